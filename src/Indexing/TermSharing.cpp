@@ -1,0 +1,8 @@
+#include "Indexing/TermSharing.hpp"
+
+namespace Indexing {
+
+TermSharing::TermSharing() {}
+TermSharing::~TermSharing() {}
+
+} // namespace Indexing

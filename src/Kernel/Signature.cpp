@@ -1,0 +1,8 @@
+#include "Kernel/Signature.hpp"
+
+namespace Kernel {
+
+Signature::Signature() {}
+Signature::~Signature() {}
+
+} // namespace Kernel

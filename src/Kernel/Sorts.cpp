@@ -1,0 +1,8 @@
+#include "Kernel/Sorts.hpp"
+
+namespace Kernel {
+
+Sorts::Sorts() {}
+Sorts::~Sorts() {}
+
+} // namespace Kernel

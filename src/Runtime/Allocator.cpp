@@ -1,0 +1,385 @@
+/*
+ * Allocator: size classes, page runs, the memory ceiling and the global
+ * operators new and delete.
+ */
+#include "Runtime/Allocator.hpp"
+
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <new>
+
+#include "Runtime/Environment.hpp"
+#include "Runtime/Exception.hpp"
+#include "Runtime/System.hpp"
+#include "Shell/Statistics.hpp"
+#include "Shell/UIHelper.hpp"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define ZEL_POISON(a, n) ASAN_POISON_MEMORY_REGION((a), (n))
+#define ZEL_UNPOISON(a, n) ASAN_UNPOISON_MEMORY_REGION((a), (n))
+#else
+#define ZEL_POISON(a, n) ((void)(a), (void)(n))
+#define ZEL_UNPOISON(a, n) ((void)(a), (void)(n))
+#endif
+
+namespace Lib {
+
+Allocator* Allocator::current = nullptr;
+Allocator* Allocator::_all[MAX_ALLOCATORS];
+int Allocator::_total = 0;
+Allocator::Page* Allocator::_pages[MAX_PAGE_UNITS];
+size_t Allocator::_usedMemory = 0;
+size_t Allocator::_memoryLimit = 0;
+size_t Allocator::_tolerated = 0;
+int Allocator::_initialised = 0;
+bool Allocator::_cleanedUp = false;
+
+namespace {
+inline size_t classOf(size_t size) { return (size - 1) / Allocator::GRANULARITY; }
+inline size_t classSize(size_t cls) { return (cls + 1) * Allocator::GRANULARITY; }
+inline char* contentOf(Allocator::Page* p) { return reinterpret_cast<char*>(p) + Allocator::PAGE_HEADER; }
+inline Allocator::Page* pageOf(void* content)
+{
+  return reinterpret_cast<Allocator::Page*>(static_cast<char*>(content) - Allocator::PAGE_HEADER);
+}
+} // namespace
+
+Allocator::Allocator() : pageChain(nullptr), spareBytes(0), spareStart(nullptr)
+{
+  for (size_t i = 0; i < CLASS_COUNT; i++) {
+    classHeads[i] = nullptr;
+  }
+}
+
+void Allocator::initialise()
+{
+  _memoryLimit = INITIAL_LIMIT;
+  _tolerated = INITIAL_TOLERATED;
+  for (size_t i = 0; i < MAX_PAGE_UNITS; i++) {
+    _pages[i] = nullptr;
+  }
+  current = newAllocator();
+}
+
+Allocator* Allocator::newAllocator()
+{
+  if (_total >= static_cast<int>(MAX_ALLOCATORS)) {
+    throw Exception("The maximal number of allocators exceeded.");
+  }
+  void* mem = std::malloc(sizeof(Allocator));
+  if (!mem) {
+    reportExhaustion(false, 0);
+  }
+  Allocator* a = ::new (mem) Allocator();
+  _all[_total++] = a;
+  return a;
+}
+
+void Allocator::setMemoryLimit(size_t bytes)
+{
+  _memoryLimit = bytes;
+  _tolerated = bytes + bytes / 10;
+}
+
+void Allocator::cleanup()
+{
+  for (int i = _total - 1; i >= 0; i--) {
+    Allocator* a = _all[i];
+    while (a->pageChain) {
+      Page* p = a->pageChain;
+      a->unlinkPage(p);
+      size_t k = p->bytes / PAGE_UNIT;
+      p->next = _pages[k - 1];
+      _pages[k - 1] = p;
+    }
+    a->~Allocator();
+    std::free(a);
+  }
+  _total = 0;
+  for (size_t i = MAX_PAGE_UNITS; i-- > 0;) {
+    while (_pages[i]) {
+      Page* p = _pages[i];
+      _pages[i] = p->next;
+      ZEL_UNPOISON(p, p->bytes);
+      std::free(p);
+    }
+  }
+  current = nullptr;
+  _usedMemory = 0;
+  _cleanedUp = true;
+}
+
+void Allocator::reportExhaustion(bool unsupported, size_t runBytes)
+{
+  env.beginOutput();
+  Shell::reportBriselStatus('m');
+  if (unsupported) {
+    env.out() << "Unsupported amount of allocated memory: " << runBytes << "!\n";
+  } else {
+    env.out() << "Memory limit exceeded!\n";
+  }
+  if (env.statistics) {
+    env.statistics->print(env.out());
+  }
+  env.endOutput();
+  System::terminateImmediately(1);
+}
+
+void* Allocator::obtainFromSystem(size_t bytes)
+{
+  if (_tolerated != 0 && _usedMemory + bytes > _tolerated) {
+    _tolerated = _usedMemory + bytes + 1000000;
+    if (env.statistics) {
+      env.statistics->terminationReason = Shell::Statistics::MEMORY_LIMIT;
+    }
+    reportExhaustion(false, 0);
+  }
+  _usedMemory += bytes;
+  void* mem = std::malloc(bytes);
+  if (!mem) {
+    reportExhaustion(false, 0);
+  }
+  return mem;
+}
+
+Allocator::Page* Allocator::takePages(size_t units)
+{
+  Page* p = _pages[units - 1];
+  if (p) {
+    _pages[units - 1] = p->next;
+    ZEL_UNPOISON(p, PAGE_HEADER);
+  } else {
+    p = static_cast<Page*>(obtainFromSystem(units * PAGE_UNIT));
+  }
+  p->bytes = units * PAGE_UNIT;
+  return p;
+}
+
+void Allocator::linkPage(Page* page)
+{
+  page->prev = nullptr;
+  page->next = pageChain;
+  if (pageChain) {
+    pageChain->prev = page;
+  }
+  pageChain = page;
+}
+
+void Allocator::unlinkPage(Page* page)
+{
+  if (page->next) {
+    page->next->prev = page->prev;
+  }
+  if (page->prev) {
+    page->prev->next = page->next;
+  } else {
+    pageChain = page->next;
+  }
+}
+
+Allocator::Page* Allocator::allocatePages(size_t size)
+{
+  if (size + (PAGE_HEADER - 1) > MAX_PAGE_UNITS * PAGE_UNIT - 1) {
+    size_t k = (size + PAGE_HEADER - 1) / PAGE_UNIT + 1;
+    reportExhaustion(true, k * PAGE_UNIT);
+  }
+  size_t k = (size + PAGE_HEADER - 1) / PAGE_UNIT + 1;
+  Page* p = takePages(k);
+  linkPage(p);
+  ZEL_UNPOISON(p, p->bytes);
+  return p;
+}
+
+void Allocator::deallocatePages(Page* page)
+{
+  unlinkPage(page);
+  size_t k = (page->bytes - 1) / PAGE_UNIT;
+  page->next = _pages[k];
+  _pages[k] = page;
+  ZEL_POISON(contentOf(page), page->bytes - PAGE_HEADER);
+}
+
+void* Allocator::allocateKnown(size_t size)
+{
+  if (size > MAX_SMALL) {
+    return contentOf(allocatePages(size));
+  }
+  size_t cls = classOf(size);
+  size_t csize = classSize(cls);
+  void* block = classHeads[cls];
+  if (block) {
+    ZEL_UNPOISON(block, csize);
+    classHeads[cls] = *static_cast<void**>(block);
+    return block;
+  }
+  if (spareBytes < csize) {
+    if (spareBytes != 0) {
+      // The leftover tail becomes one free block of its own class.
+      size_t lcls = classOf(spareBytes);
+      ZEL_UNPOISON(spareStart, sizeof(void*));
+      *reinterpret_cast<void**>(spareStart) = classHeads[lcls];
+      classHeads[lcls] = spareStart;
+    }
+    Page* p = takePages(1);
+    linkPage(p);
+    spareStart = contentOf(p);
+    spareBytes = PAGE_UNIT - PAGE_HEADER;
+    ZEL_POISON(spareStart, spareBytes);
+  }
+  block = spareStart;
+  spareStart += csize;
+  spareBytes -= csize;
+  ZEL_UNPOISON(block, csize);
+  return block;
+}
+
+void Allocator::deallocateKnown(void* address, size_t size)
+{
+  if (_cleanedUp) {
+    return;
+  }
+  if (size > MAX_SMALL) {
+    deallocatePages(pageOf(address));
+    return;
+  }
+  size_t cls = classOf(size);
+  ZEL_POISON(address, classSize(cls));
+  ZEL_UNPOISON(address, sizeof(void*));
+  *static_cast<void**>(address) = classHeads[cls];
+  classHeads[cls] = address;
+}
+
+void* Allocator::allocateUnknown(size_t size)
+{
+  size_t whole = size + sizeof(size_t);
+  size_t* piece = static_cast<size_t*>(allocatePiece(whole));
+  *piece = whole;
+  return piece + 1;
+}
+
+void Allocator::deallocateUnknown(void* address)
+{
+  if (_cleanedUp) {
+    return;
+  }
+  size_t* piece = static_cast<size_t*>(address) - 1;
+  deallocateKnown(piece, *piece);
+}
+
+void* Allocator::reallocateUnknown(void* address, size_t size)
+{
+  void* fresh = allocateUnknown(size);
+  if (address) {
+    size_t oldWhole = static_cast<size_t*>(address)[-1];
+    size_t n = oldWhole - sizeof(size_t);
+    std::memcpy(fresh, address, n < size ? n : size);
+    deallocateUnknown(address);
+  }
+  return fresh;
+}
+
+Allocator::Initialiser::Initialiser()
+{
+  if (_initialised++ == 0) {
+    initialise();
+  }
+}
+
+Allocator::Initialiser::~Initialiser()
+{
+  if (--_initialised == 0) {
+    cleanup();
+  }
+}
+
+namespace {
+// Allocation that works at any moment of the process's life: before the first
+// source file's initialiser has run, and after cleanup (when the remaining
+// static destructors of the C++ runtime may still allocate).
+inline Allocator* ready()
+{
+  if (!Allocator::current) {
+    Allocator::initialise();
+  }
+  return Allocator::current;
+}
+
+// Over-aligned requests keep, in the word before the aligned address, the
+// offset back to the header block that holds them.
+void* alignedNew(size_t size, std::align_val_t al)
+{
+  size_t align = static_cast<size_t>(al);
+  if (align <= Allocator::GRANULARITY) {
+    return ready()->allocateUnknown(size ? size : 1);
+  }
+  char* raw = static_cast<char*>(ready()->allocateUnknown(size + align + sizeof(size_t)));
+  uintptr_t start = reinterpret_cast<uintptr_t>(raw + sizeof(size_t));
+  uintptr_t aligned = (start + align - 1) & ~(uintptr_t)(align - 1);
+  reinterpret_cast<size_t*>(aligned)[-1] = aligned - reinterpret_cast<uintptr_t>(raw);
+  return reinterpret_cast<void*>(aligned);
+}
+
+void alignedDelete(void* p, std::align_val_t al)
+{
+  if (!p || !Allocator::current) {
+    return;
+  }
+  size_t align = static_cast<size_t>(al);
+  if (align <= Allocator::GRANULARITY) {
+    Allocator::current->deallocateUnknown(p);
+    return;
+  }
+  size_t back = static_cast<size_t*>(p)[-1];
+  Allocator::current->deallocateUnknown(static_cast<char*>(p) - back);
+}
+} // namespace
+
+} // namespace Lib
+
+using Lib::Allocator;
+
+void* operator new(size_t size)
+{
+  static Allocator::Initialiser init;
+  return Lib::ready()->allocateUnknown(size ? size : 1);
+}
+
+void* operator new[](size_t size)
+{
+  static Allocator::Initialiser init;
+  return Lib::ready()->allocateUnknown(size ? size : 1);
+}
+
+void operator delete(void* p) noexcept
+{
+  static Allocator::Initialiser init;
+  if (p && Allocator::current) {
+    Allocator::current->deallocateUnknown(p);
+  }
+}
+
+void operator delete[](void* p) noexcept
+{
+  static Allocator::Initialiser init;
+  if (p && Allocator::current) {
+    Allocator::current->deallocateUnknown(p);
+  }
+}
+
+// The sized and non-throwing forms route to the four above, so that no block
+// the program hands out is ever freed by a different allocator.
+void operator delete(void* p, size_t) noexcept { operator delete(p); }
+void operator delete[](void* p, size_t) noexcept { operator delete[](p); }
+void* operator new(size_t size, const std::nothrow_t&) noexcept { return operator new(size); }
+void* operator new[](size_t size, const std::nothrow_t&) noexcept { return operator new[](size); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { operator delete(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { operator delete[](p); }
+
+void* operator new(size_t size, std::align_val_t al) { return Lib::alignedNew(size, al); }
+void* operator new[](size_t size, std::align_val_t al) { return Lib::alignedNew(size, al); }
+void operator delete(void* p, std::align_val_t al) noexcept { Lib::alignedDelete(p, al); }
+void operator delete[](void* p, std::align_val_t al) noexcept { Lib::alignedDelete(p, al); }
+void operator delete(void* p, size_t, std::align_val_t al) noexcept { Lib::alignedDelete(p, al); }
+void operator delete[](void* p, size_t, std::align_val_t al) noexcept { Lib::alignedDelete(p, al); }

@@ -1,0 +1,115 @@
+#include "Runtime/Environment.hpp"
+
+#include <iostream>
+#include <new>
+
+#include "Indexing/TermSharing.hpp"
+#include "Kernel/Signature.hpp"
+#include "Kernel/Sorts.hpp"
+#include "Runtime/Timer.hpp"
+#include "Shell/Options.hpp"
+#include "Shell/Statistics.hpp"
+
+namespace Lib {
+
+namespace {
+// Builds one owned object in memory of its exact size; gives the memory back
+// when the constructor throws.
+template <class T>
+T* create()
+{
+  void* mem = Allocator::current->allocateKnown(sizeof(T));
+  try {
+    return ::new (mem) T();
+  } catch (...) {
+    Allocator::current->deallocateKnown(mem, sizeof(T));
+    throw;
+  }
+}
+
+template <class T>
+void destroy(T* obj)
+{
+  if (obj) {
+    obj->~T();
+    Allocator::current->deallocateKnown(obj, sizeof(T));
+  }
+}
+} // namespace
+
+Environment::Environment()
+    : options(nullptr), sorts(nullptr), signature(nullptr), sharing(nullptr), statistics(nullptr),
+      property(nullptr), timer(nullptr), maxSineLevel(1), predicateSineLevels(nullptr), proofAnnotations(nullptr),
+      colorUsed(false), _outputDepth(0), _priorityOutput(nullptr), _pipe(nullptr)
+{
+  options = create<Shell::Options>();
+  statistics = create<Shell::Statistics>();
+  sorts = create<Kernel::Sorts>();
+  signature = create<Kernel::Signature>();
+  sharing = create<Indexing::TermSharing>();
+  timer = Timer::instance();
+  timer->start();
+}
+
+Environment::~Environment()
+{
+  Timer::s_timeLimitEnforcement = false;
+  while (_outputDepth > 0) {
+    endOutput();
+  }
+  destroy(sharing);
+  sharing = nullptr;
+  destroy(signature);
+  signature = nullptr;
+  destroy(sorts);
+  sorts = nullptr;
+  destroy(statistics);
+  statistics = nullptr;
+  destroy(options);
+  options = nullptr;
+}
+
+void Environment::beginOutput() { _outputDepth++; }
+
+void Environment::endOutput()
+{
+  _outputDepth--;
+  if (_outputDepth == 0) {
+    std::cout.flush();
+  }
+}
+
+std::ostream& Environment::out()
+{
+  if (_priorityOutput) {
+    return *_priorityOutput;
+  }
+  return std::cout;
+}
+
+bool Environment::timeLimitReached() const
+{
+  if (!options || options->timeLimit() == 0) {
+    return false;
+  }
+  int elapsed = timer ? timer->elapsedMilliseconds() : 0;
+  if (elapsed / 100 > options->timeLimit()) {
+    Timer::s_timeLimitEnforcement = false;
+    if (statistics) {
+      statistics->terminationReason = Shell::Statistics::TIME_LIMIT;
+    }
+    return true;
+  }
+  return false;
+}
+
+int Environment::remainingTime() const
+{
+  if (!options || options->timeLimit() == 0) {
+    return 60000;
+  }
+  int elapsed = timer ? timer->elapsedMilliseconds() : 0;
+  return options->timeLimit() * 100 - elapsed;
+}
+
+} // namespace Lib

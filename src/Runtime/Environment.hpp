@@ -1,0 +1,110 @@
+/*
+ * Environment: the one process-wide object Lib::env. It owns what the whole
+ * run shares (options, statistics, sorts, signature, term sharing), holds the
+ * process timer, answers the time-limit questions of long computations, and
+ * keeps the output bracket through which all user-visible output is written.
+ *
+ * env lives in static storage and is built last among the global objects but
+ * the entry file's; before its constructor has run every field reads as
+ * null, 0 or false, and the output operations still work on that state.
+ */
+#ifndef LIB_ENVIRONMENT_HPP
+#define LIB_ENVIRONMENT_HPP
+
+#include <cstdint>
+#include <ostream>
+
+#include "Runtime/Allocator.hpp"
+#include "Runtime/VString.hpp"
+
+namespace Shell {
+class Options;
+class Statistics;
+class Property;
+} // namespace Shell
+namespace Kernel {
+class Sorts;
+class Signature;
+class Unit;
+} // namespace Kernel
+namespace Indexing {
+class TermSharing;
+}
+
+namespace Lib {
+
+class Timer;
+namespace Sys {
+class SyncPipe;
+}
+
+class Environment {
+public:
+  Environment();
+  ~Environment();
+
+  // ---- the objects the whole run shares
+  Shell::Options* options;       // owned
+  Kernel::Sorts* sorts;          // owned
+  Kernel::Signature* signature;  // owned
+  Indexing::TermSharing* sharing; // owned
+  Shell::Statistics* statistics; // owned
+  Shell::Property* property;     // not owned: the property most recently created
+  Timer* timer;                  // not owned
+
+  // ---- state that preprocessing and printing share
+  uint8_t maxSineLevel;          // highest SInE level handed out, 1..255
+  void* predicateSineLevels;     // owned, null at first; the SInE level map, typed by its users
+  void* proofAnnotations;        // null at first; created by its first user, never freed here
+  bool colorUsed;
+
+  // ---- output bracket
+  void beginOutput();
+  void endOutput();
+  bool haveOutput() const { return _outputDepth != 0; }
+  std::ostream& out();
+  void setPriorityOutput(std::ostream* stream) { _priorityOutput = stream; }
+  std::ostream* getPriorityOutput() const { return _priorityOutput; }
+  void setPipeOutput(Sys::SyncPipe* pipe) { _pipe = pipe; }
+  Sys::SyncPipe* getOutputPipe() const { return _pipe; }
+  int outputDepth() const { return _outputDepth; }
+
+  // ---- time-limit questions
+  bool timeLimitReached() const;
+  int remainingTime() const;
+  // Looks at the timer on every N-th call only; throws
+  // TimeLimitExceededException when the limit has passed.
+  template <unsigned N>
+  void checkTimeSometime() const;
+
+private:
+  int _outputDepth;
+  std::ostream* _priorityOutput; // not owned; replaces every other stream
+  Sys::SyncPipe* _pipe;          // not owned
+};
+
+extern Environment env;
+
+} // namespace Lib
+
+#include "Runtime/Exception.hpp"
+
+namespace Lib {
+
+template <unsigned N>
+void Environment::checkTimeSometime() const
+{
+  static unsigned counter = 0;
+  if (counter == N - 1) {
+    counter = 0;
+    if (timeLimitReached()) {
+      throw TimeLimitExceededException();
+    }
+  } else {
+    counter++;
+  }
+}
+
+} // namespace Lib
+
+#endif
