@@ -34,6 +34,9 @@ public:
   void setCores(unsigned c) { _cores = c; }
   void setInputFile(const vstring& f);
 
+  // ---- BEGIN operations by name (optval)
+  // ---- END operations by name (optval)
+
 private:
   int _timeLimit;
   unsigned _memoryLimit;
