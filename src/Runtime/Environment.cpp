@@ -65,6 +65,8 @@ Environment::~Environment()
   sorts = nullptr;
   destroy(statistics);
   statistics = nullptr;
+  delete predicateSineLevels;
+  predicateSineLevels = nullptr;
   destroy(options);
   options = nullptr;
 }

@@ -15,6 +15,7 @@
 #include <ostream>
 
 #include "Runtime/Allocator.hpp"
+#include "Runtime/DHMap.hpp"
 #include "Runtime/VString.hpp"
 
 namespace Shell {
@@ -54,7 +55,7 @@ public:
 
   // ---- state that preprocessing and printing share
   uint8_t maxSineLevel;          // highest SInE level handed out, 1..255
-  void* predicateSineLevels;     // owned, null at first; the SInE level map, typed by its users
+  DHMap<unsigned, unsigned>* predicateSineLevels; // owned, null at first; predicate number to SInE level
   void* proofAnnotations;        // null at first; created by its first user, never freed here
   bool colorUsed;
 
