@@ -21,6 +21,7 @@
 #include "Runtime/EmptyStruct.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Hash.hpp"
+#include "Runtime/VirtualIterator.hpp"
 
 namespace Lib {
 
@@ -315,6 +316,42 @@ public:
   private:
     CellWalker _walker;
   };
+
+  // Handles over the same walks.
+  class DomainIteratorCore : public IteratorCore<K> {
+  public:
+    explicit DomainIteratorCore(const DHMap& map) : _it(map) {}
+    bool hasNext() override { return _it.hasNext(); }
+    K next() override { return _it.next(); }
+
+  private:
+    DomainIterator _it;
+  };
+  class RangeIteratorCore : public IteratorCore<V> {
+  public:
+    explicit RangeIteratorCore(const DHMap& map) : _it(map) {}
+    bool hasNext() override { return _it.hasNext(); }
+    V next() override { return _it.next(); }
+
+  private:
+    RangeIterator _it;
+  };
+  class ItemIteratorCore : public IteratorCore<std::pair<K, V>> {
+  public:
+    explicit ItemIteratorCore(const DHMap& map) : _it(map) {}
+    bool hasNext() override { return _it.hasNext(); }
+    std::pair<K, V> next() override { return _it.next(); }
+
+  private:
+    ItemIterator _it;
+  };
+
+  VirtualIterator<K> domain() const { return VirtualIterator<K>(new DomainIteratorCore(*this)); }
+  VirtualIterator<V> range() const { return VirtualIterator<V>(new RangeIteratorCore(*this)); }
+  VirtualIterator<std::pair<K, V>> items() const
+  {
+    return VirtualIterator<std::pair<K, V>>(new ItemIteratorCore(*this));
+  }
 
 private:
   friend class DHMapTester;

@@ -49,6 +49,8 @@ public:
     typename Map::DomainIterator _inner;
   };
 
+  VirtualIterator<T> iterator() const { return _map.domain(); }
+
 private:
   friend class DHMapTester;
   Map _map;

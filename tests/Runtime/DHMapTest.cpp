@@ -265,15 +265,23 @@ TEST(DHMap, IteratorsYieldKeysValuesAndItems)
   for (unsigned k : {3u, 1u, 2u}) {
     m.insert(k, static_cast<int>(k) + 10);
   }
-  UMap::RangeIterator values(m);
+  VirtualIterator<int> values = m.range();
   std::vector<int> vs;
   while (values.hasNext()) {
     vs.push_back(values.next());
   }
   EXPECT_EQ((std::vector<int>{11, 12, 13}), vs);
-  UMap::ItemIterator items(m);
+  VirtualIterator<std::pair<unsigned, int>> items = m.items();
   ASSERT_TRUE(items.hasNext());
   EXPECT_EQ(std::make_pair(1u, 11), items.next());
+  VirtualIterator<unsigned> keys = m.domain();
+  m.remove(2);
+  // the walk skips what was removed meanwhile
+  EXPECT_EQ(1u, keys.next());
+  EXPECT_TRUE(keys.hasNext());
+  EXPECT_EQ(3u, keys.next());
+  EXPECT_FALSE(keys.hasNext());
+  m.insert(2, 12);
   UMap::Iterator it(m);
   unsigned k;
   int v;
@@ -301,7 +309,7 @@ TEST(DHSet, BehavesAsMapOfKeys)
   EXPECT_FALSE(s.find(7));
   EXPECT_EQ(3, s.size());
   std::vector<unsigned> order;
-  DHSet<unsigned, IdentityHash>::Iterator it(s);
+  VirtualIterator<unsigned> it = s.iterator();
   while (it.hasNext()) {
     order.push_back(it.next());
   }
