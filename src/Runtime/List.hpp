@@ -82,7 +82,7 @@ public:
     List** link = &result;
     for (; l; l = l->_tail) {
       *link = new List(l->_head, nullptr);
-      link = &(*link)->_tail;
+      link = (*link)->tailRef();
     }
     return result;
   }
@@ -152,6 +152,8 @@ public:
   List* tail() const { return _tail; }
   void setHead(const T& x) { _head = x; }
   void setTail(List* l) { _tail = l; }
+  // The link to the next cell, for building a list front to back.
+  List** tailRef() { return &_tail; }
   List* lastCell()
   {
     List* cell = this;
