@@ -33,6 +33,14 @@ public:
     }
     return ++_counters[index];
   }
+  // Returns the new count.
+  int decrement(int index)
+  {
+    if (index >= _capacity) {
+      expandToFit(index);
+    }
+    return --_counters[index];
+  }
   // Capacity max(2 * capacity, index + 1), new counters 0.
   void expandToFit(int index);
   int capacity() const { return _capacity; }
