@@ -97,6 +97,34 @@ public:
     }
     return *this;
   }
+  // Moving keeps the table as it is, cell order included (a copy would
+  // reinsert); the source is left empty with a fresh first table.
+  DHMap(DHMap&& other)
+      : _timestamp(other._timestamp), _size(other._size), _deletedCount(other._deletedCount),
+        _capacityIndex(other._capacityIndex), _capacity(other._capacity), _nextExpansionAt(other._nextExpansionAt),
+        _cells(other._cells), _cellsEnd(other._cellsEnd)
+  {
+    other.forgetTable();
+    other.expand();
+  }
+  DHMap& operator=(DHMap&& other)
+  {
+    if (this != &other) {
+      swap(other);
+    }
+    return *this;
+  }
+  void swap(DHMap& other)
+  {
+    std::swap(_timestamp, other._timestamp);
+    std::swap(_size, other._size);
+    std::swap(_deletedCount, other._deletedCount);
+    std::swap(_capacityIndex, other._capacityIndex);
+    std::swap(_capacity, other._capacity);
+    std::swap(_nextExpansionAt, other._nextExpansionAt);
+    std::swap(_cells, other._cells);
+    std::swap(_cellsEnd, other._cellsEnd);
+  }
   ~DHMap() { releaseCells(_cells, _capacity); }
 
   // ---- storing
@@ -355,6 +383,13 @@ public:
 
 private:
   friend class DHMapTester;
+
+  void forgetTable()
+  {
+    _timestamp = 1;
+    _size = _deletedCount = _capacityIndex = _capacity = _nextExpansionAt = 0;
+    _cells = _cellsEnd = nullptr;
+  }
 
   unsigned live() const { return _timestamp << 2; }
   bool isLive(const Entry* e) const { return e->timestamp() == _timestamp && !e->deleted(); }

@@ -242,6 +242,23 @@ TEST(DHMap, CopyReinsertsInSourceCellOrder)
   EXPECT_EQ(21, copy.get(21));
 }
 
+TEST(DHMap, MoveKeepsTheTable)
+{
+  UMap m;
+  for (unsigned k : {7u, 14u, 21u, 28u}) {
+    m.insert(k, 1);
+  }
+  UMap moved(std::move(m));
+  EXPECT_EQ((std::vector<unsigned>{7, 21, 28, 14}), keysOf(moved));
+  // the source is a usable empty map
+  EXPECT_TRUE(m.isEmpty());
+  EXPECT_EQ(7, m.capacity());
+  EXPECT_FALSE(m.find(7));
+  EXPECT_TRUE(m.insert(7, 2));
+  m = std::move(moved);
+  EXPECT_EQ((std::vector<unsigned>{7, 21, 28, 14}), keysOf(m));
+}
+
 TEST(DHMap, StringKeysWithEqualHash)
 {
   // these two texts have the same string hash, 2363072683, and therefore
