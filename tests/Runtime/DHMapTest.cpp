@@ -147,8 +147,10 @@ TEST(DHMap, RemoveAndReinsert)
   EXPECT_FALSE(m.find(3));
   EXPECT_EQ(1, m.size());
   EXPECT_EQ(1, DHMapTester::deletedCount(m));
-  // 10 is found past the removed home cell
+  // 10 is found past the removed home cell; 17, absent with the same home,
+  // is looked for along its own probe until an empty cell
   EXPECT_TRUE(m.find(10));
+  EXPECT_FALSE(m.find(17));
 
   // 3 comes back into its old cell; the cell keeps its collision mark, so
   // 10 is still found beyond it
