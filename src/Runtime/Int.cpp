@@ -23,6 +23,8 @@ vstring Int::toString(int i) { return format("%d", i); }
 vstring Int::toString(long i) { return format("%ld", i); }
 vstring Int::toString(unsigned int i) { return format("%u", i); }
 vstring Int::toString(unsigned long i) { return format("%lu", i); }
+vstring Int::toString(long long i) { return format("%lld", i); }
+vstring Int::toString(unsigned long long i) { return format("%llu", i); }
 vstring Int::toString(double d) { return format("%g", d); }
 vstring Int::toHexString(unsigned long i) { return format("0x%zx", static_cast<size_t>(i)); }
 

@@ -19,6 +19,8 @@ public:
   static vstring toString(long i);          // "%ld"
   static vstring toString(unsigned int i);  // "%u"
   static vstring toString(unsigned long i); // "%lu"
+  static vstring toString(long long i);          // "%lld"
+  static vstring toString(unsigned long long i); // "%llu"
   static vstring toString(double d);        // "%g"
   static vstring toHexString(unsigned long i); // "0x%zx"
 

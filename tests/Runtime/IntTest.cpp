@@ -15,6 +15,10 @@ TEST(Int, NumberToText)
   EXPECT_EQ("-9223372036854775807", Int::toString(-9223372036854775807L));
   EXPECT_EQ("4294967295", Int::toString(4294967295u));
   EXPECT_EQ("18446744073709551615", Int::toString(18446744073709551615ul));
+  EXPECT_EQ("-5", Int::toString(-5ll));
+  EXPECT_EQ("18446744073709551615", Int::toString(18446744073709551615ull));
+  EXPECT_EQ("65", Int::toString('A'));
+  EXPECT_EQ("0.1", Int::toString(0.1f));
   EXPECT_EQ("0.5", Int::toString(0.5));
   EXPECT_EQ("1e-07", Int::toString(1e-7));
   EXPECT_EQ("1.23457e+06", Int::toString(1234567.0));
