@@ -9,7 +9,9 @@
  * order in which keys come out follows from the hash functors, the capacity
  * table and the history of insertions: it is observable and must not change.
  *
- * The capacity tables are shared with DHSet and DHMultiset.
+ * The first hash defaults to the one the program uses for the key's kind
+ * (FirstHashOf, Hash.hpp), the second to Hash. The capacity tables are
+ * shared with DHSet and DHMultiset.
  */
 #ifndef LIB_DHMAP_HPP
 #define LIB_DHMAP_HPP
@@ -46,7 +48,7 @@ inline bool keysEqual(const K& a, const K& b)
 
 class DHMapTester;
 
-template <typename K, typename V, class Hash1 = Hash, class Hash2 = Hash>
+template <typename K, typename V, class Hash1 = FirstHashOf<K>, class Hash2 = Hash>
 class DHMap {
 public:
   USE_ALLOCATOR(DHMap)

@@ -17,7 +17,7 @@
 
 namespace Lib {
 
-template <typename T, class Hash1 = Hash, class Hash2 = Hash>
+template <typename T, class Hash1 = FirstHashOf<T>, class Hash2 = Hash>
 class DHMultiset {
 public:
   USE_ALLOCATOR(DHMultiset)

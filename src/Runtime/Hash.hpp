@@ -207,6 +207,40 @@ struct GeneralPairSimpleHash {
   }
 };
 
+// The first hash that the program's maps and sets use for a kind of key,
+// and so the default of the hash containers: numbers of up to 32 bits hash
+// to themselves, pointers to their address, pairs of numbers, pointers or
+// enumeration values by the simple pair formula; strings, enumeration values
+// and everything else go through Hash.
+template <typename K>
+struct DefaultFirstHash {
+  using Type = Hash;
+};
+template <typename K>
+  requires(std::is_integral_v<K> && sizeof(K) <= 4)
+struct DefaultFirstHash<K> {
+  using Type = IdentityHash;
+};
+template <typename K>
+  requires std::is_pointer_v<K>
+struct DefaultFirstHash<K> {
+  using Type = PtrIdentityHash;
+};
+template <typename A, typename B>
+  requires(std::is_integral_v<A> && std::is_integral_v<B> && sizeof(A) <= 4 && sizeof(B) <= 4)
+struct DefaultFirstHash<std::pair<A, B>> {
+  using Type = IntPairSimpleHash;
+};
+template <typename A, typename B>
+  requires((std::is_pointer_v<A> || std::is_enum_v<A> || std::is_integral_v<A>) &&
+           (std::is_pointer_v<B> || std::is_enum_v<B> || std::is_integral_v<B>) &&
+           !(std::is_integral_v<A> && std::is_integral_v<B> && sizeof(A) <= 4 && sizeof(B) <= 4))
+struct DefaultFirstHash<std::pair<A, B>> {
+  using Type = GeneralPairSimpleHash;
+};
+template <typename K>
+using FirstHashOf = typename DefaultFirstHash<K>::Type;
+
 } // namespace Lib
 
 #endif

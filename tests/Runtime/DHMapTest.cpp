@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Lib {
@@ -43,6 +45,19 @@ using namespace Lib;
 namespace {
 
 using UMap = DHMap<unsigned, int, IdentityHash, Hash>;
+
+// The default first hash by kind of key.
+enum class Kind { A, B };
+static_assert(std::is_same_v<DHMap<unsigned, int>, UMap>);
+static_assert(std::is_same_v<FirstHashOf<int>, IdentityHash>);
+static_assert(std::is_same_v<FirstHashOf<int*>, PtrIdentityHash>);
+static_assert(std::is_same_v<FirstHashOf<std::pair<unsigned, unsigned>>, IntPairSimpleHash>);
+static_assert(std::is_same_v<FirstHashOf<std::pair<int*, unsigned>>, GeneralPairSimpleHash>);
+static_assert(std::is_same_v<FirstHashOf<std::pair<Kind, Kind>>, GeneralPairSimpleHash>);
+static_assert(std::is_same_v<FirstHashOf<vstring>, Hash>);
+static_assert(std::is_same_v<FirstHashOf<Kind>, Hash>);
+static_assert(std::is_same_v<FirstHashOf<unsigned long>, Hash>);
+static_assert(std::is_same_v<FirstHashOf<std::pair<vstring, int>>, Hash>);
 
 std::vector<unsigned> keysOf(const UMap& m)
 {
