@@ -1,16 +1,93 @@
 /*
- * TermSharing: the hash-consing table that makes every term and literal
- * unique, so that pointer equality is term equality.
+ * TermSharing: the hash-consing bank that keeps exactly one copy of every
+ * shared term and of every shared literal, so that pointer equality is term
+ * equality.
+ *
+ * Callers build a fresh unshared object whose arguments are variables or
+ * shared terms and hand it in; they get back the stored equal object (the
+ * new one is then destroyed) or the new object, now shared, with its id,
+ * weight, variable count, colour and interpreted-constant flag filled in.
+ * Because arguments are already shared, lookup hashes and compares argument
+ * words only: a term is found in time proportional to its arity. The two
+ * arguments of a commutative object are put in argument order first, so
+ * s = t and t = s are one literal. Entries are never removed.
  */
 #ifndef INDEXING_TERMSHARING_HPP
 #define INDEXING_TERMSHARING_HPP
+
+#include "Kernel/Term.hpp"
+#include "Runtime/Allocator.hpp"
 
 namespace Indexing {
 
 class TermSharing {
 public:
+  USE_ALLOCATOR(TermSharing);
+
   TermSharing();
   ~TermSharing();
+
+  // ---- sharing new objects
+  Kernel::Term* insert(Kernel::Term* t);
+  Kernel::Literal* insert(Kernel::Literal* l);
+  Kernel::Literal* insertVariableEquality(Kernel::Literal* l, unsigned sort);
+  // Shares a term whose subterms may still be unshared, innermost first.
+  Kernel::Term* insertRecurrently(Kernel::Term* t);
+
+  // ---- looking up without inserting
+  // The shared literal with the same predicate and arguments and the
+  // opposite polarity, or null.
+  Kernel::Literal* tryGetOpposite(Kernel::Literal* l);
+
+  // ---- the order and equalities the tables use
+  // Terms before ordinary variables before special variables; terms by id,
+  // variables by number.
+  static bool argNormGt(Kernel::TermList s, Kernel::TermList t);
+  static bool equals(const Kernel::Term* s, const Kernel::Term* t);
+  static bool equals(const Kernel::Literal* l1, const Kernel::Literal* l2, bool opposite = false);
+  static unsigned hash(const Kernel::Term* t) { return t->hash(); }
+  static unsigned hash(const Kernel::Literal* l) { return l->hash(); }
+
+  // ---- reading
+  unsigned termCount() const { return _totalTerms; }
+  unsigned literalCount() const { return _totalLiterals; }
+  unsigned termTableCapacity() const { return _terms.capacity; }
+  unsigned literalTableCapacity() const { return _literals.capacity; }
+
+private:
+  // Linear probing with stored codes: code 0 marks an empty cell, a stored
+  // code is the hash or 2 when the hash is below 2. Grows to twice its
+  // capacity (from 31) at the start of an insertion once 80 % of its cells
+  // are taken.
+  template <class T>
+  struct Table {
+    struct Cell {
+      unsigned code;
+      T* item;
+    };
+    unsigned capacity;
+    unsigned nonEmpty;
+    unsigned maxEntries;
+    Cell* cells;
+
+    Table();
+    ~Table();
+    static unsigned codeOf(unsigned hash) { return hash < 2 ? 2 : hash; }
+    void growIfFull();
+    // The cell holding an item equal to probe under eq, or the empty cell
+    // that ended the search.
+    template <class Eq>
+    Cell* search(unsigned code, Eq eq);
+  };
+
+  void fillTermFields(Kernel::Term* t);
+  void fillLiteralFields(Kernel::Literal* l);
+  static void normaliseArguments(Kernel::Term* t);
+
+  Table<Kernel::Term> _terms;
+  Table<Kernel::Literal> _literals;
+  unsigned _totalTerms;    // id of the next new term
+  unsigned _totalLiterals; // id of the next new literal
 };
 
 } // namespace Indexing
