@@ -21,10 +21,10 @@
 
 namespace Lib {
 
-template <typename T, class HashFn = Hash>
+template <typename T, class Set = DHSet<T>>
 class UniquePersistentIterator : public IteratorCore<T> {
 public:
-  using ElementSet = DHSet<T, HashFn>;
+  using ElementSet = Set;
 
   template <class Inner>
   explicit UniquePersistentIterator(Inner& inner) : _elements(nullptr), _size(0)

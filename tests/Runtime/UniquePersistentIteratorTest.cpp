@@ -44,7 +44,7 @@ TEST(UniquePersistentIteratorTest, BorrowedSetIsReturnedAndReusedEmpty)
   Stack<int> s;
   s.push(1);
   s.push(2);
-  auto& store = Recycler::getStore<DHSet<int>>();
+  auto& store = Recycler::getStore<UniquePersistentIterator<int>::ElementSet>();
   size_t before = store.size();
   {
     VirtualIterator<int> first = getUniquePersistentIterator(Stack<int>::Iterator(s));
