@@ -1,0 +1,81 @@
+#include "Shell/CommandLine.hpp"
+
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "Runtime/Environment.hpp"
+#include "Runtime/Exception.hpp"
+#include "Shell/Options.hpp"
+
+#ifndef ZELMARN_COMMIT
+#define ZELMARN_COMMIT "unknown"
+#endif
+#ifndef ZELMARN_DATE
+#define ZELMARN_DATE "unknown"
+#endif
+
+namespace Shell {
+
+namespace {
+const char* const RELEASE = "0.1";
+} // namespace
+
+const char* CommandLine::versionBanner()
+{
+  static const vstring banner = vstring("Zelmarn ") + RELEASE + " (commit " ZELMARN_COMMIT " on " ZELMARN_DATE ")";
+  return banner.c_str();
+}
+
+void CommandLine::interpret(Options& options)
+{
+  bool fileNameTaken = false;
+  while (_next != _end) {
+    const char* arg = *_next++;
+
+    if (std::strcmp(arg, "--version") == 0) {
+      std::cout << versionBanner() << std::endl;
+      std::exit(0);
+    }
+    if (std::strcmp(arg, "--help") == 0 || (std::strcmp(arg, "-h") == 0 && _next == _end)) {
+      options.set("help", "on");
+      Lib::env.beginOutput();
+      options.output(Lib::env.out());
+      Lib::env.endOutput();
+      std::exit(0);
+    }
+
+    if (arg[0] == '-') {
+      if (_next == _end) {
+        throw Lib::UserErrorException("no value specified for option ", arg);
+      }
+      bool isLong = arg[1] == '-';
+      const char* name = isLong ? arg + 2 : arg + 1;
+      const char* value = *_next++;
+      options.set(name, value, isLong);
+      continue;
+    }
+
+    if (fileNameTaken) {
+      throw Lib::UserErrorException("two input file names specified");
+    }
+    fileNameTaken = true;
+    AbstractOptionValue* inputFile = options.lookup().findLong("input_file");
+    if (inputFile->setValue(arg)) {
+      inputFile->isSet = true;
+    }
+  }
+
+  // the portfolio applies them to each strategy instead
+  if (options.mode() != Options::Mode::PORTFOLIO) {
+    options.setForcedOptionValues();
+  }
+  options.checkGlobalOptionConstraints(false);
+  if (options.encode()) {
+    // a line of its own, flushed, so it neither runs into nor is lost
+    // behind what the program prints next
+    std::cout << options.generateEncodedOptions() << std::endl;
+  }
+}
+
+} // namespace Shell

@@ -1,0 +1,184 @@
+/*
+ * Option constraints: how a broken constraint is reported, the conditions on
+ * the input problem, and the conjunctions and disjunctions of conditions.
+ *
+ * The reporting settings (mode, bad_option, random_strategy) are always read
+ * from the process-wide options object, so a copy being checked reports as
+ * the run was asked to.
+ */
+#include <iostream>
+
+#include "Runtime/Exception.hpp"
+#include "Runtime/Int.hpp"
+#include "Shell/OptionValues.hpp"
+#include "Shell/UIHelper.hpp"
+
+#if __has_include("Shell/Property.hpp")
+#include "Shell/Property.hpp"
+#define ZELMARN_PROBLEM_PROPERTY 1
+#endif
+
+namespace Shell {
+
+bool reportBrokenConstraint(bool hard, const vstring& message)
+{
+  if (OptionReporting::briselMode()) {
+    reportBriselFail();
+    throw Lib::UserErrorException("\nBroken Constraint: ", message);
+  }
+  if (hard) {
+    if (OptionReporting::randomStrategyOff()) {
+      throw Lib::UserErrorException("\nBroken Constraint: ", message);
+    }
+    return false;
+  }
+  switch (OptionReporting::badOption()) {
+  case OptionReporting::HARD:
+  case OptionReporting::FORCED:
+    throw Lib::UserErrorException("\nBroken Constraint: ", message);
+  case OptionReporting::OFF:
+    return false;
+  case OptionReporting::SOFT:
+    std::cout << "WARNING Broken Constraint: " << message << "\n";
+    return false;
+  }
+  return false;
+}
+
+bool reportFailedForce(const vstring& message)
+{
+  throw Lib::UserErrorException("\nCould not force Constraint: ", message);
+}
+
+bool reportBrokenProblemConstraint(const vstring& longName, const vstring& message)
+{
+  if (OptionReporting::briselMode()) {
+    reportBriselFail();
+    throw Lib::UserErrorException("WARNING: ", longName, message);
+  }
+  if (OptionReporting::badOption() != OptionReporting::OFF) {
+    std::cout << "WARNING: " << longName << message << "\n";
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- problem conditions
+
+// Without the problem scan in the build there is no problem to test, and no
+// caller can hand in a property; the conditions then hold.
+#ifdef ZELMARN_PROBLEM_PROPERTY
+bool CategoryCondition::check(Property* prop)
+{
+  bool same = static_cast<int>(prop->category()) == _category;
+  return _hasCategory ? same : !same;
+}
+
+bool UsesEquality::check(Property* prop) { return prop->equalityAtomCount() != 0; }
+
+bool HasNonUnits::check(Property* prop)
+{
+  return prop->unitGoalCount() + prop->unitAxiomCount() != prop->goalClauseCount() + prop->axiomClauseCount();
+}
+
+bool HasPredicates::check(Property* prop)
+{
+  int c = static_cast<int>(prop->category());
+  return c != CategoryCondition::PEQ && c != CategoryCondition::UEQ;
+}
+
+bool AtomConstraint::check(Property* prop)
+{
+  return _greater ? prop->atomCount() > _atoms : prop->atomCount() < _atoms;
+}
+#else
+bool CategoryCondition::check(Property*) { return true; }
+bool UsesEquality::check(Property*) { return true; }
+bool HasNonUnits::check(Property*) { return true; }
+bool HasPredicates::check(Property*) { return true; }
+bool AtomConstraint::check(Property*) { return true; }
+#endif
+
+const char* CategoryCondition::categoryName(int category)
+{
+  static const char* const names[] = {"NEQ", "HEQ", "PEQ", "HNE", "NNE", "FEQ", "FNE", "EPR", "UEQ"};
+  return (category >= 0 && category <= 8) ? names[category] : "???";
+}
+
+vstring CategoryCondition::msg()
+{
+  vstring m = " not useful for property ";
+  if (_hasCategory) {
+    m += "not";
+  }
+  return m + " in category " + categoryName(_category);
+}
+
+vstring AtomConstraint::msg()
+{
+  return vstring(" not with ") + (_greater ? "more" : "less") + " than " + Lib::Int::toString(_atoms) + " atoms";
+}
+
+ManyOptionProblemConstraints::~ManyOptionProblemConstraints()
+{
+  while (!_members.isEmpty()) {
+    delete _members.pop();
+  }
+}
+
+bool ManyOptionProblemConstraints::check(Property* prop)
+{
+  bool result = _isAnd;
+  for (unsigned i = _members.size(); i-- > 0;) {
+    bool r = _members[i]->check(prop);
+    result = _isAnd ? (result && r) : (result || r);
+  }
+  return result;
+}
+
+vstring ManyOptionProblemConstraints::msg()
+{
+  if (_members.isEmpty()) {
+    return vstring();
+  }
+  vstring m = _members.top()->msg();
+  for (unsigned i = _members.size() - 1; i-- > 0;) {
+    m += ",and\n" + _members[i]->msg();
+  }
+  return m;
+}
+
+OptionProblemConstraint* And(OptionProblemConstraint* a, OptionProblemConstraint* b)
+{
+  ManyOptionProblemConstraints* c = new ManyOptionProblemConstraints(true);
+  c->add(a);
+  c->add(b);
+  return c;
+}
+
+OptionProblemConstraint* And(OptionProblemConstraint* a, OptionProblemConstraint* b, OptionProblemConstraint* c)
+{
+  ManyOptionProblemConstraints* m = new ManyOptionProblemConstraints(true);
+  m->add(a);
+  m->add(b);
+  m->add(c);
+  return m;
+}
+
+OptionProblemConstraint* Or(OptionProblemConstraint* a, OptionProblemConstraint* b)
+{
+  ManyOptionProblemConstraints* c = new ManyOptionProblemConstraints(false);
+  c->add(a);
+  c->add(b);
+  return c;
+}
+
+OptionProblemConstraint* Or(OptionProblemConstraint* a, OptionProblemConstraint* b, OptionProblemConstraint* c)
+{
+  ManyOptionProblemConstraints* m = new ManyOptionProblemConstraints(false);
+  m->add(a);
+  m->add(b);
+  m->add(c);
+  return m;
+}
+
+} // namespace Shell
