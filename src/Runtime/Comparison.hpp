@@ -63,24 +63,6 @@ struct ReversedComparator {
   }
 };
 
-// An item with a single-precision priority; compared by the priority alone.
-template <typename I>
-struct PriorityPair {
-  PriorityPair() : priority(0), item() {}
-  PriorityPair(float p, I i) : priority(p), item(std::move(i)) {}
-
-  float priority;
-  I item;
-};
-
-struct PriorityPairComparator {
-  template <typename I>
-  static Comparison compare(const PriorityPair<I>& a, const PriorityPair<I>& b)
-  {
-    return DefaultComparator::compare(a.priority, b.priority);
-  }
-};
-
 } // namespace Lib
 
 #endif
