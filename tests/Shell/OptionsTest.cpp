@@ -1131,4 +1131,35 @@ TEST(OptionsSplitQueues, RatiosComeBackUnchanged)
   EXPECT_EQ((Ints{20, 10}), o.theorySplitQueueRatios());
 }
 
+// ---- encoded strategies name options by the catalogue's short names
+
+TEST(OptionsEncoding, WritesTheSetOptionsByShortName)
+{
+  Options o;
+  o.set("saturation_algorithm", "discount");
+  o.set("selection", "1011");
+  o.set("age_weight_ratio", "4:1");
+  o.set("time_limit", "30");
+  o.set("naming", "0");
+  EXPECT_EQ("dis+1011_4:1_nm=0_300", o.generateEncodedOptions());
+}
+
+TEST(OptionsEncoding, ReadsAStrategyOfTheSchedules)
+{
+  Options o;
+  o.readFromEncodedOptions("dis-4_3:1_ep=RST:nwc=1.5:sos=on:av=off:updr=off:uhcvi=on_60");
+  EXPECT_EQ(Options::SaturationAlgorithm::DISCOUNT, o.saturationAlgorithm());
+  EXPECT_EQ(-4, o.selection());
+  EXPECT_EQ(3, o.ageRatio());
+  EXPECT_EQ(1, o.weightRatio());
+  EXPECT_EQ(Options::EqualityProxy::RST, o.equalityProxy());
+  EXPECT_EQ(150, o.nongoalWeightCoefficientNumerator());
+  EXPECT_EQ(Options::Sos::ON, o.sos());
+  EXPECT_FALSE(o.avatar());
+  EXPECT_FALSE(o.unusedPredicateDefinitionRemoval());
+  EXPECT_TRUE(o.useHashingClauseVariantIndex());
+  EXPECT_EQ(60, o.timeLimit());
+  EXPECT_TRUE(o.normalize());
+}
+
 } // namespace
