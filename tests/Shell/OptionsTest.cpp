@@ -1162,4 +1162,51 @@ TEST(OptionsEncoding, ReadsAStrategyOfTheSchedules)
   EXPECT_TRUE(o.normalize());
 }
 
+// ---- random-choice lists: how many entries, which carry a condition, and
+// the texts of the last one
+
+TEST(OptionsRandomChoices, ListsOfTheCatalogue)
+{
+  struct Case {
+    const char* option;
+    std::vector<bool> conditional;
+    std::vector<const char*> last;
+  } cases[] = {
+      {"symbol_precedence", {false}, {"arity", "occurrence", "reverse_arity", "frequency"}},
+      {"selection", {true, false}, {"0",    "1",  "2",  "3",  "4",  "10",  "11",  "1002",  "1003",  "1004",  "1010",
+                                    "1011", "-1", "-2", "-3", "-4", "-10", "-11", "-1002", "-1003", "-1004", "-1010"}},
+      {"sos", {true, true, true}, {"all", "off", "on"}},
+      {"sine_selection", {true, true, true, true, true}, {"axioms", "off", "off", "off", "off", "off", "off", "off"}},
+      {"saturation_algorithm", {true, true, false}, {"discount", "inst_gen", "lrs", "otter"}},
+      {"unit_resulting_resolution", {true, true, false}, {"on", "on", "off"}},
+      {"bfnt", {true, true}, {"on", "off", "off", "off", "off", "off"}},
+      {"forward_subsumption", {false}, {"on", "on", "on", "on", "on", "on", "on", "on", "on", "off"}},
+      {"niceness_option", {false}, {"none", "none", "none", "none", "none", "average", "sum", "top"}},
+      {"sat_solver", {false}, {"minisat", "zelmarn"}},
+      {"naming", {}, {}},
+  };
+  Options o;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option);
+    Option* opt = findLong(o, c.option);
+    ASSERT_EQ(c.conditional.size(), opt->randomChoices.size());
+    for (unsigned i = 0; i < c.conditional.size(); i++) {
+      EXPECT_EQ(c.conditional[i], opt->randomChoices[i].condition != nullptr) << i;
+    }
+    if (c.conditional.empty()) {
+      continue;
+    }
+    const Lib::DArray<vstring>& last = *opt->randomChoices[opt->randomChoices.size() - 1].values;
+    ASSERT_EQ(c.last.size(), last.size());
+    for (unsigned i = 0; i < c.last.size(); i++) {
+      EXPECT_EQ(c.last[i], last[i]) << i;
+      // every text of a list is one that the option accepts
+      Options scratch;
+      EXPECT_TRUE(findLong(scratch, c.option)->setValue(last[i])) << last[i];
+    }
+  }
+  // the empty list of unit_resulting_resolution leaves the value as it is
+  EXPECT_EQ(0u, findLong(o, "unit_resulting_resolution")->randomChoices[1].values->size());
+}
+
 } // namespace
