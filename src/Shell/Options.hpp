@@ -426,27 +426,27 @@ public:
   unsigned ageWeightRatioShapeFrequency() const { return _ageWeightRatioShapeFrequency.actualValue; }
   bool theorySplitQueue() const { return _theorySplitQueue.actualValue; }
   int theorySplitQueueExpectedRatioDenom() const { return _theorySplitQueueExpectedRatioDenom.actualValue; }
-  // the text as given; the number lists come from theorySplitQueueCutoffs() below
+  // the text as given; the number lists come from theorySplitQueueCutoffs() above
   const vstring& theorySplitQueueCutoffsText() const { return _theorySplitQueueCutoffs.actualValue; }
-  // the text as given; the number lists come from theorySplitQueueRatios() below
+  // the text as given; the number lists come from theorySplitQueueRatios() above
   const vstring& theorySplitQueueRatiosText() const { return _theorySplitQueueRatios.actualValue; }
   bool theorySplitQueueLayeredArrangement() const { return _theorySplitQueueLayeredArrangement.actualValue; }
   bool avatarSplitQueue() const { return _avatarSplitQueue.actualValue; }
-  // the text as given; the number lists come from avatarSplitQueueCutoffs() below
+  // the text as given; the number lists come from avatarSplitQueueCutoffs() above
   const vstring& avatarSplitQueueCutoffsText() const { return _avatarSplitQueueCutoffs.actualValue; }
-  // the text as given; the number lists come from avatarSplitQueueRatios() below
+  // the text as given; the number lists come from avatarSplitQueueRatios() above
   const vstring& avatarSplitQueueRatiosText() const { return _avatarSplitQueueRatios.actualValue; }
   bool avatarSplitQueueLayeredArrangement() const { return _avatarSplitQueueLayeredArrangement.actualValue; }
   bool sineLevelSplitQueue() const { return _sineLevelSplitQueue.actualValue; }
-  // the text as given; the number lists come from sineLevelSplitQueueCutoffs() below
+  // the text as given; the number lists come from sineLevelSplitQueueCutoffs() above
   const vstring& sineLevelSplitQueueCutoffsText() const { return _sineLevelSplitQueueCutoffs.actualValue; }
-  // the text as given; the number lists come from sineLevelSplitQueueRatios() below
+  // the text as given; the number lists come from sineLevelSplitQueueRatios() above
   const vstring& sineLevelSplitQueueRatiosText() const { return _sineLevelSplitQueueRatios.actualValue; }
   bool sineLevelSplitQueueLayeredArrangement() const { return _sineLevelSplitQueueLayeredArrangement.actualValue; }
   bool positiveLiteralSplitQueue() const { return _positiveLiteralSplitQueue.actualValue; }
-  // the text as given; the number lists come from positiveLiteralSplitQueueCutoffs() below
+  // the text as given; the number lists come from positiveLiteralSplitQueueCutoffs() above
   const vstring& positiveLiteralSplitQueueCutoffsText() const { return _positiveLiteralSplitQueueCutoffs.actualValue; }
-  // the text as given; the number lists come from positiveLiteralSplitQueueRatios() below
+  // the text as given; the number lists come from positiveLiteralSplitQueueRatios() above
   const vstring& positiveLiteralSplitQueueRatiosText() const { return _positiveLiteralSplitQueueRatios.actualValue; }
   bool positiveLiteralSplitQueueLayeredArrangement() const
   {
