@@ -805,8 +805,12 @@ bool Theory::Tuples::findProjection(unsigned functor, bool isPredicate, unsigned
     return false;
   }
   Shell::TermAlgebraConstructor* c = sig->getTermAlgebraOfSort(sort)->constructor(0);
+  Sorts::TupleSort* tuple = static_cast<Sorts::TupleSort*>(Lib::env.sorts->getSortInfo(sort));
   for (unsigned i = 0; i < c->arity(); i++) {
-    if (c->destructorFunctor(i) == functor) {
+    // destructors mix function and predicate numbers: compare only those of
+    // the asked kind, or a function could pass for a predicate of its number
+    bool predicateComponent = tuple->argument(i) == Sorts::SRT_BOOL;
+    if (predicateComponent == isPredicate && c->destructorFunctor(i) == functor) {
       index = i;
       return true;
     }
