@@ -129,7 +129,8 @@ bool TermSharing::equals(const Literal* l1, const Literal* l2, bool opposite)
 void TermSharing::fillTermFields(Term* t)
 {
   Kernel::Signature* sig = env.signature;
-  bool interpreted = t->arity() == 0 && sig->getFunction(t->functor())->interpreted();
+  // a constant carries its own flag; a predicate contributes nothing
+  bool interpreted = t->arity() == 0 && !t->isLiteral() && sig->getFunction(t->functor())->interpreted();
   unsigned weight = 1;
   unsigned vars = 0;
   unsigned color = Kernel::COLOR_TRANSPARENT;
@@ -157,14 +158,7 @@ void TermSharing::fillTermFields(Term* t)
   t->markShared();
 }
 
-void TermSharing::fillLiteralFields(Literal* l)
-{
-  fillTermFields(l);
-  // a predicate contributes nothing to the interpreted-constant flag
-  if (l->arity() == 0) {
-    l->setInterpretedConstantsPresence(false);
-  }
-}
+void TermSharing::fillLiteralFields(Literal* l) { fillTermFields(l); }
 
 namespace {
 [[noreturn]] void reportIllTyped(const vstring& printed)
