@@ -18,21 +18,21 @@ using namespace Shell;
 
 namespace {
 
-// A fresh options object stands in for the process-wide one, whose output
-// mode and reporting settings the warnings read; bracketed output is caught.
+// Bracketed output, where the warnings go, is caught.
+// Makes an options object the process-wide one while it lives, so that
+// nothing (the clock's handler included) sees a destroyed one. Only for
+// what reads the process-wide settings (output mode, reporting), and never
+// with a short time limit, which the clock would enforce on the test.
+struct ProcessOptions {
+  explicit ProcessOptions(Options& o) : saved(Lib::env.options) { Lib::env.options = &o; }
+  ~ProcessOptions() { Lib::env.options = saved; }
+  Options* saved;
+};
+
 class OptionsByName : public ::testing::Test {
 protected:
-  void SetUp() override
-  {
-    _saved = Lib::env.options;
-    Lib::env.options = &opts;
-    Lib::env.setPriorityOutput(&captured);
-  }
-  void TearDown() override
-  {
-    Lib::env.setPriorityOutput(nullptr);
-    Lib::env.options = _saved;
-  }
+  void SetUp() override { Lib::env.setPriorityOutput(&captured); }
+  void TearDown() override { Lib::env.setPriorityOutput(nullptr); }
   std::string printed() const { return captured.str(); }
   std::string errorOf(const std::function<void()>& f)
   {
@@ -47,9 +47,6 @@ protected:
 
   Options opts;
   std::ostringstream captured;
-
-private:
-  Options* _saved;
 };
 
 TEST_F(OptionsByName, LongAndShortNames)
@@ -114,7 +111,6 @@ TEST_F(OptionsByName, MissingNamesAndBadValuesFollowIgnoreMissing)
   };
   for (const Case& c : cases) {
     Options fresh;
-    Lib::env.options = &fresh;
     captured.str("");
     fresh.set("ignore_missing", c.ignoreMissing, true);
     std::string error = errorOf([&] { fresh.set(c.name, c.value, c.isLong); });
@@ -123,11 +119,11 @@ TEST_F(OptionsByName, MissingNamesAndBadValuesFollowIgnoreMissing)
     EXPECT_FALSE(fresh.lookup().findLong("naming")->isSet);
     EXPECT_EQ(8, fresh.naming());
   }
-  Lib::env.options = &opts;
 }
 
 TEST_F(OptionsByName, WarningsOnlyWhereOutputIsAllowed)
 {
+  ProcessOptions current(opts);
   opts.set("ignore_missing", "warn", true);
   opts.set("output_mode", "smtcomp", true);
   opts.set("bogus", "1", true);
