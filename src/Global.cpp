@@ -11,6 +11,10 @@
 
 namespace Lib {
 
+// The termination handlers by priority; built before env, which may register
+// handlers while it comes up.
+ZIArray<List<VoidFunc>*> System::s_terminationHandlers(2);
+
 Environment env;
 
 namespace {

@@ -6,6 +6,8 @@
 #include "Indexing/TermSharing.hpp"
 #include "Kernel/Signature.hpp"
 #include "Kernel/Sorts.hpp"
+#include "Runtime/SyncPipe.hpp"
+#include "Runtime/System.hpp"
 #include "Runtime/Timer.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
@@ -71,13 +73,22 @@ Environment::~Environment()
   options = nullptr;
 }
 
-void Environment::beginOutput() { _outputDepth++; }
+void Environment::beginOutput()
+{
+  _outputDepth++;
+  if (_outputDepth == 1 && _pipe) {
+    _pipe->acquireWrite();
+  }
+}
 
 void Environment::endOutput()
 {
   _outputDepth--;
   if (_outputDepth == 0) {
     std::cout.flush();
+    if (_pipe) {
+      _pipe->releaseWrite();
+    }
   }
 }
 
@@ -86,16 +97,28 @@ std::ostream& Environment::out()
   if (_priorityOutput) {
     return *_priorityOutput;
   }
-  return std::cout;
+  if (!_pipe) {
+    return std::cout;
+  }
+  if (!_pipe->isWriting()) {
+    throw InvalidOperationException("Unallowed write to pipe.");
+  }
+  return _pipe->out();
 }
 
 bool Environment::timeLimitReached() const
 {
+  // a report that a signal or the clock posted is printed before the main
+  // flow acts on the limit itself
+  System::safePoint();
   if (!options || options->timeLimit() == 0) {
     return false;
   }
   int elapsed = timer ? timer->elapsedMilliseconds() : 0;
   if (elapsed / 100 > options->timeLimit()) {
+    // the clock may have posted its report since the safe point above; it
+    // comes first
+    System::safePoint();
     Timer::s_timeLimitEnforcement = false;
     if (statistics) {
       statistics->terminationReason = Shell::Statistics::TIME_LIMIT;

@@ -1,27 +1,790 @@
+/*
+ * Process-level services: the signal handler with its reports, the handler
+ * lists, the immediate exit, and the operating-system queries and files.
+ *
+ * Report safety: a handler never writes to the main flow's streams and
+ * never allocates. Asynchronous signals and the time limit post a report
+ * that the main flow prints at a safe point; the clock's tick is the
+ * watchdog that writes the report's lines raw and ends the process when
+ * the main flow does not come by. Faults are reported inside the handler,
+ * the abort line raw first and the statistics through a stream over a
+ * static buffer, under the same watchdog and with the fault signals
+ * unblocked, so that a second fault ends the process with its status.
+ */
 #include "Runtime/System.hpp"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "Runtime/Environment.hpp"
+#include "Runtime/Exception.hpp"
+#include "Runtime/Int.hpp"
+#include "Runtime/SyncPipe.hpp"
+#include "Runtime/Timer.hpp"
+#include "Shell/Options.hpp"
+#include "Shell/Statistics.hpp"
+#include "Shell/UIHelper.hpp"
 
 namespace Lib {
 
 const char* System::s_argv0 = nullptr;
+bool System::s_shouldIgnoreSIGHUP = false;
+bool System::s_shouldIgnoreSIGINT = false;
 bool System::s_initialized = false;
+volatile sig_atomic_t System::s_reportState = System::REPORT_NONE;
+volatile sig_atomic_t System::s_inHandler = 0;
 
-void System::onInitialization() { s_initialized = true; }
+namespace {
+
+// ---- the report posted by a handler
+volatile sig_atomic_t reportKind = 0;
+volatile sig_atomic_t reportSignal = 0;
+volatile sig_atomic_t reportStatus = 0;
+volatile sig_atomic_t reportTicks = 0; // ticks since the state last changed
+
+// Set by handleSignal: a terminating or fatal signal was handled; a SIGINT
+// has arrived (the exit status becomes 3).
+volatile sig_atomic_t handled = 0;
+volatile sig_atomic_t haveSigInt = 0;
+
+bool terminationCalled = false;
+
+bool isExitReport(int kind) { return kind != System::KIND_SIGNAL_WARNING; }
+
+// Text assembled without allocation or stdio, for handlers.
+class RawText {
+public:
+  void add(const char* s)
+  {
+    while (*s && _len < sizeof(_buf)) {
+      _buf[_len++] = *s++;
+    }
+  }
+  void add(const vstring& s)
+  {
+    for (size_t i = 0; i < s.size() && _len < sizeof(_buf); i++) {
+      _buf[_len++] = s[i];
+    }
+  }
+  void add(long long n)
+  {
+    char digits[24];
+    int k = 0;
+    unsigned long long u = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    do {
+      digits[k++] = static_cast<char>('0' + u % 10);
+      u /= 10;
+    } while (u);
+    if (n < 0) {
+      add("-");
+    }
+    while (k > 0 && _len < sizeof(_buf)) {
+      _buf[_len++] = digits[--k];
+    }
+  }
+  // As Timer::printMSString prints it.
+  void addDuration(int ms)
+  {
+    long long a = ms;
+    if (a < 0) {
+      add("-");
+      a = -a;
+    }
+    add(a / 1000);
+    add(".");
+    int frac = static_cast<int>(a % 1000);
+    char d[4] = {static_cast<char>('0' + frac / 100), static_cast<char>('0' + frac / 10 % 10),
+                 static_cast<char>('0' + frac % 10), 0};
+    add(d);
+    add(" s");
+  }
+  void writeTo(int fd)
+  {
+    size_t done = 0;
+    while (done < _len) {
+      ssize_t n = ::write(fd, _buf + done, _len - done);
+      if (n < 0 && errno == EINTR) {
+        continue;
+      }
+      if (n <= 0) {
+        break;
+      }
+      done += static_cast<size_t>(n);
+    }
+    _len = 0;
+  }
+
+private:
+  char _buf[2048];
+  size_t _len = 0;
+};
+
+RawText rawText;
+
+// Where a handler writes: the pipe's write end while this process holds it,
+// standard output otherwise (a handler never waits for the pipe's lock).
+int handlerDescriptor()
+{
+  Sys::SyncPipe* pipe = env.getOutputPipe();
+  if (pipe && pipe->isWriting()) {
+    return pipe->writeDescriptor();
+  }
+  return 1;
+}
+
+// A stream over a static buffer that writes to a descriptor when full or
+// flushed: the statistics printed from a fault handler go through it.
+class HandlerStreamBuf : public std::streambuf {
+public:
+  HandlerStreamBuf() { setp(_buf, _buf + sizeof(_buf)); }
+  int fd = 1;
+
+protected:
+  int overflow(int c) override
+  {
+    drain();
+    if (c != EOF) {
+      *pptr() = static_cast<char>(c);
+      pbump(1);
+    }
+    return 0;
+  }
+  int sync() override
+  {
+    drain();
+    return 0;
+  }
+
+private:
+  void drain()
+  {
+    char* p = pbase();
+    while (p < pptr()) {
+      ssize_t n = ::write(fd, p, static_cast<size_t>(pptr() - p));
+      if (n < 0 && errno == EINTR) {
+        continue;
+      }
+      if (n <= 0) {
+        break;
+      }
+      p += n;
+    }
+    setp(_buf, _buf + sizeof(_buf));
+  }
+  char _buf[4096];
+};
+
+HandlerStreamBuf handlerBuf;
+std::ostream handlerStream(&handlerBuf);
+
+// The comment sign of SZS output, as Shell::addCommentSignForSZS writes it.
+void addCommentSign(RawText& t)
+{
+  if (Shell::szsOutputMode()) {
+    t.add("% ");
+    if (env.options->cores() != 1) {
+      t.add("(");
+      t.add(static_cast<long long>(getpid()));
+      t.add(")");
+    }
+  }
+}
+
+// The benchmark-runner's result line, as Shell::reportBriselStatus writes it.
+void addBriselLine(RawText& t, char status)
+{
+  if (!env.options || env.options->outputMode() != Shell::Options::Output::BRISEL) {
+    return;
+  }
+  char s[2] = {status, 0};
+  t.add(s);
+  t.add(" ");
+  t.add(env.options->problemName());
+  t.add(" ");
+  t.add(static_cast<long long>(env.timer ? env.timer->elapsedMilliseconds() / 100 : 0));
+  t.add(" ");
+  t.add(env.options->testId());
+  t.add("\n");
+}
+
+// The lines of a report, without the statistics.
+void addReportLines(RawText& t, int kind, int sig)
+{
+  switch (kind) {
+  case System::KIND_TIME_LIMIT:
+    addBriselLine(t, 't');
+    if (Shell::outputAllowed()) {
+      addCommentSign(t);
+      t.add("Time limit reached!\n");
+      if (Shell::UIHelper::portfolioParent) {
+        addCommentSign(t);
+        t.add("Proof not found in time ");
+        t.addDuration(env.timer ? env.timer->elapsedMilliseconds() : 0);
+        t.add("\n");
+        if (Shell::szsOutputMode()) {
+          t.add("% SZS status Timeout for ");
+          if (env.options) {
+            t.add(env.options->problemName());
+          } else {
+            t.add("unknown");
+          }
+          t.add("\n");
+        }
+      }
+    }
+    break;
+  case System::KIND_SIGNAL_ABORT:
+    addBriselLine(t, '!');
+    if (Shell::outputAllowed()) {
+      t.add(static_cast<long long>(getpid()));
+      t.add(" Aborted by signal ");
+      t.add(signalToString(sig));
+      if (env.options && env.statistics) {
+        t.add(" on ");
+        t.add(env.options->inputFile());
+      }
+      t.add("\n");
+    }
+    break;
+  case System::KIND_SIGNAL_WARNING:
+    t.add("Aborted by signal ");
+    t.add(signalToString(sig));
+    if (env.options) {
+      t.add(" on ");
+      t.add(env.options->inputFile());
+    }
+    t.add("\n");
+    break;
+  case System::KIND_EXTERNAL_TIMEOUT:
+    if (Shell::outputAllowed()) {
+      t.add("External time out (SIGXCPU)");
+      if (env.options) {
+        t.add(" on ");
+        t.add(env.options->inputFile());
+      }
+      t.add("\n");
+    }
+    break;
+  }
+}
+
+void setSignalsBlocked(bool block, const int* signals, size_t count)
+{
+  sigset_t set;
+  sigemptyset(&set);
+  for (size_t i = 0; i < count; i++) {
+    sigaddset(&set, signals[i]);
+  }
+  sigprocmask(block ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
+}
+
+const int handledSignals[] = {SIGTERM, SIGINT, SIGILL, SIGFPE, SIGSEGV, SIGABRT,
+                              SIGQUIT, SIGHUP, SIGXCPU, SIGBUS, SIGTRAP};
+const int faultSignals[] = {SIGILL, SIGFPE, SIGSEGV, SIGABRT, SIGBUS, SIGTRAP};
+
+int exitStatus() { return haveSigInt ? 3 : 2; }
+
+// A fatal signal that did not come from a fault of this process's own code:
+// the main flow can print its report.
+void fatalAsync(int sig)
+{
+  if (handled) {
+    System::endFromHandler(exitStatus());
+  }
+  handled = 1;
+  System::postReport(System::KIND_SIGNAL_ABORT, sig, exitStatus());
+}
+
+void fatalFault(int sig)
+{
+  if (handled) {
+    System::endFromHandler(exitStatus());
+  }
+  handled = 1;
+  System::reportFaultInHandler(sig, exitStatus());
+}
+
+void terminating(int sig)
+{
+  if (handled) {
+    System::endFromHandler(exitStatus());
+  }
+  handled = 1;
+  if (!Shell::outputAllowed()) {
+    return;
+  }
+  System::postReport(System::KIND_SIGNAL_WARNING, sig, 0);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- signals
+
+const char* signalToString(int sig)
+{
+  switch (sig) {
+  case SIGHUP: return "SIGHUP";
+  case SIGINT: return "SIGINT";
+  case SIGQUIT: return "SIGQUIT";
+  case SIGILL: return "SIGILL";
+  case SIGTRAP: return "SIGTRAP";
+  case SIGABRT: return "SIGABRT";
+  case SIGBUS: return "SIGBUS";
+  case SIGFPE: return "SIGFPE";
+  case SIGSEGV: return "SIGSEGV";
+  case SIGTERM: return "SIGTERM";
+  case SIGXCPU: return "SIGXCPU";
+  default: return "UNKNOWN SIGNAL";
+  }
+}
+
+void handleSignal(int sig)
+{
+  int savedErrno = errno;
+  System::enterHandler();
+  switch (sig) {
+  case SIGHUP:
+    if (!System::s_shouldIgnoreSIGHUP) {
+      fatalAsync(sig);
+    }
+    break;
+  case SIGINT:
+    if (System::s_shouldIgnoreSIGINT) {
+      break;
+    }
+    haveSigInt = 1;
+    if (!System::s_shouldIgnoreSIGHUP) {
+      fatalAsync(sig);
+    }
+    break;
+  case SIGILL:
+  case SIGTRAP:
+  case SIGABRT:
+  case SIGBUS:
+  case SIGFPE:
+  case SIGSEGV:
+    fatalFault(sig);
+    break;
+  case SIGTERM:
+  case SIGQUIT:
+    terminating(sig);
+    break;
+  case SIGXCPU:
+    System::postReport(System::KIND_EXTERNAL_TIMEOUT, sig, 2);
+    break;
+  default:
+    break;
+  }
+  System::leaveHandler();
+  errno = savedErrno;
+}
+
+void System::setSignalHandlers()
+{
+  for (int sig : handledSignals) {
+    signal(sig, handleSignal);
+  }
+  errno = 0;
+  if (atexit(onTermination) != 0) {
+    throw SystemFailException("Call of atexit() function in System::setSignalHandlers failed.", errno);
+  }
+}
+
+void System::registerForSIGHUPOnParentDeath() { prctl(PR_SET_PDEATHSIG, SIGHUP); }
+
+// ---------------------------------------------------------------- reports
+
+void System::postReport(ReportKind kind, int sig, int status)
+{
+  if (s_reportState == REPORT_POSTED) {
+    // the earlier event wins; this one ends the process as a second signal
+    endFromHandler(isExitReport(reportKind) ? static_cast<int>(reportStatus) : status);
+  }
+  if (s_reportState != REPORT_NONE) {
+    // a report is being printed and will end the process
+    return;
+  }
+  reportKind = kind;
+  reportSignal = sig;
+  reportStatus = status;
+  reportTicks = 0;
+  s_reportState = REPORT_POSTED;
+  if (timer_sigalrm_counter == -1) {
+    // no clock, so no watchdog: write the report now
+    s_reportState = REPORT_PRINTING;
+    writeFallbackReport();
+    if (isExitReport(kind)) {
+      terminateImmediately(status);
+    }
+    s_reportState = REPORT_NONE;
+  }
+}
+
+void System::endFromHandler(int status)
+{
+  if (s_reportState == REPORT_POSTED) {
+    s_reportState = REPORT_PRINTING;
+    writeFallbackReport();
+  }
+  terminateImmediately(status);
+}
+
+void System::writeFallbackReport()
+{
+  addReportLines(rawText, reportKind, reportSignal);
+  rawText.writeTo(handlerDescriptor());
+}
+
+void System::watchReport()
+{
+  reportTicks = reportTicks + 1;
+  switch (s_reportState) {
+  case REPORT_POSTED:
+    if (reportTicks >= POSTED_TICKS) {
+      s_reportState = REPORT_PRINTING;
+      writeFallbackReport();
+      if (isExitReport(reportKind)) {
+        terminateImmediately(reportStatus);
+      }
+      s_reportState = REPORT_NONE;
+    }
+    break;
+  case REPORT_PRINTING:
+  case REPORT_IN_HANDLER:
+    if (reportTicks >= PRINTING_TICKS && isExitReport(reportKind)) {
+      terminateImmediately(reportStatus);
+    }
+    break;
+  default:
+    break;
+  }
+}
+
+void System::printPostedReport()
+{
+  // take the report over from the watchdog without a tick in between
+  const int clock[] = {SIGALRM};
+  setSignalsBlocked(true, clock, 1);
+  bool taken = s_reportState == REPORT_POSTED;
+  if (taken) {
+    s_reportState = REPORT_PRINTING;
+    reportTicks = 0;
+  }
+  setSignalsBlocked(false, clock, 1);
+  if (!taken) {
+    return;
+  }
+
+  int kind = reportKind;
+  int sig = reportSignal;
+  int status = reportStatus;
+  switch (kind) {
+  case KIND_TIME_LIMIT:
+    env.beginOutput();
+    Shell::reportBriselStatus('t');
+    if (Shell::outputAllowed()) {
+      std::ostream& out = env.out();
+      Shell::addCommentSignForSZS(out) << "Time limit reached!\n";
+      if (Shell::UIHelper::portfolioParent) {
+        Shell::addCommentSignForSZS(out) << "Proof not found in time ";
+        Timer::printMSString(out, env.timer ? env.timer->elapsedMilliseconds() : 0);
+        out << std::endl;
+        if (Shell::szsOutputMode()) {
+          out << "% SZS status Timeout for " << (env.options ? env.options->problemName() : vstring("unknown"))
+              << std::endl;
+        }
+      } else if (env.statistics) {
+        env.statistics->print(out);
+      }
+    }
+    env.endOutput();
+    break;
+  case KIND_SIGNAL_ABORT:
+    Shell::reportBriselFail();
+    if (Shell::outputAllowed()) {
+      if (env.options && env.statistics) {
+        env.beginOutput();
+        env.out() << getPID() << " Aborted by signal " << signalToString(sig) << " on "
+                  << env.options->inputFile() << "\n";
+        env.statistics->print(env.out());
+        env.endOutput();
+      } else {
+        std::cout << getPID() << " Aborted by signal " << signalToString(sig) << std::endl;
+      }
+    }
+    break;
+  case KIND_SIGNAL_WARNING:
+    if (env.options) {
+      env.beginOutput();
+      env.out() << "Aborted by signal " << signalToString(sig) << " on " << env.options->inputFile() << "\n";
+      env.endOutput();
+    } else {
+      std::cout << "Aborted by signal " << signalToString(sig) << std::endl;
+    }
+    break;
+  case KIND_EXTERNAL_TIMEOUT:
+    if (Shell::outputAllowed()) {
+      if (env.options) {
+        env.beginOutput();
+        env.out() << "External time out (SIGXCPU) on " << env.options->inputFile() << "\n";
+        env.endOutput();
+      } else {
+        std::cout << "External time out (SIGXCPU)" << std::endl;
+      }
+    }
+    break;
+  }
+  if (isExitReport(kind)) {
+    terminateImmediately(status);
+  }
+  s_reportState = REPORT_NONE;
+}
+
+void System::reportFaultInHandler(int sig, int status)
+{
+  reportKind = KIND_SIGNAL_ABORT;
+  reportSignal = sig;
+  reportStatus = status;
+  reportTicks = 0;
+  s_reportState = REPORT_IN_HANDLER;
+  // a fault while the report prints re-enters the handler, which then ends
+  // the process at once with the status
+  setSignalsBlocked(false, faultSignals, sizeof(faultSignals) / sizeof(faultSignals[0]));
+
+  int fd = handlerDescriptor();
+  addReportLines(rawText, KIND_SIGNAL_ABORT, sig);
+  rawText.writeTo(fd);
+  if (Shell::outputAllowed() && env.options && env.statistics) {
+    handlerBuf.fd = fd;
+    env.statistics->print(handlerStream);
+    handlerStream.flush();
+  }
+  terminateImmediately(status);
+}
+
+// ---------------------------------------------------------------- handler lists
+
+ZIArray<List<VoidFunc>*>& System::initializationHandlersArray()
+{
+  static ZIArray<List<VoidFunc>*> handlers(31);
+  return handlers;
+}
+
+void System::addInitializationHandler(VoidFunc handler, unsigned priority)
+{
+  if (s_initialized) {
+    handler();
+    return;
+  }
+  List<VoidFunc>::push(handler, initializationHandlersArray()[priority]);
+}
+
+void System::onInitialization()
+{
+  s_initialized = true;
+  ZIArray<List<VoidFunc>*>& handlers = initializationHandlersArray();
+  for (size_t i = handlers.capacity(); i > 0; i--) {
+    for (List<VoidFunc>* l = handlers[i - 1]; l; l = l->tail()) {
+      l->head()();
+    }
+  }
+}
+
+void System::addTerminationHandler(VoidFunc handler, unsigned priority)
+{
+  List<VoidFunc>::push(handler, s_terminationHandlers[priority]);
+}
+
+void System::runTerminationHandlers()
+{
+  for (size_t i = 0; i < s_terminationHandlers.capacity(); i++) {
+    for (List<VoidFunc>* l = s_terminationHandlers.get(i); l; l = l->tail()) {
+      l->head()();
+    }
+  }
+}
 
 void System::onTermination()
 {
-  static bool called = false;
-  if (called) {
+  if (terminationCalled) {
     return;
   }
-  called = true;
+  terminationCalled = true;
+  runTerminationHandlers();
 }
 
 void System::terminateImmediately(int status)
 {
   onTermination();
   _exit(status);
+}
+
+// ---------------------------------------------------------------- queries
+
+pid_t System::getPID() { return getpid(); }
+
+long long System::getSystemMemory()
+{
+  long long pages = sysconf(_SC_PHYS_PAGES);
+  long long pageSize = sysconf(_SC_PAGE_SIZE);
+  return pages * pageSize;
+}
+
+unsigned System::getNumberOfCores() { return std::thread::hardware_concurrency(); }
+
+// ---------------------------------------------------------------- files and paths
+
+bool System::fileExists(vstring fileName)
+{
+  FILE* f = fopen(fileName.c_str(), "r");
+  if (!f) {
+    return false;
+  }
+  fclose(f);
+  return true;
+}
+
+vstring System::extractFileNameFromPath(vstring path)
+{
+  size_t pos = path.find_last_of("/\\");
+  if (pos == vstring::npos) {
+    return path;
+  }
+  return path.substr(pos + 1);
+}
+
+bool System::extractDirNameFromPath(vstring path, vstring& dir)
+{
+  size_t pos = path.find_last_of("/\\");
+  if (pos == vstring::npos) {
+    return false;
+  }
+  dir = path.substr(0, pos);
+  return true;
+}
+
+vstring System::guessExecutableName() { return s_argv0 ? vstring(s_argv0) : vstring("./zelmarn"); }
+
+vstring System::guessExecutableDirectory()
+{
+  vstring dir;
+  if (s_argv0 && extractDirNameFromPath(s_argv0, dir)) {
+    return dir;
+  }
+  return ".";
+}
+
+void System::readCmdArgs(int argc, char** argv, Stack<vstring>& out)
+{
+  s_argv0 = argv[0];
+  for (int i = 1; i < argc; i++) {
+    out.push(argv[i]);
+  }
+}
+
+void System::readDir(vstring dirName, Stack<vstring>& filenames)
+{
+  Stack<vstring> todo;
+  todo.push(dirName);
+  while (todo.isNonEmpty()) {
+    vstring path = todo.pop();
+    DIR* dir = opendir(path.c_str());
+    if (!dir) {
+      continue;
+    }
+    while (struct dirent* entry = readdir(dir)) {
+      if (entry->d_name[0] == '.') {
+        continue;
+      }
+      vstring full = path + "/" + entry->d_name;
+      if (entry->d_type == DT_DIR) {
+        todo.push(full);
+      } else if (entry->d_type == DT_REG) {
+        filenames.push(full);
+      }
+    }
+    closedir(dir);
+  }
+}
+
+namespace {
+// An exclusive owner-only file /tmp/zelmarn_executeCommand_<pid>_<unique><suffix>;
+// the name is empty when it could not be made.
+vstring makeTemporaryFile(const char* suffix, int& fd)
+{
+  vstring name = "/tmp/zelmarn_executeCommand_" + Int::toString(getpid()) + "_XXXXXX" + suffix;
+  fd = mkstemps(name.data(), static_cast<int>(std::strlen(suffix)));
+  if (fd < 0) {
+    return "";
+  }
+  return name;
+}
+} // namespace
+
+int System::executeCommand(vstring command, vstring input, Stack<vstring>& outputLines)
+{
+  int inFd, outFd;
+  vstring inName = makeTemporaryFile("_in", inFd);
+  vstring outName = makeTemporaryFile("_out", outFd);
+
+  if (inFd >= 0) {
+    size_t done = 0;
+    while (done < input.size()) {
+      ssize_t n = ::write(inFd, input.data() + done, input.size() - done);
+      if (n < 0 && errno == EINTR) {
+        continue;
+      }
+      if (n <= 0) {
+        break;
+      }
+      done += static_cast<size_t>(n);
+    }
+    close(inFd);
+  }
+  if (outFd >= 0) {
+    close(outFd);
+  }
+
+  int result = -65535;
+  if (!inName.empty() && !outName.empty()) {
+    vstring line = command + " < " + inName + " > " + outName;
+    int status = system(line.c_str());
+    if (status != -1) {
+      if (WIFEXITED(status)) {
+        result = WEXITSTATUS(status);
+      } else if (WIFSIGNALED(status)) {
+        result = -WTERMSIG(status);
+      }
+    }
+  }
+
+  outputLines.reset();
+  if (!outName.empty()) {
+    std::ifstream output(outName.c_str());
+    std::string text;
+    while (std::getline(output, text)) {
+      outputLines.push(vstring(text.c_str(), text.size()));
+    }
+  }
+  if (!inName.empty()) {
+    unlink(inName.c_str());
+  }
+  if (!outName.empty()) {
+    unlink(outName.c_str());
+  }
+  return result;
 }
 
 } // namespace Lib

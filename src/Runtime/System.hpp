@@ -1,23 +1,140 @@
 /*
- * System: process-level services as static members: the immediate exit that
- * runs the termination handlers, and the start-up hook of the global objects.
+ * System: process-level services as static members. Signals and the exit
+ * statuses they end the run with, the initialisation and termination
+ * handler lists, the immediate exit, the parent-death request, and a few
+ * operating-system queries and file functions.
+ *
+ * Reports that a signal or the time limit asks for are never printed from
+ * the interrupted flow's stream or allocator state. A report is posted by
+ * the handler and printed in full by the main flow at its next safe point
+ * (safePoint(), called by the time checks, clock syncs, sleeps and waits);
+ * when the main flow does not get there within a few clock ticks, the tick
+ * handler writes the report's lines itself with write(2), without the
+ * statistics, and ends the process with the report's status. Fault signals
+ * (the flow cannot go on) are reported inside the handler: the abort line
+ * first, with write(2), then the statistics through a fixed-buffer stream
+ * under the same tick watchdog.
  */
 #ifndef LIB_SYSTEM_HPP
 #define LIB_SYSTEM_HPP
 
+#include <sys/types.h>
+
+#include <csignal>
+#include <cstddef>
+
+#include "Runtime/Array.hpp"
+#include "Runtime/List.hpp"
+#include "Runtime/Stack.hpp"
+#include "Runtime/VString.hpp"
+
 namespace Lib {
+
+typedef void (*VoidFunc)();
+
+// The signal's name, or "UNKNOWN SIGNAL".
+const char* signalToString(int sig);
+void handleSignal(int sig);
 
 class System {
 public:
+  // ---- signals and exit
+  static void setSignalHandlers();
   // Runs the termination handlers (once per process), then ends the process
   // at once: no stream flush, no atexit functions, no static destructors.
   [[noreturn]] static void terminateImmediately(int status);
+  static void registerForSIGHUPOnParentDeath();
 
+  // ---- reports posted by signal handlers
+  // Prints a posted report, if any, in full; does not return when the
+  // report ends the process. Cheap when nothing is posted.
+  static void safePoint()
+  {
+    if (s_reportState == REPORT_POSTED && s_inHandler == 0) {
+      printPostedReport();
+    }
+  }
+  // Called by the clock on every tick: ends a posted report that the main
+  // flow has not taken up in time.
+  static void onClockTick()
+  {
+    if (s_reportState != REPORT_NONE) {
+      watchReport();
+    }
+  }
+
+  // ---- handler lists
+  static void addInitializationHandler(VoidFunc handler, unsigned priority = 0);
   static void onInitialization();
+  static void addTerminationHandler(VoidFunc handler, unsigned priority = 0);
   static void onTermination();
 
+  // ---- system queries
+  static pid_t getPID();
+  static long long getSystemMemory();
+  static unsigned getNumberOfCores();
+
+  // ---- files and paths
+  static bool fileExists(vstring fileName);
+  static vstring extractFileNameFromPath(vstring path);
+  static bool extractDirNameFromPath(vstring path, vstring& dir);
+  static vstring guessExecutableName();
+  static vstring guessExecutableDirectory();
+  static void readCmdArgs(int argc, char** argv, Stack<vstring>& out);
+  // Appends the regular files below dirName, hidden entries skipped.
+  static void readDir(vstring dirName, Stack<vstring>& filenames);
+  // Runs command through the shell with input on its standard input; its
+  // output lines replace outputLines. Returns the exit code, minus the
+  // signal number when a signal ended it, -65535 otherwise.
+  static int executeCommand(vstring command, vstring input, Stack<vstring>& outputLines);
+
   static const char* s_argv0;
+  static bool s_shouldIgnoreSIGHUP;
+  static bool s_shouldIgnoreSIGINT;
   static bool s_initialized;
+  // Built by the global objects' initialiser before the environment.
+  static ZIArray<List<VoidFunc>*> s_terminationHandlers;
+
+  // What a posted report prints; the fields of the posting are below.
+  enum ReportKind : int {
+    KIND_TIME_LIMIT,      // "Time limit reached!", status 1
+    KIND_SIGNAL_ABORT,    // pid, " Aborted by signal ", name, statistics
+    KIND_SIGNAL_WARNING,  // "Aborted by signal ", name; the run goes on
+    KIND_EXTERNAL_TIMEOUT // "External time out (SIGXCPU)", status 2
+  };
+  enum ReportState : int {
+    REPORT_NONE,
+    REPORT_POSTED,     // waiting for the main flow
+    REPORT_PRINTING,   // the main flow prints it
+    REPORT_IN_HANDLER  // a fault handler prints it
+  };
+  // How many ticks a posted report waits for the main flow, and how many a
+  // report being printed may take before the tick handler ends the process.
+  static constexpr int POSTED_TICKS = 20;
+  static constexpr int PRINTING_TICKS = 2000;
+
+  // From a signal handler: posts a report (a report already posted or in
+  // print wins; the new event then ends the process as a second signal).
+  static void postReport(ReportKind kind, int sig, int status);
+  // From a signal handler: the process ends now with status; a posted
+  // report still waiting is written first with write(2).
+  [[noreturn]] static void endFromHandler(int status);
+  // Marks entry into and exit from a signal handler, so that safe points
+  // reached from a handler do nothing.
+  static void enterHandler() { s_inHandler = s_inHandler + 1; }
+  static void leaveHandler() { s_inHandler = s_inHandler - 1; }
+  // A fault signal's report, printed inside its handler.
+  [[noreturn]] static void reportFaultInHandler(int sig, int status);
+
+  static volatile sig_atomic_t s_reportState;
+  static volatile sig_atomic_t s_inHandler;
+
+private:
+  static ZIArray<List<VoidFunc>*>& initializationHandlersArray();
+  static void runTerminationHandlers();
+  static void printPostedReport();
+  static void watchReport();
+  static void writeFallbackReport();
 };
 
 } // namespace Lib

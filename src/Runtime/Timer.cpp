@@ -1,26 +1,165 @@
 #include "Runtime/Timer.hpp"
 
+#include <sys/time.h>
+#include <sys/times.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <iomanip>
+#include <iostream>
+
+#include "Runtime/Environment.hpp"
+#include "Runtime/Exception.hpp"
+#include "Runtime/Multiprocessing.hpp"
+#include "Runtime/ScopedPtr.hpp"
+#include "Runtime/System.hpp"
 
 namespace Lib {
 
 volatile int timer_sigalrm_counter = -1;
+long long Timer::s_ticksPerSec = 0;
+int Timer::s_initGuarantedMiliseconds = 0;
 bool Timer::s_timeLimitEnforcement = true;
+
+namespace {
+int armTimer(long usec)
+{
+  struct itimerval value;
+  value.it_value.tv_sec = 0;
+  value.it_value.tv_usec = usec;
+  value.it_interval = value.it_value;
+  return setitimer(ITIMER_REAL, &value, nullptr);
+}
+
+// One message at most per process about an unreadable real-time clock.
+void reportSyncProblem(const char* message)
+{
+  static bool reported = false;
+  if (reported) {
+    return;
+  }
+  reported = true;
+  std::cerr << message << std::endl;
+}
+} // namespace
 
 Timer* Timer::instance()
 {
-  static Timer* timer = new Timer();
-  return timer;
+  static ScopedPtr<Timer> timer;
+  if (!timer) {
+    timer = new Timer();
+    ensureTimerInitialized();
+  }
+  return timer.ptr();
+}
+
+Timer::~Timer() { deinitializeTimer(); }
+
+void Timer::ensureTimerInitialized()
+{
+  if (timer_sigalrm_counter != -1) {
+    return;
+  }
+  timer_sigalrm_counter = 0;
+  signal(SIGALRM, timer_sigalrm_handler);
+  armTimer(1000);
+  s_ticksPerSec = sysconf(_SC_CLK_TCK);
+  struct tms buf;
+  clock_t ticks = times(&buf);
+  if (ticks == static_cast<clock_t>(-1) || s_ticksPerSec <= 0) {
+    s_initGuarantedMiliseconds = -1;
+  } else {
+    s_initGuarantedMiliseconds = static_cast<int>(static_cast<long long>(ticks) * 1000 / s_ticksPerSec);
+  }
+  Sys::Multiprocessing::instance()->registerForkHandlers(suspendTimerBeforeFork, restoreTimerAfterFork,
+                                                         restoreTimerAfterFork);
+}
+
+int Timer::guaranteedMilliseconds()
+{
+  struct tms buf;
+  clock_t ticks = times(&buf);
+  if (ticks == static_cast<clock_t>(-1) || s_ticksPerSec <= 0) {
+    return -1;
+  }
+  return static_cast<int>(static_cast<long long>(ticks) * 1000 / s_ticksPerSec);
+}
+
+void Timer::syncClock()
+{
+  if (s_initGuarantedMiliseconds == -1) {
+    reportSyncProblem("cannot syncronize clock as times() initially returned -1");
+    return;
+  }
+  int now = guaranteedMilliseconds();
+  if (now == -1) {
+    reportSyncProblem("could not syncronize clock as times() returned -1");
+    return;
+  }
+  // the millisecond value wraps in 32 bits; the difference does not
+  int real = static_cast<int>(static_cast<unsigned>(now) - static_cast<unsigned>(s_initGuarantedMiliseconds));
+  long long diff = static_cast<long long>(real) - timer_sigalrm_counter;
+  if (diff > 20 || diff < -20) {
+    timer_sigalrm_counter = real;
+  }
+  System::safePoint();
+}
+
+void Timer::deinitializeTimer()
+{
+  armTimer(0);
+  signal(SIGALRM, SIG_IGN);
+}
+
+void Timer::suspendTimerBeforeFork()
+{
+  if (armTimer(0) != 0) {
+    throw SystemFailException("Call to setitimer failed when suspending timer.", errno);
+  }
+}
+
+void Timer::restoreTimerAfterFork()
+{
+  if (armTimer(1000) != 0) {
+    throw SystemFailException("Call to setitimer failed when restoring timer.", errno);
+  }
+}
+
+vstring Timer::msToSecondsString(int ms)
+{
+  char buf[64];
+  snprintf(buf, sizeof buf, "%g", static_cast<double>(static_cast<float>(ms) / 1000.0f));
+  return vstring(buf) + " s";
 }
 
 void Timer::printMSString(std::ostream& out, int ms)
 {
-  int absMs = std::abs(ms);
-  if (ms < 0) {
+  long long absMs = ms;
+  if (absMs < 0) {
     out << '-';
+    absMs = -absMs;
   }
   out << absMs / 1000 << '.' << std::setfill('0') << std::setw(3) << absMs % 1000 << std::setfill(' ') << " s";
 }
 
 } // namespace Lib
+
+void timer_sigalrm_handler(int)
+{
+  using namespace Lib;
+  int savedErrno = errno;
+  System::enterHandler();
+  timer_sigalrm_counter = timer_sigalrm_counter + 1;
+  System::onClockTick();
+  // a report in progress settles first; the limit is looked at afterwards
+  if (Timer::s_timeLimitEnforcement && System::s_reportState == System::REPORT_NONE && env.timeLimitReached()) {
+    timeLimitReached();
+  }
+  System::leaveHandler();
+  errno = savedErrno;
+}
+
+void timeLimitReached() { Lib::System::postReport(Lib::System::KIND_TIME_LIMIT, SIGALRM, 1); }

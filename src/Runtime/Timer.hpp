@@ -1,5 +1,15 @@
 /*
- * Timer: the process-wide millisecond stopwatch.
+ * Timer: the process-wide millisecond clock and stopwatch, with the time
+ * limit. A real-time interval timer raises SIGALRM once a millisecond; the
+ * tick handler counts it in timer_sigalrm_counter, so reading the time is a
+ * memory read, never a system call. The clock is disarmed before and re-armed
+ * after every fork (in both processes), and syncClock corrects the count
+ * against the system's real-time clock where long computations pause.
+ *
+ * While enforcement is on, the first tick past the time limit posts the
+ * time-limit report ("Time limit reached!", status 1) with Lib::System, which
+ * prints it at the main flow's next safe point or, failing that, from the
+ * tick handler a few ticks later.
  */
 #ifndef LIB_TIMER_HPP
 #define LIB_TIMER_HPP
@@ -7,18 +17,24 @@
 #include <ostream>
 
 #include "Runtime/Allocator.hpp"
+#include "Runtime/VString.hpp"
 
 namespace Lib {
 
-// Milliseconds since the clock was set up; -1 before that.
+// Milliseconds counted since the clock was set up; -1 while it has not been
+// set up in this process image. The tick handler writes it asynchronously.
 extern volatile int timer_sigalrm_counter;
 
 class Timer {
 public:
   USE_ALLOCATOR(Timer)
 
+  // The process's timer, created (not running) and the clock set up on the
+  // first call.
   static Timer* instance();
+  ~Timer();
 
+  // ---- the stopwatch
   void start()
   {
     _running = true;
@@ -28,19 +44,41 @@ public:
   int elapsedMilliseconds() const { return _running ? timer_sigalrm_counter - _start + _elapsed : _elapsed; }
   int elapsedDeciseconds() const { return elapsedMilliseconds() / 100; }
 
+  // ---- the clock
+  static void ensureTimerInitialized();
+  static int miliseconds() { return timer_sigalrm_counter; }
+  // The real-time clock in milliseconds, -1 when it cannot be read.
+  static int guaranteedMilliseconds();
+  // Brings the counter within 20 ms of the real time elapsed since set-up.
+  static void syncClock();
+  static void makeChildrenIncluded() {}
+  static void deinitializeTimer();
+  static void suspendTimerBeforeFork();
+  static void restoreTimerAfterFork();
+
+  // ---- printing durations
+  // ms / 1000 as "%g" prints it, and " s".
+  static vstring msToSecondsString(int ms);
   // A duration with exactly three decimals and " s".
   static void printMSString(std::ostream& out, int ms);
 
+  static long long s_ticksPerSec;
+  static int s_initGuarantedMiliseconds; // -1: the real-time clock was unreadable at set-up
   static bool s_timeLimitEnforcement;
 
 private:
   Timer() : _running(false), _start(0), _elapsed(0) {}
 
   bool _running;
-  int _start;
-  int _elapsed;
+  int _start;   // the counter when the stopwatch was last started
+  int _elapsed; // milliseconds accumulated before the last start
 };
 
 } // namespace Lib
+
+// The SIGALRM handler: one tick.
+void timer_sigalrm_handler(int);
+// Posts the time-limit report; called only by the tick handler.
+void timeLimitReached();
 
 #endif

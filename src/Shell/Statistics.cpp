@@ -1,7 +1,9 @@
 #include "Shell/Statistics.hpp"
 
 #include "Runtime/Environment.hpp"
+#include "Runtime/TimeCounter.hpp"
 #include "Runtime/Timer.hpp"
+#include "Shell/Options.hpp"
 
 namespace Shell {
 
@@ -32,6 +34,9 @@ void Statistics::print(std::ostream& out)
   out << "Time elapsed: ";
   Lib::Timer::printMSString(out, Lib::env.timer ? Lib::env.timer->elapsedMilliseconds() : 0);
   out << "\n";
+  if (Lib::env.options && Lib::env.options->timeStatistics()) {
+    Lib::TimeCounter::printReport(out);
+  }
 }
 
 } // namespace Shell

@@ -1,0 +1,57 @@
+/*
+ * Multiprocessing: every fork of the system goes through this one object, so
+ * that the holders of process-level resources (the clock, semaphores,
+ * synchronised pipes) act before and after it; with it come the waits for
+ * children, signals to them and a sleep in milliseconds.
+ *
+ * A child's end is one int: its exit code (0..255) when it exited, 256 plus
+ * the signal number when a signal ended it. A stop is never reported by the
+ * waits (poll_children reports it).
+ */
+#ifndef LIB_MULTIPROCESSING_HPP
+#define LIB_MULTIPROCESSING_HPP
+
+#include "Runtime/List.hpp"
+#include "Runtime/System.hpp"
+
+namespace Lib {
+namespace Sys {
+
+class Multiprocessing {
+public:
+  static Multiprocessing* instance();
+
+  // ---- fork and its handlers
+  // Each handler that is not null goes to the front of its list.
+  void registerForkHandlers(VoidFunc before, VoidFunc parent, VoidFunc child);
+  // The child's id in the parent, 0 in the child.
+  pid_t fork();
+
+  // ---- children
+  pid_t waitForChildTermination(int& resValue);
+  pid_t waitForParticularChildTermination(pid_t pid, int& resValue);
+  // A child that ended, or 0 once timeMs milliseconds of the clock passed.
+  pid_t waitForChildTerminationOrTime(unsigned timeMs, int& resValue);
+  // Blocks until a child ended or stopped; exactly one flag comes back set.
+  pid_t poll_children(bool& stopped, bool& exited, bool& killed, int& code);
+  void kill(pid_t pid, int signal);
+  void killNoCheck(pid_t pid, int signal);
+
+  void sleep(unsigned ms);
+
+  ~Multiprocessing();
+
+private:
+  Multiprocessing() : _beforeFork(nullptr), _afterForkParent(nullptr), _afterForkChild(nullptr) {}
+  static void executeFuncList(List<VoidFunc>* list);
+
+  // newest first
+  List<VoidFunc>* _beforeFork;
+  List<VoidFunc>* _afterForkParent;
+  List<VoidFunc>* _afterForkChild;
+};
+
+} // namespace Sys
+} // namespace Lib
+
+#endif

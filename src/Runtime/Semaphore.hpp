@@ -1,0 +1,67 @@
+/*
+ * Semaphore: a System V semaphore set of n user semaphores shared by a
+ * process and the children it forks. Two more semaphores follow the user's:
+ * at index n the number of Semaphore objects, over all processes, that hold
+ * the set, and at n+1 a lock taken while a holder leaves. Copies, forks and
+ * the constructor add holders; destruction, assignment away and process
+ * termination remove them; whoever brings the count to 0 removes the set.
+ *
+ * All decrements and the holder increments are undone by the kernel when a
+ * process dies, so a killed lock holder gives its lock back; incp is the one
+ * increment that outlives its process.
+ */
+#ifndef LIB_SEMAPHORE_HPP
+#define LIB_SEMAPHORE_HPP
+
+#include "Runtime/List.hpp"
+
+namespace Lib {
+namespace Sys {
+
+class Semaphore {
+public:
+  // ---- holding a set
+  explicit Semaphore(int n);
+  Semaphore(const Semaphore& other);
+  Semaphore& operator=(const Semaphore& other);
+  ~Semaphore();
+  void deregisterInstance();
+  bool hasSemaphore() const { return _setId != -1; }
+  // True when this is the only holder left.
+  bool isLastInstance();
+
+  // ---- the user's semaphores
+  void inc(int i) { doInc(i); }
+  // Waits while the value is 0; resumes when a signal interrupts the wait.
+  void dec(int i) { doDec(i); }
+  void incp(int i) { doIncPersistent(i); }
+  void set(int i, int value) { doSet(i, value); }
+  int get(int i) { return doGet(i); }
+
+  // ---- process events
+  static void postForkInChild();
+  static void releaseAllSemaphores();
+
+private:
+  void doInc(int num);
+  void doIncPersistent(int num);
+  void doDec(int num);
+  void doSet(int num, int value);
+  int doGet(int num);
+
+  void acquireInstance();
+  void registerInstance(bool add);
+  void releaseInstance();
+  static void ensureEventHandlersInstalled();
+
+  int _setId;          // the system's id of the set; -1 when none is held
+  int _semaphoreCount; // user semaphores; the holder count is at this index
+
+  // this process's holders, newest first; inherited by children
+  static List<Semaphore*>* s_instances;
+};
+
+} // namespace Sys
+} // namespace Lib
+
+#endif

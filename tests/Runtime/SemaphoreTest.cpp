@@ -1,0 +1,246 @@
+#include "Runtime/Semaphore.hpp"
+
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mman.h>
+#include <sys/sem.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "Runtime/Exception.hpp"
+#include "Runtime/Multiprocessing.hpp"
+#include "Runtime/System.hpp"
+#include "Support/ChildProcess.hpp"
+
+using namespace Lib;
+using Lib::Sys::Multiprocessing;
+using Lib::Sys::Semaphore;
+
+namespace {
+
+// The semaphore sets of the system with their permissions and sizes, as the
+// kernel lists them.
+struct SetInfo {
+  int id;
+  int perms;
+  int size;
+  bool operator<(const SetInfo& o) const { return id < o.id; }
+};
+
+std::set<SetInfo> systemSets()
+{
+  std::set<SetInfo> sets;
+  std::ifstream f("/proc/sysvipc/sem");
+  std::string line;
+  std::getline(f, line);
+  while (std::getline(f, line)) {
+    std::istringstream s(line);
+    long long key;
+    SetInfo info;
+    s >> key >> info.id >> std::oct >> info.perms >> std::dec >> info.size;
+    sets.insert(info);
+  }
+  return sets;
+}
+
+bool exists(int id) { return semctl(id, 0, GETVAL) != -1; }
+
+// The set a constructor made: the one new set of the given size.
+int madeBy(const std::set<SetInfo>& before, int size, int* perms = nullptr)
+{
+  int found = -1;
+  for (const SetInfo& s : systemSets()) {
+    if (!before.count(s) && s.size == size) {
+      found = s.id;
+      if (perms) {
+        *perms = s.perms;
+      }
+    }
+  }
+  return found;
+}
+
+pid_t forkChild(const std::function<void()>& body)
+{
+  pid_t pid = Multiprocessing::instance()->fork();
+  if (pid == 0) {
+    body();
+    System::terminateImmediately(0);
+  }
+  return pid;
+}
+
+int waitChild()
+{
+  int status = -1;
+  Multiprocessing::instance()->waitForChildTermination(status);
+  return status;
+}
+
+TEST(Semaphore, PrivateSetOwnerOnlyWithUserValuesZero)
+{
+  auto before = systemSets();
+  int id;
+  {
+    Semaphore s(5);
+    int perms = 0;
+    id = madeBy(before, 7, &perms);
+    ASSERT_NE(-1, id) << "a set of 5 + 2 semaphores";
+    EXPECT_EQ(0600, perms & 0777);
+    for (int i = 0; i < 5; i++) {
+      EXPECT_EQ(0, s.get(i));
+    }
+    EXPECT_TRUE(s.isLastInstance());
+    s.set(2, 9);
+    s.inc(2);
+    s.dec(2);
+    s.dec(2);
+    s.incp(2);
+    EXPECT_EQ(9, s.get(2));
+  }
+  EXPECT_FALSE(exists(id)) << "the last holder removes the set";
+}
+
+TEST(Semaphore, CopiesAndAssignmentsAreHolders)
+{
+  auto before = systemSets();
+  Semaphore* a = new Semaphore(1);
+  int id = madeBy(before, 3);
+  {
+    Semaphore b(*a);
+    EXPECT_FALSE(a->isLastInstance());
+  }
+  EXPECT_TRUE(exists(id));
+  EXPECT_TRUE(a->isLastInstance());
+
+  auto before2 = systemSets();
+  Semaphore c(2);
+  int other = madeBy(before2, 4);
+  c = *a; // leaves its own set, which had no other holder
+  EXPECT_FALSE(exists(other));
+  EXPECT_FALSE(a->isLastInstance());
+  delete a;
+  EXPECT_TRUE(exists(id));
+  EXPECT_TRUE(c.isLastInstance());
+  c.set(0, 1);
+  EXPECT_EQ(1, c.get(0));
+}
+
+TEST(Semaphore, ChildrenHoldTheSetUntilTheyEnd)
+{
+  auto before = systemSets();
+  int id;
+  {
+    Semaphore s(1);
+    id = madeBy(before, 3);
+    int ready[2];
+    ASSERT_EQ(0, pipe(ready));
+    for (int i = 0; i < 3; i++) {
+      forkChild([&] {
+        // the fork handlers have run by now
+        (void)!write(ready[1], "x", 1);
+        s.dec(0);
+      });
+    }
+    char c;
+    for (int i = 0; i < 3; i++) {
+      ASSERT_EQ(1, read(ready[0], &c, 1));
+    }
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_EQ(4, semctl(id, 1, GETVAL)) << "the parent and three children";
+    for (int i = 0; i < 3; i++) {
+      s.inc(0);
+    }
+    for (int i = 0; i < 3; i++) {
+      EXPECT_EQ(0, waitChild());
+    }
+    EXPECT_TRUE(s.isLastInstance());
+  }
+  EXPECT_FALSE(exists(id));
+}
+
+TEST(Semaphore, LockExcludesOtherProcesses)
+{
+  struct Shared {
+    int inside;
+    int overlaps;
+    int counter;
+  };
+  Shared* shared = static_cast<Shared*>(
+      mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(MAP_FAILED, shared);
+  *shared = {0, 0, 0};
+  Semaphore lock(1);
+  lock.set(0, 1);
+  auto work = [&] {
+    for (int i = 0; i < 300; i++) {
+      lock.dec(0);
+      if (__atomic_add_fetch(&shared->inside, 1, __ATOMIC_SEQ_CST) != 1) {
+        __atomic_add_fetch(&shared->overlaps, 1, __ATOMIC_SEQ_CST);
+      }
+      int seen = shared->counter;
+      sched_yield();
+      shared->counter = seen + 1;
+      __atomic_sub_fetch(&shared->inside, 1, __ATOMIC_SEQ_CST);
+      lock.inc(0);
+    }
+  };
+  forkChild(work);
+  forkChild(work);
+  EXPECT_EQ(0, waitChild());
+  EXPECT_EQ(0, waitChild());
+  EXPECT_EQ(0, shared->overlaps);
+  EXPECT_EQ(600, shared->counter);
+  munmap(shared, sizeof(Shared));
+}
+
+TEST(Semaphore, KilledHolderGivesItsLockBack)
+{
+  Semaphore lock(1);
+  lock.set(0, 1);
+  int ready[2];
+  ASSERT_EQ(0, pipe(ready));
+  pid_t pid = forkChild([&] {
+    lock.dec(0);
+    (void)!write(ready[1], "x", 1);
+    for (;;) {
+      pause(); // the clock's ticks end each pause
+    }
+  });
+  char c;
+  ASSERT_EQ(1, read(ready[0], &c, 1));
+  EXPECT_EQ(0, lock.get(0));
+  Multiprocessing::instance()->kill(pid, SIGKILL);
+  EXPECT_EQ(256 + SIGKILL, waitChild());
+  EXPECT_EQ(1, lock.get(0)) << "the kernel undid the child's decrement";
+  close(ready[0]);
+  close(ready[1]);
+}
+
+TEST(Semaphore, TerminationGivesTheSetsUpAndLeavesDestructorsNothingToDo)
+{
+  auto r = TestSupport::runInChild([] {
+    auto before = systemSets();
+    Semaphore a(1);
+    Semaphore b(a);
+    int id = madeBy(before, 3);
+    Semaphore::releaseAllSemaphores();
+    std::cout << exists(id);
+    // a failed call on a set that is gone reports itself
+    try {
+      a.get(0);
+    } catch (SystemFailException& e) {
+      std::cout << " " << e.msg().substr(0, 31);
+    }
+  });
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ("0 Cannot get the semaphore value.", r.out);
+}
+
+} // namespace

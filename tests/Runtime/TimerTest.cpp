@@ -1,0 +1,189 @@
+#include "Runtime/Timer.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "Runtime/Environment.hpp"
+#include "Runtime/Multiprocessing.hpp"
+#include "Runtime/System.hpp"
+#include "Shell/Options.hpp"
+#include "Shell/UIHelper.hpp"
+#include "Support/ControlledChild.hpp"
+
+using namespace Lib;
+using TestSupport::ControlledChild;
+
+namespace {
+
+TEST(TimerPrinting, DurationsWithThreeDecimals)
+{
+  const std::pair<int, const char*> cases[] = {
+      {0, "0.000 s"},    {5, "0.005 s"},      {7, "0.007 s"},   {50, "0.050 s"},   {70, "0.070 s"},
+      {700, "0.700 s"},  {1234, "1.234 s"},   {7000, "7.000 s"}, {60000, "60.000 s"}, {-7, "-0.007 s"},
+      {-1234, "-1.234 s"}, {-2147483647 - 1, "-2147483.648 s"},
+  };
+  for (auto& [ms, text] : cases) {
+    std::ostringstream s;
+    Timer::printMSString(s, ms);
+    EXPECT_EQ(text, s.str()) << ms;
+  }
+}
+
+TEST(TimerPrinting, SecondsAsPrintfGeneralFormat)
+{
+  const std::pair<int, const char*> cases[] = {
+      {1500, "1.5 s"}, {100, "0.1 s"}, {60000, "60 s"}, {0, "0 s"}, {1234567, "1234.57 s"},
+  };
+  for (auto& [ms, text] : cases) {
+    EXPECT_EQ(text, Timer::msToSecondsString(ms)) << ms;
+  }
+}
+
+TEST(TimerClock, TicksInTheProcessAndAfterAFork)
+{
+  int before = Timer::miliseconds();
+  ControlledChild child([] {
+    // the child's clock was armed again after the fork
+    int start = Timer::miliseconds();
+    while (Timer::miliseconds() < start + 5) {
+    }
+  });
+  auto r = child.finish(10000);
+  EXPECT_TRUE(r.exited) << "the child's clock did not tick";
+  while (Timer::miliseconds() < before + 5) {
+  }
+  SUCCEED();
+}
+
+// Holds the clock signal back so that the counter moves only by hand.
+class StoppedClock : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGALRM);
+    sigprocmask(SIG_BLOCK, &set, &_old);
+    _saved = timer_sigalrm_counter;
+  }
+  void TearDown() override
+  {
+    timer_sigalrm_counter = _saved;
+    sigprocmask(SIG_SETMASK, &_old, nullptr);
+  }
+  sigset_t _old;
+  int _saved = 0;
+};
+
+TEST_F(StoppedClock, SyncClockCorrectsOnlyBeyondTwentyMilliseconds)
+{
+  ASSERT_NE(-1, Timer::s_initGuarantedMiliseconds);
+  const std::pair<int, bool> cases[] = {{-20, false}, {20, false}, {-21, true}, {21, true}, {0, false}};
+  for (auto& [offset, corrected] : cases) {
+    // the real clock moves in steps of its tick; retry when it moved during the call
+    for (int attempt = 0; attempt < 100; attempt++) {
+      int real = Timer::guaranteedMilliseconds() - Timer::s_initGuarantedMiliseconds;
+      timer_sigalrm_counter = real + offset;
+      Timer::syncClock();
+      int after = timer_sigalrm_counter;
+      if (Timer::guaranteedMilliseconds() - Timer::s_initGuarantedMiliseconds != real) {
+        continue;
+      }
+      EXPECT_EQ(corrected ? real : real + offset, after) << "offset " << offset;
+      break;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- the time limit
+
+struct LimitCase {
+  const char* name;
+  bool safePoints;  // the main flow passes safe points
+  void (*setUp)();
+  const char* out;  // regular expression for the whole output
+};
+
+[[noreturn]] void busy(bool safePoints)
+{
+  static volatile unsigned long steps = 0;
+  for (;;) {
+    steps = steps + 1;
+    if (safePoints) {
+      env.checkTimeSometime<64>();
+    }
+  }
+}
+
+TEST(TimerLimit, FirstTickPastTheLimitEndsTheRunWithStatusOne)
+{
+  const LimitCase cases[] = {
+      {"report with statistics at a safe point", true, [] { env.options->setOutputMode(Shell::Options::Output::ZELMARN); },
+       "Time limit reached!\nTermination reason: Time limit\nTime elapsed: 0\\.[2-9][0-9][0-9] s\n(.|\n)*"},
+      {"report without statistics when no safe point comes", false,
+       [] { env.options->setOutputMode(Shell::Options::Output::ZELMARN); }, "Time limit reached!\n"},
+      {"portfolio parent in SZS output", true,
+       [] {
+         Shell::UIHelper::portfolioParent = true;
+         env.options->setOutputMode(Shell::Options::Output::SZS);
+         env.options->setCores(1);
+         env.options->setProblemName("prob");
+       },
+       "% Time limit reached!\n% Proof not found in time 0\\.[2-9][0-9][0-9] s\n% SZS status Timeout for prob\n"},
+      {"portfolio parent, no safe point", false,
+       [] {
+         Shell::UIHelper::portfolioParent = true;
+         env.options->setOutputMode(Shell::Options::Output::SZS);
+         env.options->setCores(1);
+         env.options->setProblemName("prob");
+       },
+       "% Time limit reached!\n% Proof not found in time 0\\.[2-9][0-9][0-9] s\n% SZS status Timeout for prob\n"},
+      {"benchmark-runner output", true,
+       [] {
+         env.options->setOutputMode(Shell::Options::Output::BRISEL);
+         env.options->setProblemName("prob");
+         env.options->setTestId("tid");
+       },
+       "t prob [2-9] tid\n"},
+  };
+  for (const LimitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ControlledChild child([&] {
+      System::setSignalHandlers();
+      c.setUp();
+      // 0.1 s: reached once 200 ms have elapsed
+      env.options->setTimeLimitInDeciseconds(1);
+      env.timer->reset();
+      env.timer->start();
+      Timer::s_timeLimitEnforcement = true;
+      busy(c.safePoints);
+    });
+    auto r = child.finish();
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(1, r.status);
+    EXPECT_TRUE(std::regex_match(r.out, std::regex(c.out))) << r.out;
+  }
+}
+
+TEST(TimerLimit, NoEndWhileEnforcementIsOff)
+{
+  ControlledChild child([] {
+    env.options->setTimeLimitInDeciseconds(1);
+    env.timer->reset();
+    env.timer->start();
+    Timer::s_timeLimitEnforcement = false;
+    int start = Timer::miliseconds();
+    while (Timer::miliseconds() < start + 250) {
+    }
+  });
+  auto r = child.finish();
+  ASSERT_TRUE(r.exited);
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ("", r.out);
+}
+
+} // namespace
