@@ -38,6 +38,7 @@ int run(int argc, char** /*argv*/)
 int main(int argc, char* argv[])
 {
   System::s_argv0 = argv[0];
+  System::setSignalHandlers();
   srandom(123456);
 
   int status = 1;
