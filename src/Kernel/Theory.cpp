@@ -199,6 +199,25 @@ IntegerConstantType IntegerConstantType::ceiling(const RationalConstantType& r)
 }
 
 
+Lib::Comparison IntegerConstantType::comparePrecedence(IntegerConstantType a, IntegerConstantType b)
+{
+  int x = a._val;
+  int y = b._val;
+  if (x == y) {
+    return Lib::EQUAL;
+  }
+  if (x == INT_MIN || y == INT_MIN) {
+    return x == INT_MIN ? Lib::GREATER : Lib::LESS;
+  }
+  int ax = x < 0 ? -x : x;
+  int ay = y < 0 ? -y : y;
+  if (ax != ay) {
+    return ax < ay ? Lib::LESS : Lib::GREATER;
+  }
+  // x is -y: the positive one comes first
+  return x > 0 ? Lib::LESS : Lib::GREATER;
+}
+
 vstring IntegerConstantType::toString() const { return Lib::Int::toString(_val); }
 
 // --------------------------------------------------------------- rationals
@@ -290,6 +309,33 @@ bool RationalConstantType::operator>(const RationalConstantType& o) const
   return (_num * o._den) > (o._num * _den);
 }
 
+
+Lib::Comparison RationalConstantType::comparePrecedence(RationalConstantType a, RationalConstantType b)
+{
+  if (a == b) {
+    return Lib::EQUAL;
+  }
+  bool aOverflows = false;
+  bool bOverflows = false;
+  IntegerConstantType aSize;
+  IntegerConstantType bSize;
+  try {
+    aSize = a._num + a._den;
+  } catch (const MachineArithmeticException&) {
+    aOverflows = true;
+  }
+  try {
+    bSize = b._num + b._den;
+  } catch (const MachineArithmeticException&) {
+    bOverflows = true;
+  }
+  if (aOverflows != bOverflows) {
+    return aOverflows ? Lib::GREATER : Lib::LESS;
+  }
+  Lib::Comparison c = aOverflows ? IntegerConstantType::comparePrecedence(a._den, b._den)
+                                 : IntegerConstantType::comparePrecedence(aSize, bSize);
+  return c != Lib::EQUAL ? c : IntegerConstantType::comparePrecedence(a._num, b._num);
+}
 
 vstring RationalConstantType::toString() const { return _num.toString() + "/" + _den.toString(); }
 

@@ -17,6 +17,7 @@
 #ifndef KERNEL_THEORY_HPP
 #define KERNEL_THEORY_HPP
 
+#include "Runtime/Comparison.hpp"
 #include "Runtime/DHMap.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/VString.hpp"
@@ -68,6 +69,8 @@ public:
   bool operator<(const IntegerConstantType& y) const { return _val < y._val; }
   bool operator>=(const IntegerConstantType& y) const { return _val >= y._val; }
   bool operator<=(const IntegerConstantType& y) const { return _val <= y._val; }
+  // Numeral precedence: 0, 1, -1, 2, -2, ..., INT_MIN last.
+  static Lib::Comparison comparePrecedence(IntegerConstantType a, IntegerConstantType b);
 
   InnerType toInner() const { return _val; }
   bool isZero() const { return _val == 0; }
@@ -100,6 +103,8 @@ public:
   bool operator!=(const RationalConstantType& o) const { return !(*this == o); }
   bool operator>(const RationalConstantType& o) const;
   bool operator<(const RationalConstantType& o) const { return o > *this; }
+  // By size (numerator + denominator), an overflowing size last.
+  static Lib::Comparison comparePrecedence(RationalConstantType a, RationalConstantType b);
 
   const IntegerConstantType& numerator() const { return _num; }
   const IntegerConstantType& denominator() const { return _den; }
@@ -126,6 +131,10 @@ public:
   RealConstantType operator*(const RealConstantType& o) const { return RealConstantType(RationalConstantType::operator*(o)); }
   RealConstantType operator/(const RealConstantType& o) const { return RealConstantType(RationalConstantType::operator/(o)); }
   RealConstantType abs() const { return RealConstantType(RationalConstantType::abs()); }
+  static Lib::Comparison comparePrecedence(RealConstantType a, RealConstantType b)
+  {
+    return RationalConstantType::comparePrecedence(a, b);
+  }
 
   vstring toNiceString() const;
 };

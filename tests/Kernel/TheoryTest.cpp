@@ -134,6 +134,18 @@ TEST(RealConstantType, ReadingAndNiceText)
   EXPECT_EQ("-2.5", RealConstantType(Q(-5, 2)).toNiceString());
 }
 
+TEST(NumeralPrecedence, SmallMagnitudesFirst)
+{
+  EXPECT_EQ(Lib::LESS, I::comparePrecedence(I(5), I(-5)));
+  EXPECT_EQ(Lib::GREATER, I::comparePrecedence(I(INT_MIN), I(7)));
+  EXPECT_EQ(Lib::LESS, I::comparePrecedence(I(-2147483647), I(INT_MIN)));
+  EXPECT_EQ(Lib::EQUAL, I::comparePrecedence(I(0), I(0)));
+  EXPECT_EQ(Lib::LESS, I::comparePrecedence(I(-1), I(2)));
+  EXPECT_EQ(Lib::LESS, Q::comparePrecedence(Q(1, 2), Q(2, 1)));
+  EXPECT_EQ(Lib::LESS, Q::comparePrecedence(Q(-1, 2), Q(1, 2)));
+  EXPECT_EQ(Lib::GREATER, Q::comparePrecedence(Q(INT_MAX, 2), Q(1000, 3)));
+}
+
 TEST(TheoryTable, Interpretations)
 {
   for (unsigned i = 0; i < Theory::interpretationCount; i++) {
