@@ -9,7 +9,9 @@
 #include "Runtime/Allocator.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
+#include "Runtime/Random.hpp"
 #include "Runtime/System.hpp"
+#include "Shell/CommandLine.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/UIHelper.hpp"
 
@@ -24,9 +26,23 @@ void explainException(Exception& e)
   env.endOutput();
 }
 
-int run(int argc, char** /*argv*/)
+int run(int argc, char** argv)
 {
-  Allocator::setMemoryLimit(static_cast<size_t>(env.options->memoryLimit()) * 1048576);
+  Shell::CommandLine commandLine(argc, argv);
+  Shell::Options& options = *env.options;
+  commandLine.interpret(options);
+
+  // the help options answer before anything is limited or run
+  if (options.help() || options.showOptions() || options.showExperimentalOptions() ||
+      !options.explainOption().empty() || options.printTheoryAxioms()) {
+    env.beginOutput();
+    options.output(env.out());
+    env.endOutput();
+    return 0;
+  }
+
+  Allocator::setMemoryLimit(static_cast<size_t>(options.memoryLimit()) * 1048576);
+  Random::setSeed(options.randomSeed());
   if (argc <= 1) {
     return 0;
   }
@@ -39,7 +55,7 @@ int main(int argc, char* argv[])
 {
   System::s_argv0 = argv[0];
   System::setSignalHandlers();
-  srandom(123456);
+  Random::setSeed(123456);
 
   int status = 1;
   try {
