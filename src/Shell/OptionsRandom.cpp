@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "Runtime/Random.hpp"
+#include "Runtime/TimeCounter.hpp"
 #include "Shell/Options.hpp"
 
 namespace Shell {
@@ -20,6 +21,7 @@ void Options::randomizeStrategy(Property* prop)
   if (randomStrategy() == RandomStrategy::OFF) {
     return;
   }
+  Lib::TimeCounter measured(Lib::TC_RANDOM_OPTION_GENERATION);
 
   int savedSeed = Lib::Random::seed();
   Lib::Random::setSeed(static_cast<int>(std::time(nullptr)));
