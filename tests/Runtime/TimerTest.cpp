@@ -54,9 +54,9 @@ TEST(TimerClock, TicksInTheProcessAndAfterAFork)
   });
   auto r = child.finish(10000);
   EXPECT_TRUE(r.exited) << "the child's clock did not tick";
+  // and the parent's clock goes on after the fork
   while (Timer::miliseconds() < before + 5) {
   }
-  SUCCEED();
 }
 
 // Holds the clock signal back so that the counter moves only by hand.
