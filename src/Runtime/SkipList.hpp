@@ -1,0 +1,294 @@
+/*
+ * SkipList: an ordered multiset over a comparator class with a static
+ * three-way `compare`.
+ *
+ * A node holds its value followed by its forward links, one per level of
+ * the node; level 0 chains every node in ascending order. Node heights come
+ * from the process-wide random bit source, so the shape of a list (though
+ * never its order) depends on the random state. A value goes after every
+ * value equal to it, so equal values leave in the order they came.
+ *
+ * The level count only grows: removing nodes never lowers it. Nothing
+ * checks emptiness; first() and popFirst() need a non-empty list.
+ */
+#ifndef LIB_SKIPLIST_HPP
+#define LIB_SKIPLIST_HPP
+
+#include <cstddef>
+#include <new>
+#include <utility>
+
+#include "Runtime/Allocator.hpp"
+#include "Runtime/Comparison.hpp"
+#include "Runtime/Random.hpp"
+
+namespace Lib {
+
+template <typename V, class C>
+class SkipList {
+  static_assert(alignof(V) <= Allocator::GRANULARITY, "the allocator's blocks are 8-byte aligned");
+
+public:
+  USE_ALLOCATOR(SkipList)
+
+  static constexpr unsigned MAX_LEVELS = 32;
+
+  class Node;
+  class RefIterator;
+  class PtrIterator;
+  class Iterator;
+
+  // ---- construction and destruction
+  SkipList() : _levels(0), _header(allocateNode(MAX_LEVELS - 1))
+  {
+    for (unsigned i = 0; i < MAX_LEVELS; i++) {
+      _header->link(i) = nullptr;
+    }
+  }
+  SkipList(const SkipList&) = delete;
+  SkipList& operator=(const SkipList&) = delete;
+  ~SkipList()
+  {
+    while (!isEmpty()) {
+      popFirst();
+    }
+    Allocator::current->deallocateKnown(_header, Node::bytes(MAX_LEVELS - 1));
+  }
+
+  // ---- adding values
+  // Inserts v after every value that compares equal to it.
+  void insert(V v)
+  {
+    Node* fresh = newNode(std::move(v));
+    linkAfterEqual(fresh, fresh->value);
+  }
+  // Inserts a value made from key at the key's place (after every value
+  // equal to it) and returns its slot for the caller to fill in.
+  template <typename Key>
+  V* insertPosition(const Key& key)
+  {
+    Node* fresh = newNode(V());
+    linkAfterEqual(fresh, key);
+    return &fresh->value;
+  }
+
+  // ---- searching and removing
+  // The first value that compares equal to key, or null.
+  template <typename Key>
+  V* find(const Key& key)
+  {
+    Node* next = lastBefore(key)->link(0);
+    return next && C::compare(next->value, key) == EQUAL ? &next->value : nullptr;
+  }
+  template <typename Key>
+  bool find(const Key& key, V& value)
+  {
+    V* found = find(key);
+    if (!found) {
+      return false;
+    }
+    value = *found;
+    return true;
+  }
+  // Removes the first value that compares equal to key and returns it; such
+  // a value must be present.
+  template <typename Key>
+  V remove(const Key& key)
+  {
+    Node* before[MAX_LEVELS];
+    Node* current = _header;
+    for (unsigned level = _levels; level-- > 0;) {
+      current = advanceWhileLess(current, level, key);
+      before[level] = current;
+    }
+    // The first equal node follows the last smaller one on each of its
+    // levels, since every level's chain is a subsequence of level 0's.
+    Node* target = current->link(0);
+    for (unsigned level = 0; level <= target->height; level++) {
+      before[level]->link(level) = target->link(level);
+    }
+    return freeNode(target);
+  }
+  // Whether some value compares equal to key.
+  template <typename Key>
+  bool contains(const Key& key)
+  {
+    return find(key) != nullptr;
+  }
+
+  // ---- the first value
+  bool isEmpty() const { return _header->link(0) == nullptr; }
+  bool isNonEmpty() const { return !isEmpty(); }
+  V& first() { return _header->link(0)->value; }
+  const V& first() const { return _header->link(0)->value; }
+  V popFirst()
+  {
+    Node* node = _header->link(0);
+    for (unsigned level = 0; level < _levels && _header->link(level) == node; level++) {
+      _header->link(level) = node->link(level);
+    }
+    return freeNode(node);
+  }
+
+  // ---- reading the state
+  unsigned levels() const { return _levels; }
+  // Number of values, counted along level 0.
+  size_t size() const
+  {
+    size_t n = 0;
+    for (Node* p = _header->link(0); p; p = p->link(0)) {
+      n++;
+    }
+    return n;
+  }
+
+  // ---- iteration along level 0, ascending
+  class RefIterator {
+  public:
+    using ElementType = V;
+    explicit RefIterator(SkipList& l) : _next(l._header->link(0)) {}
+    bool hasNext() const { return _next != nullptr; }
+    V& next()
+    {
+      V& v = _next->value;
+      _next = _next->link(0);
+      return v;
+    }
+
+  private:
+    Node* _next;
+  };
+  class PtrIterator {
+  public:
+    using ElementType = V*;
+    explicit PtrIterator(SkipList& l) : _next(l._header->link(0)) {}
+    bool hasNext() const { return _next != nullptr; }
+    V* next()
+    {
+      V* v = &_next->value;
+      _next = _next->link(0);
+      return v;
+    }
+
+  private:
+    Node* _next;
+  };
+  class Iterator {
+  public:
+    using ElementType = V;
+    explicit Iterator(const SkipList& l) : _next(l._header->link(0)) {}
+    bool hasNext() const { return _next != nullptr; }
+    V next()
+    {
+      V v = _next->value;
+      _next = _next->link(0);
+      return v;
+    }
+
+  private:
+    const Node* _next;
+  };
+
+  // A node: the value and its level index, then height + 1 forward links
+  // in the same block.
+  class Node {
+  public:
+    static size_t bytes(unsigned height) { return linksOffset() + (height + 1) * sizeof(Node*); }
+    Node*& link(unsigned level) { return links()[level]; }
+    Node* link(unsigned level) const { return const_cast<Node*>(this)->links()[level]; }
+
+    V value;         // never constructed in the header
+    unsigned height; // linked on levels 0 .. height
+
+  private:
+    static constexpr size_t linksOffset() { return (sizeof(Node) + alignof(Node*) - 1) / alignof(Node*) * alignof(Node*); }
+    Node** links() { return reinterpret_cast<Node**>(reinterpret_cast<char*>(this) + linksOffset()); }
+  };
+
+private:
+  static Node* allocateNode(unsigned height)
+  {
+    Node* n = static_cast<Node*>(Allocator::current->allocateKnown(Node::bytes(height)));
+    n->height = height;
+    return n;
+  }
+
+  // The level index of a new node: the 1 bits drawn before the first 0
+  // bit, and never more than one above the current top level.
+  unsigned drawHeight()
+  {
+    unsigned h = 0;
+    while (Random::getBit()) {
+      h++;
+    }
+    if (h >= _levels) {
+      if (_levels == MAX_LEVELS) {
+        h = MAX_LEVELS - 1;
+      } else {
+        h = _levels++;
+      }
+    }
+    return h;
+  }
+
+  Node* newNode(V v)
+  {
+    unsigned h = drawHeight();
+    Node* n = allocateNode(h);
+    ::new (&n->value) V(std::move(v));
+    return n;
+  }
+
+  // The last node on this level, from start on, whose value is less than key.
+  template <typename Key>
+  static Node* advanceWhileLess(Node* start, unsigned level, const Key& key)
+  {
+    Node* current = start;
+    for (Node* next = current->link(level); next && C::compare(next->value, key) == LESS; next = current->link(level)) {
+      current = next;
+    }
+    return current;
+  }
+  template <typename Key>
+  Node* lastBefore(const Key& key) const
+  {
+    Node* current = _header;
+    for (unsigned level = _levels; level-- > 0;) {
+      current = advanceWhileLess(current, level, key);
+    }
+    return current;
+  }
+
+  // Links fresh on its levels after every node whose value does not compare
+  // greater than key.
+  template <typename Key>
+  void linkAfterEqual(Node* fresh, const Key& key)
+  {
+    Node* current = _header;
+    for (unsigned level = _levels; level-- > 0;) {
+      for (Node* next = current->link(level); next && C::compare(next->value, key) != GREATER;
+           next = current->link(level)) {
+        current = next;
+      }
+      if (level <= fresh->height) {
+        fresh->link(level) = current->link(level);
+        current->link(level) = fresh;
+      }
+    }
+  }
+
+  static V freeNode(Node* node)
+  {
+    V result(std::move(node->value));
+    node->value.~V();
+    Allocator::current->deallocateKnown(node, Node::bytes(node->height));
+    return result;
+  }
+
+  unsigned _levels; // levels in use, 0 to 32
+  Node* _header;    // 32 links; its value is never constructed
+};
+
+} // namespace Lib
+
+#endif
