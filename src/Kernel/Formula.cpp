@@ -1,10 +1,19 @@
+/*
+ * Formulas: construction, closure, the formula-level queries (free and bound
+ * variables, atoms, predicates, weight, colour, skip), node release, and the
+ * native text form.
+ */
 #include "Kernel/Formula.hpp"
 
+#include "Kernel/Clause.hpp"
+#include "Kernel/FormulaVarIterator.hpp"
 #include "Kernel/SortHelper.hpp"
 #include "Kernel/Sorts.hpp"
+#include "Kernel/SubformulaIterator.hpp"
 #include "Runtime/Environment.hpp"
-#include "Shell/Options.hpp"
+#include "Runtime/Set.hpp"
 #include "Runtime/Stack.hpp"
+#include "Shell/Options.hpp"
 
 namespace Kernel {
 
@@ -117,5 +126,273 @@ vstring Formula::toString(const Formula* root)
 }
 
 std::ostream& operator<<(std::ostream& out, const Formula& f) { return out << f.toString(); }
+std::ostream& operator<<(std::ostream& out, const Formula* f) { return out << Formula::toString(f); }
+
+
+namespace {
+
+// The variable list of a closure: each free variable once, in the reverse
+// of the order in which a Lib::Set stores them.
+VList* closureVariables(const Formula* f)
+{
+  Lib::Set<unsigned> vars;
+  FormulaVarIterator fvi(f);
+  while (fvi.hasNext()) {
+    vars.insert(static_cast<unsigned>(fvi.next()));
+  }
+  VList* result = nullptr;
+  Lib::Set<unsigned>::Iterator it(vars);
+  while (it.hasNext()) {
+    VList::push(static_cast<int>(it.next()), result);
+  }
+  return result;
+}
+
+Formula* close(Formula* f)
+{
+  VList* vs = closureVariables(f);
+  if (!vs) {
+    return f;
+  }
+  return new QuantifiedFormula(FORALL, vs, nullptr, f);
+}
+
+} // namespace
+
+// ---- construction
+
+Formula* Formula::trueFormula()
+{
+  static Formula* t = new Formula(true);
+  return t;
+}
+
+Formula* Formula::falseFormula()
+{
+  static Formula* f = new Formula(false);
+  return f;
+}
+
+Formula* JunctionFormula::generalJunction(Connective c, FormulaList* members)
+{
+  if (!members) {
+    return new Formula(c == AND);
+  }
+  if (!members->tail()) {
+    return FormulaList::pop(members);
+  }
+  return new JunctionFormula(c, members);
+}
+
+Formula* Formula::createITE(Formula* condition, Formula* thenBranch, Formula* elseBranch)
+{
+  TermList thenTerm(Term::createFormula(thenBranch));
+  TermList elseTerm(Term::createFormula(elseBranch));
+  return new BoolTermFormula(TermList(Term::createITE(condition, thenTerm, elseTerm, 1)));
+}
+
+Formula* Formula::createLet(unsigned functor, VList* variables, TermList binding, Formula* body)
+{
+  TermList bodyTerm(Term::createFormula(body));
+  return new BoolTermFormula(TermList(Term::createLet(functor, variables, binding, bodyTerm, 1)));
+}
+
+Formula* Formula::createLet(unsigned functor, VList* variables, Formula* binding, Formula* body)
+{
+  return createLet(functor, variables, TermList(Term::createFormula(binding)), body);
+}
+
+Formula* Formula::quantify(Formula* f) { return close(f); }
+
+Formula* Formula::fromClause(Clause* c)
+{
+  FormulaList* members = nullptr;
+  for (unsigned i = 0; i < c->length(); i++) {
+    FormulaList::push(new LiteralFormula((*c)[i]), members);
+  }
+  Formula* body;
+  if (!members) {
+    body = new Formula(false);
+  } else if (!members->tail()) {
+    body = FormulaList::pop(members);
+  } else {
+    body = new JunctionFormula(OR, members);
+  }
+  return close(body);
+}
+
+// ---- variables
+
+VList* Formula::freeVariables() const
+{
+  VList* reversed = nullptr;
+  FormulaVarIterator fvi(this);
+  while (fvi.hasNext()) {
+    VList::push(fvi.next(), reversed);
+  }
+  return VList::reverse(reversed);
+}
+
+VList* Formula::boundVariables() const
+{
+  VList* result = nullptr;
+  SubformulaIterator sfi(const_cast<Formula*>(this));
+  while (sfi.hasNext()) {
+    Formula* sf = sfi.next();
+    if ((sf->connective() == FORALL || sf->connective() == EXISTS) && sf->vars()) {
+      result = VList::concat(VList::copy(sf->vars()), result);
+    }
+  }
+  return result;
+}
+
+// ---- atoms and predicates
+
+void Formula::collectAtoms(Lib::Stack<Literal*>& acc)
+{
+  SubformulaIterator sfi(this);
+  while (sfi.hasNext()) {
+    Formula* sf = sfi.next();
+    if (sf->connective() == LITERAL) {
+      Literal* l = sf->literal();
+      acc.push(l->isPositive() ? l : Literal::complementaryLiteral(l));
+    }
+  }
+}
+
+void Formula::collectPredicates(Lib::Stack<unsigned>& acc)
+{
+  SubformulaIterator sfi(this);
+  while (sfi.hasNext()) {
+    Formula* sf = sfi.next();
+    if (sf->connective() == LITERAL) {
+      acc.push(sf->literal()->functor());
+    }
+  }
+}
+
+void Formula::collectPredicatesWithPolarity(Lib::Stack<std::pair<unsigned, int>>& acc, int polarity)
+{
+  // Pending subformulas with their polarities; terms are not entered.
+  Lib::Stack<std::pair<Formula*, int>> todo;
+  todo.push({this, polarity});
+  while (todo.isNonEmpty()) {
+    auto [f, pol] = todo.pop();
+    switch (f->connective()) {
+    case LITERAL: {
+      Literal* l = f->literal();
+      acc.push({l->functor(), l->isPositive() ? pol : -pol});
+      break;
+    }
+    case AND:
+    case OR: {
+      // pushed in reverse, so that members come out in list order
+      Lib::Stack<Formula*> members;
+      for (FormulaList* m = f->args(); m; m = m->tail()) {
+        members.push(m->head());
+      }
+      while (members.isNonEmpty()) {
+        todo.push({members.pop(), pol});
+      }
+      break;
+    }
+    case IMP:
+      todo.push({f->right(), pol});
+      todo.push({f->left(), -pol});
+      break;
+    case IFF:
+    case XOR:
+      todo.push({f->right(), 0});
+      todo.push({f->left(), 0});
+      break;
+    case NOT:
+      todo.push({f->uarg(), -pol});
+      break;
+    case FORALL:
+    case EXISTS:
+      todo.push({f->qarg(), pol});
+      break;
+    default:
+      break;
+    }
+  }
+}
+
+// ---- measures
+
+unsigned Formula::weight() const
+{
+  unsigned w = 0;
+  SubformulaIterator sfi(const_cast<Formula*>(this));
+  while (sfi.hasNext()) {
+    Formula* sf = sfi.next();
+    w += sf->connective() == LITERAL ? sf->literal()->weight() : 1;
+  }
+  return w;
+}
+
+Color Formula::getColor()
+{
+  SubformulaIterator sfi(this);
+  while (sfi.hasNext()) {
+    Formula* sf = sfi.next();
+    if (sf->connective() == LITERAL && sf->literal()->color() != COLOR_TRANSPARENT) {
+      return sf->literal()->color();
+    }
+  }
+  return COLOR_TRANSPARENT;
+}
+
+bool Formula::getSkip()
+{
+  SubformulaIterator sfi(this);
+  while (sfi.hasNext()) {
+    Formula* sf = sfi.next();
+    if (sf->connective() == LITERAL && !sf->literal()->skip()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// ---- release
+
+void Formula::destroy()
+{
+  switch (_connective) {
+  case LITERAL:
+    delete static_cast<LiteralFormula*>(this);
+    break;
+  case AND:
+  case OR:
+    delete static_cast<JunctionFormula*>(this);
+    break;
+  case IMP:
+  case IFF:
+  case XOR:
+    delete static_cast<BinaryFormula*>(this);
+    break;
+  case NOT:
+    delete static_cast<NegatedFormula*>(this);
+    break;
+  case FORALL:
+  case EXISTS:
+    delete static_cast<QuantifiedFormula*>(this);
+    break;
+  case BOOL_TERM:
+    delete static_cast<BoolTermFormula*>(this);
+    break;
+  case FALSE:
+  case TRUE:
+    delete this;
+    break;
+  case NAME:
+    // the string's storage goes with the node's destructor
+    delete static_cast<NamedFormula*>(this);
+    break;
+  default:
+    break;
+  }
+}
 
 } // namespace Kernel

@@ -4,15 +4,23 @@
  * which alone decides the node's kind and layout. No node owns its
  * children, so a subtree may belong to several formulas; leaves are shared
  * literals and term words.
+ *
+ * Nodes are built bottom-up and never changed: a transformation builds new
+ * nodes for what changed and keeps the unchanged subtrees. Formulas are not
+ * reference counted; destroy() frees one node, and callers use it only for
+ * a top node they built for a moment. Walks use explicit stacks, never
+ * recursion.
  */
 #ifndef KERNEL_FORMULA_HPP
 #define KERNEL_FORMULA_HPP
 
 #include <ostream>
+#include <utility>
 
 #include "Kernel/Term.hpp"
 #include "Runtime/Allocator.hpp"
 #include "Runtime/List.hpp"
+#include "Runtime/Stack.hpp"
 #include "Runtime/VString.hpp"
 
 namespace Kernel {
@@ -34,6 +42,7 @@ enum Connective : unsigned {
   NO_CONNECTIVE = 13
 };
 
+class Clause;
 class Formula;
 typedef Lib::List<Formula*> FormulaList;
 typedef Lib::List<int> VList;
@@ -44,6 +53,8 @@ public:
   USE_ALLOCATOR(Formula);
 
   explicit Formula(Connective c) : _connective(c) {}
+  // A bare TRUE or FALSE node, fresh (not the shared constant).
+  explicit Formula(bool value) : _connective(value ? TRUE : FALSE) {}
 
   Connective connective() const { return _connective; }
 
@@ -57,12 +68,43 @@ public:
   SList* sorts() const;
   Formula* qarg() const;
   TermList getBooleanTerm() const;
+  const vstring& name() const;
+
+  // ---- construction
+  // The shared constant nodes, made on the first call.
+  static Formula* trueFormula();
+  static Formula* falseFormula();
+  static Formula* createITE(Formula* condition, Formula* thenBranch, Formula* elseBranch);
+  static Formula* createLet(unsigned functor, VList* variables, TermList binding, Formula* body);
+  static Formula* createLet(unsigned functor, VList* variables, Formula* binding, Formula* body);
+  // The universal closure; f itself when it has no free variable.
+  static Formula* quantify(Formula* f);
+  // The universally closed disjunction of the clause's literals.
+  static Formula* fromClause(Clause* c);
+
+  // ---- queries (the lists returned are the caller's; null when empty)
+  VList* freeVariables() const;
+  // every quantifier's variables, the last visited quantifier first
+  VList* boundVariables() const;
+  void collectAtoms(Lib::Stack<Literal*>& acc);
+  void collectPredicates(Lib::Stack<unsigned>& acc);
+  void collectPredicatesWithPolarity(Lib::Stack<std::pair<unsigned, int>>& acc, int polarity = 1);
+  unsigned weight() const;
+  Color getColor();
+  bool getSkip();
+
+  // Frees this node only, by the size of its kind.
+  void destroy();
 
   // ---- text
   static vstring toString(Connective c);
   static vstring toString(const Formula* f);
   vstring toString() const { return toString(this); }
   bool parenthesesRequired(Connective) const { return _connective >= AND && _connective <= XOR; }
+  vstring toStringInScopeOf(Connective outer) const
+  {
+    return parenthesesRequired(outer) ? "(" + toString() + ")" : toString();
+  }
 
 protected:
   Connective _connective;
@@ -81,6 +123,10 @@ class JunctionFormula : public Formula {
 public:
   JunctionFormula(Connective c, FormulaList* args) : Formula(c), _args(args) {}
   FormulaList* args() const { return _args; }
+  void setArgs(FormulaList* args) { _args = args; }
+  // A fresh TRUE (AND) or FALSE node for no members, the member itself for
+  // one (its list cell is freed), otherwise a junction over the list.
+  static Formula* generalJunction(Connective c, FormulaList* args);
 
 private:
   FormulaList* _args;
@@ -149,8 +195,10 @@ inline VList* Formula::vars() const { return static_cast<const QuantifiedFormula
 inline SList* Formula::sorts() const { return static_cast<const QuantifiedFormula*>(this)->sorts(); }
 inline Formula* Formula::qarg() const { return static_cast<const QuantifiedFormula*>(this)->qarg(); }
 inline TermList Formula::getBooleanTerm() const { return static_cast<const BoolTermFormula*>(this)->getTerm(); }
+inline const vstring& Formula::name() const { return static_cast<const NamedFormula*>(this)->name(); }
 
 std::ostream& operator<<(std::ostream& out, const Formula& f);
+std::ostream& operator<<(std::ostream& out, const Formula* f);
 
 } // namespace Kernel
 

@@ -1,0 +1,81 @@
+/*
+ * SATInference: how a SAT clause was derived: propositionally from other SAT
+ * clauses, as the stand-in of a first-order unit, or as an assumption. The
+ * records form a directed acyclic graph from a derived clause down to its
+ * leaves, and the walks here turn a SAT refutation back into the
+ * first-order units it rests on.
+ */
+#ifndef SAT_SATINFERENCE_HPP
+#define SAT_SATINFERENCE_HPP
+
+#include "Runtime/Allocator.hpp"
+#include "Runtime/List.hpp"
+#include "Runtime/Stack.hpp"
+
+namespace Kernel {
+class Unit;
+class Clause;
+} // namespace Kernel
+
+namespace SAT {
+
+class SATClause;
+
+class SATInference {
+public:
+  enum InferenceType {
+    PROPOSITIONAL = 0,
+    FO_CONVERSION = 1,
+    ASSUMPTION = 2,
+  };
+
+  virtual ~SATInference() {}
+  virtual InferenceType getType() const = 0;
+
+  static SATInference* copy(const SATInference* inf);
+
+  // The first-order units behind the first-order-conversion leaves below the
+  // clause, appended to acc; the whole stack is then made duplicate-free.
+  static void collectFOPremises(SATClause* cl, Lib::Stack<Kernel::Unit*>& acc);
+  // The same as a new list, bottom of the collecting stack first; null for
+  // none. No reference count changes.
+  static Lib::List<Kernel::Unit*>* getFOPremises(SATClause* cl);
+};
+
+class PropInference : public SATInference {
+public:
+  USE_ALLOCATOR(PropInference)
+  // takes over the list cells; the clauses stay the caller's
+  explicit PropInference(Lib::List<SATClause*>* premises) : _premises(premises) {}
+  ~PropInference() override { Lib::List<SATClause*>::destroy(_premises); }
+  InferenceType getType() const override { return PROPOSITIONAL; }
+  Lib::List<SATClause*>* premises() const { return _premises; }
+  void setPremises(Lib::List<SATClause*>* p) { _premises = p; }
+
+private:
+  Lib::List<SATClause*>* _premises;
+};
+
+class FOConversionInference : public SATInference {
+public:
+  USE_ALLOCATOR(FOConversionInference)
+  // Holds one reference on the unit (none for a formula unit).
+  explicit FOConversionInference(Kernel::Unit* origin);
+  explicit FOConversionInference(Kernel::Clause* origin);
+  ~FOConversionInference() override;
+  InferenceType getType() const override { return FO_CONVERSION; }
+  Kernel::Unit* origin() const { return _origin; }
+
+private:
+  Kernel::Unit* _origin;
+};
+
+class AssumptionInference : public SATInference {
+public:
+  USE_ALLOCATOR(AssumptionInference)
+  InferenceType getType() const override { return ASSUMPTION; }
+};
+
+} // namespace SAT
+
+#endif
