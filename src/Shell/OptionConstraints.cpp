@@ -65,7 +65,10 @@ bool reportBrokenProblemConstraint(const vstring& longName, const vstring& messa
 // ---------------------------------------------------------------- problem conditions
 
 // Without the problem scan in the build there is no problem to test, and no
-// caller can hand in a property; the conditions then hold.
+// caller can hand in a property; the conditions then hold. With it, they read
+// the property's category() and its counts equalityAtomCount(),
+// unitGoalCount(), unitAxiomCount(), goalClauseCount(), axiomClauseCount()
+// and atomCount().
 #ifdef ZELMARN_PROBLEM_PROPERTY
 bool CategoryCondition::check(Property* prop)
 {
