@@ -21,6 +21,7 @@
 #include "Indexing/TermSharing.hpp"
 #include "Kernel/Signature.hpp"
 #include "Kernel/Term.hpp"
+#include "Runtime/Allocator.hpp"
 #include "Runtime/Environment.hpp"
 
 using Kernel::Term;
@@ -100,6 +101,8 @@ double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_cloc
 
 int main()
 {
+  // the workload is larger than the default memory limit
+  Lib::Allocator::setMemoryLimit(size_t(8) << 30);
   std::vector<unsigned> symbols[4];
   for (unsigned arity = 0; arity < 4; arity++) {
     for (unsigned k = 0; k < SYMBOLS_PER_ARITY; k++) {
