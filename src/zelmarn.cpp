@@ -1,21 +1,45 @@
 /*
  * The program's entry: start-up, the command line, the memory limit and the
  * mode dispatch, with the one place where errors end the run with status 4.
+ * The mode functions live here too; each reads its problem itself, prints
+ * inside the output bracket and sets the exit status on its own success.
+ *
+ * A mode whose machinery is not part of this build says so with a user
+ * error (status 4) instead of ending quietly.
  */
+#include <unistd.h>
+
 #include <cstdlib>
 #include <iostream>
 #include <new>
 
+#include "Kernel/Problem.hpp"
+#include "Kernel/Unit.hpp"
 #include "Runtime/Allocator.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Random.hpp"
+#include "Runtime/ScopedPtr.hpp"
 #include "Runtime/System.hpp"
 #include "Shell/CommandLine.hpp"
 #include "Shell/Options.hpp"
+#include "Shell/Statistics.hpp"
+#include "Shell/TPTPPrinter.hpp"
 #include "Shell/UIHelper.hpp"
 
+#if __has_include("Parsing/TPTP.cpp")
+#include "Parsing/TPTP.hpp"
+#define ZELMARN_HAVE_TPTP_READER 1
+#endif
+
 using namespace Lib;
+using namespace Kernel;
+using Shell::Options;
+using Shell::UIHelper;
+
+// The exit status of every run that does not end through a signal or an
+// explicit exit.
+int zelmarnReturnValue = 1;
 
 namespace {
 
@@ -26,10 +50,151 @@ void explainException(Exception& e)
   env.endOutput();
 }
 
-int run(int argc, char** argv)
+[[noreturn]] void notInThisBuild(const char* what)
+{
+  throw UserErrorException(what, " is not available in this build yet");
+}
+
+// ---------------------------------------------------------------- modes
+
+void outputMode()
+{
+  ScopedPtr<Problem> problem(UIHelper::getInputProblem(*env.options));
+  if (env.options->latexOutput() != "off") {
+    notInThisBuild("LaTeX output (option latex_output)");
+  }
+  env.beginOutput();
+  std::ostream& out = env.out();
+  UIHelper::outputSortDeclarations(out);
+  UIHelper::outputSymbolDeclarations(out);
+  for (UnitList* cell = problem->units(); cell; cell = cell->tail()) {
+    out << Shell::TPTPPrinter::toString(cell->head()) << "\n";
+  }
+  env.endOutput();
+  zelmarnReturnValue = 0;
+}
+
+// The proving mode reads its problem first, so that input errors are
+// reported as such before the missing proof search is.
+void zelmarnMode()
+{
+  if (env.options->mode() == Options::Mode::CONSEQUENCE_ELIMINATION) {
+    env.options->set("unused_predicate_definition_removal", "off");
+  }
+  env.options->randomizeStrategy(nullptr);
+  ScopedPtr<Problem> problem(UIHelper::getInputProblem(*env.options));
+  notInThisBuild("Proof search (preprocessing and saturation)");
+}
+
+[[noreturn]] void needsProblemThenMissing(const char* what)
+{
+  ScopedPtr<Problem> problem(UIHelper::getInputProblem(*env.options));
+  notInThisBuild(what);
+}
+
+// ---------------------------------------------------------------- portfolio
+
+void portfolioPresets(Options::Mode mode)
+{
+  Options& opts = *env.options;
+  switch (mode) {
+  case Options::Mode::CASC:
+  case Options::Mode::CASC_SAT:
+    opts.setIgnoreMissing(Options::IgnoreMissing::WARN);
+    opts.setSchedule(mode == Options::Mode::CASC ? Options::Schedule::CASC : Options::Schedule::CASC_SAT);
+    opts.set("output_axiom_names", "on");
+    opts.setOutputMode(Options::Output::SZS);
+    opts.setProof(Options::Proof::TPTP);
+    opts.setMemoryLimit(128000);
+    break;
+  case Options::Mode::PORTFOLIO:
+    opts.setIgnoreMissing(Options::IgnoreMissing::WARN);
+    break;
+  case Options::Mode::SMTCOMP:
+    opts.setIgnoreMissing(Options::IgnoreMissing::ON);
+    opts.setInputSyntax(Options::InputSyntax::SMTLIB2);
+    opts.setOutputMode(Options::Output::SMTCOMP);
+    opts.setSchedule(Options::Schedule::SMTCOMP);
+    opts.setProof(Options::Proof::OFF);
+    opts.setCores(0);
+    opts.setMemoryLimit(128000);
+    opts.setStatistics(Options::Statistics::NONE);
+    opts.setTimeLimitInDeciseconds(1000000);
+    break;
+  default:
+    break;
+  }
+}
+
+// The batch modes report a system failure on standard error. A batch that
+// died of one did not run to its end, so it does not exit with success.
+template <class Batch>
+void runBatch(Batch batch)
+{
+  try {
+    batch();
+    zelmarnReturnValue = 0;
+  } catch (SystemFailException& e) {
+    std::cerr << "Process " << getpid() << " received SystemFailException" << std::endl;
+    e.cry(std::cerr);
+    std::cerr << " and will now die" << std::endl;
+    zelmarnReturnValue = 4;
+  }
+}
+
+// ---------------------------------------------------------------- dispatch
+
+void dispatch()
+{
+  Options::Mode mode = env.options->mode();
+  if (static_cast<unsigned>(mode) > static_cast<unsigned>(Options::Mode::ZELMARN)) {
+    throw UserErrorException("Unsupported mode");
+  }
+  switch (mode) {
+  case Options::Mode::AXIOM_SELECTION:
+    needsProblemThenMissing("Axiom selection (mode axiom_selection)");
+  case Options::Mode::CASC:
+  case Options::Mode::CASC_SAT:
+  case Options::Mode::PORTFOLIO:
+  case Options::Mode::SMTCOMP:
+    portfolioPresets(mode);
+    notInThisBuild("The portfolio (modes casc, casc_sat, portfolio and smtcomp)");
+  case Options::Mode::CASC_LTB:
+    runBatch([] { notInThisBuild("The batch mode (mode casc_ltb)"); });
+    break;
+  case Options::Mode::CLAUSIFY:
+  case Options::Mode::TCLAUSIFY:
+    needsProblemThenMissing("Clausification (modes clausify and tclausify)");
+  case Options::Mode::PREPROCESS:
+  case Options::Mode::PREPROCESS2:
+  case Options::Mode::TPREPROCESS:
+    needsProblemThenMissing("Preprocessing (modes preprocess, preprocess2 and tpreprocess)");
+  case Options::Mode::CONSEQUENCE_ELIMINATION:
+  case Options::Mode::ZELMARN:
+    zelmarnMode();
+    break;
+  case Options::Mode::GROUNDING:
+    needsProblemThenMissing("Grounding (mode grounding)");
+  case Options::Mode::MODEL_CHECK:
+    needsProblemThenMissing("Model checking (mode model_check)");
+  case Options::Mode::OUTPUT:
+    outputMode();
+    break;
+  case Options::Mode::PROFILE:
+    needsProblemThenMissing("The problem profile (mode profile)");
+  case Options::Mode::RANDOM_STRATEGY:
+    needsProblemThenMissing("Random strategies against a problem (mode random_strategy)");
+  case Options::Mode::SAT_SOLVER:
+    notInThisBuild("The SAT solver mode (mode sat_solver)");
+  case Options::Mode::BRISEL:
+    notInThisBuild("The benchmark-runner mode (mode brisel)");
+  }
+}
+
+void run(int argc, char** argv)
 {
   Shell::CommandLine commandLine(argc, argv);
-  Shell::Options& options = *env.options;
+  Options& options = *env.options;
   commandLine.interpret(options);
 
   // the help options answer before anything is limited or run
@@ -38,15 +203,12 @@ int run(int argc, char** argv)
     env.beginOutput();
     options.output(env.out());
     env.endOutput();
-    return 0;
+    std::exit(0);
   }
 
   Allocator::setMemoryLimit(static_cast<size_t>(options.memoryLimit()) * 1048576);
   Random::setSeed(options.randomSeed());
-  if (argc <= 1) {
-    return 0;
-  }
-  NOT_IMPLEMENTED;
+  dispatch();
 }
 
 } // namespace
@@ -57,23 +219,30 @@ int main(int argc, char* argv[])
   System::setSignalHandlers();
   Random::setSeed(123456);
 
-  int status = 1;
   try {
-    status = run(argc, argv);
+    run(argc, argv);
   } catch (UserErrorException& e) {
-    status = 4;
+    zelmarnReturnValue = 4;
     Shell::reportBriselFail();
     explainException(e);
+#ifdef ZELMARN_HAVE_TPTP_READER
+  } catch (Parse::TPTP::ParseErrorException& e) {
+    zelmarnReturnValue = 4;
+    Shell::reportBriselFail();
+    explainException(e);
+#endif
   } catch (Exception& e) {
-    status = 4;
+    zelmarnReturnValue = 4;
     Shell::reportBriselFail();
+    env.beginOutput();
     explainException(e);
+    env.endOutput();
   } catch (std::bad_alloc&) {
-    status = 4;
+    zelmarnReturnValue = 4;
     Shell::reportBriselFail();
     env.beginOutput();
     env.out() << "Insufficient system memory" << std::endl;
     env.endOutput();
   }
-  return status;
+  return zelmarnReturnValue;
 }

@@ -7,15 +7,23 @@
  * Records accumulate over the whole run and are never cleared. Asking for
  * the parents of a unit first minimises the premises of a SAT refutation's
  * record, so every later reader sees the minimised premises.
+ *
+ * Proofs are printed by a printer that option proof chooses, made for one
+ * call of outputProof. ProofPrinter, the native numbered-step format, owns
+ * the walk over the derivation; the other formats change only how a step is
+ * printed, which steps are hidden and what stands around the steps.
  */
 #ifndef KERNEL_INFERENCESTORE_HPP
 #define KERNEL_INFERENCESTORE_HPP
 
+#include <ostream>
 #include <utility>
 
 #include "Kernel/InferenceRule.hpp"
 #include "Runtime/DHMap.hpp"
 #include "Runtime/Hash.hpp"
+#include "Runtime/List.hpp"
+#include "Runtime/Set.hpp"
 #include "Runtime/Stack.hpp"
 #include "Runtime/VString.hpp"
 #include "Runtime/VirtualIterator.hpp"
@@ -50,8 +58,43 @@ public:
   // the unit's number in decimal
   vstring getUnitIdStr(Unit* u);
 
+  // ---- printing proofs, in the format option proof chooses (off: nothing)
+  void outputProof(std::ostream& out, Unit* refutation);
+  // Every unit of the list is scheduled, in list order, before the walk.
+  void outputProof(std::ostream& out, Lib::List<Unit*>* units);
+
+  // The native format: one numbered step per line, in ascending unit
+  // number, each after the steps it uses. The walk runs on an explicit
+  // stack and visits each unit once.
+  class ProofPrinter {
+  public:
+    USE_ALLOCATOR(ProofPrinter)
+
+    ProofPrinter(std::ostream& out, InferenceStore* store);
+    virtual ~ProofPrinter() {}
+
+    // Pushes a unit on the pending stack and marks it scheduled.
+    void scheduleForPrinting(Unit* u);
+    virtual void print();
+
+  protected:
+    // Whether steps of the rule are left out (their parents are walked).
+    virtual bool hideProofStep(InferenceRule rule);
+    virtual void printStep(Unit* u);
+
+    Lib::Stack<Unit*> _pending;  // still to handle, last in first out
+    Lib::Set<Unit*> _scheduled;  // every unit ever pushed on _pending
+    Lib::Stack<Unit*> _delayed;  // printed in unit order after the walk
+    InferenceStore* _store;      // not owned
+    std::ostream& _out;          // not owned
+    bool _outputAxiomNames;      // option output_axiom_names at creation
+    bool _delayPrinting;         // print after the walk, sorted
+  };
+
 private:
   InferenceStore() {}
+  // A new printer for option proof's format, or null for off.
+  ProofPrinter* createProofPrinter(std::ostream& out);
 
   Lib::DHMap<Unit*, Literal*, Lib::PtrIdentityHash, Lib::Hash> _splittingNameLiterals;
   Lib::DHMap<unsigned, Lib::Stack<std::pair<bool, unsigned>>, Lib::IdentityHash, Lib::Hash> _introducedSymbols;

@@ -1,31 +1,67 @@
 #include "Shell/UIHelper.hpp"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iostream>
+
+#include "Kernel/Clause.hpp"
+#include "Kernel/InferenceStore.hpp"
+#include "Kernel/OperatorType.hpp"
+#include "Kernel/Problem.hpp"
+#include "Kernel/Signature.hpp"
+#include "Kernel/Sorts.hpp"
+#include "Kernel/Theory.hpp"
+#include "Kernel/Unit.hpp"
 #include "Runtime/Environment.hpp"
+#include "Runtime/Exception.hpp"
+#include "Runtime/ScopedPtr.hpp"
+#include "Runtime/TimeCounter.hpp"
 #include "Runtime/Timer.hpp"
 #include "Shell/Options.hpp"
+#include "Shell/Statistics.hpp"
+#include "Shell/TPTPPrinter.hpp"
+
+// The readers are separate components; while one is missing, asking for its
+// syntax is a clear user error instead of a failed build.
+#if __has_include("Parsing/TPTP.cpp")
+#include "Parsing/TPTP.hpp"
+#define ZELMARN_HAVE_TPTP_READER 1
+#endif
+#if __has_include("Parsing/SMTLIB2.cpp")
+#include "Parsing/SMTLIB2.hpp"
+#define ZELMARN_HAVE_SMTLIB2_READER 1
+#endif
+
+using namespace Lib;
+using namespace Kernel;
 
 namespace Shell {
 
+bool UIHelper::s_haveConjecture = false;
+bool UIHelper::s_proofHasConjecture = true;
+bool UIHelper::satisfiableStatusWasAlreadyOutput = false;
 bool UIHelper::portfolioParent = false;
+
+// ---------------------------------------------------------------- conventions
 
 bool outputAllowed(bool)
 {
-  if (!Lib::env.options) {
+  if (!env.options) {
     return true;
   }
-  Options::Output m = Lib::env.options->outputMode();
+  Options::Output m = env.options->outputMode();
   return m == Options::Output::SZS || m == Options::Output::ZELMARN;
 }
 
-bool szsOutputMode() { return Lib::env.options && Lib::env.options->outputMode() == Options::Output::SZS; }
+bool szsOutputMode() { return env.options && env.options->outputMode() == Options::Output::SZS; }
 
 std::ostream& addCommentSignForSZS(std::ostream& out)
 {
   if (szsOutputMode()) {
     out << "% ";
-    if (Lib::env.options->cores() != 1) {
+    if (env.options->cores() != 1) {
       out << "(" << getpid() << ")";
     }
   }
@@ -34,17 +70,315 @@ std::ostream& addCommentSignForSZS(std::ostream& out)
 
 void reportBriselStatus(char status)
 {
-  if (!Lib::env.options || Lib::env.options->outputMode() != Options::Output::BRISEL) {
+  if (!env.options || env.options->outputMode() != Options::Output::BRISEL) {
     return;
   }
-  Lib::env.beginOutput();
-  std::ostream& out = Lib::env.out();
-  out << status << " " << Lib::env.options->problemName() << " "
-      << (Lib::env.timer ? Lib::env.timer->elapsedMilliseconds() / 100 : 0) << " " << Lib::env.options->testId()
-      << "\n";
-  Lib::env.endOutput();
+  env.beginOutput();
+  std::ostream& out = env.out();
+  out << status << " " << env.options->problemName() << " "
+      << (env.timer ? env.timer->elapsedMilliseconds() / 100 : 0) << " " << env.options->testId() << "\n";
+  env.endOutput();
 }
 
 void reportBriselFail() { reportBriselStatus('!'); }
+
+// ---------------------------------------------------------------- reading
+
+namespace {
+
+// A name that opens but cannot be read as a file (a directory reads as an
+// empty stream) must not pass for an empty problem.
+bool isReadableFile(const vstring& name)
+{
+  struct stat st;
+  return ::stat(name.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+// A stream that failed while it was read (not merely at its end) lost part
+// of the problem.
+[[maybe_unused]] void checkReadCompletely(std::istream& in, const vstring& fileName)
+{
+  if (!in.bad()) {
+    return;
+  }
+  if (fileName.empty()) {
+    throw UserErrorException("Cannot read the problem from standard input");
+  }
+  throw UserErrorException("Cannot read problem file: ", fileName);
+}
+
+} // namespace
+
+Problem* UIHelper::getInputProblem(const Options& opts)
+{
+  TimeCounter counter(TC_PARSING);
+  env.statistics->phase = Statistics::PARSING;
+
+  vstring inputFile = opts.inputFile();
+  ScopedPtr<std::ifstream> file;
+  [[maybe_unused]] std::istream* input = &std::cin;
+  if (!inputFile.empty()) {
+    file = new std::ifstream(inputFile.c_str());
+    if (file->fail() || file->bad() || !isReadableFile(inputFile)) {
+      throw UserErrorException("Cannot open problem file: ", inputFile);
+    }
+    input = file.ptr();
+  }
+
+  UnitList* units = nullptr;
+  unsigned logic = Problem::NO_LOGIC;
+  switch (opts.inputSyntax()) {
+  case Options::InputSyntax::TPTP: {
+#ifdef ZELMARN_HAVE_TPTP_READER
+    ScopedPtr<Parse::TPTP> parser(new Parse::TPTP(*input));
+    try {
+      parser->parse();
+    } catch (UserErrorException& e) {
+      // sort and typing errors found while terms are built read as parse
+      // errors at the reader's line
+      throw Parse::TPTP::ParseErrorException(e.msg(), parser->lineNumber());
+    }
+    checkReadCompletely(*input, inputFile);
+    units = parser->units();
+    s_haveConjecture = parser->containsConjecture();
+#else
+    throw UserErrorException("Reading TPTP input is not supported by this build yet");
+#endif
+    break;
+  }
+  case Options::InputSyntax::SMTLIB2: {
+#ifdef ZELMARN_HAVE_SMTLIB2_READER
+    ScopedPtr<Parse::SMTLIB2> parser(new Parse::SMTLIB2(opts));
+    parser->parse(*input);
+    checkReadCompletely(*input, inputFile);
+    Unit::_lastParsingNumber = Unit::getLastNumber();
+    s_haveConjecture = false;
+    units = parser->getFormulas();
+    logic = static_cast<unsigned>(parser->getLogic());
+#else
+    throw UserErrorException("Reading SMT-LIB 2 input is not supported by this build yet");
+#endif
+    break;
+  }
+  }
+  file = nullptr;
+
+  Problem* problem = new Problem(units);
+  problem->setInputLogic(logic);
+  env.statistics->phase = Statistics::UNKNOWN_PHASE;
+  return problem;
+}
+
+// ---------------------------------------------------------------- the answer
+
+namespace {
+
+const vstring& problemName() { return env.options->problemName(); }
+
+// Interpolants, answer extraction and LaTeX proofs come with their own
+// components; asking for them before they exist must not look like success.
+void refuseMissingRefutationOutput(const Options& opts)
+{
+  if (opts.questionAnswering() != Options::QuestionAnsweringMode::OFF) {
+    throw UserErrorException("Answer extraction (option question_answering) is not supported by this build yet");
+  }
+  if (opts.showInterpolant() == Options::InterpolantMode::NEW_OPT) {
+    throw NotImplementedException("Shell/UIHelper", __LINE__);
+  }
+  if (opts.showInterpolant() != Options::InterpolantMode::OFF) {
+    throw UserErrorException("Interpolants (option show_interpolant) are not supported by this build yet");
+  }
+}
+
+void outputRefutation(std::ostream& out)
+{
+  const Options& opts = *env.options;
+  Statistics& stats = *env.statistics;
+  addCommentSignForSZS(out) << "Refutation found. Thanks to " << opts.thanks() << "!\n";
+  if (szsOutputMode()) {
+    const char* status = !UIHelper::s_haveConjecture   ? "Unsatisfiable"
+                         : UIHelper::s_proofHasConjecture ? "Theorem"
+                                                          : "ContradictoryAxioms";
+    out << "% SZS status " << status << " for " << problemName() << "\n";
+  }
+  refuseMissingRefutationOutput(opts);
+  if (opts.proof() != Options::Proof::OFF) {
+    if (szsOutputMode()) {
+      out << "% SZS output start Proof for " << problemName() << "\n";
+    }
+    InferenceStore::instance()->outputProof(out, stats.refutation);
+    if (szsOutputMode()) {
+      out << "% SZS output end Proof for " << problemName() << std::endl;
+    }
+    stats.maxInductionDepth = stats.refutation->inference().inductionDepth();
+  }
+  if (opts.latexOutput() != "off") {
+    throw UserErrorException("LaTeX output (option latex_output) is not supported by this build yet");
+  }
+}
+
+void outputWord(std::ostream& out, const char* word) { out << word << std::endl; }
+
+} // namespace
+
+void UIHelper::outputResult(std::ostream& out)
+{
+  Statistics& stats = *env.statistics;
+  bool smtcomp = env.options->outputMode() == Options::Output::SMTCOMP;
+  switch (stats.terminationReason) {
+  case Statistics::REFUTATION:
+    if (smtcomp) {
+      outputWord(out, "unsat");
+      return;
+    }
+    outputRefutation(out);
+    break;
+  case Statistics::SATISFIABLE:
+    if (smtcomp) {
+      outputWord(out, "sat");
+      return;
+    }
+    outputSatisfiableResult(out);
+    break;
+  case Statistics::SAT_SATISFIABLE:
+    outputSatisfiableResult(out);
+    break;
+  case Statistics::SAT_UNSATISFIABLE:
+    out << "good job\n";
+    break;
+  case Statistics::REFUTATION_NOT_FOUND:
+    if (smtcomp) {
+      outputWord(out, "unknown");
+      return;
+    }
+    addCommentSignForSZS(out);
+    stats.explainRefutationNotFound(out);
+    out << "\n";
+    break;
+  case Statistics::INAPPROPRIATE:
+  case Statistics::UNKNOWN:
+  case Statistics::TIME_LIMIT:
+  case Statistics::MEMORY_LIMIT:
+    if (smtcomp) {
+      outputWord(out, "unknown");
+      return;
+    }
+    addCommentSignForSZS(out);
+    switch (stats.terminationReason) {
+    case Statistics::INAPPROPRIATE: out << "Terminated due to inappropriate strategy.\n"; break;
+    case Statistics::TIME_LIMIT: out << "Time limit reached!\n"; break;
+    case Statistics::MEMORY_LIMIT: out << "Memory limit exceeded!\n"; break;
+    default: out << "Unknown reason of termination!\n"; break;
+    }
+    break;
+  case Statistics::ACTIVATION_LIMIT:
+    addCommentSignForSZS(out) << "Activation limit reached!\n";
+    break;
+  }
+  stats.print(out);
+}
+
+void UIHelper::outputSatisfiableResult(std::ostream& out)
+{
+  Statistics& stats = *env.statistics;
+  if (szsOutputMode() && !satisfiableStatusWasAlreadyOutput) {
+    out << "% SZS status " << (s_haveConjecture ? "CounterSatisfiable" : "Satisfiable") << " for " << problemName()
+        << "\n";
+  }
+  if (!stats.model.empty()) {
+    if (szsOutputMode()) {
+      out << "% SZS output start FiniteModel for " << problemName() << "\n";
+    }
+    out << stats.model;
+    if (szsOutputMode()) {
+      out << "% SZS output end FiniteModel for " << problemName() << "\n";
+    }
+    return;
+  }
+  outputSaturatedSet(out, pvi(UnitList::Iterator(stats.saturatedSet)));
+}
+
+void UIHelper::outputSaturatedSet(std::ostream& out, VirtualIterator<Unit*> units)
+{
+  addCommentSignForSZS(out) << "# SZS output start Saturation.\n";
+  while (units.hasNext()) {
+    out << TPTPPrinter::toString(units.next());
+  }
+  addCommentSignForSZS(out) << "# SZS output end Saturation.\n";
+}
+
+void UIHelper::outputAllPremises(std::ostream&, UnitList* units, vstring)
+{
+  InferenceStore::instance()->outputProof(std::cerr, units);
+}
+
+// ---------------------------------------------------------------- declarations
+
+void UIHelper::outputSortDeclarations(std::ostream& out)
+{
+  const Options& opts = *env.options;
+  Sorts& sorts = *env.sorts;
+  for (unsigned s = 1; s < sorts.count(); s++) {
+    if (s == Sorts::SRT_INTEGER || s == Sorts::SRT_RATIONAL || s == Sorts::SRT_REAL) {
+      continue;
+    }
+    if (s == Sorts::SRT_BOOL && !opts.showEverything() && !opts.showFool()) {
+      continue;
+    }
+    Sorts::SortInfo* info = sorts.getSortInfo(s);
+    if (info->isOfStructuredSort(Sorts::StructuredSort::ARRAY) ||
+        info->isOfStructuredSort(Sorts::StructuredSort::TUPLE)) {
+      continue;
+    }
+    out << "tff(type_def_" << s << ", type, " << sorts.sortName(s) << ": $tType).\n";
+  }
+}
+
+void UIHelper::outputSymbolDeclarations(std::ostream& out)
+{
+  const Options& opts = *env.options;
+  Signature& sig = *env.signature;
+  bool hideFoolConstants = !opts.showEverything() && !opts.showFool() && sig.foolConstantsDefined();
+  for (unsigned f = 0; f < sig.functions(); f++) {
+    if (hideFoolConstants && (f == sig.foolTrue() || f == sig.foolFalse())) {
+      continue;
+    }
+    outputSymbolTypeDeclarationIfNeeded(out, true, f);
+  }
+  for (unsigned p = 0; p < sig.predicates(); p++) {
+    outputSymbolTypeDeclarationIfNeeded(out, false, p);
+  }
+}
+
+void UIHelper::outputSymbolTypeDeclarationIfNeeded(std::ostream& out, bool function, unsigned number)
+{
+  Signature& sig = *env.signature;
+  Signature::Symbol* sym = function ? sig.getFunction(number) : sig.getPredicate(number);
+  unsigned projection;
+  if (sym->interpreted() || sym->overflownConstant() ||
+      Theory::tuples()->findProjection(number, !function, projection)) {
+    return;
+  }
+  OperatorType* type = function ? sym->fnType() : sym->predType();
+  if (function && env.sorts->getSortInfo(type->result())->isOfStructuredSort(Sorts::StructuredSort::TUPLE)) {
+    return;
+  }
+  if (type->isSingleSortType(Sorts::SRT_DEFAULT)) {
+    return;
+  }
+  out << "tff(" << (function ? "func" : "pred") << "_def_" << number << ", type, " << sym->name() << ": ";
+  unsigned arity = type->arity();
+  vstring result = function ? env.sorts->sortName(type->result()) : vstring("$o");
+  if (arity == 1) {
+    out << env.sorts->sortName(type->arg(0)) << " > ";
+  } else if (arity > 1) {
+    out << "(";
+    for (unsigned i = 0; i < arity; i++) {
+      out << (i ? " * " : "") << env.sorts->sortName(type->arg(i));
+    }
+    out << ") > ";
+  }
+  out << result << ").\n";
+}
 
 } // namespace Shell

@@ -123,7 +123,7 @@ TEST(TimerLimit, FirstTickPastTheLimitEndsTheRunWithStatusOne)
 {
   const LimitCase cases[] = {
       {"report with statistics at a safe point", true, [] { env.options->setOutputMode(Shell::Options::Output::ZELMARN); },
-       "Time limit reached!\nTermination reason: Time limit\nTime elapsed: 0\\.[2-9][0-9][0-9] s\n(.|\n)*"},
+       "Time limit reached!\n-+\nVersion: .*\nTermination reason: Time limit\n(.|\n)*Time elapsed: 0\\.[2-9][0-9][0-9] s\n(.|\n)*"},
       {"report without statistics when no safe point comes", false,
        [] { env.options->setOutputMode(Shell::Options::Output::ZELMARN); }, "Time limit reached!\n"},
       {"portfolio parent in SZS output", true,

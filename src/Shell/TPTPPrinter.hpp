@@ -1,0 +1,68 @@
+/*
+ * TPTPPrinter: units and formulas written back in the TPTP language.
+ *
+ * Two faces: static conversions that return text (one annotated cnf or tff
+ * unit, or one formula), used by the problem modes and the result output;
+ * and a printer object bound to a stream, which writes typed units and,
+ * once before its first unit, the tff declarations of every sort and symbol
+ * the signature holds at that moment.
+ *
+ * Formulas of any depth are converted through an explicit work stack, never
+ * by recursion. Terms and literals keep their kernel text.
+ */
+#ifndef SHELL_TPTPPRINTER_HPP
+#define SHELL_TPTPPRINTER_HPP
+
+#include <ostream>
+
+#include "Runtime/Allocator.hpp"
+#include "Runtime/VString.hpp"
+
+namespace Kernel {
+class Unit;
+class Formula;
+} // namespace Kernel
+
+namespace Shell {
+
+class TPTPPrinter {
+public:
+  USE_ALLOCATOR(TPTPPrinter)
+
+  // ---- text conversions
+  // "cnf(name,role," or "tff(...", a line end, four blanks, the body, ")."
+  // and a line end.
+  static vstring toString(const Kernel::Unit* unit);
+  // The formula alone, without a line end.
+  static vstring toString(const Kernel::Formula* formula);
+
+  // ---- a printer on a stream (null: the environment's output, inside its
+  // output bracket)
+  explicit TPTPPrinter(std::ostream* tgtStream = nullptr);
+
+  void print(Kernel::Unit* unit);
+  void printAsClaim(vstring name, Kernel::Unit* unit);
+  void printWithRole(vstring name, vstring role, Kernel::Unit* unit, bool includeSplitLevels = true);
+  void printTffWrapper(Kernel::Unit* unit, vstring bodyStr);
+
+  // ---- declarations, written once per object
+  void outputSymbolTypeDefinitions(unsigned symNumber, bool function);
+  void ensureNecesarySorts();
+  void ensureHeadersPrinted(Kernel::Unit* unit);
+
+  // The body of a unit inside the tff wrapper: a formula unit's kernel
+  // text, or a clause closed over its sorted variables.
+  vstring getBodyStr(Kernel::Unit* unit, bool includeSplitLevels);
+
+private:
+  std::ostream& tgt();
+  void beginOutput();
+  void endOutput();
+
+  std::ostream* _tgtStream; // not owned; null: the environment's output
+  bool _headersPrinted;     // the declarations have been written
+};
+
+} // namespace Shell
+
+#endif
