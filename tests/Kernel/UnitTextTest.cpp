@@ -170,4 +170,23 @@ TEST_F(UnitTextTest, ExtrasBlockOnlyWithProofExtra)
   EXPECT_EQ("2. g | ~h [input] {a:0,w:2,nSel:1,goal:1,inD:0,thAx:0,allAx:1,thDist:-1}", str(goal));
 }
 
+TEST_F(UnitTextTest, ExtrasShowWhatDiffersOrIsInUse)
+{
+  Unit::resetNumberingForTesting(0, 0);
+  setOption("proof_extra", "full", "off");
+  setOption("increased_numeral_weight", "on", "off");
+  Clause* cl = input({lit("p", true, {c("a")})});
+  // the selection weight doubles and so differs from the weight
+  EXPECT_EQ("1. p(a) [input] {a:0,w:2,wCS:4,thAx:0,allAx:1,thDist:-1}", str(cl));
+
+  bool colorUsed = Lib::env.colorUsed;
+  uint8_t maxSine = Lib::env.maxSineLevel;
+  Lib::env.colorUsed = true;
+  Lib::env.maxSineLevel = 2;
+  cl->inference().setSineLevel(1);
+  EXPECT_EQ("1. p(a) [input] {a:0,w:2,wCS:4,col:0,sine:1,thAx:0,allAx:1,thDist:-1}", str(cl));
+  Lib::env.colorUsed = colorUsed;
+  Lib::env.maxSineLevel = maxSine;
+}
+
 } // namespace
