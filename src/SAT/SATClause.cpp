@@ -26,30 +26,16 @@ void SATClause::operator delete(void* p, unsigned length)
   Lib::Allocator::current->deallocateKnown(p, blockSize(length));
 }
 
-namespace {
-
-// Counted through the record's fields where the statistics record has them;
-// written as a template so that this file does not fix the record's layout.
-template <class S>
-void countClause(S* st, unsigned length)
+SATClause::SATClause(unsigned length, bool kept)
+    : _activity(0.0), _length(length), _kept(kept), _undeletable(0), _inference(nullptr)
 {
-  if constexpr (requires { st->satSolverClauses; }) {
+  if (Shell::Statistics* st = Lib::env.statistics) {
     st->satSolverClauses++;
     if (length == 1) {
       st->satSolverUnitClauses++;
     } else if (length == 2) {
       st->satSolverBinaryClauses++;
     }
-  }
-}
-
-} // namespace
-
-SATClause::SATClause(unsigned length, bool kept)
-    : _activity(0.0), _length(length), _kept(kept), _undeletable(0), _inference(nullptr)
-{
-  if (Lib::env.statistics) {
-    countClause(Lib::env.statistics, length);
   }
 }
 

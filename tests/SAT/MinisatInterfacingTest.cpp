@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "Runtime/Environment.hpp"
 #include "SAT/SATClause.hpp"
+#include "Shell/Statistics.hpp"
 #include "SAT/SATLiteral.hpp"
 
 using namespace SAT;
@@ -83,6 +85,22 @@ TEST(SATClause, TextAndLiterals)
   EXPECT_EQ(24u, l.content());
   EXPECT_EQ("~12", l.toString());
   EXPECT_EQ(25u, l.opposite().content());
+}
+
+TEST(SATClause, CreationIsCountedByLength)
+{
+  Shell::Statistics& st = *Lib::env.statistics;
+  struct Case {
+    std::initializer_list<int> lits;
+    unsigned all, unit, binary;
+  } cases[] = {{{}, 1, 0, 0}, {{4}, 1, 1, 0}, {{4, -5}, 1, 0, 1}, {{1, 2, 3}, 1, 0, 0}};
+  for (const Case& c : cases) {
+    unsigned all = st.satSolverClauses, unit = st.satSolverUnitClauses, binary = st.satSolverBinaryClauses;
+    cl(c.lits)->destroy();
+    EXPECT_EQ(c.all, st.satSolverClauses - all);
+    EXPECT_EQ(c.unit, st.satSolverUnitClauses - unit);
+    EXPECT_EQ(c.binary, st.satSolverBinaryClauses - binary);
+  }
 }
 
 } // namespace
