@@ -244,4 +244,28 @@ TEST_F(TheorySymbols, LaTeXTemplates)
   EXPECT_EQ("a0  \\not \\leq a1", theory->tryGetInterpretedLaTeXName(le, true, false));
 }
 
+TEST_F(TheorySymbols, EqualitiesAreInterpretedOverNumberSorts)
+{
+  Literal* overI = Literal::createEquality(true, c("a"), c("b"), Sorts::SRT_DEFAULT);
+  EXPECT_FALSE(theory->isInterpretedPredicate(overI));
+  EXPECT_TRUE(theory->isInterpretedPredicate(overI, Theory::EQUALITY));
+  Literal* overInt = Literal::createEquality(true, TermList(theory->representConstant(I(1))),
+                                             TermList(theory->representConstant(I(2))), Sorts::SRT_INTEGER);
+  EXPECT_TRUE(theory->isInterpretedPredicate(overInt));
+  Literal* varsInt = Literal::createEquality(false, X(0), X(1), Sorts::SRT_INTEGER);
+  EXPECT_TRUE(theory->isInterpretedPredicate(varsInt));
+}
+
+TEST_F(TheorySymbols, RealNumeralsFromText)
+{
+  Term* half = theory->representRealConstant("2.5");
+  RealConstantType value;
+  ASSERT_TRUE(theory->tryInterpretConstant(half, value));
+  EXPECT_EQ("5/2", value.toString());
+  I asInt;
+  EXPECT_FALSE(theory->tryInterpretConstant(half, asInt));
+  EXPECT_EQ(half, theory->representRealConstant("2.50"));
+  EXPECT_THROW(theory->representRealConstant("abc"), Lib::NotImplementedException);
+}
+
 } // namespace
