@@ -8,6 +8,7 @@
 #include "Kernel/Clause.hpp"
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/FormulaVarIterator.hpp"
+#include "Kernel/Sorts.hpp"
 #include "Support/UnitFixture.hpp"
 
 using namespace Kernel;
@@ -106,6 +107,32 @@ TEST_F(FormulaTest, FromClause)
   EXPECT_EQ(q1, body->args()->head()->literal()); // reverse clause order
   EXPECT_EQ(p0, body->args()->tail()->head()->literal());
   EXPECT_EQ(2u, VList::length(h->vars()));
+}
+
+TEST_F(FormulaTest, IfThenElseAndLetFormulasAreBooleanTerms)
+{
+  Formula* cond = L(lit("c", true, {X(2)}));
+  Formula* thenF = L(lit("t", true, {X(0)}));
+  Formula* elseF = L(lit("e", true));
+  Formula* ite = Formula::createITE(cond, thenF, elseF);
+  ASSERT_EQ(BOOL_TERM, ite->connective());
+  Term* t = ite->getBooleanTerm().term();
+  ASSERT_TRUE(t->isITE());
+  EXPECT_EQ(cond, t->getSpecialData()->getCondition());
+  EXPECT_EQ(Sorts::SRT_BOOL, t->getSpecialData()->getSort());
+  EXPECT_EQ(thenF, (*t)[0].term()->getSpecialData()->getFormula());
+  EXPECT_EQ(elseF, (*t)[1].term()->getSpecialData()->getFormula());
+  // the condition's variable comes first
+  EXPECT_EQ((std::vector<int>{2, 0}), toVector(ite->freeVariables()));
+
+  unsigned p = pred("pl", 1);
+  Formula* let = Formula::createLet(p, vars({0}), L(lit("q", true, {X(0), X(1)})), L(lit("r", true, {X(0)})));
+  Term* lt = let->getBooleanTerm().term();
+  ASSERT_TRUE(lt->isLet());
+  EXPECT_EQ(p, lt->getSpecialData()->getFunctor());
+  EXPECT_TRUE(lt->getSpecialData()->getBinding().term()->isFormula());
+  // X0 is bound in the binding, free in the body
+  EXPECT_EQ((std::vector<int>{1, 0}), toVector(let->freeVariables()));
 }
 
 // ---- variables
