@@ -14,6 +14,7 @@
 #include "Runtime/System.hpp"
 
 #include <dirent.h>
+#include <signal.h>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -393,8 +394,32 @@ void handleSignal(int sig)
 
 void System::setSignalHandlers()
 {
+  // A signal from outside only records what to report, so while its handler
+  // runs every other handled signal waits; otherwise a fault sent right after
+  // a SIGINT could be taken before the SIGINT is noted. Fault handlers hold
+  // back only the signals from outside, so that a second real fault while a
+  // report prints still reaches its handler.
+  const int external[] = {SIGTERM, SIGINT, SIGQUIT, SIGHUP, SIGXCPU};
   for (int sig : handledSignals) {
-    signal(sig, handleSignal);
+    bool isExternal = false;
+    for (int e : external) {
+      isExternal = isExternal || e == sig;
+    }
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = handleSignal;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    if (isExternal) {
+      for (int other : handledSignals) {
+        sigaddset(&action.sa_mask, other);
+      }
+    } else {
+      for (int other : external) {
+        sigaddset(&action.sa_mask, other);
+      }
+    }
+    sigaction(sig, &action, nullptr);
   }
   errno = 0;
   if (atexit(onTermination) != 0) {

@@ -96,8 +96,10 @@ TEST(SystemSignals, ReportsAndExitStatuses)
        "Aborted by signal SIGQUIT on problem.p\n", false},
       {"an ignored SIGINT leaves no trace", [] { System::s_shouldIgnoreSIGINT = true; }, {SIGINT, SIGHUP}, "", 2,
        "@ Aborted by signal SIGHUP on problem.p\n", true},
-      {"SIGINT ignored with SIGHUP still counts", [] { System::s_shouldIgnoreSIGHUP = true; }, {SIGINT, SIGFPE}, "",
-       3, "@ Aborted by signal SIGFPE on problem.p\n", true},
+      // The fatal signal is one the kernel does not hand out ahead of a
+      // pending SIGINT (it does so for SIGSEGV, SIGBUS, SIGILL, SIGTRAP, SIGFPE).
+      {"SIGINT ignored with SIGHUP still counts", [] { System::s_shouldIgnoreSIGHUP = true; }, {SIGINT, SIGABRT}, "",
+       3, "@ Aborted by signal SIGABRT on problem.p\n", true},
       {"SIGXCPU after a SIGINT exits with 2", [] { System::s_shouldIgnoreSIGHUP = true; }, {SIGINT, SIGXCPU}, "",
        2, "External time out (SIGXCPU) on problem.p\n", false},
       {"SMT-COMP output prints no abort line",
