@@ -612,7 +612,7 @@ Shell::TermAlgebraConstructor* Signature::getTermAlgebraConstructor(unsigned fun
     return nullptr;
   }
   Shell::TermAlgebra* ta = getTermAlgebraOfSort(sym->fnType()->result());
-  for (unsigned i = 0; i < ta->nConstructors(); i++) {
+  for (unsigned i = 0; i < ta->constructorCount(); i++) {
     Shell::TermAlgebraConstructor* c = ta->constructor(i);
     if (c->functor() == functor) {
       return c;

@@ -2,32 +2,31 @@
 
 #include "Kernel/OperatorType.hpp"
 #include "Kernel/Signature.hpp"
+#include "Kernel/Sorts.hpp"
 #include "Runtime/Environment.hpp"
 
 namespace Shell {
 
+using Lib::env;
+
 TermAlgebraConstructor::TermAlgebraConstructor(unsigned functor, const Lib::Array<unsigned>& destructors)
-    : _functor(functor), _arity(Lib::env.signature->functionArity(functor)), _destructors(_arity),
-      _hasDiscriminator(false), _discriminator(0)
+    : _type(env.signature->getFunction(functor)->fnType()), _functor(functor), _hasDiscriminator(false),
+      _discriminator(0), _destructors(_type->arity())
 {
-  for (unsigned i = 0; i < _arity; i++) {
+  for (unsigned i = 0; i < _type->arity(); i++) {
     _destructors[i] = destructors.get(i);
   }
 }
 
-unsigned TermAlgebraConstructor::argSort(unsigned i) const
-{
-  return Lib::env.signature->getFunction(_functor)->fnType()->arg(i);
-}
+unsigned TermAlgebraConstructor::arity() const { return _type->arity(); }
 
-unsigned TermAlgebraConstructor::rangeSort() const
-{
-  return Lib::env.signature->getFunction(_functor)->fnType()->result();
-}
+unsigned TermAlgebraConstructor::argSort(unsigned i) const { return _type->arg(i); }
+
+unsigned TermAlgebraConstructor::rangeSort() const { return _type->result(); }
 
 bool TermAlgebraConstructor::recursive() const
 {
-  for (unsigned i = 0; i < _arity; i++) {
+  for (unsigned i = 0; i < arity(); i++) {
     if (argSort(i) == rangeSort()) {
       return true;
     }
@@ -35,36 +34,33 @@ bool TermAlgebraConstructor::recursive() const
   return false;
 }
 
-vstring TermAlgebraConstructor::discriminatorName() const
-{
-  return "$is" + Lib::env.signature->functionName(_functor);
-}
+vstring TermAlgebraConstructor::discriminatorName() const { return "$is" + env.signature->functionName(_functor); }
 
-TermAlgebra::TermAlgebra(unsigned sort, unsigned n, TermAlgebraConstructor** constructors, bool allowsCyclicTerms)
-    : _sort(sort), _n(n), _allowsCyclicTerms(allowsCyclicTerms), _constrs(n)
+TermAlgebra::TermAlgebra(unsigned sort, unsigned n, TermAlgebraConstructor** constructors, bool cyclicTermsAllowed)
+    : _sort(sort), _constructorCount(n), _cyclicTermsAllowed(cyclicTermsAllowed), _constructors(n)
 {
   for (unsigned i = 0; i < n; i++) {
-    _constrs[i] = constructors[i];
+    _constructors[i] = constructors[i];
   }
 }
 
 TermAlgebra::~TermAlgebra()
 {
-  for (unsigned i = 0; i < _n; i++) {
-    delete _constrs[i];
+  for (unsigned i = 0; i < _constructorCount; i++) {
+    delete _constructors[i];
   }
 }
 
 bool TermAlgebra::emptyDomain() const
 {
-  if (_n == 0) {
+  if (_constructorCount == 0) {
     return true;
   }
-  if (_allowsCyclicTerms) {
+  if (_cyclicTermsAllowed) {
     return false;
   }
-  for (unsigned i = 0; i < _n; i++) {
-    if (!_constrs.get(i)->recursive()) {
+  for (unsigned i = 0; i < _constructorCount; i++) {
+    if (!constructor(i)->recursive()) {
       return false;
     }
   }
@@ -73,8 +69,8 @@ bool TermAlgebra::emptyDomain() const
 
 bool TermAlgebra::finiteDomain() const
 {
-  for (unsigned i = 0; i < _n; i++) {
-    if (_constrs.get(i)->arity() > 0) {
+  for (unsigned i = 0; i < _constructorCount; i++) {
+    if (constructor(i)->arity() > 0) {
       return false;
     }
   }
@@ -83,12 +79,23 @@ bool TermAlgebra::finiteDomain() const
 
 bool TermAlgebra::infiniteDomain() const
 {
-  for (unsigned i = 0; i < _n; i++) {
-    if (_constrs.get(i)->recursive()) {
+  for (unsigned i = 0; i < _constructorCount; i++) {
+    if (constructor(i)->recursive()) {
       return true;
     }
   }
   return false;
+}
+
+unsigned TermAlgebra::getSubtermPredicate() const
+{
+  vstring name = "$subterm" + env.sorts->sortName(_sort);
+  bool added;
+  unsigned pred = env.signature->addPredicate(name, 2, added);
+  if (added) {
+    env.signature->getPredicate(pred)->setType(Kernel::OperatorType::getPredicateType({_sort, _sort}));
+  }
+  return pred;
 }
 
 } // namespace Shell
