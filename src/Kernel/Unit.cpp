@@ -15,6 +15,7 @@ namespace Kernel {
 
 unsigned Unit::_lastNumber = 0;
 unsigned Unit::_firstNonPreprocessingNumber = 0;
+unsigned Unit::_lastParsingNumber = 0;
 
 Unit::Unit(Kind kind, const Inference& inf)
     : _number(++_lastNumber), _kind(kind), _inheritedColor(COLOR_INVALID), _inference(inf)

@@ -61,6 +61,8 @@ public:
   static unsigned getLastNumber() { return _lastNumber; }
   static unsigned getFirstNonPreprocessingNumber() { return _firstNonPreprocessingNumber; }
   static void onPreprocessingEnd() { _firstNonPreprocessingNumber = _lastNumber + 1; }
+  // the last number given when an SMT-LIB 2 reader finished; 0 for other input
+  static unsigned _lastParsingNumber;
 
   // ---- reference counting (clauses only; a formula unit ignores both)
   void incRefCnt();
