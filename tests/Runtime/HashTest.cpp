@@ -4,9 +4,30 @@
 
 #include <utility>
 
+#include "Kernel/Inference.hpp"
+#include "Kernel/Unit.hpp"
+
 using namespace Lib;
 
 namespace {
+
+// A unit that only carries its number.
+struct NumberedUnit : Kernel::Unit {
+  NumberedUnit() : Unit(FORMULA, Kernel::Inference(Kernel::FromInput(Kernel::UnitInputType::AXIOM))) {}
+};
+
+TEST(Hash, UnitsHashByTheirNumber)
+{
+  Kernel::Unit::resetNumberingForTesting(0, 0);
+  NumberedUnit first;
+  ASSERT_EQ(1u, first.number());
+  Kernel::Unit* u = &first;
+  EXPECT_EQ(1251341186u, Hash::hash(u));
+  EXPECT_EQ(Hash::unitNumberHash(1), Hash::hash(u));
+  EXPECT_EQ(75663234u, Hash::hash(static_cast<Kernel::Unit*>(nullptr)));
+  NumberedUnit second;
+  EXPECT_EQ(Hash::unitNumberHash(2), Hash::hash(static_cast<Kernel::Unit*>(&second)));
+}
 
 TEST(Hash, KnownValues)
 {
