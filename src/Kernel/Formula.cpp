@@ -7,6 +7,7 @@
 
 #include "Kernel/Clause.hpp"
 #include "Kernel/FormulaVarIterator.hpp"
+#include "Kernel/Signature.hpp"
 #include "Kernel/SortHelper.hpp"
 #include "Kernel/Sorts.hpp"
 #include "Kernel/SubformulaIterator.hpp"
@@ -393,6 +394,20 @@ void Formula::destroy()
   default:
     break;
   }
+}
+
+Formula* BoolTermFormula::create(TermList t)
+{
+  if (t.isTerm() && !t.term()->isSpecial()) {
+    // an ordinary term of sort $o is one of the two FOOL constants
+    Signature* sig = Lib::env.signature;
+    bool isTrue = sig->foolConstantsDefined() && t.term()->functor() == sig->foolTrue();
+    return new Formula(isTrue);
+  }
+  if (t.isTerm() && t.term()->isFormula()) {
+    return t.term()->getSpecialData()->getFormula();
+  }
+  return new BoolTermFormula(t);
 }
 
 } // namespace Kernel

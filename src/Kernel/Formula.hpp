@@ -172,6 +172,10 @@ class BoolTermFormula : public Formula {
 public:
   explicit BoolTermFormula(TermList t) : Formula(BOOL_TERM), _term(t) {}
   TermList getTerm() const { return _term; }
+  // A term of sort $o as a formula: a new $true or $false node for the FOOL
+  // constants, the wrapped formula of a formula term, otherwise a new node
+  // over the term.
+  static Formula* create(TermList t);
 
 private:
   TermList _term;

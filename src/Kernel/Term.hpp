@@ -37,6 +37,7 @@ namespace Kernel {
 class Term;
 class Literal;
 class Formula;
+class Substitution;
 
 // Interpolation colour of a symbol, term or unit.
 enum Color : unsigned { COLOR_TRANSPARENT = 0, COLOR_LEFT = 1, COLOR_RIGHT = 2, COLOR_INVALID = 3 };
@@ -275,6 +276,9 @@ public:
   void setFunctor(unsigned f) { _functor = f; }
   void setArity(unsigned a) { _packed = (_packed & ~MAX_ARITY) | (a & MAX_ARITY); }
 
+  // The instance under the substitution (the term itself when unchanged).
+  Term* apply(Substitution& subst);
+
   // ---- queries
   bool containsSubterm(TermList t);
   unsigned countSubtermOccurrences(TermList t);
@@ -367,10 +371,19 @@ public:
   unsigned oppositeHash() const;
   const vstring& predicateName() const;
 
+  // The instance under the substitution (the literal itself when unchanged).
+  Literal* apply(Substitution& subst);
+
   vstring toString() const;
 
 private:
   unsigned hashWithHeader(unsigned headerNumber) const;
+};
+
+// First hash of a term word in the hash containers: its low 32 bits.
+struct TermListHash {
+  static unsigned hash(TermList t) { return static_cast<unsigned>(t.content()); }
+  static bool equals(TermList a, TermList b) { return a == b; }
 };
 
 std::ostream& operator<<(std::ostream& out, TermList t);

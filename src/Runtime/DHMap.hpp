@@ -44,6 +44,16 @@ inline bool keysEqual(const K& a, const K& b)
     return a == b;
   }
 }
+// A first hash may take the table's capacity as a second argument.
+template <class H, typename K>
+inline unsigned firstHash(const K& key, unsigned capacity)
+{
+  if constexpr (!std::is_same_v<H, Hash> && requires { H::hash(key, capacity); }) {
+    return H::hash(key, capacity);
+  } else {
+    return H::hash(key);
+  }
+}
 } // namespace HashDetail
 
 class DHMapTester;
@@ -427,7 +437,7 @@ private:
   Entry* locate(const K& key)
   {
     unsigned cap = static_cast<unsigned>(_capacity);
-    unsigned pos = Hash1::hash(key) % cap;
+    unsigned pos = HashDetail::firstHash<Hash1>(key, cap) % cap;
     Entry* e = &_cells[pos];
     if (e->timestamp() != _timestamp || HashDetail::keysEqual<Hash1>(e->key, key)) {
       return e;
@@ -463,7 +473,7 @@ private:
   Entry* lookup(const K& key) const
   {
     unsigned cap = static_cast<unsigned>(_capacity);
-    unsigned pos = Hash1::hash(key) % cap;
+    unsigned pos = HashDetail::firstHash<Hash1>(key, cap) % cap;
     Entry* e = &_cells[pos];
     if (e->timestamp() != _timestamp) {
       return nullptr;
