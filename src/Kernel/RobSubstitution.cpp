@@ -1,0 +1,683 @@
+/*
+ * RobSubstitution: binding and dereferencing, the recorded transaction of
+ * one attempt, unification with the occurs check, matching, the literal
+ * enumerations, application and result weights.
+ *
+ * Unification, matching and the application functions each keep their work
+ * stacks and memo maps in function-static objects that every call leaves
+ * empty, so a warm call allocates nothing but its binding records.
+ */
+#include "Kernel/RobSubstitution.hpp"
+
+#include <exception>
+
+#include "Kernel/MismatchHandler.hpp"
+#include "Kernel/Renaming.hpp"
+#include "Kernel/TermIterators.hpp"
+#include "Runtime/DArray.hpp"
+#include "Runtime/DHSet.hpp"
+#include "Runtime/Metaiterators.hpp"
+
+namespace Kernel {
+
+using Lib::BacktrackData;
+using Lib::DHMap;
+using Lib::DHSet;
+using Lib::Stack;
+using Lib::VirtualIterator;
+
+namespace {
+
+// Shared and without variables: never entered, never rebuilt.
+inline bool sharedGround(const Term* t) { return t->shared() && t->ground(); }
+
+// The byte hash of the meaningful twelve bytes of a banked term.
+inline unsigned termSpecBytesHash(const RobSubstitution::TermSpec& t)
+{
+  unsigned char bytes[12];
+  uint64_t w = t.termWord.content();
+  unsigned b = static_cast<unsigned>(t.bankIndex);
+  for (int i = 0; i < 8; i++) {
+    bytes[i] = static_cast<unsigned char>(w >> (8 * i));
+  }
+  for (int i = 0; i < 4; i++) {
+    bytes[8 + i] = static_cast<unsigned char>(b >> (8 * i));
+  }
+  return Lib::Hash::hash(bytes, 12);
+}
+
+// Second hash of the pair sets: the two members' hashes combined.
+struct TTPairHash2 {
+  static unsigned hash(const RobSubstitution::TermSpecPair& p)
+  {
+    return Lib::Hash::combineHashes(termSpecBytesHash(p.first), termSpecBytesHash(p.second));
+  }
+};
+
+// The "none" entry of the root-variable stacks of application.
+const RobSubstitution::VarSpec NO_ROOT(0xFFFFFFFFu, 0);
+
+// Runs one attempt as a local transaction: its bindings are recorded in a
+// local target, undone on failure and handed on on success. An exception
+// from inside (a container's growth limit) undoes the attempt as well.
+template <class Work>
+bool transaction(RobSubstitution& s, Work work)
+{
+  BacktrackData local;
+  s.startRecording(local);
+  bool ok;
+  try {
+    ok = work();
+  } catch (...) {
+    s.stopRecording();
+    local.backtrack();
+    throw;
+  }
+  s.stopRecording();
+  if (ok) {
+    s.keepRecorded(local);
+  } else {
+    local.backtrack();
+  }
+  return ok;
+}
+
+} // namespace
+
+// ================================================================ hashes
+
+unsigned RobSubstitution::VarSpec::Hash1::hash(const VarSpec& v, unsigned capacity)
+{
+  unsigned m = v.varNumber % (2 * capacity);
+  int r0 = static_cast<int>(m - capacity);
+  unsigned r = r0 >= 0 ? static_cast<unsigned>(r0) : static_cast<unsigned>(-r0 - 1);
+  if (v.bankIndex % 2 == 0) {
+    return r;
+  }
+  return capacity - r - static_cast<unsigned>(v.bankIndex);
+}
+
+unsigned RobSubstitution::VarSpec::Hash2::hash(const VarSpec& v)
+{
+  unsigned char bytes[8];
+  unsigned b = static_cast<unsigned>(v.bankIndex);
+  for (int i = 0; i < 4; i++) {
+    bytes[i] = static_cast<unsigned char>(v.varNumber >> (8 * i));
+    bytes[4 + i] = static_cast<unsigned char>(b >> (8 * i));
+  }
+  return Lib::Hash::hash(bytes, 8);
+}
+
+unsigned RobSubstitution::TTPairHash::hash(const TermSpecPair& p)
+{
+  unsigned w1 = static_cast<unsigned>(p.first.termWord.content());
+  unsigned w2 = static_cast<unsigned>(p.second.termWord.content());
+  unsigned b1 = static_cast<unsigned>(p.first.bankIndex);
+  unsigned b2 = static_cast<unsigned>(p.second.bankIndex);
+  return (w1 ^ b1) ^ ((w2 ^ b2) << 1);
+}
+
+// ================================================================ binding
+
+void RobSubstitution::BindingBacktrackObject::backtrack()
+{
+  if (_previous.termWord.isEmpty()) {
+    _subst->_bindings.remove(_var);
+  } else {
+    _subst->_bindings.set(_var, _previous);
+  }
+}
+
+void RobSubstitution::doBind(const VarSpec& v, const TermSpec& t) const
+{
+  if (isRecording()) {
+    TermSpec previous(TermList::empty(), 0);
+    _bindings.find(v, previous);
+    _recordingStack.top()->addRecord(
+        new BindingBacktrackObject(const_cast<RobSubstitution*>(this), v, previous));
+  }
+  _bindings.set(v, t);
+}
+
+void RobSubstitution::denormalize(const Renaming& normalizer, int normalIndex, int sourceIndex)
+{
+  Renaming::Map::ItemIterator it(normalizer._data);
+  while (it.hasNext()) {
+    std::pair<unsigned, unsigned> item = it.next();
+    bindVar(VarSpec(item.first, sourceIndex), VarSpec(item.second, normalIndex));
+  }
+}
+
+void RobSubstitution::keepRecorded(BacktrackData& local)
+{
+  if (isRecording()) {
+    local.commitTo(*_recordingStack.top());
+  } else {
+    local.drop();
+  }
+}
+
+// ================================================================ dereferencing
+
+RobSubstitution::TermSpec RobSubstitution::deref(VarSpec v) const
+{
+  for (;;) {
+    const TermSpec* b = findBound(v);
+    if (!b) {
+      TermSpec fresh(TermList(_nextFreshVar++, false), UNBOUND_INDEX);
+      doBind(v, fresh);
+      return fresh;
+    }
+    if (b->bankIndex == UNBOUND_INDEX || !b->isVar()) {
+      return *b;
+    }
+    v = varSpecOf(*b);
+  }
+}
+
+RobSubstitution::TermSpec RobSubstitution::derefBound(TermSpec t) const
+{
+  if (!t.isVar()) {
+    return t;
+  }
+  VarSpec v = varSpecOf(t);
+  for (;;) {
+    const TermSpec* b = findBound(v);
+    if (!b || b->bankIndex == UNBOUND_INDEX) {
+      return TermSpec(v);
+    }
+    if (!b->isVar()) {
+      return *b;
+    }
+    v = varSpecOf(*b);
+  }
+}
+
+RobSubstitution::VarSpec RobSubstitution::root(VarSpec v) const
+{
+  for (;;) {
+    const TermSpec* b = findBound(v);
+    if (!b || b->bankIndex == UNBOUND_INDEX || !b->isVar()) {
+      return v;
+    }
+    v = varSpecOf(*b);
+  }
+}
+
+bool RobSubstitution::isUnbound(VarSpec v) const
+{
+  const TermSpec* b = findBound(root(v));
+  return !b || b->bankIndex == UNBOUND_INDEX;
+}
+
+TermList RobSubstitution::getSpecialVarTop(unsigned specialVar) const
+{
+  static TermList auxVarTerm(1, false);
+  TermSpec d = derefBound(TermSpec(VarSpec(specialVar, SPECIAL_INDEX)));
+  return d.isVar() ? auxVarTerm : d.termWord;
+}
+
+bool RobSubstitution::haveSameContent(const TermSpec& a, const TermSpec& b)
+{
+  if (a.termWord == b.termWord) {
+    if (a.bankIndex == b.bankIndex || a.termWord.isSpecialVar()) {
+      return true;
+    }
+    if (a.termWord.isTerm()) {
+      const Term* t = a.termWord.term();
+      return sharedGround(t) || t->arity() == 0;
+    }
+    return false;
+  }
+  if (a.termWord.isTerm() && b.termWord.isTerm()) {
+    const Term* s = a.termWord.term();
+    const Term* t = b.termWord.term();
+    // p and ~p: the literal headers are the callers' business
+    return s->isLiteral() && t->isLiteral() && s->functor() == t->functor() && s->arity() == 0 &&
+           t->arity() == 0;
+  }
+  return false;
+}
+
+// ================================================================ unification
+
+bool RobSubstitution::unify(TermSpec t1, TermSpec t2, MismatchHandler* handler)
+{
+  if (haveSameContent(t1, t2)) {
+    return true;
+  }
+  return transaction(*this, [&]() { return unifyInner(t1, t2, handler); });
+}
+
+bool RobSubstitution::unifyInner(const TermSpec& t1, const TermSpec& t2, MismatchHandler* handler)
+{
+  static Stack<TermSpecPair> toDo(64);
+  static Stack<TermList*> subterms(64);
+  // Deferred pairs of bound variables already queued in this call. Kept
+  // static, emptied per call in constant time, so that a call allocates no
+  // table of its own.
+  static DHSet<TermSpecPair, TTPairHash, TTPairHash2> encountered;
+  encountered.reset();
+
+  struct Cleanup {
+    ~Cleanup()
+    {
+      toDo.reset();
+      subterms.reset();
+    }
+  } cleanup;
+
+  TermSpecPair current(t1, t2);
+  for (;;) {
+    TermSpec dt1 = derefBound(current.first);
+    TermSpec dt2 = derefBound(current.second);
+    if (haveSameContent(dt1, dt2)) {
+      // nothing to do for this pair
+    } else if (dt1.isVar()) {
+      VarSpec x = varSpecOf(dt1);
+      if (occurs(x, dt2)) {
+        return false;
+      }
+      bind(x, dt2);
+    } else if (dt2.isVar()) {
+      VarSpec y = varSpecOf(dt2);
+      if (occurs(y, dt1)) {
+        return false;
+      }
+      bind(y, dt1);
+    } else {
+      // both are terms: walk them side by side, siblings waiting on subterms
+      TermList* s = &dt1.termWord;
+      TermList* t = &dt2.termWord;
+      for (;;) {
+        TermSpec ss(*s, dt1.bankIndex);
+        TermSpec tt(*t, dt2.bankIndex);
+        bool sameTop = TermList::sameTopFunctor(*s, *t);
+        bool descended = false;
+        if (sameTop && !haveSameContent(ss, tt)) {
+          s = s->term()->args();
+          t = t->term()->args();
+          descended = true;
+        } else if (!sameTop) {
+          if (ss.isVar() || tt.isVar()) {
+            TermSpecPair p(ss, tt);
+            if ((ss.isVar() && isUnbound(varSpecOf(ss))) || (tt.isVar() && isUnbound(varSpecOf(tt)))) {
+              toDo.push(p);
+            } else if (encountered.insert(p)) {
+              toDo.push(p);
+            }
+          } else if (!handler || !handler->handle(this, *s, static_cast<unsigned>(dt1.bankIndex), *t,
+                                                  static_cast<unsigned>(dt2.bankIndex))) {
+            return false;
+          }
+        }
+        if (!descended) {
+          if (subterms.isEmpty()) {
+            break;
+          }
+          t = subterms.pop();
+          s = subterms.pop();
+        }
+        if (s->isEmpty()) {
+          // the arguments of a term without arguments: nothing to pair
+          if (subterms.isEmpty()) {
+            break;
+          }
+          t = subterms.pop();
+          s = subterms.pop();
+        }
+        if (!s->next()->isEmpty()) {
+          subterms.push(s->next());
+          subterms.push(t->next());
+        }
+      }
+    }
+    if (toDo.isEmpty()) {
+      return true;
+    }
+    current = toDo.pop();
+  }
+}
+
+bool RobSubstitution::occurs(VarSpec v, TermSpec t) const
+{
+  static DHSet<VarSpec, VarSpec::Hash1, Lib::Hash> encountered;
+  // Kept static like the set, so that a check allocates nothing once warm.
+  static Stack<TermSpec> toDo(8);
+  static VariableIterator vit;
+
+  VarSpec r = root(v);
+  if (t.isVar()) {
+    t = derefBound(t);
+    if (t.isVar()) {
+      return false;
+    }
+  }
+  encountered.reset();
+  toDo.reset();
+  for (;;) {
+    vit.reset(t.termWord.term());
+    while (vit.hasNext()) {
+      TermList x = vit.next();
+      VarSpec rx = root(x.isSpecialVar() ? VarSpec(x.var(), SPECIAL_INDEX) : VarSpec(x.var(), t.bankIndex));
+      if (rx == r) {
+        toDo.reset();
+        return true;
+      }
+      if (encountered.find(rx)) {
+        continue;
+      }
+      TermSpec d = derefBound(TermSpec(rx));
+      if (d.isVar()) {
+        continue;
+      }
+      encountered.insert(rx);
+      toDo.push(d);
+    }
+    if (toDo.isEmpty()) {
+      return false;
+    }
+    t = toDo.pop();
+  }
+}
+
+// ================================================================ matching
+
+bool RobSubstitution::match(TermSpec base, TermSpec instance)
+{
+  if (haveSameContent(base, instance)) {
+    return true;
+  }
+  return transaction(*this, [&]() { return matchInner(base, instance); });
+}
+
+bool RobSubstitution::matchInner(const TermSpec& base, const TermSpec& instance)
+{
+  static Stack<TermList*> subterms(64);
+  struct Cleanup {
+    ~Cleanup() { subterms.reset(); }
+  } cleanup;
+
+  const int bi = base.bankIndex;
+  const int ii = instance.bankIndex;
+  // Words reached through a special variable's binding are copied here: a
+  // binding made later may move the map's entries.
+  TermList baseHold = base.termWord;
+  TermList instHold = instance.termWord;
+  TermList* b = &baseHold;
+  TermList* i = &instHold;
+  for (;;) {
+    TermSpec bs(*b, bi);
+    TermSpec is(*i, ii);
+    bool sameTop = TermList::sameTopFunctor(*b, *i);
+    bool descended = false;
+    if (sameTop && !haveSameContent(bs, is)) {
+      b = b->term()->args();
+      i = i->term()->args();
+      descended = true;
+    } else if (!sameTop) {
+      if (b->isSpecialVar()) {
+        VarSpec sv(b->var(), SPECIAL_INDEX);
+        const TermSpec* bound = findBound(sv);
+        if (bound) {
+          baseHold = bound->termWord;
+          b = &baseHold;
+          continue;
+        }
+        bind(sv, is);
+      } else if (i->isSpecialVar()) {
+        VarSpec sv(i->var(), SPECIAL_INDEX);
+        const TermSpec* bound = findBound(sv);
+        if (bound) {
+          instHold = bound->termWord;
+          i = &instHold;
+          continue;
+        }
+        bind(sv, bs);
+      } else if (b->isOrdinaryVar()) {
+        VarSpec v(b->var(), bi);
+        const TermSpec* bound = findBound(v);
+        if (bound) {
+          if (!TermList::equals(bound->termWord, *i)) {
+            return false;
+          }
+        } else {
+          bind(v, is);
+        }
+      } else {
+        return false;
+      }
+    }
+    if (!descended) {
+      if (subterms.isEmpty()) {
+        return true;
+      }
+      b = subterms.pop();
+      i = subterms.pop();
+    }
+    if (b->isEmpty()) {
+      // the arguments of a term without arguments: nothing to pair
+      if (subterms.isEmpty()) {
+        return true;
+      }
+      b = subterms.pop();
+      i = subterms.pop();
+    }
+    if (!b->next()->isEmpty()) {
+      subterms.push(i->next());
+      subterms.push(b->next());
+    }
+  }
+}
+
+// ================================================================ enumerations
+
+template <class Fn>
+VirtualIterator<RobSubstitution*> RobSubstitution::getAssocIterator(Literal* l1, int l1Index, Literal* l2,
+                                                                    int l2Index, bool complementary)
+{
+  if (!Literal::headersMatch(l1, l2, complementary)) {
+    return VirtualIterator<RobSubstitution*>::getEmpty();
+  }
+  if (l1->commutative()) {
+    return VirtualIterator<RobSubstitution*>(new AssocIterator<Fn>(this, l1, l1Index, l2, l2Index));
+  }
+  using Inner = Lib::ContextualIterator<Lib::SingletonIterator<RobSubstitution*>, AssocContext<Fn>>;
+  return VirtualIterator<RobSubstitution*>(new Lib::ProxyIterator<RobSubstitution*, Inner>(
+      Inner(Lib::SingletonIterator<RobSubstitution*>(this), AssocContext<Fn>(l1, l1Index, l2, l2Index))));
+}
+
+VirtualIterator<RobSubstitution*> RobSubstitution::unifiers(Literal* l1, int l1Index, Literal* l2, int l2Index,
+                                                            bool complementary)
+{
+  return getAssocIterator<UnificationFn>(l1, l1Index, l2, l2Index, complementary);
+}
+
+VirtualIterator<RobSubstitution*> RobSubstitution::matches(Literal* base, int baseIndex, Literal* instance,
+                                                           int instanceIndex, bool complementary)
+{
+  return getAssocIterator<MatchingFn>(base, baseIndex, instance, instanceIndex, complementary);
+}
+
+// ================================================================ application
+
+TermList RobSubstitution::apply(TermList trm, int index) const
+{
+  static Stack<TermList*> toDo(8);
+  static Stack<int> toDoIndex(8);
+  static Stack<Term*> terms(8);
+  static Stack<VarSpec> termRefVars(8);
+  static Stack<TermList> args(8);
+  // the result built for the term bound to a root variable, for this call
+  static DHMap<VarSpec, TermList, VarSpec::Hash1, VarSpec::Hash2> known;
+
+  toDo.push(&trm);
+  toDoIndex.push(index);
+  while (toDo.isNonEmpty()) {
+    TermList* tt = toDo.pop();
+    int k = toDoIndex.pop();
+    if (tt->isEmpty()) {
+      Term* orig = terms.pop();
+      unsigned n = orig->arity();
+      TermList built(Term::create(orig, args.end() - n));
+      args.truncate(args.size() - n);
+      args.push(built);
+      VarSpec ref = termRefVars.pop();
+      if (ref != NO_ROOT) {
+        known.insert(ref, built);
+      }
+      continue;
+    }
+    if (tt != &trm) {
+      toDo.push(tt->next());
+      toDoIndex.push(k);
+    }
+    VarSpec ref = NO_ROOT;
+    TermSpec ts(*tt, k);
+    if (tt->isVar()) {
+      VarSpec r = root(tt->isSpecialVar() ? VarSpec(tt->var(), SPECIAL_INDEX) : VarSpec(tt->var(), k));
+      TermList found;
+      if (known.find(r, found)) {
+        args.push(found);
+        continue;
+      }
+      TermSpec d = deref(r);
+      if (d.isVar()) {
+        args.push(d.termWord);
+        continue;
+      }
+      ref = r;
+      ts = d;
+    }
+    Term* t = ts.termWord.term();
+    if (sharedGround(t)) {
+      args.push(ts.termWord);
+      continue;
+    }
+    terms.push(t);
+    termRefVars.push(ref);
+    toDo.push(t->args());
+    toDoIndex.push(ts.bankIndex);
+  }
+  known.reset();
+  return args.pop();
+}
+
+Literal* RobSubstitution::apply(Literal* lit, int index) const
+{
+  static Lib::DArray<TermList> ts(32);
+  if (sharedGround(lit)) {
+    return lit;
+  }
+  unsigned n = lit->arity();
+  if (ts.size() < n) {
+    ts.ensure(n);
+  }
+  for (unsigned i = 0; i < n; i++) {
+    ts[i] = apply(*lit->nthArgument(i), index);
+  }
+  return Literal::create(lit, ts.array());
+}
+
+size_t RobSubstitution::getApplicationResultWeight(TermList trm, int index) const
+{
+  static Stack<TermList*> toDo(8);
+  static Stack<int> toDoIndex(8);
+  static Stack<Term*> terms(8);
+  static Stack<VarSpec> termRefVars(8);
+  static Stack<size_t> argSizes(8);
+  static DHMap<VarSpec, size_t, VarSpec::Hash1, VarSpec::Hash2> known;
+  known.reset();
+
+  toDo.push(&trm);
+  toDoIndex.push(index);
+  while (toDo.isNonEmpty()) {
+    TermList* tt = toDo.pop();
+    int k = toDoIndex.pop();
+    if (tt->isEmpty()) {
+      Term* orig = terms.pop();
+      size_t weight = 1;
+      for (unsigned i = 0; i < orig->arity(); i++) {
+        weight += argSizes.pop();
+      }
+      argSizes.push(weight);
+      VarSpec ref = termRefVars.pop();
+      if (ref != NO_ROOT) {
+        known.insert(ref, weight);
+      }
+      continue;
+    }
+    if (tt != &trm) {
+      toDo.push(tt->next());
+      toDoIndex.push(k);
+    }
+    VarSpec ref = NO_ROOT;
+    TermSpec ts(*tt, k);
+    if (tt->isVar()) {
+      VarSpec r = root(tt->isSpecialVar() ? VarSpec(tt->var(), SPECIAL_INDEX) : VarSpec(tt->var(), k));
+      size_t found;
+      if (known.find(r, found)) {
+        argSizes.push(found);
+        continue;
+      }
+      TermSpec d = deref(r);
+      if (d.isVar()) {
+        argSizes.push(1);
+        continue;
+      }
+      ref = r;
+      ts = d;
+    }
+    Term* t = ts.termWord.term();
+    if (sharedGround(t)) {
+      argSizes.push(t->weight());
+      continue;
+    }
+    terms.push(t);
+    termRefVars.push(ref);
+    toDo.push(t->args());
+    toDoIndex.push(ts.bankIndex);
+  }
+  return argSizes.pop();
+}
+
+size_t RobSubstitution::getApplicationResultWeight(Literal* lit, int index) const
+{
+  if (sharedGround(lit)) {
+    return lit->weight();
+  }
+  size_t weight = 1;
+  for (unsigned i = 0; i < lit->arity(); i++) {
+    weight += getApplicationResultWeight(*lit->nthArgument(i), index);
+  }
+  return weight;
+}
+
+// ================================================================ printing
+
+std::ostream& operator<<(std::ostream& out, const RobSubstitution::VarSpec& v)
+{
+  if (v.bankIndex == RobSubstitution::SPECIAL_INDEX) {
+    return out << "S" << v.varNumber;
+  }
+  return out << "X" << v.varNumber << "/" << v.bankIndex;
+}
+
+std::ostream& operator<<(std::ostream& out, const RobSubstitution::TermSpec& t)
+{
+  return out << t.termWord << "/" << t.bankIndex;
+}
+
+std::ostream& operator<<(std::ostream& out, const RobSubstitution& s)
+{
+  RobSubstitution::BindingMap::ItemIterator it(s._bindings);
+  bool first = true;
+  while (it.hasNext()) {
+    std::pair<RobSubstitution::VarSpec, RobSubstitution::TermSpec> item = it.next();
+    out << (first ? "" : "\n") << item.first << " -> " << item.second;
+    first = false;
+  }
+  return out;
+}
+
+} // namespace Kernel
