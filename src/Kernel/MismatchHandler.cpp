@@ -30,7 +30,10 @@ bool interpreted(TermList t)
   return theory->isInterpretedFunction(t) || theory->isInterpretedConstant(t);
 }
 
-bool interpretedConstant(TermList t) { return t.isTerm() && !t.term()->isSpecial() && theory->isInterpretedConstant(t); }
+bool interpretedConstant(TermList t)
+{
+  return t.isTerm() && !t.term()->isSpecial() && theory->isInterpretedConstant(t);
+}
 
 } // namespace
 

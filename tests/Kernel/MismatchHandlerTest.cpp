@@ -27,7 +27,8 @@ protected:
   static TermList num(int n) { return TermList(theory->representConstant(IntegerConstantType(n))); }
   static TermList plus(TermList a, TermList b)
   {
-    unsigned sum = sig()->getInterpretingSymbol(Theory::INT_SUM, theory->getNonpolymorphicOperatorType(Theory::INT_SUM));
+    OperatorType* type = theory->getNonpolymorphicOperatorType(Theory::INT_SUM);
+    unsigned sum = sig()->getInterpretingSymbol(Theory::INT_SUM, type);
     return TermList(Term::create2(sum, a, b));
   }
   // Uninterpreted symbols over the integers, so that they may meet numerals.
@@ -85,9 +86,9 @@ TEST_F(MismatchHandlerTest, WhichClashesPass)
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(UWAMismatchHandler::checkUWA(c.s, c.t, Mode::OFF));
-    EXPECT_EQ(c.interpretedOnly, UWAMismatchHandler::checkUWA(c.s, c.t, Mode::INTERPRETED_ONLY)) << c.s << " " << c.t;
-    EXPECT_EQ(c.oneSideInterpreted, UWAMismatchHandler::checkUWA(c.s, c.t, Mode::ONE_SIDE_INTERPRETED)) << c.s << " " << c.t;
-    EXPECT_EQ(c.oneSideConstant, UWAMismatchHandler::checkUWA(c.s, c.t, Mode::ONE_SIDE_CONSTANT)) << c.s << " " << c.t;
+    EXPECT_EQ(c.interpretedOnly, UWAMismatchHandler::checkUWA(c.s, c.t, Mode::INTERPRETED_ONLY)) << c.s << c.t;
+    EXPECT_EQ(c.oneSideInterpreted, UWAMismatchHandler::checkUWA(c.s, c.t, Mode::ONE_SIDE_INTERPRETED)) << c.s << c.t;
+    EXPECT_EQ(c.oneSideConstant, UWAMismatchHandler::checkUWA(c.s, c.t, Mode::ONE_SIDE_CONSTANT)) << c.s << c.t;
     EXPECT_EQ(c.all, UWAMismatchHandler::checkUWA(c.s, c.t, Mode::ALL));
     EXPECT_EQ(c.all, UWAMismatchHandler::checkUWA(c.s, c.t, Mode::GROUND));
   }
@@ -122,7 +123,8 @@ TEST_F(MismatchHandlerTest, InterpretedClashesBecomeConstraints)
 
     // X0+1 against 3: recorded as met, the unbound X0 named on the way
     TermList open = plus(X(0), num(1));
-    if (!s.unify(open, 2, num(3), 3, &h) || constraints.size() != 1 || constraints.top().first != std::make_pair(open, 2u)) {
+    if (!s.unify(open, 2, num(3), 3, &h) || constraints.size() != 1 ||
+        constraints.top().first != std::make_pair(open, 2u)) {
       return false;
     }
     RobSubstitution::TermSpec named;

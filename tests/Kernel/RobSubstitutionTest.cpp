@@ -443,7 +443,8 @@ protected:
       EXPECT_EQ(&s, r);
       std::string alt;
       for (unsigned v : vars) {
-        alt += (alt.empty() ? "" : " ") + std::string(r->derefBound(TermSpec(TermList(v, false), 0)).termWord.toString().c_str());
+        TermList bound = r->derefBound(TermSpec(TermList(v, false), 0)).termWord;
+        alt += (alt.empty() ? "" : " ") + std::string(bound.toString().c_str());
       }
       out.push_back(alt);
     }
@@ -465,6 +466,9 @@ TEST_F(UnifierEnumeration, HeadersMustMatch)
   {
     auto it = s.unifiers(L("p(X0)"), 0, L("~p(a)"), 1, true);
     EXPECT_EQ((std::vector<std::string>{"a"}), all(s, it, {0}));
+    // the answer false has already taken the unifier back
+    EXPECT_EQ(0u, s.size());
+    EXPECT_FALSE(s.isRecording());
     EXPECT_FALSE(it.hasNext());
   }
   EXPECT_EQ(0u, s.size());
