@@ -27,10 +27,7 @@
 #include "Shell/TPTPPrinter.hpp"
 #include "Shell/UIHelper.hpp"
 
-#if __has_include("Parsing/TPTP.cpp")
 #include "Parsing/TPTP.hpp"
-#define ZELMARN_HAVE_TPTP_READER 1
-#endif
 
 using namespace Lib;
 using namespace Kernel;
@@ -225,12 +222,10 @@ int main(int argc, char* argv[])
     zelmarnReturnValue = 4;
     Shell::reportBriselFail();
     explainException(e);
-#ifdef ZELMARN_HAVE_TPTP_READER
   } catch (Parse::TPTP::ParseErrorException& e) {
     zelmarnReturnValue = 4;
     Shell::reportBriselFail();
     explainException(e);
-#endif
   } catch (Exception& e) {
     zelmarnReturnValue = 4;
     Shell::reportBriselFail();

@@ -18,10 +18,7 @@
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
 
-#if __has_include("Parsing/TPTP.cpp")
 #include "Parsing/TPTP.hpp"
-#define ZELMARN_HAVE_TPTP_READER 1
-#endif
 
 namespace Kernel {
 
@@ -209,12 +206,10 @@ void InferenceStore::ProofPrinter::printStep(Unit* u)
   }
   _out << u->asFormulaUnit()->formula()->toString() << " ";
   _out << "[" << ruleName(rule);
-#ifdef ZELMARN_HAVE_TPTP_READER
   vstring name;
   if (_outputAxiomNames && rule == InferenceRule::INPUT && Parse::TPTP::findAxiomName(u, name)) {
     _out << " " << name;
   }
-#endif
   bool first = true;
   while (parents.hasNext()) {
     _out << (first ? " " : ",") << parents.next()->number();

@@ -19,10 +19,7 @@
 #include "Runtime/SharedSet.hpp"
 #include "Runtime/Stack.hpp"
 
-#if __has_include("Parsing/TPTP.cpp")
 #include "Parsing/TPTP.hpp"
-#define ZELMARN_HAVE_TPTP_READER 1
-#endif
 
 using namespace Lib;
 using namespace Kernel;
@@ -34,13 +31,7 @@ namespace {
 // The name the unit had in the input, when the reader recorded one.
 bool findInputName(const Unit* unit, vstring& name)
 {
-#ifdef ZELMARN_HAVE_TPTP_READER
   return Parse::TPTP::findAxiomName(unit, name);
-#else
-  (void)unit;
-  (void)name;
-  return false;
-#endif
 }
 
 // Connective texts by connective; index 13 writes nothing.

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 
@@ -23,12 +24,9 @@
 #include "Shell/Statistics.hpp"
 #include "Shell/TPTPPrinter.hpp"
 
-// The readers are separate components; while one is missing, asking for its
-// syntax is a clear user error instead of a failed build.
-#if __has_include("Parsing/TPTP.cpp")
 #include "Parsing/TPTP.hpp"
-#define ZELMARN_HAVE_TPTP_READER 1
-#endif
+// The SMT-LIB 2 reader is a separate component; while it is missing, asking
+// for its syntax is a clear user error instead of a failed build.
 #if __has_include("Parsing/SMTLIB2.cpp")
 #include "Parsing/SMTLIB2.hpp"
 #define ZELMARN_HAVE_SMTLIB2_READER 1
@@ -94,17 +92,25 @@ bool isReadableFile(const vstring& name)
   return ::stat(name.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-// A stream that failed while it was read (not merely at its end) lost part
-// of the problem.
-[[maybe_unused]] void checkReadCompletely(std::istream& in, const vstring& fileName)
+bool isReadableStandardInput()
 {
-  if (!in.bad()) {
+  struct stat st;
+  return ::fstat(STDIN_FILENO, &st) != 0 || !S_ISDIR(st.st_mode);
+}
+
+// A stream that failed while it was read (not merely at its end) lost part
+// of the problem. Standard input reports its read errors through stdio.
+void checkReadCompletely(std::istream& in, const vstring& fileName)
+{
+  if (fileName.empty()) {
+    if (in.bad() || std::ferror(stdin)) {
+      throw UserErrorException("Cannot read the problem from standard input");
+    }
     return;
   }
-  if (fileName.empty()) {
-    throw UserErrorException("Cannot read the problem from standard input");
+  if (in.bad()) {
+    throw UserErrorException("Cannot read problem file: ", fileName);
   }
-  throw UserErrorException("Cannot read problem file: ", fileName);
 }
 
 } // namespace
@@ -116,20 +122,21 @@ Problem* UIHelper::getInputProblem(const Options& opts)
 
   vstring inputFile = opts.inputFile();
   ScopedPtr<std::ifstream> file;
-  [[maybe_unused]] std::istream* input = &std::cin;
+  std::istream* input = &std::cin;
   if (!inputFile.empty()) {
     file = new std::ifstream(inputFile.c_str());
     if (file->fail() || file->bad() || !isReadableFile(inputFile)) {
       throw UserErrorException("Cannot open problem file: ", inputFile);
     }
     input = file.ptr();
+  } else if (!isReadableStandardInput()) {
+    throw UserErrorException("Cannot read the problem from standard input");
   }
 
   UnitList* units = nullptr;
   unsigned logic = Problem::NO_LOGIC;
   switch (opts.inputSyntax()) {
   case Options::InputSyntax::TPTP: {
-#ifdef ZELMARN_HAVE_TPTP_READER
     ScopedPtr<Parse::TPTP> parser(new Parse::TPTP(*input));
     try {
       parser->parse();
@@ -141,9 +148,6 @@ Problem* UIHelper::getInputProblem(const Options& opts)
     checkReadCompletely(*input, inputFile);
     units = parser->units();
     s_haveConjecture = parser->containsConjecture();
-#else
-    throw UserErrorException("Reading TPTP input is not supported by this build yet");
-#endif
     break;
   }
   case Options::InputSyntax::SMTLIB2: {

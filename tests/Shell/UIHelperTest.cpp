@@ -1,7 +1,10 @@
 // The answer of a proof attempt in each output mode, the tff declarations of
 // the signature, and the input errors that need no reader.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <iostream>
 
 #include <sstream>
 #include <string>
@@ -16,6 +19,7 @@
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
 #include "Shell/UIHelper.hpp"
+#include "Support/ChildProcess.hpp"
 #include "Support/UnitFixture.hpp"
 
 using namespace Kernel;
@@ -235,6 +239,19 @@ TEST_F(UIHelperTest, InputThatCannotBeOpenedIsAUserError)
     EXPECT_EQ(Statistics::PARSING, env.statistics->phase) << "the phase of the failure stays";
   }
   env.options->setInputFile("");
+
+  // standard input that is a directory reads as nothing, not as a problem
+  auto r = TestSupport::runInChild([&] {
+    int fd = open(dir, O_RDONLY);
+    dup2(fd, STDIN_FILENO);
+    try {
+      delete UIHelper::getInputProblem(*env.options);
+      std::cout << "read";
+    } catch (Lib::UserErrorException& e) {
+      std::cout << e.msg();
+    }
+  });
+  EXPECT_EQ("Cannot read the problem from standard input", r.out);
   rmdir(dir);
 }
 

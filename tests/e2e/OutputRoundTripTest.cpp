@@ -1,0 +1,138 @@
+// Every shared benchmark problem printed by the output mode reads back, and
+// the printout of the printout holds the same units and declarations.
+//
+// The text is not the same character for character: the reader keeps the
+// operands of a junction in reading order and collects a clause's literals
+// last first, the printer writes junction members last first, and a shared
+// equality is oriented by the order its terms were created in; variables are
+// numbered in the order they are met. So each line is compared as the
+// multiset of its characters with variable numbers left out, which still
+// catches a lost, added or garbled symbol, role, name or declaration.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string problemsRoot()
+{
+  const char* shared = std::getenv("ZELMARN_SHARED");
+  fs::path root = shared ? fs::path(shared) : fs::path(ZELMARN_SOURCE_DIR) / ".." / "shared";
+  return (root / "problems" / "tptp").string();
+}
+
+std::string readFile(const fs::path& p)
+{
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> normalisedLines(const std::string& text)
+{
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::string kept;
+    for (size_t i = 0; i < line.size(); i++) {
+      kept += line[i];
+      bool startsVariable = line[i] == 'X' && (i == 0 || !(std::isalnum(static_cast<unsigned char>(line[i - 1])) ||
+                                                           line[i - 1] == '_'));
+      while (startsVariable && i + 1 < line.size() && std::isdigit(static_cast<unsigned char>(line[i + 1]))) {
+        i++;
+      }
+    }
+    line = kept;
+    std::sort(line.begin(), line.end());
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The program's allocator serves one thread, so the runs go in parallel as
+// processes: one shell line per problem prints the problem, then prints the
+// printout, and leaves each step's exit status and standard error beside
+// the outputs.
+std::string runLine(const std::string& root, const fs::path& problem, const fs::path& base)
+{
+  std::string z = "'" ZELMARN_BINARY_DIR "/zelmarn' --mode output ";
+  std::string b = base.string();
+  return "TPTP='" + root + "' " + z + "'" + problem.string() + "' > '" + b + "-1.p' 2> '" + b + "-1.err'; echo $? > '" +
+         b + "-1.rc'; " + "TPTP='" + root + "' " + z + "'" + b + "-1.p' > '" + b + "-2.p' 2> '" + b +
+         "-2.err'; echo $? > '" + b + "-2.rc'";
+}
+
+// What went wrong in one step, or the empty string.
+std::string stepFailure(const std::string& base, int step)
+{
+  std::string prefix = base + "-" + std::to_string(step);
+  std::string rc = readFile(prefix + ".rc");
+  std::string err = readFile(prefix + ".err");
+  if (rc != "0\n" || !err.empty()) {
+    return "step " + std::to_string(step) + " exit " + rc + readFile(prefix + ".p") + err;
+  }
+  return "";
+}
+
+TEST(OutputRoundTrip, SharedProblemsReadBack)
+{
+  std::string root = problemsRoot();
+  if (!fs::is_directory(root)) {
+    GTEST_SKIP() << "no shared problems at " << root;
+  }
+  std::vector<fs::path> problems;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".p") {
+      problems.push_back(entry.path());
+    }
+  }
+  std::sort(problems.begin(), problems.end());
+  ASSERT_FALSE(problems.empty());
+
+  char tmpl[] = "/tmp/zelmarn-roundtrip-XXXXXX";
+  ASSERT_NE(nullptr, mkdtemp(tmpl));
+  fs::path work(tmpl);
+
+  fs::path script = work / "run.sh";
+  {
+    std::ofstream lines(script);
+    for (size_t i = 0; i < problems.size(); i++) {
+      lines << runLine(root, problems[i], work / std::to_string(i)) << "\n";
+    }
+  }
+  std::string cmd = "tr '\\n' '\\0' < '" + script.string() + "' | xargs -0 -P 8 -n 1 sh -c";
+  ASSERT_EQ(0, std::system(cmd.c_str()));
+
+  std::vector<std::string> failures;
+  for (size_t i = 0; i < problems.size(); i++) {
+    std::string base = (work / std::to_string(i)).string();
+    std::string failure = stepFailure(base, 1);
+    if (failure.empty()) {
+      failure = stepFailure(base, 2);
+    }
+    if (failure.empty() && normalisedLines(readFile(base + "-1.p")) != normalisedLines(readFile(base + "-2.p"))) {
+      failure = "the printout of the printout differs";
+    }
+    if (!failure.empty()) {
+      failures.push_back(problems[i].string() + ": " + failure);
+    }
+  }
+  fs::remove_all(work);
+  for (const std::string& f : failures) {
+    ADD_FAILURE() << f;
+  }
+}
+
+} // namespace

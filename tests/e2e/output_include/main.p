@@ -1,0 +1,3 @@
+% the axioms come from a file beside the problem
+include('axioms.ax').
+fof(goal, conjecture, q(a)).
