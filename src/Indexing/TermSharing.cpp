@@ -73,6 +73,24 @@ typename TermSharing::Table<T>::Cell* TermSharing::Table<T>::search(unsigned cod
   return c;
 }
 
+template <class T>
+T* TermSharing::Table<T>::findOrStore(T* item)
+{
+  growIfFull();
+  unsigned code = codeOf(item->hash());
+  Cell* cell = search(code, [item](const T* stored) { return equals(stored, item); });
+  if (cell->code != 0) {
+    if (cell->item != item) {
+      item->destroy();
+    }
+    return cell->item;
+  }
+  cell->code = code;
+  cell->item = item;
+  nonEmpty++;
+  return nullptr;
+}
+
 // ------------------------------------------------------------- the bank
 
 TermSharing::TermSharing() : _totalTerms(0), _totalLiterals(0) {}
@@ -171,18 +189,9 @@ namespace {
 Term* TermSharing::insert(Term* t)
 {
   normaliseArguments(t);
-  _terms.growIfFull();
-  unsigned code = Table<Term>::codeOf(t->hash());
-  auto* cell = _terms.search(code, [t](const Term* s) { return equals(s, t); });
-  if (cell->code != 0) {
-    if (cell->item != t) {
-      t->destroy();
-    }
-    return cell->item;
+  if (Term* stored = _terms.findOrStore(t)) {
+    return stored;
   }
-  cell->code = code;
-  cell->item = t;
-  _terms.nonEmpty++;
   fillTermFields(t);
   t->setId(_totalTerms++);
   if (!Kernel::SortHelper::areImmediateSortsValid(t)) {
@@ -194,18 +203,9 @@ Term* TermSharing::insert(Term* t)
 Literal* TermSharing::insert(Literal* l)
 {
   normaliseArguments(l);
-  _literals.growIfFull();
-  unsigned code = Table<Literal>::codeOf(l->hash());
-  auto* cell = _literals.search(code, [l](const Literal* m) { return equals(m, l); });
-  if (cell->code != 0) {
-    if (cell->item != l) {
-      l->destroy();
-    }
-    return cell->item;
+  if (Literal* stored = _literals.findOrStore(l)) {
+    return stored;
   }
-  cell->code = code;
-  cell->item = l;
-  _literals.nonEmpty++;
   fillLiteralFields(l);
   l->setId(_totalLiterals++);
   if (!Kernel::SortHelper::areImmediateSortsValid(l)) {
@@ -224,18 +224,9 @@ Literal* TermSharing::insertVariableEquality(Literal* l, unsigned sort)
     *second = tmp;
   }
   l->markTwoVarEquality(sort);
-  _literals.growIfFull();
-  unsigned code = Table<Literal>::codeOf(l->hash());
-  auto* cell = _literals.search(code, [l](const Literal* m) { return equals(m, l); });
-  if (cell->code != 0) {
-    if (cell->item != l) {
-      l->destroy();
-    }
-    return cell->item;
+  if (Literal* stored = _literals.findOrStore(l)) {
+    return stored;
   }
-  cell->code = code;
-  cell->item = l;
-  _literals.nonEmpty++;
   l->markShared();
   l->setWeight(3);
   l->setId(_totalLiterals++);

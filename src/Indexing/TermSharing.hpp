@@ -78,6 +78,10 @@ private:
     // that ended the search.
     template <class Eq>
     Cell* search(unsigned code, Eq eq);
+    // The stored item equal to item, after growing if full; item itself is
+    // destroyed unless it is the stored one. Null when item was not there:
+    // it is then stored and the caller fills in its fields.
+    T* findOrStore(T* item);
   };
 
   void fillTermFields(Kernel::Term* t);
