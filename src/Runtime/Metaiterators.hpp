@@ -159,12 +159,14 @@ private:
   Functor _func;
 };
 
-// The inner elements for which the predicate holds.
-template <class Inner, class Predicate>
-class FilteredIterator {
+// The filtering loop of FilteredIterator and FilteredDelIterator; with
+// deleteRejected each rejected element is also deleted through the inner
+// iterator's del().
+template <class Inner, class Predicate, bool deleteRejected>
+class FilteringCore {
 public:
   using ElementType = ElementTypeOf<Inner>;
-  FilteredIterator(Inner inner, Predicate pred) : _inner(std::move(inner)), _pred(std::move(pred)), _ready(false) {}
+  FilteringCore(Inner inner, Predicate pred) : _inner(std::move(inner)), _pred(std::move(pred)), _ready(false) {}
   bool hasNext()
   {
     if (_ready) {
@@ -175,6 +177,9 @@ public:
       if (_pred(_next.get())) {
         _ready = true;
         return true;
+      }
+      if constexpr (deleteRejected) {
+        _inner.del();
       }
     }
     return false;
@@ -188,51 +193,28 @@ public:
     return _next.get();
   }
 
-private:
+protected:
   Inner _inner;
   Predicate _pred;
   bool _ready; // _next holds an accepted element not yet returned
   ElementSlot<ElementType> _next;
 };
 
+// The inner elements for which the predicate holds.
+template <class Inner, class Predicate>
+class FilteredIterator : public FilteringCore<Inner, Predicate, false> {
+public:
+  using FilteringCore<Inner, Predicate, false>::FilteringCore;
+};
+
 // As FilteredIterator, but the rejected elements are deleted from the
 // underlying collection through the inner iterator's del() as they are met.
 template <class Inner, class Predicate>
-class FilteredDelIterator {
+class FilteredDelIterator : public FilteringCore<Inner, Predicate, true> {
 public:
-  using ElementType = ElementTypeOf<Inner>;
-  FilteredDelIterator(Inner inner, Predicate pred) : _inner(std::move(inner)), _pred(std::move(pred)), _ready(false) {}
-  bool hasNext()
-  {
-    if (_ready) {
-      return true;
-    }
-    while (_inner.hasNext()) {
-      _next.store(_inner.next());
-      if (_pred(_next.get())) {
-        _ready = true;
-        return true;
-      }
-      _inner.del();
-    }
-    return false;
-  }
-  ElementType next()
-  {
-    if (!_ready) {
-      hasNext();
-    }
-    _ready = false;
-    return _next.get();
-  }
+  using FilteringCore<Inner, Predicate, true>::FilteringCore;
   // Deletes the element returned last.
-  void del() { _inner.del(); }
-
-private:
-  Inner _inner;
-  Predicate _pred;
-  bool _ready;
-  ElementSlot<ElementType> _next;
+  void del() { this->_inner.del(); }
 };
 
 // The inner elements up to, not including, the first one for which the
