@@ -66,17 +66,20 @@ pid_t Multiprocessing::fork()
   return res;
 }
 
-pid_t Multiprocessing::waitForChildTermination(int& resValue)
+namespace {
+// Blocks until the child which (-1: any child) ended, going through the safe
+// point on each interruption; stops are passed over.
+pid_t waitBlocking(pid_t which, const char* failure, int& resValue)
 {
   for (;;) {
     int status;
-    pid_t pid = waitpid(-1, &status, WUNTRACED);
+    pid_t pid = waitpid(which, &status, WUNTRACED);
     if (pid == -1 && errno == EINTR) {
       System::safePoint();
       continue;
     }
     if (pid == -1) {
-      throw SystemFailException("Call to wait() function failed.", errno);
+      throw SystemFailException(failure, errno);
     }
     if (WIFSTOPPED(status)) {
       continue;
@@ -85,25 +88,16 @@ pid_t Multiprocessing::waitForChildTermination(int& resValue)
     return pid;
   }
 }
+} // namespace
+
+pid_t Multiprocessing::waitForChildTermination(int& resValue)
+{
+  return waitBlocking(-1, "Call to wait() function failed.", resValue);
+}
 
 pid_t Multiprocessing::waitForParticularChildTermination(pid_t pid, int& resValue)
 {
-  for (;;) {
-    int status;
-    pid_t res = waitpid(pid, &status, WUNTRACED);
-    if (res == -1 && errno == EINTR) {
-      System::safePoint();
-      continue;
-    }
-    if (res == -1) {
-      throw SystemFailException("Call to waitpid() function failed.", errno);
-    }
-    if (WIFSTOPPED(status)) {
-      continue;
-    }
-    resValue = endStatus(status);
-    return res;
-  }
+  return waitBlocking(pid, "Call to waitpid() function failed.", resValue);
 }
 
 pid_t Multiprocessing::waitForChildTerminationOrTime(unsigned timeMs, int& resValue)
