@@ -41,7 +41,8 @@ Sorts::~Sorts()
   }
 }
 
-unsigned Sorts::addSort(const vstring& name, bool& added, bool interpreted)
+template <class Make>
+unsigned Sorts::findOrAdd(const vstring& name, bool& added, Make make)
 {
   unsigned result;
   if (_sortNames.find(name, result)) {
@@ -50,10 +51,15 @@ unsigned Sorts::addSort(const vstring& name, bool& added, bool interpreted)
   }
   _hasSort = true;
   result = count();
-  _sorts.push(new SortInfo(name, result, interpreted));
+  _sorts.push(make(result));
   _sortNames.insert(name, result);
   added = true;
   return result;
+}
+
+unsigned Sorts::addSort(const vstring& name, bool& added, bool interpreted)
+{
+  return findOrAdd(name, added, [&](unsigned id) { return new SortInfo(name, id, interpreted); });
 }
 
 unsigned Sorts::addSort(const vstring& name, bool interpreted)
@@ -65,15 +71,8 @@ unsigned Sorts::addSort(const vstring& name, bool interpreted)
 unsigned Sorts::addArraySort(unsigned indexSort, unsigned valueSort)
 {
   vstring name = "$array(" + sortName(indexSort) + "," + sortName(valueSort) + ")";
-  unsigned result;
-  if (_sortNames.find(name, result)) {
-    return result;
-  }
-  _hasSort = true;
-  result = count();
-  _sorts.push(new ArraySort(name, result, indexSort, valueSort));
-  _sortNames.insert(name, result);
-  return result;
+  bool added;
+  return findOrAdd(name, added, [&](unsigned id) { return new ArraySort(name, id, indexSort, valueSort); });
 }
 
 unsigned Sorts::addTupleSort(unsigned arity, const unsigned* sorts)
@@ -86,15 +85,8 @@ unsigned Sorts::addTupleSort(unsigned arity, const unsigned* sorts)
     name += sortName(sorts[i]);
   }
   name += "]";
-  unsigned result;
-  if (_sortNames.find(name, result)) {
-    return result;
-  }
-  _hasSort = true;
-  result = count();
-  _sorts.push(new TupleSort(name, result, arity, sorts));
-  _sortNames.insert(name, result);
-  return result;
+  bool added;
+  return findOrAdd(name, added, [&](unsigned id) { return new TupleSort(name, id, arity, sorts); });
 }
 
 bool Sorts::haveSort(const vstring& name)

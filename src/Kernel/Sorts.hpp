@@ -107,6 +107,10 @@ public:
 private:
   class StructuredSortIterator;
 
+  // The number of the sort called name; a new one is made by make(number).
+  template <class Make>
+  unsigned findOrAdd(const vstring& name, bool& added, Make make);
+
   Lib::DHMap<vstring, unsigned> _sortNames; // name as given (unquoted) to number
   Lib::Stack<SortInfo*> _sorts;                      // entry n is sort n; owned
   bool _hasSort;                                     // some sort beyond the built-ins exists
