@@ -14,6 +14,7 @@
 #include <type_traits>
 
 #include "Runtime/Allocator.hpp"
+#include "Runtime/SlotBlock.hpp"
 
 namespace Lib {
 
@@ -25,10 +26,10 @@ public:
   USE_ALLOCATOR(Array)
 
   // n value-initialised slots; 0 takes no block.
-  explicit Array(size_t n = 0) : _capacity(n), _array(n ? makeBlock(n) : nullptr) {}
+  explicit Array(size_t n = 0) : _capacity(n), _array(n ? SlotBlock<C>::make(n) : nullptr) {}
   Array(const Array&) = delete;
   Array& operator=(const Array&) = delete;
-  virtual ~Array() { freeBlock(_array, _capacity); }
+  virtual ~Array() { SlotBlock<C>::free(_array, _capacity); }
 
   // Grows the block first when i is past the capacity.
   C& operator[](size_t i)
@@ -49,11 +50,11 @@ public:
   {
     size_t oldCapacity = _capacity;
     size_t newCapacity = 2 * oldCapacity > i ? 2 * oldCapacity : i + 1;
-    C* fresh = makeBlock(newCapacity);
+    C* fresh = SlotBlock<C>::make(newCapacity);
     for (size_t k = oldCapacity; k > 0; k--) {
       fresh[k - 1] = _array[k - 1];
     }
-    freeBlock(_array, oldCapacity);
+    SlotBlock<C>::free(_array, oldCapacity);
     _array = fresh;
     _capacity = newCapacity;
     fillInterval(oldCapacity, newCapacity);
@@ -65,27 +66,6 @@ protected:
   {
     (void)from;
     (void)to;
-  }
-
-  static C* makeBlock(size_t n)
-  {
-    C* block = static_cast<C*>(Allocator::current->allocateKnown(n * sizeof(C)));
-    for (size_t i = 0; i < n; i++) {
-      ::new (block + i) C();
-    }
-    return block;
-  }
-  static void freeBlock(C* block, size_t capacity)
-  {
-    if (!block) {
-      return;
-    }
-    if constexpr (!std::is_trivially_destructible_v<C>) {
-      for (size_t i = capacity; i > 0; i--) {
-        block[i - 1].~C();
-      }
-    }
-    Allocator::current->deallocateKnown(block, capacity * sizeof(C));
   }
 
   size_t _capacity; // slots allocated

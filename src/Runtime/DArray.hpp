@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "Runtime/Allocator.hpp"
+#include "Runtime/SlotBlock.hpp"
 
 namespace Lib {
 
@@ -28,11 +29,11 @@ public:
 
   // ---- construction
   // n value-initialised elements: zero for numbers and pointers.
-  explicit DArray(size_t n = 0) : _size(n), _capacity(n), _array(n ? makeBlock(n) : nullptr) {}
+  explicit DArray(size_t n = 0) : _size(n), _capacity(n), _array(n ? SlotBlock<C>::make(n) : nullptr) {}
   DArray(const DArray& other) : _size(other._size), _capacity(other._size), _array(nullptr)
   {
     if (_capacity) {
-      _array = allocateSlots(_capacity);
+      _array = SlotBlock<C>::allocate(_capacity);
       for (size_t i = 0; i < _size; i++) {
         ::new (_array + i) C(other._array[i]);
       }
@@ -56,7 +57,7 @@ public:
     swap(other);
     return *this;
   }
-  ~DArray() { freeBlock(_array, _capacity); }
+  ~DArray() { SlotBlock<C>::free(_array, _capacity); }
 
   // ---- sizing
   // Size n. Within the capacity the slots keep what they held; otherwise a
@@ -66,8 +67,8 @@ public:
   {
     if (_capacity < n) {
       size_t newCapacity = 2 * _capacity > n ? 2 * _capacity : n;
-      C* fresh = makeBlock(newCapacity);
-      freeBlock(_array, _capacity);
+      C* fresh = SlotBlock<C>::make(newCapacity);
+      SlotBlock<C>::free(_array, _capacity);
       _array = fresh;
       _capacity = newCapacity;
     }
@@ -78,14 +79,14 @@ public:
   {
     if (_capacity < n) {
       size_t newCapacity = 2 * _capacity > n ? 2 * _capacity : n;
-      C* fresh = allocateSlots(newCapacity);
+      C* fresh = SlotBlock<C>::allocate(newCapacity);
       for (size_t i = 0; i < _size; i++) {
         ::new (fresh + i) C(std::move(_array[i]));
       }
       for (size_t i = _size; i < newCapacity; i++) {
         ::new (fresh + i) C();
       }
-      freeBlock(_array, _capacity);
+      SlotBlock<C>::free(_array, _capacity);
       _array = fresh;
       _capacity = newCapacity;
     }
@@ -125,29 +126,6 @@ public:
   void sortGen(Comparator comp);
 
 private:
-  static C* allocateSlots(size_t n) { return static_cast<C*>(Allocator::current->allocateKnown(n * sizeof(C))); }
-  static C* makeBlock(size_t n)
-  {
-    C* block = allocateSlots(n);
-    for (size_t i = 0; i < n; i++) {
-      ::new (block + i) C();
-    }
-    return block;
-  }
-  // Destroys every slot, last first, and frees the block.
-  static void freeBlock(C* block, size_t capacity)
-  {
-    if (!block) {
-      return;
-    }
-    if constexpr (!std::is_trivially_destructible_v<C>) {
-      for (size_t i = capacity; i > 0; i--) {
-        block[i - 1].~C();
-      }
-    }
-    Allocator::current->deallocateKnown(block, capacity * sizeof(C));
-  }
-
   size_t _size;     // elements in use
   size_t _capacity; // slots allocated, all of them constructed
   C* _array;        // first slot, null while the capacity is 0
