@@ -613,16 +613,18 @@ Lib::VirtualIterator<TermList> Term::getVariableIterator(TermList t)
   return Lib::VirtualIterator<TermList>(new VariableIterator(t));
 }
 
-bool Term::containsAllVariablesOf(Term* t)
+namespace {
+// Whether every variable of inner is a variable of outer. The caller owns the
+// (empty) set and the iterator, so that the term version can reuse static
+// ones.
+template <class Outer, class Inner>
+bool variablesCovered(Lib::DHSet<TermList>& vars, VariableIterator& vit, Outer outer, Inner inner)
 {
-  static Lib::DHSet<TermList> vars;
-  static VariableIterator vit;
-  vars.reset();
-  vit.reset(this);
+  vit.reset(outer);
   while (vit.hasNext()) {
     vars.insert(vit.next());
   }
-  vit.reset(t);
+  vit.reset(inner);
   while (vit.hasNext()) {
     if (!vars.find(vit.next())) {
       return false;
@@ -630,21 +632,21 @@ bool Term::containsAllVariablesOf(Term* t)
   }
   return true;
 }
+} // namespace
+
+bool Term::containsAllVariablesOf(Term* t)
+{
+  static Lib::DHSet<TermList> vars;
+  static VariableIterator vit;
+  vars.reset();
+  return variablesCovered(vars, vit, this, t);
+}
 
 bool TermList::containsAllVariablesOf(TermList t) const
 {
   Lib::DHSet<TermList> vars;
-  VariableIterator vit(*this);
-  while (vit.hasNext()) {
-    vars.insert(vit.next());
-  }
-  vit.reset(t);
-  while (vit.hasNext()) {
-    if (!vars.find(vit.next())) {
-      return false;
-    }
-  }
-  return true;
+  VariableIterator vit;
+  return variablesCovered(vars, vit, *this, t);
 }
 
 bool TermList::containsAllVariableOccurrencesOf(TermList t) const
