@@ -16,9 +16,12 @@
 #include "Runtime/Multiprocessing.hpp"
 #include "Runtime/System.hpp"
 #include "Support/ChildProcess.hpp"
+#include "Support/ForkedChild.hpp"
 
 using namespace Lib;
 using Lib::Sys::Multiprocessing;
+using TestSupport::forkChild;
+using TestSupport::waitChild;
 using Lib::Sys::Semaphore;
 
 namespace {
@@ -63,23 +66,6 @@ int madeBy(const std::set<SetInfo>& before, int size, int* perms = nullptr)
     }
   }
   return found;
-}
-
-pid_t forkChild(const std::function<void()>& body)
-{
-  pid_t pid = Multiprocessing::instance()->fork();
-  if (pid == 0) {
-    body();
-    System::terminateImmediately(0);
-  }
-  return pid;
-}
-
-int waitChild()
-{
-  int status = -1;
-  Multiprocessing::instance()->waitForChildTermination(status);
-  return status;
 }
 
 TEST(Semaphore, PrivateSetOwnerOnlyWithUserValuesZero)

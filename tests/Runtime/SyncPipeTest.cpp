@@ -13,29 +13,14 @@
 #include "Runtime/FdStream.hpp"
 #include "Runtime/Multiprocessing.hpp"
 #include "Runtime/System.hpp"
+#include "Support/ForkedChild.hpp"
 
 using namespace Lib;
-using Lib::Sys::Multiprocessing;
 using Lib::Sys::SyncPipe;
+using TestSupport::forkChild;
+using TestSupport::waitChild;
 
 namespace {
-
-pid_t forkChild(const std::function<void()>& body)
-{
-  pid_t pid = Multiprocessing::instance()->fork();
-  if (pid == 0) {
-    body();
-    System::terminateImmediately(0);
-  }
-  return pid;
-}
-
-int waitChild()
-{
-  int status = -1;
-  Multiprocessing::instance()->waitForChildTermination(status);
-  return status;
-}
 
 template <class E, class F>
 std::string messageOf(F f)
