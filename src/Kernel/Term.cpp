@@ -233,26 +233,28 @@ void defineFoolConstants()
   sig->getFunction(t)->setType(OperatorType::getConstantsType(Sorts::SRT_BOOL));
   sig->defineFoolConstants(f, t);
 }
+
+// The term of a boolean constant, made in cached on the first call.
+Term* foolConstant(Term*& cached, bool truth)
+{
+  if (!cached) {
+    defineFoolConstants();
+    cached = Term::create(truth ? env.signature->foolTrue() : env.signature->foolFalse(), 0, nullptr);
+  }
+  return cached;
+}
 } // namespace
 
 Term* Term::foolTrue()
 {
   static Term* constant = nullptr;
-  if (!constant) {
-    defineFoolConstants();
-    constant = create(env.signature->foolTrue(), 0, nullptr);
-  }
-  return constant;
+  return foolConstant(constant, true);
 }
 
 Term* Term::foolFalse()
 {
   static Term* constant = nullptr;
-  if (!constant) {
-    defineFoolConstants();
-    constant = create(env.signature->foolFalse(), 0, nullptr);
-  }
-  return constant;
+  return foolConstant(constant, false);
 }
 
 // ---- special terms
