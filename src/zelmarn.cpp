@@ -13,7 +13,10 @@
 #include <iostream>
 #include <new>
 
+#include "Kernel/Clause.hpp"
+#include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Problem.hpp"
+#include "Kernel/Signature.hpp"
 #include "Kernel/Unit.hpp"
 #include "Runtime/Allocator.hpp"
 #include "Runtime/Environment.hpp"
@@ -21,8 +24,10 @@
 #include "Runtime/Random.hpp"
 #include "Runtime/ScopedPtr.hpp"
 #include "Runtime/System.hpp"
+#include "Runtime/TimeCounter.hpp"
 #include "Shell/CommandLine.hpp"
 #include "Shell/Options.hpp"
+#include "Shell/Preprocess.hpp"
 #include "Shell/Statistics.hpp"
 #include "Shell/TPTPPrinter.hpp"
 #include "Shell/UIHelper.hpp"
@@ -66,6 +71,87 @@ void outputMode()
   UIHelper::outputSymbolDeclarations(out);
   for (UnitList* cell = problem->units(); cell; cell = cell->tail()) {
     out << Shell::TPTPPrinter::toString(cell->head()) << "\n";
+  }
+  env.endOutput();
+  zelmarnReturnValue = 0;
+}
+
+// The clauses of the preprocessed problem, as clauses or (typed) as closed
+// formulas. A conjecture that preprocessing removed altogether still shows
+// as a tautology typed as the negated conjecture.
+void clausifyMode(bool typed)
+{
+  ScopedPtr<Problem> problem(UIHelper::getInputProblem(*env.options));
+  {
+    TimeCounter tc(TC_PREPROCESSING);
+    Shell::Preprocess(*env.options).preprocess(*problem);
+  }
+  if (env.options->latexOutput() != "off") {
+    notInThisBuild("LaTeX output (option latex_output)");
+  }
+  env.beginOutput();
+  std::ostream& out = env.out();
+  UIHelper::outputSortDeclarations(out);
+  UIHelper::outputSymbolDeclarations(out);
+  bool printedConjecture = false;
+  VirtualIterator<Clause*> clauses = problem->clauseIterator();
+  while (clauses.hasNext()) {
+    Clause* c = clauses.next();
+    UnitInputType type = c->inputType();
+    printedConjecture |= type == UnitInputType::CONJECTURE || type == UnitInputType::NEGATED_CONJECTURE;
+    if (!typed) {
+      out << Shell::TPTPPrinter::toString(c) << "\n";
+      continue;
+    }
+    if (type == UnitInputType::CONJECTURE) {
+      c->setInputType(UnitInputType::NEGATED_CONJECTURE);
+    }
+    FormulaUnit fu(Formula::fromClause(c), c->inference());
+    out << Shell::TPTPPrinter::toString(&fu) << "\n";
+  }
+  if (!printedConjecture && UIHelper::s_haveConjecture) {
+    unsigned p = env.signature->addFreshPredicate(0, "p");
+    Stack<Literal*> lits;
+    lits.push(Literal::create(p, 0, true, false, nullptr));
+    lits.push(Literal::create(p, 0, false, false, nullptr));
+    Clause* taut = Clause::fromStack(lits, FromInput(UnitInputType::NEGATED_CONJECTURE));
+    out << Shell::TPTPPrinter::toString(taut) << "\n";
+  }
+  env.endOutput();
+  zelmarnReturnValue = 0;
+}
+
+// The units after the simplifying steps, formulas left as formulas; the
+// FOOL axioms only when asked for.
+void preprocessMode(bool typed)
+{
+  ScopedPtr<Problem> problem(UIHelper::getInputProblem(*env.options));
+  TimeCounter tc(TC_PREPROCESSING);
+  Shell::Preprocess(*env.options, false, env.options->mode() == Options::Mode::PREPROCESS2).preprocess(*problem);
+  if (env.options->latexOutput() != "off") {
+    notInThisBuild("LaTeX output (option latex_output)");
+  }
+  bool showFool = env.options->showEverything() || env.options->showFool();
+  env.beginOutput();
+  std::ostream& out = env.out();
+  UIHelper::outputSortDeclarations(out);
+  UIHelper::outputSymbolDeclarations(out);
+  for (UnitList* cell = problem->units(); cell; cell = cell->tail()) {
+    Unit* u = cell->head();
+    InferenceRule rule = u->inference().rule();
+    if (!showFool &&
+        (rule == InferenceRule::FOOL_AXIOM_TRUE_NEQ_FALSE || rule == InferenceRule::FOOL_AXIOM_ALL_TRUE_OR_FALSE)) {
+      continue;
+    }
+    if (!typed) {
+      out << Shell::TPTPPrinter::toString(u) << "\n";
+      continue;
+    }
+    if (u->inputType() == UnitInputType::CONJECTURE) {
+      u->setInputType(UnitInputType::NEGATED_CONJECTURE);
+    }
+    FormulaUnit fu(u->getFormula(), u->inference());
+    out << Shell::TPTPPrinter::toString(&fu) << "\n";
   }
   env.endOutput();
   zelmarnReturnValue = 0;
@@ -161,11 +247,13 @@ void dispatch()
     break;
   case Options::Mode::CLAUSIFY:
   case Options::Mode::TCLAUSIFY:
-    needsProblemThenMissing("Clausification (modes clausify and tclausify)");
+    clausifyMode(mode == Options::Mode::TCLAUSIFY);
+    break;
   case Options::Mode::PREPROCESS:
   case Options::Mode::PREPROCESS2:
   case Options::Mode::TPREPROCESS:
-    needsProblemThenMissing("Preprocessing (modes preprocess, preprocess2 and tpreprocess)");
+    preprocessMode(mode == Options::Mode::TPREPROCESS);
+    break;
   case Options::Mode::CONSEQUENCE_ELIMINATION:
   case Options::Mode::ZELMARN:
     zelmarnMode();

@@ -1,0 +1,386 @@
+#include "Shell/Preprocess.hpp"
+
+#include <iostream>
+
+#include "Kernel/Clause.hpp"
+#include "Kernel/FormulaUnit.hpp"
+#include "Kernel/Problem.hpp"
+#include "Kernel/Signature.hpp"
+#include "Runtime/Environment.hpp"
+#include "Runtime/Exception.hpp"
+#include "Runtime/Stack.hpp"
+#include "Shell/CNF.hpp"
+#include "Shell/FOOLElimination.hpp"
+#include "Shell/Flattening.hpp"
+#include "Shell/NNF.hpp"
+#include "Shell/Naming.hpp"
+#include "Shell/Normalisation.hpp"
+#include "Shell/Options.hpp"
+#include "Shell/Property.hpp"
+#include "Shell/Rectify.hpp"
+#include "Shell/SimplifyFalseTrue.hpp"
+#include "Shell/Skolem.hpp"
+#include "Shell/Statistics.hpp"
+#include "Shell/UIHelper.hpp"
+
+#if __has_include("Shell/NewCNF.hpp")
+#include "Shell/NewCNF.hpp"
+#define ZELMARN_HAVE_NEWCNF 1
+#endif
+
+using namespace Kernel;
+using Lib::env;
+
+namespace Shell {
+
+namespace {
+
+bool tracing() { return env.options->showPreprocessing() || env.options->showEverything(); }
+
+void log(const char* line)
+{
+  if (tracing()) {
+    env.beginOutput();
+    env.out() << line << std::endl;
+    env.endOutput();
+  }
+}
+
+void logUnit(const char* prefix, Unit* u)
+{
+  env.beginOutput();
+  env.out() << prefix << u->toString() << std::endl;
+  env.endOutput();
+}
+
+void setPhase(Statistics::ExecutionPhase phase) { env.statistics->phase = phase; }
+
+[[noreturn]] void notAvailable(const char* what)
+{
+  throw Lib::UserErrorException(what, " is not available in this build yet");
+}
+
+// Options that ask for a step whose subsystem this build lacks. Checked
+// before anything runs, so a refused run prints nothing of the pipeline.
+// Steps that are on by default (theory axioms, unused predicate definition
+// removal, function definition elimination of all definitions, equality
+// resolution with deletion of input literals) are left out quietly.
+void checkStepsAvailable(const Options& opt, bool clausify)
+{
+  if (opt.guessTheGoal() != Options::GoalGuess::OFF) {
+    notAvailable("Goal guessing (option guess_the_goal)");
+  }
+  if (opt.sineToAge() || opt.sineLevelSplitQueue() ||
+      opt.sineToPredLevels() != Options::PredicateSineLevels::OFF) {
+    notAvailable("SInE levels (options sine_to_age, sine_level_split_queue and sine_to_pred_levels)");
+  }
+  if (opt.sineSelection() != Options::SineSelection::OFF) {
+    notAvailable("SInE selection (option sine_selection)");
+  }
+  if (opt.questionAnswering() == Options::QuestionAnsweringMode::ANSWER_LITERAL) {
+    notAvailable("Answer literals (option question_answering)");
+  }
+  if (!clausify) {
+    return;
+  }
+#ifndef ZELMARN_HAVE_NEWCNF
+  if (opt.newcnf()) {
+    notAvailable("The new clausifier (option newcnf)");
+  }
+#endif
+  if (opt.functionDefinitionElimination() == Options::FunctionDefinitionElimination::UNUSED) {
+    notAvailable("Removal of unused function definitions (option function_definition_elimination)");
+  }
+  if (opt.inequalitySplitting() != 0) {
+    notAvailable("Inequality splitting (option inequality_splitting)");
+  }
+  if (opt.equalityResolutionWithDeletion() == Options::RuleActivity::ON) {
+    notAvailable("Equality resolution with deletion (option equality_resolution_with_deletion)");
+  }
+  if (opt.generalSplitting() != Options::RuleActivity::OFF) {
+    notAvailable("General splitting (option general_splitting)");
+  }
+  if (opt.equalityProxy() != Options::EqualityProxy::OFF) {
+    notAvailable("The equality proxy (option equality_proxy)");
+  }
+  if (opt.theoryFlattening()) {
+    notAvailable("Theory flattening (option theory_flattening)");
+  }
+  if (opt.blockedClauseElimination()) {
+    notAvailable("Blocked clause elimination (option blocked_clause_elimination)");
+  }
+}
+
+} // namespace
+
+void Preprocess::preprocess(Problem& prb)
+{
+  checkStepsAvailable(_options, _clausify);
+  bool trace = tracing();
+  if (trace) {
+    env.beginOutput();
+    env.out() << "preprocessing started" << std::endl;
+    for (UnitList* c = prb.units(); c; c = c->tail()) {
+      logUnit("[PP] input: ", c->head());
+    }
+  }
+
+  prb.getProperty();
+
+  if (_options.normalize()) {
+    setPhase(Statistics::NORMALIZATION);
+    log("normalization");
+    Normalisation().normalise(prb);
+  }
+
+  if (prb.hasFOOL() && !_options.newcnf()) {
+    log("FOOL elimination");
+    FOOLElimination().apply(prb);
+  }
+
+  if (!_clausify) {
+    if (_stillSimplify && prb.formulasPossible()) {
+      log("preprocess1 (rectify, simplify false true, flatten)");
+      preprocess1(prb);
+    }
+    if (trace) {
+      env.endOutput();
+    }
+    return;
+  }
+
+  if (prb.formulasPossible()) {
+    log("preprocess1 (rectify, simplify false true, flatten)");
+    preprocess1(prb);
+  }
+
+  if (prb.formulasPossible()) {
+    log("preprocess 2 (ennf,flatten)");
+    preprocess2(prb);
+  }
+
+  if (prb.formulasPossible() && _options.newcnf()) {
+    log("newCnf");
+    newCnf(prb);
+  }
+  if (prb.formulasPossible() && !_options.newcnf() && _options.naming()) {
+    log("naming");
+    naming(prb);
+  }
+  if (!_options.newcnf() && prb.formulasPossible()) {
+    log("preprocess3 (nnf, flatten, skolemize)");
+    preprocess3(prb);
+  }
+  if (!_options.newcnf() && prb.formulasPossible()) {
+    log("clausify");
+    clausify(prb);
+  }
+
+  if (prb.functionDefinitionsPossible() &&
+      _options.functionDefinitionElimination() == Options::FunctionDefinitionElimination::NONE) {
+    setPhase(Statistics::FUNCTION_DEFINITION_ELIMINATION);
+    log("function definition elimination");
+  }
+
+  if (trace) {
+    for (UnitList* c = prb.units(); c; c = c->tail()) {
+      logUnit("[PP] final: ", c->head());
+    }
+  }
+  if (_options.printClausifierPremises()) {
+    UIHelper::outputAllPremises(std::cerr, prb.units(), "");
+  }
+  if (trace) {
+    env.out() << "preprocessing finished" << std::endl;
+    env.endOutput();
+  }
+}
+
+void Preprocess::preprocess1(Problem& prb)
+{
+  Statistics::ExecutionPhase saved = env.statistics->phase;
+  setPhase(Statistics::PREPROCESSING_1);
+  bool simplified = false;
+  try {
+    for (UnitList* cell = prb.unitList(); cell; cell = cell->tail()) {
+      Unit* u = cell->head();
+      if (u->isClause()) {
+        continue;
+      }
+      FormulaUnit* v = Rectify::rectify(u->asFormulaUnit(), true);
+      if (!_options.newcnf()) {
+        FormulaUnit* w = SimplifyFalseTrue::simplify(v);
+        simplified |= w != v;
+        v = w;
+      }
+      FormulaUnit* x = Flattening::flatten(v);
+      if (x != u) {
+        cell->setHead(x);
+      }
+    }
+  } catch (...) {
+    setPhase(saved);
+    throw;
+  }
+  if (simplified) {
+    prb.invalidateByRemoval();
+  }
+  setPhase(saved);
+}
+
+void Preprocess::preprocess2(Problem& prb)
+{
+  setPhase(Statistics::PREPROCESSING_2);
+  for (UnitList* cell = prb.unitList(); cell; cell = cell->tail()) {
+    Unit* u = cell->head();
+    if (u->isClause()) {
+      continue;
+    }
+    FormulaUnit* x = Flattening::flatten(NNF::ennf(u->asFormulaUnit()));
+    if (x != u) {
+      cell->setHead(x);
+    }
+  }
+}
+
+void Preprocess::naming(Problem& prb)
+{
+  setPhase(Statistics::NAMING);
+  Naming naming(_options.naming(), false);
+  UnitList*& head = prb.unitList();
+  UnitList* prev = nullptr;
+  for (UnitList* cell = head; cell; prev = cell, cell = cell->tail()) {
+    Unit* u = cell->head();
+    if (u->isClause()) {
+      continue;
+    }
+    UnitList* defs;
+    FormulaUnit* v = naming.apply(u->asFormulaUnit(), defs);
+    if (v == u) {
+      continue;
+    }
+    if (defs) {
+      // the definitions go in front of their unit, which is not named again
+      defs->lastCell()->setTail(cell);
+      if (prev) {
+        prev->setTail(defs);
+      } else {
+        head = defs;
+      }
+    }
+    cell->setHead(v);
+  }
+  prb.markPropertyStale();
+}
+
+Unit* Preprocess::preprocess3(Unit* u)
+{
+  if (u->isClause()) {
+    return u;
+  }
+  return Skolem::skolemise(Flattening::flatten(NNF::nnf(u->asFormulaUnit())));
+}
+
+void Preprocess::preprocess3(Problem& prb)
+{
+  setPhase(Statistics::PREPROCESSING_3);
+  bool changed = false;
+  for (UnitList* cell = prb.unitList(); cell; cell = cell->tail()) {
+    Unit* u = cell->head();
+    Unit* x = preprocess3(u);
+    if (x != u) {
+      cell->setHead(x);
+      changed = true;
+    }
+  }
+  if (changed) {
+    prb.markPropertyStale();
+  }
+}
+
+namespace {
+
+// Replaces every formula unit by its clauses, in the reverse of the order
+// the clausifier pushed them; an empty clause met or made is all that is
+// left of the problem.
+template <class Clausifier>
+void clausifyUnits(Problem& prb, Clausifier& clausifier)
+{
+  bool trace = tracing();
+  Lib::Stack<Clause*> clauses(32);
+  UnitList*& head = prb.unitList();
+  UnitList* prev = nullptr;
+  UnitList* cell = head;
+  auto onlyUnit = [&head](Clause* empty) {
+    UnitList::destroy(head);
+    head = new UnitList(empty);
+  };
+  while (cell) {
+    Unit* u = cell->head();
+    if (trace) {
+      logUnit("[PP] clausify: ", u);
+    }
+    if (u->isClause()) {
+      if (u->asClause()->isEmpty()) {
+        onlyUnit(u->asClause());
+        break;
+      }
+      prev = cell;
+      cell = cell->tail();
+      continue;
+    }
+    clausifier.clausify(u->asFormulaUnit(), clauses);
+    bool stop = false;
+    while (clauses.isNonEmpty()) {
+      Clause* c = clauses.pop();
+      if (c->isEmpty()) {
+        onlyUnit(c);
+        clauses.reset();
+        stop = true;
+        break;
+      }
+      UnitList* fresh = new UnitList(c, cell);
+      if (prev) {
+        prev->setTail(fresh);
+      } else {
+        head = fresh;
+      }
+      prev = fresh;
+    }
+    if (stop) {
+      break;
+    }
+    UnitList* next = cell->tail();
+    if (prev) {
+      prev->setTail(next);
+    } else {
+      head = next;
+    }
+    delete cell;
+    cell = next;
+  }
+  prb.noteFormulasEliminated();
+}
+
+} // namespace
+
+void Preprocess::clausify(Problem& prb)
+{
+  setPhase(Statistics::CLAUSIFICATION);
+  CNF cnf;
+  clausifyUnits(prb, cnf);
+}
+
+void Preprocess::newCnf(Problem& prb)
+{
+  setPhase(Statistics::NEW_CNF);
+#ifdef ZELMARN_HAVE_NEWCNF
+  NewCNF cnf(static_cast<unsigned>(env.options->naming()));
+  clausifyUnits(prb, cnf);
+#else
+  (void)prb;
+  notAvailable("The new clausifier (option newcnf)");
+#endif
+}
+
+} // namespace Shell

@@ -1,0 +1,326 @@
+#include "Shell/Rectify.hpp"
+
+#include "Kernel/FormulaUnit.hpp"
+#include "Kernel/Inference.hpp"
+#include "Kernel/SubstHelper.hpp"
+#include "Runtime/DHMap.hpp"
+#include "Runtime/EmptyStruct.hpp"
+#include "Runtime/Recycler.hpp"
+#include "Runtime/Stack.hpp"
+
+using namespace Kernel;
+
+namespace Shell {
+
+typedef Lib::List<std::pair<int, bool>> BindingList;
+
+// ---------------------------------------------------------------- renaming
+
+Rectify::Renaming::~Renaming()
+{
+  for (size_t i = 0; i < _capacity; i++) {
+    BindingList::destroy(_array[i]);
+  }
+}
+
+void Rectify::Renaming::fillInterval(size_t from, size_t to)
+{
+  for (size_t i = from; i < to; i++) {
+    _array[i] = nullptr;
+  }
+}
+
+int Rectify::Renaming::bind(int var)
+{
+  int n = _nextVar++;
+  BindingList*& slot = (*this)[static_cast<size_t>(var)];
+  slot = new BindingList(std::make_pair(n, false), slot);
+  return n;
+}
+
+void Rectify::Renaming::undoBinding(int var)
+{
+  BindingList*& slot = (*this)[static_cast<size_t>(var)];
+  BindingList* cell = slot;
+  slot = cell->tail();
+  delete cell;
+}
+
+bool Rectify::Renaming::tryGetBoundAndMarkUsed(int var, int& boundTo)
+{
+  if (static_cast<size_t>(var) >= _capacity || !_array[var]) {
+    return false;
+  }
+  _array[var]->head().second = true;
+  boundTo = _array[var]->head().first;
+  return true;
+}
+
+std::pair<int, bool> Rectify::Renaming::getBoundAndUsage(int var) const { return get(static_cast<size_t>(var))->head(); }
+
+// ---------------------------------------------------------------- units
+
+FormulaUnit* Rectify::rectify(FormulaUnit* unit, bool removeUnusedVars)
+{
+  Rectify r(removeUnusedVars);
+  Formula* f = unit->formula();
+  Formula* g = r.rectify(f);
+  FormulaUnit* rectified = unit;
+  if (g != f) {
+    rectified = new FormulaUnit(g, FormulaTransformation(InferenceRule::RECTIFY, unit));
+  }
+  if (!r._free) {
+    return rectified;
+  }
+  Formula* closed = new QuantifiedFormula(FORALL, r._free, nullptr, g);
+  return new FormulaUnit(closed, FormulaTransformation(InferenceRule::CLOSURE, rectified));
+}
+
+void Rectify::rectify(Lib::List<Unit*>*& units)
+{
+  for (Lib::List<Unit*>* cell = units; cell; cell = cell->tail()) {
+    Unit* u = cell->head();
+    if (u->isClause()) {
+      continue;
+    }
+    FormulaUnit* v = rectify(u->asFormulaUnit(), true);
+    if (v != u) {
+      cell->setHead(v);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- formulas
+
+Formula* Rectify::rectify(Formula* f)
+{
+  switch (f->connective()) {
+  case LITERAL: {
+    Literal* l = f->literal();
+    Literal* m = rectify(l);
+    return m == l ? f : new LiteralFormula(m);
+  }
+  case AND:
+  case OR: {
+    FormulaList* args = rectify(f->args());
+    return args == f->args() ? f : new JunctionFormula(f->connective(), args);
+  }
+  case IMP:
+  case IFF:
+  case XOR: {
+    Formula* l = rectify(f->left());
+    Formula* r = rectify(f->right());
+    return l == f->left() && r == f->right() ? f : new BinaryFormula(f->connective(), l, r);
+  }
+  case NOT: {
+    Formula* a = rectify(f->uarg());
+    return a == f->uarg() ? f : new NegatedFormula(a);
+  }
+  case FORALL:
+  case EXISTS: {
+    bindVars(f->vars());
+    Formula* body = rectify(f->qarg());
+    VList* vs = rectifyBoundVars(f->vars());
+    unbindVars(f->vars());
+    if (vs == f->vars() && body == f->qarg()) {
+      return f;
+    }
+    if (!vs) {
+      return body;
+    }
+    return new QuantifiedFormula(f->connective(), vs, nullptr, body);
+  }
+  case BOOL_TERM:
+    return new BoolTermFormula(rectify(f->getBooleanTerm()));
+  default:
+    return f;
+  }
+}
+
+// Members are rectified from the last to the first; the input's cells are
+// kept for the unchanged tail.
+FormulaList* Rectify::rectify(FormulaList* fs)
+{
+  Lib::Stack<FormulaList*>* cells;
+  Lib::Recycler::get(cells);
+  cells->reset();
+  for (FormulaList* c = fs; c; c = c->tail()) {
+    cells->push(c);
+  }
+  FormulaList* result = nullptr;
+  bool changed = false;
+  while (cells->isNonEmpty()) {
+    FormulaList* cell = cells->pop();
+    Formula* g = rectify(cell->head());
+    if (!changed && g == cell->head()) {
+      result = cell;
+      continue;
+    }
+    changed = true;
+    result = new FormulaList(g, result);
+  }
+  Lib::Recycler::release(cells);
+  return result;
+}
+
+void Rectify::bindVars(VList* vs)
+{
+  for (VList* v = vs; v; v = v->tail()) {
+    _renaming.bind(v->head());
+  }
+}
+
+void Rectify::unbindVars(VList* vs)
+{
+  for (VList* v = vs; v; v = v->tail()) {
+    _renaming.undoBinding(v->head());
+  }
+}
+
+VList* Rectify::rectifyBoundVars(VList* vs)
+{
+  if (!vs) {
+    return nullptr;
+  }
+  Lib::Stack<VList*> cells;
+  for (VList* c = vs; c; c = c->tail()) {
+    cells.push(c);
+  }
+  Lib::DHMap<int, Lib::EmptyStruct> seen;
+  VList* result = nullptr;
+  while (cells.isNonEmpty()) {
+    VList* cell = cells.pop();
+    int v = cell->head();
+    if (!seen.insert(v, Lib::EmptyStruct())) {
+      continue;
+    }
+    std::pair<int, bool> b = _renaming.getBoundAndUsage(v);
+    if (!b.second && _removeUnusedVars) {
+      continue;
+    }
+    if (b.first == v && result == cell->tail()) {
+      result = cell;
+    } else {
+      result = new VList(b.first, result);
+    }
+  }
+  return result;
+}
+
+// ---------------------------------------------------------------- terms
+
+unsigned Rectify::rectifyVar(unsigned var)
+{
+  int n;
+  if (_renaming.tryGetBoundAndMarkUsed(static_cast<int>(var), n)) {
+    return static_cast<unsigned>(n);
+  }
+  n = _renaming.bind(static_cast<int>(var));
+  // the binding stays, so later free occurrences of var find it
+  _free = new VList(n, _free);
+  return static_cast<unsigned>(n);
+}
+
+TermList Rectify::apply(unsigned var) { return TermList(rectifyVar(var), false); }
+
+TermList Rectify::rectify(TermList t)
+{
+  if (t.isOrdinaryVar()) {
+    return TermList(rectifyVar(t.var()), false);
+  }
+  if (t.isSpecialVar()) {
+    return t;
+  }
+  return TermList(rectify(t.term()));
+}
+
+bool Rectify::rectifyArgs(Term* t, Lib::Stack<TermList>& args)
+{
+  bool changed = false;
+  for (unsigned i = 0; i < t->arity(); i++) {
+    TermList a = *t->nthArgument(i);
+    TermList b = rectify(a);
+    changed |= a != b;
+    args.push(b);
+  }
+  return changed;
+}
+
+Term* Rectify::rectify(Term* t)
+{
+  if (t->shared() && t->ground()) {
+    return t;
+  }
+  if (t->isSpecial()) {
+    return rectifySpecialTerm(t);
+  }
+  Lib::Stack<TermList> args(t->arity());
+  if (!rectifyArgs(t, args)) {
+    return t;
+  }
+  return Term::create(t, args.begin());
+}
+
+Literal* Rectify::rectify(Literal* l)
+{
+  if (l->shared() && l->ground()) {
+    return l;
+  }
+  Lib::Stack<TermList> args(l->arity());
+  if (!rectifyArgs(l, args)) {
+    return l;
+  }
+  return Literal::create(l, args.begin());
+}
+
+Term* Rectify::rectifySpecialTerm(Term* t)
+{
+  Term::SpecialTermData* sd = t->getSpecialData();
+  switch (t->functor()) {
+  case Term::SF_ITE: {
+    Formula* c = rectify(sd->getCondition());
+    TermList th = rectify(*t->nthArgument(0));
+    TermList el = rectify(*t->nthArgument(1));
+    if (c == sd->getCondition() && th == *t->nthArgument(0) && el == *t->nthArgument(1)) {
+      return t;
+    }
+    return Term::createITE(c, th, el, sd->getSort());
+  }
+  case Term::SF_LET: {
+    VList* vars = sd->getVariables();
+    bindVars(vars);
+    TermList binding = rectify(sd->getBinding());
+    bool removal = _removeUnusedVars;
+    _removeUnusedVars = false;
+    VList* newVars = rectifyBoundVars(vars);
+    _removeUnusedVars = removal;
+    unbindVars(vars);
+    TermList body = rectify(*t->nthArgument(0));
+    if (newVars == vars && binding == sd->getBinding() && body == *t->nthArgument(0)) {
+      return t;
+    }
+    return Term::createLet(sd->getFunctor(), newVars, binding, body, sd->getSort());
+  }
+  case Term::SF_LET_TUPLE: {
+    TermList binding = rectify(sd->getBinding());
+    TermList body = rectify(*t->nthArgument(0));
+    if (binding == sd->getBinding() && body == *t->nthArgument(0)) {
+      return t;
+    }
+    return Term::createTupleLet(sd->getFunctor(), sd->getTupleSymbols(), binding, body, sd->getSort());
+  }
+  case Term::SF_FORMULA: {
+    Formula* f = rectify(sd->getFormula());
+    return f == sd->getFormula() ? t : Term::createFormula(f);
+  }
+  case Term::SF_TUPLE: {
+    Term* inner = sd->getTupleTerm();
+    Term* r = inner->shared() && inner->ground() ? inner : rectify(inner);
+    return r == inner ? t : Term::createTuple(r);
+  }
+  default:
+    return t;
+  }
+}
+
+} // namespace Shell

@@ -1,0 +1,294 @@
+#include "Shell/SimplifyFalseTrue.hpp"
+
+#include "Kernel/FormulaUnit.hpp"
+#include "Kernel/Inference.hpp"
+#include "Kernel/Signature.hpp"
+#include "Runtime/Environment.hpp"
+#include "Runtime/Stack.hpp"
+#include "Shell/Options.hpp"
+
+using namespace Kernel;
+using Lib::env;
+
+namespace Shell {
+
+namespace {
+
+bool isConstant(Formula* f) { return f->connective() == TRUE || f->connective() == FALSE; }
+
+// Whether t is the FOOL constant of the given value; never while the
+// signature has no FOOL constants.
+bool isFoolConstant(TermList t, bool value)
+{
+  return t.isTerm() && !t.term()->isSpecial() && env.signature->isFoolConstantSymbol(value, t.term()->functor());
+}
+
+Formula* negate(Formula* f) { return new NegatedFormula(f); }
+
+} // namespace
+
+FormulaUnit* SimplifyFalseTrue::simplify(FormulaUnit* unit)
+{
+  Formula* f = unit->formula();
+  Formula* g = simplify(f);
+  if (g == f) {
+    return unit;
+  }
+  FormulaUnit* res = new FormulaUnit(g, NonspecificInference1(InferenceRule::REDUCE_FALSE_TRUE, unit));
+  if (env.options->showPreprocessing() || env.options->showEverything()) {
+    env.beginOutput();
+    env.out() << "[PP] simplify in: " << unit->toString() << "\n";
+    env.out() << "[PP] simplify out: " << res->toString() << "\n";
+    env.endOutput();
+  }
+  return res;
+}
+
+Formula* SimplifyFalseTrue::simplify(Formula* f)
+{
+  switch (f->connective()) {
+  case TRUE:
+  case FALSE:
+    return f;
+  case LITERAL:
+    return simplifyLiteral(f);
+  case AND:
+  case OR:
+    return simplifyJunction(f);
+  case NOT: {
+    Formula* a = simplify(f->uarg());
+    if (a->connective() == FALSE) {
+      return new Formula(true);
+    }
+    if (a->connective() == TRUE) {
+      return new Formula(false);
+    }
+    return a == f->uarg() ? f : negate(a);
+  }
+  case FORALL:
+  case EXISTS: {
+    Formula* a = simplify(f->qarg());
+    if (isConstant(a)) {
+      return a;
+    }
+    return a == f->qarg() ? f : new QuantifiedFormula(f->connective(), f->vars(), f->sorts(), a);
+  }
+  case IMP: {
+    Formula* r = simplify(f->right());
+    if (r->connective() == TRUE) {
+      return r;
+    }
+    Formula* l = simplify(f->left());
+    if (l->connective() == FALSE) {
+      return new Formula(true);
+    }
+    if (l->connective() == TRUE) {
+      return r;
+    }
+    if (r->connective() == FALSE) {
+      return negate(l);
+    }
+    return l == f->left() && r == f->right() ? f : new BinaryFormula(IMP, l, r);
+  }
+  case IFF:
+  case XOR: {
+    Formula* l = simplify(f->left());
+    Formula* r = simplify(f->right());
+    bool iff = f->connective() == IFF;
+    if (isConstant(l) || isConstant(r)) {
+      if (isConstant(l) && isConstant(r)) {
+        bool equal = l->connective() == r->connective();
+        return new Formula(iff ? equal : !equal);
+      }
+      Formula* constant = isConstant(l) ? l : r;
+      Formula* other = isConstant(l) ? r : l;
+      // <=> with $true and <~> with $false keep the other side
+      bool keep = (constant->connective() == TRUE) == iff;
+      return keep ? other : negate(other);
+    }
+    return l == f->left() && r == f->right() ? f : new BinaryFormula(f->connective(), l, r);
+  }
+  case BOOL_TERM: {
+    TermList t = f->getBooleanTerm();
+    TermList s = simplify(t);
+    if (isFoolConstant(s, true)) {
+      return new Formula(true);
+    }
+    if (isFoolConstant(s, false)) {
+      return new Formula(false);
+    }
+    return s == t ? f : new BoolTermFormula(s);
+  }
+  default:
+    return f;
+  }
+}
+
+// A member that decides the junction ($false in a conjunction, $true in a
+// disjunction) ends the walk; the neutral one is dropped.
+Formula* SimplifyFalseTrue::simplifyJunction(Formula* f)
+{
+  Connective c = f->connective();
+  Connective decisive = c == AND ? FALSE : TRUE;
+  Connective neutral = c == AND ? TRUE : FALSE;
+  if (!f->args()) {
+    return f;
+  }
+  Lib::Stack<Formula*> kept;
+  bool changed = false;
+  for (FormulaList* cell = f->args(); cell; cell = cell->tail()) {
+    Formula* a = simplify(cell->head());
+    if (a->connective() == decisive) {
+      return a;
+    }
+    if (a->connective() == neutral) {
+      changed = true;
+      continue;
+    }
+    changed |= a != cell->head();
+    kept.push(a);
+  }
+  if (!changed) {
+    return f;
+  }
+  if (kept.isEmpty()) {
+    return new Formula(c == AND);
+  }
+  if (kept.size() == 1) {
+    return kept[0];
+  }
+  FormulaList* args = nullptr;
+  for (size_t i = kept.size(); i > 0; i--) {
+    args = new FormulaList(kept[i - 1], args);
+  }
+  return new JunctionFormula(c, args);
+}
+
+Formula* SimplifyFalseTrue::simplifyLiteral(Formula* f)
+{
+  Literal* l = f->literal();
+  if (l->shared()) {
+    return f;
+  }
+  Lib::Stack<TermList> args(l->arity());
+  bool changed = false;
+  for (unsigned i = 0; i < l->arity(); i++) {
+    TermList a = *l->nthArgument(i);
+    TermList b = simplify(a);
+    changed |= a != b;
+    args.push(b);
+  }
+  if (l->isEquality() && !(args[0].isVar() && args[1].isVar())) {
+    for (unsigned side = 0; side < 2; side++) {
+      bool isTrue = isFoolConstant(args[side], true);
+      if (!isTrue && !isFoolConstant(args[side], false)) {
+        continue;
+      }
+      Formula* b = BoolTermFormula::create(args[1 - side]);
+      return isTrue == l->isPositive() ? b : negate(b);
+    }
+  }
+  return changed ? new LiteralFormula(Literal::create(l, args.begin())) : f;
+}
+
+TermList SimplifyFalseTrue::simplify(TermList t)
+{
+  if (t.isVar() || t.term()->shared()) {
+    return t;
+  }
+  Term* term = t.term();
+  Term::SpecialTermData* sd = term->isSpecial() ? term->getSpecialData() : nullptr;
+  switch (term->functor()) {
+  case Term::SF_FORMULA: {
+    Formula* g = simplify(sd->getFormula());
+    if (g->connective() == FALSE) {
+      return TermList(Term::foolFalse());
+    }
+    if (g->connective() == TRUE) {
+      return TermList(Term::foolTrue());
+    }
+    return g == sd->getFormula() ? t : TermList(Term::createFormula(g));
+  }
+  case Term::SF_TUPLE: {
+    TermList inner(sd->getTupleTerm());
+    TermList s = simplify(inner);
+    return s == inner ? t : TermList(Term::createTuple(s.term()));
+  }
+  case Term::SF_LET:
+  case Term::SF_LET_TUPLE: {
+    TermList binding = simplify(sd->getBinding());
+    TermList body = simplify(*term->nthArgument(0));
+    if (binding == sd->getBinding() && body == *term->nthArgument(0)) {
+      return t;
+    }
+    if (term->isLet()) {
+      return TermList(Term::createLet(sd->getFunctor(), sd->getVariables(), binding, body, sd->getSort()));
+    }
+    return TermList(Term::createTupleLet(sd->getFunctor(), sd->getTupleSymbols(), binding, body, sd->getSort()));
+  }
+  case Term::SF_ITE:
+    return simplifyITE(term);
+  default:
+    break;
+  }
+  Lib::Stack<TermList> args(term->arity());
+  bool changed = false;
+  for (unsigned i = 0; i < term->arity(); i++) {
+    TermList a = *term->nthArgument(i);
+    TermList b = simplify(a);
+    changed |= a != b;
+    args.push(b);
+  }
+  return changed ? TermList(Term::create(term, args.begin())) : t;
+}
+
+TermList SimplifyFalseTrue::simplifyITE(Term* t)
+{
+  Term::SpecialTermData* sd = t->getSpecialData();
+  Formula* c = simplify(sd->getCondition());
+  TermList th = simplify(*t->nthArgument(0));
+  TermList el = simplify(*t->nthArgument(1));
+  if (c->connective() == FALSE) {
+    return el;
+  }
+  if (c->connective() == TRUE) {
+    return th;
+  }
+  bool thTrue = isFoolConstant(th, true);
+  bool thFalse = isFoolConstant(th, false);
+  bool elTrue = isFoolConstant(el, true);
+  bool elFalse = isFoolConstant(el, false);
+  auto pair = [](Connective conn, Formula* a, Formula* b) {
+    return TermList(Term::createFormula(new JunctionFormula(conn, new FormulaList(a, new FormulaList(b)))));
+  };
+  if (thTrue) {
+    if (elTrue) {
+      return TermList(Term::foolTrue());
+    }
+    if (elFalse) {
+      return TermList(Term::createFormula(c));
+    }
+    return pair(OR, c, BoolTermFormula::create(el));
+  }
+  if (thFalse) {
+    if (elTrue) {
+      return TermList(Term::createFormula(negate(c)));
+    }
+    if (elFalse) {
+      return TermList(Term::foolFalse());
+    }
+    return pair(AND, negate(c), BoolTermFormula::create(el));
+  }
+  if (elTrue) {
+    return pair(OR, negate(c), BoolTermFormula::create(th));
+  }
+  if (elFalse) {
+    return pair(AND, c, BoolTermFormula::create(th));
+  }
+  if (c == sd->getCondition() && th == *t->nthArgument(0) && el == *t->nthArgument(1)) {
+    return TermList(t);
+  }
+  return TermList(Term::createITE(c, th, el, sd->getSort()));
+}
+
+} // namespace Shell
