@@ -1,0 +1,2 @@
+zelmarn(option, show_interpolant, old_opt).
+fof(a, axiom, p).

@@ -1,0 +1,1 @@
+tff(a, axiom, a = 1).

@@ -1,0 +1,3 @@
+fof(a, axiom, p).
+
+include('Axioms/bad.ax').

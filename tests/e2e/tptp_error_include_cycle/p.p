@@ -1,0 +1,1 @@
+include('Axioms/ping.ax').

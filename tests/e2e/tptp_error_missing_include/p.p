@@ -1,0 +1,2 @@
+fof(a, axiom, p).
+include('Axioms/none.ax').

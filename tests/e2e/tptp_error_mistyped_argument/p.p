@@ -1,0 +1,3 @@
+tff(f, type, f : $int > $int).
+
+tff(a, axiom, p(f(a))).

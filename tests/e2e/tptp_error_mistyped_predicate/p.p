@@ -1,0 +1,2 @@
+tff(p, type, p : $int > $o).
+tff(a, axiom, ! [X] : p(X)).

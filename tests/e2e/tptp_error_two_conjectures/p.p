@@ -1,0 +1,2 @@
+fof(a, conjecture, p).
+fof(b, conjecture, q).

@@ -1,0 +1,2 @@
+tff(a, axiom, p(f(a))).
+tff(f, type, f : $int > $i).

@@ -1,0 +1,1 @@
+tff(a, axiom, ! [X : s] : p(X)).

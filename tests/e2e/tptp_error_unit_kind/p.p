@@ -1,0 +1,2 @@
+fof(a, axiom, p).
+formula(b, axiom, q).

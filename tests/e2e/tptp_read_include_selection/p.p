@@ -1,0 +1,2 @@
+include('Axioms/sel.ax', [a3, a1]).
+fof(g, conjecture, p1 & p3).
