@@ -91,6 +91,11 @@ public:
     void incUsageCount(unsigned by = 1) { _usageCount += by; }
     unsigned unitUsageCount() const { return _unitUsageCount; }
     void incUnitUsageCount() { _unitUsageCount++; }
+    void resetUsageCounts()
+    {
+      _usageCount = 0;
+      _unitUsageCount = 0;
+    }
     bool inGoal() const { return _inGoal; }
     void markInGoal() { _inGoal = 1; }
     bool inUnit() const { return _inUnit; }

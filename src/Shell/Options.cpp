@@ -15,6 +15,10 @@
 #include <iostream>
 
 #include "Runtime/Exception.hpp"
+#include "Kernel/Problem.hpp"
+#include "Kernel/Signature.hpp"
+#include "Runtime/Environment.hpp"
+#include "Shell/Property.hpp"
 
 namespace Shell {
 
@@ -222,6 +226,25 @@ bool Options::completeFor(const ProblemFacts& problem) const
     return true;
   }
   return binaryResolution();
+}
+
+bool Options::complete(const Kernel::Problem& prb) const
+{
+  const Property& prop = *prb.getProperty();
+  ProblemFacts facts;
+  facts.incompleteTransformation = prb.completenessLost();
+  facts.hasInterpretedOperations = prop.hasInterpretedOperations();
+  facts.hasArithmeticOrArraySorts =
+      prop.hasFeature(Property::FEAT_INTEGERS) || prop.hasFeature(Property::FEAT_RATIONALS) ||
+      prop.hasFeature(Property::FEAT_REALS) || prop.hasFeature(Property::FEAT_ARRAYS);
+  facts.hasTermAlgebraSorts =
+      prop.hasFeature(Property::FEAT_TERM_ALGEBRAS) || prop.hasFeature(Property::FEAT_CYCLIC_TERM_ALGEBRAS);
+  facts.allTermAlgebrasFinite = prop.allTermAlgebrasFinite();
+  facts.hasDistinctGroupMembers = Lib::env.signature->hasDistinctGroups();
+  facts.category = prop.category();
+  facts.atoms = static_cast<unsigned>(prop.atomCount());
+  facts.equalityAtoms = static_cast<unsigned>(prop.equalityAtomCount());
+  return completeFor(facts);
 }
 
 bool Options::completeForNNE() const

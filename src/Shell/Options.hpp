@@ -25,6 +25,10 @@
 #include "Runtime/VString.hpp"
 #include "Shell/OptionValues.hpp"
 
+namespace Kernel {
+class Problem;
+}
+
 namespace Shell {
 
 class Options {
@@ -286,6 +290,8 @@ public:
   static constexpr unsigned CATEGORY_UEQ = 8;
   // Whether saturating to an empty passive set proves satisfiability.
   bool completeFor(const ProblemFacts& problem) const;
+  // The same, with the facts read from the problem's property.
+  bool complete(const Kernel::Problem& prb) const;
   bool completeForNNE() const;
 
   using FloatList = std::vector<float, Lib::STLAllocator<float>>;
