@@ -1,0 +1,1483 @@
+#include "Parsing/SMTLIB2.hpp"
+
+#include "Kernel/Formula.hpp"
+#include "Kernel/FormulaUnit.hpp"
+#include "Kernel/Inference.hpp"
+#include "Kernel/OperatorType.hpp"
+#include "Kernel/Signature.hpp"
+#include "Kernel/Sorts.hpp"
+#include "Kernel/Theory.hpp"
+#include "Kernel/Unit.hpp"
+#include "Parsing/TPTP.hpp"
+#include "Runtime/Environment.hpp"
+#include "Runtime/Exception.hpp"
+#include "Runtime/Int.hpp"
+#include "Runtime/StringUtils.hpp"
+#include "Shell/LispLexer.hpp"
+#include "Shell/Options.hpp"
+#include "Shell/TermAlgebra.hpp"
+#include "Shell/UIHelper.hpp"
+
+namespace Parse {
+
+using namespace Lib;
+using namespace Kernel;
+using Shell::LispLexer;
+using Shell::LispListReader;
+using Shell::LispParser;
+
+// ================================================================ name tables
+
+const char* const SMTLIB2::s_smtlibLogicNameStrings[] = {
+    "ALIA",      "ALL",       "AUFDTLIA", "AUFDTLIRA", "AUFDTNIRA", "AUFLIA",    "AUFLIRA",   "AUFNIA",
+    "AUFNIRA",   "BV",        "LIA",      "LRA",       "NIA",       "NRA",       "QF_ABV",    "QF_ALIA",
+    "QF_ANIA",   "QF_AUFBV",  "QF_AUFLIA", "QF_AUFNIA", "QF_AX",    "QF_BV",     "QF_IDL",    "QF_LIA",
+    "QF_LIRA",   "QF_LRA",    "QF_NIA",   "QF_NIRA",   "QF_NRA",    "QF_RDL",    "QF_UF",     "QF_UFBV",
+    "QF_UFIDL",  "QF_UFLIA",  "QF_UFLRA", "QF_UFNIA",  "QF_UFNRA",  "UF",        "UFBV",      "UFDT",
+    "UFDTLIA",   "UFDTLIRA",  "UFDTNIA",  "UFDTNIRA",  "UFIDL",     "UFLIA",     "UFLRA",     "UFNIA"};
+static_assert(sizeof(SMTLIB2::s_smtlibLogicNameStrings) / sizeof(char*) == SMT_UNDEFINED);
+
+const char* const SMTLIB2::s_builtInSortNameStrings[] = {"Array", "Bool", "Int", "Real"};
+static_assert(sizeof(SMTLIB2::s_builtInSortNameStrings) / sizeof(char*) == SMTLIB2::BS_INVALID);
+
+const char* const SMTLIB2::s_formulaSymbolNameStrings[] = {
+    "<", "<=", "=", "=>", ">", ">=", "and", "distinct", "exists", "false", "forall", "is_int", "not", "or", "true", "xor"};
+static_assert(sizeof(SMTLIB2::s_formulaSymbolNameStrings) / sizeof(char*) == SMTLIB2::FS_USER_PRED_SYMBOL);
+
+const char* const SMTLIB2::s_termSymbolNameStrings[] = {"*",   "+",   "-",   "/",      "abs",   "div",    "ite",
+                                                        "let", "mod", "select", "store", "to_int", "to_real"};
+static_assert(sizeof(SMTLIB2::s_termSymbolNameStrings) / sizeof(char*) == SMTLIB2::TS_USER_FUNCTION);
+
+namespace {
+// The index of name in a table of n names, -1 when absent.
+int lookUp(const NameArray& names, const vstring& name) { return names.tryToFind(name.c_str()); }
+} // namespace
+
+SmtlibLogic SMTLIB2::getLogicFromString(const vstring& name)
+{
+  static const NameArray names(s_smtlibLogicNameStrings, SMT_UNDEFINED);
+  int i = lookUp(names, name);
+  return i < 0 ? SMT_UNDEFINED : static_cast<SmtlibLogic>(i);
+}
+
+SMTLIB2::BuiltInSorts SMTLIB2::getBuiltInSortFromString(const vstring& name)
+{
+  static const NameArray names(s_builtInSortNameStrings, BS_INVALID);
+  int i = lookUp(names, name);
+  return i < 0 ? BS_INVALID : static_cast<BuiltInSorts>(i);
+}
+
+SMTLIB2::FormulaSymbol SMTLIB2::getBuiltInFormulaSymbol(const vstring& name)
+{
+  static const NameArray names(s_formulaSymbolNameStrings, FS_USER_PRED_SYMBOL);
+  int i = lookUp(names, name);
+  return i < 0 ? FS_USER_PRED_SYMBOL : static_cast<FormulaSymbol>(i);
+}
+
+SMTLIB2::TermSymbol SMTLIB2::getBuiltInTermSymbol(const vstring& name)
+{
+  static const NameArray names(s_termSymbolNameStrings, TS_USER_FUNCTION);
+  int i = lookUp(names, name);
+  return i < 0 ? TS_USER_FUNCTION : static_cast<TermSymbol>(i);
+}
+
+// ================================================================ the reader
+
+SMTLIB2::SMTLIB2(const Shell::Options& opts)
+    : _logicSeen(false), _logic(SMT_UNDEFINED), _realNumerals(false), _signatureMarked(false), _nextVarNumber(0),
+      _formulaUnits(nullptr)
+{
+  (void)opts;
+}
+
+SMTLIB2::~SMTLIB2()
+{
+  while (_scopeStack.isNonEmpty()) {
+    delete _scopeStack.pop();
+  }
+}
+
+void SMTLIB2::parse(std::istream& in)
+{
+  LispLexer lexer(in);
+  LispParser parser(lexer);
+  Expression* root = parser.parse();
+  readBenchmark(root->list);
+}
+
+SMTLIB2::Expression* SMTLIB2::readRequired(LispListReader& rdr, const Expression* whole, const char* what)
+{
+  if (!rdr.hasNext()) {
+    throw UserErrorException("Missing ", what, " in ", whole->toString());
+  }
+  return rdr.readNext();
+}
+
+void SMTLIB2::readBenchmark(EList* commands)
+{
+  LispListReader bRdr(commands);
+  while (bRdr.hasNext()) {
+    Expression* command = bRdr.readNext();
+    if (!command->isList()) {
+      LispListReader::lispError(command, "list expected");
+    }
+    LispListReader ibRdr(command);
+
+    if (ibRdr.tryAcceptAtom("set-logic")) {
+      if (_logicSeen) {
+        throw UserErrorException("set-logic can appear only once in a problem");
+      }
+      vstring name = ibRdr.readAtom();
+      ibRdr.acceptEOL();
+      readLogic(name);
+      continue;
+    }
+    if (ibRdr.tryAcceptAtom("set-info")) {
+      if (ibRdr.tryAcceptAtom(":status")) {
+        _infoStatus = ibRdr.readAtom();
+      } else if (ibRdr.tryAcceptAtom(":source")) {
+        _infoSource = ibRdr.readAtom();
+      } else {
+        ibRdr.readAtom();
+        ibRdr.readAtom();
+      }
+      ibRdr.acceptEOL();
+      continue;
+    }
+    if (ibRdr.tryAcceptAtom("declare-sort")) {
+      vstring name = ibRdr.readAtom();
+      vstring arity;
+      if (!ibRdr.tryReadAtom(arity)) {
+        throw UserErrorException("Unspecified arity while declaring sort: " + name);
+      }
+      ibRdr.acceptEOL();
+      readDeclareSort(name, arity);
+      continue;
+    }
+    if (ibRdr.tryAcceptAtom("define-sort")) {
+      vstring name = ibRdr.readAtom();
+      EList* params = ibRdr.readList();
+      Expression* body = readRequired(ibRdr, command, "sort expression");
+      ibRdr.acceptEOL();
+      readDefineSort(name, params, body);
+      continue;
+    }
+    if (ibRdr.tryAcceptAtom("declare-fun")) {
+      vstring name = ibRdr.readAtom();
+      EList* args = ibRdr.readList();
+      Expression* result = readRequired(ibRdr, command, "result sort");
+      ibRdr.acceptEOL();
+      readDeclareFun(name, args, result);
+      continue;
+    }
+    if (ibRdr.tryAcceptAtom("declare-datatypes")) {
+      EList* declarations = ibRdr.readList();
+      EList* definitions = ibRdr.readList();
+      ibRdr.acceptEOL();
+      readDeclareDatatypes(declarations, definitions, false);
+      continue;
+    }
+    if (ibRdr.tryAcceptAtom("declare-codatatypes")) {
+      EList* declarations = ibRdr.readList();
+      EList* definitions = ibRdr.readList();
+      ibRdr.acceptEOL();
+      readDeclareDatatypes(declarations, definitions, true);
+      continue;
+    }
+    if (ibRdr.tryAcceptAtom("declare-const")) {
+      vstring name = ibRdr.readAtom();
+      Expression* sort = readRequired(ibRdr, command, "sort");
+      ibRdr.acceptEOL();
+      readDeclareFun(name, nullptr, sort);
+      continue;
+    }
+    if (ibRdr.tryAcceptAtom("define-fun")) {
+      vstring name = ibRdr.readAtom();
+      EList* params = ibRdr.readList();
+      Expression* result = readRequired(ibRdr, command, "result sort");
+      Expression* body = readRequired(ibRdr, command, "body");
+      ibRdr.acceptEOL();
+      readDefineFun(name, params, result, body);
+      continue;
+    }
+    if (ibRdr.tryAcceptAtom("assert")) {
+      Expression* e = readRequired(ibRdr, command, "expression");
+      ibRdr.acceptEOL();
+      readAssert(e);
+      continue;
+    }
+    if (ibRdr.tryAcceptAtom("assert-not")) {
+      Expression* e = readRequired(ibRdr, command, "expression");
+      ibRdr.acceptEOL();
+      readAssertNot(e);
+      continue;
+    }
+    if (ibRdr.tryAcceptAtom("color-symbol")) {
+      vstring name = ibRdr.readAtom();
+      unsigned colour;
+      if (ibRdr.tryAcceptAtom(":left")) {
+        colour = COLOR_LEFT;
+      } else if (ibRdr.tryAcceptAtom(":right")) {
+        colour = COLOR_RIGHT;
+      } else {
+        throw UserErrorException("'" + ibRdr.readAtom() + "' is not a color keyword");
+      }
+      ibRdr.acceptEOL();
+      colorSymbol(name, colour);
+      continue;
+    }
+    if (ibRdr.tryAcceptAtom("check-sat")) {
+      if (!bRdr.hasNext()) {
+        break;
+      }
+      LispListReader nextRdr(bRdr.readListExpr());
+      if (nextRdr.tryAcceptAtom("exit")) {
+        break;
+      }
+      // Only where ordinary text may be printed: in smtcomp output this
+      // line would sit among the sat/unsat answers.
+      if (Shell::outputAllowed() && !(env.options && env.options->mode() == Shell::Options::Mode::BRISEL)) {
+        env.beginOutput();
+        env.out() << "% Warning: check-sat is not the last entry. Skipping the rest!" << std::endl;
+        env.endOutput();
+      }
+      break;
+    }
+    if (ibRdr.tryAcceptAtom("exit")) {
+      bRdr.acceptEOL();
+      break;
+    }
+    if (ibRdr.tryAcceptAtom("reset")) {
+      readReset(command);
+      continue;
+    }
+    if (ibRdr.tryAcceptAtom("set-option") || ibRdr.tryAcceptAtom("push") || ibRdr.tryAcceptAtom("get-info")) {
+      continue;
+    }
+    throw UserErrorException("unrecognized entry " + ibRdr.readAtom());
+  }
+}
+
+void SMTLIB2::readLogic(const vstring& name)
+{
+  _logicSeen = true;
+  _logic = getLogicFromString(name);
+  switch (_logic) {
+  case SMT_UNDEFINED:
+    throw UserErrorException("unrecognized logic " + name);
+  case SMT_BV:
+  case SMT_QF_ABV:
+  case SMT_QF_AUFBV:
+  case SMT_QF_BV:
+  case SMT_QF_UFBV:
+  case SMT_UFBV:
+    throw UserErrorException("unsupported logic " + name);
+  case SMT_LRA:
+  case SMT_NRA:
+  case SMT_QF_LRA:
+  case SMT_QF_NRA:
+  case SMT_QF_RDL:
+  case SMT_QF_UFLRA:
+  case SMT_QF_UFNRA:
+  case SMT_UFLRA:
+    _realNumerals = true;
+    break;
+  default:
+    break;
+  }
+}
+
+// A reset starts the script afresh: nothing asserted or declared before it
+// may reach the problem read after it. The signature is process-wide and
+// keeps its symbols; a symbol declared again gets its new type, which is
+// sound because no unit from before the reset survives. Datatype and
+// colour marks on symbols cannot be taken back, so a reset after them is
+// refused rather than letting stale datatype axioms constrain new symbols.
+void SMTLIB2::readReset(const Expression* command)
+{
+  if (_signatureMarked) {
+    throw UserErrorException("reset after declare-datatypes, declare-codatatypes or color-symbol is not supported: ",
+                             command->toString());
+  }
+  _logicSeen = false;
+  _logic = SMT_UNDEFINED;
+  _realNumerals = false;
+  _infoStatus = "";
+  _infoSource = "";
+  _sortArities.reset();
+  _sortDefs.reset();
+  _funcDecls.reset();
+  _formulaUnits = nullptr;
+}
+
+// ================================================================ sorts
+
+bool SMTLIB2::isAlreadyKnownSortSymbol(const vstring& name)
+{
+  return getBuiltInSortFromString(name) != BS_INVALID || _sortArities.find(name) || _sortDefs.find(name);
+}
+
+void SMTLIB2::readDeclareSort(const vstring& name, const vstring& arity)
+{
+  if (isAlreadyKnownSortSymbol(name)) {
+    throw UserErrorException("Redeclaring built-in, declared or defined sort symbol: " + name);
+  }
+  if (!StringUtils::isPositiveInteger(arity) || arity.empty()) {
+    throw UserErrorException("Unrecognized declared sort arity: " + arity);
+  }
+  unsigned val;
+  if (!Int::stringToUnsignedInt(arity, val)) {
+    throw UserErrorException("Couldn't convert sort arity: " + arity);
+  }
+  _sortArities.insert(name, val);
+}
+
+void SMTLIB2::readDefineSort(const vstring& name, EList* params, Expression* body)
+{
+  if (isAlreadyKnownSortSymbol(name)) {
+    throw UserErrorException("Redeclaring built-in, declared or defined sort symbol: " + name);
+  }
+  SortDefinition def;
+  def.params = params;
+  def.body = body;
+  _sortDefs.insert(name, def);
+}
+
+unsigned SMTLIB2::declareSort(Expression* sExpr)
+{
+  typedef DHMap<vstring, unsigned> SortLookup;
+  // The separator 0 opens a parenthesised sort on results; no SMT-LIB sort
+  // denotes the default sort, so 0 is never a real result.
+  static const unsigned SEPARATOR = 0;
+  static Stack<std::pair<SortParseOperation, Expression*>> todo;
+  static Stack<unsigned> results;
+  static Stack<SortLookup*> lookups; // parameters of the definitions being expanded
+  static Stack<vstring> forbidden;   // names of the definitions being expanded
+  todo.reset();
+  results.reset();
+  while (lookups.isNonEmpty()) {
+    delete lookups.pop();
+  }
+  forbidden.reset();
+
+  auto malformed = [sExpr]() { throw UserErrorException("Malformed type expression " + sExpr->toString()); };
+  auto popSort = [&]() {
+    if (results.isEmpty() || results.top() == SEPARATOR) {
+      malformed();
+    }
+    return results.pop();
+  };
+
+  todo.push(std::make_pair(SORT_OP_PARSE, sExpr));
+  while (todo.isNonEmpty()) {
+    std::pair<SortParseOperation, Expression*> item = todo.pop();
+    switch (item.first) {
+    case SORT_OP_PARSE: {
+      Expression* e = item.second;
+      if (e->isList()) {
+        todo.push(std::make_pair(SORT_OP_CHECK_ARITY, nullptr));
+        results.push(SEPARATOR);
+        for (EList* l = e->list; l; l = l->tail()) {
+          todo.push(std::make_pair(SORT_OP_PARSE, l->head()));
+        }
+        break;
+      }
+      const vstring& id = e->str;
+      unsigned found;
+      if (lookups.isNonEmpty() && lookups.top()->find(id, found)) {
+        results.push(found);
+        break;
+      }
+      if (forbidden.find(id)) {
+        throw UserErrorException("Expanding circular sort definition " + id);
+      }
+      unsigned arity;
+      if (_sortArities.find(id, arity)) {
+        vstring name = id + "(";
+        for (unsigned i = 0; i < arity; i++) {
+          if (i) {
+            name += ",";
+          }
+          name += Int::toString(popSort());
+        }
+        name += ")";
+        results.push(env.sorts->addSort(name, false));
+        break;
+      }
+      SortDefinition def;
+      if (_sortDefs.find(id, def)) {
+        SortLookup* lookup = new SortLookup();
+        for (EList* p = def.params; p; p = p->tail()) {
+          if (!p->head()->isAtom()) {
+            delete lookup;
+            LispListReader::lispError(p->head(), "atom expected");
+          }
+          if (results.isEmpty() || results.top() == SEPARATOR) {
+            delete lookup;
+            malformed();
+          }
+          lookup->set(p->head()->str, results.pop());
+        }
+        lookups.push(lookup);
+        forbidden.push(id);
+        todo.push(std::make_pair(SORT_OP_POP_PARAMS, nullptr));
+        todo.push(std::make_pair(SORT_OP_PARSE, def.body));
+        break;
+      }
+      switch (getBuiltInSortFromString(id)) {
+      case BS_BOOL:
+        results.push(Sorts::SRT_BOOL);
+        break;
+      case BS_INT:
+        results.push(Sorts::SRT_INTEGER);
+        break;
+      case BS_REAL:
+        results.push(Sorts::SRT_REAL);
+        break;
+      case BS_ARRAY: {
+        unsigned indexSort = popSort();
+        unsigned valueSort = popSort();
+        results.push(env.sorts->addArraySort(indexSort, valueSort));
+        break;
+      }
+      case BS_INVALID:
+        throw UserErrorException("Unrecognized sort identifier " + id);
+      }
+      break;
+    }
+    case SORT_OP_POP_PARAMS:
+      delete lookups.pop();
+      forbidden.pop();
+      break;
+    case SORT_OP_CHECK_ARITY: {
+      if (results.size() < 2) {
+        malformed();
+      }
+      unsigned top = results.pop();
+      unsigned below = results.pop();
+      if (top == SEPARATOR || below != SEPARATOR) {
+        malformed();
+      }
+      results.push(top);
+      break;
+    }
+    }
+  }
+  if (results.size() != 1) {
+    malformed();
+  }
+  return results.pop();
+}
+
+void SMTLIB2::readDeclareDatatypes(EList* declarations, EList* definitions, bool codatatype)
+{
+  if (EList::length(declarations) != EList::length(definitions)) {
+    throw UserErrorException(
+        "declare-datatype(s) declaration mismatch between declared datatypes and definitions");
+  }
+  _signatureMarked = _signatureMarked || declarations != nullptr;
+
+  // every sort of the command exists before any constructor is read, so
+  // the datatypes may refer to each other and to themselves
+  Stack<vstring> sortNames;
+  Stack<unsigned> sorts;
+  LispListReader declRdr(declarations);
+  while (declRdr.hasNext()) {
+    LispListReader dRdr(declRdr.readListExpr());
+    vstring name = dRdr.readAtom();
+    vstring arityText = dRdr.readAtom();
+    unsigned arity;
+    if (!Int::stringToUnsignedInt(arityText, arity)) {
+      throw UserErrorException("datatype arity not given");
+    }
+    if (arity != 0) {
+      throw UserErrorException("unsupported parametric datatype declaration");
+    }
+    if (isAlreadyKnownSortSymbol(name)) {
+      throw UserErrorException("Redeclaring built-in, declared or defined sort symbol as datatype: " + name);
+    }
+    _sortArities.insert(name, 0);
+    vstring sortName = name + "()";
+    sortNames.push(sortName);
+    sorts.push(env.sorts->addSort(sortName, false));
+  }
+
+  LispListReader defRdr(definitions);
+  Stack<Shell::TermAlgebraConstructor*> constructors;
+  Stack<vstring> selectorNames;
+  Stack<unsigned> selectorSorts;
+  for (unsigned i = 0; defRdr.hasNext(); i++) {
+    unsigned sort = sorts[i];
+    constructors.reset();
+    LispListReader consRdr(defRdr.readList());
+    while (consRdr.hasNext()) {
+      Expression* cons = consRdr.readNext();
+      selectorNames.reset();
+      selectorSorts.reset();
+      vstring consName;
+      if (cons->isAtom()) {
+        consName = cons->str;
+      } else {
+        LispListReader cRdr(cons);
+        consName = cRdr.readAtom();
+        while (cRdr.hasNext()) {
+          Expression* selector = cRdr.readListExpr();
+          LispListReader sRdr(selector);
+          selectorNames.push(sRdr.readAtom());
+          Expression* sortExpr = readRequired(sRdr, selector, "selector sort");
+          if (sRdr.hasNext()) {
+            throw UserErrorException("Bad constructor argument:" + selector->toString());
+          }
+          selectorSorts.push(declareSort(sortExpr));
+        }
+      }
+      constructors.push(buildTermAlgebraConstructor(consName, sort, selectorNames, selectorSorts));
+    }
+    Shell::TermAlgebra* ta = new Shell::TermAlgebra(sort, static_cast<unsigned>(constructors.size()),
+                                                    constructors.begin(), codatatype);
+    if (ta->emptyDomain()) {
+      throw UserErrorException("Datatype " + sortNames[i] + " defines an empty sort");
+    }
+    env.signature->addTermAlgebra(ta);
+  }
+}
+
+Shell::TermAlgebraConstructor* SMTLIB2::buildTermAlgebraConstructor(const vstring& name, unsigned sort,
+                                                                    const Stack<vstring>& selectorNames,
+                                                                    const Stack<unsigned>& selectorSorts)
+{
+  if (isAlreadyKnownFunctionSymbol(name)) {
+    throw UserErrorException("Redeclaring function symbol: " + name);
+  }
+  unsigned arity = static_cast<unsigned>(selectorSorts.size());
+  unsigned functor = env.signature->addFunction(name, arity);
+  Signature::Symbol* sym = env.signature->getFunction(functor);
+  sym->setType(OperatorType::getFunctionType(arity, selectorSorts.begin(), sort));
+  sym->markTermAlgebraCons();
+  _funcDecls.insert(name, DeclaredFunction(functor, true));
+
+  Array<unsigned> destructors(arity);
+  for (unsigned j = 0; j < arity; j++) {
+    const vstring& selName = selectorNames[j];
+    if (isAlreadyKnownFunctionSymbol(selName)) {
+      throw UserErrorException("Redeclaring function symbol: " + selName);
+    }
+    unsigned selSort = selectorSorts[j];
+    if (selSort == Sorts::SRT_BOOL) {
+      unsigned pred = env.signature->addPredicate(selName, 1);
+      env.signature->getPredicate(pred)->setType(OperatorType::getPredicateType({sort}));
+      _funcDecls.insert(selName, DeclaredFunction(pred, false));
+      destructors[j] = pred;
+    } else {
+      unsigned fun = env.signature->addFunction(selName, 1);
+      env.signature->getFunction(fun)->setType(OperatorType::getFunctionType({sort}, selSort));
+      _funcDecls.insert(selName, DeclaredFunction(fun, true));
+      destructors[j] = fun;
+    }
+  }
+  return new Shell::TermAlgebraConstructor(functor, destructors);
+}
+
+// ================================================================ declarations
+
+bool SMTLIB2::isAlreadyKnownFunctionSymbol(const vstring& name)
+{
+  return getBuiltInFormulaSymbol(name) != FS_USER_PRED_SYMBOL || getBuiltInTermSymbol(name) != TS_USER_FUNCTION ||
+         _funcDecls.find(name);
+}
+
+SMTLIB2::DeclaredFunction SMTLIB2::declareFunctionOrPredicate(const vstring& name, unsigned resultSort,
+                                                              const Stack<unsigned>& argSorts)
+{
+  unsigned arity = static_cast<unsigned>(argSorts.size());
+  DeclaredFunction res;
+  if (resultSort == Sorts::SRT_BOOL) {
+    unsigned pred = env.signature->addPredicate(name, arity);
+    env.signature->getPredicate(pred)->setType(OperatorType::getPredicateType(arity, argSorts.begin()));
+    res = DeclaredFunction(pred, false);
+  } else {
+    unsigned fun;
+    if (arity == 0) {
+      bool added;
+      fun = TPTP::addUninterpretedConstant(name, _overflowNames, added);
+    } else {
+      fun = env.signature->addFunction(name, arity);
+    }
+    env.signature->getFunction(fun)->setType(OperatorType::getFunctionType(arity, argSorts.begin(), resultSort));
+    res = DeclaredFunction(fun, true);
+  }
+  _funcDecls.insert(name, res);
+  return res;
+}
+
+void SMTLIB2::readDeclareFun(const vstring& name, EList* argList, Expression* resultSort)
+{
+  if (isAlreadyKnownFunctionSymbol(name)) {
+    throw UserErrorException("Redeclaring function symbol: " + name);
+  }
+  unsigned rangeSort = declareSort(resultSort);
+  static Stack<unsigned> argSorts;
+  argSorts.reset();
+  for (EList* l = argList; l; l = l->tail()) {
+    argSorts.push(declareSort(l->head()));
+  }
+  declareFunctionOrPredicate(name, rangeSort, argSorts);
+}
+
+void SMTLIB2::readDefineFun(const vstring& name, EList* params, Expression* resultSort, Expression* body)
+{
+  if (isAlreadyKnownFunctionSymbol(name)) {
+    throw UserErrorException("Redeclaring function symbol: " + name);
+  }
+  unsigned rangeSort = declareSort(resultSort);
+  _nextVarNumber = 0;
+
+  static Stack<unsigned> argSorts;
+  static Stack<TermList> args;
+  argSorts.reset();
+  args.reset();
+  TermLookup* lookup = new TermLookup();
+  LispListReader pRdr(params);
+  while (pRdr.hasNext()) {
+    Expression* param = pRdr.readListExpr();
+    LispListReader vRdr(param);
+    vstring vName = vRdr.readAtom();
+    Expression* vSortExpr = readRequired(vRdr, param, "parameter sort");
+    vRdr.acceptEOL();
+    unsigned vSort = declareSort(vSortExpr);
+    TermList var(_nextVarNumber++, false);
+    if (!lookup->insert(vName, std::make_pair(var, vSort))) {
+      delete lookup;
+      throw UserErrorException("Multiple occurrence of variable ", vName, " in the definition of function ", name);
+    }
+    args.push(var);
+    argSorts.push(vSort);
+  }
+
+  _scopeStack.push(lookup);
+  ParseResult res = parseTermOrFormula(body);
+  delete _scopeStack.pop();
+
+  TermList rhs;
+  if (res.asTerm(rhs) != rangeSort) {
+    throw UserErrorException("Defined function body ", body->toString(), " has different sort than declared ",
+                             resultSort->toString());
+  }
+
+  // declared only now: the body cannot mention the symbol it defines
+  DeclaredFunction fun = declareFunctionOrPredicate(name, rangeSort, argSorts);
+  unsigned arity = static_cast<unsigned>(args.size());
+  TermList lhs;
+  if (fun.second) {
+    lhs = TermList(Term::create(fun.first, arity, args.begin()));
+  } else {
+    Literal* atom = Literal::create(fun.first, arity, true, false, args.begin());
+    lhs = TermList(Term::createFormula(new LiteralFormula(atom)));
+  }
+  Formula* eq = new LiteralFormula(Literal::createEquality(true, lhs, rhs, rangeSort));
+  FormulaUnit* unit = new FormulaUnit(eq, Inference(FromInput(UnitInputType::HYPOTHESIS)));
+  List<Unit*>::push(unit, _formulaUnits);
+}
+
+void SMTLIB2::readAssert(Expression* expression)
+{
+  _nextVarNumber = 0;
+  ParseResult res = parseTermOrFormula(expression);
+  Formula* f;
+  if (!res.asFormula(f)) {
+    throw UserErrorException("Asserted expression of non-boolean sort " + expression->toString());
+  }
+  FormulaUnit* unit = new FormulaUnit(f, Inference(FromInput(UnitInputType::HYPOTHESIS)));
+  List<Unit*>::push(unit, _formulaUnits);
+}
+
+void SMTLIB2::readAssertNot(Expression* expression)
+{
+  _nextVarNumber = 0;
+  ParseResult res = parseTermOrFormula(expression);
+  Formula* f;
+  if (!res.asFormula(f)) {
+    throw UserErrorException("Asserted expression of non-boolean sort " + expression->toString());
+  }
+  FormulaUnit* conjecture = new FormulaUnit(f, Inference(FromInput(UnitInputType::CONJECTURE)));
+  FormulaUnit* negated = new FormulaUnit(new NegatedFormula(f),
+                                         Inference(FormulaTransformation(InferenceRule::NEGATED_CONJECTURE, conjecture)));
+  List<Unit*>::push(negated, _formulaUnits);
+}
+
+void SMTLIB2::colorSymbol(const vstring& name, unsigned colour)
+{
+  DeclaredFunction fun;
+  if (!_funcDecls.find(name, fun)) {
+    throw UserErrorException("'" + name + "' is not a user symbol");
+  }
+  env.colorUsed = true;
+  _signatureMarked = true;
+  Signature::Symbol* sym = fun.second ? env.signature->getFunction(fun.first) : env.signature->getPredicate(fun.first);
+  sym->addColor(static_cast<Color>(colour));
+}
+
+// ================================================================ terms and formulas
+
+bool SMTLIB2::ParseResult::asFormula(Formula*& out) const
+{
+  if (formula) {
+    out = frm;
+    return true;
+  }
+  if (sort != Sorts::SRT_BOOL) {
+    return false;
+  }
+  if (trm.isTerm() && trm.term()->isFormula()) {
+    out = trm.term()->getSpecialData()->getFormula();
+  } else {
+    out = new BoolTermFormula(trm);
+  }
+  return true;
+}
+
+unsigned SMTLIB2::ParseResult::asTerm(TermList& out) const
+{
+  if (formula) {
+    out = TermList(Term::createFormula(frm));
+    return Sorts::SRT_BOOL;
+  }
+  out = trm;
+  return sort;
+}
+
+bool SMTLIB2::takeArgument(ParseResult& res)
+{
+  if (_resultStack.isEmpty() || _resultStack.top().isSeparator()) {
+    return false;
+  }
+  res = _resultStack.pop();
+  return true;
+}
+
+void SMTLIB2::complainAboutArgShortageOrWrongSorts(const vstring& kind, const Expression* exp)
+{
+  throw UserErrorException("Not enough arguments or wrong sorts for " + kind + " application " + exp->toString());
+}
+
+SMTLIB2::ParseResult SMTLIB2::parseTermOrFormula(Expression* body)
+{
+  _todoStack.push(std::make_pair(OP_PARSE, body));
+  while (_todoStack.isNonEmpty()) {
+    std::pair<ParseOperation, Expression*> item = _todoStack.pop();
+    Expression* exp = item.second;
+    switch (item.first) {
+    case OP_PARSE:
+      if (exp->isList()) {
+        _resultStack.push(ParseResult());
+        _todoStack.push(std::make_pair(OP_CHECK_ARITY, exp));
+        LispListReader rdr(exp);
+        Expression* head = readRequired(rdr, exp, "function symbol");
+        if (head->isAtom()) {
+          const vstring& id = head->str;
+          if (id == "forall" || id == "exists") {
+            parseQuantBegin(exp);
+            break;
+          }
+          if (id == "let") {
+            parseLetBegin(exp);
+            break;
+          }
+          if (id == "!") {
+            parseAnnotatedTerm(exp);
+            break;
+          }
+          if (id == "_") {
+            throw UserErrorException("Indexed identifiers in general term position are not supported: " +
+                                     exp->toString());
+          }
+        }
+        _todoStack.push(std::make_pair(OP_APPLY, exp));
+        while (rdr.hasNext()) {
+          _todoStack.push(std::make_pair(OP_PARSE, rdr.readNext()));
+        }
+        break;
+      }
+      [[fallthrough]];
+    case OP_APPLY: {
+      const vstring* id = &exp->str;
+      if (exp->isList()) {
+        Expression* head = exp->list->head();
+        if (head->isList()) {
+          parseRankedFunctionApplication(exp);
+          break;
+        }
+        id = &head->str;
+        // the list parseQuantBegin opened: its scope is on top, whatever
+        // names the scopes bind
+        if (*id == "forall" || *id == "exists") {
+          applyQuantifier(*id == "forall", exp);
+          break;
+        }
+      }
+      if (parseAsScopeLookup(*id) || parseAsSpecConstant(*id) || parseAsUserDefinedSymbol(*id, exp) ||
+          parseAsBuiltinFormulaSymbol(*id, exp) || parseAsBuiltinTermSymbol(*id, exp)) {
+        break;
+      }
+      throw UserErrorException("Unrecognized term identifier " + *id);
+    }
+    case OP_CHECK_ARITY: {
+      ParseResult top = _resultStack.pop();
+      if (top.isSeparator() || _resultStack.isEmpty() || !_resultStack.top().isSeparator()) {
+        throw UserErrorException("Too many arguments in " + exp->toString());
+      }
+      _resultStack.pop();
+      _resultStack.push(top);
+      break;
+    }
+    case OP_LET_BIND:
+      parseLetPrepareLookup(exp);
+      break;
+    case OP_LET_END:
+      parseLetEnd(exp);
+      break;
+    }
+  }
+  if (_resultStack.size() != 1) {
+    throw UserErrorException("Malformed term expression " + body->toString());
+  }
+  return _resultStack.pop();
+}
+
+void SMTLIB2::parseLetBegin(Expression* exp)
+{
+  LispListReader rdr(exp);
+  rdr.acceptAtom("let");
+  EList* bindings = rdr.readList();
+  if (!rdr.hasNext()) {
+    complainAboutArgShortageOrWrongSorts("let", exp);
+  }
+  Expression* letBody = rdr.readNext();
+  rdr.acceptEOL();
+
+  _todoStack.push(std::make_pair(OP_LET_END, exp));
+  _todoStack.push(std::make_pair(OP_PARSE, letBody));
+  _todoStack.push(std::make_pair(OP_LET_BIND, exp));
+  // the values are translated in the scopes around the let, the first
+  // binding's value ending on top of the result stack
+  LispListReader bRdr(bindings);
+  while (bRdr.hasNext()) {
+    Expression* binding = bRdr.readListExpr();
+    LispListReader pRdr(binding);
+    pRdr.readAtom();
+    Expression* value = readRequired(pRdr, binding, "value");
+    pRdr.acceptEOL();
+    _todoStack.push(std::make_pair(OP_PARSE, value));
+  }
+}
+
+void SMTLIB2::parseLetPrepareLookup(Expression* exp)
+{
+  LispListReader rdr(exp);
+  rdr.acceptAtom("let");
+  LispListReader bRdr(rdr.readList());
+  TermLookup* lookup = new TermLookup();
+  size_t i = 0;
+  while (bRdr.hasNext()) {
+    LispListReader pRdr(bRdr.readListExpr());
+    vstring name = pRdr.readAtom();
+    const ParseResult& value = _resultStack[_resultStack.size() - 1 - i];
+    i++;
+    unsigned sort = value.sort;
+    std::pair<TermList, unsigned> entry;
+    if (sort == Sorts::SRT_BOOL) {
+      unsigned pred = env.signature->addFreshPredicate(0, "sLP");
+      env.signature->getPredicate(pred)->setType(OperatorType::getPredicateType(0));
+      Literal* atom = Literal::create(pred, 0, true, false, nullptr);
+      entry = std::make_pair(TermList(Term::createFormula(new LiteralFormula(atom))), sort);
+    } else {
+      unsigned fun = env.signature->addFreshFunction(0, "sLF");
+      env.signature->getFunction(fun)->setType(OperatorType::getConstantsType(sort));
+      entry = std::make_pair(TermList(Term::createConstant(fun)), sort);
+    }
+    if (!lookup->insert(name, entry)) {
+      delete lookup;
+      throw UserErrorException("Multiple bindings of symbol ", name, " in let expression ", exp->toString());
+    }
+  }
+  _scopeStack.push(lookup);
+}
+
+void SMTLIB2::parseLetEnd(Expression* exp)
+{
+  LispListReader rdr(exp);
+  rdr.acceptAtom("let");
+  LispListReader bRdr(rdr.readList());
+  TermLookup* lookup = _scopeStack.pop();
+
+  TermList letBody;
+  unsigned sort = _resultStack.pop().asTerm(letBody);
+  while (bRdr.hasNext()) {
+    LispListReader pRdr(bRdr.readListExpr());
+    vstring name = pRdr.readAtom();
+    TermList value;
+    _resultStack.pop().asTerm(value);
+    const std::pair<TermList, unsigned>& bound = lookup->get(name);
+    Term* boundTerm = bound.first.term();
+    unsigned symbol = bound.second == Sorts::SRT_BOOL
+                          ? boundTerm->getSpecialData()->getFormula()->literal()->functor()
+                          : boundTerm->functor();
+    letBody = TermList(Term::createLet(symbol, nullptr, value, letBody, sort));
+  }
+  delete lookup;
+  _resultStack.push(ParseResult(sort, letBody));
+}
+
+void SMTLIB2::parseQuantBegin(Expression* exp)
+{
+  LispListReader rdr(exp);
+  rdr.readAtom();
+  LispListReader vRdr(rdr.readList());
+  TermLookup* lookup = new TermLookup();
+  while (vRdr.hasNext()) {
+    Expression* pair = vRdr.readListExpr();
+    LispListReader pRdr(pair);
+    vstring name = pRdr.readAtom();
+    Expression* sortExpr = readRequired(pRdr, pair, "variable sort");
+    pRdr.acceptEOL();
+    unsigned sort = declareSort(sortExpr);
+    if (!lookup->insert(name, std::make_pair(TermList(_nextVarNumber++, false), sort))) {
+      delete lookup;
+      throw UserErrorException("Multiple occurrence of variable ", name, " in quantification ", exp->toString());
+    }
+  }
+  _scopeStack.push(lookup);
+  _todoStack.push(std::make_pair(OP_APPLY, exp));
+  _todoStack.push(std::make_pair(OP_PARSE, readRequired(rdr, exp, "body")));
+  rdr.acceptEOL();
+}
+
+void SMTLIB2::applyQuantifier(bool universal, Expression* exp)
+{
+  ParseResult bodyRes;
+  Formula* body;
+  if (!takeArgument(bodyRes) || !bodyRes.asFormula(body)) {
+    complainAboutArgShortageOrWrongSorts("built-in symbol", exp);
+  }
+  TermLookup* lookup = _scopeStack.pop();
+  // the variables in the order the quantifier lists them
+  VList* vars = nullptr;
+  SList* sorts = nullptr;
+  VList** varsEnd = &vars;
+  SList** sortsEnd = &sorts;
+  LispListReader rdr(exp);
+  rdr.readAtom();
+  for (EList* l = rdr.readList(); l; l = l->tail()) {
+    const std::pair<TermList, unsigned>& entry = lookup->get(l->head()->list->head()->str);
+    *varsEnd = new VList(static_cast<int>(entry.first.var()));
+    varsEnd = (*varsEnd)->tailRef();
+    *sortsEnd = new SList(entry.second);
+    sortsEnd = (*sortsEnd)->tailRef();
+  }
+  delete lookup;
+  // a quantifier over no variable is its body
+  _resultStack.push(ParseResult(vars ? new QuantifiedFormula(universal ? FORALL : EXISTS, vars, sorts, body) : body));
+}
+
+void SMTLIB2::parseAnnotatedTerm(Expression* exp)
+{
+  LispListReader rdr(exp);
+  rdr.acceptAtom("!");
+  // the attributes (:named and others) are dropped
+  _todoStack.push(std::make_pair(OP_PARSE, readRequired(rdr, exp, "term")));
+}
+
+bool SMTLIB2::parseAsScopeLookup(const vstring& id)
+{
+  for (size_t i = _scopeStack.size(); i > 0; i--) {
+    std::pair<TermList, unsigned> entry;
+    if (_scopeStack[i - 1]->find(id, entry)) {
+      _resultStack.push(ParseResult(entry.second, entry.first));
+      return true;
+    }
+  }
+  return false;
+}
+
+bool SMTLIB2::parseAsSpecConstant(const vstring& id)
+{
+  if (StringUtils::isPositiveInteger(id)) {
+    if (_realNumerals) {
+      unsigned fun = TPTP::addRealConstant(id, _overflowNames, false);
+      _resultStack.push(ParseResult(Sorts::SRT_REAL, TermList(Term::createConstant(fun))));
+    } else {
+      unsigned fun = TPTP::addIntegerConstant(id, _overflowNames, false);
+      _resultStack.push(ParseResult(Sorts::SRT_INTEGER, TermList(Term::createConstant(fun))));
+    }
+    return true;
+  }
+  if (StringUtils::isPositiveDecimal(id)) {
+    unsigned fun = TPTP::addRealConstant(id, _overflowNames, false);
+    _resultStack.push(ParseResult(Sorts::SRT_REAL, TermList(Term::createConstant(fun))));
+    return true;
+  }
+  return false;
+}
+
+bool SMTLIB2::parseAsUserDefinedSymbol(const vstring& id, Expression* exp)
+{
+  DeclaredFunction fun;
+  if (!_funcDecls.find(id, fun)) {
+    return false;
+  }
+  Signature::Symbol* sym = fun.second ? env.signature->getFunction(fun.first) : env.signature->getPredicate(fun.first);
+  OperatorType* type = fun.second ? sym->fnType() : sym->predType();
+  unsigned arity = type->arity();
+
+  static Stack<TermList> args;
+  args.reset();
+  for (unsigned i = 0; i < arity; i++) {
+    ParseResult arg;
+    if (!takeArgument(arg)) {
+      complainAboutArgShortageOrWrongSorts("user defined symbol", exp);
+    }
+    TermList t;
+    if (arg.asTerm(t) != type->arg(i)) {
+      complainAboutArgShortageOrWrongSorts("user defined symbol", exp);
+    }
+    args.push(t);
+  }
+  if (fun.second) {
+    _resultStack.push(ParseResult(type->result(), TermList(Term::create(fun.first, arity, args.begin()))));
+  } else {
+    Literal* lit = Literal::create(fun.first, arity, true, false, args.begin());
+    _resultStack.push(ParseResult(new LiteralFormula(lit)));
+  }
+  return true;
+}
+
+// ================================================================ built-in symbols
+
+Theory::Interpretation SMTLIB2::getFormulaSymbolInterpretation(FormulaSymbol fs, unsigned sort)
+{
+  if (sort == Sorts::SRT_INTEGER || sort == Sorts::SRT_REAL) {
+    bool isInt = sort == Sorts::SRT_INTEGER;
+    switch (fs) {
+    case FS_LESS:
+      return isInt ? Theory::INT_LESS : Theory::REAL_LESS;
+    case FS_LESS_EQ:
+      return isInt ? Theory::INT_LESSEQ : Theory::REAL_LESSEQ;
+    case FS_GREATER:
+      return isInt ? Theory::INT_GREATER : Theory::REAL_GREATER;
+    case FS_GREATER_EQ:
+      return isInt ? Theory::INT_GREATEREQ : Theory::REAL_GREATEREQ;
+    default:
+      break;
+    }
+  }
+  throw UserErrorException("invalid sort ", env.sorts->sortName(sort), " for interpretation ",
+                           s_formulaSymbolNameStrings[fs]);
+}
+
+Theory::Interpretation SMTLIB2::getTermSymbolInterpretation(TermSymbol ts, unsigned sort)
+{
+  if (sort == Sorts::SRT_INTEGER) {
+    switch (ts) {
+    case TS_MULTIPLY:
+      return Theory::INT_PRODUCT;
+    case TS_PLUS:
+      return Theory::INT_SUM;
+    case TS_MINUS:
+      return Theory::INT_DIFFERENCE;
+    case TS_DIV:
+      return Theory::INT_QUOTIENT_E;
+    default:
+      break;
+    }
+  } else if (sort == Sorts::SRT_REAL) {
+    switch (ts) {
+    case TS_MULTIPLY:
+      return Theory::REAL_PRODUCT;
+    case TS_PLUS:
+      return Theory::REAL_SUM;
+    case TS_MINUS:
+      return Theory::REAL_DIFFERENCE;
+    case TS_DIVIDE:
+      return Theory::REAL_QUOTIENT;
+    default:
+      break;
+    }
+  }
+  throw UserErrorException("invalid sort ", env.sorts->sortName(sort), " for interpretation ",
+                           s_termSymbolNameStrings[ts]);
+}
+
+Theory::Interpretation SMTLIB2::getUnaryMinusInterpretation(unsigned sort)
+{
+  if (sort == Sorts::SRT_INTEGER) {
+    return Theory::INT_UMINUS;
+  }
+  if (sort == Sorts::SRT_REAL) {
+    return Theory::REAL_UMINUS;
+  }
+  throw UserErrorException("invalid sort ", env.sorts->sortName(sort), " for interpretation -");
+}
+
+namespace {
+unsigned interpretingSymbol(Theory::Interpretation itp)
+{
+  return env.signature->getInterpretingSymbol(itp, theory->getNonpolymorphicOperatorType(itp));
+}
+
+// A conjunction of the pair formulas in reverse order, or the one formula.
+Formula* conjunctionOf(FormulaList* reversed)
+{
+  return reversed->tail() ? new JunctionFormula(AND, reversed) : FormulaList::pop(reversed);
+}
+} // namespace
+
+bool SMTLIB2::parseAsBuiltinFormulaSymbol(const vstring& id, Expression* exp)
+{
+  FormulaSymbol fs = getBuiltInFormulaSymbol(id);
+  if (fs == FS_USER_PRED_SYMBOL) {
+    return false;
+  }
+  auto complain = [exp]() { complainAboutArgShortageOrWrongSorts("built-in symbol", exp); };
+
+  switch (fs) {
+  case FS_TRUE:
+    _resultStack.push(ParseResult(Formula::trueFormula()));
+    return true;
+  case FS_FALSE:
+    _resultStack.push(ParseResult(Formula::falseFormula()));
+    return true;
+  case FS_NOT: {
+    ParseResult arg;
+    Formula* f;
+    if (!takeArgument(arg) || !arg.asFormula(f)) {
+      complain();
+    }
+    _resultStack.push(ParseResult(new NegatedFormula(f)));
+    return true;
+  }
+  case FS_AND:
+  case FS_OR: {
+    FormulaList* args = nullptr; // last argument first
+    ParseResult arg;
+    while (takeArgument(arg)) {
+      Formula* f;
+      if (!arg.asFormula(f)) {
+        complain();
+      }
+      FormulaList::push(f, args);
+    }
+    if (!args) {
+      complain();
+    }
+    Formula* res = args->tail() ? new JunctionFormula(fs == FS_AND ? AND : OR, args) : FormulaList::pop(args);
+    _resultStack.push(ParseResult(res));
+    return true;
+  }
+  case FS_IMPLIES:
+  case FS_XOR: {
+    static Stack<Formula*> args;
+    args.reset();
+    ParseResult arg;
+    while (takeArgument(arg)) {
+      Formula* f;
+      if (!arg.asFormula(f)) {
+        complain();
+      }
+      args.push(f);
+    }
+    if (args.size() < 2) {
+      complain();
+    }
+    // right-nested: a1 op (a2 op (... op an))
+    Formula* res = args.pop();
+    while (args.isNonEmpty()) {
+      res = new BinaryFormula(fs == FS_IMPLIES ? IMP : XOR, args.pop(), res);
+    }
+    _resultStack.push(ParseResult(res));
+    return true;
+  }
+  case FS_EQ:
+  case FS_LESS:
+  case FS_LESS_EQ:
+  case FS_GREATER:
+  case FS_GREATER_EQ: {
+    static Stack<ParseResult> args;
+    args.reset();
+    ParseResult arg;
+    while (takeArgument(arg)) {
+      if (args.isNonEmpty() && arg.sort != args[0].sort) {
+        complain();
+      }
+      args.push(arg);
+    }
+    if (args.size() < 2) {
+      complain();
+    }
+    unsigned sort = args[0].sort;
+    unsigned pred = 0;
+    if (fs != FS_EQ) {
+      pred = interpretingSymbol(getFormulaSymbolInterpretation(fs, sort));
+    }
+    FormulaList* pairs = nullptr;
+    for (size_t i = 0; i + 1 < args.size(); i++) {
+      const ParseResult& a = args[i];
+      const ParseResult& b = args[i + 1];
+      Formula* f;
+      if (fs == FS_EQ && a.formula && b.formula) {
+        f = new BinaryFormula(IFF, a.frm, b.frm);
+      } else {
+        TermList ta;
+        TermList tb;
+        a.asTerm(ta);
+        b.asTerm(tb);
+        f = new LiteralFormula(fs == FS_EQ ? Literal::createEquality(true, ta, tb, sort)
+                                           : Literal::create2(pred, true, ta, tb));
+      }
+      FormulaList::push(f, pairs);
+    }
+    _resultStack.push(ParseResult(conjunctionOf(pairs)));
+    return true;
+  }
+  case FS_DISTINCT: {
+    static Stack<TermList> args;
+    args.reset();
+    unsigned sort = 0;
+    ParseResult arg;
+    while (takeArgument(arg)) {
+      TermList t;
+      unsigned s = arg.asTerm(t);
+      if (args.isNonEmpty() && s != sort) {
+        complain();
+      }
+      sort = s;
+      args.push(t);
+    }
+    if (args.size() < 2) {
+      complain();
+    }
+    if (args.size() == 2) {
+      _resultStack.push(ParseResult(new LiteralFormula(Literal::createEquality(false, args[0], args[1], sort))));
+      return true;
+    }
+    FormulaList* diseqs = nullptr;
+    for (size_t j = 1; j < args.size(); j++) {
+      for (size_t k = 0; k < j; k++) {
+        FormulaList::push(new LiteralFormula(Literal::createEquality(false, args[j], args[k], sort)), diseqs);
+      }
+    }
+    _resultStack.push(ParseResult(new JunctionFormula(AND, diseqs)));
+    return true;
+  }
+  case FS_IS_INT: {
+    ParseResult arg;
+    TermList t;
+    if (!takeArgument(arg) || arg.asTerm(t) != Sorts::SRT_REAL) {
+      complain();
+    }
+    Literal* lit = Literal::create1(interpretingSymbol(Theory::REAL_IS_INT), true, t);
+    _resultStack.push(ParseResult(new LiteralFormula(lit)));
+    return true;
+  }
+  case FS_FORALL:
+  case FS_EXISTS:
+    // the quantified lists never come here; this is the bare atom
+    throw UserErrorException("Quantifier ", id, " used outside the head of a quantified formula: ", exp->toString());
+  case FS_USER_PRED_SYMBOL:
+    break;
+  }
+  return false;
+}
+
+bool SMTLIB2::parseAsBuiltinTermSymbol(const vstring& id, Expression* exp)
+{
+  TermSymbol ts = getBuiltInTermSymbol(id);
+  if (ts == TS_USER_FUNCTION || ts == TS_LET) {
+    return false;
+  }
+  auto complain = [exp]() { complainAboutArgShortageOrWrongSorts("built-in symbol", exp); };
+  // the next argument as a term, with its sort
+  auto takeTerm = [&](TermList& t) -> unsigned {
+    ParseResult arg;
+    if (!takeArgument(arg)) {
+      complain();
+    }
+    return arg.asTerm(t);
+  };
+
+  switch (ts) {
+  case TS_MULTIPLY:
+  case TS_PLUS:
+  case TS_MINUS:
+  case TS_DIVIDE:
+  case TS_DIV: {
+    TermList first;
+    unsigned sort = takeTerm(first);
+    ParseResult arg;
+    if (!takeArgument(arg)) {
+      if (ts != TS_MINUS) {
+        complain();
+      }
+      unsigned fun = interpretingSymbol(getUnaryMinusInterpretation(sort));
+      _resultStack.push(ParseResult(sort, TermList(Term::create1(fun, first))));
+      return true;
+    }
+    static Stack<TermList> rest;
+    rest.reset();
+    do {
+      TermList t;
+      if (arg.asTerm(t) != sort) {
+        complain();
+      }
+      rest.push(t);
+    } while (takeArgument(arg));
+    unsigned fun = interpretingSymbol(getTermSymbolInterpretation(ts, sort));
+    TermList res = first;
+    for (TermList t : rest) {
+      res = TermList(Term::create2(fun, res, t));
+    }
+    _resultStack.push(ParseResult(sort, res));
+    return true;
+  }
+  case TS_ABS: {
+    TermList t;
+    if (takeTerm(t) != Sorts::SRT_INTEGER) {
+      complain();
+    }
+    _resultStack.push(ParseResult(Sorts::SRT_INTEGER, TermList(Term::create1(interpretingSymbol(Theory::INT_ABS), t))));
+    return true;
+  }
+  case TS_MOD: {
+    TermList a;
+    TermList b;
+    if (takeTerm(a) != Sorts::SRT_INTEGER || takeTerm(b) != Sorts::SRT_INTEGER) {
+      complain();
+    }
+    unsigned fun = interpretingSymbol(Theory::INT_REMAINDER_E);
+    _resultStack.push(ParseResult(Sorts::SRT_INTEGER, TermList(Term::create2(fun, a, b))));
+    return true;
+  }
+  case TS_TO_REAL: {
+    TermList t;
+    if (takeTerm(t) != Sorts::SRT_INTEGER) {
+      complain();
+    }
+    _resultStack.push(ParseResult(Sorts::SRT_REAL, TermList(Term::create1(interpretingSymbol(Theory::INT_TO_REAL), t))));
+    return true;
+  }
+  case TS_TO_INT: {
+    TermList t;
+    if (takeTerm(t) != Sorts::SRT_REAL) {
+      complain();
+    }
+    _resultStack.push(ParseResult(Sorts::SRT_INTEGER, TermList(Term::create1(interpretingSymbol(Theory::REAL_TO_INT), t))));
+    return true;
+  }
+  case TS_ITE: {
+    ParseResult cond;
+    Formula* c;
+    if (!takeArgument(cond) || !cond.asFormula(c)) {
+      complain();
+    }
+    TermList thenBranch;
+    TermList elseBranch;
+    unsigned sort = takeTerm(thenBranch);
+    if (takeTerm(elseBranch) != sort) {
+      complain();
+    }
+    _resultStack.push(ParseResult(sort, TermList(Term::createITE(c, thenBranch, elseBranch, sort))));
+    return true;
+  }
+  case TS_SELECT:
+  case TS_STORE: {
+    TermList array;
+    unsigned arraySort = takeTerm(array);
+    Sorts::SortInfo* info = env.sorts->getSortInfo(arraySort);
+    if (!info->isOfStructuredSort(Sorts::StructuredSort::ARRAY)) {
+      complain();
+    }
+    Sorts::ArraySort* as = static_cast<Sorts::ArraySort*>(info);
+    TermList index;
+    if (takeTerm(index) != as->getIndexSort()) {
+      complain();
+    }
+    if (ts == TS_SELECT) {
+      if (as->getValueSort() == Sorts::SRT_BOOL) {
+        unsigned pred = env.signature->getInterpretingSymbol(
+            Theory::ARRAY_BOOL_SELECT, theory->getArrayOperatorType(arraySort, Theory::ARRAY_BOOL_SELECT));
+        _resultStack.push(ParseResult(new LiteralFormula(Literal::create2(pred, true, array, index))));
+      } else {
+        unsigned fun = env.signature->getInterpretingSymbol(
+            Theory::ARRAY_SELECT, theory->getArrayOperatorType(arraySort, Theory::ARRAY_SELECT));
+        _resultStack.push(ParseResult(as->getValueSort(), TermList(Term::create2(fun, array, index))));
+      }
+      return true;
+    }
+    TermList value;
+    if (takeTerm(value) != as->getValueSort()) {
+      complain();
+    }
+    unsigned fun = env.signature->getInterpretingSymbol(
+        Theory::ARRAY_STORE, theory->getArrayOperatorType(arraySort, Theory::ARRAY_STORE));
+    _resultStack.push(ParseResult(arraySort, TermList(Term::create(fun, {array, index, value}))));
+    return true;
+  }
+  case TS_LET:
+  case TS_USER_FUNCTION:
+    break;
+  }
+  return false;
+}
+
+void SMTLIB2::parseRankedFunctionApplication(Expression* exp)
+{
+  Expression* head = exp->list->head();
+  LispListReader hRdr(head);
+  hRdr.acceptAtom("_");
+  auto complain = [exp]() { complainAboutArgShortageOrWrongSorts("ranked function symbol", exp); };
+
+  if (hRdr.tryAcceptAtom("divisible")) {
+    vstring numeral = hRdr.readAtom();
+    if (!StringUtils::isPositiveInteger(numeral)) {
+      throw UserErrorException("Expected numeral as an argument of a ranked function in " + head->toString());
+    }
+    TermList divisor(Term::createConstant(TPTP::addIntegerConstant(numeral, _overflowNames, false)));
+    ParseResult arg;
+    TermList t;
+    if (!takeArgument(arg) || arg.asTerm(t) != Sorts::SRT_INTEGER) {
+      complain();
+    }
+    // the theory axioms add the divisibility axioms once for each divisor
+    if (!env.signature->divisorNumerals().find(divisor)) {
+      env.signature->addDivisorNumeral(divisor);
+    }
+    Literal* lit = Literal::create2(interpretingSymbol(Theory::INT_DIVIDES), true, divisor, t);
+    _resultStack.push(ParseResult(new LiteralFormula(lit)));
+    return;
+  }
+  if (hRdr.tryAcceptAtom("is")) {
+    vstring name = hRdr.readAtom();
+    DeclaredFunction fun;
+    Shell::TermAlgebraConstructor* cons = nullptr;
+    if (_funcDecls.find(name, fun) && fun.second && env.signature->getFunction(fun.first)->termAlgebraCons()) {
+      cons = env.signature->getTermAlgebraConstructor(fun.first);
+    }
+    if (!cons) {
+      throw UserErrorException("'" + name + "' is not a datatype constructor");
+    }
+    if (!cons->hasDiscriminator()) {
+      unsigned pred = env.signature->addPredicate(cons->discriminatorName(), 1);
+      env.signature->getPredicate(pred)->setType(OperatorType::getPredicateType({cons->rangeSort()}));
+      cons->setDiscriminator(pred);
+    }
+    ParseResult arg;
+    TermList t;
+    if (!takeArgument(arg) || arg.asTerm(t) != cons->rangeSort()) {
+      complain();
+    }
+    _resultStack.push(ParseResult(new LiteralFormula(Literal::create1(cons->discriminator(), true, t))));
+    return;
+  }
+  throw UserErrorException("Ranked function application " + hRdr.readAtom() + " not known");
+}
+
+} // namespace Parse

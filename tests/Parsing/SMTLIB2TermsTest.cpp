@@ -1,0 +1,423 @@
+// The SMT-LIB 2 reader's sorts, datatypes, terms and built-in symbols.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Kernel/OperatorType.hpp"
+#include "Kernel/Signature.hpp"
+#include "Kernel/Sorts.hpp"
+#include "Parsing/SMTLIB2Fixture.hpp"
+#include "Shell/TermAlgebra.hpp"
+
+using namespace Kernel;
+
+namespace {
+
+class SMTLIB2TermsTest : public TestSupport::SMTLIB2Fixture {
+protected:
+  // The table name of the sort that a sort expression denotes, after the
+  // declarations.
+  std::string sortOf(const std::string& declarations, const std::string& sortExpression)
+  {
+    reader(declarations + " (declare-const sortProbe " + sortExpression + ")");
+    unsigned f = sig()->getFunctionNumber("sortProbe", 0);
+    return Lib::env.sorts->sortName(sig()->getFunction(f)->fnType()->result()).c_str();
+  }
+
+  // Errors of scripts, with the user-error prefix.
+  struct ErrorCase {
+    const char* script;
+    const char* message;
+  };
+  template <size_t N>
+  void expectErrors(const ErrorCase (&cases)[N])
+  {
+    for (const ErrorCase& c : cases) {
+      EXPECT_EQ(std::string("User error: ") + c.message, error(c.script)) << c.script;
+    }
+  }
+
+  // The formula of one assertion of an integer and one of a real
+  // declaration context.
+  static constexpr const char* ints = "(declare-const x Int) (declare-const y Int) (declare-fun h (Int) Int)"
+                                      "(declare-fun g (Int) Int) (declare-fun f (Int Int) Int)";
+  std::string intFormula(const std::string& e) { return formula(std::string(ints) + " (assert " + e + ")"); }
+  std::string intError(const std::string& e) { return error(std::string(ints) + " (assert " + e + ")"); }
+  static constexpr const char* props = "(declare-const p Bool) (declare-const q Bool) (declare-const r Bool)";
+  std::string propFormula(const std::string& e) { return formula(std::string(props) + " (assert " + e + ")"); }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- sorts
+
+TEST_F(SMTLIB2TermsTest, SortExpressions)
+{
+  struct Case {
+    const char* declarations;
+    const char* sort;
+    const char* name;
+  } cases[] = {
+      {"", "Int", "$int"},
+      {"", "Real", "$real"},
+      {"(declare-sort U 0)", "U", "'U()'"},
+      {"(declare-sort List 1)", "(List Int)", "'List(2)'"},
+      {"(declare-sort List 1)", "(List Real)", "'List(4)'"},
+      {"(declare-sort P 2)", "(P Int Real)", "'P(2,4)'"},
+      {"(define-sort Pair (X Y) (Array X Y))", "(Pair Int Bool)", "$array($int,$o)"},
+      {"(define-sort I () Int) (define-sort J () I)", "J", "$int"},
+      // a parameter shadows a sort of the same name inside the body
+      {"(declare-sort X 0) (define-sort F (X) (Array X X))", "(F Int)", "$array($int,$int)"},
+      {"", "(Array Int (Array Int Real))", "$array($int,$array($int,$real))"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.name, sortOf(c.declarations, c.sort)) << c.declarations << " " << c.sort;
+  }
+}
+
+TEST_F(SMTLIB2TermsTest, SortErrors)
+{
+  ErrorCase cases[] = {
+      {"(declare-sort List 1) (declare-const c List)", "Malformed type expression List"},
+      {"(declare-sort U 0) (declare-const c (U Int))", "Malformed type expression (U Int)"},
+      {"(declare-const c ())", "Malformed type expression ()"},
+      {"(declare-const c (Int Int))", "Malformed type expression (Int Int)"},
+      {"(declare-const c (Array Int))", "Malformed type expression (Array Int)"},
+      {"(define-sort S () S) (declare-const c S)", "Expanding circular sort definition S"},
+      {"(define-sort A () B) (define-sort B () A) (declare-const c A)", "Expanding circular sort definition A"},
+      {"(define-sort Int () Real)", "Redeclaring built-in, declared or defined sort symbol: Int"},
+      {"(declare-sort U 0) (define-sort U () Int)", "Redeclaring built-in, declared or defined sort symbol: U"},
+      {"(declare-sort U x)", "Unrecognized declared sort arity: x"},
+      {"(declare-sort U 007)", "Unrecognized declared sort arity: 007"},
+      {"(declare-sort U 4294967296)", "Couldn't convert sort arity: 4294967296"},
+      {"(declare-const c Foo)", "Unrecognized sort identifier Foo"},
+      {"(declare-const c bool)", "Unrecognized sort identifier bool"},
+  };
+  expectErrors(cases);
+}
+
+// ---------------------------------------------------------------- datatypes
+
+TEST_F(SMTLIB2TermsTest, Datatypes)
+{
+  reader("(declare-datatypes ((Nat 0)) (((zero) (succ (pred Nat)))))");
+  unsigned nat;
+  ASSERT_TRUE(Lib::env.sorts->findSort("Nat()", nat));
+  ASSERT_TRUE(sig()->isTermAlgebraSort(nat));
+  Shell::TermAlgebra* ta = sig()->getTermAlgebraOfSort(nat);
+  EXPECT_EQ(2u, ta->constructorCount());
+  EXPECT_FALSE(ta->cyclicTermsAllowed());
+  unsigned succ = sig()->getFunctionNumber("succ", 1);
+  EXPECT_EQ(succ, ta->constructor(1)->functor());
+  EXPECT_TRUE(sig()->getFunction(succ)->termAlgebraCons());
+  EXPECT_EQ(sig()->getFunctionNumber("pred", 1), ta->constructor(1)->destructorFunctor(0));
+  EXPECT_EQ("('Nat()') > 'Nat()'", sig()->getFunction(sig()->getFunctionNumber("pred", 1))->fnType()->toString());
+  EXPECT_EQ(0u, ta->constructor(0)->arity());
+
+  // constructors and selectors are declared symbols; selectors of Bool are predicates
+  EXPECT_EQ("zero = pred(succ(zero))", formula("(declare-datatypes ((N 0)) (((zero) (succ (pred N)))))"
+                                               "(assert (= (pred (succ zero)) zero))"));
+  EXPECT_EQ("flag(mk(1,$true))",
+            formula("(declare-datatypes ((R 0)) (((mk (num Int) (flag Bool))))) (assert (flag (mk 1 true)))"));
+}
+
+TEST_F(SMTLIB2TermsTest, DatatypesMayReferToEachOther)
+{
+  reader("(declare-datatypes ((Tree 0) (Forest 0))"
+         " (((node (kids Forest))) ((nil) (cons (head Tree) (tail Forest)))))"
+         "(declare-codatatypes ((Stream 0)) (((scons (shd Int) (stl Stream)))))");
+  unsigned tree;
+  unsigned stream;
+  ASSERT_TRUE(Lib::env.sorts->findSort("Tree()", tree));
+  ASSERT_TRUE(Lib::env.sorts->findSort("Stream()", stream));
+  EXPECT_FALSE(sig()->getTermAlgebraOfSort(tree)->emptyDomain());
+  EXPECT_TRUE(sig()->getTermAlgebraOfSort(stream)->cyclicTermsAllowed());
+}
+
+TEST_F(SMTLIB2TermsTest, DatatypeErrors)
+{
+  ErrorCase cases[] = {
+      {"(declare-datatypes ((A 0) (B 0)) (((a))))",
+       "declare-datatype(s) declaration mismatch between declared datatypes and definitions"},
+      {"(declare-datatypes () ((Nat zero (succ (pred Nat)))))",
+       "declare-datatype(s) declaration mismatch between declared datatypes and definitions"},
+      {"(declare-datatypes ((L 1)) (((nil))))", "unsupported parametric datatype declaration"},
+      {"(declare-datatypes ((L x)) (((nil))))", "datatype arity not given"},
+      {"(declare-datatypes ((Int 0)) (((nil))))",
+       "Redeclaring built-in, declared or defined sort symbol as datatype: Int"},
+      {"(declare-datatypes ((E 0)) (()))", "Datatype E() defines an empty sort"},
+      {"(declare-codatatypes ((E 0)) (()))", "Datatype E() defines an empty sort"},
+      {"(declare-datatypes ((E 0)) (((c (s E)))))", "Datatype E() defines an empty sort"},
+      {"(declare-datatypes ((D 0)) (((c (s Int Int)))))", "Bad constructor argument:(s Int Int)"},
+      {"(declare-datatypes ((D 0)) (((c (s)))))", "Missing selector sort in (s)"},
+      {"(declare-datatypes ((D 0)) (((c s))))", "list expected: s"},
+      {"(declare-datatypes ((D 0)) (((a) (a))))", "Redeclaring function symbol: a"},
+      {"(declare-datatypes ((D 0)) (((a (s Int)) (b (s Int)))))", "Redeclaring function symbol: s"},
+      {"(declare-fun a () Int) (declare-datatypes ((D 0)) (((a))))", "Redeclaring function symbol: a"},
+      {"(declare-datatypes (D) (((a))))", "list expected: D"},
+  };
+  expectErrors(cases);
+}
+
+TEST_F(SMTLIB2TermsTest, Testers)
+{
+  const char* list = "(declare-datatypes ((L 0)) (((nil) (cons (hd Int) (tl L))))) (declare-const l L)";
+  std::vector<std::string> fs =
+      formulas(std::string(list) + "(assert ((_ is cons) l)) (assert ((_ is cons) (tl l))) (assert ((_ is nil) l))");
+  EXPECT_EQ((std::vector<std::string>{"'$iscons'(l)", "'$iscons'(tl(l))", "'$isnil'(l)"}), fs);
+  unsigned isCons = sig()->getPredicateNumber("$iscons", 1);
+  EXPECT_EQ(isCons, sig()->getTermAlgebraConstructor(sig()->getFunctionNumber("cons", 2))->discriminator());
+
+  ErrorCase cases[] = {
+      {"(declare-fun f (Int) Int) (assert ((_ is f) 1))", "'f' is not a datatype constructor"},
+      {"(assert ((_ is undeclared) 1))", "'undeclared' is not a datatype constructor"},
+      {"(declare-datatypes ((D 0)) (((a) (b)))) (assert ((_ is a) 1))",
+       "Not enough arguments or wrong sorts for ranked function symbol application ((_ is a) 1)"},
+  };
+  expectErrors(cases);
+}
+
+// ---------------------------------------------------------------- terms
+
+TEST_F(SMTLIB2TermsTest, Applications)
+{
+  // b is translated before a, and f takes them in order
+  EXPECT_EQ("h(x) = f(x,y)", intFormula("(= (f x y) (h x))"));
+  // the atom g takes the result of 3
+  EXPECT_EQ("1 = h(g(3))", intFormula("(= (h g 3) 1)"));
+  EXPECT_EQ("User error: Too many arguments in (h x y)", intError("(= (h x y) 1)"));
+  EXPECT_EQ("User error: Unrecognized term identifier z", intError("(= z 1)"));
+  EXPECT_EQ("User error: Missing function symbol in ()", intError("(= () 1)"));
+  EXPECT_EQ("User error: Unrecognized term identifier x", error("(assert (= x 1))"));
+}
+
+TEST_F(SMTLIB2TermsTest, Numerals)
+{
+  EXPECT_EQ("x = 0", intFormula("(= 0 x)"));
+  EXPECT_EQ("5.0 = 0.5", formula("(assert (= 0.5 5.0))"));
+  EXPECT_EQ("Lexer exception: incorrect number format in 5. in line 1", error("(assert (= 0.5 5.))"));
+  EXPECT_EQ("x = $uminus(5)", intFormula("(= (- 5) x)"));
+  ErrorCase cases[] = {
+      {"(assert (= -5 1))", "Unrecognized term identifier -5"},
+      {"(assert (= 007 1))", "Unrecognized term identifier 007"},
+      {"(assert (= 0.5 1))", "Not enough arguments or wrong sorts for built-in symbol application (= 0.5 1)"},
+  };
+  expectErrors(cases);
+
+  // too large for the number types: an uninterpreted constant of sort $int
+  std::string big = "1234567890123456789012345678901234567890";
+  EXPECT_EQ("x = " + big, intFormula("(= " + big + " x)"));
+  unsigned c = sig()->getFunctionNumber(big.c_str(), 0);
+  EXPECT_TRUE(sig()->getFunction(c)->overflownConstant());
+  EXPECT_EQ(Sorts::SRT_INTEGER, sig()->getFunction(c)->fnType()->result());
+}
+
+TEST_F(SMTLIB2TermsTest, Let)
+{
+  EXPECT_EQ("$let(sLF0: $int, sLF0 := 1, sLF0 = x)", intFormula("(let ((z 1)) (= z x))"));
+  EXPECT_EQ("User error: Unrecognized term identifier x", error("(assert (let ((x 1) (y x)) (= y 1)))"));
+  // values see the bindings around the let, not those of the same let
+  EXPECT_EQ("$let(sLF2: $int, sLF2 := x, $let(sLF1: $int, sLF1 := 1, sLF1 = sLF2))",
+            intFormula("(let ((x 1) (y x)) (= y x))"));
+  EXPECT_EQ("$let(sLP3: $o, sLP3 := p, sLP3 & sLP3)", propFormula("(let ((b p)) (and b b))"));
+  ErrorCase cases[] = {
+      {"(assert (let ((x 1) (x 2)) (= x 1)))", "Multiple bindings of symbol x in let expression (let ((x 1) (x 2)) (= x 1))"},
+      {"(assert (let ((x 1))))", "Not enough arguments or wrong sorts for let application (let ((x 1)))"},
+      {"(assert (let ((x)) true))", "Missing value in (x)"},
+      {"(assert (let ((x 1)) true false))", "<eol> expected: false"},
+  };
+  expectErrors(cases);
+}
+
+TEST_F(SMTLIB2TermsTest, Quantifiers)
+{
+  EXPECT_EQ("! [X0 : $int,X1 : $real] : $less(X0,x)", intFormula("(forall ((a Int) (b Real)) (< a x))"));
+  // nested quantifiers over one name bind two variables, numbered in opening order
+  EXPECT_EQ("? [X0 : $int] : ! [X1 : $int] : $less(X1,X0)", intFormula("(exists ((a Int)) (forall ((b Int)) (< b a)))"));
+  EXPECT_EQ("? [X0 : $int] : ! [X1 : $int] : $less(X1,X1)",
+            intFormula("(exists ((a Int)) (forall ((a Int)) (< a a)))"));
+  ErrorCase cases[] = {
+      {"(assert (forall ((x Int) (x Int)) true))",
+       "Multiple occurrence of variable x in quantification (forall ((x Int) (x Int)) true)"},
+      {"(assert (forall ((x Int)) 1))",
+       "Not enough arguments or wrong sorts for built-in symbol application (forall ((x Int)) 1)"},
+      {"(assert (forall ((x Int))))", "Missing body in (forall ((x Int)))"},
+      {"(assert (forall ((x)) true))", "Missing variable sort in (x)"},
+      {"(assert (and forall true))", "Quantifier forall used outside the head of a quantified formula: forall"},
+  };
+  expectErrors(cases);
+}
+
+TEST_F(SMTLIB2TermsTest, AnnotationsAreDropped)
+{
+  EXPECT_EQ("p & q", propFormula("(and (! p :named n) q)"));
+  EXPECT_EQ("User error: Unrecognized term identifier n", error(std::string(props) + "(assert (! p :named n)) (assert n)"));
+  EXPECT_EQ("User error: Missing term in (!)", error("(assert (!))"));
+}
+
+// ---------------------------------------------------------------- built-in symbols
+
+TEST_F(SMTLIB2TermsTest, Connectives)
+{
+  struct Case {
+    const char* term;
+    const char* formula;
+  } cases[] = {
+      {"(and p)", "p"},
+      {"(and p q r)", "p & q & r"},
+      {"(or p q)", "p | q"},
+      {"(not p)", "~p"},
+      {"(=> p q r)", "p => (q => r)"},
+      {"(xor p q)", "p <~> q"},
+      {"(= p q)", "p <=> q"},
+      {"(= p q r)", "(p <=> q) & (q <=> r)"},
+      {"(distinct p q)", "(p != q)"},
+      {"true", "$true"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.formula, propFormula(c.term)) << c.term;
+  }
+  EXPECT_EQ("User error: Not enough arguments or wrong sorts for built-in symbol application (and)", error("(assert (and))"));
+  EXPECT_EQ("User error: Not enough arguments or wrong sorts for built-in symbol application (=> true)",
+            error("(assert (=> true))"));
+  EXPECT_EQ("User error: Too many arguments in (not true false)", error("(assert (not true false))"));
+  EXPECT_EQ("User error: Not enough arguments or wrong sorts for built-in symbol application (not 1)", error("(assert (not 1))"));
+}
+
+TEST_F(SMTLIB2TermsTest, EqualityAndComparisons)
+{
+  struct Case {
+    const char* term;
+    const char* formula;
+  } cases[] = {
+      {"(< x y 1)", "$less(x,y) & $less(y,1)"},
+      {"(<= x y)", "$lesseq(x,y)"},
+      {"(> x y)", "$greater(x,y)"},
+      {"(>= x y)", "$greatereq(x,y)"},
+      {"(= x y 1)", "y = x & 1 = y"},
+      {"(distinct x y 1)", "y != x & 1 != x & 1 != y"},
+      {"(distinct x y)", "y != x"},
+      {"(is_int (to_real x))", "$is_int($to_real(x))"},
+      {"(= (to_int (to_real 3)) x)", "x = $to_int($to_real(3))"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.formula, intFormula(c.term)) << c.term;
+  }
+  // a formula and a boolean term compare as terms
+  EXPECT_EQ("(p = $ite(q, $true,$false))", propFormula("(= p (ite q true false))"));
+  ErrorCase cases2[] = {
+      {"(declare-const x Int) (assert (< x))", "Not enough arguments or wrong sorts for built-in symbol application (< x)"},
+      {"(declare-const x Int) (assert (= x true))",
+       "Not enough arguments or wrong sorts for built-in symbol application (= x true)"},
+      {"(assert (< true false))", "invalid sort $o for interpretation <"},
+      {"(declare-const x Int) (assert (is_int x))",
+       "Not enough arguments or wrong sorts for built-in symbol application (is_int x)"},
+      {"(declare-const x Int) (assert (distinct x))",
+       "Not enough arguments or wrong sorts for built-in symbol application (distinct x)"},
+  };
+  expectErrors(cases2);
+}
+
+TEST_F(SMTLIB2TermsTest, Arithmetic)
+{
+  struct Case {
+    const char* term;
+    const char* formula;
+  } cases[] = {
+      {"(= (+ 1 2 3) x)", "x = $sum($sum(1,2),3)"},
+      {"(= (- x) y)", "y = $uminus(x)"},
+      {"(= (- x y 1) 0)", "0 = $difference($difference(x,y),1)"},
+      {"(= (* x y) 0)", "0 = $product(x,y)"},
+      {"(= (div x 2) 0)", "0 = $quotient_e(x,2)"},
+      {"(= (mod x 2) 0)", "0 = $remainder_e(x,2)"},
+      {"(= (abs x) 0)", "0 = $abs(x)"},
+      {"(= (ite (< x 0) (- x) x) y)", "$ite($less(x,0), $uminus(x),x) = y"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.formula, intFormula(c.term)) << c.term;
+  }
+  EXPECT_EQ("0.5 = $quotient(1.0,2.0)", formula("(set-logic QF_LRA) (assert (= (/ 1 2) 0.5))"));
+  EXPECT_EQ("6.0 = $sum($sum(1.0,2.0),3.0)", formula("(set-logic NRA) (assert (= (+ 1 2 3) 6))"));
+  ErrorCase cases2[] = {
+      {"(declare-const x Int) (assert (= (* x) 1))",
+       "Not enough arguments or wrong sorts for built-in symbol application (* x)"},
+      {"(assert (= (/ 1 2) 0))", "invalid sort $int for interpretation /"},
+      {"(assert (= (div 1.0 2.0) 0.5))", "invalid sort $real for interpretation div"},
+      {"(assert (= (- true) 1))", "invalid sort $o for interpretation -"},
+      {"(declare-const x Int) (assert (= (+ x 1.5) 1))",
+       "Not enough arguments or wrong sorts for built-in symbol application (+ x 1.5)"},
+      {"(assert (= (ite true 1 2.0) 1))",
+       "Not enough arguments or wrong sorts for built-in symbol application (ite true 1 2.0)"},
+      {"(assert (= (ite 1 1 2) 1))", "Not enough arguments or wrong sorts for built-in symbol application (ite 1 1 2)"},
+      {"(assert (= (mod 1.0 2) 1))", "Not enough arguments or wrong sorts for built-in symbol application (mod 1.0 2)"},
+      {"(assert (= (to_int 1) 1))", "Not enough arguments or wrong sorts for built-in symbol application (to_int 1)"},
+  };
+  expectErrors(cases2);
+}
+
+TEST_F(SMTLIB2TermsTest, Arrays)
+{
+  const char* arrays = "(declare-const a (Array Int Int)) (declare-const b (Array Int Bool))";
+  EXPECT_EQ("2 = $select(a,1)", formula(std::string(arrays) + "(assert (= (select a 1) 2))"));
+  EXPECT_EQ("$select(b,1)", formula(std::string(arrays) + "(assert (select b 1))"));
+  EXPECT_EQ("a = $store(a,1,2)", formula(std::string(arrays) + "(assert (= (store a 1 2) a))"));
+  ErrorCase cases[] = {
+      {"(assert (= (select 1 1) 2))", "Not enough arguments or wrong sorts for built-in symbol application (select 1 1)"},
+      {"(declare-const a (Array Int Int)) (assert (= (select a true) 2))",
+       "Not enough arguments or wrong sorts for built-in symbol application (select a true)"},
+      {"(declare-const a (Array Int Int)) (assert (= (store a 1 true) a))",
+       "Not enough arguments or wrong sorts for built-in symbol application (store a 1 true)"},
+  };
+  expectErrors(cases);
+}
+
+TEST_F(SMTLIB2TermsTest, IndexedSymbols)
+{
+  EXPECT_EQ("$divides(3,x)", intFormula("((_ divisible 3) x)"));
+  EXPECT_EQ(1u, sig()->divisorNumerals().size());
+  EXPECT_EQ("3", sig()->divisorNumerals()[0].toString());
+  ErrorCase cases[] = {
+      {"(declare-const x Int) (assert ((_ divisible k) x))",
+       "Expected numeral as an argument of a ranked function in (_ divisible k)"},
+      {"(assert ((_ divisible 3) 1.5))",
+       "Not enough arguments or wrong sorts for ranked function symbol application ((_ divisible 3) 1.5)"},
+      {"(declare-const x Int) (assert (= ((_ extract 7 0) x) x))", "Ranked function application extract not known"},
+      {"(assert (= (_ bv5 8) 1))", "Indexed identifiers in general term position are not supported: (_ bv5 8)"},
+      {"(declare-const x Int) (assert (= ((as const (Array Int Int)) 0) x))", "atom \"_\" expected: as"},
+  };
+  expectErrors(cases);
+}
+
+TEST_F(SMTLIB2TermsTest, DeepNestingNeedsNoCallStack)
+{
+  const int depth = 100000;
+  std::string script = std::string(ints) + " (assert (= x ";
+  for (int i = 0; i < depth; i++) {
+    script += "(- ";
+  }
+  script += "x";
+  script += std::string(depth, ')');
+  script += "))";
+  Lib::List<Unit*>* units = reader(script).getFormulas();
+  ASSERT_EQ(1u, Lib::List<Unit*>::length(units));
+  Formula* f = static_cast<FormulaUnit*>(units->head())->formula();
+  ASSERT_EQ(LITERAL, f->connective());
+  Term* t = f->literal()->nthArgument(0)->term();
+  if (t->arity() == 0) {
+    t = f->literal()->nthArgument(1)->term();
+  }
+  unsigned depthSeen = 0;
+  for (; t->arity() == 1; t = t->nthArgument(0)->term()) {
+    depthSeen++;
+  }
+  EXPECT_EQ(static_cast<unsigned>(depth), depthSeen);
+
+  // sort expressions too; each array sort is named after its parts, so
+  // the names alone grow with the square of the depth
+  std::string sort = "Int";
+  for (int i = 0; i < 2000; i++) {
+    sort = "(Array Int " + sort;
+  }
+  sort += std::string(2000, ')');
+  EXPECT_EQ("no error", error("(declare-const c " + sort + ")"));
+}

@@ -1,0 +1,3 @@
+(set-logic QF_UF)
+(set-info :source |never closed)
+(check-sat)

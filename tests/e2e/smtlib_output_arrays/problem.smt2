@@ -1,0 +1,10 @@
+; Arrays with integer and boolean values.
+(set-logic QF_ALIA)
+(declare-fun a () (Array Int Int))
+(declare-fun b () (Array Int Bool))
+(declare-fun i () Int)
+(assert (= (select (store a i 3) i) 3))
+(assert (select b (+ i 1)))
+(assert (not (= a (store a 0 (select a 1)))))
+(check-sat)
+(exit)

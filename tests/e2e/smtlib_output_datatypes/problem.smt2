@@ -1,0 +1,12 @@
+; Datatypes that refer to each other, selectors and a tester.
+(set-logic ALL)
+(declare-datatypes ((Tree 0) (Forest 0))
+  (((leaf (val Int)) (node (kids Forest)))
+   ((empty) (cons (head Tree) (tail Forest)))))
+(declare-datatypes ((Color 0)) (((red) (green) (blue))))
+(declare-const t Tree)
+(declare-const c Color)
+(assert ((_ is node) t))
+(assert (= (head (kids t)) (leaf 3)))
+(assert (not (= c red)))
+(check-sat)

@@ -1,0 +1,10 @@
+; Defined sorts and functions.
+(set-logic AUFLIA)
+(define-sort Pair (X Y) (Array X Y))
+(define-sort IntMap () (Pair Int Int))
+(declare-fun m () IntMap)
+(define-fun inc ((v Int)) Int (+ v 1))
+(define-fun pos ((v Int)) Bool (> v 0))
+(define-fun zero () Int 0)
+(assert (pos (inc (select m zero))))
+(check-sat)

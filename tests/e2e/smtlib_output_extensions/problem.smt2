@@ -1,0 +1,13 @@
+; The reader's own commands: a conjecture, symbol colours and codatatypes.
+(set-logic UFDT)
+(declare-sort U 0)
+(declare-fun p (U) Bool)
+(declare-fun a () U)
+(declare-codatatypes ((Stream 0)) (((scons (shd U) (stl Stream)))))
+(declare-const s Stream)
+(color-symbol p :left)
+(color-symbol a :right)
+(assert (forall ((x U)) (p x)))
+(assert (= (stl s) s))
+(assert-not (p a))
+(check-sat)

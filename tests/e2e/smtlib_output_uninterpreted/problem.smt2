@@ -1,0 +1,12 @@
+; Declared sorts, functions, predicates and quantifiers.
+(set-logic UF)
+(set-info :status sat)
+(declare-sort U 0)
+(declare-fun f (U) U)
+(declare-fun p (U U) Bool)
+(declare-const a U)
+(assert (forall ((x U) (y U)) (=> (p x y) (p (f x) y))))
+(assert (exists ((z U)) (and (p a z) (not (= z a)))))
+(assert (not (p (f a) a)))
+(check-sat)
+(exit)
