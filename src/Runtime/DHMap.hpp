@@ -23,6 +23,7 @@
 #include "Runtime/EmptyStruct.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Hash.hpp"
+#include "Runtime/SlotBlock.hpp"
 #include "Runtime/VirtualIterator.hpp"
 
 namespace Lib {
@@ -53,6 +54,27 @@ inline unsigned firstHash(const K& key, unsigned capacity)
   } else {
     return H::hash(key);
   }
+}
+// The double-hashing step of a key: its second hash modulo the capacity, 1
+// in place of 0.
+template <class H2, typename K>
+inline unsigned probeStep(const K& key, unsigned capacity)
+{
+  unsigned step = H2::hash(key) % capacity;
+  return step == 0 ? 1 : step;
+}
+// Destroys the cells in ascending order and frees them; a capacity of 0 is
+// no block.
+template <class Cell>
+inline void releaseCells(Cell* cells, int capacity)
+{
+  if (capacity == 0) {
+    return;
+  }
+  for (int i = 0; i < capacity; i++) {
+    cells[i].~Cell();
+  }
+  Allocator::current->deallocateKnown(cells, sizeof(Cell) * capacity);
 }
 } // namespace HashDetail
 
@@ -137,7 +159,7 @@ public:
     std::swap(_cells, other._cells);
     std::swap(_cellsEnd, other._cellsEnd);
   }
-  ~DHMap() { releaseCells(_cells, _capacity); }
+  ~DHMap() { HashDetail::releaseCells(_cells, _capacity); }
 
   // ---- storing
   // Stores the entry if the key is absent; a present key keeps its value.
@@ -249,10 +271,7 @@ public:
       throw Exception("Lib::DHMap::expand: MaxCapacityIndex reached.");
     }
     int newCapacity = static_cast<int>(DHMapTableCapacities[_capacityIndex + 1]);
-    Entry* newCells = static_cast<Entry*>(Allocator::current->allocateKnown(sizeof(Entry) * newCapacity));
-    for (int i = 0; i < newCapacity; i++) {
-      ::new (&newCells[i]) Entry();
-    }
+    Entry* newCells = SlotBlock<Entry>::make(newCapacity);
 
     Entry* oldCells = _cells;
     int oldCapacity = _capacity;
@@ -277,7 +296,7 @@ public:
         _size++;
       }
     }
-    releaseCells(oldCells, oldCapacity);
+    HashDetail::releaseCells(oldCells, oldCapacity);
   }
 
   // ---- iteration, in ascending cell index
@@ -415,12 +434,6 @@ private:
     }
   }
 
-  static unsigned probeStep(const K& key, unsigned capacity)
-  {
-    unsigned step = Hash2::hash(key) % capacity;
-    return step == 0 ? 1 : step;
-  }
-
   // The growth test, then the cell for an insertion of the key: the live
   // cell holding it, or the cell it is to fill.
   Entry* claim(const K& key)
@@ -443,7 +456,7 @@ private:
       return e;
     }
     e->_info |= COLLISION_BIT;
-    unsigned step = probeStep(key, cap);
+    unsigned step = HashDetail::probeStep<Hash2>(key, cap);
     for (;;) {
       pos = (pos + step) % cap;
       e = &_cells[pos];
@@ -484,7 +497,7 @@ private:
     if (!e->collision()) {
       return nullptr;
     }
-    unsigned step = probeStep(key, cap);
+    unsigned step = HashDetail::probeStep<Hash2>(key, cap);
     for (;;) {
       pos = (pos + step) % cap;
       e = &_cells[pos];
@@ -495,17 +508,6 @@ private:
         return e->deleted() ? nullptr : e;
       }
     }
-  }
-
-  static void releaseCells(Entry* cells, int capacity)
-  {
-    if (capacity == 0) {
-      return;
-    }
-    for (int i = 0; i < capacity; i++) {
-      cells[i].~Entry();
-    }
-    Allocator::current->deallocateKnown(cells, sizeof(Entry) * capacity);
   }
 
   // ---- table state

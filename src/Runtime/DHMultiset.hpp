@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "Runtime/DHMap.hpp"
+#include "Runtime/SlotBlock.hpp"
 
 namespace Lib {
 
@@ -51,7 +52,7 @@ public:
   }
   DHMultiset(const DHMultiset&) = delete;
   DHMultiset& operator=(const DHMultiset&) = delete;
-  ~DHMultiset() { releaseCells(_cells, _capacity); }
+  ~DHMultiset() { HashDetail::releaseCells(_cells, _capacity); }
 
   // ---- storing and removing
   // Adds count to the element's multiplicity; returns the new multiplicity.
@@ -104,10 +105,7 @@ public:
       throw Exception("Lib::DHMultiset::expand: MaxCapacityIndex reached.");
     }
     int newCapacity = static_cast<int>(DHMapTableCapacities[_capacityIndex + 1]);
-    Cell* newCells = static_cast<Cell*>(Allocator::current->allocateKnown(sizeof(Cell) * newCapacity));
-    for (int i = 0; i < newCapacity; i++) {
-      ::new (&newCells[i]) Cell();
-    }
+    Cell* newCells = SlotBlock<Cell>::make(newCapacity);
     Cell* oldCells = _cells;
     int oldCapacity = _capacity;
 
@@ -126,7 +124,7 @@ public:
         addTo(locateForInsert(old.element), old.element, old.multiplicity());
       }
     }
-    releaseCells(oldCells, oldCapacity);
+    HashDetail::releaseCells(oldCells, oldCapacity);
   }
 
   // ---- iteration over the distinct elements, in ascending cell index
@@ -160,11 +158,6 @@ public:
 
 private:
   static bool equal(const T& a, const T& b) { return HashDetail::keysEqual<Hash1>(a, b); }
-  static unsigned probeStep(const T& element, unsigned capacity)
-  {
-    unsigned step = Hash2::hash(element) % capacity;
-    return step == 0 ? 1 : step;
-  }
   static void setMultiplicity(Cell* c, unsigned m) { c->_info = (c->_info & 3u) | ((m & MULTIPLICITY_MASK) << 2); }
 
   // The cell where an insertion of the element goes.
@@ -178,7 +171,7 @@ private:
     }
     bool hadCollision = c->collision();
     c->_info |= COLLISION_BIT;
-    unsigned step = probeStep(element, cap);
+    unsigned step = HashDetail::probeStep<Hash2>(element, cap);
     if (!hadCollision) {
       // nothing with this home lies further on: take the first free cell
       do {
@@ -237,7 +230,7 @@ private:
     if (!c->collision()) {
       return nullptr;
     }
-    unsigned step = probeStep(element, cap);
+    unsigned step = HashDetail::probeStep<Hash2>(element, cap);
     for (;;) {
       pos = (pos + step) % cap;
       c = &_cells[pos];
@@ -248,17 +241,6 @@ private:
         return c;
       }
     }
-  }
-
-  static void releaseCells(Cell* cells, int capacity)
-  {
-    if (capacity == 0) {
-      return;
-    }
-    for (int i = 0; i < capacity; i++) {
-      cells[i].~Cell();
-    }
-    Allocator::current->deallocateKnown(cells, sizeof(Cell) * capacity);
   }
 
   // ---- table state
