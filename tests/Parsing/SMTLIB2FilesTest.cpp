@@ -78,6 +78,10 @@ std::vector<fs::path> validFixtures()
 TEST(SMTLIB2FilesTest, Z3AcceptsTheValidFixtures)
 {
   if (run("command -v z3").status != 0) {
+    // scripts/setup installs it, so in CI its absence is a fault
+    if (std::getenv("CI")) {
+      FAIL() << "z3 is not installed";
+    }
     GTEST_SKIP() << "z3 is not installed (scripts/setup installs it)";
   }
   std::vector<fs::path> files = validFixtures();
