@@ -5,6 +5,7 @@
 
 #include "Indexing/TermSharing.hpp"
 #include "Kernel/Formula.hpp"
+#include "Kernel/FormulaVarIterator.hpp"
 #include "Kernel/OperatorType.hpp"
 #include "Kernel/Signature.hpp"
 #include "Kernel/SortHelper.hpp"
@@ -691,9 +692,11 @@ Lib::List<int>* collectFreeVariables(TermList t)
 {
   Lib::DHSet<unsigned> seen;
   Lib::Stack<int> order;
-  VariableIterator vit(t);
+  // the formula walk, so variables inside formula terms, conditions and
+  // let bindings count and bound ones do not
+  FormulaVarIterator vit(&t);
   while (vit.hasNext()) {
-    unsigned v = vit.next().var();
+    unsigned v = static_cast<unsigned>(vit.next());
     if (seen.insert(v)) {
       order.push(static_cast<int>(v));
     }
