@@ -9,6 +9,7 @@
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
 #include "Support/ChildProcess.hpp"
+#include "Support/HeldClockSignal.hpp"
 
 using namespace Lib;
 using TestSupport::runInChild;
@@ -80,14 +81,11 @@ TEST(Environment, PriorityStreamReplacesStandardOutput)
 
 // Puts the environment's stopwatch at a chosen elapsed time, with the clock
 // signal held back so that no tick moves it meanwhile.
-class FixedClock : public ::testing::Test {
+class FixedClock : public TestSupport::HeldClockSignal {
 protected:
   void SetUp() override
   {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGALRM);
-    sigprocmask(SIG_BLOCK, &set, &_old);
+    HeldClockSignal::SetUp();
     _savedCounter = timer_sigalrm_counter;
     _savedLimit = env.options->timeLimit();
     env.timer->reset();
@@ -102,11 +100,10 @@ protected:
     env.timer->start();
     Timer::s_timeLimitEnforcement = true;
     env.statistics->terminationReason = Shell::Statistics::UNKNOWN;
-    sigprocmask(SIG_SETMASK, &_old, nullptr);
+    HeldClockSignal::TearDown();
   }
   void elapse(int ms) { timer_sigalrm_counter = ms; }
 
-  sigset_t _old;
   int _savedCounter = 0;
   int _savedLimit = 0;
 };

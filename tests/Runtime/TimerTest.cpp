@@ -13,6 +13,7 @@
 #include "Shell/Options.hpp"
 #include "Shell/UIHelper.hpp"
 #include "Support/ControlledChild.hpp"
+#include "Support/HeldClockSignal.hpp"
 
 using namespace Lib;
 using TestSupport::ControlledChild;
@@ -59,23 +60,19 @@ TEST(TimerClock, TicksInTheProcessAndAfterAFork)
   }
 }
 
-// Holds the clock signal back so that the counter moves only by hand.
-class StoppedClock : public ::testing::Test {
+// The clock signal held back, and the tick counter put back as the test found it.
+class StoppedClock : public TestSupport::HeldClockSignal {
 protected:
   void SetUp() override
   {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGALRM);
-    sigprocmask(SIG_BLOCK, &set, &_old);
+    HeldClockSignal::SetUp();
     _saved = timer_sigalrm_counter;
   }
   void TearDown() override
   {
     timer_sigalrm_counter = _saved;
-    sigprocmask(SIG_SETMASK, &_old, nullptr);
+    HeldClockSignal::TearDown();
   }
-  sigset_t _old;
   int _saved = 0;
 };
 
