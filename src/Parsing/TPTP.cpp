@@ -90,8 +90,12 @@ TPTP::TPTP(std::istream& in)
       _consumedChars(0), _charCount(0), _tokenBuffer(31), _tokenCount(0), _line(1), _units(nullptr),
       _unitsTail(&_units), _lastInputType(UnitInputType::AXIOM), _isQuestion(false), _isFof(true),
       _currentColor(COLOR_TRANSPARENT), _modelDefinition(false), _insideEqualityArgument(0), _unitSources(nullptr),
-      _dollarWordsAsNames(false), _seenConjecture(false), _bigDistinct(nullptr)
+      _dollarWordsAsNames(false), _seenConjecture(false), _bigDistinct(nullptr), _knownNameTable(256),
+      _knownNameCapacity(256)
 {
+  for (size_t i = 0; i < _knownNameCapacity; i++) {
+    _knownNameTable[i] = -1;
+  }
 }
 
 TPTP::~TPTP()
@@ -114,6 +118,9 @@ TPTP::~TPTP()
   }
   for (auto it = _variableSorts.items(); it.hasNext();) {
     SList::destroy(it.next().second);
+  }
+  for (KnownName& k : _knownNames) {
+    delete k.others;
   }
 }
 
@@ -269,17 +276,14 @@ void TPTP::parse()
 
 // ---------------------------------------------------------------- characters
 
-void TPTP::readChar()
+// The end of the stream reads as the character 0.
+int TPTP::endOrNul(int c)
 {
-  int c = _in->rdbuf() ? _in->rdbuf()->sbumpc() : EOF;
-  if (c == EOF) {
-    c = 0;
-  } else if (c == 0) {
+  if (c == 0) {
     // A NUL byte would read as the end of input and cut the problem short.
     errorAt("Bad character", _consumedChars + _charCount);
   }
-  _charBuffer[static_cast<size_t>(_charCount)] = static_cast<char>(c);
-  _charCount++;
+  return 0;
 }
 
 void TPTP::shiftChars(int n)
@@ -674,7 +678,7 @@ bool TPTP::readRole(bool fofUnit)
   if (tok.tag != TAG_NAME && tok.tag != TAG_INTEGER) {
     errorAtToken("Unit name expected", tok);
   }
-  _strings.push(tok.content);
+  _strings.push(std::move(tok.content));
   resetToks();
   consumeToken(TAG_COMMA);
   int rolePosition = getTok(0).start;

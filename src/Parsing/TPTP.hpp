@@ -272,6 +272,7 @@ public:
 private:
   // unit tests read tokens one by one
   friend struct TPTPTestAccess;
+  struct KnownSymbol;
 
   // ---- characters (index 0 is the next unconsumed character)
   int getChar(int pos)
@@ -281,7 +282,16 @@ private:
     }
     return static_cast<unsigned char>(_charBuffer[static_cast<size_t>(pos)]);
   }
-  void readChar();
+  void readChar()
+  {
+    int c = _in->rdbuf()->sbumpc();
+    if (c <= 0) {
+      c = endOrNul(c);
+    }
+    _charBuffer[static_cast<size_t>(_charCount)] = static_cast<char>(c);
+    _charCount++;
+  }
+  int endOrNul(int c);
   void shiftChars(int n);
   void resetChars()
   {
@@ -367,7 +377,7 @@ private:
   int variableNumber(const vstring& name);
   unsigned sortOf(Kernel::TermList t);
   Kernel::Literal* createEquality(bool polarity, Kernel::TermList& left, Kernel::TermList& right);
-  Kernel::Term* createFunctionApplication(const vstring& name, unsigned arity);
+  Kernel::Term* createFunctionApplication(const vstring& name, unsigned arity, KnownSymbol* known = nullptr);
   Kernel::Formula* createPredicateApplication(const vstring& name, unsigned arity);
   Kernel::Formula* distinctFormula(unsigned arity);
 
@@ -393,6 +403,22 @@ private:
                                                 Kernel::Theory::Interpretation forRat,
                                                 Kernel::Theory::Interpretation forReal);
   void endTheoryFunction();
+
+  // The reader's own memory of the signature's answers, so that a symbol
+  // met again is found with one lookup of its name. The signature changes
+  // only through this reader while it reads, and a "no such predicate"
+  // holds as long as the number of predicates has not changed.
+  struct KnownSymbol {
+    unsigned arity;
+    int function;                  // -1: not asked yet
+    int predicate;                 // -1: not known
+    unsigned predicatesWhenAbsent; // predicates() when the predicate was missing; UINT_MAX: not asked
+  };
+  KnownSymbol& knownSymbol(const vstring& name, unsigned arity);
+  unsigned ordinaryFunction(const vstring& name, unsigned arity, bool& added);
+  unsigned ordinaryPredicate(const vstring& name, unsigned arity, bool& added);
+  bool knownPredicate(KnownSymbol& known, const vstring& name);
+  Kernel::TermList constantTerm(unsigned function);
 
   // ---- let-bindings
   void startLet();
@@ -475,6 +501,19 @@ private:
   // formula of an axiom does it become a distinct group instead.
   Kernel::Formula* _bigDistinct;
   Lib::Stack<unsigned> _bigDistinctConstants;
+
+  // Names to their known symbols: open addressing over a power-of-two
+  // table of indices into _knownNames, probed linearly by the name's hash.
+  struct KnownName {
+    vstring name;
+    unsigned hash;
+    KnownSymbol first;               // the arity met first
+    Lib::Stack<KnownSymbol>* others; // owned, null while there are none
+  };
+  Lib::Stack<KnownName> _knownNames;
+  Lib::Array<int> _knownNameTable; // -1 empty
+  size_t _knownNameCapacity;       // cells of _knownNameTable, a power of two
+  Lib::ZIArray<Kernel::Term*> _constants; // shared constant of each function number, null until made
 
   static Lib::DHMap<unsigned, vstring> _axiomNames;
 };

@@ -10,6 +10,8 @@
  * begin with a NUL character, which no input name can hold, so that a
  * quoted atom such as '$ite' is an ordinary symbol.
  */
+#include <climits>
+
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/OperatorType.hpp"
 #include "Kernel/Signature.hpp"
@@ -412,7 +414,7 @@ void TPTP::term()
     return;
   }
   resetToks();
-  _termLists.push(Kernel::TermList(Term::createConstant(symbol)));
+  _termLists.push(constantTerm(symbol));
 }
 
 void TPTP::funApp()
@@ -420,7 +422,7 @@ void TPTP::funApp()
   Token& tok = getTok(0);
   switch (tok.tag) {
   case TAG_NAME:
-    _strings.push(tok.content);
+    _strings.push(std::move(tok.content));
     resetToks();
     if (getTok(0).tag == TAG_LPAREN) {
       resetToks();
@@ -437,7 +439,7 @@ void TPTP::funApp()
     _states.push(ARGS);
     return;
   case TAG_VARIABLE:
-    _strings.push(tok.content);
+    _strings.push(std::move(tok.content));
     resetToks();
     _ints.push(-1);
     return;
@@ -551,13 +553,14 @@ void TPTP::endTerm()
   }
   unsigned n = static_cast<unsigned>(arity);
   LetSymbolReference let;
-  if (env.signature->predicateExists(name, n) || (findLetSymbol(LetSymbolName(name, n), let) && let.second) ||
+  KnownSymbol& known = knownSymbol(name, n);
+  if (knownPredicate(known, name) || (findLetSymbol(LetSymbolName(name, n), let) && let.second) ||
       findInterpretedPredicate(name, n)) {
     _formulas.push(createPredicateApplication(name, n));
     _states.push(END_FORMULA_INSIDE_TERM);
     return;
   }
-  _termLists.push(Kernel::TermList(createFunctionApplication(name, n)));
+  _termLists.push(Kernel::TermList(createFunctionApplication(name, n, &known)));
 }
 
 void TPTP::endFormulaInsideTerm()
@@ -667,16 +670,28 @@ Literal* TPTP::createEquality(bool polarity, Kernel::TermList& left, Kernel::Ter
   return Literal::createEquality(polarity, left, right, sort);
 }
 
-Term* TPTP::createFunctionApplication(const vstring& name, unsigned arity)
+Term* TPTP::createFunctionApplication(const vstring& name, unsigned arity, KnownSymbol* known)
 {
   unsigned fn;
   LetSymbolReference let;
   if (findLetSymbol(LetSymbolName(name, arity), let) && !let.second) {
     fn = let.first;
+  } else if (known && known->function >= 0 && name[0] != '$') {
+    fn = static_cast<unsigned>(known->function);
   } else {
     bool added;
-    fn = arity > 0 ? addFunction(name, static_cast<int>(arity), added, _termLists.top())
-                   : addUninterpretedConstant(name, _overflowedNumerals, added);
+    if (arity > 0) {
+      fn = addFunction(name, static_cast<int>(arity), added, _termLists.top());
+    } else {
+      if (!_overflowedNumerals.isEmpty()) {
+        // refuses a name that an overflowed numeral took
+        addUninterpretedConstant(name, _overflowedNumerals, added);
+      }
+      fn = ordinaryFunction(name, 0, added);
+    }
+  }
+  if (arity == 0) {
+    return constantTerm(fn).term();
   }
   OperatorType* type = env.signature->getFunction(fn)->fnType();
   size_t base = _termLists.size() - arity;
@@ -703,7 +718,8 @@ Formula* TPTP::createPredicateApplication(const vstring& name, unsigned arity)
     bool added;
     pred = addPredicate(name, static_cast<int>(arity), added, _termLists.top());
   } else {
-    pred = static_cast<int>(env.signature->addPredicate(name, 0));
+    bool added;
+    pred = static_cast<int>(ordinaryPredicate(name, 0, added));
   }
   if (pred == -1) {
     // "$equal" and "$evaleq" are the equality of their two arguments
@@ -788,6 +804,110 @@ Formula* TPTP::distinctFormula(unsigned arity)
     }
   }
   return result;
+}
+
+// ---------------------------------------------------------------- known symbols
+
+TPTP::KnownSymbol& TPTP::knownSymbol(const vstring& name, unsigned arity)
+{
+  unsigned hash = 2166136261u;
+  for (char c : name) {
+    hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  }
+  size_t mask = _knownNameCapacity - 1;
+  size_t cell = hash & mask;
+  for (;;) {
+    int index = _knownNameTable[cell];
+    if (index < 0) {
+      break;
+    }
+    KnownName& known = _knownNames[static_cast<size_t>(index)];
+    if (known.hash == hash && known.name == name) {
+      if (known.first.arity == arity) {
+        return known.first;
+      }
+      if (!known.others) {
+        known.others = new Lib::Stack<KnownSymbol>();
+      }
+      for (KnownSymbol& k : *known.others) {
+        if (k.arity == arity) {
+          return k;
+        }
+      }
+      known.others->push(KnownSymbol{arity, -1, -1, UINT_MAX});
+      return known.others->top();
+    }
+    cell = (cell + 1) & mask;
+  }
+  // a new name; the table is kept at most half full
+  _knownNameTable[cell] = static_cast<int>(_knownNames.size());
+  _knownNames.push(KnownName{name, hash, KnownSymbol{arity, -1, -1, UINT_MAX}, nullptr});
+  if (2 * _knownNames.size() > _knownNameCapacity) {
+    _knownNameCapacity *= 2;
+    mask = _knownNameCapacity - 1;
+    for (size_t i = 0; i < _knownNameCapacity; i++) {
+      _knownNameTable[i] = -1;
+    }
+    for (size_t i = 0; i < _knownNames.size(); i++) {
+      size_t c = _knownNames[i].hash & mask;
+      while (_knownNameTable[c] >= 0) {
+        c = (c + 1) & mask;
+      }
+      _knownNameTable[c] = static_cast<int>(i);
+    }
+  }
+  return _knownNames.top().first;
+}
+
+unsigned TPTP::ordinaryFunction(const vstring& name, unsigned arity, bool& added)
+{
+  KnownSymbol& k = knownSymbol(name, arity);
+  if (k.function >= 0) {
+    added = false;
+    return static_cast<unsigned>(k.function);
+  }
+  unsigned f = env.signature->addFunction(name, arity, added, false);
+  k.function = static_cast<int>(f);
+  return f;
+}
+
+unsigned TPTP::ordinaryPredicate(const vstring& name, unsigned arity, bool& added)
+{
+  KnownSymbol& k = knownSymbol(name, arity);
+  if (k.predicate >= 0) {
+    added = false;
+    return static_cast<unsigned>(k.predicate);
+  }
+  unsigned p = env.signature->addPredicate(name, arity, added);
+  k.predicate = static_cast<int>(p);
+  return p;
+}
+
+bool TPTP::knownPredicate(KnownSymbol& k, const vstring& name)
+{
+  unsigned arity = k.arity;
+  if (k.predicate >= 0) {
+    return true;
+  }
+  if (k.predicatesWhenAbsent == env.signature->predicates()) {
+    return false;
+  }
+  unsigned p;
+  if (env.signature->tryGetPredicateNumber(name, arity, p)) {
+    k.predicate = static_cast<int>(p);
+    return true;
+  }
+  k.predicatesWhenAbsent = env.signature->predicates();
+  return false;
+}
+
+Kernel::TermList TPTP::constantTerm(unsigned function)
+{
+  Term*& t = _constants[function];
+  if (!t) {
+    t = Term::createConstant(function);
+  }
+  return Kernel::TermList(t);
 }
 
 } // namespace Parse

@@ -267,7 +267,7 @@ unsigned TPTP::addFunction(const vstring& name, int arity, bool& added, Kernel::
   if (arity < 1) {
     return addUninterpretedConstant(name, _overflowedNumerals, added);
   }
-  return env.signature->addFunction(name, static_cast<unsigned>(arity), added, false);
+  return ordinaryFunction(name, static_cast<unsigned>(arity), added);
 }
 
 int TPTP::addPredicate(const vstring& name, int arity, bool& added, Kernel::TermList& lastArg)
@@ -286,7 +286,7 @@ int TPTP::addPredicate(const vstring& name, int arity, bool& added, Kernel::Term
     return static_cast<int>(
         addOverloadedPredicate(name, arity, o->arity, added, lastArg, o->forInt, o->forRat, o->forReal));
   }
-  return static_cast<int>(env.signature->addPredicate(name, static_cast<unsigned>(arity), added));
+  return static_cast<int>(ordinaryPredicate(name, static_cast<unsigned>(arity), added));
 }
 
 Interp TPTP::chooseOverload(const vstring& name, int arity, int expectedArity, Kernel::TermList& lastArg,
