@@ -1,0 +1,1 @@
+% No units at all.

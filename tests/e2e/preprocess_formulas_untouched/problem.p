@@ -1,0 +1,3 @@
+% Mode preprocess leaves formulas as they were read.
+fof(ax, axiom, ![X,Y]: (p(X) & (q(X) & $true))).
+fof(goal, conjecture, ~~r).
