@@ -259,7 +259,6 @@ Run zelmarnReads(const std::string& path)
   pid_t pid = fork();
   if (pid == 0) {
     close(fds[0]);
-    Lib::env.options->setTimeLimitInDeciseconds(0);
     std::ifstream in(path, std::ios::in | std::ios::binary);
     auto t0 = Clock::now();
     long units = 0;
@@ -399,8 +398,9 @@ int main(int argc, char** argv)
   if (mb <= 0) {
     mb = 50.0;
   }
-  // room for the largest generated file
+  // room for the largest generated file, and no time limit on the run
   Lib::Allocator::setMemoryLimit(static_cast<size_t>(16) << 30);
+  Lib::env.options->setTimeLimitInDeciseconds(0);
   bool withE = haveEprover();
   if (!withE) {
     std::printf("eprover not found (bench/setup installs it): zelmarn alone\n");
