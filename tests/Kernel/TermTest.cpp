@@ -129,10 +129,12 @@ TEST_F(TermTest, WeightsAndVariables)
   EXPECT_TRUE(vars(f2("f", a, f1("h", a))).empty());
   EXPECT_EQ((std::vector<TermList>{X(3)}), vars(X(3)));
 
+  // The free-variable walk expands the last argument first, so X1 (met in
+  // the second argument) comes before X0.
   Lib::List<int>* fv = s.freeVariables();
   ASSERT_EQ(2u, Lib::List<int>::length(fv));
-  EXPECT_EQ(0, fv->head());
-  EXPECT_EQ(1, fv->tail()->head());
+  EXPECT_EQ(1, fv->head());
+  EXPECT_EQ(0, fv->tail()->head());
   Lib::List<int>::destroy(fv);
 }
 
