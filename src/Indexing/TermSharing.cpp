@@ -2,6 +2,7 @@
 
 #include "Kernel/Signature.hpp"
 #include "Kernel/SortHelper.hpp"
+#include "Kernel/TermIterators.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Stack.hpp"
@@ -255,18 +256,7 @@ Term* TermSharing::insertRecurrently(Term* t)
     return t;
   }
   toShare.push(&root);
-  positions.push(t->args());
-  while (positions.isNonEmpty()) {
-    TermList* p = positions.pop();
-    if (p->isEmpty()) {
-      continue;
-    }
-    positions.push(p->next());
-    if (p->isTerm() && !p->term()->shared()) {
-      toShare.push(p);
-      positions.push(p->term()->args());
-    }
-  }
+  Kernel::forEachUnsharedSlot(t->args(), positions, [](TermList* slot) { toShare.push(slot); });
   while (toShare.isNonEmpty()) {
     TermList* slot = toShare.pop();
     Term* s = slot->term();

@@ -60,19 +60,7 @@ void Term::destroyNonShared()
   positions.reset();
   toRelease.reset();
   toRelease.push(this);
-  positions.push(args());
-  while (positions.isNonEmpty()) {
-    TermList* p = positions.pop();
-    if (p->isEmpty()) {
-      continue;
-    }
-    positions.push(p->next());
-    if (p->isTerm() && !p->term()->shared()) {
-      Term* u = p->term();
-      toRelease.push(u);
-      positions.push(u->args());
-    }
-  }
+  forEachUnsharedSlot(args(), positions, [](TermList* slot) { toRelease.push(slot->term()); });
   while (toRelease.isNonEmpty()) {
     toRelease.pop()->destroy();
   }

@@ -164,6 +164,26 @@ private:
   std::pair<TermList, TermList> _pending;
 };
 
+// Calls visit(slot) for every argument slot below args that holds an
+// unshared term, in pre-order, left to right; shared terms are not entered.
+// positions is the caller's scratch stack and is left empty.
+template <class Visit>
+void forEachUnsharedSlot(TermList* args, Lib::Stack<TermList*>& positions, Visit visit)
+{
+  positions.push(args);
+  while (positions.isNonEmpty()) {
+    TermList* p = positions.pop();
+    if (p->isEmpty()) {
+      continue;
+    }
+    positions.push(p->next());
+    if (p->isTerm() && !p->term()->shared()) {
+      visit(p);
+      positions.push(p->term()->args());
+    }
+  }
+}
+
 } // namespace Kernel
 
 #endif
