@@ -121,22 +121,92 @@ void NewCNF::createFreshVariableRenaming(unsigned oldVar, unsigned freshVar)
 
 // ------------------------------------------------------------------ quantifiers
 
+namespace {
+
+const Lib::SharedSet<unsigned>* toSet(VList* vars)
+{
+  static Stack<unsigned> scratch;
+  for (VList* v = vars; v; v = v->tail()) {
+    scratch.push(static_cast<unsigned>(v->head()));
+  }
+  const Lib::SharedSet<unsigned>* res = Lib::SharedSet<unsigned>::getFromArray(scratch.begin(), scratch.size());
+  scratch.reset();
+  return res;
+}
+
+} // namespace
+
+// Computed bottom-up over the connectives with every subformula's set
+// cached, so that the names of nested subformulas cost time linear in the
+// formula, not quadratic; atoms are asked directly.
 const NewCNF::VarSet* NewCNF::freeVars(Formula* f)
 {
   const VarSet* res;
   if (_freeVars.find(f, res)) {
     return res;
   }
-  static Stack<unsigned> scratch;
-  VList* fvs = f->freeVariables();
-  for (VList* v = fvs; v; v = v->tail()) {
-    scratch.push(static_cast<unsigned>(v->head()));
+  static Stack<std::pair<Formula*, bool>> todo; // formula, children pushed already
+  todo.push({f, false});
+  while (todo.isNonEmpty()) {
+    auto [g, expanded] = todo.top();
+    if (_freeVars.find(g)) {
+      todo.pop();
+      continue;
+    }
+    Connective c = g->connective();
+    if (c == AND || c == OR || c == IFF || c == XOR || c == IMP || c == NOT || c == FORALL || c == EXISTS) {
+      Formula* children[2] = {nullptr, nullptr};
+      FormulaList* members = nullptr;
+      switch (c) {
+      case AND:
+      case OR:
+        members = g->args();
+        break;
+      case NOT:
+        children[0] = g->uarg();
+        break;
+      case FORALL:
+      case EXISTS:
+        children[0] = g->qarg();
+        break;
+      default:
+        children[0] = g->left();
+        children[1] = g->right();
+      }
+      if (!expanded) {
+        todo.top().second = true;
+        for (Formula* ch : children) {
+          if (ch) {
+            todo.push({ch, false});
+          }
+        }
+        for (FormulaList* m = members; m; m = m->tail()) {
+          todo.push({m->head(), false});
+        }
+        continue;
+      }
+      const VarSet* set = VarSet::getEmpty();
+      for (Formula* ch : children) {
+        if (ch) {
+          set = set->getUnion(_freeVars.get(ch));
+        }
+      }
+      for (FormulaList* m = members; m; m = m->tail()) {
+        set = set->getUnion(_freeVars.get(m->head()));
+      }
+      if (c == FORALL || c == EXISTS) {
+        set = set->subtract(toSet(g->vars()));
+      }
+      res = set;
+    } else {
+      VList* fvs = g->freeVariables();
+      res = toSet(fvs);
+      VList::destroy(fvs);
+    }
+    _freeVars.insert(g, res);
+    todo.pop();
   }
-  VList::destroy(fvs);
-  res = VarSet::getFromArray(scratch.begin(), scratch.size());
-  scratch.reset();
-  _freeVars.insert(f, res);
-  return res;
+  return _freeVars.get(f);
 }
 
 void NewCNF::process(QuantifiedFormula* g, Occurrences& occurrences)
