@@ -6,7 +6,8 @@
  * clauses. Each reader runs in a child process of its own, so that its
  * peak memory (the child's maximum resident set) is its alone. E runs as
  * "eprover --cnf --no-preprocessing FILE", which reads the problem and
- * prints its clauses back (to /dev/null here).
+ * prints its clauses back (to /dev/null here); it runs on the library files
+ * and on the generated clause file, since on fof axioms it would clausify.
  *
  * Prints MB per second and peak memory for both and the speed ratio
  * (zelmarn / E; above 1 is faster). Figures, never assertions.
@@ -297,7 +298,7 @@ Run eproverReads(const std::string& path, const std::string& tptpRoot)
       setenv("TPTP", tptpRoot.c_str(), 1);
     }
     // E's own limit, so that a slow run cannot hold up the benchmark
-    execlp("eprover", "eprover", "--cnf", "--no-preprocessing", "--cpu-limit=600", path.c_str(),
+    execlp("eprover", "eprover", "--cnf", "--no-preprocessing", "--cpu-limit=300", path.c_str(),
            static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -419,27 +420,30 @@ int main(int argc, char** argv)
 
   // the generated files: the library's axioms copied, and dense random
   // axioms and clauses
+  // E reads and prints back only a clause-form file; on fof it would
+  // clausify, which is more than reading
   struct Generated {
     std::string path;
     std::string what;
+    bool clauses;
   };
   std::vector<Generated> generated;
   LibraryCopier copier;
   copier.collect(libraryFiles(root, 1000000));
   const std::string copied = "/tmp/zelmarn_reading_library_fof.p";
   if (copier.write(copied, mb)) {
-    generated.push_back({copied, "library fof axioms"});
+    generated.push_back({copied, "library fof axioms", false});
   }
   const std::string fof = "/tmp/zelmarn_reading_random_fof.p";
   const std::string cnf = "/tmp/zelmarn_reading_random_cnf.p";
   Generator().write(fof, false, mb);
   Generator().write(cnf, true, mb);
-  generated.push_back({fof, "random fof axioms"});
-  generated.push_back({cnf, "random clauses"});
+  generated.push_back({fof, "random fof axioms", false});
+  generated.push_back({cnf, "random clauses", true});
   for (const Generated& g : generated) {
     Run z = zelmarnReads(g.path);
-    Run e = withE ? eproverReads(g.path, "") : Run();
-    line(g.what, fileMB(g.path), z, e, withE);
+    Run e = withE && g.clauses ? eproverReads(g.path, "") : Run();
+    line(g.what, fileMB(g.path), z, e, withE && g.clauses);
     if (z.ok) {
       std::printf("  zelmarn peak memory / file size: %.2f (target at most 2)\n", z.peakMB / fileMB(g.path));
     }

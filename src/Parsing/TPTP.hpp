@@ -179,6 +179,7 @@ public:
   // ---- where an input unit came from (read only when a source map is set)
   class SourceRecord {
   public:
+    virtual ~SourceRecord() = default; // the caller deletes records through this type
     virtual bool isFile() = 0;
   };
   class FileSourceRecord : public SourceRecord {
@@ -505,11 +506,13 @@ private:
   // Names to their known symbols: open addressing over a power-of-two
   // table of indices into _knownNames, probed linearly by the name's hash.
   struct KnownName {
-    vstring name;
+    unsigned offset; // of the name in _knownNameChars
+    unsigned length;
     unsigned hash;
     KnownSymbol first;               // the arity met first
     Lib::Stack<KnownSymbol>* others; // owned, null while there are none
   };
+  vstring _knownNameChars; // the names one after another
   Lib::Stack<KnownName> _knownNames;
   Lib::Array<int> _knownNameTable; // -1 empty
   size_t _knownNameCapacity;       // cells of _knownNameTable, a power of two

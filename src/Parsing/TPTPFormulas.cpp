@@ -822,7 +822,8 @@ TPTP::KnownSymbol& TPTP::knownSymbol(const vstring& name, unsigned arity)
       break;
     }
     KnownName& known = _knownNames[static_cast<size_t>(index)];
-    if (known.hash == hash && known.name == name) {
+    if (known.hash == hash && known.length == name.size() &&
+        _knownNameChars.compare(known.offset, known.length, name) == 0) {
       if (known.first.arity == arity) {
         return known.first;
       }
@@ -841,7 +842,9 @@ TPTP::KnownSymbol& TPTP::knownSymbol(const vstring& name, unsigned arity)
   }
   // a new name; the table is kept at most half full
   _knownNameTable[cell] = static_cast<int>(_knownNames.size());
-  _knownNames.push(KnownName{name, hash, KnownSymbol{arity, -1, -1, UINT_MAX}, nullptr});
+  _knownNames.push(KnownName{static_cast<unsigned>(_knownNameChars.size()), static_cast<unsigned>(name.size()), hash,
+                             KnownSymbol{arity, -1, -1, UINT_MAX}, nullptr});
+  _knownNameChars += name;
   if (2 * _knownNames.size() > _knownNameCapacity) {
     _knownNameCapacity *= 2;
     mask = _knownNameCapacity - 1;
