@@ -27,7 +27,10 @@
 #include "Runtime/TimeCounter.hpp"
 #include "Shell/CommandLine.hpp"
 #include "Shell/Options.hpp"
+#include "Shell/Normalisation.hpp"
 #include "Shell/Preprocess.hpp"
+#include "Shell/Property.hpp"
+#include "Shell/TheoryFinder.hpp"
 #include "Shell/Statistics.hpp"
 #include "Shell/TPTPPrinter.hpp"
 #include "Shell/UIHelper.hpp"
@@ -157,6 +160,39 @@ void preprocessMode(bool typed)
   zelmarnReturnValue = 0;
 }
 
+// Draws a random strategy against the problem and prints it; the status
+// stays 1 even then.
+void getRandomStrategy()
+{
+  Options& opts = *env.options;
+  if (opts.randomStrategy() == Options::RandomStrategy::OFF) {
+    opts.set("random_strategy", "on");
+  }
+  opts.randomizeStrategy(nullptr);
+  ScopedPtr<Problem> problem(UIHelper::getInputProblem(opts));
+  {
+    TimeCounter tc(TC_PREPROCESSING);
+    Shell::Preprocess(opts).preprocess(*problem);
+  }
+  Shell::Property* property = problem->getProperty();
+  opts.randomizeStrategy(property);
+  opts.checkProblemOptionConstraints(property, false);
+}
+
+// One line: the category, the feature bits and the atom count of the
+// problem as read, with the known axiom shapes found in it.
+void profileMode()
+{
+  ScopedPtr<Problem> problem(UIHelper::getInputProblem(*env.options));
+  Shell::Property* property = problem->getProperty();
+  Shell::Normalisation().normalise(*problem);
+  Shell::TheoryFinder(problem->units(), property).search();
+  env.beginOutput();
+  env.out() << property->categoryString() << " " << property->features() << " " << property->atomCount() << "\n";
+  env.endOutput();
+  zelmarnReturnValue = 0;
+}
+
 // The proving mode reads its problem first, so that input errors are
 // reported as such before the missing proof search is.
 void zelmarnMode()
@@ -266,9 +302,11 @@ void dispatch()
     outputMode();
     break;
   case Options::Mode::PROFILE:
-    needsProblemThenMissing("The problem profile (mode profile)");
+    profileMode();
+    break;
   case Options::Mode::RANDOM_STRATEGY:
-    needsProblemThenMissing("Random strategies against a problem (mode random_strategy)");
+    getRandomStrategy();
+    break;
   case Options::Mode::SAT_SOLVER:
     notInThisBuild("The SAT solver mode (mode sat_solver)");
   case Options::Mode::BRISEL:

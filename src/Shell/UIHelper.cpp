@@ -24,13 +24,8 @@
 #include "Shell/Statistics.hpp"
 #include "Shell/TPTPPrinter.hpp"
 
-#include "Parsing/TPTP.hpp"
-// The SMT-LIB 2 reader is a separate component; while it is missing, asking
-// for its syntax is a clear user error instead of a failed build.
-#if __has_include("Parsing/SMTLIB2.cpp")
 #include "Parsing/SMTLIB2.hpp"
-#define ZELMARN_HAVE_SMTLIB2_READER 1
-#endif
+#include "Parsing/TPTP.hpp"
 
 using namespace Lib;
 using namespace Kernel;
@@ -151,7 +146,6 @@ Problem* UIHelper::getInputProblem(const Options& opts)
     break;
   }
   case Options::InputSyntax::SMTLIB2: {
-#ifdef ZELMARN_HAVE_SMTLIB2_READER
     ScopedPtr<Parse::SMTLIB2> parser(new Parse::SMTLIB2(opts));
     parser->parse(*input);
     checkReadCompletely(*input, inputFile);
@@ -159,9 +153,6 @@ Problem* UIHelper::getInputProblem(const Options& opts)
     s_haveConjecture = false;
     units = parser->getFormulas();
     logic = static_cast<unsigned>(parser->getLogic());
-#else
-    throw UserErrorException("Reading SMT-LIB 2 input is not supported by this build yet");
-#endif
     break;
   }
   }
