@@ -1,0 +1,104 @@
+// The pipeline's list surgery and its stops: where clauses land, the empty
+// clause, formulas that vanish, the preprocess modes and refused options.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Kernel/Clause.hpp"
+#include "Kernel/FormulaUnit.hpp"
+#include "Kernel/Problem.hpp"
+#include "Runtime/Environment.hpp"
+#include "Runtime/Exception.hpp"
+#include "Shell/OptionValues.hpp"
+#include "Shell/Options.hpp"
+#include "Shell/Preprocess.hpp"
+#include "Support/ParsedUnits.hpp"
+
+using namespace Kernel;
+using Shell::Preprocess;
+
+namespace {
+
+class PreprocessTest : public TestSupport::ParsedUnits {
+protected:
+  static std::vector<std::string> clausified(const std::string& problem)
+  {
+    Problem prb(parse(problem));
+    Preprocess(*Lib::env.options).preprocess(prb);
+    std::vector<std::string> res;
+    for (UnitList* c = prb.units(); c; c = c->tail()) {
+      EXPECT_TRUE(c->head()->isClause());
+      Clause* cl = c->head()->asClause();
+      res.push_back(cl->isEmpty() ? "[]" : std::string(cl->literalsOnlyToString().c_str()));
+    }
+    EXPECT_FALSE(prb.hasFormulas());
+    return res;
+  }
+};
+
+typedef std::vector<std::string> V;
+
+TEST_F(PreprocessTest, ClausesTakeTheirFormulasPlaceInReverse)
+{
+  EXPECT_EQ(clausified("cnf(first, axiom, p(a)).\n"
+                       "fof(f, axiom, (r & s) | t).\n"
+                       "cnf(last, axiom, q(a)).\n"),
+            (V{"p(a)", "t | s", "t | r", "q(a)"}));
+}
+
+TEST_F(PreprocessTest, FormulaWithoutClausesDisappears)
+{
+  EXPECT_EQ(clausified("fof(t, axiom, p | $true).\nfof(q, axiom, q).\n"), (V{"q"}));
+}
+
+TEST_F(PreprocessTest, EmptyClauseIsAllThatIsLeft)
+{
+  EXPECT_EQ(clausified("fof(a, axiom, p).\nfof(f, axiom, $false).\nfof(b, axiom, q).\n"), (V{"[]"}));
+  EXPECT_EQ(clausified("cnf(a, axiom, p(a)).\ncnf(e, axiom, $false).\nfof(b, axiom, q).\n"), (V{"[]"}));
+}
+
+TEST_F(PreprocessTest, WithoutFormulasAnEmptyClauseStaysAmongTheOthers)
+{
+  Problem prb(parse("cnf(a, axiom, p(a)).\ncnf(e, axiom, $false).\ncnf(b, axiom, q(a)).\n"));
+  Preprocess(*Lib::env.options).preprocess(prb);
+  EXPECT_EQ(UnitList::length(prb.units()), 3u);
+}
+
+TEST_F(PreprocessTest, PreprocessModesStopBeforeClausification)
+{
+  const char* problem = "fof(a, axiom, ![X,Y]: (p(X) & $true)).\n";
+  Problem untouched(parse(problem));
+  Unit* u = untouched.units()->head();
+  Preprocess(*Lib::env.options, false, false).preprocess(untouched);
+  EXPECT_EQ(untouched.units()->head(), u);
+
+  Problem simplified(parse(problem));
+  Preprocess(*Lib::env.options, false, true).preprocess(simplified);
+  Unit* v = simplified.units()->head();
+  ASSERT_FALSE(v->isClause());
+  EXPECT_EQ(text(v->asFormulaUnit()), textOf("![X]: p(X)"));
+}
+
+TEST_F(PreprocessTest, NamingOffMeansNoNames)
+{
+  setOption("naming", "0", "8");
+  EXPECT_EQ(clausified("fof(f, axiom, (a1 & a2 & a3) | (b1 & b2 & b3) | (c1 & c2 & c3)).\n").size(), 27u);
+}
+
+TEST_F(PreprocessTest, OptionsAskingForMissingStepsAreRefused)
+{
+  const char* refused[][2] = {
+      {"sine_selection", "axioms"}, {"equality_proxy", "RST"},     {"general_splitting", "on"},
+      {"inequality_splitting", "2"}, {"blocked_clause_elimination", "on"}, {"guess_the_goal", "all"},
+  };
+  for (auto& o : refused) {
+    Lib::vstring old = Lib::env.options->findOptionByAnyName(o[0])->getStringOfActual();
+    setOption(o[0], o[1], old.c_str());
+    Problem prb(parse("fof(a, axiom, p).\n"));
+    EXPECT_THROW(Preprocess(*Lib::env.options).preprocess(prb), Lib::UserErrorException) << o[0];
+    Lib::env.options->set(o[0], old);
+  }
+}
+
+} // namespace
