@@ -193,16 +193,23 @@ void profileMode()
   zelmarnReturnValue = 0;
 }
 
-// The proving mode reads its problem first, so that input errors are
-// reported as such before the missing proof search is.
+// The proving mode runs what this build has of the proof attempt (reading,
+// preprocessing, the strategy drawn against the problem), so that errors
+// there are reported as such, and then says that the search is missing.
 void zelmarnMode()
 {
-  if (env.options->mode() == Options::Mode::CONSEQUENCE_ELIMINATION) {
-    env.options->set("unused_predicate_definition_removal", "off");
+  Options& opts = *env.options;
+  if (opts.mode() == Options::Mode::CONSEQUENCE_ELIMINATION) {
+    opts.set("unused_predicate_definition_removal", "off");
   }
-  env.options->randomizeStrategy(nullptr);
-  ScopedPtr<Problem> problem(UIHelper::getInputProblem(*env.options));
-  notInThisBuild("Proof search (preprocessing and saturation)");
+  opts.randomizeStrategy(nullptr);
+  ScopedPtr<Problem> problem(UIHelper::getInputProblem(opts));
+  {
+    TimeCounter tc(TC_PREPROCESSING);
+    Shell::Preprocess(opts).preprocess(*problem);
+  }
+  opts.randomizeStrategy(problem->getProperty());
+  notInThisBuild("Proof search (the saturation loop)");
 }
 
 [[noreturn]] void needsProblemThenMissing(const char* what)
