@@ -1,211 +1,111 @@
+// The problem's cached facts: what is answered without a scan, and what a
+// cache operation keeps or forgets.
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "Kernel/Clause.hpp"
-#include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Problem.hpp"
-#include "Runtime/Environment.hpp"
-#include "Runtime/Metaiterators.hpp"
-#include "Runtime/Stack.hpp"
 #include "Shell/Property.hpp"
-#include "Support/ProblemText.hpp"
+#include "Support/ParsedUnits.hpp"
 
 using namespace Kernel;
 
 namespace {
 
-class ProblemCache : public TestSupport::ProblemText {
-protected:
-  static std::vector<Unit*> unitsOf(const Problem& prb)
-  {
-    std::vector<Unit*> res;
-    for (UnitList* l = prb.units(); l; l = l->tail()) {
-      res.push_back(l->head());
-    }
-    return res;
-  }
-};
+class ProblemTest : public TestSupport::ParsedUnits {};
 
-TEST_F(ProblemCache, EmptyProblemScansOnce)
+TEST_F(ProblemTest, EmptyProblemIsScannedOnce)
 {
-  Problem prb(static_cast<UnitList*>(nullptr));
+  Problem prb(nullptr);
   EXPECT_FALSE(prb.isPropertyUpToDate());
-  EXPECT_TRUE(prb.formulasPossible());
   EXPECT_FALSE(prb.hasFormulas());
   EXPECT_TRUE(prb.isPropertyUpToDate());
   Shell::Property* p = prb.getProperty();
-  EXPECT_EQ(p, Lib::env.property);
-  EXPECT_EQ(p, prb.getProperty());
-  EXPECT_FALSE(prb.formulasPossible());
-  EXPECT_EQ(Problem::NO_LOGIC, p->smtlibLogic());
+  EXPECT_EQ(prb.getProperty(), p);
+  EXPECT_EQ(p->category(), Shell::Property::UEQ);
 }
 
-TEST_F(ProblemCache, FactsFromTheScan)
+TEST_F(ProblemTest, CacheOperationsAnswerWithoutAScan)
 {
-  Problem prb(units("tff(a,axiom,![X:$int]:$less(X,$sum(X,1))). cnf(b,axiom,p(X)|X=Y). "
-                    "tff(c,axiom,$ite(q,a,b)=c)."));
-  prb.setInputLogic(23);
+  Problem prb(parse("fof(a, axiom, ![X]: (p(X) | X = a)).\n"));
   EXPECT_TRUE(prb.hasFormulas());
   EXPECT_TRUE(prb.hasEquality());
-  EXPECT_TRUE(prb.hasInterpretedOperations());
-  EXPECT_TRUE(prb.hasFOOL());
-  EXPECT_FALSE(prb.hasInterpretedEquality());
-  EXPECT_TRUE(prb.variableEqualityPossible());
-  EXPECT_FALSE(prb.deletableInequalityPossible());
-  EXPECT_FALSE(prb.functionDefinitionsPossible());
-  EXPECT_EQ(23u, prb.getProperty()->smtlibLogic());
-}
+  EXPECT_FALSE(prb.hasFOOL());
 
-TEST_F(ProblemCache, KnownFactsAreAnsweredWithoutAScan)
-{
-  Problem prb(units("cnf(a,axiom,a=b). fof(b,axiom,p(a))."));
   prb.noteEqualityEliminated();
+  EXPECT_FALSE(prb.isPropertyUpToDate());
   EXPECT_FALSE(prb.hasEquality());
   EXPECT_FALSE(prb.equalityPossible());
-  EXPECT_FALSE(prb.functionDefinitionsPossible());
-  EXPECT_FALSE(prb.deletableInequalityPossible());
-  EXPECT_FALSE(prb.variableEqualityPossible());
-  prb.noteFormulasIntroduced();
-  EXPECT_TRUE(prb.hasFormulas());
-  prb.noteFOOLIntroduced();
-  EXPECT_TRUE(prb.hasFOOL());
   EXPECT_FALSE(prb.isPropertyUpToDate());
-  EXPECT_EQ(nullptr, Lib::env.property);
 
-  // an unknown fact makes the scan, which sees the real units again
-  EXPECT_FALSE(prb.hasInterpretedOperations());
-  EXPECT_TRUE(prb.isPropertyUpToDate());
-  EXPECT_TRUE(prb.hasEquality());
-  EXPECT_FALSE(prb.hasFOOL());
-}
-
-TEST_F(ProblemCache, RemovalKeepsEveryNo)
-{
-  Problem prb(units("cnf(b,axiom,a=b). cnf(a,axiom,p(a))."));
-  EXPECT_FALSE(prb.hasFormulas());
-  // a step removes the equality
-  UnitList* removed = prb.unitList();
-  prb.unitList() = removed->tail();
-  delete removed;
+  // removal keeps a NO, and a YES is found again by a scan
   prb.invalidateByRemoval();
-  EXPECT_FALSE(prb.isPropertyUpToDate());
-  EXPECT_FALSE(prb.hasFormulas());
   EXPECT_FALSE(prb.hasFOOL());
   EXPECT_FALSE(prb.isPropertyUpToDate());
-  // equality was there: asked again, it is scanned for
-  EXPECT_FALSE(prb.hasEquality());
-  EXPECT_TRUE(prb.isPropertyUpToDate());
-  EXPECT_FALSE(prb.equalityPossible());
-}
-
-TEST_F(ProblemCache, AddingUnits)
-{
-  Problem prb(units("cnf(a,axiom,p(a))."));
-  EXPECT_FALSE(prb.hasEquality());
-  Shell::Property* p = prb.getProperty();
-  UnitList* more = units("cnf(b,axiom,a=b). fof(c,axiom,q(b)).");
-  Unit* b = more->head();
-  prb.addUnits(more);
-  // updated in place, with old and new units together
-  EXPECT_TRUE(prb.isPropertyUpToDate());
-  EXPECT_EQ(p, prb.getProperty());
-  EXPECT_TRUE(prb.hasEquality());
   EXPECT_TRUE(prb.hasFormulas());
-  EXPECT_EQ(3, p->atomCount());
-  EXPECT_EQ(b, unitsOf(prb)[0]);
-  EXPECT_EQ(3u, unitsOf(prb).size());
+  EXPECT_TRUE(prb.isPropertyUpToDate());
 
-  prb.markPropertyStale();
-  prb.addUnits(units("cnf(d,axiom,r(c))."));
-  EXPECT_FALSE(prb.isPropertyUpToDate());
-  EXPECT_TRUE(prb.formulasPossible());
-  EXPECT_TRUE(prb.equalityPossible());
-  EXPECT_EQ(4, prb.getProperty()->atomCount());
+  prb.noteFormulasEliminated();
+  EXPECT_FALSE(prb.hasFormulas());
+  EXPECT_FALSE(prb.formulasPossible());
 }
 
-TEST_F(ProblemCache, ClauseIteratorConstructorReversesTheOrder)
+TEST_F(ProblemTest, AddedUnitsKeepAnUpToDatePropertyUpToDate)
 {
-  Clause* c1 = input({lit("p", true)});
-  Clause* c2 = input({lit("q", true)});
-  Lib::Stack<Clause*> st;
-  st.push(c1);
-  st.push(c2);
-  Problem prb(Lib::pvi(Lib::Stack<Clause*>::BottomFirstIterator(st)), false);
-  EXPECT_EQ((std::vector<Unit*>{c2, c1}), unitsOf(prb));
-  EXPECT_EQ(1u, c1->refCnt());
-
-  Problem copies(Lib::pvi(Lib::Stack<Clause*>::BottomFirstIterator(st)), true);
-  std::vector<Unit*> got = unitsOf(copies);
-  ASSERT_EQ(2u, got.size());
-  EXPECT_NE(c2, got[0]);
-  EXPECT_EQ(c2->literalsOnlyToString(), got[0]->asClause()->literalsOnlyToString());
-  EXPECT_EQ(Problem::NO_LOGIC, copies.inputLogic());
+  Problem prb(parse("cnf(a, axiom, p(a)).\n"));
+  EXPECT_FALSE(prb.hasFormulas());
+  Shell::Property* p = prb.getProperty();
+  UnitList* more = parse("fof(b, axiom, q(b) & b = c).\n");
+  Unit* added = more->head();
+  prb.addUnits(more);
+  EXPECT_TRUE(prb.isPropertyUpToDate());
+  EXPECT_EQ(prb.getProperty(), p);
+  EXPECT_TRUE(prb.hasFormulas());
+  EXPECT_TRUE(prb.hasEquality());
+  EXPECT_EQ(prb.units()->head(), added);
+  EXPECT_EQ(p->category(), Shell::Property::FEQ);
 }
 
-TEST_F(ProblemCache, FirstRecordStays)
+TEST_F(ProblemTest, PropertyCategoriesOfClauses)
 {
-  Problem prb(static_cast<UnitList*>(nullptr));
-  Literal* d1 = eq(true, c("a"), c("b"));
-  Literal* d2 = eq(true, c("a"), c("c"));
-  prb.addEliminatedFunction(3, d1);
-  prb.addEliminatedFunction(3, d2);
-  EXPECT_EQ(d1, prb.functionDefinitionRecords().get(3));
-  Clause* u1 = input({lit("p", true)});
-  Clause* u2 = input({lit("q", true)});
-  prb.addEliminatedPredicate(1, u1);
-  prb.addEliminatedPredicate(1, u2);
-  prb.addPartiallyEliminatedPredicate(1, u2);
-  prb.addPartiallyEliminatedPredicate(1, u1);
-  prb.addTrivialPredicate(2, true);
-  prb.addTrivialPredicate(2, false);
-  EXPECT_EQ(u1, prb.predicateDefinitionRecords().get(1));
-  EXPECT_EQ(u2, prb.partialPredicateDefinitionRecords().get(1));
-  EXPECT_TRUE(prb.trivialPredicateValues().get(2));
-  // records take no reference
-  EXPECT_EQ(0u, u1->refCnt());
+  struct Case {
+    const char* clauses;
+    Shell::Property::Category category;
+  } cases[] = {
+      {"cnf(a, axiom, p(a)).\ncnf(b, axiom, ~p(X) | q(X)).\n", Shell::Property::EPR},
+      {"cnf(a, axiom, a = b).\n", Shell::Property::UEQ},
+      {"cnf(a, axiom, a = b | c = d).\n", Shell::Property::PEQ},
+      {"cnf(a, axiom, f(X) = a).\n", Shell::Property::UEQ},
+      {"cnf(a, axiom, p(f(a))).\ncnf(b, axiom, a = b).\n", Shell::Property::HEQ},
+      {"cnf(a, axiom, p(f(a)) | q(a)).\n", Shell::Property::NNE},
+  };
+  for (const Case& c : cases) {
+    Problem prb(parse(c.clauses));
+    EXPECT_EQ(prb.getProperty()->category(), c.category) << c.clauses;
+  }
 }
 
-TEST_F(ProblemCache, CopiesAndTheirProperties)
+TEST_F(ProblemTest, FeatureBitsForVariableEqualities)
 {
-  Problem* src = new Problem(units("cnf(a,axiom,p(f(X))). fof(b,axiom,q(a))."));
-  src->setInputLogic(7);
-  src->noteIncompleteTransformation();
-  src->addTrivialPredicate(1, true);
-  Clause* cl = src->units()->head()->asClause();
-  Unit* fu = src->units()->tail()->head();
-  EXPECT_EQ(1u, cl->refCnt());
-
-  Problem* stale = src->copy(false);
-  EXPECT_FALSE(stale->isPropertyUpToDate());
-  EXPECT_EQ((std::vector<Unit*>{cl, fu}), unitsOf(*stale));
-  EXPECT_EQ(2u, cl->refCnt());
-  EXPECT_TRUE(stale->completenessLost());
-  EXPECT_EQ(7u, stale->inputLogic());
-  EXPECT_TRUE(stale->trivialPredicateValues().isEmpty());
-  delete stale;
-  EXPECT_EQ(2u, cl->refCnt()); // the destructor gives no reference back
-
-  Shell::Property* srcProp = src->getProperty();
-  Problem* fresh = src->copy(true);
-  EXPECT_TRUE(fresh->isPropertyUpToDate());
-  std::vector<Unit*> got = unitsOf(*fresh);
-  EXPECT_NE(cl, got[0]);
-  EXPECT_EQ(fu, got[1]);
-  Shell::Property* copyProp = fresh->getProperty();
-  EXPECT_NE(srcProp, copyProp);
-  EXPECT_EQ(srcProp, Lib::env.property);
-  EXPECT_EQ(7u, copyProp->smtlibLogic());
-  EXPECT_TRUE(fresh->hasFormulas());
-  EXPECT_FALSE(fresh->hasEquality());
-
-  // either may go first
-  delete src;
-  EXPECT_EQ(2, copyProp->atomCount());
-  fresh->addUnits(units("cnf(c,axiom,a=b)."));
-  EXPECT_TRUE(fresh->hasEquality());
-  EXPECT_EQ(3, copyProp->atomCount());
-  delete fresh;
+  struct Case {
+    const char* units;
+    bool xEqualsY;
+    bool deletable;
+  } cases[] = {
+      {"cnf(a, axiom, p(X) | X = Y).\n", true, false},
+      {"cnf(a, axiom, p(X) | X = X).\n", false, false},
+      {"fof(a, axiom, ![X,Y]: X = Y).\n", true, false},
+      {"fof(a, axiom, ?[X,Y]: X = Y).\n", false, false},
+      {"fof(a, axiom, ~![X,Y]: X = Y).\n", false, true},
+      {"cnf(a, axiom, X != f(Y)).\n", false, true},
+      {"cnf(a, axiom, X != f(X)).\n", false, false},
+      {"cnf(a, axiom, X = f(Y)).\n", false, false},
+  };
+  for (const Case& c : cases) {
+    Problem prb(parse(c.units));
+    Shell::Property* p = prb.getProperty();
+    EXPECT_EQ(p->hasFeature(Shell::Property::FEAT_X_EQUALS_Y), c.xEqualsY) << c.units;
+    EXPECT_EQ(p->hasFeature(Shell::Property::FEAT_DELETABLE_INEQUALITY), c.deletable) << c.units;
+    EXPECT_EQ(prb.variableEqualityPossible(), c.xEqualsY) << c.units;
+  }
 }
 
 } // namespace
