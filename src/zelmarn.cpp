@@ -7,8 +7,6 @@
  * A mode whose machinery is not part of this build says so with a user
  * error (status 4) instead of ending quietly.
  */
-#include <unistd.h>
-
 #include <cstdlib>
 #include <iostream>
 #include <new>
@@ -25,6 +23,7 @@
 #include "Runtime/ScopedPtr.hpp"
 #include "Runtime/System.hpp"
 #include "Runtime/TimeCounter.hpp"
+#include "Shell/BatchRun.hpp"
 #include "Shell/CommandLine.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Normalisation.hpp"
@@ -252,22 +251,6 @@ void portfolioPresets(Options::Mode mode)
   }
 }
 
-// The batch modes report a system failure on standard error. A batch that
-// died of one did not run to its end, so it does not exit with success.
-template <class Batch>
-void runBatch(Batch batch)
-{
-  try {
-    batch();
-    zelmarnReturnValue = 0;
-  } catch (SystemFailException& e) {
-    std::cerr << "Process " << getpid() << " received SystemFailException" << std::endl;
-    e.cry(std::cerr);
-    std::cerr << " and will now die" << std::endl;
-    zelmarnReturnValue = 4;
-  }
-}
-
 // ---------------------------------------------------------------- dispatch
 
 void dispatch()
@@ -286,7 +269,7 @@ void dispatch()
     portfolioPresets(mode);
     notInThisBuild("The portfolio (modes casc, casc_sat, portfolio and smtcomp)");
   case Options::Mode::CASC_LTB:
-    runBatch([] { notInThisBuild("The batch mode (mode casc_ltb)"); });
+    zelmarnReturnValue = Shell::runBatchMode([] { notInThisBuild("The batch mode (mode casc_ltb)"); });
     break;
   case Options::Mode::CLAUSIFY:
   case Options::Mode::TCLAUSIFY:
