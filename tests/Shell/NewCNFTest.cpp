@@ -9,18 +9,15 @@
 
 #include "Kernel/Clause.hpp"
 #include "Kernel/FormulaUnit.hpp"
-#include "Kernel/OperatorType.hpp"
 #include "Kernel/Signature.hpp"
-#include "Kernel/Sorts.hpp"
 #include "Kernel/Term.hpp"
-#include "Parsing/TPTP.hpp"
 #include "Runtime/Environment.hpp"
 #include "Shell/Flattening.hpp"
 #include "Shell/NNF.hpp"
 #include "Shell/NewCNF.hpp"
+#include "Shell/NewCNFFixture.hpp"
 #include "Shell/Rectify.hpp"
 #include "Shell/Statistics.hpp"
-#include "Support/UnitFixture.hpp"
 
 using namespace Kernel;
 using Shell::NewCNF;
@@ -29,36 +26,14 @@ namespace {
 
 typedef std::vector<std::string> Clauses;
 
-class NewCNFTest : public TestSupport::UnitFixture {
+class NewCNFTest : public TestSupport::NewCNFFixture {
 protected:
-  void SetUp() override
-  {
-    UnitFixture::SetUp();
-    // The FOOL constants are made once per process and cached by Term; they
-    // keep their meaning only if every fresh signature numbers them alike.
-    Signature* sig = Lib::env.signature;
-    unsigned f = sig->addFunction("$$false", 0);
-    sig->getFunction(f)->setType(OperatorType::getConstantsType(Sorts::SRT_BOOL));
-    unsigned t = sig->addFunction("$$true", 0);
-    sig->getFunction(t)->setType(OperatorType::getConstantsType(Sorts::SRT_BOOL));
-    sig->defineFoolConstants(f, t);
-    ASSERT_EQ(f, Term::foolFalse()->functor());
-    ASSERT_EQ(t, Term::foolTrue()->functor());
-  }
-
   // The formula units of the text, prepared as the pipeline prepares them.
   static std::vector<FormulaUnit*> prepared(const std::string& text)
   {
     std::istringstream in(text);
-    Parse::TPTP reader(in);
     std::vector<FormulaUnit*> res;
-    try {
-      reader.parse();
-    } catch (Lib::Exception& e) {
-      ADD_FAILURE() << e.msg() << "\n" << text;
-      return res;
-    }
-    for (Lib::List<Unit*>* l = reader.units(); l; l = l->tail()) {
+    for (Lib::List<Unit*>* l = read(in, text); l; l = l->tail()) {
       FormulaUnit* u = l->head()->asFormulaUnit();
       u = Shell::Rectify::rectify(u, true);
       u = Shell::Flattening::flatten(u);
