@@ -10,6 +10,7 @@
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/InferenceStore.hpp"
 #include "Kernel/Problem.hpp"
+#include "Parsing/TPTP.hpp"
 #include "Runtime/Environment.hpp"
 #include "Shell/Statistics.hpp"
 #include "Support/UnitFixture.hpp"
@@ -118,6 +119,20 @@ TEST_F(InferenceStoreTest, NativeFormulaSteps)
   env.colorUsed = false;
   EXPECT_EQ(n(coloured) + ".  IC1 s [input]\n", colouredText);
   EXPECT_EQ(n(plain) + ". t [input]\n", plainText);
+}
+
+TEST_F(InferenceStoreTest, InputNamesFollowInputFormulasOnlyWhenAsked)
+{
+  setOption("output_axiom_names", "on", "off");
+  std::istringstream text("fof(ax1, axiom, p).\ncnf(cl1, axiom, q).\n");
+  Parse::TPTP reader(text);
+  reader.parse();
+  Unit* formulaUnit = reader.units()->head();
+  Unit* clauseUnit = reader.units()->tail()->head();
+  EXPECT_EQ(n(formulaUnit) + ". p [input ax1]\n", proof(formulaUnit));
+  EXPECT_EQ(line(clauseUnit), proof(clauseUnit)) << "clauses never show input names";
+  setOption("output_axiom_names", "off", "off");
+  EXPECT_EQ(n(formulaUnit) + ". p [input]\n", proof(formulaUnit));
 }
 
 TEST_F(InferenceStoreTest, PrintedInductionStepsAreCounted)
