@@ -1242,7 +1242,6 @@ TPTP::SourceRecord* TPTP::getSource()
       consumeToken(TAG_RPAREN);
       return record.release();
     default:
-      std::cout << "read token " << static_cast<int>(t.tag) << " with content " << t.content << "\n";
       errorAtToken("Source unit name expected", t);
     }
   }

@@ -1,0 +1,3 @@
+(a ; comment to end
+ b)
+; trailing

@@ -1,0 +1,6 @@
+(set-logic ALIA)
+(define-sort A () (Array Int Int))
+(declare-const a A)
+(assert (let ((b (store a 1 2))) (= (select b 1) 2)))
+(check-sat)
+(assert false)

@@ -1,0 +1,5 @@
+(set-logic UFDTLIA)
+(declare-datatypes ((L 0)) (((nil) (cons (hd Int) (tl L)))))
+(assert (forall ((l L)) (=> ((_ is cons) l) (> (hd l) 0))))
+(check-sat)
+(exit)

@@ -1,0 +1,7 @@
+(set-logic LRA)
+(define-fun f ((x Real)) Real (/ x 2.0))
+(assert (! (< (f 1.5) (- 3)) :named n))
+(assert-not (distinct 1.0 2.0))
+(reset)
+(set-logic NIA)
+(assert (= (div 7 0) (mod 7 (abs -2))))

@@ -1,0 +1,2 @@
+include('ax.p').
+include('loop.p').

@@ -1,0 +1,2 @@
+include('ax.p', [ax1]).
+fof(c, conjecture, q(a)).

@@ -1,0 +1,2 @@
+tff(t, type, p: ($i * $i) > $o).
+tff(a, axiom, p(a)).

@@ -1,0 +1,1 @@
+fof(a, plain, p, inference(r, [status(thm)], [(])).
