@@ -235,6 +235,10 @@ void NewCNF::process(Formula* g, Occurrences& occurrences)
     process(static_cast<BinaryFormula*>(g), occurrences);
     break;
   case NOT:
+    // ENNF leaves negations only around Boolean variables
+    if (g->uarg()->connective() != BOOL_TERM || !g->uarg()->getBooleanTerm().isVar()) {
+      throw Exception("NewCNF: the formula is not in ENNF: " + g->toString());
+    }
     processBoolVar(false, g->uarg()->getBooleanTerm().var(), occurrences);
     break;
   case FORALL:
@@ -447,9 +451,17 @@ void NewCNF::processBoolterm(TermList t, Occurrences& occurrences)
   }
   Term::SpecialTermData* sd = term->getSpecialData();
   switch (term->functor()) {
-  case Term::SF_FORMULA:
-    process(sd->getFormula(), occurrences);
+  case Term::SF_FORMULA: {
+    Formula* f = sd->getFormula();
+    if (isSharedLiteral(f)) {
+      // final: no handler would replace it
+      occurrences.replaceBy(f);
+      occurrences.destroy();
+    } else {
+      process(f, occurrences);
+    }
     break;
+  }
   case Term::SF_ITE:
     processITE(sd->getCondition(), BoolTermFormula::create(*term->nthArgument(0)),
                BoolTermFormula::create(*term->nthArgument(1)), occurrences);

@@ -247,6 +247,30 @@ INSTANTIATE_TEST_SUITE_P(
              {"q(f(a)) | ~r($false) | q(a)", "q(f(a)) | ~q(b) | ~q(a)", "~q(f(a)) | r($false) | q(a)",
               "~q(f(a)) | q(b) | ~q(a)"}}));
 
+// Boolean terms standing as formulas, as other steps may build them.
+TEST_F(NewCNFTest, BooleanTermsUsedAsFormulas)
+{
+  Literal* p = lit("p", true);
+  Literal* q = lit("q", true);
+  FormulaList* pq = FormulaList::cons(new LiteralFormula(p), FormulaList::singleton(new LiteralFormula(q)));
+  auto term = [](Formula* f) { return new BoolTermFormula(TermList(Term::createFormula(f))); };
+  struct {
+    Formula* formula;
+    Clauses expected;
+  } table[] = {
+      {term(new LiteralFormula(p)), {"p"}},
+      {term(new JunctionFormula(AND, pq)), {"p", "q"}},
+      {new BoolTermFormula(TermList(Term::foolTrue())), {}},
+      {new BoolTermFormula(TermList(Term::foolFalse())), {"$false"}},
+  };
+  for (auto& row : table) {
+    NewCNF cnf(8);
+    Lib::Stack<Clause*> out;
+    cnf.clausify(new FormulaUnit(row.formula, FromInput(UnitInputType::AXIOM)), out);
+    EXPECT_EQ(row.expected, texts(out)) << row.formula->toString();
+  }
+}
+
 TEST_F(NewCNFTest, SecondUnitCollectsItsOwnVariables)
 {
   // the fresh variable of the second unit counts from that unit's own
