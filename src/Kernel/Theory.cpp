@@ -16,6 +16,7 @@
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Int.hpp"
+#include "Shell/Skolem.hpp"
 #include "Shell/TermAlgebra.hpp"
 
 namespace Kernel {
@@ -898,8 +899,8 @@ unsigned Theory::getArrayExtSkolemFunction(unsigned arraySort)
     throw Lib::InvalidOperationException("array Skolem function of a sort that is not an array sort");
   }
   unsigned indexSort = static_cast<Sorts::ArraySort*>(info)->getIndexSort();
-  unsigned skolem = Lib::env.signature->addSkolemFunction(2, "arrayDiff");
-  Lib::env.signature->getFunction(skolem)->setType(OperatorType::getFunctionType({arraySort, arraySort}, indexSort));
+  unsigned domain[] = {arraySort, arraySort};
+  unsigned skolem = Shell::Skolem::addSkolemFunction(2, domain, indexSort, "arrayDiff");
   _arraySkolemFunctions.insert(arraySort, skolem);
   return skolem;
 }
