@@ -135,10 +135,10 @@ void NewCNF::toClauses(SmartPtr<GenClause> gc, Stack<Clause*>& output)
           defined = true;
           Formula* nameTrue = new LiteralFormula(SubstHelper::apply(name, thenSubst));
           Formula* nameFalse = new LiteralFormula(SubstHelper::apply(name, elseSubst));
-          WorkList::push(GenLiteralList::cons(GenLiteral(f, false), GenLiteralList::singleton(GenLiteral(nameTrue, true))),
-                         next);
-          WorkList::push(GenLiteralList::cons(GenLiteral(f, true), GenLiteralList::singleton(GenLiteral(nameFalse, true))),
-                         next);
+          GenLiteralList* ifTrue = GenLiteralList::singleton(GenLiteral(nameTrue, true));
+          GenLiteralList* ifFalse = GenLiteralList::singleton(GenLiteral(nameFalse, true));
+          WorkList::push(GenLiteralList::cons(GenLiteral(f, false), ifTrue), next);
+          WorkList::push(GenLiteralList::cons(GenLiteral(f, true), ifFalse), next);
         }
       }
     }

@@ -112,8 +112,10 @@ void NewCNF::process(Literal* l, Occurrences& occurrences)
     if (shouldInlineITE(k)) {
       while (variants) {
         Variant v = List<Variant>::pop(variants);
-        List<Variant>::push(Variant(SubstHelper::apply(v.first, thenSubst), extend(GenLiteral(condition, false), v.second)), next);
-        List<Variant>::push(Variant(SubstHelper::apply(v.first, elseSubst), extend(GenLiteral(condition, true), v.second)), next);
+        Literal* whenThen = SubstHelper::apply(v.first, thenSubst);
+        Literal* whenElse = SubstHelper::apply(v.first, elseSubst);
+        List<Variant>::push(Variant(whenThen, extend(GenLiteral(condition, false), v.second)), next);
+        List<Variant>::push(Variant(whenElse, extend(GenLiteral(condition, true), v.second)), next);
       }
     } else {
       // the name's arguments: the variables of the if-then-else, descending,

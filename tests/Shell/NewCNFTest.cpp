@@ -237,7 +237,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"q($ite(q(b), a, f(a)))", 0, {"~sP0(X1) | q(X1)", "sP0(f(a)) | q(b)", "sP0(a) | ~q(b)"}},
         // a formula term is the if-then-else of the formula over $true and $false
         Case{"! [X : $i] : p(X, q(X))", 8, {"~q(X0) | p(X0,$true)", "q(X0) | p(X0,$false)"}},
-        Case{"! [X : $i] : p(X, q(X))", 0, {"~sP0(X0,X1) | p(X0,X1)", "sP0(X0,$false) | q(X0)", "sP0(X0,$true) | ~q(X0)"}},
+        Case{"! [X : $i] : p(X, q(X))",
+             0,
+             {"~sP0(X0,X1) | p(X0,X1)", "sP0(X0,$false) | q(X0)", "sP0(X0,$true) | ~q(X0)"}},
         // with one if-then-else more than the threshold the leftmost is named
         Case{"p($ite(q(a), a, b), $ite(q(b), $true, $false))",
              2,
