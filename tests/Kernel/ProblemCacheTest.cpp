@@ -8,6 +8,7 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Metaiterators.hpp"
 #include "Runtime/Stack.hpp"
+#include "Shell/Options.hpp"
 #include "Shell/Property.hpp"
 #include "Support/ProblemText.hpp"
 
@@ -206,6 +207,18 @@ TEST_F(ProblemCache, CopiesAndTheirProperties)
   EXPECT_TRUE(fresh->hasEquality());
   EXPECT_EQ(3, copyProp->atomCount());
   delete fresh;
+}
+
+TEST_F(ProblemCache, CompletenessOfTheOptionsReadsTheProblem)
+{
+  const Shell::Options& opts = *Lib::env.options;
+  Problem plain(units("cnf(a,axiom,p(a)|~p(X)). cnf(b,axiom,~p(b))."));
+  EXPECT_TRUE(opts.complete(plain));
+  plain.noteIncompleteTransformation();
+  EXPECT_FALSE(opts.complete(plain));
+
+  Problem arithmetic(units("tff(q,type,q:$int > $o). tff(a,axiom,![X:$int]:q(X))."));
+  EXPECT_FALSE(opts.complete(arithmetic));
 }
 
 } // namespace
