@@ -22,7 +22,8 @@
  * generalised clauses and the connectives; NewCNFQuantifiers.cpp
  * Skolemisation, naming, variable sorts and the binding stores;
  * NewCNFTerms.cpp literals with special terms and if-then-else;
- * NewCNFLet.cpp let and tuple-let; NewCNFClauses.cpp the conversion of generalised clauses to clauses.
+ * NewCNFLet.cpp let and tuple-let; NewCNFClauses.cpp the conversion of
+ * generalised clauses to clauses.
  */
 #ifndef SHELL_NEWCNF_HPP
 #define SHELL_NEWCNF_HPP
