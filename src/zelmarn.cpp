@@ -14,6 +14,7 @@
 #include "Kernel/Clause.hpp"
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Problem.hpp"
+#include "Parsing/TPTP.hpp"
 #include "Kernel/Signature.hpp"
 #include "Kernel/Unit.hpp"
 #include "Runtime/Allocator.hpp"
@@ -25,16 +26,14 @@
 #include "Runtime/TimeCounter.hpp"
 #include "Shell/BatchRun.hpp"
 #include "Shell/CommandLine.hpp"
-#include "Shell/Options.hpp"
 #include "Shell/Normalisation.hpp"
+#include "Shell/Options.hpp"
 #include "Shell/Preprocess.hpp"
 #include "Shell/Property.hpp"
-#include "Shell/TheoryFinder.hpp"
 #include "Shell/Statistics.hpp"
 #include "Shell/TPTPPrinter.hpp"
+#include "Shell/TheoryFinder.hpp"
 #include "Shell/UIHelper.hpp"
-
-#include "Parsing/TPTP.hpp"
 
 using namespace Lib;
 using namespace Kernel;
