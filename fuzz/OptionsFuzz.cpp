@@ -3,8 +3,10 @@
  * The first byte picks the entry: an option string of name=value pairs
  * (assigned or checked as forbidden), an encoded strategy, or one
  * name/value pair by long or short name (split at the first NUL byte). The
- * constraints between the options are checked afterwards, as a run would.
+ * constraints between the options are checked afterwards, as a run would;
+ * only their warnings may go to standard output.
  */
+#include <iostream>
 #include <string_view>
 
 #include "FuzzSupport.hpp"
@@ -43,7 +45,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
       break;
     }
     }
-    options.checkGlobalOptionConstraints();
+    {
+      // a soft constraint's warning is printed straight to standard output
+      // by design; it is the one print this entry may make
+      Fuzz::NullBuffer discard;
+      std::streambuf* previous = std::cout.rdbuf(&discard);
+      try {
+        options.checkGlobalOptionConstraints();
+      } catch (...) {
+        std::cout.rdbuf(previous);
+        throw;
+      }
+      std::cout.rdbuf(previous);
+    }
     (void)options.generateEncodedOptions();
   } catch (Exception&) {
     // a clear error is the expected end of a bad option

@@ -654,9 +654,9 @@ void SMTLIB2::readDefineFun(const vstring& name, EList* params, Expression* resu
     argSorts.push(vSort);
   }
 
-  _scopeStack.push(lookup);
+  pushScope(lookup);
   ParseResult res = parseTermOrFormula(body);
-  delete _scopeStack.pop();
+  delete popScope();
 
   TermList rhs;
   if (res.asTerm(rhs) != rangeSort) {
@@ -900,7 +900,7 @@ void SMTLIB2::parseLetPrepareLookup(Expression* exp)
       throw UserErrorException("Multiple bindings of symbol ", name, " in let expression ", exp->toString());
     }
   }
-  _scopeStack.push(lookup);
+  pushScope(lookup);
 }
 
 void SMTLIB2::parseLetEnd(Expression* exp)
@@ -908,7 +908,7 @@ void SMTLIB2::parseLetEnd(Expression* exp)
   LispListReader rdr(exp);
   rdr.acceptAtom("let");
   LispListReader bRdr(rdr.readList());
-  TermLookup* lookup = _scopeStack.pop();
+  TermLookup* lookup = popScope();
 
   TermList letBody;
   unsigned sort = _resultStack.pop().asTerm(letBody);
@@ -946,7 +946,7 @@ void SMTLIB2::parseQuantBegin(Expression* exp)
       throw UserErrorException("Multiple occurrence of variable ", name, " in quantification ", exp->toString());
     }
   }
-  _scopeStack.push(lookup);
+  pushScope(lookup);
   _todoStack.push(std::make_pair(OP_APPLY, exp));
   _todoStack.push(std::make_pair(OP_PARSE, readRequired(rdr, exp, "body")));
   rdr.acceptEOL();
@@ -959,7 +959,7 @@ void SMTLIB2::applyQuantifier(bool universal, Expression* exp)
   if (!takeArgument(bodyRes) || !bodyRes.asFormula(body)) {
     complainAboutArgShortageOrWrongSorts("built-in symbol", exp);
   }
-  TermLookup* lookup = _scopeStack.pop();
+  TermLookup* lookup = popScope();
   // the variables in the order the quantifier lists them
   VList* vars = nullptr;
   SList* sorts = nullptr;
@@ -987,8 +987,33 @@ void SMTLIB2::parseAnnotatedTerm(Expression* exp)
   _todoStack.push(std::make_pair(OP_PARSE, readRequired(rdr, exp, "term")));
 }
 
+void SMTLIB2::pushScope(TermLookup* lookup)
+{
+  TermLookup::DomainIterator names(*lookup);
+  while (names.hasNext()) {
+    _scopeNameCounts.findOrInsert(names.next(), 0)++;
+  }
+  _scopeStack.push(lookup);
+}
+
+SMTLIB2::TermLookup* SMTLIB2::popScope()
+{
+  TermLookup* lookup = _scopeStack.pop();
+  TermLookup::DomainIterator names(*lookup);
+  while (names.hasNext()) {
+    vstring name = names.next();
+    if (--_scopeNameCounts.get(name) == 0) {
+      _scopeNameCounts.remove(name);
+    }
+  }
+  return lookup;
+}
+
 bool SMTLIB2::parseAsScopeLookup(const vstring& id)
 {
+  if (!_scopeNameCounts.find(id)) {
+    return false;
+  }
   for (size_t i = _scopeStack.size(); i > 0; i--) {
     std::pair<TermList, unsigned> entry;
     if (_scopeStack[i - 1]->find(id, entry)) {

@@ -201,6 +201,11 @@ private:
   // ---- translation state; all three stacks are empty between commands
   unsigned _nextVarNumber; // starts at 0 in every formula
   Lib::Stack<TermLookup*> _scopeStack; // innermost on top; owned
+  // how many open scopes bind each name: a name that none binds is not
+  // looked for scope by scope, which deep let nesting would make quadratic
+  Lib::DHMap<vstring, unsigned> _scopeNameCounts;
+  void pushScope(TermLookup* lookup);
+  TermLookup* popScope();
   Lib::Stack<ParseResult> _resultStack;
   Lib::Stack<std::pair<ParseOperation, Expression*>> _todoStack;
 
