@@ -27,6 +27,8 @@ public:
   ~Semaphore();
   void deregisterInstance();
   bool hasSemaphore() const { return _setId != -1; }
+  // The system's id of the set held, -1 when none.
+  int setId() const { return _setId; }
   // True when this is the only holder left.
   bool isLastInstance();
 

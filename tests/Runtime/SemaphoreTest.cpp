@@ -53,29 +53,28 @@ std::set<SetInfo> systemSets()
 
 bool exists(int id) { return semctl(id, 0, GETVAL) != -1; }
 
-// The set a constructor made: the one new set of the given size.
-int madeBy(const std::set<SetInfo>& before, int size, int* perms = nullptr)
+// The set a holder has, as the kernel lists it, when it has the given size.
+// Looked up by the holder's own id: other test processes make sets meanwhile.
+int madeBy(const Semaphore& holder, int size, int* perms = nullptr)
 {
-  int found = -1;
   for (const SetInfo& s : systemSets()) {
-    if (!before.count(s) && s.size == size) {
-      found = s.id;
+    if (s.id == holder.setId() && s.size == size) {
       if (perms) {
         *perms = s.perms;
       }
+      return s.id;
     }
   }
-  return found;
+  return -1;
 }
 
 TEST(Semaphore, PrivateSetOwnerOnlyWithUserValuesZero)
 {
-  auto before = systemSets();
   int id;
   {
     Semaphore s(5);
     int perms = 0;
-    id = madeBy(before, 7, &perms);
+    id = madeBy(s, 7, &perms);
     ASSERT_NE(-1, id) << "a set of 5 + 2 semaphores";
     EXPECT_EQ(0600, perms & 0777);
     for (int i = 0; i < 5; i++) {
@@ -94,9 +93,8 @@ TEST(Semaphore, PrivateSetOwnerOnlyWithUserValuesZero)
 
 TEST(Semaphore, CopiesAndAssignmentsAreHolders)
 {
-  auto before = systemSets();
   Semaphore* a = new Semaphore(1);
-  int id = madeBy(before, 3);
+  int id = madeBy(*a, 3);
   {
     Semaphore b(*a);
     EXPECT_FALSE(a->isLastInstance());
@@ -104,9 +102,8 @@ TEST(Semaphore, CopiesAndAssignmentsAreHolders)
   EXPECT_TRUE(exists(id));
   EXPECT_TRUE(a->isLastInstance());
 
-  auto before2 = systemSets();
   Semaphore c(2);
-  int other = madeBy(before2, 4);
+  int other = madeBy(c, 4);
   c = *a; // leaves its own set, which had no other holder
   EXPECT_FALSE(exists(other));
   EXPECT_FALSE(a->isLastInstance());
@@ -119,11 +116,10 @@ TEST(Semaphore, CopiesAndAssignmentsAreHolders)
 
 TEST(Semaphore, ChildrenHoldTheSetUntilTheyEnd)
 {
-  auto before = systemSets();
   int id;
   {
     Semaphore s(1);
-    id = madeBy(before, 3);
+    id = madeBy(s, 3);
     int ready[2];
     ASSERT_EQ(0, pipe(ready));
     for (int i = 0; i < 3; i++) {
@@ -212,10 +208,9 @@ TEST(Semaphore, KilledHolderGivesItsLockBack)
 TEST(Semaphore, TerminationGivesTheSetsUpAndLeavesDestructorsNothingToDo)
 {
   auto r = TestSupport::runInChild([] {
-    auto before = systemSets();
     Semaphore a(1);
     Semaphore b(a);
-    int id = madeBy(before, 3);
+    int id = madeBy(a, 3);
     Semaphore::releaseAllSemaphores();
     std::cout << exists(id);
     // a failed call on a set that is gone reports itself
