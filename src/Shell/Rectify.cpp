@@ -5,7 +5,6 @@
 #include "Kernel/SubstHelper.hpp"
 #include "Runtime/DHMap.hpp"
 #include "Runtime/EmptyStruct.hpp"
-#include "Runtime/Recycler.hpp"
 #include "Runtime/Stack.hpp"
 
 using namespace Kernel;
@@ -92,75 +91,127 @@ void Rectify::rectify(Lib::List<Unit*>*& units)
 
 // ---------------------------------------------------------------- formulas
 
+// The walk keeps its own stack, since formulas can nest far deeper than the
+// native stack allows. A formula is entered when its frame is pushed (its
+// quantifier binds then) and finished when all its children have results.
 Formula* Rectify::rectify(Formula* f)
 {
-  switch (f->connective()) {
-  case LITERAL: {
-    Literal* l = f->literal();
-    Literal* m = rectify(l);
-    return m == l ? f : new LiteralFormula(m);
-  }
-  case AND:
-  case OR: {
-    FormulaList* args = rectify(f->args());
-    return args == f->args() ? f : new JunctionFormula(f->connective(), args);
-  }
-  case IMP:
-  case IFF:
-  case XOR: {
-    Formula* l = rectify(f->left());
-    Formula* r = rectify(f->right());
-    return l == f->left() && r == f->right() ? f : new BinaryFormula(f->connective(), l, r);
-  }
-  case NOT: {
-    Formula* a = rectify(f->uarg());
-    return a == f->uarg() ? f : new NegatedFormula(a);
-  }
-  case FORALL:
-  case EXISTS: {
-    bindVars(f->vars());
-    Formula* body = rectify(f->qarg());
-    VList* vs = rectifyBoundVars(f->vars());
-    unbindVars(f->vars());
-    if (vs == f->vars() && body == f->qarg()) {
-      return f;
-    }
-    if (!vs) {
-      return body;
-    }
-    return new QuantifiedFormula(f->connective(), vs, nullptr, body);
-  }
-  case BOOL_TERM:
-    return new BoolTermFormula(rectify(f->getBooleanTerm()));
-  default:
-    return f;
-  }
-}
+  struct Frame {
+    Formula* f;
+    size_t childBase; // its children's first entry in children
+    size_t resultBase; // its children's first entry in results
+  };
+  Lib::Stack<Frame> frames;
+  Lib::Stack<Formula*> children; // of every open frame, next one on top
+  Lib::Stack<Formula*> results;
 
-// Members are rectified from the last to the first; the input's cells are
-// kept for the unchanged tail.
-FormulaList* Rectify::rectify(FormulaList* fs)
-{
-  Lib::Stack<FormulaList*>* cells;
-  Lib::Recycler::get(cells);
-  cells->reset();
-  for (FormulaList* c = fs; c; c = c->tail()) {
-    cells->push(c);
-  }
-  FormulaList* result = nullptr;
-  bool changed = false;
-  while (cells->isNonEmpty()) {
-    FormulaList* cell = cells->pop();
-    Formula* g = rectify(cell->head());
-    if (!changed && g == cell->head()) {
-      result = cell;
+  auto enter = [&](Formula* g) {
+    size_t childBase = children.size();
+    switch (g->connective()) {
+    case LITERAL: {
+      Literal* l = g->literal();
+      Literal* m = rectify(l);
+      results.push(m == l ? g : new LiteralFormula(m));
+      return;
+    }
+    case BOOL_TERM:
+      results.push(new BoolTermFormula(rectify(g->getBooleanTerm())));
+      return;
+    case AND:
+    case OR:
+      // the members are taken from the last to the first: the first ends up on top
+      for (FormulaList* c = g->args(); c; c = c->tail()) {
+        children.push(c->head());
+      }
+      break;
+    case IMP:
+    case IFF:
+    case XOR:
+      children.push(g->right());
+      children.push(g->left());
+      break;
+    case NOT:
+      children.push(g->uarg());
+      break;
+    case FORALL:
+    case EXISTS:
+      bindVars(g->vars());
+      children.push(g->qarg());
+      break;
+    default:
+      results.push(g);
+      return;
+    }
+    frames.push(Frame{g, childBase, results.size()});
+  };
+
+  auto finish = [&](Frame& fr) -> Formula* {
+    Formula* g = fr.f;
+    Formula** rs = results.begin() + fr.resultBase;
+    switch (g->connective()) {
+    case AND:
+    case OR: {
+      // rs holds the members' results from the last member to the first;
+      // the input's cells are kept for the unchanged tail
+      Lib::Stack<FormulaList*> cells;
+      for (FormulaList* c = g->args(); c; c = c->tail()) {
+        cells.push(c);
+      }
+      FormulaList* result = nullptr;
+      bool changed = false;
+      size_t i = 0;
+      while (cells.isNonEmpty()) {
+        FormulaList* cell = cells.pop();
+        Formula* h = rs[i++];
+        if (!changed && h == cell->head()) {
+          result = cell;
+          continue;
+        }
+        changed = true;
+        result = new FormulaList(h, result);
+      }
+      return result == g->args() ? g : new JunctionFormula(g->connective(), result);
+    }
+    case IMP:
+    case IFF:
+    case XOR: {
+      Formula* l = rs[0];
+      Formula* r = rs[1];
+      return l == g->left() && r == g->right() ? g : new BinaryFormula(g->connective(), l, r);
+    }
+    case NOT:
+      return rs[0] == g->uarg() ? g : new NegatedFormula(rs[0]);
+    case FORALL:
+    case EXISTS: {
+      Formula* body = rs[0];
+      VList* vs = rectifyBoundVars(g->vars());
+      unbindVars(g->vars());
+      if (vs == g->vars() && body == g->qarg()) {
+        return g;
+      }
+      if (!vs) {
+        return body;
+      }
+      return new QuantifiedFormula(g->connective(), vs, nullptr, body);
+    }
+    default:
+      return g;
+    }
+  };
+
+  enter(f);
+  while (frames.isNonEmpty()) {
+    Frame& top = frames.top();
+    if (children.size() > top.childBase) {
+      enter(children.pop());
       continue;
     }
-    changed = true;
-    result = new FormulaList(g, result);
+    Frame fr = frames.pop();
+    Formula* g = finish(fr);
+    results.truncate(fr.resultBase);
+    results.push(g);
   }
-  Lib::Recycler::release(cells);
-  return result;
+  return results.pop();
 }
 
 void Rectify::bindVars(VList* vs)

@@ -64,7 +64,6 @@ private:
   explicit Rectify(bool removeUnusedVars) : _free(nullptr), _removeUnusedVars(removeUnusedVars) {}
 
   Kernel::Formula* rectify(Kernel::Formula* f);
-  Kernel::FormulaList* rectify(Kernel::FormulaList* fs);
   Kernel::Literal* rectify(Kernel::Literal* l);
   Kernel::Term* rectify(Kernel::Term* t);
   Kernel::TermList rectify(Kernel::TermList t);
