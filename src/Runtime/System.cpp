@@ -400,6 +400,15 @@ void System::setSignalHandlers()
   // back only the signals from outside, so that a second real fault while a
   // report prints still reaches its handler.
   const int external[] = {SIGTERM, SIGINT, SIGQUIT, SIGHUP, SIGXCPU};
+  // Faults run their handler on a stack of their own, so that a stack
+  // overflow is reported like any other fault instead of killing the
+  // process silently.
+  static char faultStack[1 << 18];
+  stack_t alternate;
+  alternate.ss_sp = faultStack;
+  alternate.ss_size = sizeof faultStack;
+  alternate.ss_flags = 0;
+  sigaltstack(&alternate, nullptr);
   for (int sig : handledSignals) {
     bool isExternal = false;
     for (int e : external) {
@@ -408,7 +417,7 @@ void System::setSignalHandlers()
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
     action.sa_handler = handleSignal;
-    action.sa_flags = SA_RESTART;
+    action.sa_flags = SA_RESTART | (isExternal ? 0 : SA_ONSTACK);
     sigemptyset(&action.sa_mask);
     if (isExternal) {
       for (int other : handledSignals) {
