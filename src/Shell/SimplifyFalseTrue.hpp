@@ -27,7 +27,6 @@ public:
   static Kernel::TermList simplify(Kernel::TermList t);
 
 private:
-  static Kernel::Formula* simplifyJunction(Kernel::Formula* f);
   static Kernel::Formula* simplifyLiteral(Kernel::Formula* f);
   static Kernel::TermList simplifyITE(Kernel::Term* t);
 };
