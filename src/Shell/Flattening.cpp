@@ -31,62 +31,135 @@ FormulaUnit* Flattening::flatten(FormulaUnit* unit)
   return res;
 }
 
+// The walk keeps its own stack, since formulas can nest far deeper than the
+// native stack allows. A junction's frame lists its members with those of
+// nested junctions of the same kind spliced in, then flattens them in order.
 Formula* Flattening::flatten(Formula* f)
 {
-  Connective c = f->connective();
-  switch (c) {
-  case LITERAL:
-    return flattenLiteralFormula(f);
-  case AND:
-  case OR: {
-    FormulaList* args = flatten(f->args(), c);
-    return args == f->args() ? f : new JunctionFormula(c, args);
-  }
-  case IMP:
-  case IFF:
-  case XOR: {
-    Formula* l = flatten(f->left());
-    Formula* r = flatten(f->right());
-    return l == f->left() && r == f->right() ? f : new BinaryFormula(c, l, r);
-  }
-  case NOT: {
-    Formula* g = flatten(f->uarg());
-    if (g->connective() == NOT) {
-      return g->uarg();
+  struct Frame {
+    Formula* f;
+    size_t memberBase; // the junction's first entry in members
+    size_t next; // its next member to flatten
+    size_t resultBase; // its children's first entry in results
+    bool changed;
+  };
+  Lib::Stack<Frame> frames;
+  Lib::Stack<Formula*> members; // of every open junction
+  Lib::Stack<Formula*> results;
+
+  auto enter = [&](Formula* g) {
+    Connective c = g->connective();
+    Frame fr{g, members.size(), members.size(), results.size(), false};
+    switch (c) {
+    case LITERAL:
+      results.push(flattenLiteralFormula(g));
+      return;
+    case AND:
+    case OR:
+      fr.changed = junctionMembers(g->args(), c, members);
+      break;
+    case IMP:
+    case IFF:
+    case XOR:
+      members.push(g->left());
+      members.push(g->right());
+      break;
+    case NOT:
+      members.push(g->uarg());
+      break;
+    case FORALL:
+    case EXISTS:
+      members.push(g->qarg());
+      break;
+    case BOOL_TERM: {
+      TermList t = g->getBooleanTerm();
+      TermList s = flatten(t);
+      results.push(s == t ? g : new BoolTermFormula(s));
+      return;
     }
-    if (g->connective() == LITERAL) {
-      return new LiteralFormula(Literal::complementaryLiteral(g->literal()));
+    default:
+      results.push(g);
+      return;
     }
-    return g == f->uarg() ? f : new NegatedFormula(g);
-  }
-  case FORALL:
-  case EXISTS: {
-    Formula* g = flatten(f->qarg());
-    if (g->connective() == c) {
-      VList* vars = VList::concat(VList::copy(f->vars()), g->vars());
-      SList* sorts = nullptr;
-      if (f->sorts() && g->sorts()) {
-        sorts = SList::concat(SList::copy(f->sorts()), g->sorts());
+    frames.push(fr);
+  };
+
+  auto finish = [&](Frame& fr) -> Formula* {
+    Formula* g = fr.f;
+    Connective c = g->connective();
+    Formula** rs = results.begin() + fr.resultBase;
+    switch (c) {
+    case AND:
+    case OR: {
+      size_t n = results.size() - fr.resultBase;
+      bool changed = fr.changed;
+      for (size_t i = 0; i < n; i++) {
+        changed |= rs[i] != members[fr.memberBase + i];
       }
-      return new QuantifiedFormula(c, vars, sorts, g->qarg());
+      if (!changed) {
+        return g;
+      }
+      FormulaList* out = nullptr;
+      for (size_t i = n; i > 0; i--) {
+        out = new FormulaList(rs[i - 1], out);
+      }
+      return new JunctionFormula(c, out);
     }
-    return g == f->qarg() ? f : new QuantifiedFormula(c, f->vars(), f->sorts(), g);
+    case IMP:
+    case IFF:
+    case XOR: {
+      Formula* l = rs[0];
+      Formula* r = rs[1];
+      return l == g->left() && r == g->right() ? g : new BinaryFormula(c, l, r);
+    }
+    case NOT: {
+      Formula* h = rs[0];
+      if (h->connective() == NOT) {
+        return h->uarg();
+      }
+      if (h->connective() == LITERAL) {
+        return new LiteralFormula(Literal::complementaryLiteral(h->literal()));
+      }
+      return h == g->uarg() ? g : new NegatedFormula(h);
+    }
+    case FORALL:
+    case EXISTS: {
+      Formula* h = rs[0];
+      if (h->connective() == c) {
+        VList* vars = VList::concat(VList::copy(g->vars()), h->vars());
+        SList* sorts = nullptr;
+        if (g->sorts() && h->sorts()) {
+          sorts = SList::concat(SList::copy(g->sorts()), h->sorts());
+        }
+        return new QuantifiedFormula(c, vars, sorts, h->qarg());
+      }
+      return h == g->qarg() ? g : new QuantifiedFormula(c, g->vars(), g->sorts(), h);
+    }
+    default:
+      return g;
+    }
+  };
+
+  enter(f);
+  while (frames.isNonEmpty()) {
+    Frame& top = frames.top();
+    if (top.next < members.size()) {
+      enter(members[top.next++]);
+      continue;
+    }
+    Frame fr = frames.pop();
+    Formula* g = finish(fr);
+    members.truncate(fr.memberBase);
+    results.truncate(fr.resultBase);
+    results.push(g);
   }
-  case BOOL_TERM: {
-    TermList t = f->getBooleanTerm();
-    TermList s = flatten(t);
-    return s == t ? f : new BoolTermFormula(s);
-  }
-  default:
-    return f;
-  }
+  return results.pop();
 }
 
-FormulaList* Flattening::flatten(FormulaList* fs, Connective c)
+bool Flattening::junctionMembers(FormulaList* fs, Connective c, Lib::Stack<Formula*>& out)
 {
-  Lib::Stack<Formula*> result(8);
   Lib::Stack<FormulaList*> pending(8);
-  bool changed = false;
+  bool nested = false;
   FormulaList* cell = fs;
   for (;;) {
     if (!cell) {
@@ -102,22 +175,13 @@ FormulaList* Flattening::flatten(FormulaList* fs, Connective c)
         pending.push(cell->tail());
       }
       cell = member->args();
-      changed = true;
+      nested = true;
       continue;
     }
-    Formula* g = flatten(member);
-    changed |= g != member;
-    result.push(g);
+    out.push(member);
     cell = cell->tail();
   }
-  if (!changed) {
-    return fs;
-  }
-  FormulaList* out = nullptr;
-  for (size_t i = result.size(); i > 0; i--) {
-    out = new FormulaList(result[i - 1], out);
-  }
-  return out;
+  return nested;
 }
 
 namespace {

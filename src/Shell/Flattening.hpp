@@ -14,6 +14,7 @@
 
 #include "Kernel/Formula.hpp"
 #include "Kernel/Term.hpp"
+#include "Runtime/Stack.hpp"
 
 namespace Kernel {
 class FormulaUnit;
@@ -25,7 +26,6 @@ class Flattening {
 public:
   static Kernel::FormulaUnit* flatten(Kernel::FormulaUnit* unit);
   static Kernel::Formula* flatten(Kernel::Formula* f);
-  static Kernel::FormulaList* flatten(Kernel::FormulaList* fs, Kernel::Connective c);
   static Kernel::Literal* flatten(Kernel::Literal* l);
   static Kernel::TermList flatten(Kernel::TermList t);
   // $true for $false, $false for $true, the argument of a negation, else
@@ -34,6 +34,9 @@ public:
 
 private:
   static Kernel::Formula* flattenLiteralFormula(Kernel::Formula* f);
+  // Pushes the members of a c-junction over fs, with those of nested
+  // c-junctions spliced in; true when there were such.
+  static bool junctionMembers(Kernel::FormulaList* fs, Kernel::Connective c, Lib::Stack<Kernel::Formula*>& out);
 };
 
 } // namespace Shell
