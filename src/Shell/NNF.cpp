@@ -22,10 +22,87 @@ Formula* junction2(Connective c, Formula* a, Formula* b)
   return new JunctionFormula(c, new FormulaList(a, new FormulaList(b)));
 }
 
+struct Child {
+  Formula* f;
+  bool polarity;
+};
+
+// Normalises f under polarity with explicit stacks, since formulas can nest
+// far deeper than the native stack allows. open(g, polarity, children)
+// either returns g's result at once, or pushes g's children (with their
+// polarities, in the order in which they are to be normalised) and returns
+// nullptr; it may replace g and polarity by what g's result is the result
+// of. close(g, polarity, children, results, n) then builds g's result.
+template <class Open, class Close>
+Formula* walk(Formula* f, bool polarity, Open open, Close close)
+{
+  struct Frame {
+    Formula* f;
+    bool polarity;
+    size_t childBase;
+    size_t next;
+  };
+  Lib::Stack<Frame> frames;
+  Lib::Stack<Child> children; // of every open frame
+  Lib::Stack<Formula*> results; // of the children normalised so far
+
+  auto enter = [&](Formula* g, bool p) {
+    size_t base = children.size();
+    Formula* r = open(g, p, children);
+    if (r) {
+      results.push(r);
+      return;
+    }
+    frames.push(Frame{g, p, base, base});
+  };
+
+  enter(f, polarity);
+  while (frames.isNonEmpty()) {
+    Frame& top = frames.top();
+    if (top.next < children.size()) {
+      Child ch = children[top.next++];
+      enter(ch.f, ch.polarity);
+      continue;
+    }
+    Frame fr = frames.pop();
+    size_t n = children.size() - fr.childBase;
+    size_t resultBase = results.size() - n;
+    Formula* r = close(fr.f, fr.polarity, children.begin() + fr.childBase, results.begin() + resultBase, n);
+    children.truncate(fr.childBase);
+    results.truncate(resultBase);
+    results.push(r);
+  }
+  return results.pop();
+}
+
+// A junction's members as results, or the junction itself when none changed.
+Formula* closeJunction(Formula* g, bool polarity, Child* kids, Formula** rs, size_t n)
+{
+  bool changed = false;
+  for (size_t i = 0; i < n; i++) {
+    changed |= rs[i] != kids[i].f;
+  }
+  if (!changed) {
+    return g;
+  }
+  FormulaList* out = nullptr;
+  for (size_t i = n; i > 0; i--) {
+    out = new FormulaList(rs[i - 1], out);
+  }
+  return new JunctionFormula(polarity ? g->connective() : dual(g->connective()), out);
+}
+
+void pushMembers(Formula* g, bool polarity, Lib::Stack<Child>& children)
+{
+  for (FormulaList* c = g->args(); c; c = c->tail()) {
+    children.push(Child{c->head(), polarity});
+  }
+}
+
 // The members under the polarity, each through norm; the input list itself
 // when no member changed.
 template <class Norm>
-FormulaList* normaliseList(FormulaList* fs, bool polarity, Norm norm)
+FormulaList* listThrough(FormulaList* fs, bool polarity, Norm norm)
 {
   Lib::Stack<Formula*> members;
   bool changed = false;
@@ -65,57 +142,70 @@ FormulaUnit* NNF::nnf(FormulaUnit* unit)
 
 FormulaList* NNF::nnf(FormulaList* fs, bool polarity)
 {
-  return normaliseList(fs, polarity, [](Formula* f, bool p) { return nnf(f, p); });
+  return listThrough(fs, polarity, [](Formula* f, bool p) { return nnf(f, p); });
 }
 
+// An implication's right side is normalised before its left one.
 Formula* NNF::nnf(Formula* f, bool polarity)
 {
-  Connective c = f->connective();
-  switch (c) {
-  case LITERAL:
-    return polarity ? f : new LiteralFormula(Literal::complementaryLiteral(f->literal()));
-  case AND:
-  case OR: {
-    FormulaList* args = nnf(f->args(), polarity);
-    if (args == f->args()) {
-      return f;
+  auto open = [](Formula*& g, bool& p, Lib::Stack<Child>& children) -> Formula* {
+    while (true) {
+      Connective c = g->connective();
+      switch (c) {
+      case LITERAL:
+        return p ? g : new LiteralFormula(Literal::complementaryLiteral(g->literal()));
+      case AND:
+      case OR:
+        pushMembers(g, p, children);
+        return nullptr;
+      case IMP:
+        children.push(Child{g->right(), p});
+        children.push(Child{g->left(), !p});
+        return nullptr;
+      case IFF:
+      case XOR: {
+        Formula* a = g->left();
+        Formula* b = g->right();
+        if ((c == IFF) == p) {
+          // both directions of the equivalence
+          g = junction2(AND, new BinaryFormula(IMP, a, b), new BinaryFormula(IMP, b, a));
+        } else {
+          g = junction2(AND, junction2(OR, a, b), junction2(OR, new NegatedFormula(a), new NegatedFormula(b)));
+        }
+        p = true;
+        continue;
+      }
+      case NOT:
+        g = g->uarg();
+        p = !p;
+        continue;
+      case FORALL:
+      case EXISTS:
+        children.push(Child{g->qarg(), p});
+        return nullptr;
+      case TRUE:
+        return p ? g : Formula::falseFormula();
+      case FALSE:
+        return p ? g : Formula::trueFormula();
+      default:
+        // a boolean term: only reached outside the pipeline's contract
+        return p ? g : new NegatedFormula(g);
+      }
     }
-    return new JunctionFormula(polarity ? c : dual(c), args);
-  }
-  case IMP:
-    if (polarity) {
-      return junction2(OR, nnf(f->left(), false), nnf(f->right(), true));
+  };
+  auto close = [](Formula* g, bool p, Child* kids, Formula** rs, size_t n) -> Formula* {
+    Connective c = g->connective();
+    switch (c) {
+    case IMP:
+      return junction2(p ? OR : AND, rs[1], rs[0]);
+    case FORALL:
+    case EXISTS:
+      return rs[0] == g->qarg() ? g : new QuantifiedFormula(p ? c : dualQuantifier(c), g->vars(), g->sorts(), rs[0]);
+    default:
+      return closeJunction(g, p, kids, rs, n);
     }
-    return junction2(AND, nnf(f->left(), true), nnf(f->right(), false));
-  case IFF:
-  case XOR: {
-    Formula* a = f->left();
-    Formula* b = f->right();
-    if ((c == IFF) == polarity) {
-      // both directions of the equivalence
-      return nnf(junction2(AND, new BinaryFormula(IMP, a, b), new BinaryFormula(IMP, b, a)), true);
-    }
-    return nnf(junction2(AND, junction2(OR, a, b), junction2(OR, new NegatedFormula(a), new NegatedFormula(b))),
-               true);
-  }
-  case NOT:
-    return nnf(f->uarg(), !polarity);
-  case FORALL:
-  case EXISTS: {
-    Formula* g = nnf(f->qarg(), polarity);
-    if (g == f->qarg()) {
-      return f;
-    }
-    return new QuantifiedFormula(polarity ? c : dualQuantifier(c), f->vars(), f->sorts(), g);
-  }
-  case TRUE:
-    return polarity ? f : Formula::falseFormula();
-  case FALSE:
-    return polarity ? f : Formula::trueFormula();
-  default:
-    // a boolean term: only reached outside the pipeline's contract
-    return polarity ? f : new NegatedFormula(f);
-  }
+  };
+  return walk(f, polarity, open, close);
 }
 
 // ---------------------------------------------------------------- ENNF
@@ -139,65 +229,83 @@ FormulaUnit* NNF::ennf(FormulaUnit* unit)
 
 FormulaList* NNF::ennf(FormulaList* fs, bool polarity)
 {
-  return normaliseList(fs, polarity, [](Formula* f, bool p) { return ennf(f, p); });
+  return listThrough(fs, polarity, [](Formula* f, bool p) { return ennf(f, p); });
 }
 
+// An implication's right side is normalised before its left one.
 Formula* NNF::ennf(Formula* f, bool polarity)
 {
-  Connective c = f->connective();
-  switch (c) {
-  case LITERAL: {
-    Literal* l = f->literal();
-    Literal* m = ennf(l, true);
-    if (polarity) {
-      return m == l ? f : new LiteralFormula(m);
+  auto open = [](Formula*& g, bool& p, Lib::Stack<Child>& children) -> Formula* {
+    while (true) {
+      switch (g->connective()) {
+      case LITERAL: {
+        Literal* l = g->literal();
+        Literal* m = ennf(l, true);
+        if (p) {
+          return m == l ? g : new LiteralFormula(m);
+        }
+        return new LiteralFormula(Literal::complementaryLiteral(m));
+      }
+      case AND:
+      case OR:
+        pushMembers(g, p, children);
+        return nullptr;
+      case IMP:
+        children.push(Child{g->right(), p});
+        children.push(Child{g->left(), !p});
+        return nullptr;
+      case IFF:
+      case XOR:
+        children.push(Child{g->left(), true});
+        children.push(Child{g->right(), true});
+        return nullptr;
+      case NOT:
+        g = g->uarg();
+        p = !p;
+        continue;
+      case FORALL:
+      case EXISTS:
+        children.push(Child{g->qarg(), p});
+        return nullptr;
+      case BOOL_TERM: {
+        TermList t = g->getBooleanTerm();
+        TermList s = ennf(t, p);
+        if (s != t) {
+          return new BoolTermFormula(s);
+        }
+        return p ? g : new NegatedFormula(g);
+      }
+      case TRUE:
+        return p ? g : Formula::falseFormula();
+      case FALSE:
+        return p ? g : Formula::trueFormula();
+      default:
+        return g;
+      }
     }
-    return new LiteralFormula(Literal::complementaryLiteral(m));
-  }
-  case AND:
-  case OR: {
-    FormulaList* args = ennf(f->args(), polarity);
-    if (args == f->args()) {
-      return f;
+  };
+  auto close = [](Formula* g, bool p, Child* kids, Formula** rs, size_t n) -> Formula* {
+    Connective c = g->connective();
+    switch (c) {
+    case IMP:
+      return junction2(p ? OR : AND, rs[1], rs[0]);
+    case IFF:
+    case XOR: {
+      Formula* l = rs[0];
+      Formula* r = rs[1];
+      if (p) {
+        return l == g->left() && r == g->right() ? g : new BinaryFormula(c, l, r);
+      }
+      return new BinaryFormula(c == IFF ? XOR : IFF, l, r);
     }
-    return new JunctionFormula(polarity ? c : dual(c), args);
-  }
-  case IMP:
-    return junction2(polarity ? OR : AND, ennf(f->left(), !polarity), ennf(f->right(), polarity));
-  case IFF:
-  case XOR: {
-    Formula* l = ennf(f->left(), true);
-    Formula* r = ennf(f->right(), true);
-    if (polarity) {
-      return l == f->left() && r == f->right() ? f : new BinaryFormula(c, l, r);
+    case FORALL:
+    case EXISTS:
+      return rs[0] == g->qarg() ? g : new QuantifiedFormula(p ? c : dualQuantifier(c), g->vars(), g->sorts(), rs[0]);
+    default:
+      return closeJunction(g, p, kids, rs, n);
     }
-    return new BinaryFormula(c == IFF ? XOR : IFF, l, r);
-  }
-  case NOT:
-    return ennf(f->uarg(), !polarity);
-  case FORALL:
-  case EXISTS: {
-    Formula* g = ennf(f->qarg(), polarity);
-    if (g == f->qarg()) {
-      return f;
-    }
-    return new QuantifiedFormula(polarity ? c : dualQuantifier(c), f->vars(), f->sorts(), g);
-  }
-  case BOOL_TERM: {
-    TermList t = f->getBooleanTerm();
-    TermList s = ennf(t, polarity);
-    if (s != t) {
-      return new BoolTermFormula(s);
-    }
-    return polarity ? f : new NegatedFormula(f);
-  }
-  case TRUE:
-    return polarity ? f : Formula::falseFormula();
-  case FALSE:
-    return polarity ? f : Formula::trueFormula();
-  default:
-    return f;
-  }
+  };
+  return walk(f, polarity, open, close);
 }
 
 Literal* NNF::ennf(Literal* l, bool)
