@@ -27,15 +27,28 @@ using namespace Lib;
 
 namespace {
 
+char scratchFolder[] = "/tmp/zelmarn-fuzz-tptp-XXXXXX";
+const char* const scratchFiles[] = {"ax.p", "loop.p"};
+
+void removeScratchFolder()
+{
+  if (chdir("/") == 0) {
+    for (const char* f : scratchFiles) {
+      unlink((vstring(scratchFolder) + "/" + f).c_str());
+    }
+    rmdir(scratchFolder);
+  }
+}
+
 void makeScratchFolder()
 {
-  char folder[] = "/tmp/zelmarn-fuzz-tptp-XXXXXX";
-  if (!mkdtemp(folder) || chdir(folder) != 0) {
+  if (!mkdtemp(scratchFolder) || chdir(scratchFolder) != 0) {
     std::abort();
   }
-  std::ofstream("ax.p") << "fof(ax1, axiom, ![X]: (p(X) => q(X))).\ncnf(ax2, axiom, p(a) | ~q(b)).\n";
-  std::ofstream("loop.p") << "include('loop.p').\n";
-  setenv("TPTP", folder, 1);
+  std::atexit(removeScratchFolder);
+  std::ofstream(scratchFiles[0]) << "fof(ax1, axiom, ![X]: (p(X) => q(X))).\ncnf(ax2, axiom, p(a) | ~q(b)).\n";
+  std::ofstream(scratchFiles[1]) << "include('loop.p').\n";
+  setenv("TPTP", scratchFolder, 1);
 }
 
 bool mayLeaveScratchFolder(std::string_view text)

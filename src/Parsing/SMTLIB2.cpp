@@ -102,7 +102,14 @@ void SMTLIB2::parse(std::istream& in)
   LispLexer lexer(in);
   LispParser parser(lexer);
   Expression* root = parser.parse();
-  readBenchmark(root->list);
+  // the tree is read only here: the definitions that point into it end with it
+  try {
+    readBenchmark(root->list);
+  } catch (...) {
+    LispParser::destroy(root);
+    throw;
+  }
+  LispParser::destroy(root);
 }
 
 SMTLIB2::Expression* SMTLIB2::readRequired(LispListReader& rdr, const Expression* whole, const char* what)

@@ -53,10 +53,30 @@ LispParser::Exception::Exception(const vstring& message, const Token& token)
 
 void LispParser::Exception::cry(std::ostream& out) const { out << "Parser exception: " << _text << "\n"; }
 
+// Without recursion: trees may be nested arbitrarily deep.
+void LispParser::destroy(Expression* root)
+{
+  Stack<Expression*> todo;
+  todo.push(root);
+  while (todo.isNonEmpty()) {
+    Expression* e = todo.pop();
+    while (e->list) {
+      todo.push(EList::pop(e->list));
+    }
+    delete e;
+  }
+}
+
 LispParser::Expression* LispParser::parse()
 {
   Expression* root = new Expression(LIST);
-  parse(&root->list);
+  try {
+    parse(&root->list);
+  } catch (...) {
+    // the caller never sees a tree that did not read to its end
+    destroy(root);
+    throw;
+  }
   return root;
 }
 

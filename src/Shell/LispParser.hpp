@@ -9,7 +9,8 @@
  * uniform messages for malformed input ("atom expected: (a b)").
  *
  * Nodes and list cells are allocator memory that belongs to whoever called
- * parse(); nothing here frees them.
+ * parse(), who frees a tree with destroy(); a parse that fails frees what it
+ * had read.
  */
 #ifndef SHELL_LISPPARSER_HPP
 #define SHELL_LISPPARSER_HPP
@@ -63,6 +64,8 @@ public:
   Expression* parse();
   // Appends the expressions read to the list whose end last points to.
   void parse(EList** last);
+  // Frees a tree of any depth, its atoms' texts included.
+  static void destroy(Expression* root);
 
 private:
   LispLexer& _lexer; // borrowed

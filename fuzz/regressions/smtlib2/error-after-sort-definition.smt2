@@ -1,0 +1,5 @@
+(set-logic QF_LIA)
+(define-sort S () Int)
+(declare-fun x () S)
+(assert (= x 1))
+(assert (+ x true))
