@@ -12,7 +12,9 @@
  *
  * What the program prints through its output bracket (warnings that options
  * ask for) is discarded. A direct write to std::cout or std::cerr is a
- * reader printing on its own and ends the run as a finding.
+ * reader printing on its own and ends the run as a finding, and so does the
+ * program ending itself (its memory limit, for one): it would otherwise
+ * leave through _exit, unseen by libFuzzer and with the input lost.
  */
 #ifndef FUZZ_FUZZSUPPORT_HPP
 #define FUZZ_FUZZSUPPORT_HPP
@@ -25,6 +27,7 @@
 #include <streambuf>
 
 #include "Runtime/Environment.hpp"
+#include "Runtime/System.hpp"
 #include "Runtime/Timer.hpp"
 #include "Shell/Options.hpp"
 
@@ -50,8 +53,15 @@ private:
   }
 };
 
+inline void endedItself()
+{
+  std::fputs("fuzz: the program ended itself (memory limit, time limit or a report)\n", stderr);
+  std::abort();
+}
+
 inline void setUpProcess()
 {
+  Lib::System::addTerminationHandler(endedItself);
   Lib::Timer::s_timeLimitEnforcement = false;
   Lib::Timer::deinitializeTimer();
   Lib::env.options->setTimeLimitInDeciseconds(0);
