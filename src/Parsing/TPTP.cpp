@@ -429,11 +429,11 @@ void TPTP::readToken(Token& t)
     return;
   case '"':
     t.tag = TAG_STRING;
-    readString(t);
+    readQuoted(t, '"', "non-terminated string");
     return;
   case '\'':
     t.tag = TAG_NAME;
-    readAtom(t);
+    readQuoted(t, '\'', "non-terminated quoted atom");
     return;
   case '$': readReserved(t); return;
   default: break;
@@ -499,46 +499,24 @@ void TPTP::readReserved(Token& t)
   t.tag = t.content.size() > 1 && t.content[1] == '$' ? TAG_DOUBLE_DOLLAR_WORD : TAG_NAME;
 }
 
-void TPTP::readString(Token& t)
+// The text between the opening quote (already at position 0) and the next
+// unescaped closing quote; a backslash keeps the character after it.
+void TPTP::readQuoted(Token& t, char quote, const char* unterminated)
 {
   int i = 1;
   for (;;) {
     int c = getChar(i);
     if (c == 0) {
-      errorAt("non-terminated string", _consumedChars);
+      errorAt(unterminated, _consumedChars);
     }
     if (c == '\\') {
       if (getChar(i + 1) == 0) {
-        errorAt("non-terminated string", _consumedChars);
+        errorAt(unterminated, _consumedChars);
       }
       i += 2;
       continue;
     }
-    if (c == '"') {
-      break;
-    }
-    i++;
-  }
-  t.content.assign(chars() + 1, static_cast<size_t>(i - 1));
-  shiftChars(i + 1);
-}
-
-void TPTP::readAtom(Token& t)
-{
-  int i = 1;
-  for (;;) {
-    int c = getChar(i);
-    if (c == 0) {
-      errorAt("non-terminated quoted atom", _consumedChars);
-    }
-    if (c == '\\') {
-      if (getChar(i + 1) == 0) {
-        errorAt("non-terminated quoted atom", _consumedChars);
-      }
-      i += 2;
-      continue;
-    }
-    if (c == '\'') {
+    if (c == quote) {
       break;
     }
     i++;

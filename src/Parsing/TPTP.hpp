@@ -306,8 +306,7 @@ private:
   void readToken(Token& t);
   void readName(Token& t);
   void readReserved(Token& t);
-  void readString(Token& t);
-  void readAtom(Token& t);
+  void readQuoted(Token& t, char quote, const char* unterminated);
   Tag readNumber(Token& t);
   int decimal(int pos);
   int positiveDecimal(int pos);
