@@ -697,7 +697,7 @@ void TPTP::fof(bool fo)
   _bools.push(fo);
   readRole(true);
   consumeToken(TAG_COMMA);
-  _bigDistinct = nullptr;
+  resetPendingDistincts();
   _junctionEnds.reset();
   _states.push(END_FOF);
   _states.push(FORMULA);
@@ -708,7 +708,7 @@ void TPTP::tff()
   if (!readRole(false)) {
     _bools.push(true);
     consumeToken(TAG_COMMA);
-    _bigDistinct = nullptr;
+    resetPendingDistincts();
     _junctionEnds.reset();
     _states.push(END_FOF);
     _states.push(FORMULA);
@@ -814,7 +814,6 @@ void TPTP::endFof()
   Formula* f = _formulas.pop();
   vstring unitName = _strings.pop();
   Formula* bigDistinct = _bigDistinct;
-  _bigDistinct = nullptr;
 
   if (_allowedNames && !_allowedNames->contains(unitName)) {
     return;
@@ -826,12 +825,25 @@ void TPTP::endFof()
   // stays the conjunction of its disequalities, which is sound.
   bool distinctGroup = bigDistinct && f == bigDistinct &&
                        (inputType == UnitInputType::AXIOM || inputType == UnitInputType::HYPOTHESIS);
+  static Lib::Stack<unsigned> groupConstants;
+  groupConstants.reset();
   if (distinctGroup) {
+    for (const PendingDistinct& p : _pendingDistincts) {
+      if (p.formula == f) {
+        for (size_t i = p.first; i < p.first + p.count; i++) {
+          groupConstants.push(_pendingDistinctConstants[i].term()->functor());
+        }
+      }
+    }
+    f->destroy();
     f = Formula::trueFormula();
+    resetPendingDistincts();
+  } else {
+    expandPendingDistincts();
   }
   auto recordDistinctGroup = [&](Unit* premise) {
     unsigned group = env.signature->createDistinctGroup(premise);
-    for (unsigned c : _bigDistinctConstants) {
+    for (unsigned c : groupConstants) {
       env.signature->addToDistinctGroup(c, group);
     }
   };

@@ -380,6 +380,9 @@ private:
   Kernel::Term* createFunctionApplication(const vstring& name, unsigned arity, KnownSymbol* known = nullptr);
   Kernel::Formula* createPredicateApplication(const vstring& name, unsigned arity);
   Kernel::Formula* distinctFormula(unsigned arity);
+  void expandDistinct(Kernel::Formula* f);
+  void expandPendingDistincts();
+  void resetPendingDistincts();
 
   // ---- types and sorts
   void type();
@@ -496,11 +499,21 @@ private:
   bool _dollarWordsAsNames;
   bool _seenConjecture;
 
-  // The last $distinct of more than four constants in the current unit:
-  // its pairwise expansion, and the constants. Only when it is the whole
-  // formula of an axiom does it become a distinct group instead.
+  // Each $distinct of more than four constants in the current unit stands
+  // as an empty conjunction until the unit ends: when it is the whole
+  // formula of an axiom it becomes a distinct group and its quadratic
+  // number of disequalities is never built; otherwise it is filled with
+  // them (at once when a connective takes it as an argument, so that
+  // conjunctions flatten as usual).
+  struct PendingDistinct {
+    Kernel::JunctionFormula* formula;
+    size_t first; // of its constants in _pendingDistinctConstants
+    size_t count;
+  };
+  Lib::Stack<PendingDistinct> _pendingDistincts;
+  Lib::Stack<Kernel::TermList> _pendingDistinctConstants;
+  // the last one made, while it may still be the whole formula
   Kernel::Formula* _bigDistinct;
-  Lib::Stack<unsigned> _bigDistinctConstants;
 
   // Names to their known symbols: open addressing over a power-of-two
   // table of indices into _knownNames, probed linearly by the name's hash.

@@ -201,10 +201,9 @@ void TPTP::reduceConnective(int c, bool flag)
 {
   Formula* right = _formulas.pop();
   Formula* left = _formulas.pop();
-  if (left == _bigDistinct || right == _bigDistinct) {
-    // now part of a larger formula, so not a whole axiom
-    _bigDistinct = nullptr;
-  }
+  // now parts of a larger formula, so not a whole axiom
+  expandDistinct(left);
+  expandDistinct(right);
   Formula* result;
   switch (c) {
   case AND:
@@ -750,8 +749,7 @@ Formula* TPTP::createPredicateApplication(const vstring& name, unsigned arity)
 }
 
 // $distinct over constants: the conjunction of their pairwise disequalities.
-// Of more than four constants it is remembered, and endFof makes a distinct
-// group of it when it is a whole axiom.
+// Of more than four constants it is left pending (see _pendingDistincts).
 Formula* TPTP::distinctFormula(unsigned arity)
 {
   bool big = arity > 4;
@@ -768,42 +766,92 @@ Formula* TPTP::distinctFormula(unsigned arity)
   }
   _termLists.truncate(base);
 
+  // the first pair of different sorts, in the order the pairs are made
+  for (size_t j = 1; j < constants.size(); j++) {
+    Kernel::TermList left = constants[0];
+    Kernel::TermList right = constants[j];
+    unsigned leftSort = sortOf(left);
+    unsigned rightSort = sortOf(right);
+    if (leftSort != rightSort) {
+      userError("Cannot create equality between terms of different types.\n" + right.toString() + " is " +
+                env.sorts->sortName(rightSort) + "\n" + left.toString() + " is " + env.sorts->sortName(leftSort));
+    }
+  }
+
+  if (big) {
+    JunctionFormula* pending = new JunctionFormula(AND, nullptr);
+    _pendingDistincts.push(PendingDistinct{pending, _pendingDistinctConstants.size(), constants.size()});
+    for (Kernel::TermList c : constants) {
+      _pendingDistinctConstants.push(c);
+    }
+    _bigDistinct = pending;
+    return pending;
+  }
+
   FormulaList* pairs = nullptr;
   FormulaList** tail = &pairs;
   unsigned count = 0;
   for (size_t i = 0; i < constants.size(); i++) {
     for (size_t j = i + 1; j < constants.size(); j++) {
-      Kernel::TermList left = constants[i];
-      Kernel::TermList right = constants[j];
-      unsigned leftSort = sortOf(left);
-      unsigned rightSort = sortOf(right);
-      if (leftSort != rightSort) {
-        userError("Cannot create equality between terms of different types.\n" + right.toString() + " is " +
-                  env.sorts->sortName(rightSort) + "\n" + left.toString() + " is " +
-                  env.sorts->sortName(leftSort));
-      }
-      *tail = new FormulaList(new LiteralFormula(Literal::createEquality(false, left, right, leftSort)));
+      *tail = new FormulaList(
+          new LiteralFormula(Literal::createEquality(false, constants[i], constants[j], sortOf(constants[i]))));
       tail = (*tail)->tailRef();
       count++;
     }
   }
-  Formula* result;
   if (count == 0) {
-    result = Formula::trueFormula();
-  } else if (count == 1) {
-    result = pairs->head();
+    return Formula::trueFormula();
+  }
+  if (count == 1) {
+    Formula* only = pairs->head();
     FormulaList::destroy(pairs);
-  } else {
-    result = new JunctionFormula(AND, pairs);
+    return only;
   }
-  if (big) {
-    _bigDistinct = result;
-    _bigDistinctConstants.reset();
-    for (Kernel::TermList c : constants) {
-      _bigDistinctConstants.push(c.term()->functor());
+  return new JunctionFormula(AND, pairs);
+}
+
+// Fills the pending $distinct f, if it is one, with its disequalities.
+void TPTP::expandDistinct(Formula* f)
+{
+  for (size_t k = 0; k < _pendingDistincts.size(); k++) {
+    PendingDistinct& p = _pendingDistincts[k];
+    if (p.formula != f) {
+      continue;
     }
+    FormulaList* pairs = nullptr;
+    FormulaList** tail = &pairs;
+    for (size_t i = p.first; i < p.first + p.count; i++) {
+      for (size_t j = i + 1; j < p.first + p.count; j++) {
+        Kernel::TermList left = _pendingDistinctConstants[i];
+        Kernel::TermList right = _pendingDistinctConstants[j];
+        *tail = new FormulaList(new LiteralFormula(Literal::createEquality(false, left, right, sortOf(left))));
+        tail = (*tail)->tailRef();
+      }
+    }
+    p.formula->setArgs(pairs);
+    // done: the last entry takes its place
+    p = _pendingDistincts.top();
+    _pendingDistincts.pop();
+    if (_bigDistinct == f) {
+      _bigDistinct = nullptr;
+    }
+    return;
   }
-  return result;
+}
+
+void TPTP::expandPendingDistincts()
+{
+  while (_pendingDistincts.isNonEmpty()) {
+    expandDistinct(_pendingDistincts.top().formula);
+  }
+  resetPendingDistincts();
+}
+
+void TPTP::resetPendingDistincts()
+{
+  _pendingDistincts.reset();
+  _pendingDistinctConstants.reset();
+  _bigDistinct = nullptr;
 }
 
 // ---------------------------------------------------------------- known symbols

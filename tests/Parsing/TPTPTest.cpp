@@ -10,6 +10,7 @@
 #include "Kernel/Signature.hpp"
 #include "Kernel/Sorts.hpp"
 #include "Parsing/TPTPSupport.hpp"
+#include "Runtime/Allocator.hpp"
 #include "Runtime/Environment.hpp"
 #include "Shell/Statistics.hpp"
 
@@ -359,6 +360,10 @@ TEST_F(TPTPTest, DistinctBecomesAGroupOnlyAsAWholeAxiom)
       {std::string("fof(x, axiom, p | ") + five + ").", "p | (" + conj + ")", false},
       {std::string("fof(x, axiom, ") + five + " & p).", conj + " & p", false},
       {std::string("fof(x, negated_conjecture, ") + five + ").", conj, false},
+      {std::string("fof(x, axiom, ! [X] : ") + five + ").", "! [X0] : (" + conj + ")", false},
+      {std::string("fof(x, axiom, ~") + five + " | ~$distinct(a, b, c, d, f)).",
+       "~(" + conj + ") | ~(a != b & a != c & a != d & a != f & b != c & b != d & b != f & c != d & c != f & d != f)",
+       false},
       {"fof(x, axiom, $distinct(a, b, c)).", "a != b & a != c & b != c", false},
       {"fof(x, axiom, ~$distinct(a, b)).", "a = b", false},
   };
@@ -372,6 +377,24 @@ TEST_F(TPTPTest, DistinctBecomesAGroupOnlyAsAWholeAxiom)
   EXPECT_TRUE(read(std::string("cnf(x, axiom, ") + five + ").").empty());
   ASSERT_EQ(groups + 1, Lib::env.signature->distinctGroupCount());
   EXPECT_EQ(5u, Lib::env.signature->distinctGroupMembers(groups).size());
+}
+
+// As a group, thousands of constants cost memory in their number, not the
+// millions of disequalities their expansion would be.
+TEST_F(TPTPTest, LargeDistinctGroupIsNotExpanded)
+{
+  std::string input = "fof(x, axiom, $distinct(";
+  for (int i = 0; i < 3000; i++) {
+    input += (i ? ", k" : "k") + std::to_string(i);
+  }
+  input += ")).";
+  unsigned groups = Lib::env.signature->distinctGroupCount();
+  size_t before = Lib::Allocator::getUsedMemory();
+  EXPECT_EQ("$true", one(input));
+  EXPECT_LT(Lib::Allocator::getUsedMemory() - before, size_t(8) << 20);
+  ASSERT_EQ(groups + 1, Lib::env.signature->distinctGroupCount());
+  unsigned last = Lib::env.signature->getFunctionNumber("k2999", 0);
+  EXPECT_TRUE(Lib::List<unsigned>::member(groups, Lib::env.signature->getFunction(last)->distinctGroups()));
 }
 
 // ---- terms, types and symbols
