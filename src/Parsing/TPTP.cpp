@@ -87,7 +87,7 @@ void TPTP::userError(const vstring& message) { throw Lib::UserErrorException(mes
 
 TPTP::TPTP(std::istream& in)
     : _containsConjecture(false), _allowedNames(nullptr), _in(&in), _topInput(&in), _charBuffer(31),
-      _consumedChars(0), _charCount(0), _tokenBuffer(31), _tokenCount(0), _line(1), _units(nullptr),
+      _consumedChars(0), _charStart(0), _charCount(0), _nulAhead(false), _tokenBuffer(31), _tokenCount(0), _line(1), _units(nullptr),
       _unitsTail(&_units), _lastInputType(UnitInputType::AXIOM), _isQuestion(false), _isFof(true),
       _currentColor(COLOR_TRANSPARENT), _modelDefinition(false), _insideEqualityArgument(0), _unitSources(nullptr),
       _dollarWordsAsNames(false), _seenConjecture(false), _bigDistinct(nullptr), _knownNameTable(256),
@@ -192,7 +192,9 @@ vstring TPTP::Token::toString() const
 void TPTP::parse()
 {
   _consumedChars = 0;
+  _charStart = 0;
   _charCount = 0;
+  _nulAhead = false;
   _tokenCount = 0;
   _line = 1;
   _states.push(UNIT_LIST);
@@ -276,25 +278,43 @@ void TPTP::parse()
 
 // ---------------------------------------------------------------- characters
 
-// The end of the stream reads as the character 0.
-int TPTP::endOrNul(int c)
+// Makes characters up to index pos available, reading the stream a block
+// at a time. The end of the stream reads as the character 0, as often as
+// asked. A NUL byte would read as the end and cut the problem short, so it
+// is an error, reported when the reader reaches it.
+int TPTP::readChars(int pos)
 {
-  if (c == 0) {
-    // A NUL byte would read as the end of input and cut the problem short.
-    errorAt("Bad character", _consumedChars + _charCount);
-  }
-  return 0;
-}
-
-void TPTP::shiftChars(int n)
-{
-  int rest = _charCount - n;
-  if (rest > 0) {
+  static constexpr int BLOCK = 65536;
+  if (_charStart > 0) {
     char* buf = &_charBuffer[0];
-    std::memmove(buf, buf + n, static_cast<size_t>(rest));
+    std::memmove(buf, buf + _charStart, static_cast<size_t>(_charCount));
+    _charStart = 0;
   }
-  _charCount = rest;
-  _consumedChars += n;
+  while (_charCount <= pos) {
+    if (_nulAhead) {
+      errorAt("Bad character", _consumedChars + _charCount);
+    }
+    size_t room = static_cast<size_t>(_charCount) + BLOCK;
+    if (_charBuffer.capacity() < room) {
+      _charBuffer.expandToFit(room - 1);
+    }
+    char* to = &_charBuffer[static_cast<size_t>(_charCount)];
+    std::streamsize got = _in->rdbuf()->sgetn(to, BLOCK);
+    if (got <= 0) {
+      // at the end: as many end marks as asked for
+      while (_charCount <= pos) {
+        _charBuffer[static_cast<size_t>(_charCount)] = 0;
+        _charCount++;
+      }
+      break;
+    }
+    if (const void* nul = std::memchr(to, 0, static_cast<size_t>(got))) {
+      got = static_cast<const char*>(nul) - to;
+      _nulAhead = true;
+    }
+    _charCount += static_cast<int>(got);
+  }
+  return static_cast<unsigned char>(_charBuffer.get(static_cast<size_t>(pos)));
 }
 
 // ---------------------------------------------------------------- tokens
@@ -313,13 +333,13 @@ void TPTP::skipWhiteSpacesAndComments()
       break;
     case '%':
       // a line comment: carriage returns inside it are not counted
-      resetChars();
+      shiftChars(1);
       for (;;) {
         int c = getChar(0);
         if (c == 0) {
           return;
         }
-        resetChars();
+        shiftChars(1);
         if (c == 10) {
           _line++;
           break;
@@ -1026,12 +1046,29 @@ void TPTP::include()
   _inputs.push(_in);
   _in = stream.release();
   _includePaths.push(canonical);
+  // what was read ahead of this file is read after it
+  _aheadOfInclude.push(vstring(chars(), static_cast<size_t>(_charCount)));
+  _charStart += _charCount;
+  _charCount = 0;
+  _nulAheadOfInclude.push(_nulAhead);
+  _nulAhead = false;
 }
 
 void TPTP::endOfInclude()
 {
   // the end-of-input mark of the included file
-  resetChars();
+  _consumedChars += _charCount;
+  _charStart = 0;
+  _charCount = 0;
+  const vstring ahead = _aheadOfInclude.pop();
+  if (!ahead.empty()) {
+    if (_charBuffer.capacity() < ahead.size()) {
+      _charBuffer.expandToFit(ahead.size() - 1);
+    }
+    std::memcpy(&_charBuffer[0], ahead.data(), ahead.size());
+  }
+  _charCount = static_cast<int>(ahead.size());
+  _nulAhead = _nulAheadOfInclude.pop();
   delete _in;
   _in = _inputs.pop();
   _includePaths.pop();

@@ -276,30 +276,24 @@ private:
   struct KnownSymbol;
 
   // ---- characters (index 0 is the next unconsumed character)
+  // Called for every character, so the common case (already read) stays
+  // inline. The stream is read in blocks; what is read ahead waits in the
+  // buffer after _charCount.
   int getChar(int pos)
   {
-    while (_charCount <= pos) {
-      readChar();
+    if (pos < _charCount) {
+      return static_cast<unsigned char>(_charBuffer.get(static_cast<size_t>(_charStart + pos)));
     }
-    return static_cast<unsigned char>(_charBuffer[static_cast<size_t>(pos)]);
+    return readChars(pos);
   }
-  void readChar()
+  int readChars(int pos);
+  void shiftChars(int n)
   {
-    int c = _in->rdbuf()->sbumpc();
-    if (c <= 0) {
-      c = endOrNul(c);
-    }
-    _charBuffer[static_cast<size_t>(_charCount)] = static_cast<char>(c);
-    _charCount++;
+    _charStart += n;
+    _charCount -= n;
+    _consumedChars += n;
   }
-  int endOrNul(int c);
-  void shiftChars(int n);
-  void resetChars()
-  {
-    _consumedChars += _charCount;
-    _charCount = 0;
-  }
-  const char* chars() { return &_charBuffer[0]; }
+  const char* chars() { return &_charBuffer[static_cast<size_t>(_charStart)]; }
 
   // ---- tokens
   void skipWhiteSpacesAndComments();
@@ -455,7 +449,12 @@ private:
   // ---- characters and tokens
   Lib::Array<char> _charBuffer;
   int _consumedChars; // characters dropped since parse() began: the position of index 0
-  int _charCount;     // valid characters in _charBuffer
+  int _charStart;     // index 0 in _charBuffer
+  int _charCount;     // characters from _charStart on, read ahead or (past the end) 0
+  bool _nulAhead;     // a NUL byte follows the characters read ahead
+  // characters read ahead from each including file, while the included one is read
+  Lib::Stack<vstring> _aheadOfInclude;
+  Lib::Stack<bool> _nulAheadOfInclude;
   Lib::Array<Token> _tokenBuffer;
   int _tokenCount;    // valid tokens in _tokenBuffer (0 or 1)
   unsigned _line;

@@ -4,6 +4,9 @@
  */
 #include "Runtime/Allocator.hpp"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -192,12 +195,34 @@ Allocator::Page* Allocator::allocatePages(size_t size)
   return p;
 }
 
+namespace {
+// A freed run of at least this many units lets the system take back its
+// memory pages (it stays the allocator's, and counts as used, until reuse
+// touches them again): a table that doubled leaves its old, smaller array
+// behind, which nothing of that size may ask for again.
+constexpr size_t RELEASED_RUN_UNITS = 2;
+
+void releaseContent(Allocator::Page* page)
+{
+  static const size_t systemPage = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  uintptr_t from = reinterpret_cast<uintptr_t>(page) + Allocator::PAGE_HEADER;
+  from = (from + systemPage - 1) / systemPage * systemPage;
+  uintptr_t to = (reinterpret_cast<uintptr_t>(page) + page->bytes) / systemPage * systemPage;
+  if (to > from) {
+    madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+  }
+}
+} // namespace
+
 void Allocator::deallocatePages(Page* page)
 {
   unlinkPage(page);
   size_t k = (page->bytes - 1) / PAGE_UNIT;
   page->next = _pages[k];
   _pages[k] = page;
+  if (k + 1 >= RELEASED_RUN_UNITS) {
+    releaseContent(page);
+  }
   ZEL_POISON(contentOf(page), page->bytes - PAGE_HEADER);
 }
 

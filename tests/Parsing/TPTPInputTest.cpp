@@ -119,6 +119,24 @@ TEST_F(TPTPInputTest, ForbiddenIncludeLoadsNothingButIsChecked)
   EXPECT_THROW(q.parse(), TPTP::ParseErrorException);
 }
 
+// The outer file is read in blocks, so text after an include directive may
+// already be in the reader when the included file starts: it must come
+// after that file, and a NUL byte in it must not be seen before its turn.
+TEST_F(TPTPInputTest, TextReadAheadOfAnIncludeIsReadAfterIt)
+{
+  setOption("include", dir.c_str(), "");
+  file("A.ax", "fof(a1, axiom, p1).\n");
+  std::string padding = "%" + std::string(100000, 'x') + "\n";
+  std::vector<std::string> expected = {"p0", "p1 (included)", "p2", "p1 (included)", "p3"};
+  EXPECT_EQ(expected, names("fof(b, axiom, p0).\ninclude('A.ax').\nfof(c, axiom, p2).\n" + padding +
+                            "include('A.ax').\n" + padding + "fof(d, axiom, p3)."));
+  file("Bad.ax", "fof(a1, axiom, p1).\nfof(a2, axiom, q(a b)).\n");
+  EXPECT_EQ("Parsing Error on line 2\nterm or formula expected at position 57 (text: b)\n",
+            error(std::string("include('Bad.ax').\nfof(c, axiom, p2)\0.", 38)));
+  EXPECT_EQ("Parsing Error on line 3\nBad character at position 55\n",
+            error(std::string("include('A.ax').\nfof(c, axiom, p2)\0.", 36)));
+}
+
 TEST_F(TPTPInputTest, IncludeErrors)
 {
   setOption("include", dir.c_str(), "");

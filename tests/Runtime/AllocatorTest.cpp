@@ -69,6 +69,33 @@ TEST(Allocator, LargeBlocksTakeWholePageUnits)
   }
 }
 
+// A freed large run gives its pages back to the system but stays on the
+// allocator's free list: its header (the list link) survives, the runs come
+// back last in, first out, fully writable, and nothing new is counted.
+TEST(Allocator, ReleasedRunsStayOnTheFreeList)
+{
+  const size_t size = 10 * Allocator::PAGE_UNIT;
+  char* runs[3];
+  for (char*& r : runs) {
+    r = static_cast<char*>(A()->allocateKnown(size));
+    std::memset(r, 0x5a, size);
+  }
+  for (char* r : runs) {
+    A()->deallocateKnown(r, size);
+  }
+  size_t used = Allocator::getUsedMemory();
+  for (int i = 2; i >= 0; i--) {
+    char* r = static_cast<char*>(A()->allocateKnown(size));
+    EXPECT_EQ(runs[i], r);
+    std::memset(r, 0x33, size);
+    EXPECT_EQ(0x33, r[size - 1]);
+  }
+  EXPECT_EQ(used, Allocator::getUsedMemory());
+  for (char* r : runs) {
+    A()->deallocateKnown(r, size);
+  }
+}
+
 TEST(Allocator, FreshPageRunCountsWholeUnitsAsUsedMemory)
 {
   size_t before = Allocator::getUsedMemory();
