@@ -297,6 +297,9 @@ bool Rectify::rectifyArgs(Term* t, Lib::Stack<TermList>& args)
   return changed;
 }
 
+// Ordinary terms are walked with an explicit stack, since a term may be
+// nested far deeper than the call stack allows; arguments are visited left
+// to right, so variables are numbered in the order of the recursive walk.
 Term* Rectify::rectify(Term* t)
 {
   if (t->shared() && t->ground()) {
@@ -305,11 +308,47 @@ Term* Rectify::rectify(Term* t)
   if (t->isSpecial()) {
     return rectifySpecialTerm(t);
   }
-  Lib::Stack<TermList> args(t->arity());
-  if (!rectifyArgs(t, args)) {
-    return t;
+  struct Frame {
+    Term* term;
+    unsigned next;  // argument to visit next
+    size_t base;    // its rectified arguments start here in done
+    bool changed;
+  };
+  static Lib::Stack<Frame> frames;
+  static Lib::Stack<TermList> done;
+  size_t frameBase = frames.size();
+  frames.push(Frame{t, 0, done.size(), false});
+  for (;;) {
+    Frame& top = frames.top();
+    if (top.next < top.term->arity()) {
+      TermList a = *top.term->nthArgument(top.next++);
+      TermList b;
+      if (a.isOrdinaryVar()) {
+        b = TermList(rectifyVar(a.var()), false);
+      } else if (a.isSpecialVar() || (a.term()->shared() && a.term()->ground())) {
+        b = a;
+      } else if (a.term()->isSpecial()) {
+        // special terms hold formulas, which have their own walk
+        b = TermList(rectifySpecialTerm(a.term()));
+      } else {
+        frames.push(Frame{a.term(), 0, done.size(), false});
+        continue;
+      }
+      Frame& same = frames.top();
+      same.changed |= a != b;
+      done.push(b);
+      continue;
+    }
+    Term* result = top.changed ? Term::create(top.term, &done[top.base]) : top.term;
+    Term* original = top.term;
+    done.truncate(top.base);
+    frames.pop();
+    if (frames.size() == frameBase) {
+      return result;
+    }
+    frames.top().changed |= result != original;
+    done.push(TermList(result));
   }
-  return Term::create(t, args.begin());
 }
 
 Literal* Rectify::rectify(Literal* l)

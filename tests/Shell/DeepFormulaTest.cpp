@@ -1,5 +1,6 @@
-// Formulas nested far deeper than the native stack would allow a recursive
-// walk: the whole pipeline gets through them, with either clausifier.
+// Formulas and terms nested far deeper than the native stack would allow a
+// recursive walk: the whole pipeline gets through them, with either
+// clausifier.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,6 +54,20 @@ TEST_F(DeepFormulaTest, NewClausifierGetsThrough)
 {
   setOption("newcnf", "on", "off");
   EXPECT_EQ(clauseCount(deepProblem(depth)), 50001u);
+}
+
+// a non-ground term: variables are renamed all the way down
+TEST_F(DeepFormulaTest, DeepTermGetsThrough)
+{
+  const unsigned termDepth = 300000;
+  std::string problem = "fof(a, axiom, ! [X] : (p(";
+  for (unsigned i = 0; i < termDepth; i++) {
+    problem += "f(";
+  }
+  problem += "X" + std::string(termDepth, ')') + ") | q)).\n";
+  EXPECT_EQ(clauseCount(problem), 1u);
+  setOption("newcnf", "on", "off");
+  EXPECT_EQ(clauseCount(problem), 1u);
 }
 
 } // namespace
