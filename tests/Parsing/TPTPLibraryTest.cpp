@@ -1,8 +1,6 @@
 // The TPTP reader on whole problems: the development problem library (when
 // it is there) and formulas nested far deeper than a call stack could take.
-#include <dirent.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,6 +13,7 @@
 #include "Kernel/Sorts.hpp"
 #include "Parsing/TPTP.hpp"
 #include "Parsing/TPTPSupport.hpp"
+#include "Support/LibraryProblems.hpp"
 #include "Runtime/Environment.hpp"
 
 using namespace Kernel;
@@ -24,31 +23,6 @@ namespace {
 
 class TPTPLibraryTest : public TestSupport::TPTPFixture {
 protected:
-  static void problemsBelow(const std::string& dir, std::vector<std::string>& out)
-  {
-    DIR* d = opendir(dir.c_str());
-    if (!d) {
-      return;
-    }
-    while (dirent* e = readdir(d)) {
-      std::string name = e->d_name;
-      if (name[0] == '.') {
-        continue;
-      }
-      std::string path = dir + "/" + name;
-      struct stat st;
-      if (stat(path.c_str(), &st) != 0) {
-        continue;
-      }
-      if (S_ISDIR(st.st_mode)) {
-        problemsBelow(path, out);
-      } else if (name.size() > 2 && name.compare(name.size() - 2, 2, ".p") == 0) {
-        out.push_back(path);
-      }
-    }
-    closedir(d);
-  }
-
   // Reads the text with tables of its own; the number of units read.
   static size_t readAlone(std::istream& in)
   {
@@ -61,16 +35,11 @@ protected:
 
 TEST_F(TPTPLibraryTest, EveryLibraryProblemIsRead)
 {
-  std::string root = std::string(ZELMARN_SOURCE_DIR) + "/../shared/problems/tptp";
-  std::vector<std::string> problems;
-  problemsBelow(root, problems);
+  std::vector<std::string> problems = TestSupport::libraryProblems();
   if (problems.empty()) {
-    GTEST_SKIP() << "no problem library at " << root;
+    GTEST_SKIP() << "no problem library at " << TestSupport::libraryRoot();
   }
-  std::sort(problems.begin(), problems.end());
-  const char* saved = std::getenv("TPTP");
-  std::string savedTPTP = saved ? saved : "";
-  setenv("TPTP", root.c_str(), 1);
+  TestSupport::LibraryAsTPTP tptp;
   for (const std::string& path : problems) {
     std::ifstream in(path);
     try {
@@ -82,11 +51,6 @@ TEST_F(TPTPLibraryTest, EveryLibraryProblemIsRead)
     } catch (Lib::Exception& e) {
       ADD_FAILURE() << path << ": " << e.msg();
     }
-  }
-  if (saved) {
-    setenv("TPTP", savedTPTP.c_str(), 1);
-  } else {
-    unsetenv("TPTP");
   }
 }
 

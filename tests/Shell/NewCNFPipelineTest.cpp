@@ -1,9 +1,7 @@
 // The preprocessing pipeline with option newcnf on: every problem of the
 // development library clausifies, and on first-order problems the clause
 // sets agree with the classic clausifier's in size and symbols.
-#include <dirent.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,6 +19,7 @@
 #include "Shell/NewCNFFixture.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Preprocess.hpp"
+#include "Support/LibraryProblems.hpp"
 
 using namespace Kernel;
 
@@ -93,43 +92,13 @@ TEST_F(NewCNFPipelineTest, FirstOrderProblemsAgreeWithTheClassicClausifier)
   }
 }
 
-void problemsBelow(const std::string& dir, std::vector<std::string>& out)
-{
-  DIR* d = opendir(dir.c_str());
-  if (!d) {
-    return;
-  }
-  while (dirent* e = readdir(d)) {
-    std::string name = e->d_name;
-    if (name[0] == '.') {
-      continue;
-    }
-    std::string path = dir + "/" + name;
-    struct stat st;
-    if (stat(path.c_str(), &st) != 0) {
-      continue;
-    }
-    if (S_ISDIR(st.st_mode)) {
-      problemsBelow(path, out);
-    } else if (name.size() > 2 && name.compare(name.size() - 2, 2, ".p") == 0) {
-      out.push_back(path);
-    }
-  }
-  closedir(d);
-}
-
 TEST_F(NewCNFPipelineTest, EveryLibraryProblemClausifies)
 {
-  std::string root = std::string(ZELMARN_SOURCE_DIR) + "/../shared/problems/tptp";
-  std::vector<std::string> problems;
-  problemsBelow(root, problems);
+  std::vector<std::string> problems = TestSupport::libraryProblems();
   if (problems.empty()) {
-    GTEST_SKIP() << "no problem library at " << root;
+    GTEST_SKIP() << "no problem library at " << TestSupport::libraryRoot();
   }
-  std::sort(problems.begin(), problems.end());
-  const char* saved = std::getenv("TPTP");
-  std::string savedTPTP = saved ? saved : "";
-  setenv("TPTP", root.c_str(), 1);
+  TestSupport::LibraryAsTPTP tptp;
   for (const std::string& path : problems) {
     std::ifstream in(path);
     std::stringstream text;
@@ -139,11 +108,6 @@ TEST_F(NewCNFPipelineTest, EveryLibraryProblemClausifies)
     } catch (Lib::Exception& e) {
       ADD_FAILURE() << path << ": " << e.msg();
     }
-  }
-  if (saved) {
-    setenv("TPTP", savedTPTP.c_str(), 1);
-  } else {
-    unsetenv("TPTP");
   }
 }
 

@@ -20,24 +20,13 @@
 #include <string>
 #include <vector>
 
+#include "Support/LibraryProblems.hpp"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string problemsRoot()
-{
-  const char* shared = std::getenv("ZELMARN_SHARED");
-  fs::path root = shared ? fs::path(shared) : fs::path(ZELMARN_SOURCE_DIR) / ".." / "shared";
-  return (root / "problems" / "tptp").string();
-}
-
-std::string readFile(const fs::path& p)
-{
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using TestSupport::readFile;
 
 std::vector<std::string> normalisedLines(const std::string& text)
 {
@@ -88,18 +77,11 @@ std::string stepFailure(const std::string& base, int step)
 
 TEST(OutputRoundTrip, SharedProblemsReadBack)
 {
-  std::string root = problemsRoot();
-  if (!fs::is_directory(root)) {
-    GTEST_SKIP() << "no shared problems at " << root;
+  std::vector<std::string> problems = TestSupport::libraryProblems();
+  if (problems.empty()) {
+    GTEST_SKIP() << "no shared problems at " << TestSupport::libraryRoot();
   }
-  std::vector<fs::path> problems;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".p") {
-      problems.push_back(entry.path());
-    }
-  }
-  std::sort(problems.begin(), problems.end());
-  ASSERT_FALSE(problems.empty());
+  std::string root = TestSupport::libraryRoot();
 
   char tmpl[] = "/tmp/zelmarn-roundtrip-XXXXXX";
   ASSERT_NE(nullptr, mkdtemp(tmpl));
@@ -126,7 +108,7 @@ TEST(OutputRoundTrip, SharedProblemsReadBack)
       failure = "the printout of the printout differs";
     }
     if (!failure.empty()) {
-      failures.push_back(problems[i].string() + ": " + failure);
+      failures.push_back(problems[i] + ": " + failure);
     }
   }
   fs::remove_all(work);

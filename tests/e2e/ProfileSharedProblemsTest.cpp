@@ -14,24 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "Support/LibraryProblems.hpp"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string problemsRoot()
-{
-  const char* shared = std::getenv("ZELMARN_SHARED");
-  fs::path root = shared ? fs::path(shared) : fs::path(ZELMARN_SOURCE_DIR) / ".." / "shared";
-  return (root / "problems" / "tptp").string();
-}
-
-std::string readFile(const fs::path& p)
-{
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using TestSupport::readFile;
 
 // Whether every unit of the file is a cnf unit (includes are not followed:
 // the shared clause-form problems include nothing).
@@ -44,23 +33,11 @@ bool clauseForm(const fs::path& p)
 
 TEST(ProfileMode, EverySharedProblem)
 {
-  std::string root = problemsRoot();
-  if (!fs::is_directory(root)) {
-    GTEST_SKIP() << "no shared problems at " << root;
+  std::vector<std::string> problems = TestSupport::libraryProblems();
+  if (problems.empty()) {
+    GTEST_SKIP() << "no shared problems at " << TestSupport::libraryRoot();
   }
-  std::vector<fs::path> problems;
-  for (const char* dir : {"Problems", "Generated"}) {
-    if (!fs::is_directory(fs::path(root) / dir)) {
-      continue;
-    }
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(root) / dir)) {
-      if (entry.is_regular_file() && entry.path().extension() == ".p") {
-        problems.push_back(entry.path());
-      }
-    }
-  }
-  std::sort(problems.begin(), problems.end());
-  ASSERT_FALSE(problems.empty());
+  std::string root = TestSupport::libraryRoot();
 
   char tmpl[] = "/tmp/zelmarn-profile-XXXXXX";
   ASSERT_NE(nullptr, mkdtemp(tmpl));
@@ -72,7 +49,7 @@ TEST(ProfileMode, EverySharedProblem)
     std::ofstream lines(script);
     for (size_t i = 0; i < problems.size(); i++) {
       std::string b = (work / std::to_string(i)).string();
-      lines << "TPTP='" << root << "' '" ZELMARN_BINARY_DIR "/zelmarn' --mode profile '" << problems[i].string()
+      lines << "TPTP='" << root << "' '" ZELMARN_BINARY_DIR "/zelmarn' --mode profile '" << problems[i]
             << "' > '" << b << ".out' 2> '" << b << ".err'; echo $? > '" << b << ".rc'\n";
     }
   }
@@ -97,7 +74,7 @@ TEST(ProfileMode, EverySharedProblem)
       }
     }
     if (!failure.empty()) {
-      failures.push_back(problems[i].string() + ": " + failure);
+      failures.push_back(problems[i] + ": " + failure);
     }
   }
   fs::remove_all(work);
