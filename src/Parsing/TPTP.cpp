@@ -90,7 +90,7 @@ TPTP::TPTP(std::istream& in)
       _consumedChars(0), _charStart(0), _charCount(0), _nulAhead(false), _tokenBuffer(31), _tokenCount(0), _line(1), _units(nullptr),
       _unitsTail(&_units), _lastInputType(UnitInputType::AXIOM), _isQuestion(false), _isFof(true),
       _currentColor(COLOR_TRANSPARENT), _modelDefinition(false), _insideEqualityArgument(0), _unitSources(nullptr),
-      _dollarWordsAsNames(false), _seenConjecture(false), _bigDistinct(nullptr), _knownNameTable(256),
+      _dollarWordsAsNames(false), _seenConjecture(false), _knownNameTable(256),
       _knownNameCapacity(256)
 {
   for (size_t i = 0; i < _knownNameCapacity; i++) {
@@ -717,7 +717,8 @@ void TPTP::fof(bool fo)
   _bools.push(fo);
   readRole(true);
   consumeToken(TAG_COMMA);
-  resetPendingDistincts();
+  _pendingDistincts.reset();
+  _pendingDistinctConstants.reset();
   _junctionEnds.reset();
   _states.push(END_FOF);
   _states.push(FORMULA);
@@ -728,7 +729,8 @@ void TPTP::tff()
   if (!readRole(false)) {
     _bools.push(true);
     consumeToken(TAG_COMMA);
-    resetPendingDistincts();
+    _pendingDistincts.reset();
+  _pendingDistinctConstants.reset();
     _junctionEnds.reset();
     _states.push(END_FOF);
     _states.push(FORMULA);
@@ -833,34 +835,31 @@ void TPTP::endFof()
   bool fo = _bools.pop();
   Formula* f = _formulas.pop();
   vstring unitName = _strings.pop();
-  Formula* bigDistinct = _bigDistinct;
 
   if (_allowedNames && !_allowedNames->contains(unitName)) {
     return;
   }
   UnitInputType inputType = _lastInputType;
 
-  // A $distinct of many constants that is a whole axiom becomes a distinct
-  // group; anywhere else (negated, in a conjecture, under a connective) it
-  // stays the conjunction of its disequalities, which is sound.
-  bool distinctGroup = bigDistinct && f == bigDistinct &&
+  // A $distinct of many different constants that is a whole axiom becomes
+  // a distinct group; anywhere else (negated, in a conjecture, under a
+  // connective) it is the conjunction of its disequalities, which is sound.
+  bool whole = _pendingDistincts.isNonEmpty() && _pendingDistincts.top().formula == f;
+  bool distinctGroup = whole && !_pendingDistincts.top().repeats &&
                        (inputType == UnitInputType::AXIOM || inputType == UnitInputType::HYPOTHESIS);
   static Lib::Stack<unsigned> groupConstants;
   groupConstants.reset();
   if (distinctGroup) {
-    for (const PendingDistinct& p : _pendingDistincts) {
-      if (p.formula == f) {
-        for (size_t i = p.first; i < p.first + p.count; i++) {
-          groupConstants.push(_pendingDistinctConstants[i].term()->functor());
-        }
-      }
+    for (size_t i = _pendingDistincts.top().first; i < _pendingDistinctConstants.size(); i++) {
+      groupConstants.push(_pendingDistinctConstants[i].term()->functor());
     }
     f->destroy();
     f = Formula::trueFormula();
-    resetPendingDistincts();
-  } else {
-    expandPendingDistincts();
+  } else if (whole) {
+    expandLastDistinct();
   }
+  _pendingDistincts.reset();
+  _pendingDistinctConstants.reset();
   auto recordDistinctGroup = [&](Unit* premise) {
     unsigned group = env.signature->createDistinctGroup(premise);
     for (unsigned c : groupConstants) {

@@ -374,9 +374,8 @@ private:
   Kernel::Term* createFunctionApplication(const vstring& name, unsigned arity, KnownSymbol* known = nullptr);
   Kernel::Formula* createPredicateApplication(const vstring& name, unsigned arity);
   Kernel::Formula* distinctFormula(unsigned arity);
-  void expandDistinct(Kernel::Formula* f);
-  void expandPendingDistincts();
-  void resetPendingDistincts();
+  void expandLastDistinct();
+  Kernel::Formula* popFormula();
 
   // ---- types and sorts
   void type();
@@ -498,21 +497,19 @@ private:
   bool _dollarWordsAsNames;
   bool _seenConjecture;
 
-  // Each $distinct of more than four constants in the current unit stands
-  // as an empty conjunction until the unit ends: when it is the whole
-  // formula of an axiom it becomes a distinct group and its quadratic
-  // number of disequalities is never built; otherwise it is filled with
-  // them (at once when a connective takes it as an argument, so that
-  // conjunctions flatten as usual).
+  // A $distinct of more than four constants stands as an empty conjunction
+  // while it waits on the formula stack: if it is the whole formula of an
+  // axiom it becomes a distinct group and its quadratic number of
+  // disequalities is never built; whatever takes it from the stack for a
+  // larger formula (popFormula) fills it with them first. Entries are in
+  // stack order, so the one taken is always the last.
   struct PendingDistinct {
     Kernel::JunctionFormula* formula;
     size_t first; // of its constants in _pendingDistinctConstants
-    size_t count;
+    bool repeats; // a constant occurs twice: false, so never a group
   };
   Lib::Stack<PendingDistinct> _pendingDistincts;
   Lib::Stack<Kernel::TermList> _pendingDistinctConstants;
-  // the last one made, while it may still be the whole formula
-  Kernel::Formula* _bigDistinct;
 
   // Names to their known symbols: open addressing over a power-of-two
   // table of indices into _knownNames, probed linearly by the name's hash.

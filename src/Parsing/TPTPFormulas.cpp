@@ -18,6 +18,7 @@
 #include "Kernel/SortHelper.hpp"
 #include "Kernel/Sorts.hpp"
 #include "Parsing/TPTP.hpp"
+#include "Runtime/DHSet.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Int.hpp"
 
@@ -108,7 +109,7 @@ void TPTP::endFormula()
   bool flag = false;
   switch (c) {
   case NOT: {
-    Formula* f = _formulas.pop();
+    Formula* f = popFormula();
     if (f->connective() == LITERAL) {
       Literal* l = f->literal();
       f->destroy();
@@ -121,7 +122,7 @@ void TPTP::endFormula()
   }
   case FORALL:
   case EXISTS: {
-    Formula* sub = _formulas.pop();
+    Formula* sub = popFormula();
     VList* vars = _varLists.pop();
     SList* sorts = _sortLists.pop();
     _formulas.push(new QuantifiedFormula(static_cast<Connective>(c), vars, sorts, sub));
@@ -199,11 +200,8 @@ void TPTP::endFormula()
 
 void TPTP::reduceConnective(int c, bool flag)
 {
-  Formula* right = _formulas.pop();
-  Formula* left = _formulas.pop();
-  // now parts of a larger formula, so not a whole axiom
-  expandDistinct(left);
-  expandDistinct(right);
+  Formula* right = popFormula();
+  Formula* left = popFormula();
   Formula* result;
   switch (c) {
   case AND:
@@ -564,7 +562,7 @@ void TPTP::endTerm()
 
 void TPTP::endFormulaInsideTerm()
 {
-  Formula* f = _formulas.pop();
+  Formula* f = popFormula();
   _termLists.push(Kernel::TermList(Term::createFormula(f)));
 }
 
@@ -614,7 +612,7 @@ void TPTP::endIte()
 {
   Kernel::TermList elseBranch = _termLists.pop();
   Kernel::TermList thenBranch = _termLists.pop();
-  Formula* condition = _formulas.pop();
+  Formula* condition = popFormula();
   unsigned thenSort = sortOf(thenBranch);
   unsigned elseSort = sortOf(elseBranch);
   if (thenSort != elseSort) {
@@ -780,11 +778,16 @@ Formula* TPTP::distinctFormula(unsigned arity)
 
   if (big) {
     JunctionFormula* pending = new JunctionFormula(AND, nullptr);
-    _pendingDistincts.push(PendingDistinct{pending, _pendingDistinctConstants.size(), constants.size()});
+    bool repeats = false;
+    static Lib::DHSet<unsigned> seen;
+    seen.reset();
+    for (Kernel::TermList c : constants) {
+      repeats |= !seen.insert(c.term()->functor());
+    }
+    _pendingDistincts.push(PendingDistinct{pending, _pendingDistinctConstants.size(), repeats});
     for (Kernel::TermList c : constants) {
       _pendingDistinctConstants.push(c);
     }
-    _bigDistinct = pending;
     return pending;
   }
 
@@ -810,48 +813,33 @@ Formula* TPTP::distinctFormula(unsigned arity)
   return new JunctionFormula(AND, pairs);
 }
 
-// Fills the pending $distinct f, if it is one, with its disequalities.
-void TPTP::expandDistinct(Formula* f)
+// Fills the last pending $distinct with its disequalities.
+void TPTP::expandLastDistinct()
 {
-  for (size_t k = 0; k < _pendingDistincts.size(); k++) {
-    PendingDistinct& p = _pendingDistincts[k];
-    if (p.formula != f) {
-      continue;
+  PendingDistinct p = _pendingDistincts.pop();
+  size_t end = _pendingDistinctConstants.size();
+  FormulaList* pairs = nullptr;
+  FormulaList** tail = &pairs;
+  for (size_t i = p.first; i < end; i++) {
+    for (size_t j = i + 1; j < end; j++) {
+      Kernel::TermList left = _pendingDistinctConstants[i];
+      Kernel::TermList right = _pendingDistinctConstants[j];
+      *tail = new FormulaList(new LiteralFormula(Literal::createEquality(false, left, right, sortOf(left))));
+      tail = (*tail)->tailRef();
     }
-    FormulaList* pairs = nullptr;
-    FormulaList** tail = &pairs;
-    for (size_t i = p.first; i < p.first + p.count; i++) {
-      for (size_t j = i + 1; j < p.first + p.count; j++) {
-        Kernel::TermList left = _pendingDistinctConstants[i];
-        Kernel::TermList right = _pendingDistinctConstants[j];
-        *tail = new FormulaList(new LiteralFormula(Literal::createEquality(false, left, right, sortOf(left))));
-        tail = (*tail)->tailRef();
-      }
-    }
-    p.formula->setArgs(pairs);
-    // done: the last entry takes its place
-    p = _pendingDistincts.top();
-    _pendingDistincts.pop();
-    if (_bigDistinct == f) {
-      _bigDistinct = nullptr;
-    }
-    return;
   }
+  p.formula->setArgs(pairs);
+  _pendingDistinctConstants.truncate(p.first);
 }
 
-void TPTP::expandPendingDistincts()
+// The next formula off the stack, to become part of a larger one.
+Formula* TPTP::popFormula()
 {
-  while (_pendingDistincts.isNonEmpty()) {
-    expandDistinct(_pendingDistincts.top().formula);
+  Formula* f = _formulas.pop();
+  if (_pendingDistincts.isNonEmpty() && _pendingDistincts.top().formula == f) {
+    expandLastDistinct();
   }
-  resetPendingDistincts();
-}
-
-void TPTP::resetPendingDistincts()
-{
-  _pendingDistincts.reset();
-  _pendingDistinctConstants.reset();
-  _bigDistinct = nullptr;
+  return f;
 }
 
 // ---------------------------------------------------------------- known symbols

@@ -364,6 +364,9 @@ TEST_F(TPTPTest, DistinctBecomesAGroupOnlyAsAWholeAxiom)
       {std::string("fof(x, axiom, ~") + five + " | ~$distinct(a, b, c, d, f)).",
        "~(" + conj + ") | ~(a != b & a != c & a != d & a != f & b != c & b != d & b != f & c != d & c != f & d != f)",
        false},
+      // a constant twice: false, which a group would lose
+      {"fof(x, axiom, $distinct(a, a, b, c, d)).",
+       "a != a & a != b & a != c & a != d & a != b & a != c & a != d & b != c & b != d & c != d", false},
       {"fof(x, axiom, $distinct(a, b, c)).", "a != b & a != c & b != c", false},
       {"fof(x, axiom, ~$distinct(a, b)).", "a = b", false},
   };
@@ -377,6 +380,18 @@ TEST_F(TPTPTest, DistinctBecomesAGroupOnlyAsAWholeAxiom)
   EXPECT_TRUE(read(std::string("cnf(x, axiom, ") + five + ").").empty());
   ASSERT_EQ(groups + 1, Lib::env.signature->distinctGroupCount());
   EXPECT_EQ(5u, Lib::env.signature->distinctGroupMembers(groups).size());
+}
+
+// Inside a term it is the formula of its disequalities, also in the text of
+// an error about that term.
+TEST_F(TPTPTest, DistinctInsideATermIsItsDisequalities)
+{
+  const std::string conj = "d != e & c != e & c != d & b != e & b != d & b != c & a != e & a != d & a != c & a != b";
+  EXPECT_EQ("Parsing Error on line 1\nCannot create equality between terms of different types.\np is $i\n" + conj +
+                " is $o\n",
+            error("fof(x, axiom, $distinct(a,b,c,d,e) = p)."));
+  EXPECT_EQ("Parsing Error on line 1\nThe sort $o of function argument " + conj + " does not match the expected sort $i\n",
+            error("tff(f, type, f: $i > $i). tff(x, axiom, f($distinct(a,b,c,d,e)) = a)."));
 }
 
 // As a group, thousands of constants cost memory in their number, not the
