@@ -285,21 +285,6 @@ TermList Rectify::rectify(TermList t)
   return TermList(rectify(t.term()));
 }
 
-bool Rectify::rectifyArgs(Term* t, Lib::Stack<TermList>& args)
-{
-  bool changed = false;
-  for (unsigned i = 0; i < t->arity(); i++) {
-    TermList a = *t->nthArgument(i);
-    TermList b = rectify(a);
-    changed |= a != b;
-    args.push(b);
-  }
-  return changed;
-}
-
-// Ordinary terms are walked with an explicit stack, since a term may be
-// nested far deeper than the call stack allows; arguments are visited left
-// to right, so variables are numbered in the order of the recursive walk.
 Term* Rectify::rectify(Term* t)
 {
   if (t->shared() && t->ground()) {
@@ -308,6 +293,22 @@ Term* Rectify::rectify(Term* t)
   if (t->isSpecial()) {
     return rectifySpecialTerm(t);
   }
+  return rectifyOrdinary(t);
+}
+
+Literal* Rectify::rectify(Literal* l)
+{
+  if (l->shared() && l->ground()) {
+    return l;
+  }
+  return static_cast<Literal*>(rectifyOrdinary(l));
+}
+
+// A literal or an ordinary term, walked with an explicit stack, since a term
+// may be nested far deeper than the call stack allows; arguments are visited
+// left to right, so variables are numbered in the order of a recursive walk.
+Term* Rectify::rectifyOrdinary(Term* t)
+{
   struct Frame {
     Term* term;
     unsigned next;  // argument to visit next
@@ -339,7 +340,12 @@ Term* Rectify::rectify(Term* t)
       done.push(b);
       continue;
     }
-    Term* result = top.changed ? Term::create(top.term, &done[top.base]) : top.term;
+    Term* result = top.term;
+    if (top.changed) {
+      // only the first frame can be a literal
+      result = top.term->isLiteral() ? Literal::create(static_cast<Literal*>(top.term), &done[top.base])
+                                     : Term::create(top.term, &done[top.base]);
+    }
     Term* original = top.term;
     done.truncate(top.base);
     frames.pop();
@@ -349,18 +355,6 @@ Term* Rectify::rectify(Term* t)
     frames.top().changed |= result != original;
     done.push(TermList(result));
   }
-}
-
-Literal* Rectify::rectify(Literal* l)
-{
-  if (l->shared() && l->ground()) {
-    return l;
-  }
-  Lib::Stack<TermList> args(l->arity());
-  if (!rectifyArgs(l, args)) {
-    return l;
-  }
-  return Literal::create(l, args.begin());
 }
 
 Term* Rectify::rectifySpecialTerm(Term* t)

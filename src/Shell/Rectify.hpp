@@ -68,8 +68,7 @@ private:
   Kernel::Term* rectify(Kernel::Term* t);
   Kernel::TermList rectify(Kernel::TermList t);
   Kernel::Term* rectifySpecialTerm(Kernel::Term* t);
-  // The new arguments of t, first to last; true when one changed.
-  bool rectifyArgs(Kernel::Term* t, Lib::Stack<Kernel::TermList>& args);
+  Kernel::Term* rectifyOrdinary(Kernel::Term* t);
   unsigned rectifyVar(unsigned var);
   void bindVars(Kernel::VList* vs);
   void unbindVars(Kernel::VList* vs);
