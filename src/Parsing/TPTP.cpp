@@ -1046,10 +1046,9 @@ void TPTP::include()
   _in = stream.release();
   _includePaths.push(canonical);
   // what was read ahead of this file is read after it
-  _aheadOfInclude.push(vstring(chars(), static_cast<size_t>(_charCount)));
+  _aheadOfInclude.push(ReadAhead{vstring(chars(), static_cast<size_t>(_charCount)), _nulAhead});
   _charStart += _charCount;
   _charCount = 0;
-  _nulAheadOfInclude.push(_nulAhead);
   _nulAhead = false;
 }
 
@@ -1059,15 +1058,15 @@ void TPTP::endOfInclude()
   _consumedChars += _charCount;
   _charStart = 0;
   _charCount = 0;
-  const vstring ahead = _aheadOfInclude.pop();
-  if (!ahead.empty()) {
-    if (_charBuffer.capacity() < ahead.size()) {
-      _charBuffer.expandToFit(ahead.size() - 1);
+  const ReadAhead ahead = _aheadOfInclude.pop();
+  if (!ahead.chars.empty()) {
+    if (_charBuffer.capacity() < ahead.chars.size()) {
+      _charBuffer.expandToFit(ahead.chars.size() - 1);
     }
-    std::memcpy(&_charBuffer[0], ahead.data(), ahead.size());
+    std::memcpy(&_charBuffer[0], ahead.chars.data(), ahead.chars.size());
   }
-  _charCount = static_cast<int>(ahead.size());
-  _nulAhead = _nulAheadOfInclude.pop();
+  _charCount = static_cast<int>(ahead.chars.size());
+  _nulAhead = ahead.nulAhead;
   delete _in;
   _in = _inputs.pop();
   _includePaths.pop();
@@ -1273,43 +1272,28 @@ TPTP::SourceRecord* TPTP::getSource()
   }
 }
 
-void TPTP::skipToRPAR()
-{
-  int depth = 0;
-  for (;;) {
-    Token& t = getTok(0);
-    switch (t.tag) {
-    case TAG_EOF: errorAtToken(") not found", t);
-    case TAG_LPAREN: depth++; break;
-    case TAG_RPAREN:
-      if (depth == 0) {
-        resetToks();
-        return;
-      }
-      depth--;
-      break;
-    default: break;
-    }
-    resetToks();
-  }
-}
+void TPTP::skipToRPAR() { skipPastClosing(TAG_LPAREN, TAG_RPAREN, ") not found"); }
 
-void TPTP::skipToRBRA()
+void TPTP::skipToRBRA() { skipPastClosing(TAG_LBRACKET, TAG_RBRACKET, "] not found"); }
+
+// Drops tokens up to and including the close that matches no open among
+// them.
+void TPTP::skipPastClosing(Tag open, Tag close, const char* missing)
 {
   int depth = 0;
   for (;;) {
     Token& t = getTok(0);
-    switch (t.tag) {
-    case TAG_EOF: errorAtToken("] not found", t);
-    case TAG_LBRACKET: depth++; break;
-    case TAG_RBRACKET:
+    if (t.tag == TAG_EOF) {
+      errorAtToken(missing, t);
+    }
+    if (t.tag == open) {
+      depth++;
+    } else if (t.tag == close) {
       if (depth == 0) {
         resetToks();
         return;
       }
       depth--;
-      break;
-    default: break;
     }
     resetToks();
   }

@@ -343,6 +343,7 @@ private:
   SourceRecord* getSource();
   void skipToRPAR();
   void skipToRBRA();
+  void skipPastClosing(Tag open, Tag close, const char* missing);
 
   // ---- formulas
   void simpleFormula();
@@ -374,6 +375,7 @@ private:
   Kernel::Term* createFunctionApplication(const vstring& name, unsigned arity, KnownSymbol* known = nullptr);
   Kernel::Formula* createPredicateApplication(const vstring& name, unsigned arity);
   Kernel::Formula* distinctFormula(unsigned arity);
+  Kernel::FormulaList* disequalities(const Kernel::TermList* constants, size_t n);
   void expandLastDistinct();
   Kernel::Formula* popFormula();
 
@@ -451,9 +453,12 @@ private:
   int _charStart;     // index 0 in _charBuffer
   int _charCount;     // characters from _charStart on, read ahead or (past the end) 0
   bool _nulAhead;     // a NUL byte follows the characters read ahead
-  // characters read ahead from each including file, while the included one is read
-  Lib::Stack<vstring> _aheadOfInclude;
-  Lib::Stack<bool> _nulAheadOfInclude;
+  // what each including file had read ahead, while the included one is read
+  struct ReadAhead {
+    vstring chars;
+    bool nulAhead;
+  };
+  Lib::Stack<ReadAhead> _aheadOfInclude;
   Lib::Array<Token> _tokenBuffer;
   int _tokenCount;    // valid tokens in _tokenBuffer (0 or 1)
   unsigned _line;

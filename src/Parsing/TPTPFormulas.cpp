@@ -791,17 +791,8 @@ Formula* TPTP::distinctFormula(unsigned arity)
     return pending;
   }
 
-  FormulaList* pairs = nullptr;
-  FormulaList** tail = &pairs;
-  unsigned count = 0;
-  for (size_t i = 0; i < constants.size(); i++) {
-    for (size_t j = i + 1; j < constants.size(); j++) {
-      *tail = new FormulaList(
-          new LiteralFormula(Literal::createEquality(false, constants[i], constants[j], sortOf(constants[i]))));
-      tail = (*tail)->tailRef();
-      count++;
-    }
-  }
+  size_t count = constants.size() * (constants.size() - 1) / 2;
+  FormulaList* pairs = disequalities(constants.begin(), constants.size());
   if (count == 0) {
     return Formula::trueFormula();
   }
@@ -813,22 +804,27 @@ Formula* TPTP::distinctFormula(unsigned arity)
   return new JunctionFormula(AND, pairs);
 }
 
+// Each constant unequal to each later one, in that order.
+FormulaList* TPTP::disequalities(const Kernel::TermList* constants, size_t n)
+{
+  FormulaList* pairs = nullptr;
+  FormulaList** tail = &pairs;
+  for (size_t i = 0; i < n; i++) {
+    for (size_t j = i + 1; j < n; j++) {
+      Literal* l = Literal::createEquality(false, constants[i], constants[j], sortOf(constants[i]));
+      *tail = new FormulaList(new LiteralFormula(l));
+      tail = (*tail)->tailRef();
+    }
+  }
+  return pairs;
+}
+
 // Fills the last pending $distinct with its disequalities.
 void TPTP::expandLastDistinct()
 {
   PendingDistinct p = _pendingDistincts.pop();
-  size_t end = _pendingDistinctConstants.size();
-  FormulaList* pairs = nullptr;
-  FormulaList** tail = &pairs;
-  for (size_t i = p.first; i < end; i++) {
-    for (size_t j = i + 1; j < end; j++) {
-      Kernel::TermList left = _pendingDistinctConstants[i];
-      Kernel::TermList right = _pendingDistinctConstants[j];
-      *tail = new FormulaList(new LiteralFormula(Literal::createEquality(false, left, right, sortOf(left))));
-      tail = (*tail)->tailRef();
-    }
-  }
-  p.formula->setArgs(pairs);
+  size_t n = _pendingDistinctConstants.size() - p.first;
+  p.formula->setArgs(disequalities(&_pendingDistinctConstants[p.first], n));
   _pendingDistinctConstants.truncate(p.first);
 }
 
