@@ -501,15 +501,22 @@ VirtualIterator<RobSubstitution*> RobSubstitution::matches(Literal* base, int ba
 
 // ================================================================ application
 
-TermList RobSubstitution::apply(TermList trm, int index) const
+// Walks trm (of bank index) under the bindings, depth first, and folds it
+// bottom up: Fold::variable gives the value of an unbound variable (in the
+// output numbering), Fold::ground that of a shared ground term, and
+// Fold::term that of a term from its original and its arguments' values.
+// The value of the term bound to a root variable is remembered for the call,
+// so a variable bound to a large term costs that term once.
+template <class R, class Fold>
+R RobSubstitution::foldApplied(TermList trm, int index) const
 {
   static Stack<TermList*> toDo(8);
   static Stack<int> toDoIndex(8);
   static Stack<Term*> terms(8);
   static Stack<VarSpec> termRefVars(8);
-  static Stack<TermList> args(8);
-  // the result built for the term bound to a root variable, for this call
-  static DHMap<VarSpec, TermList, VarSpec::Hash1, VarSpec::Hash2> known;
+  static Stack<R> args(8);
+  static DHMap<VarSpec, R, VarSpec::Hash1, VarSpec::Hash2> known;
+  known.reset();
 
   toDo.push(&trm);
   toDoIndex.push(index);
@@ -519,7 +526,7 @@ TermList RobSubstitution::apply(TermList trm, int index) const
     if (tt->isEmpty()) {
       Term* orig = terms.pop();
       unsigned n = orig->arity();
-      TermList built(Term::create(orig, args.end() - n));
+      R built = Fold::term(orig, args.end() - n);
       args.truncate(args.size() - n);
       args.push(built);
       VarSpec ref = termRefVars.pop();
@@ -536,14 +543,14 @@ TermList RobSubstitution::apply(TermList trm, int index) const
     TermSpec ts(*tt, k);
     if (tt->isVar()) {
       VarSpec r = root(tt->isSpecialVar() ? VarSpec(tt->var(), SPECIAL_INDEX) : VarSpec(tt->var(), k));
-      TermList found;
+      R found;
       if (known.find(r, found)) {
         args.push(found);
         continue;
       }
       TermSpec d = deref(r);
       if (d.isVar()) {
-        args.push(d.termWord);
+        args.push(Fold::variable(d.termWord));
         continue;
       }
       ref = r;
@@ -551,7 +558,7 @@ TermList RobSubstitution::apply(TermList trm, int index) const
     }
     Term* t = ts.termWord.term();
     if (sharedGround(t)) {
-      args.push(ts.termWord);
+      args.push(Fold::ground(ts.termWord));
       continue;
     }
     terms.push(t);
@@ -559,9 +566,32 @@ TermList RobSubstitution::apply(TermList trm, int index) const
     toDo.push(t->args());
     toDoIndex.push(ts.bankIndex);
   }
-  known.reset();
   return args.pop();
 }
+
+namespace {
+// apply(): the instance itself
+struct BuildInstance {
+  static TermList variable(TermList v) { return v; }
+  static TermList ground(TermList t) { return t; }
+  static TermList term(Term* orig, const TermList* args) { return TermList(Term::create(orig, args)); }
+};
+// getApplicationResultWeight(): the instance's weight
+struct InstanceWeight {
+  static size_t variable(TermList) { return 1; }
+  static size_t ground(TermList t) { return t.term()->weight(); }
+  static size_t term(Term* orig, const size_t* args)
+  {
+    size_t weight = 1;
+    for (unsigned i = 0; i < orig->arity(); i++) {
+      weight += args[i];
+    }
+    return weight;
+  }
+};
+} // namespace
+
+TermList RobSubstitution::apply(TermList trm, int index) const { return foldApplied<TermList, BuildInstance>(trm, index); }
 
 Literal* RobSubstitution::apply(Literal* lit, int index) const
 {
@@ -581,64 +611,7 @@ Literal* RobSubstitution::apply(Literal* lit, int index) const
 
 size_t RobSubstitution::getApplicationResultWeight(TermList trm, int index) const
 {
-  static Stack<TermList*> toDo(8);
-  static Stack<int> toDoIndex(8);
-  static Stack<Term*> terms(8);
-  static Stack<VarSpec> termRefVars(8);
-  static Stack<size_t> argSizes(8);
-  static DHMap<VarSpec, size_t, VarSpec::Hash1, VarSpec::Hash2> known;
-  known.reset();
-
-  toDo.push(&trm);
-  toDoIndex.push(index);
-  while (toDo.isNonEmpty()) {
-    TermList* tt = toDo.pop();
-    int k = toDoIndex.pop();
-    if (tt->isEmpty()) {
-      Term* orig = terms.pop();
-      size_t weight = 1;
-      for (unsigned i = 0; i < orig->arity(); i++) {
-        weight += argSizes.pop();
-      }
-      argSizes.push(weight);
-      VarSpec ref = termRefVars.pop();
-      if (ref != NO_ROOT) {
-        known.insert(ref, weight);
-      }
-      continue;
-    }
-    if (tt != &trm) {
-      toDo.push(tt->next());
-      toDoIndex.push(k);
-    }
-    VarSpec ref = NO_ROOT;
-    TermSpec ts(*tt, k);
-    if (tt->isVar()) {
-      VarSpec r = root(tt->isSpecialVar() ? VarSpec(tt->var(), SPECIAL_INDEX) : VarSpec(tt->var(), k));
-      size_t found;
-      if (known.find(r, found)) {
-        argSizes.push(found);
-        continue;
-      }
-      TermSpec d = deref(r);
-      if (d.isVar()) {
-        argSizes.push(1);
-        continue;
-      }
-      ref = r;
-      ts = d;
-    }
-    Term* t = ts.termWord.term();
-    if (sharedGround(t)) {
-      argSizes.push(t->weight());
-      continue;
-    }
-    terms.push(t);
-    termRefVars.push(ref);
-    toDo.push(t->args());
-    toDoIndex.push(ts.bankIndex);
-  }
-  return argSizes.pop();
+  return foldApplied<size_t, InstanceWeight>(trm, index);
 }
 
 size_t RobSubstitution::getApplicationResultWeight(Literal* lit, int index) const

@@ -242,6 +242,10 @@ private:
   template <class Fn>
   Lib::VirtualIterator<RobSubstitution*> getAssocIterator(Literal* l1, int l1Index, Literal* l2, int l2Index,
                                                           bool complementary);
+  // The walk over a term as apply() would build it, each bound term visited
+  // once per root variable; R is what each subterm becomes (see the .cpp).
+  template <class R, class Fold>
+  R foldApplied(TermList trm, int index) const;
 
   // recording targets, the current one on top; a null target records nothing
   Lib::Stack<Lib::BacktrackData*> _recordingStack;
