@@ -11,62 +11,154 @@
 
 namespace Kernel {
 
-namespace {
-
-Formula* rebuildBinary(Formula* f, Formula* left, Formula* right)
-{
-  if (left == f->left() && right == f->right()) {
-    return f;
-  }
-  return new BinaryFormula(f->connective(), left, right);
-}
-
-} // namespace
-
 // ---------------------------------------------------------------- the frame
 
-Formula* FormulaTransformer::apply(Formula* f)
+bool FormulaTransformer::Results::changed() const
 {
-  if (!preApply(f)) {
-    return f;
+  for (size_t i = 0; i < _size; i++) {
+    if (_results[i] != _children[i].formula) {
+      return true;
+    }
   }
-  Formula* res;
-  switch (f->connective()) {
-  case LITERAL: res = applyLiteral(f); break;
-  case AND: res = applyAnd(f); break;
-  case OR: res = applyOr(f); break;
-  case IMP: res = applyImp(f); break;
-  case IFF: res = applyIff(f); break;
-  case XOR: res = applyXor(f); break;
-  case NOT: res = applyNot(f); break;
-  case FORALL: res = applyForAll(f); break;
-  case EXISTS: res = applyExists(f); break;
-  case TRUE:
-  case FALSE: res = applyTrueFalse(f); break;
-  case BOOL_TERM: res = new BoolTermFormula(apply(f->getBooleanTerm())); break;
-  default:
-    // named formulas exist only after preprocessing: passed through
-    res = f;
-    break;
-  }
-  postApply(f, res);
-  return res;
+  return false;
 }
 
-Formula* FormulaTransformer::applyJunction(Formula* f)
+// An inner formula gets a frame when it is entered; its children are
+// entered one at a time, and it is built once the last result is in (or
+// endsEarly says so). Each frame's children and results sit on top of the
+// shared stacks while it is open.
+Formula* FormulaTransformer::apply(Formula* f, int polarity)
 {
-  FormulaList* members = f->args();
-  if (!members) {
+  struct Frame {
+    Formula* f; // as preApply left it
+    int polarity;
+    size_t childBase; // its children's first entry in children
+    size_t next; // its child to enter next
+    size_t resultBase; // its children's first entry in results
+    size_t seen; // results endsEarly was asked about
+  };
+  Lib::Stack<Frame> frames;
+  Lib::Stack<Child> children;
+  Lib::Stack<Formula*> results;
+  int outerPolarity = _polarity;
+
+  auto enter = [&](Formula* g, int p) {
+    _polarity = p;
+    if (!preApply(g)) {
+      results.push(g);
+      return;
+    }
+    Formula* res;
+    switch (g->connective()) {
+    case LITERAL: res = applyLiteral(g); break;
+    case TRUE:
+    case FALSE: res = applyTrueFalse(g); break;
+    case BOOL_TERM: res = applyBoolTerm(g); break;
+    case AND:
+    case OR:
+    case IMP:
+    case IFF:
+    case XOR:
+    case NOT:
+    case FORALL:
+    case EXISTS: {
+      size_t base = children.size();
+      pushChildren(g, children);
+      frames.push(Frame{g, _polarity, base, base, results.size(), 0});
+      return;
+    }
+    default:
+      // named formulas exist only after preprocessing: passed through
+      res = g;
+      break;
+    }
+    postApply(g, res);
+    results.push(res);
+  };
+
+  enter(f, polarity);
+  while (frames.isNonEmpty()) {
+    Frame& top = frames.top();
+    _polarity = top.polarity;
+    size_t n = results.size() - top.resultBase;
+    Results sofar(children.begin() + top.childBase, results.begin() + top.resultBase, n);
+    Formula* res = nullptr;
+    bool ended = false;
+    if (n > top.seen) {
+      top.seen = n;
+      ended = endsEarly(top.f, sofar, res);
+    }
+    if (!ended) {
+      if (top.next < children.size()) {
+        Child c = children[top.next++];
+        enter(c.formula, c.polarity);
+        continue;
+      }
+      res = applyInner(top.f, sofar);
+    }
+    Frame fr = frames.pop();
+    children.truncate(fr.childBase);
+    results.truncate(fr.resultBase);
+    postApply(fr.f, res);
+    results.push(res);
+  }
+  _polarity = outerPolarity;
+  return results.pop();
+}
+
+Formula* FormulaTransformer::applyInner(Formula* f, const Results& rs)
+{
+  switch (f->connective()) {
+  case AND: return applyAnd(f, rs);
+  case OR: return applyOr(f, rs);
+  case IMP: return applyImp(f, rs);
+  case IFF: return applyIff(f, rs);
+  case XOR: return applyXor(f, rs);
+  case NOT: return applyNot(f, rs);
+  case FORALL: return applyForAll(f, rs);
+  default: return applyExists(f, rs);
+  }
+}
+
+void FormulaTransformer::pushChildren(Formula* f, Lib::Stack<Child>& out)
+{
+  int p = _polarity;
+  switch (f->connective()) {
+  case AND:
+  case OR:
+    for (FormulaList* it = f->args(); it; it = it->tail()) {
+      out.push(Child{it->head(), p});
+    }
+    break;
+  case IMP:
+    out.push(Child{f->left(), -p});
+    out.push(Child{f->right(), p});
+    break;
+  case IFF:
+  case XOR:
+    out.push(Child{f->left(), 0});
+    out.push(Child{f->right(), 0});
+    break;
+  case NOT:
+    out.push(Child{f->uarg(), -p});
+    break;
+  default:
+    out.push(Child{f->qarg(), p});
+    break;
+  }
+}
+
+Formula* FormulaTransformer::applyBoolTerm(Formula* f) { return new BoolTermFormula(apply(f->getBooleanTerm())); }
+
+Formula* FormulaTransformer::applyJunction(Formula* f, const Results& rs)
+{
+  if (!rs.changed()) {
     return f;
   }
   FormulaList* result = nullptr;
   FormulaList** link = &result;
-  bool changed = false;
-  for (FormulaList* it = members; it; it = it->tail()) {
-    Formula* g = apply(it->head());
-    if (g != it->head()) {
-      changed = true;
-    }
+  for (size_t i = 0; i < rs.size(); i++) {
+    Formula* g = rs[i];
     if (g->connective() == f->connective()) {
       // one level of flattening
       for (FormulaList* sub = g->args(); sub; sub = sub->tail()) {
@@ -77,10 +169,6 @@ Formula* FormulaTransformer::applyJunction(Formula* f)
       *link = new FormulaList(g);
       link = (*link)->tailRef();
     }
-  }
-  if (!changed) {
-    FormulaList::destroy(result);
-    return f;
   }
   return new JunctionFormula(f->connective(), result);
 }
@@ -96,23 +184,21 @@ Formula* FormulaTransformer::rebuildNot(Formula* f, Formula* newArg)
   return new NegatedFormula(newArg);
 }
 
-Formula* FormulaTransformer::applyNot(Formula* f) { return rebuildNot(f, apply(f->uarg())); }
-
-Formula* FormulaTransformer::applyBinary(Formula* f)
+Formula* FormulaTransformer::applyBinary(Formula* f, const Results& rs)
 {
-  Formula* left = apply(f->left());
-  Formula* right = apply(f->right());
-  return rebuildBinary(f, left, right);
+  if (rs[0] == f->left() && rs[1] == f->right()) {
+    return f;
+  }
+  return new BinaryFormula(f->connective(), rs[0], rs[1]);
 }
 
-Formula* FormulaTransformer::applyQuantified(Formula* f)
+Formula* FormulaTransformer::applyQuantified(Formula* f, const Results& rs)
 {
-  Formula* g = apply(f->qarg());
-  if (g == f->qarg()) {
+  if (rs[0] == f->qarg()) {
     return f;
   }
   // the variable list is shared; the sort list is dropped
-  return new QuantifiedFormula(f->connective(), f->vars(), nullptr, g);
+  return new QuantifiedFormula(f->connective(), f->vars(), nullptr, rs[0]);
 }
 
 TermList FormulaTransformer::apply(TermList t)
@@ -177,7 +263,7 @@ Formula* TermTransformerTransformTransformedFormulaTransformer::applyLiteral(For
 
 // ---------------------------------------------------------------- polarity
 
-PolarityAwareFormulaTransformer::PolarityAwareFormulaTransformer() : _varSorts(nullptr), _polarity(1)
+PolarityAwareFormulaTransformer::PolarityAwareFormulaTransformer() : _varSorts(nullptr)
 {
   Lib::Recycler::get(_varSorts);
 }
@@ -188,43 +274,13 @@ Formula* PolarityAwareFormulaTransformer::transformWithPolarity(Formula* f, int 
 {
   _varSorts->reset();
   SortHelper::collectVariableSorts(f, *_varSorts);
-  _polarity = polarity;
-  return apply(f);
+  return apply(f, polarity);
 }
 
 unsigned PolarityAwareFormulaTransformer::getVarSort(unsigned var) const
 {
   unsigned sort;
   return _varSorts->find(var, sort) ? sort : 0;
-}
-
-Formula* PolarityAwareFormulaTransformer::applyNot(Formula* f)
-{
-  int saved = _polarity;
-  _polarity = -saved;
-  Formula* g = apply(f->uarg());
-  _polarity = saved;
-  return rebuildNot(f, g);
-}
-
-Formula* PolarityAwareFormulaTransformer::applyImp(Formula* f)
-{
-  int saved = _polarity;
-  _polarity = -saved;
-  Formula* left = apply(f->left());
-  _polarity = saved;
-  Formula* right = apply(f->right());
-  return rebuildBinary(f, left, right);
-}
-
-Formula* PolarityAwareFormulaTransformer::applyBinary(Formula* f)
-{
-  int saved = _polarity;
-  _polarity = 0;
-  Formula* left = apply(f->left());
-  Formula* right = apply(f->right());
-  _polarity = saved;
-  return rebuildBinary(f, left, right);
 }
 
 // ---------------------------------------------------------------- unit transformers

@@ -14,9 +14,10 @@
  * with a formula-transformation record; and a scan-then-apply frame over a
  * whole problem, with a literal-replacing variant for clauses too.
  *
- * The hooks recurse along the formula's structure (each hook may be
- * overridden, so the walk is the call chain); terms inside boolean terms are
- * walked the same way.
+ * The walk keeps its own stack, since formulas can nest far deeper than the
+ * native stack allows: an inner formula first lists its children, and its
+ * hook builds it from their results. Terms inside boolean terms are walked
+ * recursively, each formula in them by a walk of its own.
  */
 #ifndef KERNEL_FORMULATRANSFORMER_HPP
 #define KERNEL_FORMULATRANSFORMER_HPP
@@ -45,34 +46,91 @@ public:
   virtual ~FormulaTransformer() {}
 
 protected:
-  // May replace f; returning false ends the step with f as left here,
-  // without a connective hook and without postApply.
+  // A formula below an inner formula, with the polarity it is met at.
+  struct Child {
+    Formula* formula;
+    int polarity;
+  };
+
+  // The children an inner formula listed, in the order of the walk, and the
+  // results of those transformed so far, index by index.
+  class Results {
+  public:
+    Results(const Child* children, Formula* const* results, size_t size)
+        : _children(children), _results(results), _size(size)
+    {
+    }
+    size_t size() const { return _size; }
+    Formula* operator[](size_t i) const { return _results[i]; }
+    Formula* child(size_t i) const { return _children[i].formula; }
+    // Whether some result is not the child it came from.
+    bool changed() const;
+
+  private:
+    const Child* _children;
+    Formula* const* _results;
+    size_t _size;
+  };
+
+  // ---- at every formula
+  // May replace f, and set the polarity at which it is transformed;
+  // returning false ends the step with f as left here, without a
+  // connective hook and without postApply.
   virtual bool preApply(Formula*&) { return true; }
   // May replace the result; orig is the formula as preApply left it.
   virtual void postApply(Formula* /*orig*/, Formula*& /*result*/) {}
 
+  // ---- the leaves
   virtual Formula* applyLiteral(Formula* f) { return f; }
-  virtual Formula* applyAnd(Formula* f) { return applyJunction(f); }
-  virtual Formula* applyOr(Formula* f) { return applyJunction(f); }
-  virtual Formula* applyJunction(Formula* f);
-  virtual Formula* applyNot(Formula* f);
-  virtual Formula* applyImp(Formula* f) { return applyBinary(f); }
-  virtual Formula* applyIff(Formula* f) { return applyBinary(f); }
-  virtual Formula* applyXor(Formula* f) { return applyBinary(f); }
-  virtual Formula* applyBinary(Formula* f);
-  virtual Formula* applyForAll(Formula* f) { return applyQuantified(f); }
-  virtual Formula* applyExists(Formula* f) { return applyQuantified(f); }
-  virtual Formula* applyQuantified(Formula* f);
   virtual Formula* applyTrueFalse(Formula* f) { return f; }
+  // The base rule: the term transformed by apply(TermList), in a new node.
+  virtual Formula* applyBoolTerm(Formula* f);
 
-  Formula* apply(Formula* f);
+  // ---- inner formulas (junctions, negations, binaries, quantifiers)
+  // Lists the children to transform, in that order, each with its
+  // polarity. The base rule takes them in the formula's own order; a
+  // negation and the left side of an implication flip the polarity, the
+  // sides of an equivalence or exclusive or are at polarity 0.
+  virtual void pushChildren(Formula* f, Lib::Stack<Child>& out);
+  // Asked after each child's result; returning true ends the step with
+  // result, leaving the remaining children alone.
+  virtual bool endsEarly(Formula* /*f*/, const Results& /*sofar*/, Formula*& /*result*/) { return false; }
+  // The formula from its children's results, once all are in.
+  virtual Formula* applyAnd(Formula* f, const Results& rs) { return applyJunction(f, rs); }
+  virtual Formula* applyOr(Formula* f, const Results& rs) { return applyJunction(f, rs); }
+  virtual Formula* applyJunction(Formula* f, const Results& rs);
+  virtual Formula* applyNot(Formula* f, const Results& rs) { return rebuildNot(f, rs[0]); }
+  virtual Formula* applyImp(Formula* f, const Results& rs) { return applyBinary(f, rs); }
+  virtual Formula* applyIff(Formula* f, const Results& rs) { return applyBinary(f, rs); }
+  virtual Formula* applyXor(Formula* f, const Results& rs) { return applyBinary(f, rs); }
+  virtual Formula* applyBinary(Formula* f, const Results& rs);
+  virtual Formula* applyForAll(Formula* f, const Results& rs) { return applyQuantified(f, rs); }
+  virtual Formula* applyExists(Formula* f, const Results& rs) { return applyQuantified(f, rs); }
+  virtual Formula* applyQuantified(Formula* f, const Results& rs);
+
+  // The walk, started at the current polarity or at the given one; the
+  // current polarity is as before afterwards.
+  Formula* apply(Formula* f) { return apply(f, _polarity); }
+  Formula* apply(Formula* f, int polarity);
   // A boolean term: a variable stays, a shared term stays, special and
   // other unshared terms are rebuilt from their transformed parts.
   TermList apply(TermList t);
 
+  // The polarity of the formula a hook is given: 1, -1, or 0 under an
+  // equivalence or exclusive or, unless a subclass gives its children
+  // others.
+  int polarity() const { return _polarity; }
+  // For preApply: the polarity at which the formula it leaves is met.
+  void setPolarity(int polarity) { _polarity = polarity; }
+
   // The base rule of NOT once the operand is transformed: an unchanged
   // operand gives f, a negated result loses both negations.
   static Formula* rebuildNot(Formula* f, Formula* newArg);
+
+private:
+  Formula* applyInner(Formula* f, const Results& rs);
+
+  int _polarity = 1;
 };
 
 // Applies a top-down term transformer to every literal.
@@ -113,14 +171,7 @@ public:
   unsigned getVarSort(unsigned var) const;
 
 protected:
-  Formula* applyNot(Formula* f) override;
-  Formula* applyImp(Formula* f) override;
-  Formula* applyBinary(Formula* f) override;
-
-  int polarity() const { return _polarity; }
-
   Lib::DHMap<unsigned, unsigned>* _varSorts; // from the recycling pool
-  int _polarity;
 };
 
 // A transformation of formula units; clauses are left alone.

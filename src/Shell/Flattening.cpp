@@ -1,5 +1,6 @@
 #include "Shell/Flattening.hpp"
 
+#include "Kernel/FormulaTransformer.hpp"
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Inference.hpp"
 #include "Kernel/Signature.hpp"
@@ -31,157 +32,106 @@ FormulaUnit* Flattening::flatten(FormulaUnit* unit)
   return res;
 }
 
-// The walk keeps its own stack, since formulas can nest far deeper than the
-// native stack allows. A junction's frame lists its members with those of
-// nested junctions of the same kind spliced in, then flattens them in order.
-Formula* Flattening::flatten(Formula* f)
-{
-  struct Frame {
-    Formula* f;
-    size_t memberBase; // the junction's first entry in members
-    size_t next; // its next member to flatten
-    size_t resultBase; // its children's first entry in results
-    bool changed;
-  };
-  Lib::Stack<Frame> frames;
-  Lib::Stack<Formula*> members; // of every open junction
-  Lib::Stack<Formula*> results;
+// A junction lists its members with those of nested junctions of the same
+// kind spliced in, and is built from their results.
+class Flattening::FormulaWalk : public FormulaTransformer {
+protected:
+  Formula* applyLiteral(Formula* g) override { return flattenLiteralFormula(g); }
 
-  auto enter = [&](Formula* g) {
-    Connective c = g->connective();
-    Frame fr{g, members.size(), members.size(), results.size(), false};
-    switch (c) {
-    case LITERAL:
-      results.push(flattenLiteralFormula(g));
-      return;
-    case AND:
-    case OR:
-      fr.changed = junctionMembers(g->args(), c, members);
-      break;
-    case IMP:
-    case IFF:
-    case XOR:
-      members.push(g->left());
-      members.push(g->right());
-      break;
-    case NOT:
-      members.push(g->uarg());
-      break;
-    case FORALL:
-    case EXISTS:
-      members.push(g->qarg());
-      break;
-    case BOOL_TERM: {
-      TermList t = g->getBooleanTerm();
-      TermList s = flatten(t);
-      results.push(s == t ? g : new BoolTermFormula(s));
-      return;
-    }
-    default:
-      results.push(g);
-      return;
-    }
-    frames.push(fr);
-  };
+  Formula* applyBoolTerm(Formula* g) override
+  {
+    TermList t = g->getBooleanTerm();
+    TermList s = flatten(t);
+    return s == t ? g : new BoolTermFormula(s);
+  }
 
-  auto finish = [&](Frame& fr) -> Formula* {
-    Formula* g = fr.f;
+  void pushChildren(Formula* g, Lib::Stack<Child>& out) override
+  {
+    if (g->connective() == AND || g->connective() == OR) {
+      pushJunctionMembers(g, out);
+      return;
+    }
+    FormulaTransformer::pushChildren(g, out);
+  }
+
+  Formula* applyJunction(Formula* g, const Results& rs) override
+  {
     Connective c = g->connective();
-    Formula** rs = results.begin() + fr.resultBase;
-    switch (c) {
-    case AND:
-    case OR: {
-      size_t n = results.size() - fr.resultBase;
-      bool changed = fr.changed;
-      for (size_t i = 0; i < n; i++) {
-        changed |= rs[i] != members[fr.memberBase + i];
-      }
-      if (!changed) {
-        return g;
-      }
-      FormulaList* out = nullptr;
-      for (size_t i = n; i > 0; i--) {
-        out = new FormulaList(rs[i - 1], out);
-      }
-      return new JunctionFormula(c, out);
+    bool changed = rs.changed();
+    for (FormulaList* l = g->args(); l && !changed; l = l->tail()) {
+      changed = l->head()->connective() == c; // members were spliced in
     }
-    case IMP:
-    case IFF:
-    case XOR: {
-      Formula* l = rs[0];
-      Formula* r = rs[1];
-      return l == g->left() && r == g->right() ? g : new BinaryFormula(c, l, r);
-    }
-    case NOT: {
-      Formula* h = rs[0];
-      if (h->connective() == NOT) {
-        return h->uarg();
-      }
-      if (h->connective() == LITERAL) {
-        return new LiteralFormula(Literal::complementaryLiteral(h->literal()));
-      }
-      return h == g->uarg() ? g : new NegatedFormula(h);
-    }
-    case FORALL:
-    case EXISTS: {
-      Formula* h = rs[0];
-      if (h->connective() == c) {
-        VList* vars = VList::concat(VList::copy(g->vars()), h->vars());
-        SList* sorts = nullptr;
-        if (g->sorts() && h->sorts()) {
-          sorts = SList::concat(SList::copy(g->sorts()), h->sorts());
-        }
-        return new QuantifiedFormula(c, vars, sorts, h->qarg());
-      }
-      return h == g->qarg() ? g : new QuantifiedFormula(c, g->vars(), g->sorts(), h);
-    }
-    default:
+    if (!changed) {
       return g;
     }
-  };
-
-  enter(f);
-  while (frames.isNonEmpty()) {
-    Frame& top = frames.top();
-    if (top.next < members.size()) {
-      enter(members[top.next++]);
-      continue;
+    FormulaList* out = nullptr;
+    for (size_t i = rs.size(); i > 0; i--) {
+      out = new FormulaList(rs[i - 1], out);
     }
-    Frame fr = frames.pop();
-    Formula* g = finish(fr);
-    members.truncate(fr.memberBase);
-    results.truncate(fr.resultBase);
-    results.push(g);
+    return new JunctionFormula(c, out);
   }
-  return results.pop();
-}
 
-bool Flattening::junctionMembers(FormulaList* fs, Connective c, Lib::Stack<Formula*>& out)
+  Formula* applyNot(Formula* g, const Results& rs) override
+  {
+    Formula* h = rs[0];
+    if (h->connective() == NOT) {
+      return h->uarg();
+    }
+    if (h->connective() == LITERAL) {
+      return new LiteralFormula(Literal::complementaryLiteral(h->literal()));
+    }
+    return h == g->uarg() ? g : new NegatedFormula(h);
+  }
+
+  Formula* applyQuantified(Formula* g, const Results& rs) override
+  {
+    Connective c = g->connective();
+    Formula* h = rs[0];
+    if (h->connective() == c) {
+      VList* vars = VList::concat(VList::copy(g->vars()), h->vars());
+      SList* sorts = nullptr;
+      if (g->sorts() && h->sorts()) {
+        sorts = SList::concat(SList::copy(g->sorts()), h->sorts());
+      }
+      return new QuantifiedFormula(c, vars, sorts, h->qarg());
+    }
+    return h == g->qarg() ? g : new QuantifiedFormula(c, g->vars(), g->sorts(), h);
+  }
+
+private:
+  // The members of the junction g, with those of nested junctions of its
+  // connective spliced in, left to right.
+  void pushJunctionMembers(Formula* g, Lib::Stack<Child>& out)
+  {
+    Connective c = g->connective();
+    Lib::Stack<FormulaList*> pending(8);
+    FormulaList* cell = g->args();
+    for (;;) {
+      if (!cell) {
+        if (pending.isEmpty()) {
+          break;
+        }
+        cell = pending.pop();
+        continue;
+      }
+      Formula* member = cell->head();
+      if (member->connective() == c) {
+        if (cell->tail()) {
+          pending.push(cell->tail());
+        }
+        cell = member->args();
+        continue;
+      }
+      out.push(Child{member, polarity()});
+      cell = cell->tail();
+    }
+  }
+};
+
+Formula* Flattening::flatten(Formula* f)
 {
-  Lib::Stack<FormulaList*> pending(8);
-  bool nested = false;
-  FormulaList* cell = fs;
-  for (;;) {
-    if (!cell) {
-      if (pending.isEmpty()) {
-        break;
-      }
-      cell = pending.pop();
-      continue;
-    }
-    Formula* member = cell->head();
-    if (member->connective() == c) {
-      if (cell->tail()) {
-        pending.push(cell->tail());
-      }
-      cell = member->args();
-      nested = true;
-      continue;
-    }
-    out.push(member);
-    cell = cell->tail();
-  }
-  return nested;
+  FormulaWalk walk;
+  return walk.transform(f);
 }
 
 namespace {

@@ -14,7 +14,6 @@
 
 #include "Kernel/Formula.hpp"
 #include "Kernel/Term.hpp"
-#include "Runtime/Stack.hpp"
 
 namespace Kernel {
 class FormulaUnit;
@@ -33,10 +32,9 @@ public:
   static Kernel::Formula* getFlattennedNegation(Kernel::Formula* f);
 
 private:
+  class FormulaWalk;
+
   static Kernel::Formula* flattenLiteralFormula(Kernel::Formula* f);
-  // Pushes the members of a c-junction over fs, with those of nested
-  // c-junctions spliced in; true when there were such.
-  static bool junctionMembers(Kernel::FormulaList* fs, Kernel::Connective c, Lib::Stack<Kernel::Formula*>& out);
 };
 
 } // namespace Shell

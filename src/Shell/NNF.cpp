@@ -1,5 +1,6 @@
 #include "Shell/NNF.hpp"
 
+#include "Kernel/FormulaTransformer.hpp"
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Inference.hpp"
 #include "Kernel/Signature.hpp"
@@ -22,82 +23,155 @@ Formula* junction2(Connective c, Formula* a, Formula* b)
   return new JunctionFormula(c, new FormulaList(a, new FormulaList(b)));
 }
 
-struct Child {
-  Formula* f;
-  bool polarity;
+// Both normal forms as one walk, at polarity 1 or -1. A negation is
+// stepped over with the polarity flipped, so its operand's result is the
+// negation's. In NNF an equivalence or exclusive or is expanded in place
+// first; in ENNF it stays, its sides positive.
+class NormalForm : public FormulaTransformer {
+public:
+  explicit NormalForm(bool extended) : _extended(extended) {}
+
+  Formula* normalise(Formula* f, bool positive) { return apply(f, positive ? 1 : -1); }
+
+protected:
+  bool preApply(Formula*& g) override
+  {
+    while (true) {
+      bool p = positive();
+      switch (g->connective()) {
+      case NOT:
+        g = g->uarg();
+        setPolarity(-polarity());
+        continue;
+      case IFF:
+      case XOR: {
+        if (_extended) {
+          return true;
+        }
+        Formula* a = g->left();
+        Formula* b = g->right();
+        if ((g->connective() == IFF) == p) {
+          // both directions of the equivalence
+          g = junction2(AND, new BinaryFormula(IMP, a, b), new BinaryFormula(IMP, b, a));
+        } else {
+          g = junction2(AND, junction2(OR, a, b), junction2(OR, new NegatedFormula(a), new NegatedFormula(b)));
+        }
+        setPolarity(1);
+        continue;
+      }
+      case LITERAL:
+      case AND:
+      case OR:
+      case IMP:
+      case FORALL:
+      case EXISTS:
+      case TRUE:
+      case FALSE:
+        return true;
+      case BOOL_TERM:
+        if (_extended) {
+          return true;
+        }
+        // a boolean term in NNF: only reached outside the pipeline's contract
+        g = p ? g : new NegatedFormula(g);
+        return false;
+      default:
+        if (!_extended && !p) {
+          g = new NegatedFormula(g);
+        }
+        return false;
+      }
+    }
+  }
+
+  Formula* applyLiteral(Formula* g) override
+  {
+    Literal* l = g->literal();
+    Literal* m = _extended ? NNF::ennf(l, true) : l;
+    if (positive()) {
+      return m == l ? g : new LiteralFormula(m);
+    }
+    return new LiteralFormula(Literal::complementaryLiteral(m));
+  }
+
+  Formula* applyTrueFalse(Formula* g) override
+  {
+    if (positive()) {
+      return g;
+    }
+    return g->connective() == TRUE ? Formula::falseFormula() : Formula::trueFormula();
+  }
+
+  // only in ENNF
+  Formula* applyBoolTerm(Formula* g) override
+  {
+    TermList t = g->getBooleanTerm();
+    TermList s = NNF::ennf(t, positive());
+    if (s != t) {
+      return new BoolTermFormula(s);
+    }
+    return positive() ? g : new NegatedFormula(g);
+  }
+
+  // an implication's right side is normalised before its left one
+  void pushChildren(Formula* g, Lib::Stack<Child>& out) override
+  {
+    switch (g->connective()) {
+    case IMP:
+      out.push(Child{g->right(), polarity()});
+      out.push(Child{g->left(), -polarity()});
+      break;
+    case IFF:
+    case XOR:
+      out.push(Child{g->left(), 1});
+      out.push(Child{g->right(), 1});
+      break;
+    default:
+      FormulaTransformer::pushChildren(g, out);
+      break;
+    }
+  }
+
+  Formula* applyJunction(Formula* g, const Results& rs) override
+  {
+    if (!rs.changed()) {
+      return g;
+    }
+    FormulaList* out = nullptr;
+    for (size_t i = rs.size(); i > 0; i--) {
+      out = new FormulaList(rs[i - 1], out);
+    }
+    return new JunctionFormula(positive() ? g->connective() : dual(g->connective()), out);
+  }
+
+  Formula* applyImp(Formula*, const Results& rs) override { return junction2(positive() ? OR : AND, rs[1], rs[0]); }
+
+  // equivalences and exclusive ors, only in ENNF
+  Formula* applyBinary(Formula* g, const Results& rs) override
+  {
+    Formula* l = rs[0];
+    Formula* r = rs[1];
+    Connective c = g->connective();
+    if (positive()) {
+      return l == g->left() && r == g->right() ? g : new BinaryFormula(c, l, r);
+    }
+    return new BinaryFormula(c == IFF ? XOR : IFF, l, r);
+  }
+
+  Formula* applyQuantified(Formula* g, const Results& rs) override
+  {
+    if (rs[0] == g->qarg()) {
+      return g;
+    }
+    Connective c = g->connective();
+    return new QuantifiedFormula(positive() ? c : dualQuantifier(c), g->vars(), g->sorts(), rs[0]);
+  }
+
+private:
+  bool positive() const { return polarity() > 0; }
+
+  bool _extended;
 };
-
-// Normalises f under polarity with explicit stacks, since formulas can nest
-// far deeper than the native stack allows. open(g, polarity, children)
-// either returns g's result at once, or pushes g's children (with their
-// polarities, in the order in which they are to be normalised) and returns
-// nullptr; it may replace g and polarity by what g's result is the result
-// of. close(g, polarity, children, results, n) then builds g's result.
-template <class Open, class Close>
-Formula* walk(Formula* f, bool polarity, Open open, Close close)
-{
-  struct Frame {
-    Formula* f;
-    bool polarity;
-    size_t childBase;
-    size_t next;
-  };
-  Lib::Stack<Frame> frames;
-  Lib::Stack<Child> children; // of every open frame
-  Lib::Stack<Formula*> results; // of the children normalised so far
-
-  auto enter = [&](Formula* g, bool p) {
-    size_t base = children.size();
-    Formula* r = open(g, p, children);
-    if (r) {
-      results.push(r);
-      return;
-    }
-    frames.push(Frame{g, p, base, base});
-  };
-
-  enter(f, polarity);
-  while (frames.isNonEmpty()) {
-    Frame& top = frames.top();
-    if (top.next < children.size()) {
-      Child ch = children[top.next++];
-      enter(ch.f, ch.polarity);
-      continue;
-    }
-    Frame fr = frames.pop();
-    size_t n = children.size() - fr.childBase;
-    size_t resultBase = results.size() - n;
-    Formula* r = close(fr.f, fr.polarity, children.begin() + fr.childBase, results.begin() + resultBase, n);
-    children.truncate(fr.childBase);
-    results.truncate(resultBase);
-    results.push(r);
-  }
-  return results.pop();
-}
-
-// A junction's members as results, or the junction itself when none changed.
-Formula* closeJunction(Formula* g, bool polarity, Child* kids, Formula** rs, size_t n)
-{
-  bool changed = false;
-  for (size_t i = 0; i < n; i++) {
-    changed |= rs[i] != kids[i].f;
-  }
-  if (!changed) {
-    return g;
-  }
-  FormulaList* out = nullptr;
-  for (size_t i = n; i > 0; i--) {
-    out = new FormulaList(rs[i - 1], out);
-  }
-  return new JunctionFormula(polarity ? g->connective() : dual(g->connective()), out);
-}
-
-void pushMembers(Formula* g, bool polarity, Lib::Stack<Child>& children)
-{
-  for (FormulaList* c = g->args(); c; c = c->tail()) {
-    children.push(Child{c->head(), polarity});
-  }
-}
 
 // The members under the polarity, each through norm; the input list itself
 // when no member changed.
@@ -145,67 +219,10 @@ FormulaList* NNF::nnf(FormulaList* fs, bool polarity)
   return listThrough(fs, polarity, [](Formula* f, bool p) { return nnf(f, p); });
 }
 
-// An implication's right side is normalised before its left one.
 Formula* NNF::nnf(Formula* f, bool polarity)
 {
-  auto open = [](Formula*& g, bool& p, Lib::Stack<Child>& children) -> Formula* {
-    while (true) {
-      Connective c = g->connective();
-      switch (c) {
-      case LITERAL:
-        return p ? g : new LiteralFormula(Literal::complementaryLiteral(g->literal()));
-      case AND:
-      case OR:
-        pushMembers(g, p, children);
-        return nullptr;
-      case IMP:
-        children.push(Child{g->right(), p});
-        children.push(Child{g->left(), !p});
-        return nullptr;
-      case IFF:
-      case XOR: {
-        Formula* a = g->left();
-        Formula* b = g->right();
-        if ((c == IFF) == p) {
-          // both directions of the equivalence
-          g = junction2(AND, new BinaryFormula(IMP, a, b), new BinaryFormula(IMP, b, a));
-        } else {
-          g = junction2(AND, junction2(OR, a, b), junction2(OR, new NegatedFormula(a), new NegatedFormula(b)));
-        }
-        p = true;
-        continue;
-      }
-      case NOT:
-        g = g->uarg();
-        p = !p;
-        continue;
-      case FORALL:
-      case EXISTS:
-        children.push(Child{g->qarg(), p});
-        return nullptr;
-      case TRUE:
-        return p ? g : Formula::falseFormula();
-      case FALSE:
-        return p ? g : Formula::trueFormula();
-      default:
-        // a boolean term: only reached outside the pipeline's contract
-        return p ? g : new NegatedFormula(g);
-      }
-    }
-  };
-  auto close = [](Formula* g, bool p, Child* kids, Formula** rs, size_t n) -> Formula* {
-    Connective c = g->connective();
-    switch (c) {
-    case IMP:
-      return junction2(p ? OR : AND, rs[1], rs[0]);
-    case FORALL:
-    case EXISTS:
-      return rs[0] == g->qarg() ? g : new QuantifiedFormula(p ? c : dualQuantifier(c), g->vars(), g->sorts(), rs[0]);
-    default:
-      return closeJunction(g, p, kids, rs, n);
-    }
-  };
-  return walk(f, polarity, open, close);
+  NormalForm walk(false);
+  return walk.normalise(f, polarity);
 }
 
 // ---------------------------------------------------------------- ENNF
@@ -232,80 +249,10 @@ FormulaList* NNF::ennf(FormulaList* fs, bool polarity)
   return listThrough(fs, polarity, [](Formula* f, bool p) { return ennf(f, p); });
 }
 
-// An implication's right side is normalised before its left one.
 Formula* NNF::ennf(Formula* f, bool polarity)
 {
-  auto open = [](Formula*& g, bool& p, Lib::Stack<Child>& children) -> Formula* {
-    while (true) {
-      switch (g->connective()) {
-      case LITERAL: {
-        Literal* l = g->literal();
-        Literal* m = ennf(l, true);
-        if (p) {
-          return m == l ? g : new LiteralFormula(m);
-        }
-        return new LiteralFormula(Literal::complementaryLiteral(m));
-      }
-      case AND:
-      case OR:
-        pushMembers(g, p, children);
-        return nullptr;
-      case IMP:
-        children.push(Child{g->right(), p});
-        children.push(Child{g->left(), !p});
-        return nullptr;
-      case IFF:
-      case XOR:
-        children.push(Child{g->left(), true});
-        children.push(Child{g->right(), true});
-        return nullptr;
-      case NOT:
-        g = g->uarg();
-        p = !p;
-        continue;
-      case FORALL:
-      case EXISTS:
-        children.push(Child{g->qarg(), p});
-        return nullptr;
-      case BOOL_TERM: {
-        TermList t = g->getBooleanTerm();
-        TermList s = ennf(t, p);
-        if (s != t) {
-          return new BoolTermFormula(s);
-        }
-        return p ? g : new NegatedFormula(g);
-      }
-      case TRUE:
-        return p ? g : Formula::falseFormula();
-      case FALSE:
-        return p ? g : Formula::trueFormula();
-      default:
-        return g;
-      }
-    }
-  };
-  auto close = [](Formula* g, bool p, Child* kids, Formula** rs, size_t n) -> Formula* {
-    Connective c = g->connective();
-    switch (c) {
-    case IMP:
-      return junction2(p ? OR : AND, rs[1], rs[0]);
-    case IFF:
-    case XOR: {
-      Formula* l = rs[0];
-      Formula* r = rs[1];
-      if (p) {
-        return l == g->left() && r == g->right() ? g : new BinaryFormula(c, l, r);
-      }
-      return new BinaryFormula(c == IFF ? XOR : IFF, l, r);
-    }
-    case FORALL:
-    case EXISTS:
-      return rs[0] == g->qarg() ? g : new QuantifiedFormula(p ? c : dualQuantifier(c), g->vars(), g->sorts(), rs[0]);
-    default:
-      return closeJunction(g, p, kids, rs, n);
-    }
-  };
-  return walk(f, polarity, open, close);
+  NormalForm walk(true);
+  return walk.normalise(f, polarity);
 }
 
 Literal* NNF::ennf(Literal* l, bool)

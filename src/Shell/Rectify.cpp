@@ -1,5 +1,8 @@
 #include "Shell/Rectify.hpp"
 
+#include <algorithm>
+
+#include "Kernel/FormulaTransformer.hpp"
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Inference.hpp"
 #include "Kernel/SubstHelper.hpp"
@@ -91,127 +94,86 @@ void Rectify::rectify(Lib::List<Unit*>*& units)
 
 // ---------------------------------------------------------------- formulas
 
-// The walk keeps its own stack, since formulas can nest far deeper than the
-// native stack allows. A formula is entered when its frame is pushed (its
-// quantifier binds then) and finished when all its children have results.
-Formula* Rectify::rectify(Formula* f)
-{
-  struct Frame {
-    Formula* f;
-    size_t childBase; // its children's first entry in children
-    size_t resultBase; // its children's first entry in results
-  };
-  Lib::Stack<Frame> frames;
-  Lib::Stack<Formula*> children; // of every open frame, next one on top
-  Lib::Stack<Formula*> results;
+// The formula walk: a quantifier binds its variables when it is entered and
+// rectifies them once its body is done, so numbers go out in visiting order.
+class Rectify::FormulaWalk : public FormulaTransformer {
+public:
+  explicit FormulaWalk(Rectify& owner) : _owner(owner) {}
 
-  auto enter = [&](Formula* g) {
-    size_t childBase = children.size();
-    switch (g->connective()) {
-    case LITERAL: {
-      Literal* l = g->literal();
-      Literal* m = rectify(l);
-      results.push(m == l ? g : new LiteralFormula(m));
-      return;
-    }
-    case BOOL_TERM:
-      results.push(new BoolTermFormula(rectify(g->getBooleanTerm())));
-      return;
-    case AND:
-    case OR:
-      // the members are taken from the last to the first: the first ends up on top
-      for (FormulaList* c = g->args(); c; c = c->tail()) {
-        children.push(c->head());
-      }
-      break;
-    case IMP:
-    case IFF:
-    case XOR:
-      children.push(g->right());
-      children.push(g->left());
-      break;
-    case NOT:
-      children.push(g->uarg());
-      break;
-    case FORALL:
-    case EXISTS:
-      bindVars(g->vars());
-      children.push(g->qarg());
-      break;
-    default:
-      results.push(g);
-      return;
-    }
-    frames.push(Frame{g, childBase, results.size()});
-  };
+protected:
+  Formula* applyLiteral(Formula* g) override
+  {
+    Literal* l = g->literal();
+    Literal* m = _owner.rectify(l);
+    return m == l ? g : new LiteralFormula(m);
+  }
 
-  auto finish = [&](Frame& fr) -> Formula* {
-    Formula* g = fr.f;
-    Formula** rs = results.begin() + fr.resultBase;
-    switch (g->connective()) {
-    case AND:
-    case OR: {
-      // rs holds the members' results from the last member to the first;
-      // the input's cells are kept for the unchanged tail
-      Lib::Stack<FormulaList*> cells;
-      for (FormulaList* c = g->args(); c; c = c->tail()) {
-        cells.push(c);
-      }
-      FormulaList* result = nullptr;
-      bool changed = false;
-      size_t i = 0;
-      while (cells.isNonEmpty()) {
-        FormulaList* cell = cells.pop();
-        Formula* h = rs[i++];
-        if (!changed && h == cell->head()) {
-          result = cell;
-          continue;
-        }
-        changed = true;
-        result = new FormulaList(h, result);
-      }
-      return result == g->args() ? g : new JunctionFormula(g->connective(), result);
+  Formula* applyBoolTerm(Formula* g) override { return new BoolTermFormula(_owner.rectify(g->getBooleanTerm())); }
+
+  void pushChildren(Formula* g, Lib::Stack<Child>& out) override
+  {
+    size_t base = out.size();
+    if (g->connective() == FORALL || g->connective() == EXISTS) {
+      _owner.bindVars(g->vars());
     }
-    case IMP:
-    case IFF:
-    case XOR: {
-      Formula* l = rs[0];
-      Formula* r = rs[1];
-      return l == g->left() && r == g->right() ? g : new BinaryFormula(g->connective(), l, r);
+    FormulaTransformer::pushChildren(g, out);
+    if (g->connective() == AND || g->connective() == OR) {
+      // the members are taken from the last to the first
+      std::reverse(out.begin() + base, out.end());
     }
-    case NOT:
-      return rs[0] == g->uarg() ? g : new NegatedFormula(rs[0]);
-    case FORALL:
-    case EXISTS: {
-      Formula* body = rs[0];
-      VList* vs = rectifyBoundVars(g->vars());
-      unbindVars(g->vars());
-      if (vs == g->vars() && body == g->qarg()) {
-        return g;
-      }
-      if (!vs) {
-        return body;
-      }
-      return new QuantifiedFormula(g->connective(), vs, nullptr, body);
+  }
+
+  Formula* applyJunction(Formula* g, const Results& rs) override
+  {
+    // rs holds the members' results from the last member to the first; the
+    // input's cells are kept for the unchanged tail
+    Lib::Stack<FormulaList*> cells;
+    for (FormulaList* c = g->args(); c; c = c->tail()) {
+      cells.push(c);
     }
-    default:
+    FormulaList* result = nullptr;
+    bool changed = false;
+    size_t i = 0;
+    while (cells.isNonEmpty()) {
+      FormulaList* cell = cells.pop();
+      Formula* h = rs[i++];
+      if (!changed && h == cell->head()) {
+        result = cell;
+        continue;
+      }
+      changed = true;
+      result = new FormulaList(h, result);
+    }
+    return result == g->args() ? g : new JunctionFormula(g->connective(), result);
+  }
+
+  Formula* applyNot(Formula* g, const Results& rs) override
+  {
+    return rs[0] == g->uarg() ? g : new NegatedFormula(rs[0]);
+  }
+
+  Formula* applyQuantified(Formula* g, const Results& rs) override
+  {
+    Formula* body = rs[0];
+    VList* vs = _owner.rectifyBoundVars(g->vars());
+    _owner.unbindVars(g->vars());
+    if (vs == g->vars() && body == g->qarg()) {
       return g;
     }
-  };
-
-  enter(f);
-  while (frames.isNonEmpty()) {
-    Frame& top = frames.top();
-    if (children.size() > top.childBase) {
-      enter(children.pop());
-      continue;
+    if (!vs) {
+      return body;
     }
-    Frame fr = frames.pop();
-    Formula* g = finish(fr);
-    results.truncate(fr.resultBase);
-    results.push(g);
+    return new QuantifiedFormula(g->connective(), vs, nullptr, body);
   }
-  return results.pop();
+
+private:
+  Rectify& _owner;
+};
+
+Formula* Rectify::rectify(Formula* f)
+{
+  FormulaWalk walk(*this);
+  return walk.transform(f);
 }
 
 void Rectify::bindVars(VList* vs)

@@ -61,6 +61,8 @@ private:
     int _nextVar;
   };
 
+  class FormulaWalk;
+
   explicit Rectify(bool removeUnusedVars) : _free(nullptr), _removeUnusedVars(removeUnusedVars) {}
 
   Kernel::Formula* rectify(Kernel::Formula* f);

@@ -1,5 +1,6 @@
 #include "Shell/SimplifyFalseTrue.hpp"
 
+#include "Kernel/FormulaTransformer.hpp"
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Inference.hpp"
 #include "Kernel/Signature.hpp"
@@ -44,205 +45,150 @@ FormulaUnit* SimplifyFalseTrue::simplify(FormulaUnit* unit)
   return res;
 }
 
-// The walk keeps its own stack, since formulas can nest far deeper than the
-// native stack allows. Each frame resumes with the result of the child it
-// asked for last; a member that decides a junction ($false in a
-// conjunction, $true in a disjunction) ends the walk over its members, and
-// an implication whose right side became $true leaves its left side alone.
+// A member that decides a junction ($false in a conjunction, $true in a
+// disjunction) ends the walk over its members, and an implication whose
+// right side, taken first, became $true leaves its left side alone.
+class SimplifyFalseTrue::FormulaWalk : public FormulaTransformer {
+protected:
+  Formula* applyLiteral(Formula* g) override { return simplifyLiteral(g); }
+
+  Formula* applyBoolTerm(Formula* g) override
+  {
+    TermList t = g->getBooleanTerm();
+    TermList s = simplify(t);
+    if (isFoolConstant(s, true)) {
+      return new Formula(true);
+    }
+    if (isFoolConstant(s, false)) {
+      return new Formula(false);
+    }
+    return s == t ? g : new BoolTermFormula(s);
+  }
+
+  void pushChildren(Formula* g, Lib::Stack<Child>& out) override
+  {
+    if (g->connective() == IMP) {
+      out.push(Child{g->right(), 0});
+      out.push(Child{g->left(), 0});
+      return;
+    }
+    FormulaTransformer::pushChildren(g, out);
+  }
+
+  bool endsEarly(Formula* g, const Results& sofar, Formula*& result) override
+  {
+    Formula* last = sofar[sofar.size() - 1];
+    switch (g->connective()) {
+    case AND:
+    case OR:
+      if (last->connective() != (g->connective() == AND ? FALSE : TRUE)) {
+        return false;
+      }
+      break;
+    case IMP:
+      if (sofar.size() != 1 || last->connective() != TRUE) {
+        return false;
+      }
+      break;
+    default:
+      return false;
+    }
+    result = last;
+    return true;
+  }
+
+  Formula* applyJunction(Formula* g, const Results& rs) override
+  {
+    Connective c = g->connective();
+    Connective neutral = c == AND ? TRUE : FALSE;
+    Lib::Stack<Formula*> kept;
+    bool changed = false;
+    for (size_t i = 0; i < rs.size(); i++) {
+      if (rs[i]->connective() == neutral) {
+        changed = true;
+      } else {
+        changed |= rs[i] != rs.child(i);
+        kept.push(rs[i]);
+      }
+    }
+    if (!changed) {
+      return g;
+    }
+    if (kept.isEmpty()) {
+      return new Formula(c == AND);
+    }
+    if (kept.size() == 1) {
+      return kept[0];
+    }
+    FormulaList* args = nullptr;
+    for (size_t i = kept.size(); i > 0; i--) {
+      args = new FormulaList(kept[i - 1], args);
+    }
+    return new JunctionFormula(c, args);
+  }
+
+  Formula* applyNot(Formula* g, const Results& rs) override
+  {
+    Formula* a = rs[0];
+    if (a->connective() == FALSE) {
+      return new Formula(true);
+    }
+    if (a->connective() == TRUE) {
+      return new Formula(false);
+    }
+    return a == g->uarg() ? g : negate(a);
+  }
+
+  Formula* applyQuantified(Formula* g, const Results& rs) override
+  {
+    Formula* a = rs[0];
+    if (isConstant(a)) {
+      return a;
+    }
+    return a == g->qarg() ? g : new QuantifiedFormula(g->connective(), g->vars(), g->sorts(), a);
+  }
+
+  Formula* applyImp(Formula* g, const Results& rs) override
+  {
+    Formula* r = rs[0];
+    Formula* l = rs[1];
+    if (l->connective() == FALSE) {
+      return new Formula(true);
+    }
+    if (l->connective() == TRUE) {
+      return r;
+    }
+    if (r->connective() == FALSE) {
+      return negate(l);
+    }
+    return l == g->left() && r == g->right() ? g : new BinaryFormula(IMP, l, r);
+  }
+
+  // equivalences and exclusive ors
+  Formula* applyBinary(Formula* g, const Results& rs) override
+  {
+    Formula* l = rs[0];
+    Formula* r = rs[1];
+    bool iff = g->connective() == IFF;
+    if (isConstant(l) || isConstant(r)) {
+      if (isConstant(l) && isConstant(r)) {
+        bool equal = l->connective() == r->connective();
+        return new Formula(iff ? equal : !equal);
+      }
+      Formula* constant = isConstant(l) ? l : r;
+      Formula* other = isConstant(l) ? r : l;
+      // <=> with $true and <~> with $false keep the other side
+      bool keep = (constant->connective() == TRUE) == iff;
+      return keep ? other : negate(other);
+    }
+    return l == g->left() && r == g->right() ? g : new BinaryFormula(g->connective(), l, r);
+  }
+};
+
 Formula* SimplifyFalseTrue::simplify(Formula* f)
 {
-  struct Frame {
-    Formula* f;
-    unsigned stage;
-    FormulaList* cell; // the junction member being simplified
-    size_t keptBase; // the junction's first entry in kept
-    bool changed;
-    Formula* saved; // the side simplified first
-  };
-  Lib::Stack<Frame> frames;
-  Lib::Stack<Formula*> kept; // surviving junction members, of every open junction
-
-  frames.push(Frame{f, 0, nullptr, 0, false, nullptr});
-  Formula* ret = nullptr; // the result of the child finished last
-  while (true) {
-    Frame& fr = frames.top();
-    Formula* g = fr.f;
-    Formula* child = nullptr;
-    Formula* done = nullptr;
-    switch (g->connective()) {
-    case TRUE:
-    case FALSE:
-      done = g;
-      break;
-    case LITERAL:
-      done = simplifyLiteral(g);
-      break;
-    case AND:
-    case OR: {
-      Connective c = g->connective();
-      Connective decisive = c == AND ? FALSE : TRUE;
-      Connective neutral = c == AND ? TRUE : FALSE;
-      if (fr.stage == 0) {
-        if (!g->args()) {
-          done = g;
-          break;
-        }
-        fr.stage = 1;
-        fr.cell = g->args();
-        fr.keptBase = kept.size();
-        child = fr.cell->head();
-        break;
-      }
-      Formula* a = ret;
-      if (a->connective() == decisive) {
-        kept.truncate(fr.keptBase);
-        done = a;
-        break;
-      }
-      if (a->connective() == neutral) {
-        fr.changed = true;
-      } else {
-        fr.changed |= a != fr.cell->head();
-        kept.push(a);
-      }
-      fr.cell = fr.cell->tail();
-      if (fr.cell) {
-        child = fr.cell->head();
-        break;
-      }
-      size_t n = kept.size() - fr.keptBase;
-      if (!fr.changed) {
-        done = g;
-      } else if (n == 0) {
-        done = new Formula(c == AND);
-      } else if (n == 1) {
-        done = kept[fr.keptBase];
-      } else {
-        FormulaList* args = nullptr;
-        for (size_t i = kept.size(); i > fr.keptBase; i--) {
-          args = new FormulaList(kept[i - 1], args);
-        }
-        done = new JunctionFormula(c, args);
-      }
-      kept.truncate(fr.keptBase);
-      break;
-    }
-    case NOT: {
-      if (fr.stage++ == 0) {
-        child = g->uarg();
-        break;
-      }
-      Formula* a = ret;
-      if (a->connective() == FALSE) {
-        done = new Formula(true);
-      } else if (a->connective() == TRUE) {
-        done = new Formula(false);
-      } else {
-        done = a == g->uarg() ? g : negate(a);
-      }
-      break;
-    }
-    case FORALL:
-    case EXISTS: {
-      if (fr.stage++ == 0) {
-        child = g->qarg();
-        break;
-      }
-      Formula* a = ret;
-      if (isConstant(a)) {
-        done = a;
-      } else {
-        done = a == g->qarg() ? g : new QuantifiedFormula(g->connective(), g->vars(), g->sorts(), a);
-      }
-      break;
-    }
-    case IMP: {
-      if (fr.stage == 0) {
-        fr.stage = 1;
-        child = g->right();
-        break;
-      }
-      if (fr.stage == 1) {
-        if (ret->connective() == TRUE) {
-          done = ret;
-          break;
-        }
-        fr.stage = 2;
-        fr.saved = ret;
-        child = g->left();
-        break;
-      }
-      Formula* r = fr.saved;
-      Formula* l = ret;
-      if (l->connective() == FALSE) {
-        done = new Formula(true);
-      } else if (l->connective() == TRUE) {
-        done = r;
-      } else if (r->connective() == FALSE) {
-        done = negate(l);
-      } else {
-        done = l == g->left() && r == g->right() ? g : new BinaryFormula(IMP, l, r);
-      }
-      break;
-    }
-    case IFF:
-    case XOR: {
-      if (fr.stage == 0) {
-        fr.stage = 1;
-        child = g->left();
-        break;
-      }
-      if (fr.stage == 1) {
-        fr.stage = 2;
-        fr.saved = ret;
-        child = g->right();
-        break;
-      }
-      Formula* l = fr.saved;
-      Formula* r = ret;
-      bool iff = g->connective() == IFF;
-      if (isConstant(l) || isConstant(r)) {
-        if (isConstant(l) && isConstant(r)) {
-          bool equal = l->connective() == r->connective();
-          done = new Formula(iff ? equal : !equal);
-          break;
-        }
-        Formula* constant = isConstant(l) ? l : r;
-        Formula* other = isConstant(l) ? r : l;
-        // <=> with $true and <~> with $false keep the other side
-        bool keep = (constant->connective() == TRUE) == iff;
-        done = keep ? other : negate(other);
-        break;
-      }
-      done = l == g->left() && r == g->right() ? g : new BinaryFormula(g->connective(), l, r);
-      break;
-    }
-    case BOOL_TERM: {
-      TermList t = g->getBooleanTerm();
-      TermList s = simplify(t);
-      if (isFoolConstant(s, true)) {
-        done = new Formula(true);
-      } else if (isFoolConstant(s, false)) {
-        done = new Formula(false);
-      } else {
-        done = s == t ? g : new BoolTermFormula(s);
-      }
-      break;
-    }
-    default:
-      done = g;
-      break;
-    }
-    if (child) {
-      frames.push(Frame{child, 0, nullptr, 0, false, nullptr});
-      continue;
-    }
-    frames.pop();
-    if (frames.isEmpty()) {
-      return done;
-    }
-    ret = done;
-  }
+  FormulaWalk walk;
+  return walk.transform(f);
 }
 
 Formula* SimplifyFalseTrue::simplifyLiteral(Formula* f)

@@ -27,6 +27,8 @@ public:
   static Kernel::TermList simplify(Kernel::TermList t);
 
 private:
+  class FormulaWalk;
+
   static Kernel::Formula* simplifyLiteral(Kernel::Formula* f);
   static Kernel::TermList simplifyITE(Kernel::Term* t);
 };
