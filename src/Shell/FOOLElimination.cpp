@@ -11,22 +11,17 @@
 #include "Kernel/SubformulaIterator.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/PreprocessingTrace.hpp"
 #include "Shell/Rectify.hpp"
 #include "Shell/SymbolOccurrenceReplacement.hpp"
 
 using namespace Kernel;
 using Lib::env;
+using Shell::tracingPreprocessing;
 
 const char* FOOLElimination::BOOL_PREFIX = "bG";
 const char* FOOLElimination::ITE_PREFIX = "iG";
 const char* FOOLElimination::LET_PREFIX = "lG";
-
-namespace {
-
-bool logging() { return env.options->showPreprocessing() || env.options->showEverything(); }
-
-} // namespace
 
 // ---------------------------------------------------------------- problems and units
 
@@ -89,7 +84,7 @@ FormulaUnit* FOOLElimination::apply(FormulaUnit* unit)
     return u;
   }
   FormulaUnit* res = new FormulaUnit(g, NonspecificInference1(InferenceRule::FOOL_ELIMINATION, u));
-  if (logging()) {
+  if (tracingPreprocessing()) {
     env.beginOutput();
     env.out() << "[PP] " << unit->toString() << "\n";
     env.out() << "[PP] " << res->toString() << "\n";
@@ -124,7 +119,7 @@ Formula* FOOLElimination::process(Formula* f)
       }
       if (f1) {
         Formula* res = new BinaryFormula(l->isPositive() ? IFF : XOR, f1, f2);
-        if (logging()) {
+        if (tracingPreprocessing()) {
           reportProcessed(f->toString(), res->toString());
         }
         return res;
@@ -135,7 +130,7 @@ Formula* FOOLElimination::process(Formula* f)
       args.push(process(*l->nthArgument(i)));
     }
     Formula* res = new LiteralFormula(Literal::create(l, args.begin()));
-    if (logging()) {
+    if (tracingPreprocessing()) {
       reportProcessed(f->toString(), res->toString());
     }
     return res;
@@ -152,7 +147,7 @@ Formula* FOOLElimination::process(Formula* f)
       TermList left = process(f->left()->getBooleanTerm());
       Formula* res =
           new LiteralFormula(Literal::createEquality(f->connective() == IFF, left, right, Sorts::SRT_BOOL));
-      if (logging()) {
+      if (tracingPreprocessing()) {
         reportProcessed(f->toString(), res->toString());
       }
       return res;
@@ -169,7 +164,7 @@ Formula* FOOLElimination::process(Formula* f)
   case BOOL_TERM: {
     TermList t = f->getBooleanTerm();
     Formula* res = t.isVar() ? toEquality(t) : processAsFormula(t);
-    if (logging()) {
+    if (tracingPreprocessing()) {
       reportProcessed(f->toString(), res->toString());
     }
     return res;
@@ -304,7 +299,7 @@ void FOOLElimination::process(Term* t, bool formulaContext, TermList& termResult
   default:
     throw Lib::UserErrorException("Tuples are only supported with option newcnf on; found in ", t->toString());
   }
-  if (logging()) {
+  if (tracingPreprocessing()) {
     reportProcessed(t->toString(), formulaContext ? formulaResult->toString() : termResult.toString());
   }
 }
@@ -355,7 +350,7 @@ void FOOLElimination::processLet(Term* t, bool formulaContext, TermList& termRes
   if (renamed) {
     SymbolOccurrenceReplacement replacement(isPredicate, symbol, newSymbol, extra);
     TermList replaced = replacement.process(body);
-    if (logging()) {
+    if (tracingPreprocessing()) {
       env.beginOutput();
       env.out() << "[PP] FOOL replace in:  " << body.toString() << "\n";
       env.endOutput();
@@ -390,7 +385,7 @@ FormulaUnit* FOOLElimination::makeDefinition(Formula* body, VList* vars, Inferen
 void FOOLElimination::addDefinition(FormulaUnit* def)
 {
   _definitions = new Lib::List<Unit*>(def, _definitions);
-  if (logging()) {
+  if (tracingPreprocessing()) {
     env.beginOutput();
     env.out() << "[PP] FOOL added definition: " << def->toString() << "\n";
     env.endOutput();
@@ -457,7 +452,7 @@ unsigned FOOLElimination::introduceFreshSymbol(bool formulaContext, const char* 
     sym = env.signature->getFunction(symbol);
   }
   sym->setType(type);
-  if (logging()) {
+  if (tracingPreprocessing()) {
     env.beginOutput();
     env.out() << "[PP] FOOL: introduced fresh " << (formulaContext ? "predicate symbol " : "function symbol ")
               << sym->name() << " of the sort " << type->toString() << "\n";

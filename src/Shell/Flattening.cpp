@@ -9,6 +9,7 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Stack.hpp"
 #include "Shell/Options.hpp"
+#include "Shell/PreprocessingTrace.hpp"
 
 using namespace Kernel;
 using Lib::env;
@@ -23,7 +24,7 @@ FormulaUnit* Flattening::flatten(FormulaUnit* unit)
     return unit;
   }
   FormulaUnit* res = new FormulaUnit(g, FormulaTransformation(InferenceRule::FLATTEN, unit));
-  if (env.options->showPreprocessing() || env.options->showEverything()) {
+  if (tracingPreprocessing()) {
     env.beginOutput();
     env.out() << "[PP] flatten in: " << unit->toString() << "\n";
     env.out() << "[PP] flatten out: " << res->toString() << "\n";

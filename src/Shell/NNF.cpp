@@ -6,7 +6,7 @@
 #include "Kernel/Signature.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Stack.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/PreprocessingTrace.hpp"
 
 using namespace Kernel;
 using Lib::env;
@@ -235,7 +235,7 @@ FormulaUnit* NNF::ennf(FormulaUnit* unit)
     return unit;
   }
   FormulaUnit* res = new FormulaUnit(g, FormulaTransformation(InferenceRule::ENNF, unit));
-  if (env.options->showPreprocessing() || env.options->showEverything()) {
+  if (tracingPreprocessing()) {
     env.beginOutput();
     env.out() << "[PP] ennf in: " << unit->toString() << "\n";
     env.out() << "[PP] ennf out: " << res->toString() << "\n";

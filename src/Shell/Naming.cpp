@@ -13,7 +13,7 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Stack.hpp"
 #include "Runtime/TimeCounter.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/PreprocessingTrace.hpp"
 #include "Shell/Statistics.hpp"
 
 using namespace Kernel;
@@ -27,19 +27,13 @@ struct Naming::Result {
   int neg; // the same of its negation; meaningful under an equivalence
 };
 
-namespace {
-
-bool tracing() { return env.options->showPreprocessing() || env.options->showEverything(); }
-
-} // namespace
-
 Naming::Naming(int threshold, bool preserveEpr) : _threshold(threshold + 1), _preserveEpr(preserveEpr), _defs(nullptr)
 {
 }
 
 FormulaUnit* Naming::apply(FormulaUnit* unit, Lib::List<Unit*>*& defs)
 {
-  if (tracing()) {
+  if (tracingPreprocessing()) {
     env.beginOutput();
     env.out() << "[PP] naming args: " << unit->toString() << "\n";
     env.endOutput();
@@ -322,7 +316,7 @@ Formula* Naming::introduceDefinition(Formula* f, bool iff)
   InferenceStore::instance()->recordIntroducedSymbol(unit, false, name->literal()->functor());
   env.statistics->introducedNames++;
   _defs = new Lib::List<Unit*>(unit, _defs);
-  if (tracing()) {
+  if (tracingPreprocessing()) {
     env.beginOutput();
     env.out() << "[PP] naming defs: " << unit->toString() << "\n";
     env.endOutput();

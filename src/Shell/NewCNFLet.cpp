@@ -15,6 +15,7 @@
 #include "Shell/Flattening.hpp"
 #include "Shell/NewCNF.hpp"
 #include "Shell/Options.hpp"
+#include "Shell/PreprocessingTrace.hpp"
 #include "Shell/SymbolDefinitionInlining.hpp"
 #include "Shell/SymbolOccurrenceReplacement.hpp"
 
@@ -25,11 +26,9 @@ using namespace Lib;
 
 namespace {
 
-bool showTraces() { return env.options->showPreprocessing() || env.options->showEverything(); }
-
 void traceDetuplify(Term* in, Term* out)
 {
-  if (!showTraces()) {
+  if (!tracingPreprocessing()) {
     return;
   }
   env.beginOutput();
@@ -66,7 +65,7 @@ TermList NewCNF::eliminateLet(Term* let)
       }
       symbol = static_cast<unsigned>(s->head());
       binding = *tuple->nthArgument(last);
-      if (showTraces()) {
+      if (tracingPreprocessing()) {
         traceDetuplify(let, Term::createLet(symbol, nullptr, binding, body, sort));
       }
     } else {
@@ -88,7 +87,7 @@ TermList NewCNF::eliminateLet(Term* let)
         body = inliner.process(body);
       }
       symbol = c;
-      if (showTraces()) {
+      if (tracingPreprocessing()) {
         traceDetuplify(let, Term::createLet(symbol, nullptr, binding, body, sort));
       }
     }
@@ -96,7 +95,7 @@ TermList NewCNF::eliminateLet(Term* let)
 
   bool inlining = binding.isVar() || env.options->inlineLet();
   TermList res = inlining ? inlineLetBinding(symbol, vars, binding, body) : nameLetBinding(symbol, vars, binding, body);
-  if (showTraces()) {
+  if (tracingPreprocessing()) {
     const char* kind = inlining ? "inline let" : "name let";
     env.beginOutput();
     env.out() << "[PP] clausify (" << kind << ") binding: " << binding.toString() << "\n";

@@ -16,6 +16,7 @@
 #include "Shell/Naming.hpp"
 #include "Shell/Normalisation.hpp"
 #include "Shell/Options.hpp"
+#include "Shell/PreprocessingTrace.hpp"
 #include "Shell/Property.hpp"
 #include "Shell/Rectify.hpp"
 #include "Shell/SimplifyFalseTrue.hpp"
@@ -35,11 +36,9 @@ namespace Shell {
 
 namespace {
 
-bool tracing() { return env.options->showPreprocessing() || env.options->showEverything(); }
-
 void log(const char* line)
 {
-  if (tracing()) {
+  if (tracingPreprocessing()) {
     env.beginOutput();
     env.out() << line << std::endl;
     env.endOutput();
@@ -116,7 +115,7 @@ void checkStepsAvailable(const Options& opt, bool clausify)
 void Preprocess::preprocess(Problem& prb)
 {
   checkStepsAvailable(_options, _clausify);
-  bool trace = tracing();
+  bool trace = tracingPreprocessing();
   if (trace) {
     env.beginOutput();
     env.out() << "preprocessing started" << std::endl;
@@ -306,7 +305,7 @@ namespace {
 template <class Clausifier>
 void clausifyUnits(Problem& prb, Clausifier& clausifier)
 {
-  bool trace = tracing();
+  bool trace = tracingPreprocessing();
   Lib::Stack<Clause*> clauses(32);
   UnitList*& head = prb.unitList();
   UnitList* prev = nullptr;

@@ -6,7 +6,7 @@
 #include "Kernel/Signature.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Stack.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/PreprocessingTrace.hpp"
 
 using namespace Kernel;
 using Lib::env;
@@ -36,7 +36,7 @@ FormulaUnit* SimplifyFalseTrue::simplify(FormulaUnit* unit)
     return unit;
   }
   FormulaUnit* res = new FormulaUnit(g, NonspecificInference1(InferenceRule::REDUCE_FALSE_TRUE, unit));
-  if (env.options->showPreprocessing() || env.options->showEverything()) {
+  if (tracingPreprocessing()) {
     env.beginOutput();
     env.out() << "[PP] simplify in: " << unit->toString() << "\n";
     env.out() << "[PP] simplify out: " << res->toString() << "\n";
