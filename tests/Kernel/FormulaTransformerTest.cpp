@@ -324,4 +324,161 @@ TEST_F(FormulaTransformers, ScanAndApplyOverAProblem)
   EXPECT_EQ((std::vector<Unit*>{added}), list(empty));
 }
 
+// The base rules as a recursive walk, as the transformer was written before
+// it kept its own stack: the reference for shapes shallow enough to recurse.
+Formula* recursiveReplace(Formula* f, const std::map<Literal*, Formula*>& replacements)
+{
+  switch (f->connective()) {
+  case LITERAL: {
+    auto it = replacements.find(f->literal());
+    return it == replacements.end() ? f : it->second;
+  }
+  case AND:
+  case OR: {
+    std::vector<Formula*> members;
+    bool changed = false;
+    for (FormulaList* l = f->args(); l; l = l->tail()) {
+      Formula* g = recursiveReplace(l->head(), replacements);
+      changed |= g != l->head();
+      if (g->connective() == f->connective()) {
+        for (FormulaList* sub = g->args(); sub; sub = sub->tail()) {
+          members.push_back(sub->head());
+        }
+      } else {
+        members.push_back(g);
+      }
+    }
+    if (!changed) {
+      return f;
+    }
+    FormulaList* list = nullptr;
+    for (size_t i = members.size(); i > 0; i--) {
+      list = new FormulaList(members[i - 1], list);
+    }
+    return new JunctionFormula(f->connective(), list);
+  }
+  case NOT: {
+    Formula* g = recursiveReplace(f->uarg(), replacements);
+    if (g == f->uarg()) {
+      return f;
+    }
+    return g->connective() == NOT ? g->uarg() : new NegatedFormula(g);
+  }
+  case IMP:
+  case IFF:
+  case XOR: {
+    Formula* l = recursiveReplace(f->left(), replacements);
+    Formula* r = recursiveReplace(f->right(), replacements);
+    return l == f->left() && r == f->right() ? f : new BinaryFormula(f->connective(), l, r);
+  }
+  case FORALL:
+  case EXISTS: {
+    Formula* g = recursiveReplace(f->qarg(), replacements);
+    return g == f->qarg() ? f : new QuantifiedFormula(f->connective(), f->vars(), nullptr, g);
+  }
+  default:
+    return f;
+  }
+}
+
+TEST_F(FormulaTransformers, WalkGivesWhatTheRecursiveRulesGive)
+{
+  Formula* p = atom(lit("p", true));
+  Formula* q = atom(lit("q", true));
+  Formula* r = atom(lit("r", true));
+  auto J = [](Connective c, Formula* a, Formula* b) { return new JunctionFormula(c, new FormulaList(a, new FormulaList(b))); };
+  auto B = [](Connective c, Formula* a, Formula* b) { return new BinaryFormula(c, a, b); };
+  auto N = [](Formula* a) { return new NegatedFormula(a); };
+  auto Q = [](Connective c, Formula* a) { return new QuantifiedFormula(c, new VList(0), new SList(Sorts::SRT_DEFAULT), a); };
+
+  struct Case {
+    const char* shape;
+    Formula* formula;
+  };
+  Case cases[] = {
+      {"negated replaced literal", N(p)},
+      {"double negation", N(N(p))},
+      {"junction meets a junction result", J(AND, r, J(AND, q, p))},
+      {"disjunction of conjunction results", J(OR, q, J(OR, q, r))},
+      {"binaries", B(IFF, B(IMP, p, q), N(r))},
+      {"quantifiers", Q(FORALL, J(OR, p, Q(EXISTS, N(J(AND, r, q)))))},
+      {"exclusive or", B(XOR, Formula::trueFormula(), Q(EXISTS, q))},
+      {"nothing to replace", J(AND, r, J(OR, N(r), Formula::falseFormula()))},
+  };
+  Replacing walk;
+  walk.replacements[p->literal()] = N(q);
+  walk.replacements[q->literal()] = J(AND, p, r);
+  for (const Case& c : cases) {
+    Formula* expected = recursiveReplace(c.formula, walk.replacements);
+    Formula* got = walk.transform(c.formula);
+    EXPECT_EQ(expected->toString(), got->toString()) << c.shape;
+    EXPECT_EQ(expected == c.formula, got == c.formula) << c.shape;
+  }
+}
+
+// Records the polarity of the one literal it meets.
+class DeepestPolarity : public FormulaTransformer {
+public:
+  int seen = 2;
+
+protected:
+  Formula* applyLiteral(Formula* f) override
+  {
+    seen = polarity();
+    return f;
+  }
+};
+
+TEST_F(FormulaTransformers, DeeplyNestedFormulaNeedsNoDeepNativeStack)
+{
+  // every level a different connective above the one below; three of every
+  // six flip the polarity
+  const unsigned depth = 6 * 33335;
+  Formula* p = atom(lit("p", true));
+  Formula* r = atom(lit("r", true));
+  Formula* f = p;
+  for (unsigned i = 0; i < depth; i++) {
+    switch (i % 6) {
+    case 0:
+    case 3: f = new NegatedFormula(f); break;
+    case 1: f = new JunctionFormula(i % 12 == 1 ? AND : OR, new FormulaList(r, new FormulaList(f))); break;
+    case 2: f = new BinaryFormula(IMP, f, r); break;
+    case 4: f = new QuantifiedFormula(FORALL, new VList(0), nullptr, f); break;
+    default: f = new BinaryFormula(IMP, r, f); break;
+    }
+  }
+
+  Replacing same;
+  EXPECT_EQ(f, same.transform(f));
+
+  // the changed innermost literal rebuilds every level, connective for connective
+  Formula* q = atom(lit("q", true));
+  Replacing change;
+  change.replacements[p->literal()] = q;
+  Formula* g = change.transform(f);
+  Formula* a = f;
+  unsigned levels = 0;
+  while (a->connective() != LITERAL) {
+    ASSERT_NE(a, g);
+    ASSERT_EQ(a->connective(), g->connective());
+    switch (a->connective()) {
+    case NOT: a = a->uarg(); g = g->uarg(); break;
+    case AND:
+    case OR: a = a->args()->tail()->head(); g = g->args()->tail()->head(); break;
+    case IMP:
+      a = a->left() == r ? a->right() : a->left();
+      g = g->left() == r ? g->right() : g->left();
+      break;
+    default: a = a->qarg(); g = g->qarg(); break;
+    }
+    levels++;
+  }
+  EXPECT_EQ(depth, levels);
+  EXPECT_EQ(q, g);
+
+  DeepestPolarity polarity;
+  polarity.transform(f);
+  EXPECT_EQ(-1, polarity.seen);
+}
+
 } // namespace

@@ -3,12 +3,18 @@
 // clausifier.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "Kernel/Problem.hpp"
+#include "Kernel/SubformulaIterator.hpp"
 #include "Runtime/Environment.hpp"
+#include "Shell/Flattening.hpp"
+#include "Shell/NNF.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Preprocess.hpp"
+#include "Shell/Rectify.hpp"
+#include "Shell/SimplifyFalseTrue.hpp"
 #include "Support/ParsedUnits.hpp"
 
 using namespace Kernel;
@@ -68,6 +74,57 @@ TEST_F(DeepFormulaTest, DeepTermGetsThrough)
   EXPECT_EQ(clauseCount(problem), 1u);
   setOption("newcnf", "on", "off");
   EXPECT_EQ(clauseCount(problem), 1u);
+}
+
+// Each formula pass on its own, over 200 000 levels of every connective a
+// pass may meet before naming (no equivalences: NNF would double them).
+TEST_F(DeepFormulaTest, EveryFormulaPassGetsThrough)
+{
+  const unsigned passDepth = 200000;
+  Formula* p = new LiteralFormula(lit("p", true, {X(0)}));
+  Formula* q = new LiteralFormula(lit("q", true));
+  Formula* f = Formula::falseFormula();
+  for (unsigned i = 0; i < passDepth; i++) {
+    switch (i % 6) {
+    case 0: f = new NegatedFormula(f); break;
+    case 1: f = new JunctionFormula(AND, new FormulaList(p, new FormulaList(f))); break;
+    case 2: f = new BinaryFormula(IMP, f, q); break;
+    case 3: f = new QuantifiedFormula(EXISTS, new VList(0), nullptr, f); break;
+    case 4: f = new JunctionFormula(OR, new FormulaList(f, new FormulaList(q))); break;
+    default: f = new QuantifiedFormula(FORALL, new VList(0), nullptr, f); break;
+    }
+  }
+  FormulaUnit* unit = new FormulaUnit(f, FromInput(UnitInputType::AXIOM));
+
+  auto count = [](Formula* g, Connective c) {
+    size_t n = 0;
+    Kernel::SubformulaIterator it(g);
+    while (it.hasNext()) {
+      n += it.next()->connective() == c;
+    }
+    return n;
+  };
+  struct Pass {
+    const char* name;
+    std::function<Formula*()> run;
+    Connective gone; // none is left in the result
+    size_t junctions; // in the result, all the way down
+  };
+  Pass passes[] = {
+      {"rectify", [&] { return Shell::Rectify::rectify(unit)->formula(); }, NO_CONNECTIVE, 66667},
+      // the innermost $false takes the conjunction above it away
+      {"simplify", [&] { return Shell::SimplifyFalseTrue::simplify(f); }, FALSE, 66666},
+      {"flatten", [&] { return Shell::Flattening::flatten(f); }, NO_CONNECTIVE, 66667},
+      // implications become disjunctions or conjunctions
+      {"nnf", [&] { return Shell::NNF::nnf(f, true); }, NOT, 100000},
+      {"ennf", [&] { return Shell::NNF::ennf(f, false); }, IMP, 100000},
+  };
+  for (const Pass& pass : passes) {
+    Formula* g = pass.run();
+    ASSERT_TRUE(g) << pass.name;
+    EXPECT_EQ(0u, count(g, pass.gone)) << pass.name;
+    EXPECT_EQ(pass.junctions, count(g, AND) + count(g, OR)) << pass.name;
+  }
 }
 
 } // namespace
