@@ -9,9 +9,9 @@
  * every node above it, is always built anew.
  *
  * Around the frame: transformers that apply a term transformer to every
- * literal; one that tracks polarity and the sorts of the formula's
- * variables; unit transformers that give a changed formula unit a new unit
- * with a formula-transformation record; and a scan-then-apply frame over a
+ * literal; one that starts the walk at a given polarity and records the
+ * sorts of the formula's variables; unit transformers that give a changed
+ * formula unit a new unit with a formula-transformation record; and a scan-then-apply frame over a
  * whole problem, with a literal-replacing variant for clauses too.
  *
  * The walk keeps its own stack, since formulas can nest far deeper than the
@@ -158,9 +158,8 @@ protected:
   TermTransformerTransformTransformed& _termTransformer;
 };
 
-// Knows, in its hooks, the polarity of the current subformula (1, -1, or 0
-// under an equivalence or exclusive or) and the sorts of the variables of
-// the formula it was started on.
+// Starts the walk at a given polarity, and knows, in its hooks, the sorts
+// of the variables of the formula it was started on.
 class PolarityAwareFormulaTransformer : protected FormulaTransformer {
 public:
   PolarityAwareFormulaTransformer();
