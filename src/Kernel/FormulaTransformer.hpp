@@ -11,8 +11,9 @@
  * Around the frame: transformers that apply a term transformer to every
  * literal; one that starts the walk at a given polarity and records the
  * sorts of the formula's variables; unit transformers that give a changed
- * formula unit a new unit with a formula-transformation record; and a scan-then-apply frame over a
- * whole problem, with a literal-replacing variant for clauses too.
+ * formula unit a new unit with a formula-transformation record; and a
+ * scan-then-apply frame over a whole problem, with a literal-replacing
+ * variant for clauses too.
  *
  * The walk keeps its own stack, since formulas can nest far deeper than the
  * native stack allows: an inner formula first lists its children, and its
