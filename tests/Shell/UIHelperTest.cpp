@@ -20,6 +20,7 @@
 #include "Shell/Statistics.hpp"
 #include "Shell/UIHelper.hpp"
 #include "Support/ChildProcess.hpp"
+#include "Support/TemporaryFolder.hpp"
 #include "Support/UnitFixture.hpp"
 
 using namespace Kernel;
@@ -226,9 +227,9 @@ TEST_F(UIHelperTest, SymbolDeclarations)
 
 TEST_F(UIHelperTest, InputThatCannotBeOpenedIsAUserError)
 {
-  char dir[] = "/tmp/zelmarn-uihelper-XXXXXX";
-  ASSERT_NE(nullptr, mkdtemp(dir));
-  for (std::string name : {std::string(dir) + "/missing.p", std::string(dir)}) {
+  std::string dir = TestSupport::makeScratchFolder("zelmarn-uihelper-");
+  ASSERT_FALSE(dir.empty());
+  for (std::string name : {dir + "/missing.p", dir}) {
     env.options->setInputFile(name.c_str());
     try {
       delete UIHelper::getInputProblem(*env.options);
@@ -242,7 +243,7 @@ TEST_F(UIHelperTest, InputThatCannotBeOpenedIsAUserError)
 
   // standard input that is a directory reads as nothing, not as a problem
   auto r = TestSupport::runInChild([&] {
-    int fd = open(dir, O_RDONLY);
+    int fd = open(dir.c_str(), O_RDONLY);
     dup2(fd, STDIN_FILENO);
     try {
       delete UIHelper::getInputProblem(*env.options);
@@ -252,7 +253,7 @@ TEST_F(UIHelperTest, InputThatCannotBeOpenedIsAUserError)
     }
   });
   EXPECT_EQ("Cannot read the problem from standard input", r.out);
-  rmdir(dir);
+  rmdir(dir.c_str());
 }
 
 } // namespace
