@@ -225,6 +225,37 @@ TEST_F(UIHelperTest, SymbolDeclarations)
   (void)r;
 }
 
+// A refutation whose output asks for machinery this build lacks is refused
+// as a user error, never printed as if it had been done.
+TEST_F(UIHelperTest, RefutationOutputThatIsNotBuiltIsRefused)
+{
+  Statistics& stats = *env.statistics;
+  stats.terminationReason = Statistics::REFUTATION;
+  stats.refutation = clause({}, GeneratingInference2(InferenceRule::RESOLUTION, input({lit("p", true)}),
+                                                     input({lit("p", false)})));
+  struct Case {
+    const char* option;
+    const char* value;
+    const char* defaultValue;
+    const char* message;
+  } cases[] = {
+      {"question_answering", "from_proof", "off",
+       "Answer extraction (option question_answering) is not available in this build yet"},
+      {"show_interpolant", "old", "off", "Interpolants (option show_interpolant) are not available in this build yet"},
+      {"latex_output", "proof.tex", "off", "LaTeX output (option latex_output) is not available in this build yet"},
+  };
+  for (const Case& c : cases) {
+    setOption(c.option, c.value, c.defaultValue);
+    try {
+      result();
+      ADD_FAILURE() << c.option << " was not refused";
+    } catch (const Lib::UserErrorException& e) {
+      EXPECT_EQ(c.message, std::string(e.msg().c_str()));
+    }
+    env.options->set(vstring(c.option), vstring(c.defaultValue));
+  }
+}
+
 TEST_F(UIHelperTest, InputThatCannotBeOpenedIsAUserError)
 {
   std::string dir = TestSupport::makeScratchFolder("zelmarn-uihelper-");
