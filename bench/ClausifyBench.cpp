@@ -102,6 +102,13 @@ void collect(const std::string& dir, std::vector<std::string>& out)
   closedir(d);
 }
 
+// Where the generated problem goes: $TMPDIR, or /tmp when it is not set.
+std::string temporaryFolder()
+{
+  const char* tmp = std::getenv("TMPDIR");
+  return tmp && *tmp ? tmp : "/tmp";
+}
+
 std::string buildDirOf(const char* argv0)
 {
   char resolved[4096];
@@ -173,7 +180,7 @@ int main(int argc, char** argv)
   std::printf("\n");
 
   // nested equivalences 30 deep: exponential without naming
-  std::string deep = "/tmp/zelmarn-clausify-bench-deep.p";
+  std::string deep = temporaryFolder() + "/zelmarn-clausify-bench-deep.p";
   {
     std::ofstream out(deep);
     std::string f = "p0";

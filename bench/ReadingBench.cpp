@@ -390,6 +390,13 @@ std::vector<std::string> libraryFiles(const std::string& root, size_t count)
   return res;
 }
 
+// Where the generated problems go: $TMPDIR, or /tmp when it is not set.
+std::string temporaryFolder()
+{
+  const char* tmp = std::getenv("TMPDIR");
+  return tmp && *tmp ? tmp : "/tmp";
+}
+
 std::string libraryRoot(const char* argv0)
 {
   if (const char* shared = std::getenv("ZELMARN_SHARED")) {
@@ -445,12 +452,12 @@ int main(int argc, char** argv)
   std::vector<Generated> generated;
   LibraryCopier copier;
   copier.collect(libraryFiles(root, 1000000));
-  const std::string copied = "/tmp/zelmarn_reading_library_fof.p";
+  const std::string copied = temporaryFolder() + "/zelmarn_reading_library_fof.p";
   if (copier.write(copied, mb)) {
     generated.push_back({copied, "library fof axioms", false});
   }
-  const std::string fof = "/tmp/zelmarn_reading_random_fof.p";
-  const std::string cnf = "/tmp/zelmarn_reading_random_cnf.p";
+  const std::string fof = temporaryFolder() + "/zelmarn_reading_random_fof.p";
+  const std::string cnf = temporaryFolder() + "/zelmarn_reading_random_cnf.p";
   Generator().write(fof, false, mb);
   Generator().write(cnf, true, mb);
   generated.push_back({fof, "random fof axioms", false});

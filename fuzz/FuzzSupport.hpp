@@ -6,7 +6,9 @@
  *
  * The process is set up once so that one input's run cannot depend on the
  * clock: the millisecond tick is stopped (libFuzzer owns SIGALRM for its own
- * timeout) and there is no time limit. An error the program reports for bad
+ * timeout) and there is no time limit. The limit in force is the process
+ * options', whatever options an input's directive sets (a negative time
+ * limit ends a run at once, which the program does by design). An error the program reports for bad
  * input arrives as a Lib::Exception and is the expected outcome; anything
  * else escaping a harness is a finding.
  *
@@ -65,6 +67,7 @@ inline void setUpProcess()
   Lib::Timer::s_timeLimitEnforcement = false;
   Lib::Timer::deinitializeTimer();
   Lib::env.options->setTimeLimitInDeciseconds(0);
+  Lib::env.limitOptions = Lib::env.options;
 
   static NullBuffer discardBuffer;
   static std::ostream discard(&discardBuffer);

@@ -2,7 +2,9 @@
  * TPTPFuzz: the TPTP reader on one in-memory file. The file may do anything
  * a problem file may do, units' sources and the zelmarn directive included,
  * with a fresh option set for each input that has a directive, so that one
- * input's options do not carry over to the next.
+ * input's options do not carry over to the next. A time limit the directive
+ * sets is not the one in force (FuzzSupport), so it is read like any other
+ * option instead of ending the run.
  *
  * Includes are confined to a scratch folder made at start-up, which is also
  * the working directory and the TPTP directory: it holds a small axiom file
@@ -16,6 +18,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
 #include <string_view>
 
 #include "FuzzSupport.hpp"
@@ -27,28 +30,31 @@ using namespace Lib;
 
 namespace {
 
-char scratchFolder[] = "/tmp/zelmarn-fuzz-tptp-XXXXXX";
+// under $TMPDIR (/tmp when it is not set), made at start-up
+std::string scratchFolder;
 const char* const scratchFiles[] = {"ax.p", "loop.p"};
 
 void removeScratchFolder()
 {
   if (chdir("/") == 0) {
     for (const char* f : scratchFiles) {
-      unlink((vstring(scratchFolder) + "/" + f).c_str());
+      unlink((scratchFolder + "/" + f).c_str());
     }
-    rmdir(scratchFolder);
+    rmdir(scratchFolder.c_str());
   }
 }
 
 void makeScratchFolder()
 {
-  if (!mkdtemp(scratchFolder) || chdir(scratchFolder) != 0) {
+  const char* tmp = std::getenv("TMPDIR");
+  scratchFolder = std::string(tmp && *tmp ? tmp : "/tmp") + "/zelmarn-fuzz-tptp-XXXXXX";
+  if (!mkdtemp(scratchFolder.data()) || chdir(scratchFolder.c_str()) != 0) {
     std::abort();
   }
   std::atexit(removeScratchFolder);
   std::ofstream(scratchFiles[0]) << "fof(ax1, axiom, ![X]: (p(X) => q(X))).\ncnf(ax2, axiom, p(a) | ~q(b)).\n";
   std::ofstream(scratchFiles[1]) << "include('loop.p').\n";
-  setenv("TPTP", scratchFolder, 1);
+  setenv("TPTP", scratchFolder.c_str(), 1);
 }
 
 bool mayLeaveScratchFolder(std::string_view text)
@@ -77,7 +83,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   std::unique_ptr<Shell::Options> options;
   if (text.find("zelmarn") != std::string_view::npos) {
     options = std::make_unique<Shell::Options>();
-    options->setTimeLimitInDeciseconds(0);
     env.options = options.get();
   }
 

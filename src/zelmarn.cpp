@@ -53,18 +53,13 @@ void explainException(Exception& e)
   env.endOutput();
 }
 
-[[noreturn]] void notInThisBuild(const char* what)
-{
-  throw UserErrorException(what, " is not available in this build yet");
-}
-
 // ---------------------------------------------------------------- modes
 
 void outputMode()
 {
   ScopedPtr<Problem> problem(UIHelper::getInputProblem(*env.options));
   if (env.options->latexOutput() != "off") {
-    notInThisBuild("LaTeX output (option latex_output)");
+    notAvailableYet("LaTeX output (option latex_output)");
   }
   env.beginOutput();
   std::ostream& out = env.out();
@@ -88,7 +83,7 @@ void clausifyMode(bool typed)
     Shell::Preprocess(*env.options).preprocess(*problem);
   }
   if (env.options->latexOutput() != "off") {
-    notInThisBuild("LaTeX output (option latex_output)");
+    notAvailableYet("LaTeX output (option latex_output)");
   }
   env.beginOutput();
   std::ostream& out = env.out();
@@ -130,7 +125,7 @@ void preprocessMode(bool typed)
   TimeCounter tc(TC_PREPROCESSING);
   Shell::Preprocess(*env.options, false, env.options->mode() == Options::Mode::PREPROCESS2).preprocess(*problem);
   if (env.options->latexOutput() != "off") {
-    notInThisBuild("LaTeX output (option latex_output)");
+    notAvailableYet("LaTeX output (option latex_output)");
   }
   bool showFool = env.options->showEverything() || env.options->showFool();
   env.beginOutput();
@@ -207,13 +202,13 @@ void zelmarnMode()
     Shell::Preprocess(opts).preprocess(*problem);
   }
   opts.randomizeStrategy(problem->getProperty());
-  notInThisBuild("Proof search (the saturation loop)");
+  notAvailableYet("Proof search (the saturation loop)");
 }
 
 [[noreturn]] void needsProblemThenMissing(const char* what)
 {
   ScopedPtr<Problem> problem(UIHelper::getInputProblem(*env.options));
-  notInThisBuild(what);
+  notAvailableYet(what);
 }
 
 // ---------------------------------------------------------------- portfolio
@@ -266,9 +261,9 @@ void dispatch()
   case Options::Mode::PORTFOLIO:
   case Options::Mode::SMTCOMP:
     portfolioPresets(mode);
-    notInThisBuild("The portfolio (modes casc, casc_sat, portfolio and smtcomp)");
+    notAvailableYet("The portfolio (modes casc, casc_sat, portfolio and smtcomp)");
   case Options::Mode::CASC_LTB:
-    zelmarnReturnValue = Shell::runBatchMode([] { notInThisBuild("The batch mode (mode casc_ltb)"); });
+    zelmarnReturnValue = Shell::runBatchMode([] { notAvailableYet("The batch mode (mode casc_ltb)"); });
     break;
   case Options::Mode::CLAUSIFY:
   case Options::Mode::TCLAUSIFY:
@@ -297,9 +292,9 @@ void dispatch()
     getRandomStrategy();
     break;
   case Options::Mode::SAT_SOLVER:
-    notInThisBuild("The SAT solver mode (mode sat_solver)");
+    notAvailableYet("The SAT solver mode (mode sat_solver)");
   case Options::Mode::BRISEL:
-    notInThisBuild("The benchmark-runner mode (mode brisel)");
+    notAvailableYet("The benchmark-runner mode (mode brisel)");
   }
 }
 

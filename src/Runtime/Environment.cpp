@@ -41,8 +41,8 @@ void destroy(T* obj)
 
 Environment::Environment()
     : options(nullptr), sorts(nullptr), signature(nullptr), sharing(nullptr), statistics(nullptr),
-      property(nullptr), timer(nullptr), maxSineLevel(1), predicateSineLevels(nullptr), proofAnnotations(nullptr),
-      colorUsed(false), _outputDepth(0), _priorityOutput(nullptr), _pipe(nullptr)
+      property(nullptr), timer(nullptr), limitOptions(nullptr), maxSineLevel(1), predicateSineLevels(nullptr),
+      proofAnnotations(nullptr), colorUsed(false), _outputDepth(0), _priorityOutput(nullptr), _pipe(nullptr)
 {
   options = create<Shell::Options>();
   statistics = create<Shell::Statistics>();
@@ -111,11 +111,12 @@ bool Environment::timeLimitReached() const
   // a report that a signal or the clock posted is printed before the main
   // flow acts on the limit itself
   System::safePoint();
-  if (!options || options->timeLimit() == 0) {
+  const Shell::Options* limits = limitOptions ? limitOptions : options;
+  if (!limits || limits->timeLimit() == 0) {
     return false;
   }
   int elapsed = timer ? timer->elapsedMilliseconds() : 0;
-  if (elapsed / 100 > options->timeLimit()) {
+  if (elapsed / 100 > limits->timeLimit()) {
     // the clock may have posted its report since the safe point above; it
     // comes first
     System::safePoint();
@@ -130,11 +131,12 @@ bool Environment::timeLimitReached() const
 
 int Environment::remainingTime() const
 {
-  if (!options || options->timeLimit() == 0) {
+  const Shell::Options* limits = limitOptions ? limitOptions : options;
+  if (!limits || limits->timeLimit() == 0) {
     return 60000;
   }
   int elapsed = timer ? timer->elapsedMilliseconds() : 0;
-  return options->timeLimit() * 100 - elapsed;
+  return limits->timeLimit() * 100 - elapsed;
 }
 
 } // namespace Lib

@@ -52,6 +52,10 @@ public:
   Shell::Statistics* statistics; // owned
   Shell::Property* property;     // not owned: the property most recently created
   Timer* timer;                  // not owned
+  // Whose time limit is in force: options when null. A fuzzing harness names
+  // options of its own here, so that an input's directive, which may set any
+  // option, cannot end the process that reads it.
+  const Shell::Options* limitOptions; // not owned
 
   // ---- state that preprocessing and printing share
   uint8_t maxSineLevel;          // highest SInE level handed out, 1..255

@@ -35,6 +35,11 @@ void Exception::cry(std::ostream& out) const { out << _message << std::endl; }
 
 void UserErrorException::cry(std::ostream& out) const { out << "User error: " << _message << std::endl; }
 
+void notAvailableYet(const char* what, const char* verb)
+{
+  throw UserErrorException(what, " ", verb, " not available in this build yet");
+}
+
 void InvalidOperationException::cry(std::ostream& out) const
 {
   out << "Invalid operation: " << _message << std::endl;

@@ -71,6 +71,12 @@ public:
   void cry(std::ostream& out) const override;
 };
 
+// Asking for machinery this build lacks is the user's error (status 4), so it
+// never looks like success. `what` names it as the sentence's subject; `verb`
+// agrees with it ("are" for a plural subject). Every such refusal goes through
+// here so that they all read alike.
+[[noreturn]] void notAvailableYet(const char* what, const char* verb = "is");
+
 class InvalidOperationException : public Exception {
 public:
   explicit InvalidOperationException(const char* msg) : Exception(msg) {}

@@ -754,11 +754,14 @@ void System::readDir(vstring dirName, Stack<vstring>& filenames)
 }
 
 namespace {
-// An exclusive owner-only file /tmp/zelmarn_executeCommand_<pid>_<unique><suffix>;
-// the name is empty when it could not be made.
+// An exclusive owner-only file zelmarn_executeCommand_<pid>_<unique><suffix>
+// in $TMPDIR (/tmp when that is not set); the name is empty when it could
+// not be made.
 vstring makeTemporaryFile(const char* suffix, int& fd)
 {
-  vstring name = "/tmp/zelmarn_executeCommand_" + Int::toString(getpid()) + "_XXXXXX" + suffix;
+  const char* folder = std::getenv("TMPDIR");
+  vstring name = vstring(folder && *folder ? folder : "/tmp") + "/zelmarn_executeCommand_" + Int::toString(getpid()) +
+                 "_XXXXXX" + suffix;
   fd = mkstemps(name.data(), static_cast<int>(std::strlen(suffix)));
   if (fd < 0) {
     return "";

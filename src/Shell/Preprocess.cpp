@@ -54,11 +54,6 @@ void logUnit(const char* prefix, Unit* u)
 
 void setPhase(Statistics::ExecutionPhase phase) { env.statistics->phase = phase; }
 
-[[noreturn]] void notAvailable(const char* what)
-{
-  throw Lib::UserErrorException(what, " is not available in this build yet");
-}
-
 // Options that ask for a step whose subsystem this build lacks. Checked
 // before anything runs, so a refused run prints nothing of the pipeline.
 // Steps that are on by default (theory axioms, unused predicate definition
@@ -67,46 +62,46 @@ void setPhase(Statistics::ExecutionPhase phase) { env.statistics->phase = phase;
 void checkStepsAvailable(const Options& opt, bool clausify)
 {
   if (opt.guessTheGoal() != Options::GoalGuess::OFF) {
-    notAvailable("Goal guessing (option guess_the_goal)");
+    Lib::notAvailableYet("Goal guessing (option guess_the_goal)");
   }
   if (opt.sineToAge() || opt.sineLevelSplitQueue() ||
       opt.sineToPredLevels() != Options::PredicateSineLevels::OFF) {
-    notAvailable("SInE levels (options sine_to_age, sine_level_split_queue and sine_to_pred_levels)");
+    Lib::notAvailableYet("SInE levels (options sine_to_age, sine_level_split_queue and sine_to_pred_levels)");
   }
   if (opt.sineSelection() != Options::SineSelection::OFF) {
-    notAvailable("SInE selection (option sine_selection)");
+    Lib::notAvailableYet("SInE selection (option sine_selection)");
   }
   if (opt.questionAnswering() == Options::QuestionAnsweringMode::ANSWER_LITERAL) {
-    notAvailable("Answer literals (option question_answering)");
+    Lib::notAvailableYet("Answer literals (option question_answering)");
   }
   if (!clausify) {
     return;
   }
 #ifndef ZELMARN_HAVE_NEWCNF
   if (opt.newcnf()) {
-    notAvailable("The new clausifier (option newcnf)");
+    Lib::notAvailableYet("The new clausifier (option newcnf)");
   }
 #endif
   if (opt.functionDefinitionElimination() == Options::FunctionDefinitionElimination::UNUSED) {
-    notAvailable("Removal of unused function definitions (option function_definition_elimination)");
+    Lib::notAvailableYet("Removal of unused function definitions (option function_definition_elimination)");
   }
   if (opt.inequalitySplitting() != 0) {
-    notAvailable("Inequality splitting (option inequality_splitting)");
+    Lib::notAvailableYet("Inequality splitting (option inequality_splitting)");
   }
   if (opt.equalityResolutionWithDeletion() == Options::RuleActivity::ON) {
-    notAvailable("Equality resolution with deletion (option equality_resolution_with_deletion)");
+    Lib::notAvailableYet("Equality resolution with deletion (option equality_resolution_with_deletion)");
   }
   if (opt.generalSplitting() != Options::RuleActivity::OFF) {
-    notAvailable("General splitting (option general_splitting)");
+    Lib::notAvailableYet("General splitting (option general_splitting)");
   }
   if (opt.equalityProxy() != Options::EqualityProxy::OFF) {
-    notAvailable("The equality proxy (option equality_proxy)");
+    Lib::notAvailableYet("The equality proxy (option equality_proxy)");
   }
   if (opt.theoryFlattening()) {
-    notAvailable("Theory flattening (option theory_flattening)");
+    Lib::notAvailableYet("Theory flattening (option theory_flattening)");
   }
   if (opt.blockedClauseElimination()) {
-    notAvailable("Blocked clause elimination (option blocked_clause_elimination)");
+    Lib::notAvailableYet("Blocked clause elimination (option blocked_clause_elimination)");
   }
 }
 
@@ -378,7 +373,7 @@ void Preprocess::newCnf(Problem& prb)
   clausifyUnits(prb, cnf);
 #else
   (void)prb;
-  notAvailable("The new clausifier (option newcnf)");
+  Lib::notAvailableYet("The new clausifier (option newcnf)");
 #endif
 }
 

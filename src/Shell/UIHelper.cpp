@@ -175,13 +175,13 @@ const vstring& problemName() { return env.options->problemName(); }
 void refuseMissingRefutationOutput(const Options& opts)
 {
   if (opts.questionAnswering() != Options::QuestionAnsweringMode::OFF) {
-    throw UserErrorException("Answer extraction (option question_answering) is not supported by this build yet");
+    notAvailableYet("Answer extraction (option question_answering)");
   }
   if (opts.showInterpolant() == Options::InterpolantMode::NEW_OPT) {
     throw NotImplementedException("Shell/UIHelper", __LINE__);
   }
   if (opts.showInterpolant() != Options::InterpolantMode::OFF) {
-    throw UserErrorException("Interpolants (option show_interpolant) are not supported by this build yet");
+    notAvailableYet("Interpolants (option show_interpolant)", "are");
   }
 }
 
@@ -208,7 +208,7 @@ void outputRefutation(std::ostream& out)
     stats.maxInductionDepth = stats.refutation->inference().inductionDepth();
   }
   if (opts.latexOutput() != "off") {
-    throw UserErrorException("LaTeX output (option latex_output) is not supported by this build yet");
+    notAvailableYet("LaTeX output (option latex_output)");
   }
 }
 

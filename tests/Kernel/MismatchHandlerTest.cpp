@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <vector>
@@ -49,17 +50,21 @@ protected:
   }
 
   // The option is read once per process, so each value is tried in a child.
+  // The body checks with the test macros: a failed check prints its text
+  // and place in the child's output, which the parent shows.
   template <class Body>
   void inChildUnder(const char* value, Body body)
   {
     TestSupport::ChildResult r = TestSupport::runInChild([&]() {
       Lib::env.options->set(vstring("unification_with_abstraction"), vstring(value));
-      if (!body()) {
+      body();
+      if (::testing::Test::HasFailure()) {
+        std::fflush(stdout);
         _exit(1);
       }
     });
     EXPECT_TRUE(r.exited) << value;
-    EXPECT_EQ(0, r.status) << value << "\n" << r.out << r.err;
+    EXPECT_EQ(0, r.status) << "under unification_with_abstraction=" << value << ":\n" << r.out << r.err;
   }
 };
 
@@ -100,7 +105,8 @@ TEST_F(MismatchHandlerTest, OffLetsNothingPass)
     Lib::Stack<MismatchConstraint> constraints;
     UWAMismatchHandler h(constraints);
     RobSubstitution s;
-    return !s.unify(TermList(p(num(1))), 0, TermList(p(plus(intTerm("a"), num(2)))), 1, &h) && constraints.isEmpty();
+    EXPECT_FALSE(s.unify(TermList(p(num(1))), 0, TermList(p(plus(intTerm("a"), num(2)))), 1, &h));
+    EXPECT_TRUE(constraints.isEmpty());
   });
 }
 
@@ -113,40 +119,37 @@ TEST_F(MismatchHandlerTest, InterpretedClashesBecomeConstraints)
     // p(1) against p(a+2): nothing bound, one constraint with both banks
     TermList one = num(1);
     TermList sum = plus(intTerm("a"), num(2));
-    if (!s.unify(TermList(p(one)), 0, TermList(p(sum)), 1, &h) || s.size() != 0 || constraints.size() != 1) {
-      return false;
-    }
+    ASSERT_TRUE(s.unify(TermList(p(one)), 0, TermList(p(sum)), 1, &h));
+    EXPECT_EQ(0u, s.size());
+    ASSERT_EQ(1u, constraints.size());
     MismatchConstraint c = constraints.pop();
-    if (c.first != std::make_pair(one, 0u) || c.second != std::make_pair(sum, 1u)) {
-      return false;
-    }
+    EXPECT_TRUE(c.first == std::make_pair(one, 0u));
+    EXPECT_TRUE(c.second == std::make_pair(sum, 1u));
 
     // X0+1 against 3: recorded as met, the unbound X0 named on the way
     TermList open = plus(X(0), num(1));
-    if (!s.unify(open, 2, num(3), 3, &h) || constraints.size() != 1 ||
-        constraints.top().first != std::make_pair(open, 2u)) {
-      return false;
-    }
+    ASSERT_TRUE(s.unify(open, 2, num(3), 3, &h));
+    ASSERT_EQ(1u, constraints.size());
+    EXPECT_TRUE(constraints.top().first == std::make_pair(open, 2u));
     RobSubstitution::TermSpec named;
-    if (!s.findBinding(RobSubstitution::VarSpec(0, 2), named) || named.bankIndex != RobSubstitution::UNBOUND_INDEX) {
-      return false;
-    }
+    ASSERT_TRUE(s.findBinding(RobSubstitution::VarSpec(0, 2), named));
+    EXPECT_EQ(RobSubstitution::UNBOUND_INDEX, named.bankIndex);
 
     // a clash that does not pass takes the fresh names back, not the count
     RobSubstitution r;
     constraints.reset();
     TermList left = intTerm("k", {plus(X(0), num(1)), intTerm("a")});
     TermList right = intTerm("k", {num(3), intTerm("b")});
-    bool failed = !r.unify(left, 0, right, 1, &h) &&
-                  r.size() == 0 && r.nextFreshVar() == 1;
+    EXPECT_FALSE(r.unify(left, 0, right, 1, &h));
+    EXPECT_EQ(0u, r.size());
+    EXPECT_EQ(1u, r.nextFreshVar());
     // only uninterpreted on one side, or two numerals: no
-    bool refused = !UWAMismatchHandler(constraints).checkUWA(intTerm("a"), num(1)) &&
-                   !UWAMismatchHandler(constraints).checkUWA(num(1), num(2));
+    EXPECT_FALSE(UWAMismatchHandler(constraints).checkUWA(intTerm("a"), num(1)));
+    EXPECT_FALSE(UWAMismatchHandler(constraints).checkUWA(num(1), num(2)));
     // the value was read once: a later change is not seen
     Lib::env.options->set(vstring("unification_with_abstraction"), vstring("off"));
     RobSubstitution q;
-    bool stillOn = q.unify(one, 0, sum, 1, &h);
-    return failed && refused && stillOn;
+    EXPECT_TRUE(q.unify(one, 0, sum, 1, &h));
   });
 }
 
@@ -157,8 +160,9 @@ TEST_F(MismatchHandlerTest, AllLetsUninterpretedClashesPass)
     UWAMismatchHandler h(constraints);
     RobSubstitution s;
     // a variable against a term is no clash; f(a) against g(b) is
-    return s.unify(T("h(f(a),X0)"), 0, T("h(g(b),c)"), 1, &h) && constraints.size() == 1 &&
-           s.apply(X(0), 0) == T("c");
+    EXPECT_TRUE(s.unify(T("h(f(a),X0)"), 0, T("h(g(b),c)"), 1, &h));
+    EXPECT_EQ(1u, constraints.size());
+    EXPECT_EQ(T("c"), s.apply(X(0), 0));
   });
 }
 

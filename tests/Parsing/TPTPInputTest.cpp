@@ -17,6 +17,7 @@
 #include "Runtime/Timer.hpp"
 #include "Shell/Options.hpp"
 #include "Support/ControlledChild.hpp"
+#include "Support/TemporaryFolder.hpp"
 
 using namespace Kernel;
 using Parse::TPTP;
@@ -28,9 +29,8 @@ protected:
   void SetUp() override
   {
     TPTPFixture::SetUp();
-    char pattern[] = "/tmp/zelmarn_tptp_XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(pattern));
-    dir = pattern;
+    dir = TestSupport::makeScratchFolder("zelmarn_tptp_");
+    ASSERT_FALSE(dir.empty());
     const char* tptp = std::getenv("TPTP");
     savedTPTP = tptp ? tptp : "";
     hadTPTP = tptp != nullptr;

@@ -1,5 +1,5 @@
 /*
- * Shared pieces of the TPTP reader's tests: a fixture that reads a text
+ * What the TPTP reader's tests share: a fixture that reads a text
  * with a fresh signature and prints the units it produced, and the outcome
  * of a failed read as the user sees it.
  */
@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "Indexing/TermSharing.hpp"
 #include "Kernel/Clause.hpp"
 #include "Kernel/Signature.hpp"
 #include "Kernel/FormulaUnit.hpp"
@@ -19,33 +18,10 @@
 #include "Kernel/Unit.hpp"
 #include "Parsing/TPTP.hpp"
 #include "Runtime/Exception.hpp"
+#include "Support/FreshTables.hpp"
 #include "Support/UnitFixture.hpp"
 
 namespace TestSupport {
-
-// Sort, symbol and sharing tables of its own for as long as it lives.
-class FreshTables {
-public:
-  FreshTables() : _sorts(Lib::env.sorts), _signature(Lib::env.signature), _sharing(Lib::env.sharing)
-  {
-    Lib::env.sorts = new Kernel::Sorts();
-    Lib::env.signature = new Kernel::Signature();
-    Lib::env.sharing = new Indexing::TermSharing();
-  }
-  ~FreshTables()
-  {
-    Lib::env.sorts = _sorts;
-    Lib::env.signature = _signature;
-    Lib::env.sharing = _sharing;
-  }
-  FreshTables(const FreshTables&) = delete;
-  FreshTables& operator=(const FreshTables&) = delete;
-
-private:
-  Kernel::Sorts* _sorts;
-  Kernel::Signature* _signature;
-  Indexing::TermSharing* _sharing;
-};
 
 class TPTPFixture : public UnitFixture {
 protected:

@@ -25,6 +25,7 @@ TEST(Environment, OwnsTheSharedObjects)
   EXPECT_NE(nullptr, env.sharing);
   EXPECT_NE(nullptr, env.timer);
   EXPECT_EQ(nullptr, env.property);
+  EXPECT_EQ(nullptr, env.limitOptions);
   EXPECT_EQ(1, env.maxSineLevel);
   EXPECT_FALSE(env.colorUsed);
 }
@@ -140,6 +141,25 @@ TEST_F(FixedClock, CheckTimeSometimeLooksOnEveryNthCall)
   EXPECT_THROW(env.checkTimeSometime<64>(), TimeLimitExceededException);
   // the counter starts over
   EXPECT_NO_THROW(env.checkTimeSometime<64>());
+}
+
+// Named limit options decide alone: the run's options may set any limit.
+TEST_F(FixedClock, NamedLimitOptionsOverruleTheRunsOptions)
+{
+  Shell::Options limits;
+  limits.setTimeLimitInDeciseconds(0);
+  env.limitOptions = &limits;
+  env.options->setTimeLimitInDeciseconds(-50);
+  elapse(10000000);
+  bool reachedWithoutLimit = env.timeLimitReached();
+  int remainingWithoutLimit = env.remainingTime();
+  limits.setTimeLimitInDeciseconds(10);
+  env.options->setTimeLimitInDeciseconds(0);
+  bool reachedPastLimit = env.timeLimitReached();
+  env.limitOptions = nullptr;
+  EXPECT_FALSE(reachedWithoutLimit);
+  EXPECT_EQ(60000, remainingWithoutLimit);
+  EXPECT_TRUE(reachedPastLimit);
 }
 
 TEST(Environment, DestructionClosesOpenBrackets)

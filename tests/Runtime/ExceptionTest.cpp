@@ -38,6 +38,36 @@ TEST(Exception, VariadicMessageConcatenatesArguments)
   EXPECT_EQ("a1b2.5", f.msg());
 }
 
+// The refusal must be a user error (status 4), not a plain one, and read the
+// same for a singular and a plural subject.
+TEST(Exception, NotAvailableYetIsAUserErrorAgreeingWithItsSubject)
+{
+  struct Case {
+    const char* what;
+    const char* verb;
+    const char* cry;
+  };
+  const Case cases[] = {
+      {"LaTeX output (option latex_output)", "is",
+       "User error: LaTeX output (option latex_output) is not available in this build yet\n"},
+      {"Interpolants (option show_interpolant)", "are",
+       "User error: Interpolants (option show_interpolant) are not available in this build yet\n"},
+  };
+  for (const Case& c : cases) {
+    try {
+      notAvailableYet(c.what, c.verb);
+      ADD_FAILURE() << "no refusal for " << c.what;
+    } catch (const UserErrorException& e) {
+      EXPECT_EQ(c.cry, cried(e));
+    }
+  }
+  try {
+    notAvailableYet("Proof search (the saturation loop)");
+  } catch (const UserErrorException& e) {
+    EXPECT_EQ("Proof search (the saturation loop) is not available in this build yet", e.msg());
+  }
+}
+
 TEST(Exception, CopiesShareOneCount)
 {
   int base = Exception::s_exceptionCounter;

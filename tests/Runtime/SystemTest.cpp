@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -18,6 +20,7 @@
 #include "Shell/Statistics.hpp"
 #include "Support/ChildProcess.hpp"
 #include "Support/ControlledChild.hpp"
+#include "Support/TemporaryFolder.hpp"
 
 using namespace Lib;
 using TestSupport::ControlledChild;
@@ -295,9 +298,8 @@ class TempDir : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    char name[] = "/tmp/zelmarn_readdir_XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(name));
-    _dir = name;
+    _dir = TestSupport::makeScratchFolder("zelmarn_readdir_");
+    ASSERT_FALSE(_dir.empty());
   }
   void TearDown() override { (void)!system(("rm -rf " + _dir).c_str()); }
   void file(const std::string& rel) { std::ofstream(_dir + "/" + rel) << "x"; }
@@ -346,7 +348,7 @@ std::vector<std::string> ourTemporaryFiles()
 {
   std::vector<std::string> found;
   std::string prefix = "zelmarn_executeCommand_" + std::to_string(getpid()) + "_";
-  DIR* d = opendir("/tmp");
+  DIR* d = opendir(TestSupport::temporaryFolder().c_str());
   while (struct dirent* e = d ? readdir(d) : nullptr) {
     if (std::string(e->d_name).rfind(prefix, 0) == 0) {
       found.push_back(e->d_name);
@@ -385,6 +387,28 @@ TEST(SystemCommands, ExecuteCommandPassesInputAndOutputAndStatus)
     EXPECT_EQ(c.lines, got);
     EXPECT_TRUE(ourTemporaryFiles().empty());
   }
+}
+
+// The command's files go where TMPDIR says, and are gone afterwards.
+TEST(SystemCommands, ExecuteCommandKeepsItsFilesUnderTMPDIR)
+{
+  std::string dir = TestSupport::makeScratchFolder("zelmarn_tmpdir_");
+  ASSERT_FALSE(dir.empty());
+  const char* saved = std::getenv("TMPDIR");
+  std::string savedValue = saved ? saved : "";
+  setenv("TMPDIR", dir.c_str(), 1);
+  Stack<vstring> lines;
+  int result = System::executeCommand("readlink -f /dev/stdin", "", lines);
+  if (saved) {
+    setenv("TMPDIR", savedValue.c_str(), 1);
+  } else {
+    unsetenv("TMPDIR");
+  }
+  EXPECT_EQ(0, result);
+  ASSERT_EQ(1u, lines.size());
+  std::string prefix = std::filesystem::canonical(dir).string() + "/zelmarn_executeCommand_";
+  EXPECT_EQ(0u, std::string(lines[0].c_str()).rfind(prefix, 0)) << lines[0];
+  EXPECT_EQ(0, rmdir(dir.c_str())) << "a file of the command is left in " << dir;
 }
 
 TEST(SystemQueries, MemoryCoresAndProcess)

@@ -12,7 +12,6 @@
 #include <sstream>
 #include <string>
 
-#include "Indexing/TermSharing.hpp"
 #include "Kernel/OperatorType.hpp"
 #include "Kernel/Signature.hpp"
 #include "Kernel/Sorts.hpp"
@@ -21,6 +20,7 @@
 #include "Parsing/TPTP.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
+#include "Support/FreshTables.hpp"
 #include "Support/UnitFixture.hpp"
 
 namespace TestSupport {
@@ -29,28 +29,9 @@ class NewCNFFixture : public UnitFixture {
 protected:
   // Sort, symbol and sharing tables of their own while it lives, with the
   // FOOL constants defined first.
-  class FreshTables {
+  class FreshTables : public TestSupport::FreshTables {
   public:
-    FreshTables() : _sorts(Lib::env.sorts), _signature(Lib::env.signature), _sharing(Lib::env.sharing)
-    {
-      Lib::env.sorts = new Kernel::Sorts();
-      Lib::env.signature = new Kernel::Signature();
-      Lib::env.sharing = new Indexing::TermSharing();
-      defineFoolConstants();
-    }
-    ~FreshTables()
-    {
-      Lib::env.sorts = _sorts;
-      Lib::env.signature = _signature;
-      Lib::env.sharing = _sharing;
-    }
-    FreshTables(const FreshTables&) = delete;
-    FreshTables& operator=(const FreshTables&) = delete;
-
-  private:
-    Kernel::Sorts* _sorts;
-    Kernel::Signature* _signature;
-    Indexing::TermSharing* _sharing;
+    FreshTables() { defineFoolConstants(); }
   };
 
   void SetUp() override

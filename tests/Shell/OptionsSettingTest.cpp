@@ -13,6 +13,7 @@
 
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
+#include "Support/TemporaryFolder.hpp"
 
 using namespace Shell;
 
@@ -228,8 +229,8 @@ protected:
   void SetUp() override
   {
     OptionsByName::SetUp();
-    char tmpl[] = "/tmp/zelmarn-include-XXXXXX";
-    _dir = mkdtemp(tmpl);
+    _dir = TestSupport::makeScratchFolder("zelmarn-include-");
+    ASSERT_FALSE(_dir.empty());
     char cwd[4096];
     _oldCwd = getcwd(cwd, sizeof cwd);
     ASSERT_EQ(0, chdir(_dir.c_str()));

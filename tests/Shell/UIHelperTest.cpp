@@ -20,6 +20,7 @@
 #include "Shell/Statistics.hpp"
 #include "Shell/UIHelper.hpp"
 #include "Support/ChildProcess.hpp"
+#include "Support/TemporaryFolder.hpp"
 #include "Support/UnitFixture.hpp"
 
 using namespace Kernel;
@@ -224,11 +225,42 @@ TEST_F(UIHelperTest, SymbolDeclarations)
   (void)r;
 }
 
+// A refutation whose output asks for machinery this build lacks is refused
+// as a user error, never printed as if it had been done.
+TEST_F(UIHelperTest, RefutationOutputThatIsNotBuiltIsRefused)
+{
+  Statistics& stats = *env.statistics;
+  stats.terminationReason = Statistics::REFUTATION;
+  stats.refutation = clause({}, GeneratingInference2(InferenceRule::RESOLUTION, input({lit("p", true)}),
+                                                     input({lit("p", false)})));
+  struct Case {
+    const char* option;
+    const char* value;
+    const char* defaultValue;
+    const char* message;
+  } cases[] = {
+      {"question_answering", "from_proof", "off",
+       "Answer extraction (option question_answering) is not available in this build yet"},
+      {"show_interpolant", "old", "off", "Interpolants (option show_interpolant) are not available in this build yet"},
+      {"latex_output", "proof.tex", "off", "LaTeX output (option latex_output) is not available in this build yet"},
+  };
+  for (const Case& c : cases) {
+    setOption(c.option, c.value, c.defaultValue);
+    try {
+      result();
+      ADD_FAILURE() << c.option << " was not refused";
+    } catch (const Lib::UserErrorException& e) {
+      EXPECT_EQ(c.message, std::string(e.msg().c_str()));
+    }
+    env.options->set(vstring(c.option), vstring(c.defaultValue));
+  }
+}
+
 TEST_F(UIHelperTest, InputThatCannotBeOpenedIsAUserError)
 {
-  char dir[] = "/tmp/zelmarn-uihelper-XXXXXX";
-  ASSERT_NE(nullptr, mkdtemp(dir));
-  for (std::string name : {std::string(dir) + "/missing.p", std::string(dir)}) {
+  std::string dir = TestSupport::makeScratchFolder("zelmarn-uihelper-");
+  ASSERT_FALSE(dir.empty());
+  for (std::string name : {dir + "/missing.p", dir}) {
     env.options->setInputFile(name.c_str());
     try {
       delete UIHelper::getInputProblem(*env.options);
@@ -242,7 +274,7 @@ TEST_F(UIHelperTest, InputThatCannotBeOpenedIsAUserError)
 
   // standard input that is a directory reads as nothing, not as a problem
   auto r = TestSupport::runInChild([&] {
-    int fd = open(dir, O_RDONLY);
+    int fd = open(dir.c_str(), O_RDONLY);
     dup2(fd, STDIN_FILENO);
     try {
       delete UIHelper::getInputProblem(*env.options);
@@ -252,7 +284,7 @@ TEST_F(UIHelperTest, InputThatCannotBeOpenedIsAUserError)
     }
   });
   EXPECT_EQ("Cannot read the problem from standard input", r.out);
-  rmdir(dir);
+  rmdir(dir.c_str());
 }
 
 } // namespace

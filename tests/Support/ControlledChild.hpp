@@ -24,6 +24,7 @@
 
 #include "Runtime/Multiprocessing.hpp"
 #include "Support/ChildProcess.hpp"
+#include "Support/TemporaryFolder.hpp"
 
 namespace TestSupport {
 
@@ -33,12 +34,8 @@ public:
   // when body returns.
   explicit ControlledChild(const std::function<void()>& body)
   {
-    char outName[] = "/tmp/zelmarn_test_out_XXXXXX";
-    char errName[] = "/tmp/zelmarn_test_err_XXXXXX";
-    int outFd = mkstemp(outName);
-    int errFd = mkstemp(errName);
-    _outName = outName;
-    _errName = errName;
+    int outFd = makeScratchFile("zelmarn_test_out_", _outName);
+    int errFd = makeScratchFile("zelmarn_test_err_", _errName);
     if (pipe(_ready) != 0) {
       std::abort();
     }

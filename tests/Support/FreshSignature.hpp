@@ -10,40 +10,28 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
-#include "Indexing/TermSharing.hpp"
 #include "Kernel/Signature.hpp"
-#include "Kernel/Sorts.hpp"
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
 #include "Shell/Options.hpp"
+#include "Support/FreshTables.hpp"
 
 namespace TestSupport {
 
 class FreshSignature : public ::testing::Test {
 protected:
-  void SetUp() override
-  {
-    _sorts = Lib::env.sorts;
-    _signature = Lib::env.signature;
-    _sharing = Lib::env.sharing;
-    Lib::env.sorts = new Kernel::Sorts();
-    Lib::env.signature = new Kernel::Signature();
-    Lib::env.sharing = new Indexing::TermSharing();
-  }
+  void SetUp() override { _tables.emplace(); }
 
   void TearDown() override
   {
     for (auto& o : _changedOptions) {
       Lib::env.options->set(o.first, o.second);
     }
-    // The fresh tables are dropped, not destroyed: their terms and symbols
-    // are allocator memory that nothing reads again.
-    Lib::env.sorts = _sorts;
-    Lib::env.signature = _signature;
-    Lib::env.sharing = _sharing;
+    _tables.reset();
   }
 
   void setOption(const char* name, const char* value, const char* defaultValue)
@@ -69,9 +57,7 @@ protected:
   }
 
 private:
-  Kernel::Sorts* _sorts;
-  Kernel::Signature* _signature;
-  Indexing::TermSharing* _sharing;
+  std::optional<FreshTables> _tables;
   std::vector<std::pair<vstring, vstring>> _changedOptions;
 };
 

@@ -1,7 +1,8 @@
 // The development problem library beside the repository (or under
 // $ZELMARN_SHARED), for tests that run over every problem in it: the problem
-// files in name order, their text, and the TPTP variable pointing at the
-// library while a test reads them, so that includes resolve there.
+// files in name order, their text, the TPTP variable pointing at the
+// library while a test reads them, so that includes resolve there, and a
+// run of the program on every problem in a scratch folder.
 #ifndef TESTS_SUPPORT_LIBRARYPROBLEMS_HPP
 #define TESTS_SUPPORT_LIBRARYPROBLEMS_HPP
 
@@ -9,9 +10,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "Support/TemporaryFolder.hpp"
 
 namespace TestSupport {
 
@@ -75,6 +79,46 @@ private:
   bool _had;
   std::string _saved;
 };
+
+// One shell line per problem, run as processes eight at a time (the
+// program's allocator serves one thread). line(problem, base) is the shell
+// line for a problem; it leaves its outputs in files whose names start with
+// base, in a scratch folder that is removed afterwards. check(problem, base)
+// then says what went wrong for the problem, or nothing. The answer is each
+// failure as "<problem>: <what went wrong>".
+inline std::vector<std::string> runOnEveryProblem(
+    const std::vector<std::string>& problems, const std::string& scratchStem,
+    const std::function<std::string(const std::string& problem, const std::string& base)>& line,
+    const std::function<std::string(const std::string& problem, const std::string& base)>& check)
+{
+  namespace fs = std::filesystem;
+  std::string scratch = makeScratchFolder(scratchStem);
+  if (scratch.empty()) {
+    return {"no scratch folder under " + temporaryFolder()};
+  }
+  fs::path work(scratch);
+  fs::path script = work / "run.sh";
+  {
+    std::ofstream lines(script);
+    for (size_t i = 0; i < problems.size(); i++) {
+      lines << line(problems[i], (work / std::to_string(i)).string()) << "\n";
+    }
+  }
+  std::string cmd = "tr '\\n' '\\0' < '" + script.string() + "' | xargs -0 -P 8 -n 1 sh -c";
+  std::vector<std::string> failures;
+  if (std::system(cmd.c_str()) != 0) {
+    failures.push_back("the runs failed: " + cmd);
+  } else {
+    for (size_t i = 0; i < problems.size(); i++) {
+      std::string failure = check(problems[i], (work / std::to_string(i)).string());
+      if (!failure.empty()) {
+        failures.push_back(problems[i] + ": " + failure);
+      }
+    }
+  }
+  fs::remove_all(work);
+  return failures;
+}
 
 } // namespace TestSupport
 

@@ -9,20 +9,14 @@
 // multiset of its characters with variable numbers left out, which still
 // catches a lost, added or garbled symbol, role, name or declaration.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Support/LibraryProblems.hpp"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -50,16 +44,13 @@ std::vector<std::string> normalisedLines(const std::string& text)
   return lines;
 }
 
-// The program's allocator serves one thread, so the runs go in parallel as
-// processes: one shell line per problem prints the problem, then prints the
-// printout, and leaves each step's exit status and standard error beside
-// the outputs.
-std::string runLine(const std::string& root, const fs::path& problem, const fs::path& base)
+// Each problem's shell line prints the problem, then prints the printout,
+// and leaves each step's exit status and standard error beside the outputs.
+std::string runLine(const std::string& root, const std::string& problem, const std::string& b)
 {
   std::string z = "'" ZELMARN_BINARY_DIR "/zelmarn' --mode output ";
-  std::string b = base.string();
-  return "TPTP='" + root + "' " + z + "'" + problem.string() + "' > '" + b + "-1.p' 2> '" + b + "-1.err'; echo $? > '" +
-         b + "-1.rc'; " + "TPTP='" + root + "' " + z + "'" + b + "-1.p' > '" + b + "-2.p' 2> '" + b +
+  return "TPTP='" + root + "' " + z + "'" + problem + "' > '" + b + "-1.p' 2> '" + b + "-1.err'; echo $? > '" + b +
+         "-1.rc'; " + "TPTP='" + root + "' " + z + "'" + b + "-1.p' > '" + b + "-2.p' 2> '" + b +
          "-2.err'; echo $? > '" + b + "-2.rc'";
 }
 
@@ -82,24 +73,8 @@ TEST(OutputRoundTrip, SharedProblemsReadBack)
     GTEST_SKIP() << "no shared problems at " << TestSupport::libraryRoot();
   }
   std::string root = TestSupport::libraryRoot();
-
-  char tmpl[] = "/tmp/zelmarn-roundtrip-XXXXXX";
-  ASSERT_NE(nullptr, mkdtemp(tmpl));
-  fs::path work(tmpl);
-
-  fs::path script = work / "run.sh";
-  {
-    std::ofstream lines(script);
-    for (size_t i = 0; i < problems.size(); i++) {
-      lines << runLine(root, problems[i], work / std::to_string(i)) << "\n";
-    }
-  }
-  std::string cmd = "tr '\\n' '\\0' < '" + script.string() + "' | xargs -0 -P 8 -n 1 sh -c";
-  ASSERT_EQ(0, std::system(cmd.c_str()));
-
-  std::vector<std::string> failures;
-  for (size_t i = 0; i < problems.size(); i++) {
-    std::string base = (work / std::to_string(i)).string();
+  auto line = [&](const std::string& problem, const std::string& base) { return runLine(root, problem, base); };
+  auto check = [](const std::string&, const std::string& base) {
     std::string failure = stepFailure(base, 1);
     if (failure.empty()) {
       failure = stepFailure(base, 2);
@@ -107,12 +82,9 @@ TEST(OutputRoundTrip, SharedProblemsReadBack)
     if (failure.empty() && normalisedLines(readFile(base + "-1.p")) != normalisedLines(readFile(base + "-2.p"))) {
       failure = "the printout of the printout differs";
     }
-    if (!failure.empty()) {
-      failures.push_back(problems[i] + ": " + failure);
-    }
-  }
-  fs::remove_all(work);
-  for (const std::string& f : failures) {
+    return failure;
+  };
+  for (const std::string& f : TestSupport::runOnEveryProblem(problems, "zelmarn-roundtrip-", line, check)) {
     ADD_FAILURE() << f;
   }
 }

@@ -1,6 +1,6 @@
 /*
- * The first part of the option catalogue: the run-wide settings, strategy
- * strings and help options, proof and input options, and preprocessing.
+ * The option catalogue's run-wide settings, strategy strings and help
+ * options, proof and input options, and preprocessing; declared first.
  *
  * Constraints may name options declared further on: a condition holds the
  * member itself and reads its value only when it is checked.

@@ -1,6 +1,6 @@
 /*
- * The last part of the option catalogue: the SAT solvers, the ordering and
- * clause weights, and the remaining options.
+ * The option catalogue's SAT solvers, ordering and clause weights, and the
+ * remaining options; declared last.
  *
  * Constraints may name options declared further on: a condition holds the
  * member itself and reads its value only when it is checked.

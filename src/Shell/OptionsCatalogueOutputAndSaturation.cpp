@@ -1,7 +1,7 @@
 /*
- * The second part of the option catalogue: output and tracing, the choice
- * of proof loop and finite-model building, literal selection, clause queues
- * and the limited-resource strategy.
+ * The option catalogue's output and tracing, the choice of proof loop and
+ * finite-model building, literal selection, clause queues and the
+ * limited-resource strategy; declared after the preprocessing options.
  *
  * Constraints may name options declared further on: a condition holds the
  * member itself and reads its value only when it is checked.

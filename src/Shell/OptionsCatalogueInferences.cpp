@@ -1,6 +1,6 @@
 /*
- * The third part of the option catalogue: the inference rules, instance
- * generation and AVATAR splitting.
+ * The option catalogue's inference rules, instance generation and AVATAR
+ * splitting; declared after the saturation options.
  *
  * Constraints may name options declared further on: a condition holds the
  * member itself and reads its value only when it is checked.

@@ -1,0 +1,2 @@
+zelmarn(option, time_limit,-5).
+fof(after_the_directive, axiom, p).
