@@ -234,12 +234,14 @@ Term* foolConstant(Term*& cached, bool truth)
 
 Term* Term::foolTrue()
 {
+  // a process-wide cache of the one shared constant
   static Term* constant = nullptr;
   return foolConstant(constant, true);
 }
 
 Term* Term::foolFalse()
 {
+  // a process-wide cache of the one shared constant
   static Term* constant = nullptr;
   return foolConstant(constant, false);
 }
