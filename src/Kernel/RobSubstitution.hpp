@@ -35,9 +35,9 @@
 
 #include "Kernel/Term.hpp"
 #include "Kernel/TermIterators.hpp"
-#include "Runtime/DArray.hpp"
 #include "Runtime/Allocator.hpp"
 #include "Runtime/BacktrackData.hpp"
+#include "Runtime/DArray.hpp"
 #include "Runtime/DHMap.hpp"
 #include "Runtime/DHSet.hpp"
 #include "Runtime/Hash.hpp"
