@@ -247,16 +247,17 @@ Literal* TermSharing::tryGetOpposite(Literal* l)
 
 Term* TermSharing::insertRecurrently(Term* t)
 {
-  static Lib::Stack<TermList*> positions(4);
-  static Lib::Stack<TermList*> toShare(8);
-  positions.reset();
-  toShare.reset();
   TermList root(t);
   if (t->shared()) {
     return t;
   }
+  Lib::Stack<TermList*>& positions = _insertPositions;
+  Lib::Stack<TermList*>& toShare = _insertToShare;
+  // an insertion that threw may have left either of them filled
+  positions.reset();
+  toShare.reset();
   toShare.push(&root);
-  Kernel::forEachUnsharedSlot(t->args(), positions, [](TermList* slot) { toShare.push(slot); });
+  Kernel::forEachUnsharedSlot(t->args(), positions, [&toShare](TermList* slot) { toShare.push(slot); });
   while (toShare.isNonEmpty()) {
     TermList* slot = toShare.pop();
     Term* s = slot->term();

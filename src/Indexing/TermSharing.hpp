@@ -17,6 +17,7 @@
 
 #include "Kernel/Term.hpp"
 #include "Runtime/Allocator.hpp"
+#include "Runtime/Stack.hpp"
 
 namespace Indexing {
 
@@ -92,6 +93,11 @@ private:
   Table<Kernel::Literal> _literals;
   unsigned _totalTerms;    // id of the next new term
   unsigned _totalLiterals; // id of the next new literal
+
+  // ---- work areas of insertRecurrently (nothing it calls inserts
+  // recurrently)
+  Lib::Stack<Kernel::TermList*> _insertPositions;
+  Lib::Stack<Kernel::TermList*> _insertToShare;
 };
 
 } // namespace Indexing

@@ -122,8 +122,9 @@ void Clause::setStore(Store s)
 void Clause::destroy()
 {
   // Premises that become garbage wait here; the premise reached last goes
-  // first, so the walk is depth first without recursion.
-  static Lib::Stack<Clause*> toDestroy(32);
+  // first, so the walk is depth first without recursion. The call's own:
+  // it takes no memory until a premise goes.
+  Lib::Stack<Clause*> toDestroy;
 
   Clause* c = this;
   for (;;) {

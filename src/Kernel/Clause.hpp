@@ -56,13 +56,12 @@ public:
   Clause(unsigned length, const Inference& inf);
 
   static Clause* fromStack(const Lib::Stack<Literal*>& lits, const Inference& inf);
-  // Collects the literals into a process-wide stack (one per iterator type)
-  // and builds the clause from it.
+  // Collects the literals into a stack of the call's own (the iterator may
+  // build clauses of its own while it runs) and builds the clause from it.
   template <class It>
   static Clause* fromIterator(It lits, const Inference& inf)
   {
-    static Lib::Stack<Literal*> st;
-    st.reset();
+    Lib::Stack<Literal*> st;
     while (lits.hasNext()) {
       st.push(lits.next());
     }

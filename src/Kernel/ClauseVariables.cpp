@@ -48,8 +48,7 @@ void Clause::collectVars(Lib::DHSet<unsigned>& acc) const
 
 unsigned Clause::varCnt() const
 {
-  static Lib::DHSet<unsigned> vars;
-  vars.reset();
+  Lib::DHSet<unsigned> vars;
   collectVars(vars);
   return static_cast<unsigned>(vars.size());
 }
@@ -78,16 +77,19 @@ unsigned Clause::maxVar() const
 
 unsigned Clause::getLiteralPosition(Literal* lit)
 {
+  // through a pointer: the array is declared with one slot and runs on
+  // past the object
+  Literal* const* lits = literals();
   switch (_length) {
   case 1:
     return 0;
   case 2:
-    return _literals[0] == lit ? 0 : 1;
+    return lits[0] == lit ? 0 : 1;
   case 3:
-    if (_literals[0] == lit) {
+    if (lits[0] == lit) {
       return 0;
     }
-    return _literals[1] == lit ? 1 : 2;
+    return lits[1] == lit ? 1 : 2;
   default:
     break;
   }

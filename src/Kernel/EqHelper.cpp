@@ -6,6 +6,7 @@
 #include "Kernel/TermIterators.hpp"
 #include "Runtime/DHSet.hpp"
 #include "Runtime/Hash.hpp"
+#include "Runtime/Recycler.hpp"
 #include "Runtime/Stack.hpp"
 #include "Runtime/UniquePersistentIterator.hpp"
 
@@ -74,13 +75,15 @@ bool EqHelper::hasGreaterEqualitySide(Literal* eq, const Ordering& ord, TermList
 
 Term* EqHelper::replace(Term* t, TermList what, TermList by)
 {
-  // Not reentrant; nothing called from here replaces.
-  static Stack<TermList*> toDo(8);
-  static Stack<Term*> terms(8);
-  static Stack<bool> modified(8);
-  static Stack<TermList> args(8);
-  modified.reset();
-  args.reset();
+  // work areas from the pool: warm, and each call's own
+  Lib::Recycled<Stack<TermList*>> heldToDo;
+  Lib::Recycled<Stack<Term*>> heldTerms;
+  Lib::Recycled<Stack<bool>> heldModified;
+  Lib::Recycled<Stack<TermList>> heldArgs;
+  Stack<TermList*>& toDo = *heldToDo;
+  Stack<Term*>& terms = *heldTerms;
+  Stack<bool>& modified = *heldModified;
+  Stack<TermList>& args = *heldArgs;
 
   modified.push(false);
   toDo.push(t->args());

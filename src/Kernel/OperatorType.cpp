@@ -24,6 +24,7 @@ OperatorType::~OperatorType() { _key->deallocate(); }
 
 OperatorType::DeletingOperatorTypes& OperatorType::operatorTypes()
 {
+  // process-wide by design: the one table that makes equal types one object
   static DeletingOperatorTypes _operatorTypes;
   return _operatorTypes;
 }

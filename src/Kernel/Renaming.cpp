@@ -6,13 +6,14 @@
 
 #include "Kernel/SubstHelper.hpp"
 #include "Kernel/TermIterators.hpp"
+#include "Runtime/Recycler.hpp"
 
 namespace Kernel {
 
 void Renaming::normalizeVariables(const Term* t)
 {
-  // Not reentrant; nothing called from here numbers variables.
-  static VariableIterator vit;
+  Lib::Recycled<VariableIterator> held;
+  VariableIterator& vit = *held;
   vit.reset(t);
   while (vit.hasNext()) {
     TermList v = vit.next();
@@ -88,8 +89,8 @@ void Renaming::makeInverse(const Renaming& source)
 
 Literal* Renaming::normalize(Literal* l)
 {
-  static Renaming renaming;
-  renaming.reset();
+  Lib::Recycled<Renaming> held;
+  Renaming& renaming = *held;
   renaming.normalizeVariables(l);
   if (renaming.identity()) {
     return l;
@@ -100,8 +101,8 @@ Literal* Renaming::normalize(Literal* l)
 
 Term* Renaming::normalize(Term* t)
 {
-  static Renaming renaming;
-  renaming.reset();
+  Lib::Recycled<Renaming> held;
+  Renaming& renaming = *held;
   renaming.normalizeVariables(t);
   if (renaming.identity()) {
     return t;

@@ -4,8 +4,8 @@
  * enumerations, application and result weights.
  *
  * Unification, matching and the application functions each keep their work
- * stacks and memo maps in function-static objects that every call leaves
- * empty, so a warm call allocates nothing but its binding records.
+ * stacks and memo maps in members of the substitution that every call
+ * leaves empty, so a warm call allocates nothing but its binding records.
  */
 #include "Kernel/RobSubstitution.hpp"
 
@@ -45,14 +45,6 @@ inline unsigned termSpecBytesHash(const RobSubstitution::TermSpec& t)
   }
   return Lib::Hash::hash(bytes, 12);
 }
-
-// Second hash of the pair sets: the two members' hashes combined.
-struct TTPairHash2 {
-  static unsigned hash(const RobSubstitution::TermSpecPair& p)
-  {
-    return Lib::Hash::combineHashes(termSpecBytesHash(p.first), termSpecBytesHash(p.second));
-  }
-};
 
 // The "none" entry of the root-variable stacks of application.
 const RobSubstitution::VarSpec NO_ROOT(0xFFFFFFFFu, 0);
@@ -115,6 +107,11 @@ unsigned RobSubstitution::TTPairHash::hash(const TermSpecPair& p)
   unsigned b1 = static_cast<unsigned>(p.first.bankIndex);
   unsigned b2 = static_cast<unsigned>(p.second.bankIndex);
   return (w1 ^ b1) ^ ((w2 ^ b2) << 1);
+}
+
+unsigned RobSubstitution::TTPairHash2::hash(const TermSpecPair& p)
+{
+  return Lib::Hash::combineHashes(termSpecBytesHash(p.first), termSpecBytesHash(p.second));
 }
 
 // ================================================================ binding
@@ -212,9 +209,8 @@ bool RobSubstitution::isUnbound(VarSpec v) const
 
 TermList RobSubstitution::getSpecialVarTop(unsigned specialVar) const
 {
-  static TermList auxVarTerm(1, false);
   TermSpec d = derefBound(TermSpec(VarSpec(specialVar, SPECIAL_INDEX)));
-  return d.isVar() ? auxVarTerm : d.termWord;
+  return d.isVar() ? TermList(1, false) : d.termWord;
 }
 
 bool RobSubstitution::haveSameContent(const TermSpec& a, const TermSpec& b)
@@ -251,21 +247,19 @@ bool RobSubstitution::unify(TermSpec t1, TermSpec t2, MismatchHandler* handler)
 
 bool RobSubstitution::unifyInner(const TermSpec& t1, const TermSpec& t2, MismatchHandler* handler)
 {
-  static Stack<TermSpecPair> toDo(64);
-  static Stack<TermList*> subterms(64);
-  // Deferred pairs of bound variables already queued in this call. Kept
-  // static, emptied per call in constant time, so that a call allocates no
-  // table of its own.
-  static DHSet<TermSpecPair, TTPairHash, TTPairHash2> encountered;
+  Stack<TermSpecPair>& toDo = _unifyToDo;
+  Stack<TermList*>& subterms = _unifySubterms;
+  DHSet<TermSpecPair, TTPairHash, TTPairHash2>& encountered = _unifyEncountered;
   encountered.reset();
 
   struct Cleanup {
+    RobSubstitution* s;
     ~Cleanup()
     {
-      toDo.reset();
-      subterms.reset();
+      s->_unifyToDo.reset();
+      s->_unifySubterms.reset();
     }
-  } cleanup;
+  } cleanup{this};
 
   TermSpecPair current(t1, t2);
   for (;;) {
@@ -341,10 +335,9 @@ bool RobSubstitution::unifyInner(const TermSpec& t1, const TermSpec& t2, Mismatc
 
 bool RobSubstitution::occurs(VarSpec v, TermSpec t) const
 {
-  static DHSet<VarSpec, VarSpec::Hash1, Lib::Hash> encountered;
-  // Kept static like the set, so that a check allocates nothing once warm.
-  static Stack<TermSpec> toDo(8);
-  static VariableIterator vit;
+  DHSet<VarSpec, VarSpec::Hash1, Lib::Hash>& encountered = _occursEncountered;
+  Stack<TermSpec>& toDo = _occursToDo;
+  VariableIterator& vit = _occursVars;
 
   VarSpec r = root(v);
   if (t.isVar()) {
@@ -393,10 +386,11 @@ bool RobSubstitution::match(TermSpec base, TermSpec instance)
 
 bool RobSubstitution::matchInner(const TermSpec& base, const TermSpec& instance)
 {
-  static Stack<TermList*> subterms(64);
+  Stack<TermList*>& subterms = _matchSubterms;
   struct Cleanup {
+    Stack<TermList*>& subterms;
     ~Cleanup() { subterms.reset(); }
-  } cleanup;
+  } cleanup{subterms};
 
   const int bi = base.bankIndex;
   const int ii = instance.bankIndex;
@@ -501,6 +495,18 @@ VirtualIterator<RobSubstitution*> RobSubstitution::matches(Literal* base, int ba
 
 // ================================================================ application
 
+template <>
+RobSubstitution::FoldWork<TermList>& RobSubstitution::foldWork<TermList>() const
+{
+  return _applyWork;
+}
+
+template <>
+RobSubstitution::FoldWork<size_t>& RobSubstitution::foldWork<size_t>() const
+{
+  return _weightWork;
+}
+
 // Walks trm (of bank index) under the bindings, depth first, and folds it
 // bottom up: Fold::variable gives the value of an unbound variable (in the
 // output numbering), Fold::ground that of a shared ground term, and
@@ -510,12 +516,13 @@ VirtualIterator<RobSubstitution*> RobSubstitution::matches(Literal* base, int ba
 template <class R, class Fold>
 R RobSubstitution::foldApplied(TermList trm, int index) const
 {
-  static Stack<TermList*> toDo(8);
-  static Stack<int> toDoIndex(8);
-  static Stack<Term*> terms(8);
-  static Stack<VarSpec> termRefVars(8);
-  static Stack<R> args(8);
-  static DHMap<VarSpec, R, VarSpec::Hash1, VarSpec::Hash2> known;
+  FoldWork<R>& work = foldWork<R>();
+  Stack<TermList*>& toDo = work.toDo;
+  Stack<int>& toDoIndex = work.toDoIndex;
+  Stack<Term*>& terms = work.terms;
+  Stack<VarSpec>& termRefVars = work.termRefVars;
+  Stack<R>& args = work.args;
+  DHMap<VarSpec, R, VarSpec::Hash1, VarSpec::Hash2>& known = work.known;
   known.reset();
 
   toDo.push(&trm);
@@ -595,7 +602,7 @@ TermList RobSubstitution::apply(TermList trm, int index) const { return foldAppl
 
 Literal* RobSubstitution::apply(Literal* lit, int index) const
 {
-  static Lib::DArray<TermList> ts(32);
+  Lib::DArray<TermList>& ts = _applyLiteralArgs;
   if (sharedGround(lit)) {
     return lit;
   }

@@ -22,7 +22,9 @@
  * enumerations of unifiers keep their own target pushed while they hand out
  * an alternative, so such iterators must be advanced and destroyed in nested
  * order. Unification, matching and application keep their work areas in
- * function-static objects: they are not reentrant.
+ * the substitution itself, so operations on different substitutions may be
+ * in progress at once; one substitution runs one operation of a kind at a
+ * time (an enumeration runs its operations one after another).
  */
 #ifndef KERNEL_ROBSUBSTITUTION_HPP
 #define KERNEL_ROBSUBSTITUTION_HPP
@@ -32,9 +34,12 @@
 #include <utility>
 
 #include "Kernel/Term.hpp"
+#include "Kernel/TermIterators.hpp"
 #include "Runtime/Allocator.hpp"
 #include "Runtime/BacktrackData.hpp"
+#include "Runtime/DArray.hpp"
 #include "Runtime/DHMap.hpp"
+#include "Runtime/DHSet.hpp"
 #include "Runtime/Hash.hpp"
 #include "Runtime/Stack.hpp"
 #include "Runtime/VirtualIterator.hpp"
@@ -95,6 +100,10 @@ public:
   struct TTPairHash {
     static unsigned hash(const TermSpecPair& p);
     static bool equals(const TermSpecPair& a, const TermSpecPair& b) { return a == b; }
+  };
+  // Second hash of the pair sets: the two members' byte hashes combined.
+  struct TTPairHash2 {
+    static unsigned hash(const TermSpecPair& p);
   };
 
   // One recorded binding change; backtrack() restores what was before.
@@ -247,12 +256,45 @@ private:
   template <class R, class Fold>
   R foldApplied(TermList trm, int index) const;
 
+  // The work areas of one foldApplied<R>: what is still to visit (with its
+  // bank), the terms being rebuilt with the root variable each stands for,
+  // the finished values, and the value of each root variable's binding.
+  template <class R>
+  struct FoldWork {
+    Lib::Stack<TermList*> toDo;
+    Lib::Stack<int> toDoIndex;
+    Lib::Stack<Term*> terms;
+    Lib::Stack<VarSpec> termRefVars;
+    Lib::Stack<R> args;
+    Lib::DHMap<VarSpec, R, VarSpec::Hash1, VarSpec::Hash2> known;
+  };
+  template <class R>
+  FoldWork<R>& foldWork() const;
+
   // recording targets, the current one on top; a null target records nothing
   Lib::Stack<Lib::BacktrackData*> _recordingStack;
   // at most one binding per banked variable
   mutable BindingMap _bindings;
   // number of the next fresh variable of UNBOUND_INDEX; grows until reset
   mutable unsigned _nextFreshVar;
+
+  // ---- work areas, kept between calls so that a warm call allocates only
+  // its binding records; every call leaves its own empty
+  // unifyInner: pairs still to unify, sibling argument positions waiting,
+  // and the deferred pairs of bound variables already queued
+  Lib::Stack<TermSpecPair> _unifyToDo;
+  Lib::Stack<TermList*> _unifySubterms;
+  Lib::DHSet<TermSpecPair, TTPairHash, TTPairHash2> _unifyEncountered;
+  // occurs: root variables already looked into, bound terms still to look into
+  mutable Lib::DHSet<VarSpec, VarSpec::Hash1, Lib::Hash> _occursEncountered;
+  mutable Lib::Stack<TermSpec> _occursToDo;
+  mutable VariableIterator _occursVars;
+  // matchInner: sibling argument positions waiting
+  Lib::Stack<TermList*> _matchSubterms;
+  // apply and getApplicationResultWeight
+  mutable FoldWork<TermList> _applyWork;
+  mutable FoldWork<size_t> _weightWork;
+  mutable Lib::DArray<TermList> _applyLiteralArgs;
 };
 
 std::ostream& operator<<(std::ostream& out, const RobSubstitution::VarSpec& v);

@@ -55,14 +55,12 @@ void Term::destroyNonShared()
   if (shared()) {
     return;
   }
-  static Lib::Stack<TermList*> positions(8);
-  static Lib::Stack<Term*> toRelease(8);
-  positions.reset();
-  toRelease.reset();
-  toRelease.push(this);
-  forEachUnsharedSlot(args(), positions, [](TermList* slot) { toRelease.push(slot->term()); });
-  while (toRelease.isNonEmpty()) {
-    toRelease.pop()->destroy();
+  Lib::Recycled<Lib::Stack<TermList*>> positions;
+  Lib::Recycled<Lib::Stack<Term*>> toRelease;
+  toRelease->push(this);
+  forEachUnsharedSlot(args(), *positions, [&toRelease](TermList* slot) { toRelease->push(slot->term()); });
+  while (toRelease->isNonEmpty()) {
+    toRelease->pop()->destroy();
   }
 }
 
@@ -236,12 +234,14 @@ Term* foolConstant(Term*& cached, bool truth)
 
 Term* Term::foolTrue()
 {
+  // a process-wide cache of the one shared constant
   static Term* constant = nullptr;
   return foolConstant(constant, true);
 }
 
 Term* Term::foolFalse()
 {
+  // a process-wide cache of the one shared constant
   static Term* constant = nullptr;
   return foolConstant(constant, false);
 }
@@ -500,19 +500,17 @@ bool TermList::sameTopFunctor(TermList s, TermList t)
 bool TermList::equals(TermList s, TermList t)
 {
   typedef std::pair<const TermList*, const TermList*> PositionPair;
-  static Lib::Stack<PositionPair> todo(8);
-  todo.reset();
+  // the call's own; it takes memory only when two unshared terms meet
+  Lib::Stack<PositionPair> todo;
   TermList a = s;
   TermList b = t;
   for (;;) {
     if (!a.isTerm() || !b.isTerm() || (a.term()->shared() && b.term()->shared())) {
       if (a != b) {
-        todo.reset();
         return false;
       }
     } else {
       if (a.term()->functor() != b.term()->functor()) {
-        todo.reset();
         return false;
       }
       todo.push(PositionPair(a.term()->args(), b.term()->args()));
@@ -562,8 +560,8 @@ bool Term::containsSubterm(TermList t)
   if (arity() == 0) {
     return false;
   }
-  static Lib::Stack<const TermList*> stack(8);
-  stack.reset();
+  Lib::Recycled<Lib::Stack<const TermList*>> held;
+  Lib::Stack<const TermList*>& stack = *held;
   stack.push(args());
   while (stack.isNonEmpty()) {
     const TermList* p = stack.pop();
@@ -572,7 +570,6 @@ bool Term::containsSubterm(TermList t)
     }
     stack.push(p->next());
     if (*p == t) {
-      stack.reset();
       return true;
     }
     if (p->isTerm() && p->term()->arity() != 0) {
@@ -606,8 +603,7 @@ Lib::VirtualIterator<TermList> Term::getVariableIterator(TermList t)
 
 namespace {
 // Whether every variable of inner is a variable of outer. The caller owns the
-// (empty) set and the iterator, so that the term version can reuse static
-// ones.
+// (empty) set and the iterator.
 template <class Outer, class Inner>
 bool variablesCovered(Lib::DHSet<TermList>& vars, VariableIterator& vit, Outer outer, Inner inner)
 {
@@ -627,9 +623,8 @@ bool variablesCovered(Lib::DHSet<TermList>& vars, VariableIterator& vit, Outer o
 
 bool Term::containsAllVariablesOf(Term* t)
 {
-  static Lib::DHSet<TermList> vars;
-  static VariableIterator vit;
-  vars.reset();
+  Lib::DHSet<TermList> vars;
+  VariableIterator vit;
   return variablesCovered(vars, vit, this, t);
 }
 
@@ -642,10 +637,8 @@ bool TermList::containsAllVariablesOf(TermList t) const
 
 bool TermList::containsAllVariableOccurrencesOf(TermList t) const
 {
-  static Lib::DHMap<unsigned, int> balance;
-  static VariableIterator vit;
-  balance.reset();
-  vit.reset(*this);
+  Lib::DHMap<unsigned, int> balance;
+  VariableIterator vit(*this);
   while (vit.hasNext()) {
     unsigned key = static_cast<unsigned>(vit.next().content());
     int* value;

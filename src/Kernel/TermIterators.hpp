@@ -25,6 +25,8 @@ public:
   explicit VariableIterator(const Term* t) : _stack(8), _used(false) { reset(t); }
   explicit VariableIterator(TermList t) : _stack(8), _used(false) { reset(t); }
 
+  // empty: nothing to yield until the next reset(t)
+  void reset() { _stack.reset(); }
   void reset(const Term* t);
   void reset(TermList t);
   bool hasNext() override;

@@ -1,6 +1,7 @@
 #include "Kernel/TermTransformer.hpp"
 
 #include "Kernel/FormulaTransformer.hpp"
+#include "Runtime/Recycler.hpp"
 #include "Runtime/Stack.hpp"
 
 namespace Kernel {
@@ -162,12 +163,13 @@ Term* TermTransformerTransformTransformed::transform(Term* term)
     return term;
   }
 
-  static Lib::Stack<TermList*> toDo(8);
-  static Lib::Stack<Term*> terms(8);
-  static Lib::Stack<TermList> args(8);
-  toDo.reset();
-  terms.reset();
-  args.reset();
+  // from the pool, each call's own: transformSubterm may transform too
+  Lib::Recycled<Lib::Stack<TermList*>> heldToDo;
+  Lib::Recycled<Lib::Stack<Term*>> heldTerms;
+  Lib::Recycled<Lib::Stack<TermList>> heldArgs;
+  Lib::Stack<TermList*>& toDo = *heldToDo;
+  Lib::Stack<Term*>& terms = *heldTerms;
+  Lib::Stack<TermList>& args = *heldArgs;
 
   toDo.push(term->args());
   for (;;) {

@@ -356,16 +356,23 @@ unsigned SMTLIB2::declareSort(Expression* sExpr)
   // The separator 0 opens a parenthesised sort on results; no SMT-LIB sort
   // denotes the default sort, so 0 is never a real result.
   static const unsigned SEPARATOR = 0;
-  static Stack<std::pair<SortParseOperation, Expression*>> todo;
-  static Stack<unsigned> results;
-  static Stack<SortLookup*> lookups; // parameters of the definitions being expanded
-  static Stack<vstring> forbidden;   // names of the definitions being expanded
-  todo.reset();
-  results.reset();
-  while (lookups.isNonEmpty()) {
-    delete lookups.pop();
-  }
-  forbidden.reset();
+  Stack<std::pair<SortParseOperation, Expression*>>& todo = _sortTodo;
+  Stack<unsigned>& results = _sortResults;
+  Stack<SortLookup*>& lookups = _sortLookups;
+  Stack<vstring>& forbidden = _sortForbidden;
+  // leaves the work areas empty however the call ends
+  struct Cleanup {
+    SMTLIB2* r;
+    ~Cleanup()
+    {
+      r->_sortTodo.reset();
+      r->_sortResults.reset();
+      while (r->_sortLookups.isNonEmpty()) {
+        delete r->_sortLookups.pop();
+      }
+      r->_sortForbidden.reset();
+    }
+  } cleanup{this};
 
   auto malformed = [sExpr]() { throw UserErrorException("Malformed type expression " + sExpr->toString()); };
   auto popSort = [&]() {
@@ -623,8 +630,7 @@ void SMTLIB2::readDeclareFun(const vstring& name, EList* argList, Expression* re
     throw UserErrorException("Redeclaring function symbol: " + name);
   }
   unsigned rangeSort = declareSort(resultSort);
-  static Stack<unsigned> argSorts;
-  argSorts.reset();
+  Stack<unsigned> argSorts;
   for (EList* l = argList; l; l = l->tail()) {
     argSorts.push(declareSort(l->head()));
   }
@@ -639,10 +645,9 @@ void SMTLIB2::readDefineFun(const vstring& name, EList* params, Expression* resu
   unsigned rangeSort = declareSort(resultSort);
   _nextVarNumber = 0;
 
-  static Stack<unsigned> argSorts;
-  static Stack<TermList> args;
-  argSorts.reset();
-  args.reset();
+  // the call's own: the body's translation builds applications meanwhile
+  Stack<unsigned> argSorts;
+  Stack<TermList> args;
   TermLookup* lookup = new TermLookup();
   LispListReader pRdr(params);
   while (pRdr.hasNext()) {
@@ -1061,7 +1066,7 @@ bool SMTLIB2::parseAsUserDefinedSymbol(const vstring& id, Expression* exp)
   OperatorType* type = fun.second ? sym->fnType() : sym->predType();
   unsigned arity = type->arity();
 
-  static Stack<TermList> args;
+  Stack<TermList>& args = _termArgs;
   args.reset();
   for (unsigned i = 0; i < arity; i++) {
     ParseResult arg;
@@ -1169,7 +1174,12 @@ bool SMTLIB2::parseAsBuiltinFormulaSymbol(const vstring& id, Expression* exp)
   if (fs == FS_USER_PRED_SYMBOL) {
     return false;
   }
-  auto complain = [exp]() { complainAboutArgShortageOrWrongSorts("built-in symbol", exp); };
+  // a callable the compiler knows does not return, so no path past it reads
+  // a result it left unset
+  struct {
+    const Expression* exp;
+    [[noreturn]] void operator()() const { complainAboutArgShortageOrWrongSorts("built-in symbol", exp); }
+  } complain{exp};
 
   switch (fs) {
   case FS_TRUE:
@@ -1207,7 +1217,7 @@ bool SMTLIB2::parseAsBuiltinFormulaSymbol(const vstring& id, Expression* exp)
   }
   case FS_IMPLIES:
   case FS_XOR: {
-    static Stack<Formula*> args;
+    Stack<Formula*>& args = _formulaArgs;
     args.reset();
     ParseResult arg;
     while (takeArgument(arg)) {
@@ -1233,7 +1243,7 @@ bool SMTLIB2::parseAsBuiltinFormulaSymbol(const vstring& id, Expression* exp)
   case FS_LESS_EQ:
   case FS_GREATER:
   case FS_GREATER_EQ: {
-    static Stack<ParseResult> args;
+    Stack<ParseResult>& args = _chainArgs;
     args.reset();
     ParseResult arg;
     while (takeArgument(arg)) {
@@ -1271,7 +1281,7 @@ bool SMTLIB2::parseAsBuiltinFormulaSymbol(const vstring& id, Expression* exp)
     return true;
   }
   case FS_DISTINCT: {
-    static Stack<TermList> args;
+    Stack<TermList>& args = _termArgs;
     args.reset();
     unsigned sort = 0;
     ParseResult arg;
@@ -1326,7 +1336,12 @@ bool SMTLIB2::parseAsBuiltinTermSymbol(const vstring& id, Expression* exp)
   if (ts == TS_USER_FUNCTION || ts == TS_LET) {
     return false;
   }
-  auto complain = [exp]() { complainAboutArgShortageOrWrongSorts("built-in symbol", exp); };
+  // a callable the compiler knows does not return, so no path past it reads
+  // a result it left unset
+  struct {
+    const Expression* exp;
+    [[noreturn]] void operator()() const { complainAboutArgShortageOrWrongSorts("built-in symbol", exp); }
+  } complain{exp};
   // the next argument as a term, with its sort
   auto takeTerm = [&](TermList& t) -> unsigned {
     ParseResult arg;
@@ -1353,7 +1368,7 @@ bool SMTLIB2::parseAsBuiltinTermSymbol(const vstring& id, Expression* exp)
       _resultStack.push(ParseResult(sort, TermList(Term::create1(fun, first))));
       return true;
     }
-    static Stack<TermList> rest;
+    Stack<TermList>& rest = _termArgs;
     rest.reset();
     do {
       TermList t;

@@ -209,6 +209,18 @@ private:
   Lib::Stack<ParseResult> _resultStack;
   Lib::Stack<std::pair<ParseOperation, Expression*>> _todoStack;
 
+  // ---- work areas, kept between calls and left empty by their users
+  // declareSort: what is left to read, the sorts read, and the parameters
+  // (owned) and names of the sort definitions being expanded
+  Lib::Stack<std::pair<SortParseOperation, Expression*>> _sortTodo;
+  Lib::Stack<unsigned> _sortResults;
+  Lib::Stack<Lib::DHMap<vstring, unsigned>*> _sortLookups;
+  Lib::Stack<vstring> _sortForbidden;
+  // the arguments of the one application being built from the result stack
+  Lib::Stack<Kernel::TermList> _termArgs;
+  Lib::Stack<Kernel::Formula*> _formulaArgs;
+  Lib::Stack<ParseResult> _chainArgs; // chained comparisons
+
   Lib::List<Kernel::Unit*>* _formulaUnits; // newest first
   Lib::Set<vstring> _overflowNames; // numerals too large for the number types
 };

@@ -847,7 +847,7 @@ void TPTP::endFof()
   bool whole = _pendingDistincts.isNonEmpty() && _pendingDistincts.top().formula == f;
   bool distinctGroup = whole && !_pendingDistincts.top().repeats &&
                        (inputType == UnitInputType::AXIOM || inputType == UnitInputType::HYPOTHESIS);
-  static Lib::Stack<unsigned> groupConstants;
+  Lib::Stack<unsigned>& groupConstants = _endFofGroup;
   groupConstants.reset();
   if (distinctGroup) {
     for (size_t i = _pendingDistincts.top().first; i < _pendingDistinctConstants.size(); i++) {
@@ -870,8 +870,8 @@ void TPTP::endFof()
   Unit* unit;
   if (!fo) {
     env.statistics->inputClauses++;
-    static Lib::Stack<Literal*> literals;
-    static Lib::Stack<Formula*> work;
+    Lib::Stack<Literal*>& literals = _endFofLiterals;
+    Lib::Stack<Formula*>& work = _endFofWork;
     literals.reset();
     work.reset();
     work.push(f);

@@ -531,6 +531,14 @@ private:
   size_t _knownNameCapacity;       // cells of _knownNameTable, a power of two
   Lib::ZIArray<Kernel::Term*> _constants; // shared constant of each function number, null until made
 
+  // ---- work areas of endFof, kept between units: the constants of a
+  // distinct group, and a clause's literals with the disjunctions still to open
+  Lib::Stack<unsigned> _endFofGroup;
+  Lib::Stack<Kernel::Literal*> _endFofLiterals;
+  Lib::Stack<Kernel::Formula*> _endFofWork;
+
+  // process-wide by design: unit number -> input name, read when a proof is
+  // printed, long after the reader is gone
   static Lib::DHMap<unsigned, vstring> _axiomNames;
 };
 

@@ -329,8 +329,8 @@ int TPTP::variableNumber(const vstring& name)
 
 void TPTP::varList()
 {
-  static Lib::Stack<int> vars;
-  vars.reset();
+  // the call's own: a sort read inside the list may read a list of its own
+  Lib::Stack<int> vars;
   for (;;) {
     Token& tok = getTok(0);
     if (tok.tag != TAG_VARIABLE) {
@@ -752,8 +752,7 @@ Formula* TPTP::distinctFormula(unsigned arity)
 {
   bool big = arity > 4;
   size_t base = _termLists.size() - arity;
-  static Lib::Stack<Kernel::TermList> constants;
-  constants.reset();
+  Lib::Stack<Kernel::TermList> constants;
   for (size_t i = base; i < _termLists.size(); i++) {
     Kernel::TermList c = _termLists[i];
     if (!c.isTerm() || c.term()->arity() != 0) {
@@ -779,8 +778,7 @@ Formula* TPTP::distinctFormula(unsigned arity)
   if (big) {
     JunctionFormula* pending = new JunctionFormula(AND, nullptr);
     bool repeats = false;
-    static Lib::DHSet<unsigned> seen;
-    seen.reset();
+    Lib::DHSet<unsigned> seen;
     for (Kernel::TermList c : constants) {
       repeats |= !seen.insert(c.term()->functor());
     }

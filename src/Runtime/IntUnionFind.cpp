@@ -35,8 +35,7 @@ int IntUnionFind::root(int element) const
   if (_parents[element] == -1) {
     return element;
   }
-  // shared by every structure: root() is not reentrant
-  static Stack<int> path(8);
+  Stack<int>& path = _rootPath;
   int r = element;
   while (_parents[r] != -1) {
     if (_parents[_parents[r]] != -1) {

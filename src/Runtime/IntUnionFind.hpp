@@ -85,6 +85,7 @@ private:
   int* _parents;         // parent of each element, -1 for a root
   int* _links;           // after a listing: next element of the component, -1 at the end
   Stack<int> _components; // after a listing: the roots, ascending
+  mutable Stack<int> _rootPath; // root(): the elements to point at the root; empty between calls
 };
 
 } // namespace Lib

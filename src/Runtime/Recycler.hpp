@@ -7,7 +7,10 @@
  * Objects come out empty (their reset() is called) and go in as they are;
  * the last one released is the first handed out again. Each store lives
  * from its first use to process exit, when it deletes what it holds.
- * Single-threaded, like the rest of the program.
+ * Single-threaded, like the rest of the program. Each user holds an object
+ * of its own while it works, so nested and interleaved users never share
+ * one: this is how a function without an owning object keeps a warm work
+ * area and stays reentrant.
  */
 #ifndef LIB_RECYCLER_HPP
 #define LIB_RECYCLER_HPP
@@ -37,6 +40,7 @@ public:
   template <typename T>
   static OwnedPtrStack<T>& getStore()
   {
+    // process-wide pool of idle objects; each is handed to one user at a time
     static OwnedPtrStack<T> store;
     return store;
   }
@@ -56,6 +60,23 @@ public:
   {
     getStore<T>().push(obj);
   }
+};
+
+// An object of the pool held for one scope: taken (empty) on construction,
+// given back on destruction, however the scope is left.
+template <typename T>
+class Recycled {
+public:
+  Recycled() { Recycler::get(_obj); }
+  ~Recycled() { Recycler::release(_obj); }
+  Recycled(const Recycled&) = delete;
+  Recycled& operator=(const Recycled&) = delete;
+
+  T& operator*() const { return *_obj; }
+  T* operator->() const { return _obj; }
+
+private:
+  T* _obj;
 };
 
 } // namespace Lib

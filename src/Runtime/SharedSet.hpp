@@ -10,8 +10,9 @@
  * pointer equality, and maps keyed by sets may hash the address. Shared
  * sets live until the process exits.
  *
- * The scratch stacks of the building operations are function-level
- * objects: these operations are not reentrant.
+ * The building operations take their scratch stacks from the recycling
+ * pool, so they stay warm and an iterator that builds sets while a set is
+ * built from it is safe.
  */
 #ifndef LIB_SHAREDSET_HPP
 #define LIB_SHAREDSET_HPP
@@ -24,6 +25,7 @@
 #include "Runtime/Allocator.hpp"
 #include "Runtime/Hash.hpp"
 #include "Runtime/List.hpp"
+#include "Runtime/Recycler.hpp"
 #include "Runtime/Set.hpp"
 #include "Runtime/Stack.hpp"
 
@@ -59,24 +61,25 @@ public:
   // Any elements, in any order, duplicates allowed.
   static const SharedSet* getFromArray(const T* array, size_t count)
   {
-    static Stack<T> scratch;
+    Recycled<Stack<T>> scratch;
     for (size_t i = 0; i < count; i++) {
-      scratch.push(array[i]);
+      scratch->push(array[i]);
     }
-    return fromScratch(scratch);
+    return fromScratch(*scratch);
   }
   // The elements an iterator yields (over a stack, top first).
   template <class It>
   static const SharedSet* getFromIterator(It it)
   {
-    static Stack<T> scratch;
+    Recycled<Stack<T>> scratch;
     while (it.hasNext()) {
-      scratch.push(it.next());
+      scratch->push(it.next());
     }
-    return fromScratch(scratch);
+    return fromScratch(*scratch);
   }
   static const SharedSet* getEmpty()
   {
+    // process-wide, like every shared set
     static SharedSet* empty = allocate(0);
     return empty;
   }
@@ -90,7 +93,8 @@ public:
     if (isEmpty()) {
       return other;
     }
-    static Stack<T> merged;
+    Recycled<Stack<T>> held;
+    Stack<T>& merged = *held;
     bool fromThisOnly = false;
     bool fromOtherOnly = false;
     const T* a = begin();
@@ -115,9 +119,7 @@ public:
     while (b != other->end()) {
       merged.push(*b++);
     }
-    const SharedSet* result = !fromOtherOnly ? this : !fromThisOnly ? other : create(merged);
-    merged.reset();
-    return result;
+    return !fromOtherOnly ? this : !fromThisOnly ? other : create(merged);
   }
   // The elements of this set that are not in other.
   const SharedSet* subtract(const SharedSet* other) const
@@ -125,7 +127,8 @@ public:
     if (other == this) {
       return getEmpty();
     }
-    static Stack<T> kept;
+    Recycled<Stack<T>> held;
+    Stack<T>& kept = *held;
     const T* b = other->begin();
     for (const T* a = begin(); a != end(); a++) {
       while (b != other->end() && *b < *a) {
@@ -135,9 +138,7 @@ public:
         kept.push(*a);
       }
     }
-    const SharedSet* result = create(kept);
-    kept.reset();
-    return result;
+    return create(kept);
   }
 
   // ---- reading
@@ -172,6 +173,7 @@ public:
   // every shared set with it.
   static SharingStruct& getSStruct()
   {
+    // the one process-wide sharing table, by design
     static Owner owner;
     return *owner.table;
   }

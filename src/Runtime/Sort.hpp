@@ -40,9 +40,8 @@ void quicksort(T* elems, size_t n, Comparator& comp)
   }
   // Pending intervals as (from, to) pairs. Pending intervals are disjoint,
   // hold at least two elements each and are separated by pivots, so n - 1
-  // slots always suffice.
-  static DArray<size_t> pending(32);
-  pending.ensure(n - 1);
+  // slots always suffice. The call's own: the comparator may sort too.
+  DArray<size_t> pending(n - 1);
   size_t pendingTop = 0;
 
   auto cmp = [&comp](const T& a, const T& b) -> Comparison {

@@ -8,8 +8,7 @@ namespace Lib {
 
 void StringUtils::splitStr(const char* text, char separator, Stack<vstring>& parts)
 {
-  static Stack<char> part(8);
-  part.reset();
+  Stack<char> part(8);
   for (const char* p = text; *p; p++) {
     if (*p == separator) {
       parts.push(vstring(part.begin(), part.size()));
@@ -19,13 +18,11 @@ void StringUtils::splitStr(const char* text, char separator, Stack<vstring>& par
     }
   }
   parts.push(vstring(part.begin(), part.size()));
-  part.reset();
 }
 
 bool StringUtils::readEquality(const char* text, char separator, vstring& left, vstring& right)
 {
-  static Stack<vstring> parts;
-  parts.reset();
+  Stack<vstring> parts;
   splitStr(text, separator, parts);
   if (parts.size() != 2) {
     return false;
@@ -38,8 +35,7 @@ bool StringUtils::readEquality(const char* text, char separator, vstring& left, 
 bool StringUtils::readEqualities(const char* text, char listSeparator, char equalitySeparator,
                                  DHMap<vstring, vstring, Hash, Hash>& map)
 {
-  static Stack<vstring> items;
-  items.reset();
+  Stack<vstring> items;
   splitStr(text, listSeparator, items);
   for (size_t i = items.size(); i > 0; i--) {
     vstring left, right;
@@ -68,13 +64,13 @@ vstring mapChars(DArray<char>& buffer, const vstring& text, F map)
 
 vstring StringUtils::replaceChar(vstring text, char from, char to)
 {
-  static DArray<char> buffer;
+  DArray<char> buffer;
   return mapChars(buffer, text, [from, to](char c) { return c == from ? to : c; });
 }
 
 vstring StringUtils::sanitizeSuffix(vstring text)
 {
-  static DArray<char> buffer;
+  DArray<char> buffer;
   return mapChars(buffer, text, [](char c) {
     switch (c) {
     case '"':

@@ -612,6 +612,7 @@ void System::reportFaultInHandler(int sig, int status)
 
 ZIArray<List<VoidFunc>*>& System::initializationHandlersArray()
 {
+  // process-wide by design: filled by every module before main runs
   static ZIArray<List<VoidFunc>*> handlers(31);
   return handlers;
 }

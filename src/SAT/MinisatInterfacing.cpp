@@ -17,13 +17,12 @@ using Lib::List;
 List<SATClause*>* MinisatInterfacing::minimizePremiseList(List<SATClause*>* premises,
                                                          const Lib::Stack<SATLiteral>& assumptions)
 {
-  static Lib::DHMap<int, SATClause*> var2prem;
-  static Minisat::vec<Minisat::Lit> ass;
-  static Minisat::vec<Minisat::Lit> mcl;
+  // the call's own, like the solver it builds
+  Lib::DHMap<int, SATClause*> var2prem;
+  Minisat::vec<Minisat::Lit> ass;
+  Minisat::vec<Minisat::Lit> mcl;
 
   Minisat::Solver solver;
-  var2prem.reset();
-  ass.clear();
 
   // selectors 0..n-1, one per premise in list order
   int n = 0;

@@ -37,10 +37,8 @@ SATInference* SATInference::copy(const SATInference* inf)
 
 void SATInference::collectFOPremises(SATClause* cl, Stack<Unit*>& acc)
 {
-  static Stack<SATClause*> toDo;
-  static Lib::DHSet<SATClause*> seen;
-  toDo.reset();
-  seen.reset();
+  Stack<SATClause*> toDo;
+  Lib::DHSet<SATClause*> seen;
 
   toDo.push(cl);
   while (toDo.isNonEmpty()) {
@@ -67,8 +65,7 @@ void SATInference::collectFOPremises(SATClause* cl, Stack<Unit*>& acc)
 
 List<Unit*>* SATInference::getFOPremises(SATClause* cl)
 {
-  static Stack<Unit*> prems;
-  prems.reset();
+  Stack<Unit*> prems;
   collectFOPremises(cl, prems);
   List<Unit*>* result = nullptr;
   while (prems.isNonEmpty()) {

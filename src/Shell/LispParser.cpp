@@ -82,8 +82,7 @@ LispParser::Expression* LispParser::parse()
 
 void LispParser::parse(EList** last)
 {
-  // the ends of the lists still open, innermost on top
-  static Stack<EList**> openLists;
+  Stack<EList**>& openLists = _openLists;
   openLists.reset();
 
   EList** insertAt = last;

@@ -20,6 +20,7 @@
 #include "Runtime/Allocator.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/List.hpp"
+#include "Runtime/Stack.hpp"
 #include "Runtime/VString.hpp"
 #include "Shell/LispLexer.hpp"
 
@@ -70,6 +71,8 @@ public:
 private:
   LispLexer& _lexer; // borrowed
   int _balance;      // left parentheses not yet closed
+  // parse(): the ends of the lists still open, innermost on top
+  Lib::Stack<EList**> _openLists;
 };
 
 class LispListReader {

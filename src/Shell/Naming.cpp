@@ -326,9 +326,9 @@ Formula* Naming::introduceDefinition(Formula* f, bool iff)
 
 Formula* Naming::getDefinitionLiteral(Formula* f, VList* vars)
 {
-  static Lib::DHMap<unsigned, unsigned> varSorts;
-  static Lib::Stack<unsigned> sorts;
-  static Lib::Stack<TermList> args;
+  Lib::DHMap<unsigned, unsigned>& varSorts = _definitionVarSorts;
+  Lib::Stack<unsigned>& sorts = _definitionSorts;
+  Lib::Stack<TermList>& args = _definitionArgs;
   varSorts.reset();
   sorts.reset();
   args.reset();

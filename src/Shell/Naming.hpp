@@ -16,7 +16,10 @@
 #define SHELL_NAMING_HPP
 
 #include "Kernel/Formula.hpp"
+#include "Kernel/Term.hpp"
+#include "Runtime/DHMap.hpp"
 #include "Runtime/List.hpp"
+#include "Runtime/Stack.hpp"
 
 namespace Kernel {
 class FormulaUnit;
@@ -49,6 +52,12 @@ private:
   int _threshold;          // T
   bool _preserveEpr;       // restriction flag; false in the pipeline
   Lib::List<Kernel::Unit*>* _defs; // of the unit being named, newest first
+
+  // ---- work areas of getDefinitionLiteral, kept between calls: the sorts
+  // of the formula's variables, the name's argument sorts and arguments
+  Lib::DHMap<unsigned, unsigned> _definitionVarSorts;
+  Lib::Stack<unsigned> _definitionSorts;
+  Lib::Stack<Kernel::TermList> _definitionArgs;
 };
 
 } // namespace Shell

@@ -32,6 +32,7 @@
 #include <utility>
 
 #include "Kernel/Formula.hpp"
+#include "Kernel/Substitution.hpp"
 #include "Kernel/Term.hpp"
 #include "Runtime/Allocator.hpp"
 #include "Runtime/DArray.hpp"
@@ -101,6 +102,9 @@ public:
 
   private:
     Lib::Stack<BindingList*> _stored; // every cell made, each freed once
+    // work areas of pushAndRememberWhileApplying, left empty
+    Kernel::Substitution _applied; // b alone
+    Lib::Stack<BindingList*> _cells; // lst's cells, deepest on top
   };
 
   class GenClause;
@@ -282,6 +286,18 @@ private:
 
   // one substitution per distinct binding list, owned; emptied per unit
   Lib::DHMap<BindingList*, Kernel::Substitution*> _substitutionsByBindings;
+
+  // ---- work areas, left empty by their users (none of which calls itself)
+  Lib::Stack<std::pair<Kernel::Formula*, bool>> _freeVarsToDo; // formula, children pushed already
+  Lib::Stack<unsigned> _freeVarsScratch;  // one variable list, for its set
+  Lib::Stack<unsigned> _skolemSubtracted; // skolemise: bound variables of the argument set
+  Lib::Stack<unsigned> _skolemAdded;      // skolemise: the variables of their values
+  Lib::Stack<unsigned> _iteNameVars;      // the name of an if-then-else: its branches' variables
+  // the argument sorts and arguments of the symbol being introduced
+  // (createSkolemTerm, createNamingLiteral)
+  Lib::Stack<unsigned> _newSymbolSorts;
+  Lib::Stack<Kernel::TermList> _newSymbolArgs;
+  Lib::Stack<Kernel::Literal*> _clauseLiterals; // toClause
 };
 
 } // namespace Shell

@@ -163,7 +163,8 @@ void NewCNF::toClauses(SmartPtr<GenClause> gc, Stack<Clause*>& output)
 
 Clause* NewCNF::toClause(SmartPtr<GenClause> gc)
 {
-  static Stack<Literal*> properLiterals;
+  Stack<Literal*>& properLiterals = _clauseLiterals;
+  properLiterals.reset();
 
   Substitution* subst;
   if (!_substitutionsByBindings.find(gc->bindings, subst)) {

@@ -44,8 +44,11 @@ void NewCNF::BindingStore::pushAndRemember(Binding b, BindingList*& lst)
 
 void NewCNF::BindingStore::pushAndRememberWhileApplying(Binding b, BindingList*& lst)
 {
-  static Substitution subst;
-  static Stack<BindingList*> st;
+  Substitution& subst = _applied;
+  Stack<BindingList*>& st = _cells;
+  // a call that threw may have left them filled
+  subst.reset();
+  st.reset();
 
   subst.bind(b.first, b.second);
   for (BindingList* cell = lst; cell; cell = cell->tail()) {
@@ -123,9 +126,8 @@ void NewCNF::createFreshVariableRenaming(unsigned oldVar, unsigned freshVar)
 
 namespace {
 
-const Lib::SharedSet<unsigned>* toSet(VList* vars)
+const Lib::SharedSet<unsigned>* toSet(VList* vars, Stack<unsigned>& scratch)
 {
-  static Stack<unsigned> scratch;
   for (VList* v = vars; v; v = v->tail()) {
     scratch.push(static_cast<unsigned>(v->head()));
   }
@@ -145,7 +147,8 @@ const NewCNF::VarSet* NewCNF::freeVars(Formula* f)
   if (_freeVars.find(f, res)) {
     return res;
   }
-  static Stack<std::pair<Formula*, bool>> todo; // formula, children pushed already
+  Stack<std::pair<Formula*, bool>>& todo = _freeVarsToDo;
+  todo.reset();
   todo.push({f, false});
   while (todo.isNonEmpty()) {
     auto [g, expanded] = todo.top();
@@ -195,12 +198,12 @@ const NewCNF::VarSet* NewCNF::freeVars(Formula* f)
         set = set->getUnion(_freeVars.get(m->head()));
       }
       if (c == FORALL || c == EXISTS) {
-        set = set->subtract(toSet(g->vars()));
+        set = set->subtract(toSet(g->vars(), _freeVarsScratch));
       }
       res = set;
     } else {
       VList* fvs = g->freeVariables();
-      res = toSet(fvs);
+      res = toSet(fvs, _freeVarsScratch);
       VList::destroy(fvs);
     }
     _freeVars.insert(g, res);
@@ -242,8 +245,8 @@ void NewCNF::skolemise(QuantifiedFormula* g, BindingList*& bindings, BindingList
   BindingList* skolems;
   BindingList* foolSkolems;
   if (!_skolemsByBindings.find(bindings, skolems) || !_foolSkolemsByBindings.find(foolBindings, foolSkolems)) {
-    static Stack<unsigned> toSubtract;
-    static Stack<unsigned> toAddOnTop;
+    Stack<unsigned>& toSubtract = _skolemSubtracted;
+    Stack<unsigned>& toAddOnTop = _skolemAdded;
 
     // the argument set: the free variables of g, where a variable that is
     // bound already gives way to the variables of its value
@@ -299,8 +302,8 @@ void NewCNF::skolemise(QuantifiedFormula* g, BindingList*& bindings, BindingList
 
 Term* NewCNF::createSkolemTerm(unsigned var, const VarSet* free)
 {
-  static Stack<unsigned> domainSorts;
-  static Stack<TermList> fnArgs;
+  Stack<unsigned>& domainSorts = _newSymbolSorts;
+  Stack<TermList>& fnArgs = _newSymbolArgs;
 
   unsigned arity = static_cast<unsigned>(free->size());
   ensureHavingVarSorts();
@@ -379,8 +382,8 @@ void NewCNF::nameSubformula(Formula* f, Occurrences& occurrences)
 
 Literal* NewCNF::createNamingLiteral(Formula* f, List<unsigned>* vars)
 {
-  static Stack<unsigned> domainSorts;
-  static Stack<TermList> predArgs;
+  Stack<unsigned>& domainSorts = _newSymbolSorts;
+  Stack<TermList>& predArgs = _newSymbolArgs;
 
   unsigned arity = static_cast<unsigned>(List<unsigned>::length(vars));
   unsigned p = env.signature->addNamePredicate(arity);

@@ -120,7 +120,8 @@ void NewCNF::process(Literal* l, Occurrences& occurrences)
     } else {
       // the name's arguments: the variables of the if-then-else, descending,
       // then the lifted variable
-      static Stack<unsigned> scratch;
+      Stack<unsigned>& scratch = _iteNameVars;
+      scratch.reset();
       for (TermList branch : {thenBranch, elseBranch}) {
         List<int>* fvs = branch.freeVariables();
         for (List<int>* v = fvs; v; v = v->tail()) {

@@ -58,7 +58,7 @@ FormulaUnit* Skolem::skolemise(FormulaUnit* unit)
   if (c == TRUE || c == FALSE) {
     return u;
   }
-  static Skolem skol;
+  Skolem skol;
   return skol.skolemiseImpl(u);
 }
 
@@ -150,8 +150,9 @@ void Skolem::preskolemise(Formula* f)
       _occurrences.remove(static_cast<unsigned>(v->head()));
       _inScope.pop();
     }
-    static Lib::Stack<unsigned> univ_dep_stack;
-    static Lib::Stack<unsigned> exists_deps_stack;
+    // used only once the walk below has returned
+    Lib::Stack<unsigned>& univ_dep_stack = _universalDeps;
+    Lib::Stack<unsigned>& exists_deps_stack = _existentialDeps;
     for (unsigned var : _inScope) {
       VarOccInfo& info = _occurrences.get(var);
       Lib::List<bool>* cell = info.belowFlags;
@@ -244,8 +245,8 @@ FormulaList* Skolem::skolemise(FormulaList* fs)
 
 Formula* Skolem::skolemiseBlock(Formula* block)
 {
-  static Lib::Stack<unsigned> domainSorts;
-  static Lib::Stack<TermList> fnArgs;
+  Lib::Stack<unsigned>& domainSorts = _blockSorts;
+  Lib::Stack<TermList>& fnArgs = _blockArgs;
   ensureHavingVarSorts();
   domainSorts.reset();
   fnArgs.reset();

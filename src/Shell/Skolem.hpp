@@ -78,6 +78,14 @@ private:
   Lib::Stack<unsigned> _newSymbols; // oldest at the bottom
   Kernel::FormulaUnit* _currentUnit;
   Lib::List<Kernel::Unit*>* _choiceAxiomUnits; // newest first
+
+  // ---- work areas, kept between calls; each user empties its own first
+  // preskolemise, per existential block: the variables it depends on
+  Lib::Stack<unsigned> _universalDeps;
+  Lib::Stack<unsigned> _existentialDeps;
+  // skolemiseBlock: the argument sorts and arguments of the Skolem terms
+  Lib::Stack<unsigned> _blockSorts;
+  Lib::Stack<Kernel::TermList> _blockArgs;
 };
 
 } // namespace Shell

@@ -16,6 +16,7 @@
 #include "Runtime/DHSet.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Int.hpp"
+#include "Runtime/Recycler.hpp"
 #include "Runtime/SharedSet.hpp"
 #include "Runtime/Stack.hpp"
 
@@ -40,13 +41,6 @@ const vstring& connectiveText(unsigned connective)
   static const vstring names[14] = {"",   " & ", " | ",   " => ",    " <=> ",  " <~> ", "~",
                                     "!",  "?",   "$term", "$false", "$true", "",      ""};
   return names[connective];
-}
-
-// Reused by every getBodyStr call, so that printing a clause builds no map.
-SortHelper::VarSortMap& varSorts()
-{
-  static SortHelper::VarSortMap map;
-  return map;
 }
 
 const char* roleInUnitText(const Unit* unit)
@@ -280,8 +274,9 @@ void TPTPPrinter::printTffWrapper(Unit* unit, vstring bodyStr)
 
 vstring TPTPPrinter::getBodyStr(Unit* unit, bool includeSplitLevels)
 {
-  SortHelper::VarSortMap& sorts = varSorts();
-  sorts.reset();
+  // from the pool, so that printing a clause builds no map
+  Lib::Recycled<SortHelper::VarSortMap> held;
+  SortHelper::VarSortMap& sorts = *held;
   if (!unit->isClause()) {
     Formula* f = unit->asFormulaUnit()->formula();
     SortHelper::collectVariableSorts(f, sorts);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "Kernel/Formula.hpp"
@@ -182,6 +184,49 @@ TEST_F(ClauseTest, FromIteratorKeepsTheOrderYielded)
   EXPECT_EQ(b, (*c)[0]);
   EXPECT_EQ(a, (*c)[1]);
   Lib::List<Literal*>::destroy(l);
+}
+
+// Yields given literals; the one at `buildAt` first builds a clause of
+// `inner` through fromIterator with this same iterator type, as a lazy
+// inference whose literals come from another derivation would.
+class BuildingIterator {
+public:
+  BuildingIterator(std::vector<Literal*> lits, size_t buildAt, std::vector<Literal*> inner, Clause** built)
+      : _lits(std::move(lits)), _buildAt(buildAt), _inner(std::move(inner)), _built(built)
+  {
+  }
+  bool hasNext() const { return _next < _lits.size(); }
+  Literal* next()
+  {
+    if (_next == _buildAt) {
+      *_built = Clause::fromIterator(BuildingIterator(_inner, SIZE_MAX, {}, nullptr),
+                                     FromInput(UnitInputType::AXIOM));
+    }
+    return _lits[_next++];
+  }
+
+private:
+  std::vector<Literal*> _lits;
+  size_t _buildAt;
+  std::vector<Literal*> _inner;
+  Clause** _built;
+  size_t _next = 0;
+};
+
+TEST_F(ClauseTest, FromIteratorWhileAnotherClauseIsBuiltFromTheSameIteratorType)
+{
+  Literal* a = lit("a", true);
+  Literal* b = lit("b", true);
+  Literal* c = lit("c", false);
+  Literal* d = lit("d", true);
+  Literal* e = lit("e", false);
+  Clause* inner = nullptr;
+  Clause* outer =
+      Clause::fromIterator(BuildingIterator({a, b, c}, 1, {d, e}, &inner), FromInput(UnitInputType::AXIOM));
+  auto literals = [](Clause* cl) { return std::vector<Literal*>(cl->literals(), cl->literals() + cl->length()); };
+  ASSERT_NE(nullptr, inner);
+  EXPECT_EQ((std::vector<Literal*>{a, b, c}), literals(outer));
+  EXPECT_EQ((std::vector<Literal*>{d, e}), literals(inner));
 }
 
 // ---- structure

@@ -565,6 +565,53 @@ TEST_F(UnifierEnumeration, NestedIteratorsOverOneSubstitution)
   EXPECT_EQ(0u, s.size());
 }
 
+// A unification on one substitution runs in the middle of a unification on
+// another (from the clash handler, as a retrieval inside an inference would)
+// while an enumeration of the first is open; neither may disturb the other.
+class InterleavingHandler : public MismatchHandler {
+public:
+  InterleavingHandler(RobSubstitution& other, TermList t1, TermList t2) : _other(other), _t1(t1), _t2(t2) {}
+  bool handle(RobSubstitution* sub, TermList, unsigned, TermList, unsigned) override
+  {
+    innerUnified = _other.unify(_t1, 0, _t2, 1);
+    // application on the outer substitution in the middle of its unification
+    sub->apply(T("f(X0)"), 0);
+    return true;
+  }
+  bool introduceConstraint(RobSubstitution*, TermList, unsigned, TermList, unsigned) override { return true; }
+
+  bool innerUnified = false;
+
+private:
+  RobSubstitution& _other;
+  TermList _t1;
+  TermList _t2;
+};
+
+TEST_F(UnifierEnumeration, TwoSubstitutionsInterleaved)
+{
+  RobSubstitution first;
+  RobSubstitution second;
+  auto it = first.unifiers(L("X0 = X1"), 0, L("a = b"), 1, false);
+  ASSERT_TRUE(it.hasNext());
+  it.next();
+  // the inner unification has sibling pairs of its own left when it clashes
+  InterleavingHandler h(first, T("h(X2,g(X3),X4)"), T("h(f(X5),X5,c)"));
+  ASSERT_TRUE(second.unify(T("h(a,f(X0),g(X1,X2))"), 0, T("h(b,X3,g(c,f(d)))"), 1, &h));
+  EXPECT_TRUE(h.innerUnified);
+  // the outer unification went on with the pairs it had left
+  EXPECT_EQ(T("h(a,f(X0),g(c,f(d)))"), second.apply(T("h(a,f(X0),g(X1,X2))"), 0));
+  EXPECT_EQ(T("f(X0)"), second.apply(X(3), 1));
+
+  // the inner one joined the alternative in force, and goes with it
+  EXPECT_EQ(T("h(a,b,f(g(X0)),c)"), first.apply(T("h(X0,X1,X2,X4)"), 0));
+  ASSERT_TRUE(it.hasNext());
+  it.next();
+  EXPECT_EQ(T("h(b,a,X1,X2)"), first.apply(T("h(X0,X1,X2,X4)"), 0));
+  EXPECT_FALSE(it.hasNext());
+  EXPECT_EQ(0u, first.size());
+}
+
 TEST_F(UnifierEnumeration, Matchers)
 {
   RobSubstitution s;

@@ -59,3 +59,26 @@ TEST(RecyclerTest, StoreStartsWithFourSlotsAndGrowsByDoubling)
   }
   EXPECT_EQ(store.capacity(), 8u);
 }
+
+TEST(RecyclerTest, RecycledHoldsItsOwnObjectForItsScope)
+{
+  struct Held : Stack<int> {};
+  Held* outerObject;
+  {
+    Lib::Recycled<Held> outer;
+    outerObject = &*outer;
+    outer->push(1);
+    {
+      // a nested user of the same type gets another object
+      Lib::Recycled<Held> inner;
+      EXPECT_NE(outerObject, &*inner);
+      inner->push(2);
+    }
+    EXPECT_EQ(1u, outer->size());
+    EXPECT_EQ(1, outer->top());
+  }
+  EXPECT_EQ(outerObject, Recycler::getStore<Held>().top());
+  Lib::Recycled<Held> again;
+  EXPECT_EQ(outerObject, &*again);
+  EXPECT_TRUE(again->isEmpty());
+}
