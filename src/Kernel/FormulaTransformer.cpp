@@ -395,9 +395,7 @@ UnitList* ScanAndApplyLiteralTransformer::premiseList(Unit* unit, Lib::Stack<Uni
 
 bool ScanAndApplyLiteralTransformer::apply(FormulaUnit* unit, Unit*& res)
 {
-  static Lib::Stack<Unit*> premAcc;
-  premAcc.reset();
-
+  Lib::Stack<Unit*> premAcc;
   LitFormulaTransformer ft(*this, premAcc);
   Formula* f = unit->formula();
   Formula* g = ft.transform(f);
@@ -410,10 +408,8 @@ bool ScanAndApplyLiteralTransformer::apply(FormulaUnit* unit, Unit*& res)
 
 bool ScanAndApplyLiteralTransformer::apply(Clause* cl, Unit*& res)
 {
-  static Lib::Stack<Literal*> lits;
-  static Lib::Stack<Unit*> premAcc;
-  lits.reset();
-  premAcc.reset();
+  Lib::Stack<Literal*> lits;
+  Lib::Stack<Unit*> premAcc;
 
   bool changed = false;
   unsigned n = cl->length();
@@ -427,8 +423,7 @@ bool ScanAndApplyLiteralTransformer::apply(Clause* cl, Unit*& res)
     return false;
   }
   // the new clause holds the replacements last literal first
-  static Lib::Stack<Literal*> reversed;
-  reversed.reset();
+  Lib::Stack<Literal*> reversed(lits.size());
   for (size_t i = lits.size(); i > 0; i--) {
     reversed.push(lits[i - 1]);
   }

@@ -271,14 +271,9 @@ Literal* Rectify::rectify(Literal* l)
 // left to right, so variables are numbered in the order of a recursive walk.
 Term* Rectify::rectifyOrdinary(Term* t)
 {
-  struct Frame {
-    Term* term;
-    unsigned next;  // argument to visit next
-    size_t base;    // its rectified arguments start here in done
-    bool changed;
-  };
-  static Lib::Stack<Frame> frames;
-  static Lib::Stack<TermList> done;
+  using Frame = OrdinaryFrame;
+  Lib::Stack<Frame>& frames = _frames;
+  Lib::Stack<TermList>& done = _doneArgs;
   size_t frameBase = frames.size();
   frames.push(Frame{t, 0, done.size(), false});
   for (;;) {

@@ -22,6 +22,7 @@
 #include "Kernel/Formula.hpp"
 #include "Kernel/Term.hpp"
 #include "Runtime/Array.hpp"
+#include "Runtime/Stack.hpp"
 #include "Runtime/List.hpp"
 
 namespace Kernel {
@@ -76,7 +77,19 @@ private:
   void unbindVars(Kernel::VList* vs);
   Kernel::VList* rectifyBoundVars(Kernel::VList* vs);
 
+  // A term being rectified, with the arguments it has left to visit.
+  struct OrdinaryFrame {
+    Kernel::Term* term;
+    unsigned next;  // argument to visit next
+    size_t base;    // its rectified arguments start here in _doneArgs
+    bool changed;
+  };
+
   Renaming _renaming;
+  // The walk of rectifyOrdinary; a special term inside it starts a nested
+  // walk above the outer one's frames.
+  Lib::Stack<OrdinaryFrame> _frames;
+  Lib::Stack<Kernel::TermList> _doneArgs;
   Kernel::VList* _free; // numbers given to free variables, newest first
   bool _removeUnusedVars;
 };
