@@ -8,6 +8,7 @@
 #include "Runtime/Hash.hpp"
 #include "Runtime/Stack.hpp"
 #include "Runtime/UniquePersistentIterator.hpp"
+#include "Shell/Options.hpp"
 
 namespace Kernel {
 

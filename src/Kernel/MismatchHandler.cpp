@@ -7,8 +7,21 @@
 #include "Kernel/Signature.hpp"
 #include "Kernel/Theory.hpp"
 #include "Runtime/Environment.hpp"
+#include "Shell/Options.hpp"
 
 namespace Kernel {
+
+// The handler's modes are the option's values, one for one.
+#define ZELMARN_SAME_UWA_VALUE(name)                                                                                   \
+  static_assert(static_cast<unsigned>(UWAMismatchHandler::Mode::name) ==                                              \
+                static_cast<unsigned>(Shell::Options::UnificationWithAbstraction::name));
+ZELMARN_SAME_UWA_VALUE(OFF)
+ZELMARN_SAME_UWA_VALUE(INTERPRETED_ONLY)
+ZELMARN_SAME_UWA_VALUE(ONE_SIDE_INTERPRETED)
+ZELMARN_SAME_UWA_VALUE(ONE_SIDE_CONSTANT)
+ZELMARN_SAME_UWA_VALUE(ALL)
+ZELMARN_SAME_UWA_VALUE(GROUND)
+#undef ZELMARN_SAME_UWA_VALUE
 
 namespace {
 
@@ -60,7 +73,7 @@ bool UWAMismatchHandler::introduceConstraint(RobSubstitution*, TermList t1, unsi
 bool UWAMismatchHandler::checkUWA(TermList a, TermList b)
 {
   // read once: later changes of the options are not seen
-  static Mode opt = Lib::env.options->unificationWithAbstraction();
+  static Mode opt = static_cast<Mode>(Lib::env.options->unificationWithAbstraction());
   return checkUWA(a, b, opt);
 }
 

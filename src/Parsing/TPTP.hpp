@@ -250,7 +250,7 @@ public:
   // The current line; still valid after parse() has thrown.
   unsigned lineNumber() const { return _line; }
 
-  // ---- input names of units, kept for the whole process
+  // ---- input names of units, kept for the whole process in Kernel::AxiomNames
   static bool findAxiomName(const Kernel::Unit* unit, vstring& name);
   static void assignAxiomName(const Kernel::Unit* unit, vstring& name);
 
@@ -530,8 +530,6 @@ private:
   Lib::Array<int> _knownNameTable; // -1 empty
   size_t _knownNameCapacity;       // cells of _knownNameTable, a power of two
   Lib::ZIArray<Kernel::Term*> _constants; // shared constant of each function number, null until made
-
-  static Lib::DHMap<unsigned, vstring> _axiomNames;
 };
 
 } // namespace Parse
