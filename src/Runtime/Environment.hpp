@@ -3,6 +3,8 @@
  * run shares (options, statistics, sorts, signature, term sharing), holds the
  * process timer, answers the time-limit questions of long computations, and
  * keeps the output bracket through which all user-visible output is written.
+ * The shared objects belong to higher layers: Lib::hooks builds them when env
+ * is built and frees them when it goes, and answers for the options.
  *
  * env lives in static storage and is built last among the global objects but
  * the entry file's; before its constructor has run every field reads as
