@@ -6,8 +6,8 @@
  * named file beats its folder), so a few headers can sit below the folder
  * that holds them. A layer may include its own files and those of every
  * layer it reaches through its `uses` lines; anything else must be on the
- * allow-list, each entry with its reason. The module graph (a .hpp and its
- * .cpp taken as one node) also gives the include cycles between modules.
+ * allow-list, each entry with its reason. Taking a .hpp and its .cpp as one
+ * module, the includes also give the pairs of modules that need each other.
  */
 #ifndef TESTS_ARCHITECTURE_LAYERCHECK_HPP
 #define TESTS_ARCHITECTURE_LAYERCHECK_HPP
@@ -15,9 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <istream>
-#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -26,9 +24,18 @@
 
 namespace Architecture {
 
+// "Kernel/Term.cpp" and "Kernel/Term.hpp" are the module "Kernel/Term".
+inline std::string moduleOf(const std::string& path)
+{
+  size_t dot = path.rfind('.');
+  return dot == std::string::npos ? path : path.substr(0, dot);
+}
+
 struct Layer {
   std::string name;
-  std::vector<std::string> patterns; // "Kernel/" is a folder, "Global.cpp" one file
+  // "Kernel/" is a folder, "Global.cpp" one file, "Shell/Lexer" a module
+  // (its .hpp and .cpp)
+  std::vector<std::string> patterns;
   std::vector<std::string> uses;     // layers directly below, as written
 };
 
@@ -57,8 +64,8 @@ struct Rules {
     for (const Layer& l : layers) {
       for (const std::string& p : l.patterns) {
         bool folder = !p.empty() && p.back() == '/';
-        bool match = folder ? path.compare(0, p.size(), p) == 0 : path == p;
-        // a named file is closer than any folder
+        bool match = folder ? path.compare(0, p.size(), p) == 0 : path == p || moduleOf(path) == p;
+        // a named file or module is closer than any folder
         size_t length = folder ? p.size() : std::string::npos;
         if (match && (best.empty() || length > bestLength)) {
           best = l.name;
@@ -251,65 +258,24 @@ inline Report check(const Rules& rules, const std::vector<Include>& includes)
   return r;
 }
 
-// "Kernel/Term.cpp" and "Kernel/Term.hpp" are the module "Kernel/Term".
-inline std::string moduleOf(const std::string& path)
+// The pairs of modules that include each other (a before b, sorted): the
+// shortest include cycles, each a candidate for a cut.
+inline std::vector<std::pair<std::string, std::string>> mutualModules(const std::vector<Include>& includes)
 {
-  size_t dot = path.rfind('.');
-  return dot == std::string::npos ? path : path.substr(0, dot);
-}
-
-// The include cycles between modules: each strongly connected component of
-// more than one module, its members sorted.
-inline std::vector<std::vector<std::string>> moduleCycles(const std::vector<Include>& includes)
-{
-  std::map<std::string, std::set<std::string>> next;
+  std::set<std::pair<std::string, std::string>> edges;
   for (const Include& inc : includes) {
     std::string a = moduleOf(inc.from);
     std::string b = moduleOf(inc.to);
-    next[b];
     if (a != b) {
-      next[a].insert(b);
+      edges.insert({a, b});
     }
   }
-  // Tarjan's algorithm
-  std::map<std::string, int> index, low;
-  std::set<std::string> onStack;
-  std::vector<std::string> stack;
-  std::vector<std::vector<std::string>> out;
-  int counter = 0;
-  std::function<void(const std::string&)> visit = [&](const std::string& v) {
-    index[v] = low[v] = counter++;
-    stack.push_back(v);
-    onStack.insert(v);
-    for (const std::string& w : next[v]) {
-      if (!index.count(w)) {
-        visit(w);
-        low[v] = std::min(low[v], low[w]);
-      } else if (onStack.count(w)) {
-        low[v] = std::min(low[v], index[w]);
-      }
-    }
-    if (low[v] == index[v]) {
-      std::vector<std::string> component;
-      std::string w;
-      do {
-        w = stack.back();
-        stack.pop_back();
-        onStack.erase(w);
-        component.push_back(w);
-      } while (w != v);
-      if (component.size() > 1) {
-        std::sort(component.begin(), component.end());
-        out.push_back(component);
-      }
-    }
-  };
-  for (const auto& [v, _] : next) {
-    if (!index.count(v)) {
-      visit(v);
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const auto& [a, b] : edges) {
+    if (a < b && edges.count({b, a})) {
+      out.push_back({a, b});
     }
   }
-  std::sort(out.begin(), out.end());
   return out;
 }
 
