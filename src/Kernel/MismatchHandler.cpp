@@ -11,19 +11,16 @@
 
 namespace Kernel {
 
-// The handler's modes are the option's values, one for one.
-#define ZELMARN_SAME_UWA_VALUE(name)                                                                                   \
-  static_assert(static_cast<unsigned>(UWAMismatchHandler::Mode::name) ==                                              \
-                static_cast<unsigned>(Shell::Options::UnificationWithAbstraction::name));
-ZELMARN_SAME_UWA_VALUE(OFF)
-ZELMARN_SAME_UWA_VALUE(INTERPRETED_ONLY)
-ZELMARN_SAME_UWA_VALUE(ONE_SIDE_INTERPRETED)
-ZELMARN_SAME_UWA_VALUE(ONE_SIDE_CONSTANT)
-ZELMARN_SAME_UWA_VALUE(ALL)
-ZELMARN_SAME_UWA_VALUE(GROUND)
-#undef ZELMARN_SAME_UWA_VALUE
-
 namespace {
+
+// The handler's modes are the option's values, one for one.
+using Mode = UWAMismatchHandler::Mode;
+using Option = Shell::Options::UnificationWithAbstraction;
+constexpr bool same(Mode m, Option o) { return static_cast<unsigned>(m) == static_cast<unsigned>(o); }
+static_assert(same(Mode::OFF, Option::OFF) && same(Mode::INTERPRETED_ONLY, Option::INTERPRETED_ONLY) &&
+              same(Mode::ONE_SIDE_INTERPRETED, Option::ONE_SIDE_INTERPRETED) &&
+              same(Mode::ONE_SIDE_CONSTANT, Option::ONE_SIDE_CONSTANT) && same(Mode::ALL, Option::ALL) &&
+              same(Mode::GROUND, Option::GROUND));
 
 // The arity the signature records for the top symbol; 0 for anything that
 // has no function symbol.
