@@ -12,7 +12,6 @@
 #include <iostream>
 #include <new>
 
-#include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Hooks.hpp"
 #include "Runtime/System.hpp"
@@ -115,15 +114,7 @@ void Allocator::cleanup()
 
 void Allocator::reportExhaustion(bool unsupported, size_t runBytes)
 {
-  env.beginOutput();
-  hooks->briselStatus('m');
-  if (unsupported) {
-    env.out() << "Unsupported amount of allocated memory: " << runBytes << "!\n";
-  } else {
-    env.out() << "Memory limit exceeded!\n";
-  }
-  hooks->printStatistics(env.out());
-  env.endOutput();
+  hooks->memoryReport(unsupported, runBytes);
   System::terminateImmediately(1);
 }
 

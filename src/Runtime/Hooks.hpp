@@ -13,6 +13,7 @@
 #ifndef LIB_HOOKS_HPP
 #define LIB_HOOKS_HPP
 
+#include <cstddef>
 #include <ostream>
 
 namespace Lib {
@@ -32,12 +33,13 @@ struct Hooks {
   int (*timeLimit)();        // in deciseconds, 0 for none (also before the options exist)
   bool (*timeStatistics)();  // the time counters print their report
   void (*limitReached)(Limit limit);
-  void (*printStatistics)(std::ostream& out); // nothing while there are no statistics
 
   // ---- output conventions
   bool (*outputAllowed)();                            // from handlers too
   std::ostream& (*addCommentSign)(std::ostream& out); // the comment sign of SZS output
-  void (*briselStatus)(char status);                  // the benchmark runner's result line
+
+  // ---- the allocator's report when memory runs out (the process then ends)
+  void (*memoryReport)(bool unsupported, size_t runBytes);
 
   // ---- the reports that System posts (kind: System::ReportKind)
   // The lines without the statistics, into raw text; from handlers.

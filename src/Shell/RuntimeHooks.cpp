@@ -1,7 +1,8 @@
 /*
- * The reports of Lib::System in two forms: raw lines for the signal handlers
- * (written with write(2), the statistics left out) and the full text that
- * the main flow prints at a safe point. The two say the same.
+ * What Runtime asks of Shell. The reports of Lib::System come in two forms:
+ * raw lines for the signal handlers (written with write(2), the statistics
+ * left out) and the full text that the main flow prints at a safe point;
+ * the two say the same.
  */
 #include "Shell/RuntimeHooks.hpp"
 
@@ -71,16 +72,26 @@ void RuntimeHooks::limitReached(Lib::Hooks::Limit limit)
   }
 }
 
-void RuntimeHooks::printStatistics(std::ostream& out)
-{
-  if (env.statistics) {
-    env.statistics->print(out);
-  }
-}
-
 bool RuntimeHooks::outputAllowed() { return Shell::outputAllowed(); }
 
-// ---------------------------------------------------------------- reports
+// ---------------------------------------------------------------- the allocator's report
+
+void RuntimeHooks::memoryReport(bool unsupported, size_t runBytes)
+{
+  env.beginOutput();
+  reportBriselStatus('m');
+  if (unsupported) {
+    env.out() << "Unsupported amount of allocated memory: " << runBytes << "!\n";
+  } else {
+    env.out() << "Memory limit exceeded!\n";
+  }
+  if (env.statistics) {
+    env.statistics->print(env.out());
+  }
+  env.endOutput();
+}
+
+// ---------------------------------------------------------------- System's reports
 
 void RuntimeHooks::reportLines(RawText& t, int kind, int sig)
 {

@@ -7,6 +7,7 @@
 #ifndef SHELL_RUNTIMEHOOKS_HPP
 #define SHELL_RUNTIMEHOOKS_HPP
 
+#include <cstddef>
 #include <ostream>
 
 #include "Runtime/Hooks.hpp"
@@ -21,10 +22,12 @@ public:
   static int timeLimit();
   static bool timeStatistics();
   static void limitReached(Lib::Hooks::Limit limit);
-  static void printStatistics(std::ostream& out);
 
   // ---- output conventions
   static bool outputAllowed();
+
+  // ---- the allocator's report
+  static void memoryReport(bool unsupported, size_t runBytes);
 
   // ---- System's reports
   // From handlers: no allocation, no stdio.
