@@ -61,6 +61,14 @@ std::ostream& Environment::out()
   return _pipe->out();
 }
 
+int Environment::handlerDescriptor() const
+{
+  if (_pipe && _pipe->isWriting()) {
+    return _pipe->writeDescriptor();
+  }
+  return 1;
+}
+
 bool Environment::timeLimitReached() const
 {
   // a report that a signal or the clock posted is printed before the main

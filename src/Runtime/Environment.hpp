@@ -71,6 +71,10 @@ public:
   void setPipeOutput(Sys::SyncPipe* pipe) { _pipe = pipe; }
   Sys::SyncPipe* getOutputPipe() const { return _pipe; }
   int outputDepth() const { return _outputDepth; }
+  // Where a signal handler writes: the pipe's write end while this process
+  // holds it, standard output otherwise (a handler never waits for the
+  // pipe's lock).
+  int handlerDescriptor() const;
 
   // ---- time-limit questions
   bool timeLimitReached() const;

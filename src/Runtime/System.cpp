@@ -34,7 +34,6 @@
 #include "Runtime/Hooks.hpp"
 #include "Runtime/Int.hpp"
 #include "Runtime/RawText.hpp"
-#include "Runtime/SyncPipe.hpp"
 
 namespace Lib {
 
@@ -64,17 +63,6 @@ bool terminationCalled = false;
 bool isExitReport(int kind) { return kind != System::KIND_SIGNAL_WARNING; }
 
 RawText rawText;
-
-// Where a handler writes: the pipe's write end while this process holds it,
-// standard output otherwise (a handler never waits for the pipe's lock).
-int handlerDescriptor()
-{
-  Sys::SyncPipe* pipe = env.getOutputPipe();
-  if (pipe && pipe->isWriting()) {
-    return pipe->writeDescriptor();
-  }
-  return 1;
-}
 
 // A stream over a static buffer that writes to a descriptor when full or
 // flushed: the statistics printed from a fault handler go through it.
@@ -318,7 +306,7 @@ void System::endFromHandler(int status)
 void System::writeFallbackReport()
 {
   hooks->reportLines(rawText, reportKind, reportSignal);
-  rawText.writeTo(handlerDescriptor());
+  rawText.writeTo(env.handlerDescriptor());
 }
 
 void System::watchReport()
@@ -381,7 +369,7 @@ void System::reportFaultInHandler(int sig, int status)
   // the process at once with the status
   setSignalsBlocked(false, faultSignals, sizeof(faultSignals) / sizeof(faultSignals[0]));
 
-  int fd = handlerDescriptor();
+  int fd = env.handlerDescriptor();
   hooks->reportLines(rawText, KIND_SIGNAL_ABORT, sig);
   rawText.writeTo(fd);
   handlerBuf.fd = fd;
