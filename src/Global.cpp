@@ -74,17 +74,17 @@ void freeShared(Environment& e)
 }
 
 constexpr Hooks hookTable = {
-    buildShared,
-    freeShared,
-    Shell::RuntimeHooks::timeLimit,
-    Shell::RuntimeHooks::timeStatistics,
-    Shell::RuntimeHooks::limitReached,
-    Shell::RuntimeHooks::outputAllowed,
-    Shell::addCommentSignForSZS,
-    Shell::RuntimeHooks::memoryReport,
-    Shell::RuntimeHooks::reportLines,
-    Shell::RuntimeHooks::printReport,
-    Shell::RuntimeHooks::faultStatistics,
+    .buildShared = buildShared,
+    .freeShared = freeShared,
+    .timeLimit = Shell::RuntimeHooks::timeLimit,
+    .timeStatistics = Shell::RuntimeHooks::timeStatistics,
+    .limitReached = Shell::RuntimeHooks::limitReached,
+    .outputAllowed = Shell::RuntimeHooks::outputAllowed,
+    .addCommentSign = Shell::addCommentSignForSZS,
+    .memoryReport = Shell::RuntimeHooks::memoryReport,
+    .reportLines = Shell::RuntimeHooks::reportLines,
+    .printReport = Shell::RuntimeHooks::printReport,
+    .faultStatistics = Shell::RuntimeHooks::faultStatistics,
 };
 
 } // namespace
