@@ -28,7 +28,6 @@ template <typename T>
 class SharedSet;
 }
 
-
 namespace Kernel {
 
 class Unit;
@@ -118,7 +117,7 @@ struct NonspecificInferenceMany : InferenceArgsMany {
 
 // What a refutation found by the SAT solver keeps of the solver's side, so
 // that its premise list can be shrunk when a proof is printed. The SAT layer
-// implements it (SAT::SATRefutationData); the record owns it.
+// implements it (SAT::SATRefutation); the record owns it.
 class SatRefutationData {
 public:
   virtual ~SatRefutationData() {}

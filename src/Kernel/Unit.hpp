@@ -129,7 +129,10 @@ namespace Lib {
 template <>
 struct KeyHash<Kernel::Unit*> {
   static constexpr bool defined = true;
-  static unsigned hash(const Kernel::Unit* u) { return u ? Hash::unitNumberHash(u->number()) : Hash::NULL_UNIT_HASH; }
+  static unsigned hash(const Kernel::Unit* u)
+  {
+    return u ? Hash::unitNumberHash(u->number()) : Hash::NULL_UNIT_HASH;
+  }
 };
 template <>
 struct KeyHash<const Kernel::Unit*> : KeyHash<Kernel::Unit*> {};

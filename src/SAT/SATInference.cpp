@@ -78,14 +78,14 @@ List<Unit*>* SATInference::getFOPremises(SATClause* cl)
   return result;
 }
 
-SATRefutationData::~SATRefutationData()
+SATRefutation::~SATRefutation()
 {
   if (_minimized) {
     _minimized->destroy();
   }
 }
 
-List<Unit*>* SATRefutationData::minimizedPremises()
+List<Unit*>* SATRefutation::minimizedPremises()
 {
   List<SATClause*>* kept = MinisatInterfacing::minimizePremiseList(_satPremises, _usedAssumptions);
   // A temporary empty clause derived from the kept SAT premises leads back to

@@ -80,15 +80,15 @@ public:
 
 // The SAT side of a first-order refutation: the SAT premises (not owned) and
 // a copy of the assumptions, shrunk by the solver when a proof is printed.
-class SATRefutationData : public Kernel::SatRefutationData {
+class SATRefutation : public Kernel::SatRefutationData {
 public:
-  USE_ALLOCATOR(SATRefutationData)
+  USE_ALLOCATOR(SATRefutation)
 
-  SATRefutationData(Lib::List<SATClause*>* premises, const Lib::Stack<SATLiteral>& assumptions)
+  SATRefutation(Lib::List<SATClause*>* premises, const Lib::Stack<SATLiteral>& assumptions)
       : _satPremises(premises), _usedAssumptions(assumptions), _minimized(nullptr)
   {
   }
-  ~SATRefutationData() override;
+  ~SATRefutation() override;
   Lib::List<Kernel::Unit*>* minimizedPremises() override;
 
 private:
@@ -104,7 +104,7 @@ inline Kernel::FromSatRefutation fromSatRefutation(Kernel::InferenceRule rule, L
                                                    const Lib::Stack<SATLiteral>& usedAssumptions)
 {
   return Kernel::FromSatRefutation(rule, premises,
-                                   satPremises ? new SATRefutationData(satPremises, usedAssumptions) : nullptr);
+                                   satPremises ? new SATRefutation(satPremises, usedAssumptions) : nullptr);
 }
 
 } // namespace SAT
