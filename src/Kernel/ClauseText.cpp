@@ -9,10 +9,10 @@
 #include "Kernel/Clause.hpp"
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/InferenceStore.hpp"
+#include "Kernel/SplitNames.hpp"
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/SharedSet.hpp"
-#include "Saturation/Splitter.hpp"
 #include "Shell/Options.hpp"
 
 namespace Kernel {
@@ -81,7 +81,7 @@ vstring Clause::toString() const
 {
   vstring res = num(number()) + ". " + literalsOnlyToString();
   if (!noSplits()) {
-    res += " <- (" + Saturation::Splitter::splitsToString(splits()) + ")";
+    res += " <- (" + SplitNames::splitsToString(splits()) + ")";
   }
   res += " " + inferenceAsString();
 

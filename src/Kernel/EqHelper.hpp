@@ -21,7 +21,10 @@
 #include "Kernel/Term.hpp"
 #include "Runtime/Metaiterators.hpp"
 #include "Runtime/VirtualIterator.hpp"
-#include "Shell/Options.hpp"
+
+namespace Shell {
+class Options;
+}
 
 namespace Kernel {
 

@@ -10,26 +10,10 @@
 
 #include "Kernel/Unit.hpp"
 #include "Runtime/TimeCounter.hpp"
-#include "SAT/MinisatInterfacing.hpp"
-#include "SAT/SATClause.hpp"
-#include "SAT/SATInference.hpp"
-#include "SAT/SATLiteral.hpp"
 
 namespace Kernel {
 
 using Lib::List;
-
-struct Inference::SatRefutationData {
-  USE_ALLOCATOR(SatRefutationData)
-
-  SatRefutationData(List<SAT::SATClause*>* premises, const Lib::Stack<SAT::SATLiteral>& assumptions)
-      : satPremises(premises), usedAssumptions(assumptions)
-  {
-  }
-
-  List<SAT::SATClause*>* satPremises; // not owned
-  Lib::Stack<SAT::SATLiteral> usedAssumptions;
-};
 
 UnitInputType getInputType(List<Unit*>* units)
 {
@@ -192,9 +176,9 @@ Inference::Inference(const NonspecificInferenceMany& args) { initMany(args.rule,
 Inference::Inference(const FromSatRefutation& args)
 {
   initMany(args.rule, args.premises);
-  if (args.satPremises) {
+  if (args.data) {
     _kind = static_cast<uint64_t>(Kind::SAT_REFUTATION);
-    _premise2.satData = new SatRefutationData(args.satPremises, args.usedAssumptions);
+    _premise2.satData = args.data;
   }
 }
 
@@ -328,13 +312,7 @@ void Inference::minimizePremises()
   Lib::TimeCounter tc(Lib::TC_SAT_PROOF_MINIMIZATION);
 
   SatRefutationData* data = _premise2.satData;
-  List<SAT::SATClause*>* minimized = SAT::MinisatInterfacing::minimizePremiseList(data->satPremises, data->usedAssumptions);
-
-  // A temporary empty clause derived from the kept SAT premises leads back to
-  // the first-order units they stand for.
-  SAT::SATClause* temp = new (0) SAT::SATClause(0, true);
-  temp->setInference(new SAT::PropInference(minimized));
-  List<Unit*>* newPremises = SAT::SATInference::getFOPremises(temp);
+  List<Unit*>* newPremises = data->minimizedPremises();
 
   // New references first, so that a unit in both lists never reaches zero.
   for (List<Unit*>* l = newPremises; l; l = l->tail()) {
@@ -346,7 +324,6 @@ void Inference::minimizePremises()
   List<Unit*>::destroy(_premise1.list);
   _premise1.list = newPremises;
 
-  temp->destroy();
   delete data;
   _premise2.satData = nullptr;
 }

@@ -28,11 +28,6 @@ template <typename T>
 class SharedSet;
 }
 
-namespace SAT {
-class SATClause;
-class SATLiteral;
-} // namespace SAT
-
 namespace Kernel {
 
 class Unit;
@@ -120,19 +115,27 @@ struct NonspecificInferenceMany : InferenceArgsMany {
   using InferenceArgsMany::InferenceArgsMany;
 };
 
-// A refutation found by the SAT solver: the record keeps the SAT premises
-// (not owned) and a copy of the assumptions, so that its premise list can be
-// shrunk when a proof is printed.
+// What a refutation found by the SAT solver keeps of the solver's side, so
+// that its premise list can be shrunk when a proof is printed. The SAT layer
+// implements it (SAT::SATRefutation); the record owns it.
+class SatRefutationData {
+public:
+  virtual ~SatRefutationData() {}
+  // The first-order units that a minimal part of the SAT premises stands
+  // for, as a new list; called at most once.
+  virtual Lib::List<Unit*>* minimizedPremises() = 0;
+};
+
+// A refutation found by the SAT solver; SAT::fromSatRefutation builds it
+// from the SAT premises. data null: a plain premise list.
 struct FromSatRefutation {
-  FromSatRefutation(InferenceRule r, Lib::List<Unit*>* p, Lib::List<SAT::SATClause*>* satPremises,
-                    const Lib::Stack<SAT::SATLiteral>& usedAssumptions)
-      : rule(r), premises(p), satPremises(satPremises), usedAssumptions(usedAssumptions)
+  FromSatRefutation(InferenceRule r, Lib::List<Unit*>* p, SatRefutationData* data)
+      : rule(r), premises(p), data(data)
   {
   }
   InferenceRule rule;
   Lib::List<Unit*>* premises;
-  Lib::List<SAT::SATClause*>* satPremises;
-  const Lib::Stack<SAT::SATLiteral>& usedAssumptions;
+  SatRefutationData* data;
 };
 
 class Inference {
@@ -142,8 +145,6 @@ public:
     PREMISE_LIST = 1,
     SAT_REFUTATION = 2,
   };
-
-  struct SatRefutationData;
 
   // A premise cursor: a position (0, 1, 2) for two premises, a list cell for
   // a list.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Kernel/AxiomNames.hpp"
 #include "Kernel/Clause.hpp"
 #include "Kernel/Formula.hpp"
 #include "Kernel/FormulaUnit.hpp"
@@ -18,7 +19,6 @@
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
 
-#include "Parsing/TPTP.hpp"
 
 namespace Kernel {
 
@@ -207,7 +207,7 @@ void InferenceStore::ProofPrinter::printStep(Unit* u)
   _out << u->asFormulaUnit()->formula()->toString() << " ";
   _out << "[" << ruleName(rule);
   vstring name;
-  if (_outputAxiomNames && rule == InferenceRule::INPUT && Parse::TPTP::findAxiomName(u, name)) {
+  if (_outputAxiomNames && rule == InferenceRule::INPUT && AxiomNames::find(u, name)) {
     _out << " " << name;
   }
   bool first = true;

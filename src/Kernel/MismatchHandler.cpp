@@ -7,10 +7,20 @@
 #include "Kernel/Signature.hpp"
 #include "Kernel/Theory.hpp"
 #include "Runtime/Environment.hpp"
+#include "Shell/Options.hpp"
 
 namespace Kernel {
 
 namespace {
+
+// The handler's modes are the option's values, one for one.
+using Mode = UWAMismatchHandler::Mode;
+using Option = Shell::Options::UnificationWithAbstraction;
+constexpr bool same(Mode m, Option o) { return static_cast<unsigned>(m) == static_cast<unsigned>(o); }
+static_assert(same(Mode::OFF, Option::OFF) && same(Mode::INTERPRETED_ONLY, Option::INTERPRETED_ONLY) &&
+              same(Mode::ONE_SIDE_INTERPRETED, Option::ONE_SIDE_INTERPRETED) &&
+              same(Mode::ONE_SIDE_CONSTANT, Option::ONE_SIDE_CONSTANT) && same(Mode::ALL, Option::ALL) &&
+              same(Mode::GROUND, Option::GROUND));
 
 // The arity the signature records for the top symbol; 0 for anything that
 // has no function symbol.
@@ -60,7 +70,7 @@ bool UWAMismatchHandler::introduceConstraint(RobSubstitution*, TermList t1, unsi
 bool UWAMismatchHandler::checkUWA(TermList a, TermList b)
 {
   // read once: later changes of the options are not seen
-  static Mode opt = Lib::env.options->unificationWithAbstraction();
+  static Mode opt = static_cast<Mode>(Lib::env.options->unificationWithAbstraction());
   return checkUWA(a, b, opt);
 }
 

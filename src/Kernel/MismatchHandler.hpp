@@ -20,7 +20,6 @@
 
 #include "Kernel/Term.hpp"
 #include "Runtime/Stack.hpp"
-#include "Shell/Options.hpp"
 
 namespace Kernel {
 
@@ -44,7 +43,17 @@ protected:
 
 class UWAMismatchHandler : public MismatchHandler {
 public:
-  using Mode = Shell::Options::UnificationWithAbstraction;
+  // The values of the unification_with_abstraction option, kept here so that
+  // users of the handler do not need the options' header; the source checks
+  // that the two agree.
+  enum class Mode : unsigned int {
+    OFF = 0,
+    INTERPRETED_ONLY = 1,
+    ONE_SIDE_INTERPRETED = 2,
+    ONE_SIDE_CONSTANT = 3,
+    ALL = 4,
+    GROUND = 5
+  };
 
   explicit UWAMismatchHandler(Lib::Stack<MismatchConstraint>& constraints) : _constraints(constraints) {}
 

@@ -16,7 +16,6 @@
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Int.hpp"
-#include "Shell/Skolem.hpp"
 #include "Shell/TermAlgebra.hpp"
 
 namespace Kernel {
@@ -900,7 +899,9 @@ unsigned Theory::getArrayExtSkolemFunction(unsigned arraySort)
   }
   unsigned indexSort = static_cast<Sorts::ArraySort*>(info)->getIndexSort();
   unsigned domain[] = {arraySort, arraySort};
-  unsigned skolem = Shell::Skolem::addSkolemFunction(2, domain, indexSort, "arrayDiff");
+  unsigned skolem = Lib::env.signature->addSkolemFunction(2, "arrayDiff");
+  OperatorType* type = OperatorType::getFunctionType(2, domain, indexSort);
+  Lib::env.signature->getFunction(skolem)->setType(type);
   _arraySkolemFunctions.insert(arraySort, skolem);
   return skolem;
 }

@@ -20,6 +20,7 @@
 
 #include "Kernel/Inference.hpp"
 #include "Kernel/Term.hpp"
+#include "Runtime/Hash.hpp"
 #include "Runtime/Stack.hpp"
 #include "Runtime/VString.hpp"
 
@@ -120,5 +121,22 @@ protected:
 std::ostream& operator<<(std::ostream& out, const Unit& u);
 
 } // namespace Kernel
+
+namespace Lib {
+
+// Units hash by their number, not their address, so that containers keyed by
+// units visit them in the same order on every run.
+template <>
+struct KeyHash<Kernel::Unit*> {
+  static constexpr bool defined = true;
+  static unsigned hash(const Kernel::Unit* u)
+  {
+    return u ? Hash::unitNumberHash(u->number()) : Hash::NULL_UNIT_HASH;
+  }
+};
+template <>
+struct KeyHash<const Kernel::Unit*> : KeyHash<Kernel::Unit*> {};
+
+} // namespace Lib
 
 #endif

@@ -17,6 +17,7 @@
 #include <iostream>
 #include <memory>
 
+#include "Kernel/AxiomNames.hpp"
 #include "Kernel/Clause.hpp"
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Inference.hpp"
@@ -35,8 +36,6 @@ namespace Parse {
 
 using namespace Kernel;
 using Lib::env;
-
-Lib::DHMap<unsigned, vstring> TPTP::_axiomNames;
 
 namespace {
 
@@ -1299,8 +1298,8 @@ void TPTP::skipPastClosing(Tag open, Tag close, const char* missing)
   }
 }
 
-bool TPTP::findAxiomName(const Unit* unit, vstring& name) { return _axiomNames.find(unit->number(), name); }
+bool TPTP::findAxiomName(const Unit* unit, vstring& name) { return AxiomNames::find(unit, name); }
 
-void TPTP::assignAxiomName(const Unit* unit, vstring& name) { _axiomNames.insert(unit->number(), name); }
+void TPTP::assignAxiomName(const Unit* unit, vstring& name) { AxiomNames::assign(unit, name); }
 
 } // namespace Parse

@@ -250,7 +250,7 @@ public:
   // The current line; still valid after parse() has thrown.
   unsigned lineNumber() const { return _line; }
 
-  // ---- input names of units, kept for the whole process
+  // ---- input names of units, kept for the whole process in Kernel::AxiomNames
   static bool findAxiomName(const Kernel::Unit* unit, vstring& name);
   static void assignAxiomName(const Kernel::Unit* unit, vstring& name);
 
@@ -536,10 +536,6 @@ private:
   Lib::Stack<unsigned> _endFofGroup;
   Lib::Stack<Kernel::Literal*> _endFofLiterals;
   Lib::Stack<Kernel::Formula*> _endFofWork;
-
-  // process-wide by design: unit number -> input name, read when a proof is
-  // printed, long after the reader is gone
-  static Lib::DHMap<unsigned, vstring> _axiomNames;
 };
 
 } // namespace Parse

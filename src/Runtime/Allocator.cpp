@@ -12,11 +12,9 @@
 #include <iostream>
 #include <new>
 
-#include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
+#include "Runtime/Hooks.hpp"
 #include "Runtime/System.hpp"
-#include "Shell/Statistics.hpp"
-#include "Shell/UIHelper.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -116,17 +114,7 @@ void Allocator::cleanup()
 
 void Allocator::reportExhaustion(bool unsupported, size_t runBytes)
 {
-  env.beginOutput();
-  Shell::reportBriselStatus('m');
-  if (unsupported) {
-    env.out() << "Unsupported amount of allocated memory: " << runBytes << "!\n";
-  } else {
-    env.out() << "Memory limit exceeded!\n";
-  }
-  if (env.statistics) {
-    env.statistics->print(env.out());
-  }
-  env.endOutput();
+  hooks->memoryReport(unsupported, runBytes);
   System::terminateImmediately(1);
 }
 
@@ -134,9 +122,7 @@ void* Allocator::obtainFromSystem(size_t bytes)
 {
   if (_tolerated != 0 && _usedMemory + bytes > _tolerated) {
     _tolerated = _usedMemory + bytes + 1000000;
-    if (env.statistics) {
-      env.statistics->terminationReason = Shell::Statistics::MEMORY_LIMIT;
-    }
+    hooks->limitReached(Hooks::Limit::MEMORY);
     reportExhaustion(false, 0);
   }
   _usedMemory += bytes;

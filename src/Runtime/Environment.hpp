@@ -3,6 +3,8 @@
  * run shares (options, statistics, sorts, signature, term sharing), holds the
  * process timer, answers the time-limit questions of long computations, and
  * keeps the output bracket through which all user-visible output is written.
+ * The shared objects belong to higher layers: Lib::hooks builds them when env
+ * is built and frees them when it goes, and answers for the options.
  *
  * env lives in static storage and is built last among the global objects but
  * the entry file's; before its constructor has run every field reads as
@@ -73,6 +75,10 @@ public:
   void setPipeOutput(Sys::SyncPipe* pipe) { _pipe = pipe; }
   Sys::SyncPipe* getOutputPipe() const { return _pipe; }
   int outputDepth() const { return _outputDepth; }
+  // Where a signal handler writes: the pipe's write end while this process
+  // holds it, standard output otherwise (a handler never waits for the
+  // pipe's lock).
+  int handlerDescriptor() const;
 
   // ---- time-limit questions
   bool timeLimitReached() const;

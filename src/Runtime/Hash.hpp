@@ -20,11 +20,15 @@
 
 #include "Runtime/VString.hpp"
 
-namespace Kernel {
-class Unit;
-}
-
 namespace Lib {
+
+// A key type with a hash of its own specialises KeyHash beside its
+// definition: `static constexpr bool defined = true;` and
+// `static unsigned hash(const T&)`. Hash::hash then uses it for that type.
+template <typename T>
+struct KeyHash {
+  static constexpr bool defined = false;
+};
 
 namespace HashDetail {
 template <typename T>
@@ -35,10 +39,6 @@ struct IsPair<std::pair<A, B>> : std::true_type {};
 template <typename T>
 constexpr bool isCharPointer =
     std::is_pointer_v<T> && std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, char>;
-
-template <typename T>
-constexpr bool isUnitPointer =
-    std::is_pointer_v<T> && std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, Kernel::Unit>;
 
 // The low 32 bits of a pointer, an enumeration value or a number.
 template <typename T>
@@ -100,17 +100,16 @@ public:
 
   static unsigned combineHashes(unsigned int a, unsigned int b) { return (a * FNV_PRIME) ^ (b + FNV_OFFSET_BASIS); }
 
-  // Hash of a container key: strings by their text, units by their number,
-  // pairs by the hashes of their components, anything else by its bytes.
+  // Hash of a container key: a type's own KeyHash where it has one, strings
+  // by their text, pairs by the hashes of their components, anything else by
+  // its bytes.
   template <typename T>
   static unsigned hash(const T& key)
   {
-    if constexpr (HashDetail::IsPair<T>::value) {
+    if constexpr (KeyHash<T>::defined) {
+      return KeyHash<T>::hash(key);
+    } else if constexpr (HashDetail::IsPair<T>::value) {
       return pairHash(hash(key.first), hash(key.second));
-    } else if constexpr (HashDetail::isUnitPointer<T>) {
-      // Read through the template argument, so that the unit class need only
-      // be complete where units are actually hashed.
-      return key ? unitNumberHash(key->number()) : NULL_UNIT_HASH;
     } else if constexpr (HashDetail::isCharPointer<T>) {
       return hash(static_cast<const char*>(key));
     } else if constexpr (std::is_convertible_v<const T&, const vstring&>) {

@@ -31,12 +31,9 @@
 
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
+#include "Runtime/Hooks.hpp"
 #include "Runtime/Int.hpp"
-#include "Runtime/SyncPipe.hpp"
-#include "Runtime/Timer.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Statistics.hpp"
-#include "Shell/UIHelper.hpp"
+#include "Runtime/RawText.hpp"
 
 namespace Lib {
 
@@ -46,6 +43,7 @@ bool System::s_shouldIgnoreSIGINT = false;
 bool System::s_initialized = false;
 volatile sig_atomic_t System::s_reportState = System::REPORT_NONE;
 volatile sig_atomic_t System::s_inHandler = 0;
+volatile sig_atomic_t System::s_clockTicking = 0;
 
 namespace {
 
@@ -64,86 +62,7 @@ bool terminationCalled = false;
 
 bool isExitReport(int kind) { return kind != System::KIND_SIGNAL_WARNING; }
 
-// Text assembled without allocation or stdio, for handlers.
-class RawText {
-public:
-  void add(const char* s)
-  {
-    while (*s && _len < sizeof(_buf)) {
-      _buf[_len++] = *s++;
-    }
-  }
-  void add(const vstring& s)
-  {
-    for (size_t i = 0; i < s.size() && _len < sizeof(_buf); i++) {
-      _buf[_len++] = s[i];
-    }
-  }
-  void add(long long n)
-  {
-    char digits[24];
-    int k = 0;
-    unsigned long long u = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
-    do {
-      digits[k++] = static_cast<char>('0' + u % 10);
-      u /= 10;
-    } while (u);
-    if (n < 0) {
-      add("-");
-    }
-    while (k > 0 && _len < sizeof(_buf)) {
-      _buf[_len++] = digits[--k];
-    }
-  }
-  // As Timer::printMSString prints it.
-  void addDuration(int ms)
-  {
-    long long a = ms;
-    if (a < 0) {
-      add("-");
-      a = -a;
-    }
-    add(a / 1000);
-    add(".");
-    int frac = static_cast<int>(a % 1000);
-    char d[4] = {static_cast<char>('0' + frac / 100), static_cast<char>('0' + frac / 10 % 10),
-                 static_cast<char>('0' + frac % 10), 0};
-    add(d);
-    add(" s");
-  }
-  void writeTo(int fd)
-  {
-    size_t done = 0;
-    while (done < _len) {
-      ssize_t n = ::write(fd, _buf + done, _len - done);
-      if (n < 0 && errno == EINTR) {
-        continue;
-      }
-      if (n <= 0) {
-        break;
-      }
-      done += static_cast<size_t>(n);
-    }
-    _len = 0;
-  }
-
-private:
-  char _buf[2048];
-  size_t _len = 0;
-};
-
 RawText rawText;
-
-// Where a handler writes: the pipe's write end while this process holds it,
-// standard output otherwise (a handler never waits for the pipe's lock).
-int handlerDescriptor()
-{
-  Sys::SyncPipe* pipe = env.getOutputPipe();
-  if (pipe && pipe->isWriting()) {
-    return pipe->writeDescriptor();
-  }
-  return 1;
-}
 
 // A stream over a static buffer that writes to a descriptor when full or
 // flushed: the statistics printed from a fault handler go through it.
@@ -190,97 +109,6 @@ private:
 HandlerStreamBuf handlerBuf;
 std::ostream handlerStream(&handlerBuf);
 
-// The comment sign of SZS output, as Shell::addCommentSignForSZS writes it.
-void addCommentSign(RawText& t)
-{
-  if (Shell::szsOutputMode()) {
-    t.add("% ");
-    if (env.options->cores() != 1) {
-      t.add("(");
-      t.add(static_cast<long long>(getpid()));
-      t.add(")");
-    }
-  }
-}
-
-// The benchmark-runner's result line, as Shell::reportBriselStatus writes it.
-void addBriselLine(RawText& t, char status)
-{
-  if (!env.options || env.options->outputMode() != Shell::Options::Output::BRISEL) {
-    return;
-  }
-  char s[2] = {status, 0};
-  t.add(s);
-  t.add(" ");
-  t.add(env.options->problemName());
-  t.add(" ");
-  t.add(static_cast<long long>(env.timer ? env.timer->elapsedMilliseconds() / 100 : 0));
-  t.add(" ");
-  t.add(env.options->testId());
-  t.add("\n");
-}
-
-// The lines of a report, without the statistics.
-void addReportLines(RawText& t, int kind, int sig)
-{
-  switch (kind) {
-  case System::KIND_TIME_LIMIT:
-    addBriselLine(t, 't');
-    if (Shell::outputAllowed()) {
-      addCommentSign(t);
-      t.add("Time limit reached!\n");
-      if (Shell::UIHelper::portfolioParent) {
-        addCommentSign(t);
-        t.add("Proof not found in time ");
-        t.addDuration(env.timer ? env.timer->elapsedMilliseconds() : 0);
-        t.add("\n");
-        if (Shell::szsOutputMode()) {
-          t.add("% SZS status Timeout for ");
-          if (env.options) {
-            t.add(env.options->problemName());
-          } else {
-            t.add("unknown");
-          }
-          t.add("\n");
-        }
-      }
-    }
-    break;
-  case System::KIND_SIGNAL_ABORT:
-    addBriselLine(t, '!');
-    if (Shell::outputAllowed()) {
-      t.add(static_cast<long long>(getpid()));
-      t.add(" Aborted by signal ");
-      t.add(signalToString(sig));
-      if (env.options && env.statistics) {
-        t.add(" on ");
-        t.add(env.options->inputFile());
-      }
-      t.add("\n");
-    }
-    break;
-  case System::KIND_SIGNAL_WARNING:
-    t.add("Aborted by signal ");
-    t.add(signalToString(sig));
-    if (env.options) {
-      t.add(" on ");
-      t.add(env.options->inputFile());
-    }
-    t.add("\n");
-    break;
-  case System::KIND_EXTERNAL_TIMEOUT:
-    if (Shell::outputAllowed()) {
-      t.add("External time out (SIGXCPU)");
-      if (env.options) {
-        t.add(" on ");
-        t.add(env.options->inputFile());
-      }
-      t.add("\n");
-    }
-    break;
-  }
-}
-
 void setSignalsBlocked(bool block, const int* signals, size_t count)
 {
   sigset_t set;
@@ -323,7 +151,7 @@ void terminating(int sig)
     System::endFromHandler(exitStatus());
   }
   handled = 1;
-  if (!Shell::outputAllowed()) {
+  if (!hooks->outputAllowed()) {
     return;
   }
   System::postReport(System::KIND_SIGNAL_WARNING, sig, 0);
@@ -455,7 +283,7 @@ void System::postReport(ReportKind kind, int sig, int status)
   reportStatus = status;
   reportTicks = 0;
   s_reportState = REPORT_POSTED;
-  if (timer_sigalrm_counter == -1) {
+  if (!s_clockTicking) {
     // no clock, so no watchdog: write the report now
     s_reportState = REPORT_PRINTING;
     writeFallbackReport();
@@ -477,8 +305,8 @@ void System::endFromHandler(int status)
 
 void System::writeFallbackReport()
 {
-  addReportLines(rawText, reportKind, reportSignal);
-  rawText.writeTo(handlerDescriptor());
+  hooks->reportLines(rawText, reportKind, reportSignal);
+  rawText.writeTo(env.handlerDescriptor());
 }
 
 void System::watchReport()
@@ -522,64 +350,8 @@ void System::printPostedReport()
   }
 
   int kind = reportKind;
-  int sig = reportSignal;
   int status = reportStatus;
-  switch (kind) {
-  case KIND_TIME_LIMIT:
-    env.beginOutput();
-    Shell::reportBriselStatus('t');
-    if (Shell::outputAllowed()) {
-      std::ostream& out = env.out();
-      Shell::addCommentSignForSZS(out) << "Time limit reached!\n";
-      if (Shell::UIHelper::portfolioParent) {
-        Shell::addCommentSignForSZS(out) << "Proof not found in time ";
-        Timer::printMSString(out, env.timer ? env.timer->elapsedMilliseconds() : 0);
-        out << std::endl;
-        if (Shell::szsOutputMode()) {
-          out << "% SZS status Timeout for " << (env.options ? env.options->problemName() : vstring("unknown"))
-              << std::endl;
-        }
-      } else if (env.statistics) {
-        env.statistics->print(out);
-      }
-    }
-    env.endOutput();
-    break;
-  case KIND_SIGNAL_ABORT:
-    Shell::reportBriselFail();
-    if (Shell::outputAllowed()) {
-      if (env.options && env.statistics) {
-        env.beginOutput();
-        env.out() << getPID() << " Aborted by signal " << signalToString(sig) << " on "
-                  << env.options->inputFile() << "\n";
-        env.statistics->print(env.out());
-        env.endOutput();
-      } else {
-        std::cout << getPID() << " Aborted by signal " << signalToString(sig) << std::endl;
-      }
-    }
-    break;
-  case KIND_SIGNAL_WARNING:
-    if (env.options) {
-      env.beginOutput();
-      env.out() << "Aborted by signal " << signalToString(sig) << " on " << env.options->inputFile() << "\n";
-      env.endOutput();
-    } else {
-      std::cout << "Aborted by signal " << signalToString(sig) << std::endl;
-    }
-    break;
-  case KIND_EXTERNAL_TIMEOUT:
-    if (Shell::outputAllowed()) {
-      if (env.options) {
-        env.beginOutput();
-        env.out() << "External time out (SIGXCPU) on " << env.options->inputFile() << "\n";
-        env.endOutput();
-      } else {
-        std::cout << "External time out (SIGXCPU)" << std::endl;
-      }
-    }
-    break;
-  }
+  hooks->printReport(kind, reportSignal);
   if (isExitReport(kind)) {
     terminateImmediately(status);
   }
@@ -597,14 +369,12 @@ void System::reportFaultInHandler(int sig, int status)
   // the process at once with the status
   setSignalsBlocked(false, faultSignals, sizeof(faultSignals) / sizeof(faultSignals[0]));
 
-  int fd = handlerDescriptor();
-  addReportLines(rawText, KIND_SIGNAL_ABORT, sig);
+  int fd = env.handlerDescriptor();
+  hooks->reportLines(rawText, KIND_SIGNAL_ABORT, sig);
   rawText.writeTo(fd);
-  if (Shell::outputAllowed() && env.options && env.statistics) {
-    handlerBuf.fd = fd;
-    env.statistics->print(handlerStream);
-    handlerStream.flush();
-  }
+  handlerBuf.fd = fd;
+  hooks->faultStatistics(handlerStream);
+  handlerStream.flush();
   terminateImmediately(status);
 }
 

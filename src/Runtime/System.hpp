@@ -13,7 +13,7 @@
  * statistics, and ends the process with the report's status. Fault signals
  * (the flow cannot go on) are reported inside the handler: the abort line
  * first, with write(2), then the statistics through a fixed-buffer stream
- * under the same tick watchdog.
+ * under the same tick watchdog. What the reports say comes from Lib::hooks.
  */
 #ifndef LIB_SYSTEM_HPP
 #define LIB_SYSTEM_HPP
@@ -128,6 +128,9 @@ public:
 
   static volatile sig_atomic_t s_reportState;
   static volatile sig_atomic_t s_inHandler;
+  // Set by the clock once it is set up: from then on its tick watches a
+  // posted report; before, a posted report is written at once.
+  static volatile sig_atomic_t s_clockTicking;
 
 private:
   static ZIArray<List<VoidFunc>*>& initializationHandlersArray();

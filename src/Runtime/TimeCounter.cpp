@@ -1,9 +1,8 @@
 #include "Runtime/TimeCounter.hpp"
 
 #include "Runtime/Environment.hpp"
+#include "Runtime/Hooks.hpp"
 #include "Runtime/Timer.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/UIHelper.hpp"
 
 namespace Lib {
 
@@ -17,7 +16,7 @@ int TimeCounter::s_measureInitTimes[TC_ELEMENT_COUNT];
 namespace {
 int now() { return env.timer->elapsedMilliseconds(); }
 
-bool timeStatisticsOn() { return env.options && env.options->timeStatistics(); }
+bool timeStatisticsOn() { return hooks->timeStatistics(); }
 } // namespace
 
 const char* TimeCounter::unitText(TimeCounterUnit unit)
@@ -197,7 +196,7 @@ void TimeCounter::printReport(std::ostream& out)
     initialize();
   }
   snapShot();
-  Shell::addCommentSignForSZS(out) << "Time measurement results:" << std::endl;
+  hooks->addCommentSign(out) << "Time measurement results:" << std::endl;
   for (int i = 0; i < TC_ELEMENT_COUNT; i++) {
     outputSingleStat(static_cast<TimeCounterUnit>(i), out);
   }
@@ -209,7 +208,7 @@ void TimeCounter::outputSingleStat(TimeCounterUnit unit, std::ostream& out)
   if (s_measureInitTimes[unit] == -1 && s_measuredTimes[unit] == 0) {
     return;
   }
-  Shell::addCommentSignForSZS(out) << unitText(unit) << ": ";
+  hooks->addCommentSign(out) << unitText(unit) << ": ";
   Timer::printMSString(out, s_measuredTimes[unit]);
   if (s_measuredTimesChildren[unit] > 0) {
     out << " ( own ";

@@ -64,6 +64,7 @@ void Timer::ensureTimerInitialized()
     return;
   }
   timer_sigalrm_counter = 0;
+  System::s_clockTicking = 1;
   signal(SIGALRM, timer_sigalrm_handler);
   armTimer(1000);
   s_ticksPerSec = sysconf(_SC_CLK_TCK);

@@ -8,6 +8,7 @@
 #include "Kernel/Unit.hpp"
 #include "Runtime/DHSet.hpp"
 #include "Runtime/UniquePersistentIterator.hpp"
+#include "SAT/MinisatInterfacing.hpp"
 #include "SAT/SATClause.hpp"
 
 namespace SAT {
@@ -72,6 +73,23 @@ List<Unit*>* SATInference::getFOPremises(SATClause* cl)
     List<Unit*>::push(prems.pop(), result);
   }
   return result;
+}
+
+SATRefutation::~SATRefutation()
+{
+  if (_minimized) {
+    _minimized->destroy();
+  }
+}
+
+List<Unit*>* SATRefutation::minimizedPremises()
+{
+  List<SATClause*>* kept = MinisatInterfacing::minimizePremiseList(_satPremises, _usedAssumptions);
+  // A temporary empty clause derived from the kept SAT premises leads back to
+  // the first-order units they stand for.
+  _minimized = new (0) SATClause(0, true);
+  _minimized->setInference(new PropInference(kept));
+  return SATInference::getFOPremises(_minimized);
 }
 
 } // namespace SAT

@@ -8,9 +8,11 @@
 #ifndef SAT_SATINFERENCE_HPP
 #define SAT_SATINFERENCE_HPP
 
+#include "Kernel/Inference.hpp"
 #include "Runtime/Allocator.hpp"
 #include "Runtime/List.hpp"
 #include "Runtime/Stack.hpp"
+#include "SAT/SATLiteral.hpp"
 
 namespace Kernel {
 class Unit;
@@ -75,6 +77,35 @@ public:
   USE_ALLOCATOR(AssumptionInference)
   InferenceType getType() const override { return ASSUMPTION; }
 };
+
+// The SAT side of a first-order refutation: the SAT premises (not owned) and
+// a copy of the assumptions, shrunk by the solver when a proof is printed.
+class SATRefutation : public Kernel::SatRefutationData {
+public:
+  USE_ALLOCATOR(SATRefutation)
+
+  SATRefutation(Lib::List<SATClause*>* premises, const Lib::Stack<SATLiteral>& assumptions)
+      : _satPremises(premises), _usedAssumptions(assumptions), _minimized(nullptr)
+  {
+  }
+  ~SATRefutation() override;
+  Lib::List<Kernel::Unit*>* minimizedPremises() override;
+
+private:
+  Lib::List<SATClause*>* _satPremises; // not owned
+  Lib::Stack<SATLiteral> _usedAssumptions;
+  // the empty clause derived from the kept premises; null until minimised
+  SATClause* _minimized;
+};
+
+// A refutation's record arguments; without SAT premises a plain list.
+inline Kernel::FromSatRefutation fromSatRefutation(Kernel::InferenceRule rule, Lib::List<Kernel::Unit*>* premises,
+                                                   Lib::List<SATClause*>* satPremises,
+                                                   const Lib::Stack<SATLiteral>& usedAssumptions)
+{
+  return Kernel::FromSatRefutation(rule, premises,
+                                   satPremises ? new SATRefutation(satPremises, usedAssumptions) : nullptr);
+}
 
 } // namespace SAT
 

@@ -238,7 +238,7 @@ TEST_F(InferenceTest, SatRefutationKeepsOnlyTheNeededPremises)
   Lib::List<Unit*>* prems = Lib::List<Unit*>::cons(u1, Lib::List<Unit*>::cons(u2, Lib::List<Unit*>::singleton(u3)));
   Lib::Stack<SAT::SATLiteral> assumptions;
 
-  Clause* refutation = clause({}, FromSatRefutation(InferenceRule::AVATAR_REFUTATION, prems, satPrems, assumptions));
+  Clause* refutation = clause({}, SAT::fromSatRefutation(InferenceRule::AVATAR_REFUTATION, prems, satPrems, assumptions));
   EXPECT_EQ(Inference::Kind::SAT_REFUTATION, refutation->inference().kind());
   EXPECT_EQ(2u, u3->refCnt()); // the record's and the SAT clause's
 
@@ -272,7 +272,7 @@ TEST_F(InferenceTest, WithoutSatPremisesARefutationIsAPlainList)
 {
   Clause* p = premise(0);
   Lib::Stack<SAT::SATLiteral> assumptions;
-  Inference inf(FromSatRefutation(InferenceRule::AVATAR_REFUTATION, Lib::List<Unit*>::singleton(p), nullptr, assumptions));
+  Inference inf(SAT::fromSatRefutation(InferenceRule::AVATAR_REFUTATION, Lib::List<Unit*>::singleton(p), nullptr, assumptions));
   EXPECT_EQ(Inference::Kind::PREMISE_LIST, inf.kind());
   EXPECT_EQ(0u, inf.age());
 }
