@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "Kernel/InferenceRule.hpp"
+#include "Kernel/Unit.hpp"
 #include "Runtime/DHMap.hpp"
 #include "Runtime/Hash.hpp"
 #include "Runtime/List.hpp"

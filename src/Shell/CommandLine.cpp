@@ -7,13 +7,7 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Shell/Options.hpp"
-
-#ifndef ZELMARN_COMMIT
-#define ZELMARN_COMMIT "unknown"
-#endif
-#ifndef ZELMARN_DATE
-#define ZELMARN_DATE "unknown"
-#endif
+#include "Version.hpp"
 
 namespace Shell {
 
