@@ -119,6 +119,12 @@ std::string buildDirOf(const char* argv0)
   return exe.substr(0, exe.rfind('/'));
 }
 
+std::string absolute(const char* path)
+{
+  char resolved[4096];
+  return realpath(path, resolved) ? std::string(resolved) : std::string(path);
+}
+
 bool haveEprover() { return std::system("command -v eprover >/dev/null 2>&1") == 0; }
 
 void row(const std::string& name, const Run& z, const Run& e, bool withE)
@@ -136,7 +142,8 @@ void row(const std::string& name, const Run& z, const Run& e, bool withE)
 int main(int argc, char** argv)
 {
   std::string build = buildDirOf(argv[0]);
-  std::string zelmarn = argc > 1 ? argv[1] : build + "/zelmarn";
+  // absolute, since each run starts in the library's folder
+  std::string zelmarn = argc > 1 ? absolute(argv[1]) : build + "/zelmarn";
   std::string repo = build.substr(0, build.rfind('/'));
   std::string root = std::getenv("ZELMARN_SHARED") ? std::string(std::getenv("ZELMARN_SHARED")) + "/problems/tptp"
                                                    : repo + "/../shared/problems/tptp";
