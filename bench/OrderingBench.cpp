@@ -31,7 +31,7 @@ using Kernel::TermList;
 
 namespace {
 
-constexpr size_t PAIRS = 4000;
+constexpr size_t PAIRS = 10000;
 constexpr unsigned ROUNDS = 3;
 constexpr unsigned VARIABLES = 5;
 
