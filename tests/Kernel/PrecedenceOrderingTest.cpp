@@ -314,13 +314,14 @@ TEST_F(PrecedenceTest, ShowOrderingOfASmallProblem)
   fun("f", 1);
   pred("p", 1);
   setOption("show_ordering", "on", "off");
+  setOption("function_weights", file("a 0 2\n").c_str(), "");
   std::ostringstream out;
   Lib::env.setPriorityOutput(&out);
   Problem prb(nullptr);
   std::unique_ptr<Ordering> ord(Ordering::create(prb, *Lib::env.options));
   Lib::env.setPriorityOutput(nullptr);
-  // no function symbol occurs in the (empty) problem
-  EXPECT_NE(nullptr, dynamic_cast<KBOForEPR*>(ord.get()));
+  // user weights choose KBO even without a function symbol in the problem
+  EXPECT_NE(nullptr, dynamic_cast<KBO*>(ord.get()));
   std::string text = out.str();
   EXPECT_EQ("% Function precedences, smallest symbols first (line format: `<name> <arity>`) \n"
             "% ===== begin of function precedences ===== \n"
@@ -340,7 +341,16 @@ TEST_F(PrecedenceTest, ShowOrderingOfASmallProblem)
             "% p 1 1\n"
             "% ===== end of predicate levels ===== \n"
             "%\n"
-            "% < specific output for KBOForEPR not (yet) implemented >\n",
+            "% Weights of function (line format: `<name> <arity> <weight>`)\n"
+            "% ===== begin of function weights ===== \n"
+            "% f 1 1\n"
+            "% a 0 2\n"
+            "% $introduced 1\n"
+            "% $var 1\n"
+            "% $real 1\n"
+            "% $rat 1\n"
+            "% $int 1\n"
+            "% ===== end of function weights ===== \n",
             text);
 
 }
