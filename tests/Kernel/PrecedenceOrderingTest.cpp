@@ -224,6 +224,10 @@ TEST_F(PrecedenceTest, LiteralComparison)
   Problem prb(nullptr);
   auto build = [&] { return std::make_unique<KBO>(prb, *Lib::env.options); };
   auto kbo = build();
+  // effective levels: 4096 more when not interpreted, 65536 times when coloured
+  EXPECT_EQ(0, kbo->predicateLevel(0));
+  EXPECT_EQ(4097, kbo->predicateLevel(pa->functor()));
+  EXPECT_EQ(4097 * 65536, kbo->predicateLevel(coloured));
   struct Case {
     Literal* l1;
     Literal* l2;
@@ -271,6 +275,7 @@ TEST_F(PrecedenceTest, EqualitySharingALevel)
   Problem prb(nullptr);
   KBO kbo(prb, *Lib::env.options);
   Lib::env.predicateSineLevels = nullptr;
+  EXPECT_EQ(0, kbo.predicateLevel(0));
   EXPECT_EQ(kbo.predicateLevel(0), kbo.predicateLevel(less));
   EXPECT_EQ(Ordering::LESS, kbo.compare(eq, lt));
   EXPECT_EQ(Ordering::GREATER, kbo.compare(lt, eq));
