@@ -5,7 +5,8 @@
  *
  * Half of the pairs are related (the second side a mutation of the first,
  * so that comparisons go deep), half unrelated. One untimed round warms the
- * work areas, then several timed rounds run. Prints nanoseconds per
+ * work areas, then several timed rounds run, over all pairs (mostly out of
+ * the caches) and again over a few hundred that stay in them. Prints nanoseconds per
  * comparison, the ratio to the textbook version, and the memory the
  * allocator took from the system during the timed rounds (0 when a warm
  * comparison allocates nothing).
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "../tests/Support/TextbookOrderings.hpp"
@@ -33,6 +35,8 @@ namespace {
 
 constexpr size_t PAIRS = 10000;
 constexpr unsigned ROUNDS = 3;
+constexpr size_t FEW = 200;
+constexpr unsigned FEW_ROUNDS = 200;
 constexpr unsigned VARIABLES = 5;
 
 struct Generator {
@@ -82,7 +86,7 @@ struct Figures {
 };
 
 template <class Compare>
-Figures measure(const std::vector<std::pair<TermList, TermList>>& pairs, Compare compare)
+Figures measure(const std::vector<std::pair<TermList, TermList>>& pairs, unsigned rounds, Compare compare)
 {
   unsigned long sum = 0;
   for (const auto& p : pairs) {
@@ -90,7 +94,7 @@ Figures measure(const std::vector<std::pair<TermList, TermList>>& pairs, Compare
   }
   size_t before = Lib::Allocator::getUsedMemory();
   auto t0 = std::chrono::steady_clock::now();
-  for (unsigned r = 0; r < ROUNDS; r++) {
+  for (unsigned r = 0; r < rounds; r++) {
     for (const auto& p : pairs) {
       sum += compare(p.first, p.second);
     }
@@ -98,7 +102,7 @@ Figures measure(const std::vector<std::pair<TermList, TermList>>& pairs, Compare
   auto t1 = std::chrono::steady_clock::now();
   size_t after = Lib::Allocator::getUsedMemory();
   double seconds = std::chrono::duration<double>(t1 - t0).count();
-  return Figures{seconds * 1e9 / (double(ROUNDS) * pairs.size()), after - before, sum};
+  return Figures{seconds * 1e9 / (double(rounds) * pairs.size()), after - before, sum};
 }
 
 } // namespace
@@ -127,18 +131,24 @@ int main()
   Kernel::LPO lpo(prb, *Lib::env.options);
   TestSupport::TextbookKBO textbookKbo(kbo);
   TestSupport::TextbookLPO textbookLpo(lpo);
+  std::printf("%.1f symbols per side on average\n", double(symbols) / (2.0 * PAIRS));
+  unsigned long checksum = 0;
 
-  Figures k = measure(pairs, [&](TermList s, TermList t) { return unsigned(kbo.compare(s, t)); });
-  Figures tk = measure(pairs, [&](TermList s, TermList t) { return unsigned(textbookKbo.compare(s, t)); });
-  Figures l = measure(pairs, [&](TermList s, TermList t) { return unsigned(lpo.compare(s, t)); });
-  Figures tl = measure(pairs, [&](TermList s, TermList t) { return unsigned(textbookLpo.compare(s, t)); });
-
-  std::printf("pairs: %zu, %.1f symbols per side on average, timed rounds: %u\n", PAIRS,
-              double(symbols) / (2.0 * PAIRS), ROUNDS);
-  std::printf("KBO:            %8.1f ns per comparison, %zu bytes taken from the system\n", k.ns, k.grownBytes);
-  std::printf("textbook KBO:   %8.1f ns per comparison (KBO takes %.2f of its time)\n", tk.ns, k.ns / tk.ns);
-  std::printf("LPO:            %8.1f ns per comparison, %zu bytes taken from the system\n", l.ns, l.grownBytes);
-  std::printf("textbook LPO:   %8.1f ns per comparison (LPO takes %.2f of its time)\n", tl.ns, l.ns / tl.ns);
-  std::printf("checksum: %lu\n", (k.checksum + tk.checksum + l.checksum + tl.checksum) % 1000);
+  // all pairs, most of them out of the caches; then a few hundred that stay in them
+  std::vector<std::pair<TermList, TermList>> few(pairs.begin(), pairs.begin() + FEW);
+  for (auto [set, rounds, label] :
+       {std::make_tuple(&pairs, ROUNDS, "all pairs"), std::make_tuple(&few, FEW_ROUNDS, "in cache")}) {
+    Figures k = measure(*set, rounds, [&](TermList s, TermList t) { return unsigned(kbo.compare(s, t)); });
+    Figures tk = measure(*set, rounds, [&](TermList s, TermList t) { return unsigned(textbookKbo.compare(s, t)); });
+    Figures l = measure(*set, rounds, [&](TermList s, TermList t) { return unsigned(lpo.compare(s, t)); });
+    Figures tl = measure(*set, rounds, [&](TermList s, TermList t) { return unsigned(textbookLpo.compare(s, t)); });
+    std::printf("-- %s: %zu pairs, timed rounds: %u\n", label, set->size(), rounds);
+    std::printf("KBO:            %8.1f ns per comparison, %zu bytes taken from the system\n", k.ns, k.grownBytes);
+    std::printf("textbook KBO:   %8.1f ns per comparison (KBO takes %.2f of its time)\n", tk.ns, k.ns / tk.ns);
+    std::printf("LPO:            %8.1f ns per comparison, %zu bytes taken from the system\n", l.ns, l.grownBytes);
+    std::printf("textbook LPO:   %8.1f ns per comparison (LPO takes %.2f of its time)\n", tl.ns, l.ns / tl.ns);
+    checksum += k.checksum + tk.checksum + l.checksum + tl.checksum;
+  }
+  std::printf("checksum: %lu\n", checksum % 1000);
   return 0;
 }
