@@ -6,6 +6,7 @@
 
 #include "Kernel/SortHelper.hpp"
 #include "Kernel/Sorts.hpp"
+#include "Support/ChildProcess.hpp"
 #include "Support/FreshSignature.hpp"
 #include "Support/TermText.hpp"
 
@@ -24,6 +25,9 @@ public:
     calls++;
     return result;
   }
+  Result compare(Literal*, Literal*) const override { return result; }
+  void show(std::ostream&) const override {}
+  Lib::Comparison compareFunctors(unsigned, unsigned) const override { return Lib::EQUAL; }
   Result result;
   mutable unsigned calls = 0;
 };
@@ -242,21 +246,27 @@ TEST_F(EqHelperTest, Replace)
   EXPECT_EQ(L("~p(b,f(b))"), EqHelper::replace(L("~p(a,f(a))"), T("a"), T("b")));
 }
 
+// The global ordering is set once per process: installed in a child.
 TEST_F(EqHelperTest, GlobalOrderingResultIsCachedInTheLiteral)
 {
-  FixedOrdering global(Ordering::GREATER);
-  FixedOrdering other(Ordering::LESS);
-  Ordering::setGlobalOrdering(&global);
-  Literal* eq = L("f(a) = g(a)");
-  EXPECT_EQ(Ordering::GREATER, global.getEqualityArgumentOrder(eq));
-  EXPECT_EQ(Ordering::GREATER, global.getEqualityArgumentOrder(eq));
-  all(EqHelper::getLHSIterator(eq, global));
-  all(EqHelper::getRewritableSubtermIterator(eq, global));
-  EXPECT_EQ(1u, global.calls);
-  EXPECT_EQ(Ordering::LESS, other.getEqualityArgumentOrder(eq));
-  EXPECT_EQ(Ordering::LESS, other.getEqualityArgumentOrder(eq));
-  EXPECT_EQ(2u, other.calls);
-  Ordering::setGlobalOrdering(nullptr);
+  TestSupport::ChildResult r = TestSupport::runInChild([] {
+    Lib::SmartPtr<Ordering> global(new FixedOrdering(Ordering::GREATER));
+    FixedOrdering& g = static_cast<FixedOrdering&>(*global);
+    FixedOrdering other(Ordering::LESS);
+    EXPECT_TRUE(Ordering::trySetGlobalOrdering(global));
+    Literal* eq = L("f(a) = g(a)");
+    EXPECT_EQ(Ordering::GREATER, g.getEqualityArgumentOrder(eq));
+    EXPECT_EQ(Ordering::GREATER, g.getEqualityArgumentOrder(eq));
+    all(EqHelper::getLHSIterator(eq, g));
+    all(EqHelper::getRewritableSubtermIterator(eq, g));
+    EXPECT_EQ(1u, g.calls);
+    EXPECT_EQ(Ordering::LESS, other.getEqualityArgumentOrder(eq));
+    EXPECT_EQ(Ordering::LESS, other.getEqualityArgumentOrder(eq));
+    EXPECT_EQ(2u, other.calls);
+    EXPECT_EQ(Ordering::GREATER, static_cast<Ordering::Result>(eq->getArgumentOrderValue()));
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
+  });
+  EXPECT_TRUE(r.exited && r.status == 0) << r.out << r.err;
 }
 
 } // namespace
