@@ -29,7 +29,14 @@ using Shell::Options;
 
 // ------------------------------------------------------------------ weights
 
-bool KboSpecialWeights::tryGetWeight(unsigned f, unsigned& weight) const
+unsigned FuncSigTraits::symbolCount() { return Lib::env.signature->functions(); }
+unsigned FuncSigTraits::symbolArity(unsigned f) { return Lib::env.signature->functionArity(f); }
+bool FuncSigTraits::tryGetFunctor(const vstring& name, unsigned arity, unsigned& f)
+{
+  return Lib::env.signature->tryGetFunctionNumber(name, arity, f);
+}
+
+bool KboSpecialWeights<FuncSigTraits>::tryGetWeight(unsigned f, unsigned& weight) const
 {
   Signature::Symbol* s = Lib::env.signature->getFunction(f);
   if (!s->interpreted() || s->arity() != 0 || !s->numericConstant()) {
@@ -50,40 +57,35 @@ bool KboSpecialWeights::tryGetWeight(unsigned f, unsigned& weight) const
   }
 }
 
-unsigned KboWeightMap::symbolWeight(unsigned f) const
+template <class SigTraits>
+KboWeightMap<SigTraits> KboWeightMap<SigTraits>::dflt()
 {
-  unsigned w;
-  if (specialWeights.tryGetWeight(f, w)) {
-    return w;
-  }
-  return f < weights.size() ? weights[f] : introducedSymbolWeight;
-}
-
-KboWeightMap KboWeightMap::dflt()
-{
-  KboWeightMap m{DArray<unsigned>(Lib::env.signature->functions()), 1, {1, 1, 1, 1}};
+  KboWeightMap m{DArray<unsigned>(SigTraits::symbolCount()), 1, {1, 1, 1, 1}};
   for (unsigned& w : m.weights) {
     w = 1;
   }
   return m;
 }
 
-KboWeightMap KboWeightMap::randomized(unsigned maxWeight)
+template <class SigTraits>
+KboWeightMap<SigTraits> KboWeightMap<SigTraits>::randomized(unsigned maxWeight)
 {
   auto r = [](unsigned n) { return static_cast<unsigned>(Lib::Random::getInteger(static_cast<int>(n))); };
   unsigned m = maxWeight;
   unsigned v = 1 + r(m - 1);
-  KboWeightMap out{DArray<unsigned>(Lib::env.signature->functions()), 0, {v, 0, 0, 0}};
+  KboWeightMap out{DArray<unsigned>(SigTraits::symbolCount()), 0, {v, 0, 0, 0}};
   out.introducedSymbolWeight = v + r(m - v);
   out.specialWeights.numInt = v + r(m - v);
   out.specialWeights.numRat = v + r(m - v);
   out.specialWeights.numReal = v + r(m - v);
   for (unsigned f = 0; f < out.weights.size(); f++) {
-    unsigned arity = Lib::env.signature->functionArity(f);
+    unsigned arity = SigTraits::symbolArity(f);
     out.weights[f] = arity == 0 ? v + r(m - v) : arity == 1 ? 1 + r(m - 1) : r(m);
   }
   return out;
 }
+
+template struct KboWeightMap<FuncSigTraits>;
 
 namespace {
 
@@ -168,9 +170,9 @@ unsigned colouredWeight(unsigned f, unsigned w, const vstring& file)
 
 } // namespace
 
-KboWeightMap KBO::weightsFromFile(const vstring& file)
+template <class SigTraits>
+KboWeightMap<SigTraits> KBO::weightsFromFile(const vstring& file)
 {
-  Signature* sig = Lib::env.signature;
   unsigned defaultWeight = 1;
   {
     std::ifstream in;
@@ -192,7 +194,7 @@ KboWeightMap KBO::weightsFromFile(const vstring& file)
     }
   }
 
-  KboWeightMap m{DArray<unsigned>(sig->functions()), defaultWeight, {1, 1, 1, 1}};
+  KboWeightMap<SigTraits> m{DArray<unsigned>(SigTraits::symbolCount()), defaultWeight, {1, 1, 1, 1}};
   for (unsigned f = 0; f < m.weights.size(); f++) {
     m.weights[f] = colouredWeight(f, defaultWeight, file);
   }
@@ -215,8 +217,8 @@ KboWeightMap KBO::weightsFromFile(const vstring& file)
     vstring name(t[0].c_str());
     if (second == Number::OK && third == Number::OK) {
       unsigned f;
-      if (!sig->tryGetFunctionNumber(name, arity, f)) {
-        throw UserErrorException("no ", "function", " '", name, "' with arity ", arity);
+      if (!SigTraits::tryGetFunctor(name, arity, f)) {
+        throw UserErrorException("no ", SigTraits::symbolKindName, " '", name, "' with arity ", arity);
       }
       m.weights[f] = colouredWeight(f, weight, file);
       continue;
@@ -241,6 +243,8 @@ KboWeightMap KBO::weightsFromFile(const vstring& file)
   }
   return m;
 }
+
+template KboWeightMap<FuncSigTraits> KBO::weightsFromFile<FuncSigTraits>(const vstring& file);
 
 void throwError(UserErrorException e) { throw e; }
 
@@ -283,7 +287,7 @@ void KBO::checkAdmissibility(void (*handler)(UserErrorException)) const
     handler(UserErrorException("weight of introduced function symbols must be greater than the variable weight (= ",
                                v, "), since there might be new constant symbols introduced during proof search."));
   }
-  const KboSpecialWeights& sw = _weights.specialWeights;
+  const KboSpecialWeights<FuncSigTraits>& sw = _weights.specialWeights;
   if (sw.numReal < v || sw.numInt < v || sw.numRat < v) {
     handler(UserErrorException("weight of (number) constant symbols must be >= variable weight (", v, ")."));
   }
@@ -292,30 +296,37 @@ void KBO::checkAdmissibility(void (*handler)(UserErrorException)) const
   }
 }
 
-void KBO::showConcrete(std::ostream& out) const
+void showSpecialWeights(const KboSpecialWeights<FuncSigTraits>& w, std::ostream& out)
+{
+  out << "% $var " << w.variableWeight << std::endl;
+  out << "% $real " << w.numReal << std::endl;
+  out << "% $rat " << w.numRat << std::endl;
+  out << "% $int " << w.numInt << std::endl;
+}
+
+template <class SigTraits>
+void KBO::showConcrete_(std::ostream& out, const KboWeightMap<SigTraits>& map) const
 {
   Signature* sig = Lib::env.signature;
-  out << "% Weights of " << "function" << " (line format: `<name> <arity> <weight>`)" << std::endl;
-  out << "% ===== begin of " << "function" << " weights ===== " << std::endl;
-  DArray<unsigned> syms(sig->functions());
+  const char* kind = SigTraits::symbolKindName;
+  out << "% Weights of " << kind << " (line format: `<name> <arity> <weight>`)" << std::endl;
+  out << "% ===== begin of " << kind << " weights ===== " << std::endl;
+  DArray<unsigned> syms(SigTraits::symbolCount());
   for (unsigned i = 0; i < syms.size(); i++) {
     syms[i] = i;
   }
-  syms.sortGen<false>(Lib::closureComparator([this](unsigned a, unsigned b) {
-    return Lib::DefaultComparator::compare(_weights.symbolWeight(a), _weights.symbolWeight(b));
+  syms.sortGen<false>(Lib::closureComparator([&map](unsigned a, unsigned b) {
+    return Lib::DefaultComparator::compare(map.symbolWeight(a), map.symbolWeight(b));
   }));
   for (unsigned f : syms) {
-    out << "% " << sig->functionName(f) << " " << sig->functionArity(f) << " " << _weights.symbolWeight(f)
-        << std::endl;
+    out << "% " << sig->functionName(f) << " " << SigTraits::symbolArity(f) << " " << map.symbolWeight(f) << std::endl;
   }
-  const KboSpecialWeights& sw = _weights.specialWeights;
-  out << "% $introduced " << _weights.introducedSymbolWeight << std::endl;
-  out << "% $var " << sw.variableWeight << std::endl;
-  out << "% $real " << sw.numReal << std::endl;
-  out << "% $rat " << sw.numRat << std::endl;
-  out << "% $int " << sw.numInt << std::endl;
-  out << "% ===== end of " << "function" << " weights ===== " << std::endl;
+  out << "% $introduced " << map.introducedSymbolWeight << std::endl;
+  showSpecialWeights(map.specialWeights, out);
+  out << "% ===== end of " << kind << " weights ===== " << std::endl;
 }
+
+void KBO::showConcrete(std::ostream& out) const { showConcrete_(out, _weights); }
 
 // ------------------------------------------------------------------ comparison
 
@@ -490,11 +501,11 @@ KBO::KBO(Problem& prb, const Options& opt) : PrecedenceOrdering(prb, opt), _weig
 {
   const vstring& file = Lib::env.options->functionWeights();
   if (file.empty()) {
-    _weights = KboWeightMap::dflt();
+    _weights = KboWeightMap<FuncSigTraits>::dflt();
   } else if (file == "random") {
-    _weights = KboWeightMap::randomized(65536);
+    _weights = KboWeightMap<FuncSigTraits>::randomized(65536);
   } else {
-    _weights = weightsFromFile(file);
+    _weights = weightsFromFile<FuncSigTraits>(file);
   }
   _state = new State(*this);
   checkAdmissibility(opt.kboAdmissibilityCheck() == Options::KboAdmissibilityCheck::ERROR ? throwError : warnError);

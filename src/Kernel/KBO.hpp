@@ -24,8 +24,23 @@
 
 namespace Kernel {
 
+// What the weight map needs to know of one kind of symbol; function
+// symbols are the only kind that carries weights.
+struct FuncSigTraits {
+  // the word of messages and of the printout
+  static constexpr const char* symbolKindName = "function";
+  // symbols in the signature now
+  static unsigned symbolCount();
+  static unsigned symbolArity(unsigned f);
+  static bool tryGetFunctor(const vstring& name, unsigned arity, unsigned& f);
+};
+
 // The weights no table entry gives: variables and the three kinds of numeral.
-struct KboSpecialWeights {
+template <class SigTraits>
+struct KboSpecialWeights;
+
+template <>
+struct KboSpecialWeights<FuncSigTraits> {
   unsigned variableWeight;
   unsigned numInt;
   unsigned numRat;
@@ -35,13 +50,21 @@ struct KboSpecialWeights {
   bool tryGetWeight(unsigned f, unsigned& weight) const;
 };
 
-// The weights of the function symbols.
+// The weights of one kind of symbol.
+template <class SigTraits>
 struct KboWeightMap {
   Lib::DArray<unsigned> weights;     // per symbol numbered below the table's size
   unsigned introducedSymbolWeight;   // every symbol numbered at or above it
-  KboSpecialWeights specialWeights;
+  KboSpecialWeights<SigTraits> specialWeights;
 
-  unsigned symbolWeight(unsigned f) const;
+  unsigned symbolWeight(unsigned f) const
+  {
+    unsigned w;
+    if (specialWeights.tryGetWeight(f, w)) {
+      return w;
+    }
+    return f < weights.size() ? weights[f] : introducedSymbolWeight;
+  }
 
   // Every weight 1.
   static KboWeightMap dflt();
@@ -52,6 +75,7 @@ struct KboWeightMap {
 // The two ways of reporting an admissibility violation.
 void throwError(Lib::UserErrorException e);
 void warnError(Lib::UserErrorException e);
+void showSpecialWeights(const KboSpecialWeights<FuncSigTraits>& w, std::ostream& out);
 
 class KBO : public PrecedenceOrdering {
 public:
@@ -65,20 +89,23 @@ public:
   Result compare(TermList t1, TermList t2) const override;
 
   // ---- weights
-  const KboWeightMap& weightMap() const { return _weights; }
+  const KboWeightMap<FuncSigTraits>& weightMap() const { return _weights; }
   // Every violation of the admissibility conditions, in order, to handler.
   void checkAdmissibility(void (*handler)(Lib::UserErrorException)) const;
   // The weights named by file; the user errors of a bad file.
-  static KboWeightMap weightsFromFile(const vstring& file);
+  template <class SigTraits>
+  static KboWeightMap<SigTraits> weightsFromFile(const vstring& file);
 
 protected:
   void showConcrete(std::ostream& out) const override;
+  template <class SigTraits>
+  void showConcrete_(std::ostream& out, const KboWeightMap<SigTraits>& map) const;
   Result comparePredicates(Literal* l1, Literal* l2) const override;
 
 private:
   class State;
 
-  KboWeightMap _weights;
+  KboWeightMap<FuncSigTraits> _weights;
   State* _state; // owned; reset at the start of every comparison
 };
 

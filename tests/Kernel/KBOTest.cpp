@@ -174,7 +174,7 @@ TEST_F(KBOTest, WeightFiles)
   for (const Case& k : cases) {
     weightFile(k.text);
     auto ord = kbo();
-    const KboWeightMap& w = ord->weightMap();
+    const KboWeightMap<FuncSigTraits>& w = ord->weightMap();
     EXPECT_EQ(k.a, w.symbolWeight(sig()->getFunctionNumber("a", 0))) << k.text;
     EXPECT_EQ(k.f, w.symbolWeight(sig()->getFunctionNumber("f", 1))) << k.text;
     EXPECT_EQ(k.h, w.symbolWeight(sig()->getFunctionNumber("h", 2))) << k.text;
@@ -271,7 +271,7 @@ TEST_F(KBOTest, RandomWeightsPassTheCheck)
   setOption("function_weights", "random", "");
   for (unsigned round = 0; round < 20; round++) {
     auto ord = kbo();
-    const KboWeightMap& w = ord->weightMap();
+    const KboWeightMap<FuncSigTraits>& w = ord->weightMap();
     unsigned v = w.specialWeights.variableWeight;
     EXPECT_GE(v, 1u);
     EXPECT_LE(v, 65535u);

@@ -116,6 +116,16 @@ TEST_F(LPOTest, OrderingChoice)
                                                              : "?";
     EXPECT_STREQ(k.chosen, chosen) << k.problem << " " << k.termOrdering << " " << k.weights;
   }
+  // a constructor's user error leaves create, the half-built ordering freed
+  setOption("function_weights", "/nonexistent/weights", "");
+  Problem bad(units("cnf(c, axiom, p(a))."));
+  try {
+    delete Ordering::create(bad, *Lib::env.options);
+    ADD_FAILURE() << "a missing weight file is accepted";
+  } catch (Lib::UserErrorException& e) {
+    EXPECT_EQ("failed to open file /nonexistent/weights", std::string(e.msg().c_str()));
+  }
+
   // nothing is printed unless asked
   setOption("term_ordering", "kbo", "kbo");
   setOption("function_weights", "", "");

@@ -224,6 +224,10 @@ TEST_F(PrecedenceTest, LiteralComparison)
   Problem prb(nullptr);
   auto build = [&] { return std::make_unique<KBO>(prb, *Lib::env.options); };
   auto kbo = build();
+  // effective levels: 4096 more when not interpreted, 65536 times when coloured
+  EXPECT_EQ(0, kbo->predicateLevel(0));
+  EXPECT_EQ(4097, kbo->predicateLevel(pa->functor()));
+  EXPECT_EQ(4097 * 65536, kbo->predicateLevel(coloured));
   struct Case {
     Literal* l1;
     Literal* l2;
@@ -271,6 +275,7 @@ TEST_F(PrecedenceTest, EqualitySharingALevel)
   Problem prb(nullptr);
   KBO kbo(prb, *Lib::env.options);
   Lib::env.predicateSineLevels = nullptr;
+  EXPECT_EQ(0, kbo.predicateLevel(0));
   EXPECT_EQ(kbo.predicateLevel(0), kbo.predicateLevel(less));
   EXPECT_EQ(Ordering::LESS, kbo.compare(eq, lt));
   EXPECT_EQ(Ordering::GREATER, kbo.compare(lt, eq));
@@ -314,13 +319,14 @@ TEST_F(PrecedenceTest, ShowOrderingOfASmallProblem)
   fun("f", 1);
   pred("p", 1);
   setOption("show_ordering", "on", "off");
+  setOption("function_weights", file("a 0 2\n").c_str(), "");
   std::ostringstream out;
   Lib::env.setPriorityOutput(&out);
   Problem prb(nullptr);
   std::unique_ptr<Ordering> ord(Ordering::create(prb, *Lib::env.options));
   Lib::env.setPriorityOutput(nullptr);
-  // no function symbol occurs in the (empty) problem
-  EXPECT_NE(nullptr, dynamic_cast<KBOForEPR*>(ord.get()));
+  // user weights choose KBO even without a function symbol in the problem
+  EXPECT_NE(nullptr, dynamic_cast<KBO*>(ord.get()));
   std::string text = out.str();
   EXPECT_EQ("% Function precedences, smallest symbols first (line format: `<name> <arity>`) \n"
             "% ===== begin of function precedences ===== \n"
@@ -340,7 +346,16 @@ TEST_F(PrecedenceTest, ShowOrderingOfASmallProblem)
             "% p 1 1\n"
             "% ===== end of predicate levels ===== \n"
             "%\n"
-            "% < specific output for KBOForEPR not (yet) implemented >\n",
+            "% Weights of function (line format: `<name> <arity> <weight>`)\n"
+            "% ===== begin of function weights ===== \n"
+            "% f 1 1\n"
+            "% a 0 2\n"
+            "% $introduced 1\n"
+            "% $var 1\n"
+            "% $real 1\n"
+            "% $rat 1\n"
+            "% $int 1\n"
+            "% ===== end of function weights ===== \n",
             text);
 
 }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 
 #include "Kernel/KBO.hpp"
 #include "Kernel/PrecedenceOrdering.hpp"
@@ -114,6 +115,7 @@ public:
 
   Kernel::Ordering::Result compare(Kernel::TermList s, Kernel::TermList t) const
   {
+    _known.clear();
     return fromGreater(s, t, [this](Kernel::TermList a, Kernel::TermList b) { return greater(a, b); });
   }
 
@@ -128,6 +130,20 @@ public:
     if (t.isVar()) {
       return s.containsSubterm(t);
     }
+    // the definition revisits the same pairs exponentially often
+    auto key = std::make_pair(s.content(), t.content());
+    auto known = _known.find(key);
+    if (known != _known.end()) {
+      return known->second;
+    }
+    bool r = decide(s, t);
+    _known[key] = r;
+    return r;
+  }
+
+private:
+  bool decide(Kernel::TermList s, Kernel::TermList t) const
+  {
     Kernel::Term* st = s.term();
     Kernel::Term* tt = t.term();
     for (unsigned i = 0; i < st->arity(); i++) {
@@ -158,8 +174,8 @@ public:
     return false;
   }
 
-private:
   const Kernel::PrecedenceOrdering& _prec;
+  mutable std::map<std::pair<uint64_t, uint64_t>, bool> _known; // of the current comparison
 };
 
 } // namespace TestSupport
