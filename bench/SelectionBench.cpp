@@ -136,7 +136,8 @@ int main()
   std::printf("clauses: %zu (1 to 8 literals), timed rounds: %u, ordering: KBO\n", CLAUSES, ROUNDS);
   double base = 0;
   for (int number : {10, 1010, 2, 1, 21, 30, 0}) {
-    std::unique_ptr<Kernel::LiteralSelector> sel(Kernel::LiteralSelector::getSelector(kbo, *Lib::env.options, number));
+    std::unique_ptr<Kernel::LiteralSelector> sel(
+        Kernel::LiteralSelector::getSelector(kbo, *Lib::env.options, number));
     Figures f = measure(*sel, clauses);
     if (number == 10) {
       base = f.nsPerClause;

@@ -14,6 +14,8 @@
 #ifndef KERNEL_BESTLITERALSELECTOR_HPP
 #define KERNEL_BESTLITERALSELECTOR_HPP
 
+#include <utility>
+
 #include "Kernel/Clause.hpp"
 #include "Kernel/LiteralComparators.hpp"
 #include "Kernel/LiteralSelector.hpp"
@@ -30,7 +32,8 @@ namespace LiteralComparators {
 using Chain2 = Composite<ColoredFirst, Composite<MaximalSize, LexComparator>>;
 using Chain3 =
     Composite<ColoredFirst,
-              Composite<NoPositiveEquality, Composite<LeastTopLevelVariables, Composite<LeastDistinctVariables, LexComparator>>>>;
+              Composite<NoPositiveEquality,
+                        Composite<LeastTopLevelVariables, Composite<LeastDistinctVariables, LexComparator>>>>;
 using Chain4 =
     Composite<ColoredFirst,
               Composite<NoPositiveEquality,
@@ -116,15 +119,14 @@ private:
     Lib::Comparison compare(Literal* a, Literal* b) const { return chain.compare(a, b); }
   };
 
-  // Work areas of every selection by this chain, kept between calls so
-  // that a selection allocates only its list; selections never nest.
   struct Scratch {
-    Lib::DArray<Literal*> litArr{64};
-    Lib::Stack<Literal*> replaced{16};
-    Lib::DArray<bool> claimed{64};
+    Lib::DArray<Literal*> litArr{64};  // the eligible literals, greatest first
+    Lib::Stack<Literal*> replaced{16}; // literals a maximal one moved out of the front
+    Lib::DArray<bool> claimed{64};     // clause positions holding a maximal literal
   };
   static Scratch& scratch()
   {
+    // process-wide work areas of the chain, kept between calls; never reentered
     static Scratch s;
     return s;
   }

@@ -23,7 +23,8 @@ LiteralSelector* LiteralSelector::getSelector(const Ordering& ordering, const Sh
                                               int selectorNumber)
 {
   // unsigned, so that the most negative int has an absolute value too
-  unsigned number = selectorNumber < 0 ? 0u - static_cast<unsigned>(selectorNumber) : static_cast<unsigned>(selectorNumber);
+  unsigned number =
+      selectorNumber < 0 ? 0u - static_cast<unsigned>(selectorNumber) : static_cast<unsigned>(selectorNumber);
   LiteralSelector* res;
   switch (number) {
   case 0:

@@ -50,7 +50,10 @@ public:
   // Selects among the first eligible literals of c (0: all of them).
   void select(Clause* c, unsigned eligible = 0);
   // The polarity selection reads for the literal.
-  bool isPositiveForSelection(Literal* l) const { return l->isEquality() ? l->isPositive() : l->isPositive() != _reversePolarity; }
+  bool isPositiveForSelection(Literal* l) const
+  {
+    return l->isEquality() ? l->isPositive() : l->isPositive() != _reversePolarity;
+  }
   // Whether every selection holds a literal negative for selection or all
   // maximal literals, so that the maximality after-check is sound.
   virtual bool isBGComplete() const = 0;

@@ -296,6 +296,8 @@ TEST_F(LiteralSelectorTest, ComparatorChainSelectors)
       {1004, {"p(f(X0,X0))", "q(f(f(a),a))"}, {}, 0, {1}, "fewer variable occurrences"},
       {4, {"X0 = f(a)", "~p(X0)"}, {}, 0, {1}, "no positive equality first"},
       {-4, {"a != f(a)", "q(X0)"}, {}, 0, {0}, "an equality keeps its polarity"},
+      {-1003, {"~p(X0)", "q(f(X0))"}, {}, 0, {1}, "no polarity in the chain"},
+      {-1004, {"p(f(X0,X0))", "~q(f(f(a),a))"}, {}, 0, {1}, "no polarity in the chain"},
       {-3, {"X0 = f(a)", "~p(f(X0))"}, {}, 0, {0, 1}, "~p(f(X0)) positive for selection: all maximal, order kept"},
   });
 }
@@ -433,6 +435,8 @@ TEST_F(LiteralSelectorTest, MaximalSpassAndESelectors)
       {33, {"~p(f(X0))", "a != b"}, {}, 0, {0}, "203 against 3"},
       {34, {"~p(X0)", "~q(f(a))", "~r(a)"}, {}, 0, {1}, "the best ground negative"},
       {34, {"~p(X0)", "q(a)"}, {{0, 1}}, 0, {1}, "no ground negative: the maximal"},
+      {-34, {"p(X0)", "q(f(a))", "~r(a)"}, {}, 0, {1}, "the ground one negative for selection"},
+      {-35, {"p(f(f(X0)))", "q(a)"}, {}, 0, {1}, "a ground one negative for selection"},
       {35, {"~p(f(f(X0)))", "~q(a)"}, {}, 0, {1}, "a ground negative before a better non-ground one"},
       {35, {"~p(X0)", "~q(f(X0))", "r(a)"}, {}, 0, {1}, "no ground negative: the best negative"},
       {-33, {"~p(a)", "q(f(a))", "r(a)"}, {}, 0, {1}, "the best negative for selection"},
