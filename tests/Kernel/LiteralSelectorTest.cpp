@@ -403,6 +403,12 @@ TEST_F(ColouredSelectionTest, ColourStep)
   selector(ord, 1)->select(e, 2);
   EXPECT_EQ(text({p}), text(literalsOf(e, 0, e->numSelected())));
   e->destroy();
+  // a clause without colour is left as its selector chose
+  Clause* plain = clause({q, p});
+  selector(ord, 1)->select(plain);
+  EXPECT_EQ(COLOR_TRANSPARENT, plain->color());
+  EXPECT_EQ(text({p}), text(literalsOf(plain, 0, plain->numSelected())));
+  plain->destroy();
 }
 
 TEST_F(LiteralSelectorTest, MaximalSpassAndESelectors)
