@@ -18,6 +18,7 @@
 #include "Kernel/Sorts.hpp"
 #include "Kernel/Substitution.hpp"
 #include "Support/FreshSignature.hpp"
+#include "Support/RandomTerms.hpp"
 #include "Support/TemporaryFolder.hpp"
 #include "Support/TextbookOrderings.hpp"
 
@@ -349,6 +350,39 @@ TEST_F(OrderingProperties, LiteralComparisonIsAStrictOrder)
     }
   }
   EXPECT_GT(chains, 100u);
+}
+
+// Over the shared generator's two sorts: KBO and LPO agree with the
+// textbook versions, and literals of every kind form a strict order.
+class TwoSortedOrderingProperties : public TestSupport::FreshSignature {};
+
+TEST_F(TwoSortedOrderingProperties, AgreeWithTheTextbookAndOrderLiterals)
+{
+  TestSupport::RandomTerms gen(7);
+  Problem prb(nullptr);
+  KBO kbo(prb, *Lib::env.options);
+  LPO lpo(prb, *Lib::env.options);
+  TestSupport::TextbookKBO textbookKbo(kbo);
+  TestSupport::TextbookLPO textbookLpo(lpo);
+  for (unsigned i = 0; i < 20000; i++) {
+    unsigned sort = gen.pick(2);
+    TermList s = gen.term(sort, 3);
+    TermList t = gen.term(sort, 3);
+    ASSERT_EQ(textbookKbo.compare(s, t), kbo.compare(s, t)) << s.toString() << " vs " << t.toString();
+    ASSERT_EQ(textbookLpo.compare(s, t), lpo.compare(s, t)) << s.toString() << " vs " << t.toString();
+    Literal* l1 = gen.literal(2);
+    Literal* l2 = gen.literal(2);
+    Literal* l3 = gen.literal(2);
+    const PrecedenceOrdering* both[] = {&kbo, &lpo};
+    for (const PrecedenceOrdering* ord : both) {
+      Result r = ord->compare(l1, l2);
+      ASSERT_EQ(Ordering::reverse(r), ord->compare(l2, l1)) << l1->toString() << " vs " << l2->toString();
+      if (r == Ordering::GREATER && ord->compare(l2, l3) == Ordering::GREATER) {
+        ASSERT_EQ(Ordering::GREATER, ord->compare(l1, l3))
+            << l1->toString() << " " << l2->toString() << " " << l3->toString();
+      }
+    }
+  }
 }
 
 } // namespace
