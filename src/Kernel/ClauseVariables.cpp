@@ -112,9 +112,10 @@ void Clause::notifyLiteralReorder()
   if (!_literalPositions) {
     return;
   }
-  unsigned entries = static_cast<unsigned>(_literalPositions->size());
-  for (unsigned i = 0; i < entries; i++) {
-    _literalPositions->set(_literals[i], i);
+  // every position, last to first, so that a repeated literal ends with
+  // its first position
+  for (unsigned i = _length; i > 0; i--) {
+    _literalPositions->set(_literals[i - 1], i - 1);
   }
 }
 

@@ -439,4 +439,29 @@ TEST_F(ClauseTest, RepeatedLiteralKeepsItsFirstPosition)
   EXPECT_EQ(0u, cl->getLiteralPosition(a));
 }
 
+// A repeated literal leaves the map with fewer entries than the clause has
+// positions; every later literal must still follow a reordering.
+TEST_F(ClauseTest, PositionsFollowReorderingPastARepeatedLiteral)
+{
+  Literal* a = lit("a", true);
+  Literal* b = lit("b", true);
+  Literal* d = lit("d", true);
+  Literal* e = lit("e", true);
+  Clause* cl = input({a, a, b, d, e});
+  EXPECT_EQ(4u, cl->getLiteralPosition(e));
+  std::swap((*cl)[3], (*cl)[4]);
+  cl->notifyLiteralReorder();
+  EXPECT_EQ(0u, cl->getLiteralPosition(a));
+  EXPECT_EQ(2u, cl->getLiteralPosition(b));
+  EXPECT_EQ(3u, cl->getLiteralPosition(e));
+  EXPECT_EQ(4u, cl->getLiteralPosition(d));
+  // the copies of a apart: the first one counts
+  std::swap((*cl)[1], (*cl)[2]);
+  std::swap((*cl)[0], (*cl)[4]);
+  cl->notifyLiteralReorder();
+  EXPECT_EQ(0u, cl->getLiteralPosition(d));
+  EXPECT_EQ(1u, cl->getLiteralPosition(b));
+  EXPECT_EQ(2u, cl->getLiteralPosition(a));
+}
+
 } // namespace

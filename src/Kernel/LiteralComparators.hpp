@@ -1,0 +1,178 @@
+/*
+ * LiteralComparators: the criteria that rank literals for selection,
+ * greatest first (GREATER means preferred), and Composite, which asks a
+ * second criterion only where the first gives EQUAL.
+ *
+ * Each chain is a nest of Composites fixed by the selector class holding it,
+ * so compare() is called without virtual dispatch; only attaching the
+ * selector, which Negative reads, goes through the base.
+ */
+#ifndef KERNEL_LITERALCOMPARATORS_HPP
+#define KERNEL_LITERALCOMPARATORS_HPP
+
+#include "Kernel/LiteralSelector.hpp"
+#include "Kernel/Term.hpp"
+#include "Kernel/TermIterators.hpp"
+#include "Runtime/Comparison.hpp"
+
+namespace Kernel {
+namespace LiteralComparators {
+
+// GREATER when the first count is the smaller one: fewer is preferred.
+inline Lib::Comparison fewerFirst(unsigned a, unsigned b)
+{
+  if (a == b) {
+    return Lib::EQUAL;
+  }
+  return a < b ? Lib::GREATER : Lib::LESS;
+}
+
+// GREATER when only the first literal has the property.
+inline Lib::Comparison onlyFirst(bool a, bool b)
+{
+  if (a == b) {
+    return Lib::EQUAL;
+  }
+  return a ? Lib::GREATER : Lib::LESS;
+}
+
+class LiteralComparator {
+public:
+  virtual ~LiteralComparator() {}
+  virtual void attachSelector(LiteralSelector* selector) { _selector = selector; }
+
+protected:
+  LiteralSelector* _selector = nullptr; // not owned
+};
+
+template <class First, class Second>
+class Composite : public LiteralComparator {
+public:
+  Lib::Comparison compare(Literal* l1, Literal* l2)
+  {
+    Lib::Comparison r = _first.compare(l1, l2);
+    return r == Lib::EQUAL ? _second.compare(l1, l2) : r;
+  }
+  void attachSelector(LiteralSelector* selector) override
+  {
+    LiteralComparator::attachSelector(selector);
+    _first.attachSelector(selector);
+    _second.attachSelector(selector);
+  }
+
+private:
+  First _first;
+  Second _second;
+};
+
+class ColoredFirst : public LiteralComparator {
+public:
+  Lib::Comparison compare(Literal* l1, Literal* l2)
+  {
+    return onlyFirst(l1->color() != COLOR_TRANSPARENT, l2->color() != COLOR_TRANSPARENT);
+  }
+};
+
+class NoPositiveEquality : public LiteralComparator {
+public:
+  Lib::Comparison compare(Literal* l1, Literal* l2)
+  {
+    return onlyFirst(!isPositiveEquality(l1), !isPositiveEquality(l2));
+  }
+
+private:
+  static bool isPositiveEquality(Literal* l) { return l->isEquality() && l->isPositive(); }
+};
+
+// Reads the real polarity, whatever the selector's.
+class NegativeEquality : public LiteralComparator {
+public:
+  Lib::Comparison compare(Literal* l1, Literal* l2)
+  {
+    return onlyFirst(l1->isEquality() && l1->isNegative(), l2->isEquality() && l2->isNegative());
+  }
+};
+
+// Reads the polarity for selection of the attached selector.
+class Negative : public LiteralComparator {
+public:
+  Lib::Comparison compare(Literal* l1, Literal* l2)
+  {
+    return onlyFirst(!_selector->isPositiveForSelection(l1), !_selector->isPositiveForSelection(l2));
+  }
+};
+
+class MaximalSize : public LiteralComparator {
+public:
+  Lib::Comparison compare(Literal* l1, Literal* l2)
+  {
+    return Lib::reverse(fewerFirst(l1->weight(), l2->weight()));
+  }
+};
+
+// Variables among the literal's own arguments.
+class LeastTopLevelVariables : public LiteralComparator {
+public:
+  Lib::Comparison compare(Literal* l1, Literal* l2) { return fewerFirst(topLevelVars(l1), topLevelVars(l2)); }
+
+private:
+  static unsigned topLevelVars(Literal* l)
+  {
+    unsigned n = 0;
+    for (const TermList* a = l->args(); !a->isEmpty(); a = a->next()) {
+      n += a->isVar() ? 1 : 0;
+    }
+    return n;
+  }
+};
+
+class LeastDistinctVariables : public LiteralComparator {
+public:
+  Lib::Comparison compare(Literal* l1, Literal* l2) { return fewerFirst(l1->getDistinctVars(), l2->getDistinctVars()); }
+};
+
+// Variable occurrences; an equality of two variables counts two.
+class LeastVariables : public LiteralComparator {
+public:
+  Lib::Comparison compare(Literal* l1, Literal* l2) { return fewerFirst(l1->numVarOccs(), l2->numVarOccs()); }
+};
+
+// A total order on distinct literals: predicate and polarity, then the
+// subterms in pre-order.
+class LexComparator : public LiteralComparator {
+public:
+  Lib::Comparison compare(Literal* l1, Literal* l2)
+  {
+    unsigned k1 = key(l1);
+    unsigned k2 = key(l2);
+    if (k1 != k2) {
+      return k1 < k2 ? Lib::LESS : Lib::GREATER;
+    }
+    SubtermIterator s1(l1);
+    SubtermIterator s2(l2);
+    while (s1.hasNext()) {
+      s2.hasNext();
+      TermList t1 = s1.next();
+      TermList t2 = s2.next();
+      if (t1.isVar() != t2.isVar()) {
+        return t1.isVar() ? Lib::LESS : Lib::GREATER;
+      }
+      if (t1.isVar()) {
+        if (t1.var() != t2.var()) {
+          return t1.var() < t2.var() ? Lib::LESS : Lib::GREATER;
+        }
+      } else if (t1.term()->functor() != t2.term()->functor()) {
+        return t1.term()->functor() < t2.term()->functor() ? Lib::LESS : Lib::GREATER;
+      }
+    }
+    return Lib::EQUAL;
+  }
+
+private:
+  static unsigned key(Literal* l) { return l->functor() * 2 + (l->isPositive() ? 1 : 0); }
+};
+
+} // namespace LiteralComparators
+} // namespace Kernel
+
+#endif
