@@ -142,7 +142,6 @@ public:
     }
   }
 
-private:
   // Process-wide per matcher, reused by every literal's rows: the
   // numbering of the literal whose rows are being built.
   static Lib::DHMap<unsigned, unsigned>& variablePositions()
@@ -150,6 +149,8 @@ private:
     static Lib::DHMap<unsigned, unsigned> map;
     return map;
   }
+
+private:
   // Process-wide per matcher: sorts the variable occurrences.
   static Lib::BinaryHeap<unsigned, Lib::DefaultComparator>& varNums()
   {
