@@ -49,7 +49,8 @@ public:
     Lib::BinaryHeap<unsigned, Lib::DefaultComparator>& nums = varNums();
     positions.reset();
     nums.reset();
-    VariableIterator vit(lit);
+    VariableIterator& vit = variableIterator();
+    vit.reset(lit);
     while (vit.hasNext()) {
       nums.insert(vit.next().var());
     }
@@ -151,6 +152,12 @@ public:
   }
 
 private:
+  // Process-wide per matcher: walks the literal whose rows are being built.
+  static VariableIterator& variableIterator()
+  {
+    static VariableIterator it;
+    return it;
+  }
   // Process-wide per matcher: sorts the variable occurrences.
   static Lib::BinaryHeap<unsigned, Lib::DefaultComparator>& varNums()
   {
