@@ -53,13 +53,12 @@ struct Problem {
 
 // Each base literal's alternatives: the instance literals of its header
 // (equalities) or that it matches alone (others), in clause order.
-void pairUp(Problem& p, bool complementaryToo = false)
+void pairUp(Problem& p)
 {
   for (Literal* b : p.base) {
     LiteralList* l = nullptr;
     for (unsigned i = p.instance->length(); i-- > 0;) {
       Literal* cand = (*p.instance)[i];
-      (void)complementaryToo;
       if (!Literal::headersMatch(b, cand, false)) {
         continue;
       }
