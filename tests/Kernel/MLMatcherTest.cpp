@@ -1,4 +1,6 @@
 #include "Kernel/MLMatcher.hpp"
+#include "Kernel/MLMatcherSD.hpp"
+#include "Kernel/MLVariant.hpp"
 
 #include <gtest/gtest.h>
 
@@ -350,6 +352,58 @@ TEST_F(MLMatcherTimeLimit, LongSearchThrowsOncePastTheLimitAndFinishesBefore)
   Lib::env.options->setTimeLimitInDeciseconds(0);
   EXPECT_FALSE(p.canBeMatched(nullptr, true));
   EXPECT_TRUE(p.canBeMatched(nullptr, false));
+}
+
+// The demodulation matcher counts its steps the same way: every instance
+// literal serves one base literal, so the pigeonholes fail there too.
+TEST_F(MLMatcherTimeLimit, DemodulationMatcherThrowsOncePastTheLimit)
+{
+  Problem p;
+  pigeonholes(p);
+  auto alts = p.constAlts();
+  Kernel::MLMatcherSD matcher;
+  Lib::env.options->setTimeLimitInDeciseconds(10);
+  Lib::timer_sigalrm_counter = 500;
+  matcher.init(p.base.data(), static_cast<unsigned>(p.base.size()), p.instance, alts.data());
+  EXPECT_FALSE(matcher.nextMatch());
+  Lib::timer_sigalrm_counter = 5000;
+  matcher.init(p.base.data(), static_cast<unsigned>(p.base.size()), p.instance, alts.data());
+  EXPECT_THROW(matcher.nextMatch(), Lib::TimeLimitExceededException);
+}
+
+// The variant check too: ten base literals p(Xi) paired with the nine
+// literals p(Yj) of a ten-literal clause, a pigeonhole that forward
+// checking does not see through.
+TEST_F(MLMatcherTimeLimit, VariantCheckThrowsOncePastTheLimit)
+{
+  unsigned pr = Lib::env.signature->addPredicate("p", 1);
+  std::vector<Literal*> inst;
+  std::vector<Literal*> base;
+  for (unsigned i = 0; i < 9; i++) {
+    inst.push_back(Literal::create1(pr, true, TermList(20 + i, false)));
+  }
+  inst.push_back(Literal::create1(pr, true, TermList(Term::createConstant("a"))));
+  for (unsigned i = 0; i < 10; i++) {
+    base.push_back(Literal::create1(pr, true, TermList(i, false)));
+  }
+  Clause* c = TestSupport::RandomTerms::clause(inst);
+  std::vector<LiteralList*> lists;
+  for (unsigned i = 0; i < 10; i++) {
+    LiteralList* l = nullptr;
+    for (unsigned j = 0; j < 9; j++) {
+      LiteralList::push(inst[j], l);
+    }
+    lists.push_back(l);
+  }
+  std::vector<const LiteralList*> alts(lists.begin(), lists.end());
+  Lib::env.options->setTimeLimitInDeciseconds(10);
+  Lib::timer_sigalrm_counter = 500;
+  EXPECT_FALSE(MLVariant::isVariant(base.data(), c, alts.data()));
+  Lib::timer_sigalrm_counter = 5000;
+  EXPECT_THROW(MLVariant::isVariant(base.data(), c, alts.data()), Lib::TimeLimitExceededException);
+  for (LiteralList* l : lists) {
+    LiteralList::destroy(l);
+  }
 }
 
 } // namespace
