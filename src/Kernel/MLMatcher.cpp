@@ -375,8 +375,8 @@ bool MLMatcher::canBeMatched(Literal** baseLits, unsigned baseLen, Clause* insta
   if (baseLen == 0) {
     return resolvedLit == nullptr;
   }
-  // Process-wide, reused by every call and reinitialised by it; its buffers
-  // only grow.
+  // Process-wide and reinitialised by every call, so that warm calls
+  // allocate nothing; its buffers only grow. Not reentrant.
   static Impl matcher;
   matcher.initMatchingData(baseLits, baseLen, instance, alts, resolvedLit);
   matcher.prepareSearch(multiset);

@@ -258,7 +258,7 @@ bool MLVariant::isVariant(Literal* const* base, Clause* instance, LiteralList co
     return true;
   }
   MatchingData* md = getMatchingData(base, n, instance, alts);
-  // Process-wide, refilled by every check.
+  // Process-wide, refilled per check so that warm checks allocate nothing.
   static DArray<unsigned> matchRecord(32);
   matchRecord.ensure(n);
   for (unsigned i = 0; i < n; i++) {
@@ -342,7 +342,7 @@ bool MLVariant::isVariant(Literal* const* base, Clause* instance, LiteralList co
 bool MLVariant::isVariant(Literal* const* base, Clause* instance, bool complementary)
 {
   unsigned n = instance->length();
-  // Process-wide, refilled by every check; the list cells are freed below.
+  // Process-wide, refilled per check so that warm checks allocate nothing. the list cells are freed below.
   static DArray<LiteralList*> alts(32);
   alts.ensure(n);
   for (unsigned i = 0; i < n; i++) {

@@ -152,13 +152,13 @@ public:
   }
 
 private:
-  // Process-wide per matcher: walks the literal whose rows are being built.
+  // Process-wide per matcher, so that no walk allocates once warm.
   static VariableIterator& variableIterator()
   {
     static VariableIterator it;
     return it;
   }
-  // Process-wide per matcher: sorts the variable occurrences.
+  // Process-wide per matcher, so that sorting allocates nothing once warm.
   static Lib::BinaryHeap<unsigned, Lib::DefaultComparator>& varNums()
   {
     static Lib::BinaryHeap<unsigned, Lib::DefaultComparator> heap;

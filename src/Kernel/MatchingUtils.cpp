@@ -11,7 +11,7 @@ namespace Kernel {
 
 bool MatchingUtils::matchArgs(Term* base, Term* instance)
 {
-  // Process-wide, reused by every call; reset first.
+  // Process-wide, reset per call so that warm calls allocate nothing (not reentrant).
   static MapBinder binder;
   binder.reset();
   return matchArgs(base, instance, binder);
@@ -19,7 +19,7 @@ bool MatchingUtils::matchArgs(Term* base, Term* instance)
 
 bool MatchingUtils::matchReversedArgs(Literal* base, Literal* instance)
 {
-  // Process-wide, reused by every call; reset first.
+  // Process-wide, reset per call so that warm calls allocate nothing (not reentrant).
   static MapBinder binder;
   binder.reset();
   return matchTerms(*base->nthArgument(0), *instance->nthArgument(1), binder) &&
@@ -34,7 +34,7 @@ bool MatchingUtils::match(Literal* base, Literal* instance, bool complementary)
   if (base->arity() == 0) {
     return true;
   }
-  // Process-wide, reused by every call; reset before each attempt.
+  // Process-wide, reset per attempt so that warm calls allocate nothing (not reentrant).
   static MapBinder binder;
   binder.reset();
   if (matchArgs(base, instance, binder)) {
@@ -92,7 +92,7 @@ bool MatchingUtils::haveVariantArgs(Term* t1, Term* t2)
   if (t1 == t2) {
     return true;
   }
-  // Process-wide, reused by every call; reset first.
+  // Process-wide, reset per call so that warm calls allocate nothing (not reentrant).
   static Lib::DHMap<unsigned, unsigned> leftToRight;
   static Lib::DHMap<unsigned, unsigned> rightToLeft;
   static DisagreementSetIterator pairs;
@@ -110,7 +110,7 @@ bool MatchingUtils::haveVariantArgs(Term* t1, Term* t2)
 
 bool MatchingUtils::haveReversedVariantArgs(Term* t1, Term* t2)
 {
-  // Process-wide, reused by every call; reset first.
+  // Process-wide, reset per call so that warm calls allocate nothing (not reentrant).
   static Lib::DHMap<unsigned, unsigned> leftToRight;
   static Lib::DHMap<unsigned, unsigned> rightToLeft;
   static DisagreementSetIterator pairs;

@@ -76,8 +76,9 @@ bool MatchingUtils::matchArgs(Term* base, Term* instance, Binder& binder)
   if (base->shared() && instance->shared() && base->weight() > instance->weight()) {
     return false;
   }
-  // Process-wide per binder type, reused by every call: pairs of positions
-  // (base position below instance position) still to visit.
+  // Process-wide per binder type, reset per call so that warm calls
+  // allocate nothing (not reentrant): pairs of positions still to visit,
+  // the base position below the instance position.
   static Lib::Stack<const TermList*> subterms(32);
   subterms.reset();
 
