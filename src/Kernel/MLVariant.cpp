@@ -342,7 +342,8 @@ bool MLVariant::isVariant(Literal* const* base, Clause* instance, LiteralList co
 bool MLVariant::isVariant(Literal* const* base, Clause* instance, bool complementary)
 {
   unsigned n = instance->length();
-  // Process-wide, refilled per check so that warm checks allocate nothing. the list cells are freed below.
+  // Process-wide, refilled per check so that warm checks allocate no array;
+  // the list cells are freed below.
   static DArray<LiteralList*> alts(32);
   alts.ensure(n);
   for (unsigned i = 0; i < n; i++) {
