@@ -1,0 +1,386 @@
+/*
+ * The engine of MLMatcher::canBeMatched: one process-wide object whose
+ * buffers only grow, reinitialised by every call.
+ *
+ * remaining(x, y) for x <= y counts the rows of base literal y compatible
+ * with the rows chosen for base literals 0..x-1; those rows are the first
+ * remaining(x, y) of y's row-pointer array, which the filter permutes in
+ * place. The table is kept as Lib::TriangularArray cell (y, x).
+ */
+#include "Kernel/MLMatcher.hpp"
+
+#include "Kernel/Clause.hpp"
+#include "Kernel/MatchingRows.hpp"
+#include "Kernel/MatchingUtils.hpp"
+#include "Kernel/Term.hpp"
+#include "Runtime/DArray.hpp"
+#include "Runtime/TriangularArray.hpp"
+
+namespace Kernel {
+
+using Lib::DArray;
+using Lib::List;
+using Lib::TriangularArray;
+using LiteralList = List<Literal*>;
+
+class MLMatcher::Impl {
+public:
+  using Rows = MatchingRows<MLMatcher::Impl>;
+  using Row = Rows::Row;
+
+  Impl();
+  void initMatchingData(Literal** baseLits, unsigned n, Clause* instance, LiteralList const* const* alts,
+                        Literal* resolvedLit);
+  void prepareSearch(bool multiset);
+  bool nextMatch();
+
+private:
+  static constexpr unsigned NONE = 0xFFFFFFFFu;
+
+  unsigned& remaining(unsigned x, unsigned y) { return _remaining.get(y, x); }
+  const int* pairs(unsigned x, unsigned y);
+  // the row currently chosen for base literal i
+  Row chosen(unsigned i) { return _altPtrs[i][_nextAlts[i] - 1]; }
+  unsigned slotOf(unsigned i, Row r) const { return static_cast<unsigned>(r[_varCnts[i]]); }
+  void orderBaseLiterals();
+  void swapBase(unsigned i, unsigned j);
+  bool createLiteralBindings(Literal* baseLit, const LiteralList* alts, Clause* instance, Literal* resolvedLit,
+                             unsigned*& boundVarNumCursor, Row*& altBindingPtrCursor, uint64_t*& altBindingCursor);
+  // the row estimate: two rows for an equality alternative, one otherwise
+  static unsigned rowEstimate(const LiteralList* alts);
+
+  DArray<Literal*> _baseLits;
+  DArray<const LiteralList*> _altsArr;
+  DArray<unsigned> _varCnts;
+  DArray<unsigned*> _boundVarNums; // null until the literal's rows are built
+  DArray<Row*> _altPtrs;
+  TriangularArray<unsigned> _remaining;
+  TriangularArray<int*> _sharedVarPairs; // null until computed
+  DArray<unsigned> _nextAlts;
+
+  // storage of one problem
+  DArray<unsigned> _boundVarNumData;
+  DArray<Row> _altBindingPtrs;
+  DArray<uint64_t> _altBindingsData;
+  DArray<int> _sharedVarPairData;
+
+  unsigned _n;
+  Clause* _instance;
+  Literal* _resolvedLiteral;
+  unsigned* _boundVarNumCursor;
+  Row* _altBindingPtrCursor;
+  uint64_t* _altBindingCursor;
+  int* _sharedVarPairCursor;
+
+  DArray<unsigned> _matchRecord; // per instance slot: the lowest base literal using it, or NONE
+  unsigned _currentBase;
+  int _stepCounter;
+  bool _multiset;
+};
+
+MLMatcher::Impl::Impl()
+    : _baseLits(32), _altsArr(32), _varCnts(32), _boundVarNums(32), _altPtrs(32), _remaining(32),
+      _sharedVarPairs(32), _nextAlts(32), _boundVarNumData(64), _altBindingPtrs(128), _altBindingsData(256),
+      _sharedVarPairData(2 * 128), _n(0), _instance(nullptr), _resolvedLiteral(nullptr),
+      _boundVarNumCursor(nullptr), _altBindingPtrCursor(nullptr), _altBindingCursor(nullptr),
+      _sharedVarPairCursor(nullptr), _matchRecord(32), _currentBase(0), _stepCounter(0), _multiset(false)
+{
+}
+
+unsigned MLMatcher::Impl::rowEstimate(const LiteralList* alts)
+{
+  unsigned r = 0;
+  for (const LiteralList* l = alts; l; l = l->tail()) {
+    r += l->head()->commutative() ? 2 : 1;
+  }
+  return r;
+}
+
+void MLMatcher::Impl::swapBase(unsigned i, unsigned j)
+{
+  Literal* l = _baseLits[i];
+  _baseLits[i] = _baseLits[j];
+  _baseLits[j] = l;
+  const LiteralList* a = _altsArr[i];
+  _altsArr[i] = _altsArr[j];
+  _altsArr[j] = a;
+}
+
+// Literals without alternatives first (the search fails on them at once),
+// then those with a single row, then the one with most variables, whose
+// choice binds most; the answer does not depend on the order.
+void MLMatcher::Impl::orderBaseLiterals()
+{
+  unsigned z = 0;
+  unsigned s = 0;
+  unsigned best = 0;
+  unsigned bestVars = _baseLits[0]->getDistinctVars();
+  for (unsigned i = 0; i < _n; i++) {
+    unsigned r = rowEstimate(_altsArr[i]);
+    if (r == 0) {
+      Literal* li = _baseLits[i];
+      Literal* lz = _baseLits[z];
+      Literal* ls = _baseLits[s];
+      const LiteralList* ai = _altsArr[i];
+      const LiteralList* az = _altsArr[z];
+      const LiteralList* as = _altsArr[s];
+      _baseLits[z] = li;
+      _altsArr[z] = ai;
+      if (z < s) {
+        _baseLits[s] = lz;
+        _altsArr[s] = az;
+      }
+      if (s < i) {
+        _baseLits[i] = ls;
+        _altsArr[i] = as;
+      }
+      if (best == s) {
+        best = i;
+      }
+      z++;
+      s++;
+    } else if (r == 1 && (!_resolvedLiteral || !Literal::headersMatch(_resolvedLiteral, _baseLits[i], true))) {
+      if (i != s) {
+        swapBase(i, s);
+        if (best == s) {
+          best = i;
+        }
+      }
+      s++;
+    } else if (i > 0) {
+      unsigned vars = _baseLits[i]->getDistinctVars();
+      if (vars > bestVars) {
+        best = i;
+        bestVars = vars;
+      }
+    }
+  }
+  if (s < best) {
+    swapBase(s, best);
+  }
+}
+
+void MLMatcher::Impl::initMatchingData(Literal** baseLits, unsigned n, Clause* instance,
+                                       LiteralList const* const* alts, Literal* resolvedLit)
+{
+  _n = n;
+  _instance = instance;
+  _resolvedLiteral = resolvedLit;
+  _baseLits.ensure(n);
+  _altsArr.ensure(n);
+  for (unsigned i = 0; i < n; i++) {
+    _baseLits[i] = baseLits[i];
+    _altsArr[i] = alts[i];
+  }
+  _varCnts.ensure(n);
+  _boundVarNums.ensure(n);
+  _altPtrs.ensure(n);
+  _nextAlts.ensure(n);
+  _remaining.resize(n);
+  _sharedVarPairs.resize(n);
+  for (unsigned i = 0; i < n; i++) {
+    _boundVarNums[i] = nullptr;
+    for (unsigned j = 0; j <= i; j++) {
+      _sharedVarPairs.set(i, j, nullptr);
+    }
+  }
+
+  orderBaseLiterals();
+
+  size_t varSum = 0;
+  size_t ptrSum = 0;
+  size_t wordSum = 0;
+  for (unsigned i = 0; i < n; i++) {
+    size_t v = _baseLits[i]->getDistinctVars();
+    size_t r = rowEstimate(_altsArr[i]) + 2;
+    varSum += v;
+    ptrSum += r;
+    wordSum += (v + 1) * r;
+  }
+  _boundVarNumData.ensure(varSum);
+  _altBindingPtrs.ensure(ptrSum);
+  _altBindingsData.ensure(wordSum);
+  // two ints a pair; every list also holds its end marker
+  _sharedVarPairData.ensure(2 * (size_t(n) * (n + varSum) + n));
+  _boundVarNumCursor = _boundVarNumData.array();
+  _altBindingPtrCursor = _altBindingPtrs.array();
+  _altBindingCursor = _altBindingsData.array();
+  _sharedVarPairCursor = _sharedVarPairData.array();
+}
+
+void MLMatcher::Impl::prepareSearch(bool multiset)
+{
+  unsigned slots = _resolvedLiteral ? 2 : _instance->length();
+  _matchRecord.ensure(slots);
+  for (unsigned i = 0; i < slots; i++) {
+    _matchRecord[i] = NONE;
+  }
+  _nextAlts[0] = 0;
+  _multiset = multiset;
+  _currentBase = 0;
+  _stepCounter = 0;
+}
+
+const int* MLMatcher::Impl::pairs(unsigned x, unsigned y)
+{
+  int*& cell = _sharedVarPairs.get(y, x);
+  if (!cell) {
+    cell = Rows::sharedPairs(_boundVarNums[x], _varCnts[x], _boundVarNums[y], _varCnts[y], _sharedVarPairCursor);
+  }
+  return cell;
+}
+
+bool MLMatcher::Impl::createLiteralBindings(Literal* baseLit, const LiteralList* alts, Clause* instance,
+                                            Literal* resolvedLit, unsigned*& boundVarNumCursor,
+                                            Row*& altBindingPtrCursor, uint64_t*& altBindingCursor)
+{
+  unsigned v = Rows::numberVariables(baseLit, boundVarNumCursor);
+  auto addRow = [&](Literal* alt, bool reversed, unsigned slot) {
+    Row row = altBindingCursor;
+    if (reversed) {
+      Rows::fillReversed(baseLit, alt, row);
+    } else {
+      Rows::fillStraight(baseLit, alt, row, v);
+    }
+    row[v] = slot;
+    *altBindingPtrCursor++ = row;
+    altBindingCursor += v + 1;
+  };
+  for (const LiteralList* l = alts; l; l = l->tail()) {
+    Literal* alt = l->head();
+    if (alt == resolvedLit) {
+      continue;
+    }
+    unsigned slot = resolvedLit ? 0 : instance->getLiteralPosition(alt);
+    if (!alt->isEquality()) {
+      addRow(alt, false, slot);
+      continue;
+    }
+    if (MatchingUtils::matchArgs(baseLit, alt)) {
+      addRow(alt, false, slot);
+    }
+    if (MatchingUtils::matchReversedArgs(baseLit, alt)) {
+      addRow(alt, true, slot);
+    }
+  }
+  // The sort test of headersMatch keeps an equality of one sort off a
+  // resolved equality of another.
+  if (resolvedLit && Literal::headersMatch(baseLit, resolvedLit, true)) {
+    if (baseLit->arity() == 0 || MatchingUtils::matchArgs(baseLit, resolvedLit)) {
+      addRow(resolvedLit, false, 1);
+    }
+    if (baseLit->isEquality() && MatchingUtils::matchReversedArgs(baseLit, resolvedLit)) {
+      addRow(resolvedLit, true, 1);
+    }
+  }
+  return true;
+}
+
+bool MLMatcher::Impl::nextMatch()
+{
+  for (;;) {
+    unsigned c = _currentBase;
+    if (!_boundVarNums[c]) {
+      _boundVarNums[c] = _boundVarNumCursor;
+      _altPtrs[c] = _altBindingPtrCursor;
+      unsigned* varsStart = _boundVarNumCursor;
+      createLiteralBindings(_baseLits[c], _altsArr[c], _instance, _resolvedLiteral, _boundVarNumCursor,
+                            _altBindingPtrCursor, _altBindingCursor);
+      _varCnts[c] = static_cast<unsigned>(_boundVarNumCursor - varsStart);
+      unsigned m = static_cast<unsigned>(_altBindingPtrCursor - _altPtrs[c]);
+      if (m == 0) {
+        return false;
+      }
+      remaining(0, c) = m;
+      unsigned k = m;
+      for (unsigned x = 0; x < c; x++) {
+        const int* shared = pairs(x, c);
+        if (shared[0] != -1 && k != 0) {
+          k = Rows::filter(_altPtrs[c], k, chosen(x), shared);
+        }
+        remaining(x + 1, c) = k;
+      }
+      if (k == 0) {
+        // c is not 0 here: nothing filters the rows of the first literal
+        _currentBase = c - 1;
+        continue;
+      }
+    }
+
+    unsigned limit = remaining(c, c);
+    bool movedOn = false;
+    while (_nextAlts[c] < limit) {
+      Row r = _altPtrs[c][_nextAlts[c]];
+      unsigned slot = slotOf(c, r);
+      if (_multiset && _matchRecord[slot] < c) {
+        _nextAlts[c]++;
+        continue;
+      }
+      bool rejected = false;
+      for (unsigned j = c + 1; j < _n && _boundVarNums[j]; j++) {
+        const int* shared = pairs(c, j);
+        unsigned k = remaining(c, j);
+        if (shared[0] != -1 && k != 0) {
+          k = Rows::filter(_altPtrs[j], k, r, shared);
+        }
+        if (k == 0) {
+          rejected = true;
+          break;
+        }
+        remaining(c + 1, j) = k;
+      }
+      if (rejected) {
+        _nextAlts[c]++;
+        continue;
+      }
+      for (unsigned i = 0; i < _matchRecord.size(); i++) {
+        if (_matchRecord[i] == c) {
+          _matchRecord[i] = NONE;
+        }
+      }
+      if (c < _matchRecord[slot]) {
+        _matchRecord[slot] = c;
+      }
+      _nextAlts[c]++;
+      if (c + 1 < _n) {
+        _currentBase = c + 1;
+        _nextAlts[c + 1] = 0;
+        Rows::countStep(_stepCounter);
+        movedOn = true;
+        break;
+      }
+      // every base literal has a row
+      if (_resolvedLiteral && _matchRecord[1] >= _n) {
+        continue;
+      }
+      _currentBase = c;
+      return true;
+    }
+    if (movedOn) {
+      continue;
+    }
+    if (c == 0) {
+      return false;
+    }
+    _currentBase = c - 1;
+    Rows::countStep(_stepCounter);
+  }
+}
+
+bool MLMatcher::canBeMatched(Literal** baseLits, unsigned baseLen, Clause* instance, LiteralList const* const* alts,
+                             Literal* resolvedLit, bool multiset)
+{
+  // Without base literals the empty substitution matches, but nothing can
+  // go onto the resolved literal.
+  if (baseLen == 0) {
+    return resolvedLit == nullptr;
+  }
+  // Process-wide, reused by every call and reinitialised by it; its buffers
+  // only grow.
+  static Impl matcher;
+  matcher.initMatchingData(baseLits, baseLen, instance, alts, resolvedLit);
+  matcher.prepareSearch(multiset);
+  return matcher.nextMatch();
+}
+
+} // namespace Kernel

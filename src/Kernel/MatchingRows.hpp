@@ -1,0 +1,171 @@
+/*
+ * MatchingRows: the binding rows of the multi-literal matchers and the
+ * steps that work on them.
+ *
+ * A row of a base literal with v distinct variables is v + 1 words: the
+ * TermList each variable (in ascending number order) is bound to, then the
+ * number of the instance literal the row uses. Each matcher instantiates the
+ * template with a tag of its own, so that each has its own process-wide
+ * scratch (the variable numbering and the argument walk's stack).
+ */
+#ifndef KERNEL_MATCHINGROWS_HPP
+#define KERNEL_MATCHINGROWS_HPP
+
+#include <cstdint>
+
+#include "Kernel/MatchingUtils.hpp"
+#include "Kernel/Term.hpp"
+#include "Kernel/TermIterators.hpp"
+#include "Runtime/BinaryHeap.hpp"
+#include "Runtime/Comparison.hpp"
+#include "Runtime/DHMap.hpp"
+#include "Runtime/Environment.hpp"
+#include "Runtime/Exception.hpp"
+
+namespace Kernel {
+
+template <class Owner>
+class MatchingRows {
+public:
+  using Row = uint64_t*;
+
+  // Writes each instance term into the row slot of its base variable; the
+  // caller has made sure that the orientation matches, so it never refuses.
+  struct ArrayStoringBinder {
+    Row row;
+    bool bind(unsigned var, TermList t)
+    {
+      row[variablePositions().get(var)] = t.content();
+      return true;
+    }
+    bool bindSpecialVar(unsigned var, TermList t) { return bind(var, t); }
+  };
+
+  // Numbers the distinct variables of lit in ascending order, writes them
+  // at cursor (advanced) and gives their count.
+  static unsigned numberVariables(Literal* lit, unsigned*& cursor)
+  {
+    Lib::DHMap<unsigned, unsigned>& positions = variablePositions();
+    Lib::BinaryHeap<unsigned, Lib::DefaultComparator>& nums = varNums();
+    positions.reset();
+    nums.reset();
+    VariableIterator& vit = variableIterator();
+    vit.reset(lit);
+    while (vit.hasNext()) {
+      nums.insert(vit.next().var());
+    }
+    unsigned count = 0;
+    while (!nums.isEmpty()) {
+      unsigned v = nums.pop();
+      if (count != 0 && cursor[-1] == v) {
+        continue;
+      }
+      positions.insert(v, count);
+      *cursor++ = v;
+      count++;
+    }
+    return count;
+  }
+
+  // The row of base onto alt in the order the arguments stand; the base's
+  // variables are those numbered last.
+  static void fillStraight(Literal* base, Literal* alt, Row row, unsigned varCnt)
+  {
+    if (varCnt != 0) {
+      ArrayStoringBinder binder{row};
+      MatchingUtils::matchArgs(base, alt, binder);
+    }
+  }
+  // The row of base onto alt with alt's two arguments swapped.
+  static void fillReversed(Literal* base, Literal* alt, Row row)
+  {
+    ArrayStoringBinder binder{row};
+    MatchingUtils::matchTerms(*base->nthArgument(0), *alt->nthArgument(1), binder);
+    MatchingUtils::matchTerms(*base->nthArgument(1), *alt->nthArgument(0), binder);
+  }
+
+  // The positions of the variables two ascending variable arrays share, as
+  // (position in x, position in y) pairs ended by -1, written at cursor.
+  static int* sharedPairs(const unsigned* xs, unsigned xn, const unsigned* ys, unsigned yn, int*& cursor)
+  {
+    int* start = cursor;
+    unsigned i = 0;
+    unsigned j = 0;
+    while (i < xn && j < yn) {
+      if (xs[i] == ys[j]) {
+        *cursor++ = static_cast<int>(i++);
+        *cursor++ = static_cast<int>(j++);
+      } else if (xs[i] < ys[j]) {
+        i++;
+      } else {
+        j++;
+      }
+    }
+    *cursor++ = -1;
+    *cursor++ = -1;
+    return start;
+  }
+
+  // Keeps at the front of rows[0..k) those that agree with fixed on every
+  // shared pair and gives their number; rows from k on are left alone.
+  static unsigned filter(Row* rows, unsigned k, const uint64_t* fixed, const int* pairs)
+  {
+    unsigned u = 0;
+    while (u < k) {
+      const uint64_t* q = rows[u];
+      bool agrees = true;
+      for (const int* p = pairs; *p != -1; p += 2) {
+        if (fixed[p[0]] != q[p[1]]) {
+          agrees = false;
+          break;
+        }
+      }
+      if (agrees) {
+        u++;
+      } else {
+        k--;
+        Row t = rows[u];
+        rows[u] = rows[k];
+        rows[k] = t;
+      }
+    }
+    return k;
+  }
+
+  // One counted step of a search; the time limit is asked every 50,000.
+  static void countStep(int& stepCounter)
+  {
+    if (++stepCounter == 50000) {
+      stepCounter = 0;
+      if (Lib::env.timeLimitReached()) {
+        throw Lib::TimeLimitExceededException();
+      }
+    }
+  }
+
+  // Process-wide per matcher, reused by every literal's rows: the
+  // numbering of the literal whose rows are being built.
+  static Lib::DHMap<unsigned, unsigned>& variablePositions()
+  {
+    static Lib::DHMap<unsigned, unsigned> map;
+    return map;
+  }
+
+private:
+  // Process-wide per matcher: walks the literal whose rows are being built.
+  static VariableIterator& variableIterator()
+  {
+    static VariableIterator it;
+    return it;
+  }
+  // Process-wide per matcher: sorts the variable occurrences.
+  static Lib::BinaryHeap<unsigned, Lib::DefaultComparator>& varNums()
+  {
+    static Lib::BinaryHeap<unsigned, Lib::DefaultComparator> heap;
+    return heap;
+  }
+};
+
+} // namespace Kernel
+
+#endif
