@@ -212,4 +212,23 @@ TEST_F(IndexingStructureTest, QueryResultsCarryTheirParts)
   EXPECT_TRUE(TermQueryResult().term.isEmpty());
 }
 
+TEST_F(IndexingStructureTest, ResultIteratorsRefuseWhatTheyCannotAnswer)
+{
+  auto invalidText = [](const std::function<void()>& op) {
+    try {
+      op();
+    } catch (const Lib::InvalidOperationException& e) {
+      return e.msg();
+    }
+    return vstring();
+  };
+  EXPECT_EQ("next() called on EmptyIterator object",
+            invalidText([] { LiteralIndexingStructure::ResultIterator::getEmpty().next(); }));
+  EXPECT_EQ("next() called on EmptyIterator object",
+            invalidText([] { TermIndexingStructure::ResultIterator::getEmpty().next(); }));
+  ScanIndex index;
+  LiteralIndexingStructure::ResultIterator results = index.getUnifications(L("p(a)"), false, false);
+  EXPECT_EQ("This iterator cannot retrieve its size.", invalidText([&] { results.size(); }));
+}
+
 } // namespace
