@@ -81,6 +81,12 @@ public:
     virtual void makeEmpty() { term.makeEmpty(); }
     virtual void print(unsigned depth) const;
 
+    // Puts a new inner node with child variable var above the node in
+    // pnode: the new node takes the term, the subterm at where (a position
+    // in that term, unshared unless it is the whole term) becomes the old
+    // node's term and S_var takes its place.
+    static void split(Node** pnode, Kernel::TermList* where, int var);
+
     Kernel::TermList term;
   };
 

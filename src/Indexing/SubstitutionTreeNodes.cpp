@@ -165,6 +165,19 @@ void Node::print(unsigned depth) const
   std::cout << std::string(depth, ' ') << '[' << term.toString() << ']' << std::endl;
 }
 
+void Node::split(Node** pnode, TermList* where, int var)
+{
+  Node* node = *pnode;
+  IntermediateNode* above = SubstitutionTree::createIntermediateNode(node->term, static_cast<unsigned>(var), node->withSorts());
+  if (where == &node->term) {
+    where = &above->term;
+  }
+  node->term = *where;
+  *where = TermList(static_cast<unsigned>(var), true);
+  *above->childByTop(node->term, true) = node;
+  *pnode = above;
+}
+
 // ============================================================== inner nodes
 
 IntermediateNode::~IntermediateNode()

@@ -356,4 +356,27 @@ TEST_F(SubstitutionTreeNodesTest, ChildBySortAfterConversion)
   delete n;
 }
 
+TEST_F(SubstitutionTreeNodesTest, SplitPutsANodeAbove)
+{
+  TermList fab = TermList(Term::cloneNonShared(t("f(a,b)").term()));
+  ST::Node* slot = ST::createLeaf(fab);
+  ST::Node* leaf = slot;
+  ST::Node::split(&slot, fab.term()->nthArgument(1), 4);
+  ASSERT_FALSE(slot->isLeaf());
+  ST::IntermediateNode* above = static_cast<ST::IntermediateNode*>(slot);
+  EXPECT_EQ(above->childVar, 4u);
+  EXPECT_EQ(above->term.toString(), "f(a,S4)");
+  EXPECT_EQ(leaf->term, t("b"));
+  EXPECT_EQ(*above->childByTop(t("b"), false), leaf);
+
+  // At the whole term the new node binds S6 and the old one keeps its term.
+  ST::Node* middle = slot;
+  ST::Node::split(&slot, &slot->term, 6);
+  EXPECT_EQ(slot->term, TermList(6, true));
+  EXPECT_EQ(static_cast<ST::IntermediateNode*>(slot)->childVar, 6u);
+  EXPECT_EQ(middle->term.toString(), "f(a,S4)");
+  EXPECT_EQ(*static_cast<ST::IntermediateNode*>(slot)->childByTop(middle->term, false), middle);
+  delete slot;
+}
+
 } // namespace
