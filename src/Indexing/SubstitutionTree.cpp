@@ -89,7 +89,8 @@ Comparison SubstitutionTree::BindingComparator::compare(const UnresolvedSplitRec
   return a.var > b.var ? LESS : GREATER;
 }
 
-SubstitutionTree::SubstitutionTree(unsigned nodes, bool useC) : _tagged(false), _nodes(nodes), _nextVar(0), _useC(useC)
+SubstitutionTree::SubstitutionTree(int nodes, bool useC)
+    : _tagged(false), _nodes(static_cast<size_t>(nodes)), _nextVar(0), _useC(useC)
 {
 }
 

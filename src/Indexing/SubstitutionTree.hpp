@@ -266,6 +266,24 @@ public:
     IntermediateNode* _owner;
   };
 
+  // ---- the predicates and maps the child iterators are made of
+  // Whether a child slot holds a node whose term is a variable.
+  struct IsPtrToVarNodeFn {
+    bool operator()(Node** slot) const { return (*slot)->term.isVar(); }
+  };
+  // Whether a recorded term's top differs from the query's.
+  struct NotTop {
+    explicit NotTop(unsigned top) : top(top) {}
+    bool operator()(Kernel::TermList t) const { return t.term()->functor() != top; }
+    unsigned top;
+  };
+  // A recorded term to the owner's child slot for it, null once gone.
+  struct ByTopFn {
+    explicit ByTopFn(IntermediateNode* node) : node(node) {}
+    Node** operator()(Kernel::TermList t) const { return node->childByTop(t, false); }
+    IntermediateNode* node;
+  };
+
   // ---- factories
   static Leaf* createLeaf() { return new UListLeaf(); }
   static Leaf* createLeaf(Kernel::TermList t) { return new UListLeaf(t); }
@@ -278,7 +296,7 @@ public:
   static void ensureIntermediateNodeEfficiency(IntermediateNode** inode);
 
   // ---- the tree
-  SubstitutionTree(unsigned nodes, bool useC);
+  SubstitutionTree(int nodes, bool useC);
   SubstitutionTree(const SubstitutionTree&) = delete;
   SubstitutionTree& operator=(const SubstitutionTree&) = delete;
   virtual ~SubstitutionTree();

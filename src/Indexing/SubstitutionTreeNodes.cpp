@@ -40,7 +40,7 @@ public:
 private:
   void skip()
   {
-    while (_onlyVars && *_next && !(*_next)->term.isVar()) {
+    while (_onlyVars && *_next && !SubstitutionTree::IsPtrToVarNodeFn()(_next)) {
       _next++;
     }
   }
@@ -69,7 +69,7 @@ private:
   void advance()
   {
     _peek = _inner.hasNext() ? _inner.next() : nullptr;
-    if (_peek && _onlyVars && !(*_peek)->term.isVar()) {
+    if (_peek && _onlyVars && !SubstitutionTree::IsPtrToVarNodeFn()(_peek)) {
       _peek = nullptr;
     }
   }
@@ -113,7 +113,7 @@ bool recordedSort(TermList t, unsigned& sort)
 class BySortIterator : public IteratorCore<Node**> {
 public:
   BySortIterator(IntermediateNode* owner, Stack<TermList>& s, unsigned functor)
-      : _owner(owner), _stack(s), _index(s.size()), _functor(functor), _peek(nullptr)
+      : _byTop(owner), _stack(s), _index(s.size()), _notTop(functor), _peek(nullptr)
   {
     advance();
   }
@@ -131,16 +131,15 @@ private:
     _peek = nullptr;
     while (_index > 0 && !_peek) {
       TermList u = _stack[--_index];
-      if (u.term()->functor() == _functor) {
-        continue;
+      if (_notTop(u)) {
+        _peek = _byTop(u);
       }
-      _peek = _owner->childByTop(u, false);
     }
   }
-  IntermediateNode* _owner;
+  SubstitutionTree::ByTopFn _byTop;
   Stack<TermList>& _stack;
   size_t _index;
-  unsigned _functor;
+  SubstitutionTree::NotTop _notTop;
   Node** _peek;
 };
 
