@@ -128,6 +128,48 @@ TEST_F(SubstitutionTreeTest, InsertionShapes)
   }
 }
 
+TEST_F(SubstitutionTreeTest, PendingSplitOrder)
+{
+  TermList unshared = TermList(Term::cloneNonShared(t("f(a)").term()));
+  struct Case {
+    ST::UnresolvedSplitRecord a, b;
+    Lib::Comparison expected;
+  };
+  const std::vector<Case> cases = {
+      {{5, t("a")}, {2, t("b")}, Lib::LESS},           // the larger variable first
+      {{2, t("X0")}, {5, t("f(a)")}, Lib::GREATER},    // shared terms and variables alike
+      {{9, unshared}, {1, t("a")}, Lib::GREATER},      // unshared compounds last
+      {{1, TermList(3, true)}, {9, unshared}, Lib::LESS},
+      {{4, unshared}, {3, unshared}, Lib::LESS},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ST::BindingComparator::compare(c.a, c.b), c.expected) << c.a.var << " " << c.b.var;
+  }
+  unshared.term()->destroyNonShared();
+}
+
+TEST_F(SubstitutionTreeTest, LeavesComeByRootThenDepthFirst)
+{
+  Literal* pa = lit("p(a)");
+  Literal* pb = lit("p(b)");
+  Literal* q = lit("q");
+  auto file = [&](unsigned root, Literal* l) {
+    ST::BindingMap m;
+    tree->getBindings(l, m);
+    tree->insert(&tree->roots()[root], m, ST::LeafData(nullptr, l));
+  };
+  file(3, pa);
+  file(6, q);
+  file(3, pb);
+  file(1, q);
+  std::vector<Literal*> order;
+  ST::LeafIterator it(tree.get());
+  while (it.hasNext()) {
+    order.push_back(it.next()->allChildren().next().literal);
+  }
+  EXPECT_EQ(order, (std::vector<Literal*>{q, pa, pb, q}));
+}
+
 TEST_F(SubstitutionTreeTest, PrintOfAFiledLiteral)
 {
   insert(lit("p(a,b)"));
