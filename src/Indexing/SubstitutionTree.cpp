@@ -210,6 +210,7 @@ void SubstitutionTree::insert(Node** pnode, BindingMap& svBindings, LeafData ld)
     // The comparison walk: generalise m's term where the entry differs,
     // copying shared subterms before writing into them.
     {
+      // Reused by every insertion; the walk calls nothing that could start another.
       static Stack<PositionPair> pairs(64);
       pairs.reset();
       pairs.push(PositionPair(&m->term, &b));
