@@ -1,0 +1,351 @@
+/*
+ * SubstitutionTree: the shared core of the term and literal indices.
+ *
+ * Entries are filed under normalised terms as chains of bindings of special
+ * variables: a node's term is the binding that its parent's child variable
+ * takes for every entry below it, and composing the bindings along a path
+ * gives back the normalised term of each entry in the leaf at its end.
+ *
+ * Small inner nodes keep up to four children inline and small leaves a
+ * linked list; grown ones switch to skip lists and never switch back. Every
+ * walk uses explicit stacks, so the depth of a term never reaches the call
+ * stack.
+ */
+#ifndef INDEXING_SUBSTITUTIONTREE_HPP
+#define INDEXING_SUBSTITUTIONTREE_HPP
+
+#include "Kernel/Term.hpp"
+#include "Runtime/Allocator.hpp"
+#include "Runtime/Array.hpp"
+#include "Runtime/BinaryHeap.hpp"
+#include "Runtime/Comparison.hpp"
+#include "Runtime/DHMap.hpp"
+#include "Runtime/DHSet.hpp"
+#include "Runtime/Hash.hpp"
+#include "Runtime/List.hpp"
+#include "Runtime/SkipList.hpp"
+#include "Runtime/Stack.hpp"
+#include "Runtime/VirtualIterator.hpp"
+
+namespace Kernel {
+class Clause;
+}
+
+namespace Indexing {
+
+class SubstitutionTree {
+public:
+  USE_ALLOCATOR(SubstitutionTree)
+
+  class Node;
+  class IntermediateNode;
+  class Leaf;
+  class ChildBySortHelper;
+
+  // ---- the stored entry
+  struct LeafData {
+    LeafData() : clause(nullptr), literal(nullptr), term() {}
+    LeafData(Kernel::Clause* c, Kernel::Literal* l, Kernel::TermList t = Kernel::TermList::empty())
+        : clause(c), literal(l), term(t)
+    {
+    }
+    bool operator==(const LeafData& o) const { return clause == o.clause && literal == o.literal && term == o.term; }
+
+    Kernel::Clause* clause;   // may be null
+    Kernel::Literal* literal;
+    Kernel::TermList term;    // empty in trees of whole literals
+  };
+
+  using BindingMap = Lib::DHMap<unsigned, Kernel::TermList, Lib::IdentityHash>;
+  using NodeIterator = Lib::VirtualIterator<Node**>;
+  using LDIterator = Lib::VirtualIterator<LeafData&>;
+
+  // ---- nodes
+  class Node {
+  public:
+    USE_ALLOCATOR(Node)
+
+    Node() : term() {}
+    explicit Node(Kernel::TermList t) : term(t) {}
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    // Releases the unshared parts of the term; shared parts belong to term
+    // sharing.
+    virtual ~Node();
+
+    virtual bool isLeaf() const = 0;
+    virtual bool isEmpty() const = 0;
+    virtual bool withSorts() const { return false; }
+    virtual int size() const;
+    virtual int algorithm() const = 0;
+    virtual void makeEmpty() { term.makeEmpty(); }
+    virtual void print(unsigned depth) const;
+
+    // Puts a new inner node with child variable var above the node in
+    // pnode: the new node takes the term, the subterm at where (a position
+    // in that term, unshared unless it is the whole term) becomes the old
+    // node's term and S_var takes its place.
+    static void split(Node** pnode, Kernel::TermList* where, int var);
+
+    Kernel::TermList term;
+  };
+
+  class IntermediateNode : public Node {
+  public:
+    IntermediateNode(Kernel::TermList t, unsigned childVar) : Node(t), childVar(childVar), childBySortHelper(nullptr) {}
+    ~IntermediateNode() override;
+
+    bool isLeaf() const override { return false; }
+    void makeEmpty() override
+    {
+      Node::makeEmpty();
+      removeAllChildren();
+    }
+    void print(unsigned depth) const override;
+
+    virtual NodeIterator allChildren() = 0;
+    virtual NodeIterator variableChildren() = 0;
+    // The slot of the child with t's top; with create set, a new slot
+    // holding null when there is none.
+    virtual Node** childByTop(Kernel::TermList t, bool create) = 0;
+    // Unlinks the child with t's top without deleting it.
+    virtual void remove(Kernel::TermList t) = 0;
+    virtual void removeAllChildren() = 0;
+    // The children of t's built-in sort whose top differs from t's.
+    virtual NodeIterator childBySort(Kernel::TermList t);
+    virtual void mightExistAsTop(Kernel::TermList t);
+
+    void loadChildren(NodeIterator children);
+    // Deletes every descendant, iteratively; the node keeps its term.
+    void destroyChildren();
+
+    unsigned childVar;                    // the special variable the children bind
+    ChildBySortHelper* childBySortHelper; // owned; null in kinds without sorts
+  };
+
+  class Leaf : public Node {
+  public:
+    Leaf() = default;
+    explicit Leaf(Kernel::TermList t) : Node(t) {}
+
+    bool isLeaf() const override { return true; }
+    void print(unsigned depth) const override;
+
+    virtual LDIterator allChildren() = 0;
+    virtual void insert(LeafData ld) = 0;
+    virtual void remove(LeafData ld) = 0;
+
+    void loadChildren(LDIterator children);
+  };
+
+  // The inline-array inner node: children in positions 0 to size-1,
+  // position size always null, so at most four children.
+  class UArrIntermediateNode : public IntermediateNode {
+  public:
+    UArrIntermediateNode(Kernel::TermList t, unsigned childVar) : IntermediateNode(t, childVar), _size(0)
+    {
+      _nodes[0] = nullptr;
+    }
+    ~UArrIntermediateNode() override;
+
+    bool isEmpty() const override { return _size == 0; }
+    int size() const override { return _size; }
+    int algorithm() const override { return 1; }
+    NodeIterator allChildren() override;
+    NodeIterator variableChildren() override;
+    Node** childByTop(Kernel::TermList t, bool create) override;
+    void remove(Kernel::TermList t) override;
+    void removeAllChildren() override
+    {
+      _size = 0;
+      _nodes[0] = nullptr;
+    }
+
+    // Read directly by retrieval, which walks the array up to the null.
+    int _size;
+    Node* _nodes[5];
+  };
+
+  class UArrIntermediateNodeWithSorts : public UArrIntermediateNode {
+  public:
+    UArrIntermediateNodeWithSorts(Kernel::TermList t, unsigned childVar);
+    bool withSorts() const override { return true; }
+  };
+
+  class SListIntermediateNode : public IntermediateNode {
+  public:
+    // Variables first (by number, ordinary and special alike), then terms
+    // by top functor.
+    struct NodePtrComparator {
+      static Lib::Comparison compare(Kernel::TermList a, Kernel::TermList b);
+      static Lib::Comparison compare(Node* a, Node* b) { return compare(a->term, b->term); }
+      static Lib::Comparison compare(Node* a, Kernel::TermList b) { return compare(a->term, b); }
+    };
+    using NodeSkipList = Lib::SkipList<Node*, NodePtrComparator>;
+
+    SListIntermediateNode(Kernel::TermList t, unsigned childVar) : IntermediateNode(t, childVar) {}
+    ~SListIntermediateNode() override;
+
+    bool isEmpty() const override { return _nodes.isEmpty(); }
+    int size() const override { return static_cast<int>(_nodes.size()); }
+    int algorithm() const override { return 2; }
+    NodeIterator allChildren() override;
+    NodeIterator variableChildren() override;
+    Node** childByTop(Kernel::TermList t, bool create) override;
+    void remove(Kernel::TermList t) override;
+    void removeAllChildren() override;
+
+    static IntermediateNode* assimilate(IntermediateNode* orig);
+
+    NodeSkipList _nodes;
+  };
+
+  class SListIntermediateNodeWithSorts : public SListIntermediateNode {
+  public:
+    SListIntermediateNodeWithSorts(Kernel::TermList t, unsigned childVar) : SListIntermediateNode(t, childVar) {}
+    bool withSorts() const override { return true; }
+  };
+
+  // Entries by clause number, literal id, then term (variables first).
+  struct LDComparator {
+    static Lib::Comparison compare(const LeafData& a, const LeafData& b);
+  };
+
+  class UListLeaf : public Leaf {
+  public:
+    UListLeaf() : _children(nullptr), _size(0) {}
+    explicit UListLeaf(Kernel::TermList t) : Leaf(t), _children(nullptr), _size(0) {}
+    ~UListLeaf() override;
+
+    bool isEmpty() const override { return _children == nullptr; }
+    int size() const override { return _size; }
+    int algorithm() const override { return 1; }
+    LDIterator allChildren() override;
+    void insert(LeafData ld) override;
+    void remove(LeafData ld) override;
+
+    Lib::List<LeafData>* _children; // newest first
+    int _size;
+  };
+
+  class SListLeaf : public Leaf {
+  public:
+    using LDSkipList = Lib::SkipList<LeafData, LDComparator>;
+
+    explicit SListLeaf(Kernel::TermList t) : Leaf(t) {}
+
+    bool isEmpty() const override { return _children.isEmpty(); }
+    int algorithm() const override { return 2; }
+    LDIterator allChildren() override;
+    void insert(LeafData ld) override { _children.insert(ld); }
+    void remove(LeafData ld) override { _children.remove(ld); }
+
+    static Leaf* assimilate(Leaf* orig);
+
+    LDSkipList _children;
+  };
+
+  // The tops of a with-sorts node's children per built-in sort, one
+  // representative term per functor; it may name children already gone.
+  class ChildBySortHelper {
+  public:
+    USE_ALLOCATOR(ChildBySortHelper)
+
+    static constexpr unsigned SORTS = 5;
+
+    explicit ChildBySortHelper(IntermediateNode* owner) : _owner(owner) {}
+
+    void mightExistAsTop(Kernel::TermList t);
+    void remove(Kernel::TermList t);
+    NodeIterator childBySort(Kernel::TermList t);
+    // Takes over other's content with each term stack reversed.
+    void copyReversedFrom(const ChildBySortHelper& other);
+
+    Lib::DHSet<unsigned> _functors[SORTS];
+    Lib::Stack<Kernel::TermList> _terms[SORTS];
+    IntermediateNode* _owner;
+  };
+
+  // ---- the predicates and maps the child iterators are made of
+  // Whether a child slot holds a node whose term is a variable.
+  struct IsPtrToVarNodeFn {
+    bool operator()(Node** slot) const { return (*slot)->term.isVar(); }
+  };
+  // Whether a recorded term's top differs from the query's.
+  struct NotTop {
+    explicit NotTop(unsigned top) : top(top) {}
+    bool operator()(Kernel::TermList t) const { return t.term()->functor() != top; }
+    unsigned top;
+  };
+  // A recorded term to the owner's child slot for it, null once gone.
+  struct ByTopFn {
+    explicit ByTopFn(IntermediateNode* node) : node(node) {}
+    Node** operator()(Kernel::TermList t) const { return node->childByTop(t, false); }
+    IntermediateNode* node;
+  };
+
+  // ---- factories
+  static Leaf* createLeaf() { return new UListLeaf(); }
+  static Leaf* createLeaf(Kernel::TermList t) { return new UListLeaf(t); }
+  static IntermediateNode* createIntermediateNode(unsigned childVar, bool useC)
+  {
+    return createIntermediateNode(Kernel::TermList::empty(), childVar, useC);
+  }
+  static IntermediateNode* createIntermediateNode(Kernel::TermList t, unsigned childVar, bool useC);
+  static void ensureLeafEfficiency(Leaf** leaf);
+  static void ensureIntermediateNodeEfficiency(IntermediateNode** inode);
+
+  // ---- the tree
+  SubstitutionTree(int nodes, bool useC);
+  SubstitutionTree(const SubstitutionTree&) = delete;
+  SubstitutionTree& operator=(const SubstitutionTree&) = delete;
+  virtual ~SubstitutionTree();
+
+  // Binds special variable i to argument i of t, keeping existing bindings.
+  void getBindings(Kernel::Term* t, BindingMap& svBindings);
+  void insert(Node** pnode, BindingMap& svBindings, LeafData ld);
+  void remove(Node** pnode, BindingMap& svBindings, LeafData ld);
+  static Leaf* findLeaf(Node* root, BindingMap& svBindings);
+  void markTagged() { _tagged = true; }
+
+  // ---- reading the state
+  Lib::ZIArray<Node*>& roots() { return _nodes; }
+  int nextVar() const { return _nextVar; }
+  bool useC() const { return _useC; }
+  bool tagged() const { return _tagged; }
+
+  class LeafIterator {
+  public:
+    explicit LeafIterator(SubstitutionTree* tree);
+    bool hasNext();
+    Leaf* next() { return _curr; }
+
+  private:
+    SubstitutionTree* _tree;
+    size_t _nextRoot;
+    Leaf* _curr;
+    Lib::Stack<NodeIterator> _nodeIterators;
+  };
+
+  // A split waiting to be made: special variable var takes term.
+  struct UnresolvedSplitRecord {
+    UnresolvedSplitRecord() : var(0), original() {}
+    UnresolvedSplitRecord(unsigned v, Kernel::TermList t) : var(v), original(t) {}
+    unsigned var;
+    Kernel::TermList original;
+  };
+  // Unshared compound terms last, otherwise the larger variable first.
+  struct BindingComparator {
+    static Lib::Comparison compare(const UnresolvedSplitRecord& a, const UnresolvedSplitRecord& b);
+  };
+
+protected:
+  bool _tagged;
+  Lib::ZIArray<Node*> _nodes; // root slots, null when empty
+  int _nextVar;               // the next fresh special variable
+  bool _useC;                 // inner nodes keep their children by sort
+};
+
+} // namespace Indexing
+
+#endif
