@@ -41,6 +41,8 @@ public:
   class IntermediateNode;
   class Leaf;
   class ChildBySortHelper;
+  class UnificationsIterator;
+  class SubstitutionTreeMismatchHandler;
 
   // ---- the stored entry
   struct LeafData {

@@ -1,0 +1,233 @@
+#include "Indexing/SubstitutionTreeUnifications.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Kernel/Clause.hpp"
+#include "Kernel/Renaming.hpp"
+#include "Kernel/RobSubstitution.hpp"
+#include "Kernel/SortHelper.hpp"
+#include "Kernel/Sorts.hpp"
+#include "Kernel/Term.hpp"
+#include "Support/FreshSignature.hpp"
+#include "Support/RandomTerms.hpp"
+#include "Support/TermText.hpp"
+
+using namespace Kernel;
+using Indexing::SubstitutionTree;
+using Indexing::SubstitutionTreeQueryResult;
+using ST = SubstitutionTree;
+using TestSupport::TermText;
+
+namespace {
+
+using ResultIt = Lib::VirtualIterator<SubstitutionTreeQueryResult>;
+
+class SubstitutionTreeUnificationsTest : public TestSupport::FreshSignature {
+protected:
+  static Literal* lit(const std::string& s) { return TermText::literal(s); }
+
+  // One root per predicate and one per sort of equality, so that no query
+  // meets an equality of another sort (the literal index filters those).
+  static unsigned rootOf(Literal* l)
+  {
+    if (!l->isEquality()) {
+      return l->functor();
+    }
+    return SortHelper::getEqualityArgumentSort(l) == Sorts::SRT_DEFAULT ? 40 : 41;
+  }
+  // The normalised literal's arguments as the initial bindings, as the
+  // literal index files them.
+  void insert(Literal* l, Clause* c = nullptr)
+  {
+    ST::BindingMap m;
+    tree->getBindings(Renaming::normalize(l), m);
+    tree->insert(&tree->roots()[rootOf(l)], m, ST::LeafData(c, l));
+  }
+  ResultIt query(Literal* q, bool substitutions = true, bool reversed = false)
+  {
+    return ResultIt(new ST::UnificationsIterator(tree.get(), tree->roots()[rootOf(q)], TermList(q),
+                                                 substitutions, reversed));
+  }
+  std::vector<std::string> results(Literal* q, bool reversed = false)
+  {
+    std::vector<std::string> out;
+    ResultIt it = query(q, true, reversed);
+    while (it.hasNext()) {
+      out.push_back(it.next().first.first->literal->toString().c_str());
+    }
+    return out;
+  }
+
+  std::unique_ptr<ST> tree = std::make_unique<ST>(64, false);
+};
+
+// Whether stored unifies with q, arguments paired straight or swapped,
+// through a substitution with no tree: query in bank 0, entry in bank 1.
+bool scanUnifies(Literal* q, Literal* stored, bool reversed)
+{
+  if (q->functor() != stored->functor() ||
+      (q->isEquality() && SortHelper::getEqualityArgumentSort(q) != SortHelper::getEqualityArgumentSort(stored))) {
+    return false;
+  }
+  RobSubstitution s;
+  for (unsigned i = 0; i < q->arity(); i++) {
+    unsigned j = reversed ? 1 - i : i;
+    if (!s.unify(*q->nthArgument(i), 0, *stored->nthArgument(j), 1)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+TEST_F(SubstitutionTreeUnificationsTest, EdgeCases)
+{
+  struct Case {
+    std::vector<const char*> stored;
+    const char* query;
+    bool reversed;
+    std::vector<std::string> expected; // in the order the walk gives
+  };
+  const std::vector<Case> cases = {
+      {{}, "p(a)", false, {}},                                   // null root
+      {{"q", "q"}, "q", false, {"q", "q"}},                      // the root is a leaf
+      {{"p(f(a))", "p(f(b))"}, "p(f(X0))", false, {"p(f(a))", "p(f(b))"}},
+      {{"p(X0)"}, "p(a)", false, {"p(X0)"}},
+      {{"p(a,b)", "p(a,a)"}, "p(X0,X0)", false, {"p(a,a)"}},
+      {{"p(a,b)", "p(c,c)", "p(X1,X1)"}, "p(X0,b)", false, {"p(a,b)", "p(X1,X1)"}},
+      // the occurs check through the special variables
+      {{"p(X0,f(X0))"}, "p(X1,X1)", false, {}},
+  };
+  for (const Case& c : cases) {
+    tree = std::make_unique<ST>(64, false);
+    for (const char* l : c.stored) {
+      insert(lit(l));
+    }
+    std::vector<std::string> expected;
+    for (const std::string& e : c.expected) {
+      expected.push_back(lit(e)->toString().c_str());
+    }
+    std::vector<std::string> got = results(lit(c.query), c.reversed);
+    std::sort(got.begin(), got.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(got, expected) << c.query << (c.reversed ? " reversed" : "");
+  }
+}
+
+// Over c = f(d) and f(c) = d, the query X0 = f(X1) finds each equality in
+// one orientation; sharing may store either side first, so the scan says
+// which orientation finds which.
+TEST_F(SubstitutionTreeUnificationsTest, ReversedIteratorTakesTheOtherOrientation)
+{
+  Literal* e1 = lit("c = f(d)");
+  Literal* e2 = lit("f(c) = d");
+  insert(e1);
+  insert(e2);
+  Literal* q = lit("X0 = f(X1)");
+  std::vector<std::string> both;
+  for (bool reversed : {false, true}) {
+    std::vector<std::string> expected;
+    for (Literal* e : {e1, e2}) {
+      if (scanUnifies(q, e, reversed)) {
+        expected.push_back(e->toString().c_str());
+      }
+    }
+    std::vector<std::string> got = results(q, reversed);
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, expected) << (reversed ? "reversed" : "straight");
+    both.insert(both.end(), got.begin(), got.end());
+  }
+  std::sort(both.begin(), both.end());
+  both.erase(std::unique(both.begin(), both.end()), both.end());
+  EXPECT_EQ(both.size(), 2u);
+}
+
+TEST_F(SubstitutionTreeUnificationsTest, BindingsLastUntilTheNextHasNext)
+{
+  insert(lit("p(f(a))"));
+  insert(lit("p(f(b))"));
+  Literal* q = lit("p(f(X0))");
+  TermList x(0, false);
+  ResultIt it = query(q);
+  ASSERT_TRUE(it.hasNext());
+  SubstitutionTreeQueryResult r = it.next();
+  TermList image = r.first.second->applyToQuery(x);
+  ASSERT_TRUE(image.isTerm());
+  EXPECT_TRUE(image == TermText::term("a") || image == TermText::term("b")) << image.toString();
+  EXPECT_EQ(r.first.second->applyToQuery(q), r.first.second->applyToResult(r.first.first->literal));
+  ASSERT_TRUE(it.hasNext());
+  // The first result's substitution is the same proxy: X0 is free again.
+  EXPECT_TRUE(r.first.second->applyToQuery(x).isVar());
+  SubstitutionTreeQueryResult r2 = it.next();
+  EXPECT_NE(r2.first.second->applyToQuery(x), image);
+  EXPECT_TRUE(r2.first.second->applyToQuery(x).isTerm());
+  EXPECT_FALSE(it.hasNext());
+  EXPECT_TRUE(r2.first.second->applyToQuery(x).isVar());
+}
+
+TEST_F(SubstitutionTreeUnificationsTest, WithoutSubstitutionsNothingIsBound)
+{
+  insert(lit("p(a)"));
+  ResultIt it = query(lit("p(X0)"), false);
+  ASSERT_TRUE(it.hasNext());
+  SubstitutionTreeQueryResult r = it.next();
+  EXPECT_TRUE(r.first.second.isEmpty());
+  EXPECT_TRUE(r.second.isEmpty());
+  EXPECT_FALSE(it.hasNext());
+}
+
+// Random entries against a scan: the multiset of results, and each
+// substitution right after next. An equality is filed under its normalised
+// form, whose sides sharing may order either way, so for an equality query
+// the straight and the reversed iterator together answer what the scan
+// counts in both orientations.
+TEST_F(SubstitutionTreeUnificationsTest, AgreesWithAScan)
+{
+  TestSupport::RandomTerms gen(11);
+  std::vector<Literal*> stored = gen.literals(1500, 3);
+  std::vector<Clause*> clauses;
+  for (Literal* l : stored) {
+    clauses.push_back(TestSupport::RandomTerms::clause({l}));
+    insert(l, clauses.back());
+  }
+  unsigned nonEmpty = 0;
+  for (unsigned n = 0; n < 300; n++) {
+    Literal* q = gen.literal(2);
+    std::map<Clause*, int> expected;
+    std::map<Clause*, int> got;
+    for (bool reversed : {false, true}) {
+      if (reversed && !q->isEquality()) {
+        continue;
+      }
+      for (size_t i = 0; i < stored.size(); i++) {
+        if (scanUnifies(q, stored[i], reversed)) {
+          expected[clauses[i]]++;
+        }
+      }
+      ResultIt it = query(q, true, reversed);
+      while (it.hasNext()) {
+        SubstitutionTreeQueryResult r = it.next();
+        Literal* s = r.first.first->literal;
+        got[r.first.first->clause]++;
+        std::vector<TermList> qs, ss;
+        for (unsigned i = 0; i < q->arity(); i++) {
+          qs.push_back(r.first.second->applyToQuery(*q->nthArgument(i)));
+          ss.push_back(r.first.second->applyToResult(*s->nthArgument(i)));
+        }
+        bool same = qs == ss || (q->isEquality() && qs[0] == ss[1] && qs[1] == ss[0]);
+        EXPECT_TRUE(same) << q->toString() << " with " << s->toString() << (reversed ? " reversed" : "");
+      }
+    }
+    EXPECT_EQ(got, expected) << q->toString();
+    nonEmpty += !expected.empty();
+  }
+  // the draws must exercise the walk, not only empty answers
+  EXPECT_GT(nonEmpty, 100u);
+}
+
+} // namespace
