@@ -14,6 +14,9 @@
 #include "Kernel/SortHelper.hpp"
 #include "Kernel/Sorts.hpp"
 #include "Kernel/Term.hpp"
+#include "Runtime/Environment.hpp"
+#include "Shell/Options.hpp"
+#include "Support/FreshProcess.hpp"
 #include "Support/FreshSignature.hpp"
 #include "Support/RandomTerms.hpp"
 #include "Support/TermText.hpp"
@@ -49,10 +52,10 @@ protected:
     tree->getBindings(Renaming::normalize(l), m);
     tree->insert(&tree->roots()[rootOf(l)], m, ST::LeafData(c, l));
   }
-  ResultIt query(Literal* q, bool substitutions = true, bool reversed = false)
+  ResultIt query(Literal* q, bool substitutions = true, bool reversed = false, bool constraints = false)
   {
     return ResultIt(new ST::UnificationsIterator(tree.get(), tree->roots()[rootOf(q)], TermList(q),
-                                                 substitutions, reversed));
+                                                 substitutions, reversed, false, constraints));
   }
   std::vector<std::string> results(Literal* q, bool reversed = false)
   {
@@ -228,6 +231,82 @@ TEST_F(SubstitutionTreeUnificationsTest, AgreesWithAScan)
   }
   // the draws must exercise the walk, not only empty answers
   EXPECT_GT(nonEmpty, 100u);
+}
+
+// The mismatch handler reads its option once per process, hence the fresh
+// process. Over p(f(c),a) and p(X1,b), the query p(f(e),X0) meets the clash
+// of e and c on the first entry's path only: that result carries it, the
+// other none, and without constraints only the second is returned.
+TEST_F(SubstitutionTreeUnificationsTest, ConstraintsBelongToTheirPath)
+{
+  TestSupport::inFreshProcess([&]() {
+    Lib::env.options->set(vstring("unification_with_abstraction"), vstring("all"));
+    Literal* clashing = lit("p(f(c),a)");
+    Literal* plain = lit("p(X1,b)");
+    insert(clashing);
+    insert(plain);
+    Literal* q = lit("p(f(e),X0)");
+    EXPECT_EQ(results(q), std::vector<std::string>{plain->toString().c_str()});
+    auto byContent = [](TermList x, TermList y) { return x.content() < y.content(); };
+    ResultIt it = query(q, true, false, true);
+    std::vector<Literal*> found;
+    while (it.hasNext()) {
+      SubstitutionTreeQueryResult r = it.next();
+      Literal* l = r.first.first->literal;
+      found.push_back(l);
+      ASSERT_FALSE(r.second.isEmpty());
+      if (l == plain) {
+        EXPECT_EQ(r.second->size(), 0u);
+        continue;
+      }
+      ASSERT_EQ(r.second->size(), 1u);
+      const MismatchConstraint& c = (*r.second)[0];
+      std::vector<TermList> sides = {r.first.second->applyTo(c.first.first, c.first.second),
+                                     r.first.second->applyTo(c.second.first, c.second.second)};
+      std::vector<TermList> expected = {TermText::term("e"), TermText::term("c")};
+      std::sort(sides.begin(), sides.end(), byContent);
+      std::sort(expected.begin(), expected.end(), byContent);
+      EXPECT_EQ(sides, expected);
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<Literal*> both = {clashing, plain};
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(found, both);
+  });
+}
+
+// With constraints collected, every plain result is still found, and no
+// entry comes twice.
+TEST_F(SubstitutionTreeUnificationsTest, ConstraintsOnlyAddResults)
+{
+  TestSupport::inFreshProcess([&]() {
+    Lib::env.options->set(vstring("unification_with_abstraction"), vstring("all"));
+    TestSupport::RandomTerms gen(5);
+    std::vector<Literal*> stored = gen.literals(400, 3);
+    for (Literal* l : stored) {
+      insert(l, TestSupport::RandomTerms::clause({l}));
+    }
+    for (unsigned n = 0; n < 100; n++) {
+      Literal* q = gen.literal(2);
+      std::map<Clause*, int> plain;
+      ResultIt it = query(q);
+      while (it.hasNext()) {
+        plain[it.next().first.first->clause]++;
+      }
+      std::map<Clause*, int> withConstraints;
+      ResultIt cit = query(q, true, false, true);
+      while (cit.hasNext()) {
+        SubstitutionTreeQueryResult r = cit.next();
+        withConstraints[r.first.first->clause]++;
+      }
+      for (const auto& [c, k] : withConstraints) {
+        EXPECT_EQ(k, 1) << q->toString();
+      }
+      for (const auto& [c, k] : plain) {
+        EXPECT_EQ(withConstraints[c], k) << q->toString();
+      }
+    }
+  });
 }
 
 } // namespace
