@@ -184,6 +184,51 @@ TEST_F(SubstitutionTreeUnificationsTest, WithoutSubstitutionsNothingIsBound)
   EXPECT_FALSE(it.hasNext());
 }
 
+// An iterator dropped in the middle of its walk undoes what it bound and
+// leaves the tree to answer the next query the same way.
+TEST_F(SubstitutionTreeUnificationsTest, AbandonedMidWalk)
+{
+  for (const char* l : {"p(f(a),b)", "p(f(X1),c)", "p(X1,X1)", "p(g(a),b)"}) {
+    insert(lit(l));
+  }
+  Literal* q = lit("p(f(X0),X2)");
+  std::vector<std::string> all = results(q);
+  EXPECT_EQ(all.size(), 3u);
+  {
+    ResultIt it = query(q);
+    ASSERT_TRUE(it.hasNext());
+    SubstitutionTreeQueryResult r = it.next();
+    EXPECT_EQ(r.first.second->applyToQuery(q), r.first.second->applyToResult(r.first.first->literal));
+  }
+  EXPECT_EQ(results(q), all);
+}
+
+// The walk keeps its own stacks, so a very deep term neither overflows the
+// call stack on the way down nor when its unifier is applied.
+TEST_F(SubstitutionTreeUnificationsTest, DeepTerm)
+{
+  TermList a = TermText::term("a");
+  TermList deep = a;
+  TermList open(0, false);
+  unsigned f = TermText::term("f(a)").term()->functor();
+  for (unsigned i = 0; i < 100000; i++) {
+    deep = TermList(Term::create1(f, deep));
+    if (i < 99999) {
+      open = TermList(Term::create1(f, open));
+    }
+  }
+  unsigned p = TermText::literal("p(a)")->functor();
+  Literal* stored = Literal::create1(p, true, deep);
+  insert(stored);
+  Literal* q = Literal::create1(p, true, TermList(Term::create1(f, open)));
+  ResultIt it = query(q);
+  ASSERT_TRUE(it.hasNext());
+  SubstitutionTreeQueryResult r = it.next();
+  EXPECT_EQ(r.first.first->literal, stored);
+  EXPECT_EQ(r.first.second->applyToQuery(q), stored);
+  EXPECT_FALSE(it.hasNext());
+}
+
 // Random entries against a scan: the multiset of results, and each
 // substitution right after next. An equality is filed under its normalised
 // form, whose sides sharing may order either way, so for an equality query
