@@ -13,7 +13,10 @@
 #include "Kernel/RobSubstitution.hpp"
 #include "Kernel/SortHelper.hpp"
 #include "Kernel/Sorts.hpp"
+#include "Kernel/OperatorType.hpp"
+#include "Kernel/Signature.hpp"
 #include "Kernel/Term.hpp"
+#include "Kernel/Theory.hpp"
 #include "Runtime/Environment.hpp"
 #include "Shell/Options.hpp"
 #include "Support/FreshProcess.hpp"
@@ -315,6 +318,44 @@ TEST_F(SubstitutionTreeUnificationsTest, ConstraintsBelongToTheirPath)
     }
     std::sort(found.begin(), found.end());
     std::vector<Literal*> both = {clashing, plain};
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(found, both);
+  });
+}
+
+// In a tree that keeps children by sort, the numerals 1 and 2 under one
+// node are both reached from the query p(3) although their tops differ;
+// each result carries only the clash of its own numeral.
+TEST_F(SubstitutionTreeUnificationsTest, ChildrenOfOtherTopsBySort)
+{
+  TestSupport::inFreshProcess([&]() {
+    Lib::env.options->set(vstring("unification_with_abstraction"), vstring("all"));
+    tree = std::make_unique<ST>(64, true);
+    unsigned intSort = Sorts::SRT_INTEGER;
+    unsigned pr = pred("p", 1);
+    sig()->getPredicate(pr)->setType(OperatorType::getPredicateType(1, &intSort));
+    auto num = [](int n) { return TermList(theory->representConstant(IntegerConstantType(n))); };
+    Literal* one = Literal::create1(pr, true, num(1));
+    Literal* two = Literal::create1(pr, true, num(2));
+    insert(one);
+    insert(two);
+    Literal* q = Literal::create1(pr, true, num(3));
+    EXPECT_TRUE(results(q).empty());
+    ResultIt it = query(q, true, false, true);
+    std::vector<Literal*> found;
+    while (it.hasNext()) {
+      SubstitutionTreeQueryResult r = it.next();
+      Literal* l = r.first.first->literal;
+      found.push_back(l);
+      ASSERT_EQ(r.second->size(), 1u) << l->toString();
+      const MismatchConstraint& c = (*r.second)[0];
+      TermList a = r.first.second->applyTo(c.first.first, c.first.second);
+      TermList b = r.first.second->applyTo(c.second.first, c.second.second);
+      TermList own = *l->nthArgument(0);
+      EXPECT_TRUE((a == num(3) && b == own) || (a == own && b == num(3))) << a.toString() << " " << b.toString();
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<Literal*> both = {one, two};
     std::sort(both.begin(), both.end());
     EXPECT_EQ(found, both);
   });
