@@ -187,6 +187,52 @@ TEST_F(SubstitutionTreeUnificationsTest, WithoutSubstitutionsNothingIsBound)
   EXPECT_FALSE(it.hasNext());
 }
 
+// Counts the node terms the walk tries to unify.
+class CountingIterator : public ST::UnificationsIterator {
+public:
+  using ST::UnificationsIterator::UnificationsIterator;
+  unsigned tried = 0;
+
+protected:
+  bool associate(unsigned specialVar, TermList nodeTerm, Lib::BacktrackData& bd) override
+  {
+    tried++;
+    return ST::UnificationsIterator::associate(specialVar, nodeTerm, bd);
+  }
+};
+
+// Only the child with the binding's top and the variable children are
+// tried, in the inline and in the skip-list node alike, unless the binding
+// is an unbound variable.
+TEST_F(SubstitutionTreeUnificationsTest, PruningByTopSymbol)
+{
+  struct Case {
+    std::vector<const char*> stored;
+    const char* query;
+    unsigned tried;
+  };
+  const std::vector<Case> cases = {
+      {{"p(a)", "p(b)", "p(X0)"}, "p(a)", 2},
+      {{"p(a)", "p(b)", "p(X0)"}, "p(c)", 1},
+      {{"p(a)", "p(b)", "p(X0)"}, "p(X1)", 3},
+      {{"p(a)", "p(b)", "p(c)", "p(d)", "p(e)", "p(X0)"}, "p(a)", 2},
+      {{"p(a)", "p(b)", "p(c)", "p(d)", "p(e)", "p(X0)"}, "p(X1)", 6},
+  };
+  for (const Case& c : cases) {
+    tree = std::make_unique<ST>(64, false);
+    for (const char* l : c.stored) {
+      insert(lit(l));
+    }
+    Literal* q = lit(c.query);
+    CountingIterator* core = new CountingIterator(tree.get(), tree->roots()[rootOf(q)], TermList(q), false);
+    ResultIt it(core);
+    while (it.hasNext()) {
+      it.next();
+    }
+    EXPECT_EQ(core->tried, c.tried) << c.query << " over " << c.stored.size();
+  }
+}
+
 // An iterator dropped in the middle of its walk undoes what it bound and
 // leaves the tree to answer the next query the same way.
 TEST_F(SubstitutionTreeUnificationsTest, AbandonedMidWalk)
