@@ -18,6 +18,7 @@
 #include "Kernel/Term.hpp"
 #include "Kernel/Theory.hpp"
 #include "Runtime/Environment.hpp"
+#include "Runtime/Exception.hpp"
 #include "Shell/Options.hpp"
 #include "Support/FreshProcess.hpp"
 #include "Support/FreshSignature.hpp"
@@ -185,6 +186,15 @@ TEST_F(SubstitutionTreeUnificationsTest, WithoutSubstitutionsNothingIsBound)
   EXPECT_TRUE(r.first.second.isEmpty());
   EXPECT_TRUE(r.second.isEmpty());
   EXPECT_FALSE(it.hasNext());
+}
+
+// Swapping arguments needs exactly two of them: anything else is refused
+// before the walk starts.
+TEST_F(SubstitutionTreeUnificationsTest, ReversedQueryNeedsTwoArguments)
+{
+  insert(lit("p(a)"));
+  Literal* q = lit("p(X0)");
+  EXPECT_THROW(query(q, true, true), Lib::InvalidOperationException);
 }
 
 // Counts the node terms the walk tries to unify.
