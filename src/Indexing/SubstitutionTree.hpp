@@ -41,6 +41,8 @@ public:
   class IntermediateNode;
   class Leaf;
   class ChildBySortHelper;
+  class GenMatcher;
+  class FastGeneralizationsIterator;
 
   // ---- the stored entry
   struct LeafData {
