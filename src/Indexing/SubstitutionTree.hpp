@@ -43,6 +43,8 @@ public:
   class ChildBySortHelper;
   class GenMatcher;
   class FastGeneralizationsIterator;
+  class InstMatcher;
+  class FastInstancesIterator;
 
   // ---- the stored entry
   struct LeafData {
