@@ -224,6 +224,22 @@ TEST_F(SubstitutionTreeGeneralizationsTest, AgreesWithAScan)
     }
     ASSERT_EQ(got, expected) << q->toString();
     hits += static_cast<int>(got.size());
+    if (q->isEquality()) {
+      std::multiset<Literal*> expectedReversed;
+      for (Literal* s : storedList) {
+        if (s->header() == q->header() && MatchingUtils::matchReversedArgs(Renaming::normalize(s), q)) {
+          expectedReversed.insert(s);
+        }
+      }
+      std::multiset<Literal*> gotReversed;
+      auto rev = generalizations(q, true);
+      while (rev.hasNext()) {
+        Indexing::TreeQueryResult r = rev.next();
+        gotReversed.insert(r.first.first->literal);
+        ASSERT_EQ(r.first.second->applyToBoundResult(r.first.first->literal), q);
+      }
+      ASSERT_EQ(gotReversed, expectedReversed) << "reversed " << q->toString();
+    }
   }
   EXPECT_GT(hits, 200);
 }

@@ -117,6 +117,20 @@ TEST_F(SubstitutionTreeInstancesTest, ImagesPerEntryInTheEntrysOwnVariables)
   EXPECT_EQ(s->applyToBoundQuery(t("g(X0,X1)")), t("g(X2,X5)"));
 }
 
+TEST_F(SubstitutionTreeInstancesTest, EntriesOfOneLeafShareTheMemoButNotTheirVariables)
+{
+  // Both normalise to p(f(X0),X1), so they sit in one leaf.
+  insert(lit("p(f(X5),X2)"));
+  insert(lit("p(f(X1),X3)"));
+  std::multiset<std::string> images;
+  auto it = instances(lit("p(X0,X1)"));
+  while (it.hasNext()) {
+    Indexing::ResultSubstitutionSP s = it.next().first.second;
+    images.insert(std::string(s->applyToBoundQuery(t("g(X0,X1)")).toString().c_str()));
+  }
+  EXPECT_EQ(images, (std::multiset<std::string>{"g(f(X5),X2)", "g(f(X1),X3)"}));
+}
+
 TEST_F(SubstitutionTreeInstancesTest, EqualityInEitherOrder)
 {
   Literal* e = lit("a=b");
@@ -216,6 +230,20 @@ TEST_F(SubstitutionTreeInstancesTest, AgreesWithAScan)
     }
     ASSERT_EQ(got, expected) << q->toString();
     hits += static_cast<int>(got.size());
+    if (q->isEquality()) {
+      std::multiset<Literal*> expectedReversed;
+      for (Literal* s : storedList) {
+        if (s->header() == q->header() && MatchingUtils::matchReversedArgs(q, Renaming::normalize(s))) {
+          expectedReversed.insert(s);
+        }
+      }
+      std::multiset<Literal*> gotReversed;
+      auto rev = instances(q, true);
+      while (rev.hasNext()) {
+        gotReversed.insert(rev.next().first.first->literal);
+      }
+      ASSERT_EQ(gotReversed, expectedReversed) << "reversed " << q->toString();
+    }
   }
   EXPECT_GT(hits, 200);
 }
