@@ -63,6 +63,26 @@ protected:
     return out;
   }
 
+  static bool hasSkipListNode(ST::Node* root)
+  {
+    std::vector<ST::Node*> todo{root};
+    while (!todo.empty()) {
+      ST::Node* n = todo.back();
+      todo.pop_back();
+      if (n->isLeaf()) {
+        continue;
+      }
+      if (n->algorithm() == 2) {
+        return true;
+      }
+      ST::NodeIterator it = static_cast<ST::IntermediateNode*>(n)->allChildren();
+      while (it.hasNext()) {
+        todo.push_back(*it.next());
+      }
+    }
+    return false;
+  }
+
   std::unique_ptr<ST> tree = std::make_unique<ST>(1, false);
 };
 
@@ -177,6 +197,32 @@ TEST_F(SubstitutionTreeGeneralizationsTest, TermQueriesNormaliseTheStoredTerm)
     n++;
   }
   EXPECT_EQ(n, 2);
+}
+
+TEST_F(SubstitutionTreeGeneralizationsTest, MatcherUndoesBySegments)
+{
+  Literal* q = lit("p(a,b)");
+  ST::GenMatcher m(q, 2);
+  m.createInitialBindings(q);
+  EXPECT_FALSE(m.matchNext(0, t("X3"), true)); // beyond the query's size
+  EXPECT_TRUE(m.matchNext(0, t("X0"), true));
+  EXPECT_FALSE(m.matchNext(1, t("X0"), true)); // X0 is a, not b
+  EXPECT_TRUE(m.matchNext(1, t("X1"), false));
+  m.backtrack();                               // X0 and X1 go together
+  EXPECT_TRUE(m.matchNext(1, t("X0"), true));
+  EXPECT_TRUE(m.matchNext(0, t("X0"), false) == false);
+  EXPECT_TRUE(m.tryBacktrack());
+  EXPECT_FALSE(m.tryBacktrack());
+}
+
+TEST_F(SubstitutionTreeGeneralizationsTest, GrownNodesAreSearchedToo)
+{
+  for (const char* s : {"p(X0,a)", "p(X0,b)", "p(X0,c)", "p(X0,f(X1))", "p(X0,X1)", "p(X0,X0)", "p(X0,g(a))"}) {
+    insert(lit(s));
+  }
+  ASSERT_TRUE(hasSkipListNode(tree->roots()[rootOf(lit("p(a,a)"))]));
+  EXPECT_EQ(found(lit("p(a,f(a))")), (std::multiset<std::string>{"p(X0,f(X1))", "p(X0,X1)"}));
+  EXPECT_EQ(found(lit("p(b,b)")), (std::multiset<std::string>{"p(X0,b)", "p(X0,X1)", "p(X0,X0)"}));
 }
 
 // Every stored generalization of a query found by the tree is found by a scan

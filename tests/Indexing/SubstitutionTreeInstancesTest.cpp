@@ -62,6 +62,26 @@ protected:
     return out;
   }
 
+  static bool hasSkipListNode(ST::Node* root)
+  {
+    std::vector<ST::Node*> todo{root};
+    while (!todo.empty()) {
+      ST::Node* n = todo.back();
+      todo.pop_back();
+      if (n->isLeaf()) {
+        continue;
+      }
+      if (n->algorithm() == 2) {
+        return true;
+      }
+      ST::NodeIterator it = static_cast<ST::IntermediateNode*>(n)->allChildren();
+      while (it.hasNext()) {
+        todo.push_back(*it.next());
+      }
+    }
+    return false;
+  }
+
   std::unique_ptr<ST> tree = std::make_unique<ST>(1, false);
 };
 
@@ -142,6 +162,36 @@ TEST_F(SubstitutionTreeInstancesTest, EqualityInEitherOrder)
   ASSERT_NE(forward, reversed);
   EXPECT_EQ(found(q).size(), forward ? 1u : 0u);
   EXPECT_EQ(found(q, true).size(), reversed ? 1u : 0u);
+}
+
+TEST_F(SubstitutionTreeInstancesTest, MatcherBindsBothSidesAndUndoesBySegments)
+{
+  Literal* q = lit("p(X0,b)");
+  ST::InstMatcher m;
+  m.createInitialBindings(q);
+  // Node terms holding special variables are never shared.
+  Term* node = Term::cloneNonShared(t("f(S2)").term());
+  EXPECT_TRUE(m.matchNext(0, TermList(node), true));
+  ST::InstMatcher::TermSpec x = m.deref(t("X0"));
+  EXPECT_FALSE(x.fromQuery);
+  EXPECT_EQ(x.term, TermList(node));
+  EXPECT_TRUE(m.matchNext(2, t("a"), false));
+  EXPECT_EQ(m.derefQueryBinding(0), t("f(a)"));
+  EXPECT_FALSE(m.matchNext(1, t("X0"), true)); // b against a stored variable
+  EXPECT_TRUE(m.tryBacktrack());
+  EXPECT_FALSE(m.deref(t("X0")).term.isTerm());
+  EXPECT_FALSE(m.tryBacktrack());
+  node->destroyNonShared();
+}
+
+TEST_F(SubstitutionTreeInstancesTest, GrownNodesAreSearchedToo)
+{
+  for (const char* s : {"p(a,a)", "p(b,a)", "p(c,a)", "p(f(a),b)", "p(X0,X1)", "p(X0,X0)", "p(g(b),g(b))"}) {
+    insert(lit(s));
+  }
+  ASSERT_TRUE(hasSkipListNode(tree->roots()[rootOf(lit("p(a,a)"))]));
+  EXPECT_EQ(found(lit("p(X0,X0)")), (std::multiset<std::string>{"p(a,a)", "p(X0,X0)", "p(g(b),g(b))"}));
+  EXPECT_EQ(found(lit("p(f(X0),X1)")), (std::multiset<std::string>{"p(f(a),b)"}));
 }
 
 TEST_F(SubstitutionTreeInstancesTest, TermSpecText)
