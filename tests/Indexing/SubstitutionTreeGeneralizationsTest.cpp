@@ -225,6 +225,33 @@ TEST_F(SubstitutionTreeGeneralizationsTest, GrownNodesAreSearchedToo)
   EXPECT_EQ(found(lit("p(b,b)")), (std::multiset<std::string>{"p(X0,b)", "p(X0,X1)", "p(X0,X0)"}));
 }
 
+TEST_F(SubstitutionTreeGeneralizationsTest, InterleavedIteratorsKeepTheirOwnBindings)
+{
+  for (const char* s : {"p(X0,b)", "p(a,X0)", "p(X0,X1)", "p(X0,X0)"}) {
+    insert(lit(s));
+  }
+  Literal* q1 = lit("p(a,b)");
+  Literal* q2 = lit("p(c,c)");
+  auto a = generalizations(q1);
+  auto b = generalizations(q2);
+  int n1 = 0;
+  int n2 = 0;
+  while (a.hasNext() || b.hasNext()) {
+    if (a.hasNext()) {
+      Indexing::TreeQueryResult r = a.next();
+      EXPECT_EQ(r.first.second->applyToBoundResult(r.first.first->literal), q1);
+      n1++;
+    }
+    if (b.hasNext()) {
+      Indexing::TreeQueryResult r = b.next();
+      EXPECT_EQ(r.first.second->applyToBoundResult(r.first.first->literal), q2);
+      n2++;
+    }
+  }
+  EXPECT_EQ(n1, 3);
+  EXPECT_EQ(n2, 2);
+}
+
 // Every stored generalization of a query found by the tree is found by a scan
 // matching stored onto query, and the other way round; each result's
 // substitution takes its stored literal to the query.

@@ -194,6 +194,27 @@ TEST_F(SubstitutionTreeInstancesTest, GrownNodesAreSearchedToo)
   EXPECT_EQ(found(lit("p(f(X0),X1)")), (std::multiset<std::string>{"p(f(a),b)"}));
 }
 
+TEST_F(SubstitutionTreeInstancesTest, InterleavedIteratorsKeepTheirOwnBindings)
+{
+  for (const char* s : {"p(a,a)", "p(b,b)", "p(a,b)"}) {
+    insert(lit(s));
+  }
+  auto a = instances(lit("p(X0,X0)"));
+  auto b = instances(lit("p(a,X0)"));
+  std::multiset<std::string> imagesA;
+  std::multiset<std::string> imagesB;
+  while (a.hasNext() || b.hasNext()) {
+    if (a.hasNext()) {
+      imagesA.insert(a.next().first.second->applyToBoundQuery(t("X0")).toString().c_str());
+    }
+    if (b.hasNext()) {
+      imagesB.insert(b.next().first.second->applyToBoundQuery(t("X0")).toString().c_str());
+    }
+  }
+  EXPECT_EQ(imagesA, (std::multiset<std::string>{"a", "b"}));
+  EXPECT_EQ(imagesB, (std::multiset<std::string>{"a", "b"}));
+}
+
 TEST_F(SubstitutionTreeInstancesTest, TermSpecText)
 {
   std::ostringstream out;
