@@ -43,6 +43,10 @@ public:
   class ChildBySortHelper;
   class UnificationsIterator;
   class SubstitutionTreeMismatchHandler;
+  class GenMatcher;
+  class FastGeneralizationsIterator;
+  class InstMatcher;
+  class FastInstancesIterator;
 
   // ---- the stored entry
   struct LeafData {

@@ -23,6 +23,7 @@
 #include "Indexing/ResultSubstitution.hpp"
 #include "Indexing/SLQueryResult.hpp"
 #include "Indexing/SubstitutionTree.hpp"
+#include "Indexing/SubstitutionTreeQueryResult.hpp"
 #include "Kernel/MismatchHandler.hpp"
 #include "Kernel/Renaming.hpp"
 #include "Kernel/RobSubstitution.hpp"
@@ -33,11 +34,6 @@
 #include "Runtime/VirtualIterator.hpp"
 
 namespace Indexing {
-
-// ((entry, substitution), constraints); both pointers are empty when no
-// substitutions are asked for.
-using SubstitutionTreeQueryResult =
-    std::pair<std::pair<SubstitutionTree::LeafData*, ResultSubstitutionSP>, UnificationConstraintStackSP>;
 
 // Records each accepted clash on the iterator's constraint stack together
 // with an undo record in the data of the node being entered, so that a

@@ -119,6 +119,8 @@ public:
   // ---- the first value
   bool isEmpty() const { return _header->link(0) == nullptr; }
   bool isNonEmpty() const { return !isEmpty(); }
+  // The lowest node, null when empty: a cursor that walks on by link(0).
+  Node* firstNode() const { return _header->link(0); }
   V& first() { return _header->link(0)->value; }
   const V& first() const { return _header->link(0)->value; }
   V popFirst()
