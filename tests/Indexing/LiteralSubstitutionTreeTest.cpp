@@ -288,6 +288,18 @@ TEST_F(LiteralSubstitutionTreeTest, EqualityOrientationsAndSorts)
   EXPECT_EQ(index.getUnificationCount(xy, false), 2u);
   EXPECT_EQ(collect(index.getGeneralizations(ab, false, true), Kind::Generalizations, ab, true),
             (Counts{{Entry(c, ab), 1}}));
+
+  // X0 = X1 normalises to the same arguments in every sort: a variant query
+  // still keeps to its own sort
+  Literal* xy2 = Literal::createEquality(true, TermList(1, false), TermList(3, false), s2);
+  index.insert(xy, c);
+  index.insert(xy2, c);
+  for (bool substitutions : {false, true}) {
+    EXPECT_EQ(collect(index.getVariants(xy, false, substitutions), Kind::Variants, xy, substitutions),
+              (Counts{{Entry(c, xy), 1}}));
+    EXPECT_EQ(collect(index.getVariants(xy2, false, substitutions), Kind::Variants, xy2, substitutions),
+              (Counts{{Entry(c, xy2), 1}}));
+  }
 }
 
 TEST_F(LiteralSubstitutionTreeTest, VariantsWithSubstitutions)
