@@ -20,6 +20,8 @@
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
+#include "Shell/Options.hpp"
+#include "Support/FreshProcess.hpp"
 #include "Support/FreshSignature.hpp"
 #include "Support/RandomTerms.hpp"
 #include "Support/TermText.hpp"
@@ -353,6 +355,34 @@ TEST_F(LiteralSubstitutionTreeTest, QueriesPastTheEndGrowNothing)
   EXPECT_EQ(index.getUnificationCount(late, false), 1u);
 }
 
+// The handler reads the option once per process, hence the child.
+TEST_F(LiteralSubstitutionTreeTest, ConstraintsOnlyAddResults)
+{
+  TestSupport::inFreshProcess([&]() {
+    Lib::env.options->set(vstring("unification_with_abstraction"), vstring("all"));
+    RandomTerms gen(7);
+    LiteralSubstitutionTree index(true);
+    for (Literal* l : gen.literals(600, 3)) {
+      index.insert(l, RandomTerms::clause({l}));
+    }
+    for (unsigned n = 0; n < 100; n++) {
+      Literal* q = gen.literal(2);
+      for (bool complementary : {false, true}) {
+        Counts plain = collect(index.getUnifications(q, complementary, true), Kind::Unifications, q, true);
+        Counts withConstraints;
+        ResultIt it = index.getUnificationsWithConstraints(q, complementary, true);
+        while (it.hasNext()) {
+          SLQueryResult r = it.next();
+          withConstraints[Entry(r.clause, r.literal)]++;
+        }
+        for (const auto& [e, k] : plain) {
+          EXPECT_GE(withConstraints[e], k) << q->toString();
+        }
+      }
+    }
+  });
+}
+
 TEST_F(LiteralSubstitutionTreeTest, LongRandomSequenceAgreesWithAMultiset)
 {
   RandomTerms gen(41);
@@ -364,7 +394,7 @@ TEST_F(LiteralSubstitutionTreeTest, LongRandomSequenceAgreesWithAMultiset)
   LiteralSubstitutionTree index;
   std::set<Entry> stored;
   std::vector<Entry> order; // what is stored, for picking one to remove
-  for (unsigned op = 1; op <= 100000; op++) {
+  for (unsigned op = 1; op <= 300000; op++) {
     if (order.empty() || gen.chance(55)) {
       Entry e(clauses[gen.pick(50)], pool[gen.pick(600)]);
       if (stored.insert(e).second) {
