@@ -42,12 +42,9 @@ private:
   // the row currently chosen for base literal i
   Row chosen(unsigned i) { return _altPtrs[i][_nextAlts[i] - 1]; }
   unsigned slotOf(unsigned i, Row r) const { return static_cast<unsigned>(r[_varCnts[i]]); }
-  void orderBaseLiterals();
-  void swapBase(unsigned i, unsigned j);
   bool createLiteralBindings(Literal* baseLit, const LiteralList* alts, Clause* instance, Literal* resolvedLit,
                              unsigned*& boundVarNumCursor, Row*& altBindingPtrCursor, uint64_t*& altBindingCursor);
   // the row estimate: two rows for an equality alternative, one otherwise
-  static unsigned rowEstimate(const LiteralList* alts);
 
   DArray<Literal*> _baseLits;
   DArray<const LiteralList*> _altsArr;
@@ -87,79 +84,6 @@ MLMatcher::Impl::Impl()
 {
 }
 
-unsigned MLMatcher::Impl::rowEstimate(const LiteralList* alts)
-{
-  unsigned r = 0;
-  for (const LiteralList* l = alts; l; l = l->tail()) {
-    r += l->head()->commutative() ? 2 : 1;
-  }
-  return r;
-}
-
-void MLMatcher::Impl::swapBase(unsigned i, unsigned j)
-{
-  Literal* l = _baseLits[i];
-  _baseLits[i] = _baseLits[j];
-  _baseLits[j] = l;
-  const LiteralList* a = _altsArr[i];
-  _altsArr[i] = _altsArr[j];
-  _altsArr[j] = a;
-}
-
-// Literals without alternatives first (the search fails on them at once),
-// then those with a single row, then the one with most variables, whose
-// choice binds most; the answer does not depend on the order.
-void MLMatcher::Impl::orderBaseLiterals()
-{
-  unsigned z = 0;
-  unsigned s = 0;
-  unsigned best = 0;
-  unsigned bestVars = _baseLits[0]->getDistinctVars();
-  for (unsigned i = 0; i < _n; i++) {
-    unsigned r = rowEstimate(_altsArr[i]);
-    if (r == 0) {
-      Literal* li = _baseLits[i];
-      Literal* lz = _baseLits[z];
-      Literal* ls = _baseLits[s];
-      const LiteralList* ai = _altsArr[i];
-      const LiteralList* az = _altsArr[z];
-      const LiteralList* as = _altsArr[s];
-      _baseLits[z] = li;
-      _altsArr[z] = ai;
-      if (z < s) {
-        _baseLits[s] = lz;
-        _altsArr[s] = az;
-      }
-      if (s < i) {
-        _baseLits[i] = ls;
-        _altsArr[i] = as;
-      }
-      if (best == s) {
-        best = i;
-      }
-      z++;
-      s++;
-    } else if (r == 1 && (!_resolvedLiteral || !Literal::headersMatch(_resolvedLiteral, _baseLits[i], true))) {
-      if (i != s) {
-        swapBase(i, s);
-        if (best == s) {
-          best = i;
-        }
-      }
-      s++;
-    } else if (i > 0) {
-      unsigned vars = _baseLits[i]->getDistinctVars();
-      if (vars > bestVars) {
-        best = i;
-        bestVars = vars;
-      }
-    }
-  }
-  if (s < best) {
-    swapBase(s, best);
-  }
-}
-
 void MLMatcher::Impl::initMatchingData(Literal** baseLits, unsigned n, Clause* instance,
                                        LiteralList const* const* alts, Literal* resolvedLit)
 {
@@ -185,7 +109,11 @@ void MLMatcher::Impl::initMatchingData(Literal** baseLits, unsigned n, Clause* i
     }
   }
 
-  orderBaseLiterals();
+  // a single-row literal that could take the resolved literal stays out of
+  // the single-row group
+  orderBaseLiterals(_baseLits, _altsArr, _n, [this](Literal* l) {
+    return !_resolvedLiteral || !Literal::headersMatch(_resolvedLiteral, l, true);
+  });
 
   size_t varSum = 0;
   size_t ptrSum = 0;

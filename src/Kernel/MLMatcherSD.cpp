@@ -44,7 +44,6 @@ private:
   // row r of x and agree with it on shared variables; gives their number.
   unsigned filter(unsigned j, unsigned k, unsigned x, const uint64_t* r);
   void buildRows(unsigned c);
-  static unsigned rowEstimate(const LiteralList* alts);
 
   DArray<Literal*> _baseLits;
   DArray<const LiteralList*> _altsArr;
@@ -83,15 +82,6 @@ MLMatcherSD::Impl::Impl()
 {
 }
 
-unsigned MLMatcherSD::Impl::rowEstimate(const LiteralList* alts)
-{
-  unsigned r = 0;
-  for (const LiteralList* l = alts; l; l = l->tail()) {
-    r += l->head()->commutative() ? 2 : 1;
-  }
-  return r;
-}
-
 void MLMatcherSD::Impl::initMatchingData(Literal** baseLits, unsigned n, Clause* instance,
                                          LiteralList const* const* alts)
 {
@@ -116,59 +106,8 @@ void MLMatcherSD::Impl::initMatchingData(Literal** baseLits, unsigned n, Clause*
     }
   }
 
-  // no alternatives first, then single rows, then the literal with most
-  // variables; speed only
-  auto swapBase = [this](unsigned i, unsigned j) {
-    std::swap(_baseLits[i], _baseLits[j]);
-    std::swap(_altsArr[i], _altsArr[j]);
-  };
-  unsigned z = 0;
-  unsigned s = 0;
-  unsigned best = 0;
-  unsigned bestVars = _baseLits[0]->getDistinctVars();
-  for (unsigned i = 0; i < n; i++) {
-    unsigned r = rowEstimate(_altsArr[i]);
-    if (r == 0) {
-      Literal* li = _baseLits[i];
-      Literal* lz = _baseLits[z];
-      Literal* ls = _baseLits[s];
-      const LiteralList* ai = _altsArr[i];
-      const LiteralList* az = _altsArr[z];
-      const LiteralList* as = _altsArr[s];
-      _baseLits[z] = li;
-      _altsArr[z] = ai;
-      if (z < s) {
-        _baseLits[s] = lz;
-        _altsArr[s] = az;
-      }
-      if (s < i) {
-        _baseLits[i] = ls;
-        _altsArr[i] = as;
-      }
-      if (best == s) {
-        best = i;
-      }
-      z++;
-      s++;
-    } else if (r == 1) {
-      if (i != s) {
-        swapBase(i, s);
-        if (best == s) {
-          best = i;
-        }
-      }
-      s++;
-    } else if (i > 0) {
-      unsigned vars = _baseLits[i]->getDistinctVars();
-      if (vars > bestVars) {
-        best = i;
-        bestVars = vars;
-      }
-    }
-  }
-  if (s < best) {
-    swapBase(s, best);
-  }
+  // a base literal with one row always joins the single-row group
+  orderBaseLiterals(_baseLits, _altsArr, n, [](Literal*) { return true; });
 
   size_t varSum = 0;
   size_t ptrSum = 0;

@@ -12,6 +12,7 @@
 #define KERNEL_MATCHINGROWS_HPP
 
 #include <cstdint>
+#include <utility>
 
 #include "Kernel/MatchingUtils.hpp"
 #include "Kernel/Term.hpp"
@@ -20,9 +21,83 @@
 #include "Runtime/Comparison.hpp"
 #include "Runtime/DHMap.hpp"
 #include "Runtime/Environment.hpp"
+#include "Runtime/DArray.hpp"
 #include "Runtime/Exception.hpp"
+#include "Runtime/List.hpp"
 
 namespace Kernel {
+
+// Rows an alternatives list can give: an equality may match both ways.
+inline unsigned rowEstimate(const Lib::List<Literal*>* alts)
+{
+  unsigned r = 0;
+  for (const Lib::List<Literal*>* l = alts; l; l = l->tail()) {
+    r += l->head()->commutative() ? 2 : 1;
+  }
+  return r;
+}
+
+// Orders the first n base literals, with their alternatives, for the search:
+// literals without alternatives first (the search fails on them at once),
+// then those with a single row for which joinsSingles(literal) holds, then
+// the one with most variables, whose choice binds most. Speed only: the
+// answer does not depend on the order.
+template <class JoinsSingles>
+void orderBaseLiterals(Lib::DArray<Literal*>& baseLits, Lib::DArray<const Lib::List<Literal*>*>& alts,
+                       unsigned n, JoinsSingles joinsSingles)
+{
+  auto swapBase = [&](unsigned i, unsigned j) {
+    std::swap(baseLits[i], baseLits[j]);
+    std::swap(alts[i], alts[j]);
+  };
+  unsigned z = 0;
+  unsigned s = 0;
+  unsigned best = 0;
+  unsigned bestVars = baseLits[0]->getDistinctVars();
+  for (unsigned i = 0; i < n; i++) {
+    unsigned r = rowEstimate(alts[i]);
+    if (r == 0) {
+      Literal* li = baseLits[i];
+      Literal* lz = baseLits[z];
+      Literal* ls = baseLits[s];
+      const Lib::List<Literal*>* ai = alts[i];
+      const Lib::List<Literal*>* az = alts[z];
+      const Lib::List<Literal*>* as = alts[s];
+      baseLits[z] = li;
+      alts[z] = ai;
+      if (z < s) {
+        baseLits[s] = lz;
+        alts[s] = az;
+      }
+      if (s < i) {
+        baseLits[i] = ls;
+        alts[i] = as;
+      }
+      if (best == s) {
+        best = i;
+      }
+      z++;
+      s++;
+    } else if (r == 1 && joinsSingles(baseLits[i])) {
+      if (i != s) {
+        swapBase(i, s);
+        if (best == s) {
+          best = i;
+        }
+      }
+      s++;
+    } else if (i > 0) {
+      unsigned vars = baseLits[i]->getDistinctVars();
+      if (vars > bestVars) {
+        best = i;
+        bestVars = vars;
+      }
+    }
+  }
+  if (s < best) {
+    swapBase(s, best);
+  }
+}
 
 template <class Owner>
 class MatchingRows {
