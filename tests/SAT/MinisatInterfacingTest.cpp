@@ -63,10 +63,23 @@ TEST(MinisatInterfacing, AssumptionsTakePartInTheRefutation)
   EXPECT_EQ(2u, minimized({x1x2, nx2}, {-1}).size());
 }
 
-TEST(MinisatInterfacing, SatisfiablePremisesGiveNothing)
+TEST(MinisatInterfacing, PremisesNotRefutedAreAllKept)
 {
-  EXPECT_TRUE(minimized({cl({1}), cl({-2}), cl({1, 2})}).empty());
+  // MiniSat's final conflict is then empty: it would claim that no premise
+  // is needed
+  std::vector<SATClause*> prems = {cl({1}), cl({-2}), cl({1, 2})};
+  EXPECT_EQ(prems, minimized(prems));
+  EXPECT_EQ(prems, minimized(prems, {1, 5}));
   EXPECT_TRUE(minimized({}).empty());
+}
+
+TEST(MinisatInterfacing, AssumptionOnAVariableNoPremiseHas)
+{
+  SATClause* x1 = cl({1});
+  SATClause* x1x2 = cl({-1, 2});
+  EXPECT_EQ(2u, minimized({x1, x1x2}, {9, -2}).size());
+  // the assumptions alone are contradictory: no premise is needed
+  EXPECT_TRUE(minimized({x1, x1x2}, {9, -9}).empty());
 }
 
 TEST(MinisatInterfacing, EmptyPremiseAlone)

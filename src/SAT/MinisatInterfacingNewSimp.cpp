@@ -1,0 +1,233 @@
+/*
+ * The simplifying MiniSat adapter, its address-space limit and the report
+ * that ends the process when MiniSat runs out of memory.
+ */
+#include "SAT/MinisatInterfacingNewSimp.hpp"
+
+#include <sys/resource.h>
+
+#include <minisat/mtl/XAlloc.h>
+
+#include "Runtime/Environment.hpp"
+#include "Runtime/Exception.hpp"
+#include "Runtime/Int.hpp"
+#include "Runtime/System.hpp"
+#include "SAT/MinisatInterfacing.hpp"
+#include "SAT/SATClause.hpp"
+#include "Shell/Options.hpp"
+#include "Shell/Statistics.hpp"
+#include "Shell/UIHelper.hpp"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ZELMARN_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZELMARN_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+namespace SAT {
+
+using Lib::Stack;
+
+MinisatInterfacingNewSimp::MinisatInterfacingNewSimp(const Shell::Options& opts, bool) : status(SATISFIABLE)
+{
+  limitAddressSpace(opts.memoryLimit());
+}
+
+// ---------------------------------------------------------------- resources
+
+void MinisatInterfacingNewSimp::limitAddressSpace(unsigned memoryLimitMb)
+{
+  if (memoryLimitMb == 0) {
+    return;
+  }
+#ifdef ZELMARN_ADDRESS_SANITIZER
+  // AddressSanitizer reserves terabytes of address space for its shadow
+  // memory; under a bound its next mapping fails and the process dies.
+  return;
+#else
+  rlim_t limit = static_cast<rlim_t>(memoryLimitMb) << 20;
+  struct rlimit rl;
+  if (getrlimit(RLIMIT_AS, &rl) != 0) {
+    return;
+  }
+  if (rl.rlim_max != RLIM_INFINITY && limit >= rl.rlim_max) {
+    return;
+  }
+  rl.rlim_cur = limit;
+  if (setrlimit(RLIMIT_AS, &rl) != 0 && Shell::outputAllowed()) {
+    Lib::env.beginOutput();
+    Lib::env.out() << "WARNING! Could not set resource limit: Virtual memory.\n";
+    Lib::env.endOutput();
+  }
+#endif
+}
+
+void MinisatInterfacingNewSimp::reportMinisatOutOfMemory()
+{
+  Lib::env.beginOutput();
+  Shell::reportBriselStatus('m');
+  Lib::env.out() << "Minisat ran out of memory\n";
+  if (Lib::env.statistics) {
+    Lib::env.statistics->print(Lib::env.out());
+  }
+  Lib::env.endOutput();
+  Lib::System::terminateImmediately(1);
+}
+
+// ---------------------------------------------------------------- the problem
+
+Minisat::Lit MinisatInterfacingNewSimp::toMinisatChecked(SATLiteral lit, const char* what)
+{
+  Minisat::Lit l = MinisatInterfacing::toMinisat(lit);
+  Minisat::Var v = Minisat::var(l);
+  if (v < solver.nVars() && solver.isEliminated(v)) {
+    throw Lib::InvalidOperationException(vstring(what) + " on variable " + Lib::Int::toString(lit.var()) +
+                                         ", which MiniSat eliminated on its first solve");
+  }
+  return l;
+}
+
+void MinisatInterfacingNewSimp::addClause(SATClause* cl)
+{
+  // Process-wide, shared by every simplifying adapter, so that adding a
+  // clause allocates nothing once warm (not reentrant).
+  static Minisat::vec<Minisat::Lit> mcl;
+  mcl.clear();
+  try {
+    for (unsigned i = 0; i < cl->length(); i++) {
+      mcl.push(toMinisatChecked((*cl)[i], "a clause"));
+    }
+    solver.addClause(mcl);
+  } catch (Minisat::OutOfMemoryException&) {
+    reportMinisatOutOfMemory();
+  }
+}
+
+void MinisatInterfacingNewSimp::simplify() { solver.Minisat::Solver::simplify(); }
+
+SATClause* MinisatInterfacingNewSimp::getRefutation()
+{
+  throw Lib::InvalidOperationException("the simplifying MiniSat adapter keeps no refutation");
+}
+
+// ---------------------------------------------------------------- solving
+
+void MinisatInterfacingNewSimp::solveModuloAssumptionsAndSetStatus(unsigned conflictCountLimit)
+{
+  solver.setConfBudget(static_cast<int64_t>(conflictCountLimit));
+  solver.setAssumptions(assumptions);
+  Minisat::lbool res = l_Undef;
+  try {
+    if (conflictCountLimit != 0) {
+      res = solver.solve_(true, true);
+    } else {
+      // This MiniSat checks its budget before it asserts the assumptions:
+      // run the first solve's elimination as solve_ would, with the
+      // assumptions frozen, then assert them.
+      if (solver.eliminationPending()) {
+        for (int i = 0; i < assumptions.size(); i++) {
+          solver.setFrozen(Minisat::var(assumptions[i]), true);
+        }
+        solver.eliminate(true);
+        for (int i = 0; i < assumptions.size(); i++) {
+          solver.setFrozen(Minisat::var(assumptions[i]), false);
+        }
+      }
+      res = solver.propagateAssumptions();
+    }
+  } catch (Minisat::OutOfMemoryException&) {
+    reportMinisatOutOfMemory();
+  }
+  status = res == l_True ? SATISFIABLE : res == l_False ? UNSATISFIABLE : UNKNOWN;
+}
+
+SATSolver::Status MinisatInterfacingNewSimp::solve(unsigned conflictCountLimit)
+{
+  solveModuloAssumptionsAndSetStatus(conflictCountLimit);
+  return status;
+}
+
+SATSolver::Status MinisatInterfacingNewSimp::solveUnderAssumptions(const Stack<SATLiteral>& assumps,
+                                                                   unsigned conflictCountLimit, bool)
+{
+  failedAssumptionBuffer.reset();
+  for (size_t i = assumps.size(); i-- > 0;) {
+    assumptions.push(toMinisatChecked(assumps[i], "an assumption"));
+  }
+  solveModuloAssumptionsAndSetStatus(conflictCountLimit);
+  if (status == UNSATISFIABLE) {
+    for (int i = 0; i < solver.conflict.size(); i++) {
+      failedAssumptionBuffer.push(MinisatInterfacing::negationFromMinisat(solver.conflict[i]));
+    }
+  }
+  assumptions.clear();
+  return status;
+}
+
+void MinisatInterfacingNewSimp::addAssumption(SATLiteral lit)
+{
+  assumptions.push(toMinisatChecked(lit, "an assumption"));
+}
+
+void MinisatInterfacingNewSimp::retractAllAssumptions()
+{
+  assumptions.clear();
+  status = UNKNOWN;
+}
+
+// ---------------------------------------------------------------- the model
+
+SATSolver::VarAssignment MinisatInterfacingNewSimp::getAssignment(unsigned var)
+{
+  unsigned v = var - 1;
+  if (v >= static_cast<unsigned>(solver.model.size())) {
+    return DONT_CARE;
+  }
+  return solver.model[v] == l_True ? TRUE : FALSE;
+}
+
+bool MinisatInterfacingNewSimp::isZeroImplied(unsigned var)
+{
+  return solver.value(static_cast<Minisat::Var>(var - 1)) != l_Undef;
+}
+
+void MinisatInterfacingNewSimp::collectZeroImplied(Stack<SATLiteral>& acc)
+{
+  for (Minisat::Var v = 0; v < solver.nVars(); v++) {
+    Minisat::lbool val = solver.value(v);
+    if (val != l_Undef) {
+      acc.push(SATLiteral(static_cast<unsigned>(v) + 1, val == l_True ? 1 : 0));
+    }
+  }
+}
+
+// ---------------------------------------------------------------- variables
+
+void MinisatInterfacingNewSimp::ensureVarCount(unsigned newVarCnt)
+{
+  try {
+    while (static_cast<unsigned>(solver.nVars()) < newVarCnt) {
+      solver.newVar();
+    }
+  } catch (Minisat::OutOfMemoryException&) {
+    reportMinisatOutOfMemory();
+  }
+}
+
+unsigned MinisatInterfacingNewSimp::newVar()
+{
+  try {
+    return static_cast<unsigned>(solver.newVar()) + 1;
+  } catch (Minisat::OutOfMemoryException&) {
+    reportMinisatOutOfMemory();
+  }
+}
+
+void MinisatInterfacingNewSimp::suggestPolarity(unsigned var, unsigned polarity)
+{
+  solver.setSavedPhase(static_cast<Minisat::Var>(var - 1), polarity == 0);
+}
+
+} // namespace SAT

@@ -1,0 +1,113 @@
+/*
+ * PropagatingMinisat: MiniSat's solver (Minisat::Solver or
+ * Minisat::SimpSolver) as the adapters hold it, with what they need of its
+ * protected part.
+ *
+ * The MiniSat 2.2 library checks its conflict budget before it asserts the
+ * assumptions, so a budget of 0 stops after level-0 propagation and never
+ * sees an assumption that propagation contradicts. The adapters promise
+ * that a limit of 0 asserts and propagates every assumption first;
+ * propagateAssumptions does that phase itself, with MiniSat's own
+ * propagation, conflict analysis and final-conflict analysis, exactly as the
+ * search would before its first free decision.
+ */
+#ifndef SAT_PROPAGATINGMINISAT_HPP
+#define SAT_PROPAGATINGMINISAT_HPP
+
+#include <minisat/core/Solver.h>
+
+namespace SAT {
+
+// MiniSat's l_True, l_False and l_Undef are macros naming lbool unqualified,
+// for code inside namespace Minisat; this makes them usable here.
+using Minisat::lbool;
+
+template <class Base>
+class PropagatingMinisat : public Base {
+public:
+  // ---- the search
+  void setAssumptions(const Minisat::vec<Minisat::Lit>& assumps) { assumps.copyTo(this->assumptions); }
+  // MiniSat's own search under the assumptions set, within the budget set.
+  using Base::solve_;
+
+  // Asserts the assumptions set one decision level each, propagating after
+  // each and learning from any conflict on the way, and stops before the
+  // first free decision, back at level 0: l_False when the clauses or the
+  // clauses with the assumptions are refuted so (the final conflict then in
+  // `conflict`, empty when the clauses alone are), l_Undef otherwise. Never
+  // l_True, and the model stays empty.
+  Minisat::lbool propagateAssumptions();
+
+  // Minisat::SimpSolver only: whether the next solve_ with simplification
+  // asked for still runs variable elimination.
+  bool eliminationPending() const { return this->use_simplification; }
+
+  // ---- the saved phase
+  // The polarity of the next decision on v; the search overwrites it.
+  void setSavedPhase(Minisat::Var v, bool negative) { this->polarity[v] = negative; }
+
+private:
+  // the clause learnt from a conflict during propagateAssumptions
+  Minisat::vec<Minisat::Lit> learnt;
+};
+
+template <class Base>
+Minisat::lbool PropagatingMinisat<Base>::propagateAssumptions()
+{
+  using Minisat::CRef;
+  using Minisat::Lit;
+  this->model.clear();
+  this->conflict.clear();
+  if (!this->ok) {
+    return l_False;
+  }
+  for (;;) {
+    CRef confl = this->propagate();
+    if (confl != Minisat::CRef_Undef) {
+      this->conflicts++;
+      if (this->decisionLevel() == 0) {
+        // refuted without any assumption: for good
+        this->ok = false;
+        return l_False;
+      }
+      int backtrackLevel;
+      learnt.clear();
+      this->analyze(confl, learnt, backtrackLevel);
+      this->cancelUntil(backtrackLevel);
+      if (learnt.size() == 1) {
+        this->uncheckedEnqueue(learnt[0]);
+      } else {
+        CRef cr = this->ca.alloc(learnt, true);
+        this->learnts.push(cr);
+        this->attachClause(cr);
+        this->claBumpActivity(this->ca[cr]);
+        this->uncheckedEnqueue(learnt[0], cr);
+      }
+      this->varDecayActivity();
+      this->claDecayActivity();
+      continue;
+    }
+    if (this->decisionLevel() >= this->assumptions.size()) {
+      break;
+    }
+    Lit p = this->assumptions[this->decisionLevel()];
+    Minisat::lbool v = this->value(p);
+    if (v == l_True) {
+      // already true: an empty level keeps levels and assumptions in step
+      this->newDecisionLevel();
+    } else if (v == l_False) {
+      this->analyzeFinal(~p, this->conflict);
+      this->cancelUntil(0);
+      return l_False;
+    } else {
+      this->newDecisionLevel();
+      this->uncheckedEnqueue(p);
+    }
+  }
+  this->cancelUntil(0);
+  return l_Undef;
+}
+
+} // namespace SAT
+
+#endif
