@@ -18,6 +18,7 @@
 
 #include <minisat/core/Solver.h>
 
+#include "Runtime/Allocator.hpp"
 #include "Runtime/List.hpp"
 #include "Runtime/Stack.hpp"
 #include "SAT/PropagatingMinisat.hpp"
@@ -34,6 +35,8 @@ class SATClause;
 
 class MinisatInterfacing : public PrimitiveProofRecordingSATSolver {
 public:
+  USE_ALLOCATOR(MinisatInterfacing)
+
   // Neither argument is used; the interface's callers pass the flag as true.
   MinisatInterfacing(const Shell::Options& opts, bool flag);
 

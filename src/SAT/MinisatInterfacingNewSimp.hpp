@@ -21,6 +21,7 @@
 #include <minisat/core/Solver.h>
 #include <minisat/simp/SimpSolver.h>
 
+#include "Runtime/Allocator.hpp"
 #include "Runtime/Stack.hpp"
 #include "SAT/PropagatingMinisat.hpp"
 #include "SAT/SATLiteral.hpp"
@@ -36,6 +37,8 @@ class SATClause;
 
 class MinisatInterfacingNewSimp : public SATSolverWithAssumptions {
 public:
+  USE_ALLOCATOR(MinisatInterfacingNewSimp)
+
   // Reads memory_limit (megabytes, 0 for none) and sets the soft address-space
   // limit from it; the flag is not used.
   MinisatInterfacingNewSimp(const Shell::Options& opts, bool flag);
