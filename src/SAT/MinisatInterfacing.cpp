@@ -28,17 +28,27 @@ MinisatInterfacing::MinisatInterfacing(const Shell::Options&, bool) : status(SAT
 
 // ---------------------------------------------------------------- the problem
 
+void MinisatInterfacing::checkVariable(unsigned var, int varCount, const char* what)
+{
+  if (var == 0 || var > static_cast<unsigned>(varCount)) {
+    throw Lib::InvalidOperationException(vstring(what) + " on variable " + Lib::Int::toString(var) +
+                                         ", which the SAT solver does not have (it has " +
+                                         Lib::Int::toString(varCount) + ")");
+  }
+}
+
 void MinisatInterfacing::addClause(SATClause* cl)
 {
-  PrimitiveProofRecordingSATSolver::addClause(cl);
   // Process-wide, shared by every plain adapter, so that adding a clause
   // allocates nothing once warm (not reentrant).
   static Minisat::vec<Minisat::Lit> mcl;
   mcl.clear();
   try {
     for (unsigned i = 0; i < cl->length(); i++) {
-      mcl.push(toMinisat((*cl)[i]));
+      mcl.push(toMinisatChecked((*cl)[i], "a clause"));
     }
+    // recorded only once it is known to be added
+    PrimitiveProofRecordingSATSolver::addClause(cl);
     solver.addClause(mcl);
   } catch (Minisat::OutOfMemoryException&) {
     MinisatInterfacingNewSimp::reportMinisatOutOfMemory();
@@ -73,8 +83,14 @@ SATSolver::Status MinisatInterfacing::solveUnderAssumptions(const Stack<SATLiter
                                                             unsigned conflictCountLimit, bool)
 {
   failedAssumptionBuffer.reset();
-  for (size_t i = assumps.size(); i-- > 0;) {
-    assumptions.push(toMinisat(assumps[i]));
+  int pending = assumptions.size();
+  try {
+    for (size_t i = assumps.size(); i-- > 0;) {
+      assumptions.push(toMinisatChecked(assumps[i], "an assumption"));
+    }
+  } catch (Lib::InvalidOperationException&) {
+    assumptions.shrink(assumptions.size() - pending);
+    throw;
   }
   solveModuloAssumptionsAndSetStatus(conflictCountLimit);
   if (status == UNSATISFIABLE) {
@@ -105,6 +121,9 @@ SATSolver::VarAssignment MinisatInterfacing::getAssignment(unsigned var)
 
 bool MinisatInterfacing::isZeroImplied(unsigned var)
 {
+  if (var == 0 || var > static_cast<unsigned>(solver.nVars())) {
+    return false;
+  }
   return solver.value(static_cast<Minisat::Var>(var - 1)) != l_Undef;
 }
 
@@ -142,6 +161,7 @@ unsigned MinisatInterfacing::newVar()
 
 void MinisatInterfacing::suggestPolarity(unsigned var, unsigned polarity)
 {
+  checkVariable(var, solver.nVars(), "a suggested polarity");
   solver.setSavedPhase(static_cast<Minisat::Var>(var - 1), polarity == 0);
 }
 

@@ -41,8 +41,9 @@ public:
   MinisatInterfacing(const Shell::Options& opts, bool flag);
 
   // ---- the problem
-  // Recorded, then handed to MiniSat, which copies the literals; its
-  // variables must exist.
+  // Recorded, then handed to MiniSat, which copies the literals. A variable
+  // the solver does not have raises Lib::InvalidOperationException, here and
+  // in the assumptions and suggested polarities.
   void addClause(SATClause* cl) override;
   // MiniSat's level-0 simplification.
   void simplify() override;
@@ -56,13 +57,14 @@ public:
                                bool onlyProperSubsets) override;
 
   // ---- assumptions
-  void addAssumption(SATLiteral lit) override { assumptions.push(toMinisat(lit)); }
+  void addAssumption(SATLiteral lit) override { assumptions.push(toMinisatChecked(lit, "an assumption")); }
   void retractAllAssumptions() override;
   bool hasAssumptions() const override { return assumptions.size() > 0; }
 
   // ---- the model and the fixed variables
   // DONT_CARE beyond the last model, and after an answer other than SATISFIABLE.
   VarAssignment getAssignment(unsigned var) override;
+  // false for a variable the solver does not have
   bool isZeroImplied(unsigned var) override;
   void collectZeroImplied(Lib::Stack<SATLiteral>& acc) override;
   SATClause* getZeroImpliedCertificate(unsigned) override { return nullptr; }
@@ -91,6 +93,8 @@ public:
 
   // ---- the literal mapping
   static Minisat::Lit toMinisat(SATLiteral lit) { return Minisat::mkLit(static_cast<int>(lit.var()) - 1, lit.isNegative()); }
+  // Raises Lib::InvalidOperationException unless var is one of 1 to varCount.
+  static void checkVariable(unsigned var, int varCount, const char* what);
   // The SAT literal of the negation of a MiniSat literal: a final conflict
   // holds the negations of the failed assumptions.
   static SATLiteral negationFromMinisat(Minisat::Lit l)
@@ -100,6 +104,11 @@ public:
 
 private:
   void solveModuloAssumptionsAndSetStatus(unsigned conflictCountLimit);
+  Minisat::Lit toMinisatChecked(SATLiteral lit, const char* what)
+  {
+    checkVariable(lit.var(), solver.nVars(), what);
+    return toMinisat(lit);
+  }
 
   // ---- solver state
   // answer of the last solve: SATISFIABLE when new, UNKNOWN once the

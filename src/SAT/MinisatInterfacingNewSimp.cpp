@@ -80,9 +80,9 @@ void MinisatInterfacingNewSimp::reportMinisatOutOfMemory()
 
 Minisat::Lit MinisatInterfacingNewSimp::toMinisatChecked(SATLiteral lit, const char* what)
 {
+  MinisatInterfacing::checkVariable(lit.var(), solver.nVars(), what);
   Minisat::Lit l = MinisatInterfacing::toMinisat(lit);
-  Minisat::Var v = Minisat::var(l);
-  if (v < solver.nVars() && solver.isEliminated(v)) {
+  if (solver.isEliminated(Minisat::var(l))) {
     throw Lib::InvalidOperationException(vstring(what) + " on variable " + Lib::Int::toString(lit.var()) +
                                          ", which MiniSat eliminated on its first solve");
   }
@@ -153,8 +153,14 @@ SATSolver::Status MinisatInterfacingNewSimp::solveUnderAssumptions(const Stack<S
                                                                    unsigned conflictCountLimit, bool)
 {
   failedAssumptionBuffer.reset();
-  for (size_t i = assumps.size(); i-- > 0;) {
-    assumptions.push(toMinisatChecked(assumps[i], "an assumption"));
+  int pending = assumptions.size();
+  try {
+    for (size_t i = assumps.size(); i-- > 0;) {
+      assumptions.push(toMinisatChecked(assumps[i], "an assumption"));
+    }
+  } catch (Lib::InvalidOperationException&) {
+    assumptions.shrink(assumptions.size() - pending);
+    throw;
   }
   solveModuloAssumptionsAndSetStatus(conflictCountLimit);
   if (status == UNSATISFIABLE) {
@@ -190,6 +196,9 @@ SATSolver::VarAssignment MinisatInterfacingNewSimp::getAssignment(unsigned var)
 
 bool MinisatInterfacingNewSimp::isZeroImplied(unsigned var)
 {
+  if (var == 0 || var > static_cast<unsigned>(solver.nVars())) {
+    return false;
+  }
   return solver.value(static_cast<Minisat::Var>(var - 1)) != l_Undef;
 }
 
@@ -227,6 +236,7 @@ unsigned MinisatInterfacingNewSimp::newVar()
 
 void MinisatInterfacingNewSimp::suggestPolarity(unsigned var, unsigned polarity)
 {
+  MinisatInterfacing::checkVariable(var, solver.nVars(), "a suggested polarity");
   solver.setSavedPhase(static_cast<Minisat::Var>(var - 1), polarity == 0);
 }
 

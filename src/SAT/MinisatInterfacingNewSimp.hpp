@@ -44,8 +44,9 @@ public:
   MinisatInterfacingNewSimp(const Shell::Options& opts, bool flag);
 
   // ---- the problem
-  // Its variables must exist; after the first solve none may be eliminated
-  // (Lib::InvalidOperationException).
+  // Its variables must exist, and after the first solve none may be
+  // eliminated (Lib::InvalidOperationException); the same for the
+  // assumptions, and existence for the suggested polarities.
   void addClause(SATClause* cl) override;
   // MiniSat's level-0 simplification, not variable elimination.
   void simplify() override;
@@ -67,6 +68,7 @@ public:
   // ---- the model and the fixed variables
   // DONT_CARE beyond the last model, and after an answer other than SATISFIABLE.
   VarAssignment getAssignment(unsigned var) override;
+  // false for a variable the solver does not have
   bool isZeroImplied(unsigned var) override;
   void collectZeroImplied(Lib::Stack<SATLiteral>& acc) override;
   SATClause* getZeroImpliedCertificate(unsigned) override { return nullptr; }
@@ -91,7 +93,7 @@ public:
 
 private:
   void solveModuloAssumptionsAndSetStatus(unsigned conflictCountLimit);
-  // the MiniSat literal; raises when MiniSat eliminated its variable
+  // the MiniSat literal; raises when the variable is missing or eliminated
   Minisat::Lit toMinisatChecked(SATLiteral lit, const char* what);
 
   // ---- solver state

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -326,9 +327,45 @@ TYPED_TEST(MinisatAdapters, SimplifyKeepsTheModelAWholeOne)
       EXPECT_EQ(programRefutes(cnf, {}, vars), st == S::UNSATISFIABLE);
       if (st == S::SATISFIABLE) {
         expectModel(*a, cnf, vars, {});
+        // and after a simplification that follows a solve
+        a->simplify();
+        ASSERT_EQ(S::SATISFIABLE, a->solve(NO_LIMIT));
+        expectModel(*a, cnf, vars, {});
       }
     }
   }
+}
+
+TYPED_TEST(MinisatAdapters, VariablesTheSolverDoesNotHaveAreRefused)
+{
+  auto a = adapterWith<TypeParam>({{1, -2}}, 5);
+  struct Case {
+    const char* name;
+    std::function<void()> call;
+  } cases[] = {
+      {"a clause", [&] { a->addClause(clauseOf({1, 6})); }},
+      {"variable 0 in a clause", [&] { a->addClause(clauseOf({0})); }},
+      {"an assumption", [&] { a->addAssumption(lit(-6)); }},
+      {"an assumption stack", [&] { a->solveUnderAssumptions(stackOf({1, 6, 2}), NO_LIMIT, false); }},
+      {"a suggested polarity", [&] { a->suggestPolarity(6, 1); }},
+  };
+  a->addAssumption(lit(2));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_THROW(c.call(), Lib::InvalidOperationException);
+  }
+  EXPECT_FALSE(a->isZeroImplied(6));
+  EXPECT_FALSE(a->isZeroImplied(0));
+  // only the assumption made before is pending, and the refused clauses
+  // are not there
+  EXPECT_EQ(S::SATISFIABLE, a->solve(NO_LIMIT));
+  EXPECT_EQ(S::TRUE, a->getAssignment(1));
+  EXPECT_EQ(S::TRUE, a->getAssignment(2));
+  EXPECT_EQ(S::DONT_CARE, a->getAssignment(6));
+  a->retractAllAssumptions();
+  // x2, assumed on the first solve, is not eliminated
+  EXPECT_EQ(S::SATISFIABLE, a->solveUnderAssumptions(stackOf({-2}), NO_LIMIT, false));
+  EXPECT_EQ(S::FALSE, a->getAssignment(2));
 }
 
 TYPED_TEST(MinisatAdapters, RandomThreeSatUnderAssumptions)
