@@ -11,7 +11,6 @@ using Kernel::Term;
 using Kernel::TermList;
 using SpecialArray = Lib::DArray<TermList>;
 using StoredMap = Lib::ArrayMap<TermList>;
-using SkipNode = SubstitutionTree::SListIntermediateNode::NodeSkipList::Node;
 
 // ---- the matcher
 
@@ -165,15 +164,10 @@ Literal* SubstitutionTree::GenMatcher::Substitution::applyToBoundResult(Literal*
 SubstitutionTree::FastGeneralizationsIterator::FastGeneralizationsIterator(SubstitutionTree* tree, Node* root,
                                                                            Term* query, bool withSubstitutions,
                                                                            bool reversed, bool, bool)
-    : _literalQuery(query->isLiteral()),
+    : SubstitutionTreeLeafSearch(root),
+      _literalQuery(query->isLiteral()),
       _withSubstitutions(withSubstitutions),
-      _atLeaf(false),
-      _matcher(query, static_cast<unsigned>(tree->nextVar())),
-      _leafEntries(LDIterator::getEmpty()),
-      _pendingRoot(root),
-      _siblingCursors(64),
-      _levelVars(64),
-      _levelKinds(64)
+      _matcher(query, static_cast<unsigned>(tree->nextVar()))
 {
   if (reversed) {
     _matcher.createReversedInitialBindings(query);
@@ -182,14 +176,11 @@ SubstitutionTree::FastGeneralizationsIterator::FastGeneralizationsIterator(Subst
   }
 }
 
-bool SubstitutionTree::FastGeneralizationsIterator::enterNode(IntermediateNode* node, Node*& chosen)
+void* SubstitutionTree::FastGeneralizationsIterator::chooseChildren(IntermediateNode* node, Node*& chosen)
 {
-  unsigned v = node->childVar;
-  TermList q = _matcher.specialBinding(v);
-  void* cursor = nullptr;
+  TermList q = _matcher.specialBinding(node->childVar);
   chosen = nullptr;
-  int kind = node->algorithm();
-  if (kind == 1) {
+  if (node->algorithm() == 1) {
     Node** slots = static_cast<UArrIntermediateNode*>(node)->_nodes;
     Node** firstVar = nullptr;
     Node** top = nullptr;
@@ -205,154 +196,36 @@ bool SubstitutionTree::FastGeneralizationsIterator::enterNode(IntermediateNode* 
     }
     if (top) {
       chosen = *top;
-      cursor = firstVar;
-    } else if (firstVar) {
+      return firstVar;
+    }
+    if (firstVar) {
       chosen = *firstVar;
-      Node** next = firstVar + 1;
-      while (*next && !(*next)->term.isVar()) {
-        next++;
-      }
-      cursor = *next ? next : nullptr;
+      return nextSibling(firstVar);
     }
-  } else {
-    SListIntermediateNode* sl = static_cast<SListIntermediateNode*>(node);
-    SkipNode* first = sl->_nodes.firstNode();
-    bool firstIsVar = first && first->value->term.isVar();
-    Node** top = q.isTerm() ? node->childByTop(q, false) : nullptr;
-    if (top) {
-      chosen = *top;
-      cursor = firstIsVar ? first : nullptr;
-    } else if (firstIsVar) {
-      chosen = first->value;
-      SkipNode* next = first->link(0);
-      cursor = next && next->value->term.isVar() ? next : nullptr;
-    }
+    return nullptr;
   }
-  if (!chosen) {
-    return false;
+  SkipNode* first = static_cast<SListIntermediateNode*>(node)->_nodes.firstNode();
+  bool firstIsVar = first && first->value->term.isVar();
+  Node** top = q.isTerm() ? node->childByTop(q, false) : nullptr;
+  if (top) {
+    chosen = *top;
+    return firstIsVar ? first : nullptr;
   }
-  _levelVars.push(v);
-  if (cursor) {
-    _siblingCursors.push(cursor);
-    _levelKinds.push(kind);
+  if (firstIsVar) {
+    chosen = first->value;
+    return nextSibling(first);
   }
-  return cursor != nullptr;
-}
-
-bool SubstitutionTree::FastGeneralizationsIterator::findNextLeaf()
-{
-  Node* curr = nullptr;
-  unsigned var = 0;
-  bool siblingsRemain = false;
-  if (_atLeaf) {
-    if (_siblingCursors.isEmpty()) {
-      return false;
-    }
-    _matcher.backtrack();
-    _atLeaf = false;
-  } else {
-    if (!_pendingRoot) {
-      return false;
-    }
-    Node* root = _pendingRoot;
-    _pendingRoot = nullptr;
-    siblingsRemain = enterNode(static_cast<IntermediateNode*>(root), curr);
-    if (curr) {
-      var = siblingsRemain ? _levelVars.top() : _levelVars.pop();
-    }
-  }
-  for (;;) {
-    if (!curr) {
-      if (_siblingCursors.isEmpty()) {
-        return false;
-      }
-      void* cursor = _siblingCursors.pop();
-      if (_levelKinds.top() == 1) {
-        Node** slot = static_cast<Node**>(cursor);
-        curr = *slot;
-        Node** next = slot + 1;
-        while (*next && !(*next)->term.isVar()) {
-          next++;
-        }
-        siblingsRemain = *next != nullptr;
-        if (siblingsRemain) {
-          _siblingCursors.push(next);
-        }
-      } else {
-        SkipNode* element = static_cast<SkipNode*>(cursor);
-        curr = element->value;
-        SkipNode* next = element->link(0);
-        siblingsRemain = next && next->value->term.isVar();
-        if (siblingsRemain) {
-          _siblingCursors.push(next);
-        }
-      }
-      if (siblingsRemain) {
-        var = _levelVars.top();
-      } else {
-        _levelKinds.pop();
-        var = _levelVars.pop();
-      }
-    }
-
-    if (!_matcher.matchNext(var, curr->term, siblingsRemain)) {
-      curr = nullptr;
-      if (!siblingsRemain && _siblingCursors.isNonEmpty()) {
-        _matcher.backtrack();
-      }
-      continue;
-    }
-
-    // A chain of single-child array nodes costs no stack entries and no marks.
-    bool failed = false;
-    while (!curr->isLeaf() && curr->algorithm() == 1 && curr->size() == 1) {
-      UArrIntermediateNode* only = static_cast<UArrIntermediateNode*>(curr);
-      Node* child = only->_nodes[0];
-      if (!_matcher.matchNext(only->childVar, child->term, false)) {
-        failed = true;
-        break;
-      }
-      curr = child;
-    }
-    if (failed) {
-      if (_siblingCursors.isNonEmpty()) {
-        _matcher.backtrack();
-      }
-      curr = nullptr;
-      continue;
-    }
-
-    if (curr->isLeaf()) {
-      _leafEntries = static_cast<Leaf*>(curr)->allChildren();
-      _atLeaf = true;
-      return true;
-    }
-
-    Node* chosen;
-    siblingsRemain = enterNode(static_cast<IntermediateNode*>(curr), chosen);
-    curr = chosen;
-    if (!chosen) {
-      if (_siblingCursors.isNonEmpty()) {
-        _matcher.backtrack();
-      }
-      continue;
-    }
-    var = siblingsRemain ? _levelVars.top() : _levelVars.pop();
-  }
+  return nullptr;
 }
 
 bool SubstitutionTree::FastGeneralizationsIterator::hasNext()
 {
-  while (!_leafEntries.hasNext() && findNextLeaf()) {
-  }
-  return _leafEntries.hasNext();
+  return hasNextEntry();
 }
 
 SubstitutionTreeQueryResult SubstitutionTree::FastGeneralizationsIterator::next()
 {
-  while (!_leafEntries.hasNext() && findNextLeaf()) {
-  }
-  LeafData& entry = _leafEntries.next();
+  LeafData& entry = nextEntry();
   if (!_withSubstitutions) {
     return SubstitutionTreeQueryResult({&entry, ResultSubstitutionSP()}, UnificationConstraintStackSP());
   }

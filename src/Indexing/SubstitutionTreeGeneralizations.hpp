@@ -3,8 +3,8 @@
  * which some substitution of s's variables gives the query exactly.
  *
  * Matching is one-sided, so stored variables are only ever bound to query
- * subterms and bindings never need dereferencing. The walk is depth first
- * over explicit stacks of untried siblings; only the same-functor child and
+ * subterms and bindings never need dereferencing. The walk is the shared
+ * leaf search (SubstitutionTreeLeafSearch); only the same-functor child and
  * the variable children of a node can match, so only those are visited.
  * Bindings are undone level by level through a trail cut by marks.
  */
@@ -16,6 +16,7 @@
 #include "Indexing/ResultSubstitution.hpp"
 #include "Indexing/SLQueryResult.hpp"
 #include "Indexing/SubstitutionTree.hpp"
+#include "Indexing/SubstitutionTreeLeafSearch.hpp"
 #include "Indexing/SubstitutionTreeQueryResult.hpp"
 #include "Kernel/Renaming.hpp"
 #include "Kernel/Term.hpp"
@@ -54,6 +55,8 @@ public:
   void backtrack();
   // As backtrack, but also stops at an empty trail: false then.
   bool tryBacktrack();
+  // Nothing is kept per leaf: bindings are read as they stand.
+  void onLeaf() {}
 
   ResultSubstitutionSP getSubstitution(Kernel::Renaming* renaming);
 
@@ -127,7 +130,9 @@ private:
   Applicator* _applicator;     // owned, made on first use
 };
 
-class SubstitutionTree::FastGeneralizationsIterator : public Lib::IteratorCore<SubstitutionTreeQueryResult> {
+class SubstitutionTree::FastGeneralizationsIterator
+    : public Lib::IteratorCore<SubstitutionTreeQueryResult>,
+      private SubstitutionTreeLeafSearch<SubstitutionTree::FastGeneralizationsIterator> {
 public:
   USE_ALLOCATOR(FastGeneralizationsIterator)
 
@@ -140,21 +145,19 @@ public:
   SubstitutionTreeQueryResult next() override;
 
 private:
-  // Chooses the first child of node to try and records the others; chosen
-  // is null when no child can match. Answers whether siblings remain.
-  bool enterNode(IntermediateNode* node, Node*& chosen);
-  bool findNextLeaf();
+  friend class SubstitutionTreeLeafSearch<FastGeneralizationsIterator>;
+
+  // ---- for the leaf search
+  // After the chosen child only variable children can match.
+  static constexpr bool VARIABLE_SIBLINGS_ONLY = true;
+  GenMatcher& matcher() { return _matcher; }
+  // The same-functor child first, else the first variable child.
+  void* chooseChildren(IntermediateNode* node, Node*& chosen);
 
   bool _literalQuery;
   bool _withSubstitutions;
-  bool _atLeaf;
   GenMatcher _matcher;
-  LDIterator _leafEntries;
   Kernel::Renaming _entryRenaming;
-  Node* _pendingRoot;
-  Lib::Stack<void*> _siblingCursors; // array slot or skip-list node of the next child to try
-  Lib::Stack<unsigned> _levelVars;   // child variable of each level with untried children
-  Lib::Stack<int> _levelKinds;       // 1 array node, 2 skip-list node
 };
 
 } // namespace Indexing

@@ -9,7 +9,6 @@ namespace Indexing {
 using Kernel::Term;
 using Kernel::TermList;
 using TermSpec = SubstitutionTree::InstMatcher::TermSpec;
-using SkipNode = SubstitutionTree::SListIntermediateNode::NodeSkipList::Node;
 
 namespace {
 
@@ -285,14 +284,7 @@ TermList SubstitutionTree::InstMatcher::Substitution::applyToBoundQuery(TermList
 
 SubstitutionTree::FastInstancesIterator::FastInstancesIterator(SubstitutionTree*, Node* root, Term* query,
                                                                bool withSubstitutions, bool reversed, bool, bool)
-    : _literalQuery(query->isLiteral()),
-      _withSubstitutions(withSubstitutions),
-      _atLeaf(false),
-      _leafEntries(LDIterator::getEmpty()),
-      _pendingRoot(root),
-      _siblingCursors(64),
-      _levelVars(64),
-      _levelKinds(64)
+    : SubstitutionTreeLeafSearch(root), _literalQuery(query->isLiteral()), _withSubstitutions(withSubstitutions)
 {
   Lib::Recycler::get(_matcher);
   if (reversed) {
@@ -307,16 +299,14 @@ SubstitutionTree::FastInstancesIterator::~FastInstancesIterator()
   Lib::Recycler::release(_matcher);
 }
 
-bool SubstitutionTree::FastInstancesIterator::enterNode(IntermediateNode* node, Node*& chosen)
+void* SubstitutionTree::FastInstancesIterator::chooseChildren(IntermediateNode* node, Node*& chosen)
 {
-  unsigned v = node->childVar;
   TermSpec b;
-  bool bound = _matcher->findSpecialBinding(v, b);
-  int kind = node->algorithm();
+  bool bound = _matcher->findSpecialBinding(node->childVar, b);
   chosen = nullptr;
   if (bound && b.term.isTerm()) {
     // Bindings are not followed here: the match decides.
-    if (kind == 1) {
+    if (node->algorithm() == 1) {
       for (Node** s = static_cast<UArrIntermediateNode*>(node)->_nodes; *s; s++) {
         TermList t = (*s)->term;
         if (t.isTerm() && t.term()->functor() == b.term.term()->functor()) {
@@ -328,143 +318,29 @@ bool SubstitutionTree::FastInstancesIterator::enterNode(IntermediateNode* node, 
       Node** top = node->childByTop(b.term, false);
       chosen = top ? *top : nullptr;
     }
-    if (chosen) {
-      _levelVars.push(v);
-    }
-    return false;
+    return nullptr;
   }
-  void* cursor = nullptr;
-  if (kind == 1) {
+  if (node->algorithm() == 1) {
     Node** slots = static_cast<UArrIntermediateNode*>(node)->_nodes;
     chosen = slots[0];
-    cursor = chosen && slots[1] ? &slots[1] : nullptr;
-  } else {
-    SkipNode* first = static_cast<SListIntermediateNode*>(node)->_nodes.firstNode();
-    if (first) {
-      chosen = first->value;
-      cursor = first->link(0);
-    }
+    return chosen ? nextSibling(slots) : nullptr;
   }
-  if (!chosen) {
-    return false;
+  SkipNode* first = static_cast<SListIntermediateNode*>(node)->_nodes.firstNode();
+  if (!first) {
+    return nullptr;
   }
-  _levelVars.push(v);
-  if (cursor) {
-    _siblingCursors.push(cursor);
-    _levelKinds.push(kind);
-  }
-  return cursor != nullptr;
-}
-
-bool SubstitutionTree::FastInstancesIterator::findNextLeaf()
-{
-  Node* curr = nullptr;
-  unsigned var = 0;
-  bool siblingsRemain = false;
-  if (_atLeaf) {
-    if (_siblingCursors.isEmpty()) {
-      return false;
-    }
-    _matcher->backtrack();
-    _atLeaf = false;
-  } else {
-    if (!_pendingRoot) {
-      return false;
-    }
-    Node* root = _pendingRoot;
-    _pendingRoot = nullptr;
-    siblingsRemain = enterNode(static_cast<IntermediateNode*>(root), curr);
-    if (curr) {
-      var = siblingsRemain ? _levelVars.top() : _levelVars.pop();
-    }
-  }
-  for (;;) {
-    if (!curr) {
-      if (_siblingCursors.isEmpty()) {
-        return false;
-      }
-      void* cursor = _siblingCursors.pop();
-      if (_levelKinds.top() == 1) {
-        Node** slot = static_cast<Node**>(cursor);
-        curr = *slot;
-        siblingsRemain = slot[1] != nullptr;
-        if (siblingsRemain) {
-          _siblingCursors.push(slot + 1);
-        }
-      } else {
-        SkipNode* element = static_cast<SkipNode*>(cursor);
-        curr = element->value;
-        siblingsRemain = element->link(0) != nullptr;
-        if (siblingsRemain) {
-          _siblingCursors.push(element->link(0));
-        }
-      }
-      if (siblingsRemain) {
-        var = _levelVars.top();
-      } else {
-        _levelKinds.pop();
-        var = _levelVars.pop();
-      }
-    }
-
-    if (!_matcher->matchNext(var, curr->term, siblingsRemain)) {
-      curr = nullptr;
-      if (!siblingsRemain && _siblingCursors.isNonEmpty()) {
-        _matcher->backtrack();
-      }
-      continue;
-    }
-
-    bool failed = false;
-    while (!curr->isLeaf() && curr->algorithm() == 1 && curr->size() == 1) {
-      UArrIntermediateNode* only = static_cast<UArrIntermediateNode*>(curr);
-      Node* child = only->_nodes[0];
-      if (!_matcher->matchNext(only->childVar, child->term, false)) {
-        failed = true;
-        break;
-      }
-      curr = child;
-    }
-    if (failed) {
-      if (_siblingCursors.isNonEmpty()) {
-        _matcher->backtrack();
-      }
-      curr = nullptr;
-      continue;
-    }
-
-    if (curr->isLeaf()) {
-      _leafEntries = static_cast<Leaf*>(curr)->allChildren();
-      _matcher->onLeaf();
-      _atLeaf = true;
-      return true;
-    }
-
-    Node* chosen;
-    siblingsRemain = enterNode(static_cast<IntermediateNode*>(curr), chosen);
-    curr = chosen;
-    if (!chosen) {
-      if (_siblingCursors.isNonEmpty()) {
-        _matcher->backtrack();
-      }
-      continue;
-    }
-    var = siblingsRemain ? _levelVars.top() : _levelVars.pop();
-  }
+  chosen = first->value;
+  return nextSibling(first);
 }
 
 bool SubstitutionTree::FastInstancesIterator::hasNext()
 {
-  while (!_leafEntries.hasNext() && findNextLeaf()) {
-  }
-  return _leafEntries.hasNext();
+  return hasNextEntry();
 }
 
 SubstitutionTreeQueryResult SubstitutionTree::FastInstancesIterator::next()
 {
-  while (!_leafEntries.hasNext() && findNextLeaf()) {
-  }
-  LeafData& entry = _leafEntries.next();
+  LeafData& entry = nextEntry();
   if (!_withSubstitutions) {
     return SubstitutionTreeQueryResult({&entry, ResultSubstitutionSP()}, UnificationConstraintStackSP());
   }

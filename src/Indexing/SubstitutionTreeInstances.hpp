@@ -6,8 +6,9 @@
  * query's variables meet stored terms that are only completed deeper down,
  * so both query variables and special variables are bound, each binding
  * tagged with the side its term comes from, and chains of bindings are
- * resolved on demand. The walk is that of generalization retrieval, except
- * that a node whose child variable is bound to a variable offers every child.
+ * resolved on demand. The walk is the shared leaf search of generalization
+ * retrieval (SubstitutionTreeLeafSearch), except that a node whose child
+ * variable is not bound to a term offers every child.
  */
 #ifndef INDEXING_SUBSTITUTIONTREEINSTANCES_HPP
 #define INDEXING_SUBSTITUTIONTREEINSTANCES_HPP
@@ -17,6 +18,7 @@
 #include "Indexing/ResultSubstitution.hpp"
 #include "Indexing/SubstitutionTree.hpp"
 #include "Indexing/SubstitutionTreeGeneralizations.hpp"
+#include "Indexing/SubstitutionTreeLeafSearch.hpp"
 #include "Kernel/Renaming.hpp"
 #include "Kernel/Term.hpp"
 #include "Runtime/DHMap.hpp"
@@ -99,7 +101,9 @@ private:
   Kernel::Renaming* _renaming; // not owned
 };
 
-class SubstitutionTree::FastInstancesIterator : public Lib::IteratorCore<SubstitutionTreeQueryResult> {
+class SubstitutionTree::FastInstancesIterator
+    : public Lib::IteratorCore<SubstitutionTreeQueryResult>,
+      private SubstitutionTreeLeafSearch<SubstitutionTree::FastInstancesIterator> {
 public:
   USE_ALLOCATOR(FastInstancesIterator)
 
@@ -113,19 +117,19 @@ public:
   SubstitutionTreeQueryResult next() override;
 
 private:
-  bool enterNode(IntermediateNode* node, Node*& chosen);
-  bool findNextLeaf();
+  friend class SubstitutionTreeLeafSearch<FastInstancesIterator>;
+
+  // ---- for the leaf search
+  // A child variable not bound to a term lets every child match.
+  static constexpr bool VARIABLE_SIBLINGS_ONLY = false;
+  InstMatcher& matcher() { return *_matcher; }
+  // The same-functor child alone under a term binding, else every child.
+  void* chooseChildren(IntermediateNode* node, Node*& chosen);
 
   bool _literalQuery;
   bool _withSubstitutions;
-  bool _atLeaf;
   InstMatcher* _matcher; // from the pool, returned on destruction
-  LDIterator _leafEntries;
   Kernel::Renaming _entryRenaming; // normalised numbers back to the entry's own
-  Node* _pendingRoot;
-  Lib::Stack<void*> _siblingCursors; // array slot or skip-list node of the next child
-  Lib::Stack<unsigned> _levelVars;
-  Lib::Stack<int> _levelKinds;
 };
 
 } // namespace Indexing

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <random>
@@ -380,6 +381,91 @@ TEST_F(LiteralSubstitutionTreeTest, ConstraintsOnlyAddResults)
         }
       }
     }
+  });
+}
+
+// The places where two images under one unifier still differ, as
+// unordered pairs of the differing subterms.
+using Clashes = std::set<std::pair<uint64_t, uint64_t>>;
+
+void addClash(Clashes& out, TermList a, TermList b)
+{
+  out.insert(std::minmax(a.content(), b.content()));
+}
+
+void clashesOf(TermList a, TermList b, Clashes& out)
+{
+  std::vector<std::pair<TermList, TermList>> todo = {{a, b}};
+  while (!todo.empty()) {
+    auto [x, y] = todo.back();
+    todo.pop_back();
+    if (x == y) {
+      continue;
+    }
+    if (x.isTerm() && y.isTerm() && x.term()->functor() == y.term()->functor()) {
+      for (unsigned i = 0; i < x.term()->arity(); i++) {
+        todo.push_back({*x.term()->nthArgument(i), *y.term()->nthArgument(i)});
+      }
+      continue;
+    }
+    addClash(out, x, y);
+  }
+}
+
+// The constraints of a result are those its own unifier rests on: after
+// the unifier, query and entry differ exactly at the constraints' pairs.
+// A constraint met on a sibling path, left behind when the walk moved on,
+// is a pair at which this result's images agree.
+TEST_F(LiteralSubstitutionTreeTest, ConstraintsAreThoseOfTheirPath)
+{
+  TestSupport::inFreshProcess([&]() {
+    Lib::env.options->set(vstring("unification_with_abstraction"), vstring("all"));
+    RandomTerms gen(11);
+    LiteralSubstitutionTree index(true);
+    for (Literal* l : gen.literals(600, 3)) {
+      index.insert(l, RandomTerms::clause({l}));
+    }
+    unsigned constrained = 0;
+    unsigned siblings = 0;
+    for (unsigned n = 0; n < 400; n++) {
+      Literal* q = gen.literal(2);
+      for (bool complementary : {false, true}) {
+        ResultIt it = index.getUnificationsWithConstraints(q, complementary, true);
+        Clashes previous;
+        while (it.hasNext()) {
+          SLQueryResult r = it.next();
+          // a propositional root binds nothing and carries no stack
+          ASSERT_TRUE(r.constraints || q->arity() == 0);
+          Clashes recorded;
+          for (unsigned k = 0; r.constraints && k < r.constraints->size(); k++) {
+            const MismatchConstraint& c = (*r.constraints)[k];
+            addClash(recorded, r.substitution->applyTo(c.first.first, c.first.second),
+                     r.substitution->applyTo(c.second.first, c.second.second));
+          }
+          bool matched = false;
+          for (bool swapped : {false, true}) {
+            if (swapped && !q->isEquality()) {
+              continue;
+            }
+            Clashes found;
+            for (unsigned i = 0; i < q->arity(); i++) {
+              clashesOf(r.substitution->applyToQuery(*q->nthArgument(i)),
+                        r.substitution->applyToResult(*r.literal->nthArgument(swapped ? 1 - i : i)), found);
+            }
+            matched = matched || found == recorded;
+          }
+          EXPECT_TRUE(matched) << q->toString() << " with " << r.literal->toString() << ": "
+                               << recorded.size() << " constraints";
+          constrained += recorded.empty() ? 0 : 1;
+          siblings += !previous.empty() && recorded != previous ? 1 : 0;
+          previous = recorded;
+        }
+      }
+    }
+    // the draws must meet constraints, and results next to each other with
+    // different ones
+    EXPECT_GT(constrained, 100u);
+    EXPECT_GT(siblings, 50u);
   });
 }
 

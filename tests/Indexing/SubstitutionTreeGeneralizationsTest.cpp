@@ -12,8 +12,8 @@
 #include "Kernel/Renaming.hpp"
 #include "Kernel/SubstHelper.hpp"
 #include "Kernel/Term.hpp"
-#include "Support/FreshSignature.hpp"
 #include "Support/RandomTerms.hpp"
+#include "Support/SubstitutionTreeFixture.hpp"
 #include "Support/TermText.hpp"
 
 using namespace Kernel;
@@ -23,77 +23,11 @@ using TestSupport::TermText;
 
 namespace {
 
-class SubstitutionTreeGeneralizationsTest : public TestSupport::FreshSignature {
-protected:
-  static TermList t(const std::string& s) { return TermText::term(s); }
-  static Literal* lit(const std::string& s) { return TermText::literal(s); }
-  static unsigned rootOf(Literal* l) { return 2 * l->functor() + (l->polarity() ? 1 : 0); }
-
-  void insert(Literal* l)
-  {
-    ST::BindingMap m;
-    tree->getBindings(Renaming::normalize(l), m);
-    tree->insert(&tree->roots()[rootOf(l)], m, ST::LeafData(nullptr, l));
-  }
-  // A term tree keeps one root per top functor.
-  void insertTerm(TermList term)
-  {
-    ST::BindingMap m;
-    tree->getBindings(Renaming::normalize(term.term()), m);
-    tree->insert(&tree->roots()[term.term()->functor()], m, ST::LeafData(nullptr, nullptr, term));
-  }
-
-  Lib::VirtualIterator<Indexing::SubstitutionTreeQueryResult> generalizations(Literal* q, bool reversed = false,
-                                                                   bool withSubst = true)
-  {
-    ST::Node* root = tree->roots()[rootOf(q)];
-    if (!root) {
-      return Lib::VirtualIterator<Indexing::SubstitutionTreeQueryResult>::getEmpty();
-    }
-    return Lib::VirtualIterator<Indexing::SubstitutionTreeQueryResult>(
-        new ST::FastGeneralizationsIterator(tree.get(), root, q, withSubst, reversed, false, false));
-  }
-  std::multiset<std::string> found(Literal* q, bool reversed = false)
-  {
-    std::multiset<std::string> out;
-    auto it = generalizations(q, reversed);
-    while (it.hasNext()) {
-      out.insert(it.next().first.first->literal->toString().c_str());
-    }
-    return out;
-  }
-
-  static bool hasSkipListNode(ST::Node* root)
-  {
-    std::vector<ST::Node*> todo{root};
-    while (!todo.empty()) {
-      ST::Node* n = todo.back();
-      todo.pop_back();
-      if (n->isLeaf()) {
-        continue;
-      }
-      if (n->algorithm() == 2) {
-        return true;
-      }
-      ST::NodeIterator it = static_cast<ST::IntermediateNode*>(n)->allChildren();
-      while (it.hasNext()) {
-        todo.push_back(*it.next());
-      }
-    }
-    return false;
-  }
-
-  std::unique_ptr<ST> tree = std::make_unique<ST>(1, false);
-};
+class SubstitutionTreeGeneralizationsTest : public TestSupport::SubstitutionTreeFixture<ST::FastGeneralizationsIterator> {};
 
 TEST_F(SubstitutionTreeGeneralizationsTest, FoundEntries)
 {
-  struct Case {
-    std::vector<const char*> stored;
-    const char* query;
-    std::multiset<std::string> expected;
-  };
-  const std::vector<Case> cases = {
+  checkFound({
       {{"p(X0,b)", "p(a,X0)", "p(X0,X1)", "p(X0,X0)", "p(a,c)"}, "p(a,b)", {"p(X0,b)", "p(a,X0)", "p(X0,X1)"}},
       // A query variable is matched only by a stored variable.
       {{"p(X0,X0)", "p(X0,X1)", "p(a,X0)"}, "p(X5,X5)", {"p(X0,X0)", "p(X0,X1)"}},
@@ -108,14 +42,7 @@ TEST_F(SubstitutionTreeGeneralizationsTest, FoundEntries)
       {{"~p(X0,X1)", "q(X0)"}, "p(a,b)", {}},
       // A stored variable numbered beyond the query's size never matches.
       {{"p(X0,X1)"}, "p(X3,X2)", {"p(X0,X1)"}},
-  };
-  for (const Case& c : cases) {
-    tree = std::make_unique<ST>(1, false);
-    for (const char* s : c.stored) {
-      insert(lit(s));
-    }
-    EXPECT_EQ(found(lit(c.query)), c.expected) << c.query;
-  }
+  });
 }
 
 TEST_F(SubstitutionTreeGeneralizationsTest, EqualityInEitherOrder)
@@ -137,7 +64,7 @@ TEST_F(SubstitutionTreeGeneralizationsTest, SubstitutionImagesInTheEntrysOwnNumb
 {
   Literal* stored = lit("p(X7,X3)");
   insert(stored);
-  auto it = generalizations(lit("p(a,b)"));
+  auto it = retrieve(lit("p(a,b)"));
   ASSERT_TRUE(it.hasNext());
   Indexing::SubstitutionTreeQueryResult r = it.next();
   EXPECT_EQ(r.first.first->literal, stored);
@@ -157,12 +84,12 @@ TEST_F(SubstitutionTreeGeneralizationsTest, HasNextIsIdempotentAndLeavesComeWhol
     insert(lit(s));
   }
   std::vector<Literal*> once;
-  auto a = generalizations(lit("p(a,b)"), false, false);
+  auto a = retrieve(lit("p(a,b)"), false, false);
   while (a.hasNext()) {
     once.push_back(a.next().first.first->literal);
   }
   std::vector<Literal*> twice;
-  auto b = generalizations(lit("p(a,b)"), false, false);
+  auto b = retrieve(lit("p(a,b)"), false, false);
   while (b.hasNext() && b.hasNext()) {
     twice.push_back(b.next().first.first->literal);
   }
@@ -179,7 +106,7 @@ TEST_F(SubstitutionTreeGeneralizationsTest, NoMatchingChild)
 {
   insert(lit("p(a,b)"));
   insert(lit("p(c,X0)"));
-  EXPECT_FALSE(generalizations(lit("p(b,b)")).hasNext());
+  EXPECT_FALSE(retrieve(lit("p(b,b)")).hasNext());
 }
 
 TEST_F(SubstitutionTreeGeneralizationsTest, TermQueriesNormaliseTheStoredTerm)
@@ -232,8 +159,8 @@ TEST_F(SubstitutionTreeGeneralizationsTest, InterleavedIteratorsKeepTheirOwnBind
   }
   Literal* q1 = lit("p(a,b)");
   Literal* q2 = lit("p(c,c)");
-  auto a = generalizations(q1);
-  auto b = generalizations(q2);
+  auto a = retrieve(q1);
+  auto b = retrieve(q2);
   int n1 = 0;
   int n2 = 0;
   while (a.hasNext() || b.hasNext()) {
@@ -258,14 +185,7 @@ TEST_F(SubstitutionTreeGeneralizationsTest, InterleavedIteratorsKeepTheirOwnBind
 TEST_F(SubstitutionTreeGeneralizationsTest, AgreesWithAScan)
 {
   TestSupport::RandomTerms gen(23);
-  std::set<Literal*> stored;
-  for (int i = 0; i < 400; i++) {
-    Literal* l = gen.literal(3);
-    if (l->arity() > 0 && stored.insert(l).second) {
-      insert(l);
-    }
-  }
-  std::vector<Literal*> storedList(stored.begin(), stored.end());
+  std::vector<Literal*> storedList = insertRandomLiterals(gen, 400);
   struct Instantiate {
     TestSupport::RandomTerms* gen;
     TermList apply(unsigned v) { return gen->term(TestSupport::RandomTerms::variableSortIndex(v), 1); }
@@ -278,16 +198,12 @@ TEST_F(SubstitutionTreeGeneralizationsTest, AgreesWithAScan)
     if (q->arity() == 0) {
       continue;
     }
-    std::multiset<Literal*> expected;
-    for (Literal* s : storedList) {
-      // The tree files the normalised literal, whose equality sides term
-      // sharing may have put in the other order.
-      if (s->header() == q->header() && MatchingUtils::matchArgs(Renaming::normalize(s), q)) {
-        expected.insert(s);
-      }
-    }
+    // The tree files the normalised literal, whose equality sides term
+    // sharing may have put in the other order.
+    std::multiset<Literal*> expected =
+        scan(storedList, q, [q](Literal* filed) { return MatchingUtils::matchArgs(filed, q); });
     std::multiset<Literal*> got;
-    auto it = generalizations(q);
+    auto it = retrieve(q);
     while (it.hasNext()) {
       Indexing::SubstitutionTreeQueryResult r = it.next();
       Literal* s = r.first.first->literal;
@@ -298,14 +214,10 @@ TEST_F(SubstitutionTreeGeneralizationsTest, AgreesWithAScan)
     ASSERT_EQ(got, expected) << q->toString();
     hits += static_cast<int>(got.size());
     if (q->isEquality()) {
-      std::multiset<Literal*> expectedReversed;
-      for (Literal* s : storedList) {
-        if (s->header() == q->header() && MatchingUtils::matchReversedArgs(Renaming::normalize(s), q)) {
-          expectedReversed.insert(s);
-        }
-      }
+      std::multiset<Literal*> expectedReversed =
+          scan(storedList, q, [q](Literal* filed) { return MatchingUtils::matchReversedArgs(filed, q); });
       std::multiset<Literal*> gotReversed;
-      auto rev = generalizations(q, true);
+      auto rev = retrieve(q, true);
       while (rev.hasNext()) {
         Indexing::SubstitutionTreeQueryResult r = rev.next();
         gotReversed.insert(r.first.first->literal);

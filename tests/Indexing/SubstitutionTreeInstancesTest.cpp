@@ -13,8 +13,8 @@
 #include "Kernel/Renaming.hpp"
 #include "Kernel/SubstHelper.hpp"
 #include "Kernel/Term.hpp"
-#include "Support/FreshSignature.hpp"
 #include "Support/RandomTerms.hpp"
+#include "Support/SubstitutionTreeFixture.hpp"
 #include "Support/TermText.hpp"
 
 using namespace Kernel;
@@ -24,75 +24,11 @@ using TestSupport::TermText;
 
 namespace {
 
-class SubstitutionTreeInstancesTest : public TestSupport::FreshSignature {
-protected:
-  static TermList t(const std::string& s) { return TermText::term(s); }
-  static Literal* lit(const std::string& s) { return TermText::literal(s); }
-  static unsigned rootOf(Literal* l) { return 2 * l->functor() + (l->polarity() ? 1 : 0); }
-
-  void insert(Literal* l)
-  {
-    ST::BindingMap m;
-    tree->getBindings(Renaming::normalize(l), m);
-    tree->insert(&tree->roots()[rootOf(l)], m, ST::LeafData(nullptr, l));
-  }
-  void insertTerm(TermList term)
-  {
-    ST::BindingMap m;
-    tree->getBindings(Renaming::normalize(term.term()), m);
-    tree->insert(&tree->roots()[term.term()->functor()], m, ST::LeafData(nullptr, nullptr, term));
-  }
-
-  Lib::VirtualIterator<Indexing::SubstitutionTreeQueryResult> instances(Literal* q, bool reversed = false)
-  {
-    ST::Node* root = tree->roots()[rootOf(q)];
-    if (!root) {
-      return Lib::VirtualIterator<Indexing::SubstitutionTreeQueryResult>::getEmpty();
-    }
-    return Lib::VirtualIterator<Indexing::SubstitutionTreeQueryResult>(
-        new ST::FastInstancesIterator(tree.get(), root, q, true, reversed, false, false));
-  }
-  std::multiset<std::string> found(Literal* q, bool reversed = false)
-  {
-    std::multiset<std::string> out;
-    auto it = instances(q, reversed);
-    while (it.hasNext()) {
-      out.insert(it.next().first.first->literal->toString().c_str());
-    }
-    return out;
-  }
-
-  static bool hasSkipListNode(ST::Node* root)
-  {
-    std::vector<ST::Node*> todo{root};
-    while (!todo.empty()) {
-      ST::Node* n = todo.back();
-      todo.pop_back();
-      if (n->isLeaf()) {
-        continue;
-      }
-      if (n->algorithm() == 2) {
-        return true;
-      }
-      ST::NodeIterator it = static_cast<ST::IntermediateNode*>(n)->allChildren();
-      while (it.hasNext()) {
-        todo.push_back(*it.next());
-      }
-    }
-    return false;
-  }
-
-  std::unique_ptr<ST> tree = std::make_unique<ST>(1, false);
-};
+class SubstitutionTreeInstancesTest : public TestSupport::SubstitutionTreeFixture<ST::FastInstancesIterator> {};
 
 TEST_F(SubstitutionTreeInstancesTest, FoundEntries)
 {
-  struct Case {
-    std::vector<const char*> stored;
-    const char* query;
-    std::multiset<std::string> expected;
-  };
-  const std::vector<Case> cases = {
+  checkFound({
       {{"p(a,b)", "p(g(X0),b)", "p(X0,b)", "p(a,c)", "p(X0,X1)"}, "p(X0,b)", {"p(a,b)", "p(g(X0),b)", "p(X0,b)"}},
       {{"p(a,a)", "p(g(a),g(a))", "p(a,b)", "p(X0,X0)", "p(X0,X1)"},
        "p(X0,X0)",
@@ -104,14 +40,7 @@ TEST_F(SubstitutionTreeInstancesTest, FoundEntries)
       // A query term against a stored variable is no instance.
       {{"p(X0,X1)", "p(g(X0),X1)"}, "p(g(a),X0)", {}},
       {{"~p(a,b)", "q(a)"}, "p(a,b)", {}},
-  };
-  for (const Case& c : cases) {
-    tree = std::make_unique<ST>(1, false);
-    for (const char* s : c.stored) {
-      insert(lit(s));
-    }
-    EXPECT_EQ(found(lit(c.query)), c.expected) << c.query;
-  }
+  });
 }
 
 TEST_F(SubstitutionTreeInstancesTest, ImagesPerEntryInTheEntrysOwnVariables)
@@ -119,7 +48,7 @@ TEST_F(SubstitutionTreeInstancesTest, ImagesPerEntryInTheEntrysOwnVariables)
   insert(lit("p(g(a),g(a))"));
   insert(lit("p(g(b),g(b))"));
   std::set<TermList> images;
-  auto it = instances(lit("p(X0,X0)"));
+  auto it = retrieve(lit("p(X0,X0)"));
   while (it.hasNext()) {
     Indexing::SubstitutionTreeQueryResult r = it.next();
     EXPECT_TRUE(r.first.second->isIdentityOnResultWhenQueryBound());
@@ -129,7 +58,7 @@ TEST_F(SubstitutionTreeInstancesTest, ImagesPerEntryInTheEntrysOwnVariables)
 
   tree = std::make_unique<ST>(1, false);
   insert(lit("p(X5,X2)"));
-  auto one = instances(lit("p(X1,X0)"));
+  auto one = retrieve(lit("p(X1,X0)"));
   ASSERT_TRUE(one.hasNext());
   Indexing::ResultSubstitutionSP s = one.next().first.second;
   EXPECT_EQ(s->applyToBoundQuery(t("X1")), t("X5"));
@@ -143,7 +72,7 @@ TEST_F(SubstitutionTreeInstancesTest, EntriesOfOneLeafShareTheMemoButNotTheirVar
   insert(lit("p(f(X5),X2)"));
   insert(lit("p(f(X1),X3)"));
   std::multiset<std::string> images;
-  auto it = instances(lit("p(X0,X1)"));
+  auto it = retrieve(lit("p(X0,X1)"));
   while (it.hasNext()) {
     Indexing::ResultSubstitutionSP s = it.next().first.second;
     images.insert(std::string(s->applyToBoundQuery(t("g(X0,X1)")).toString().c_str()));
@@ -199,8 +128,8 @@ TEST_F(SubstitutionTreeInstancesTest, InterleavedIteratorsKeepTheirOwnBindings)
   for (const char* s : {"p(a,a)", "p(b,b)", "p(a,b)"}) {
     insert(lit(s));
   }
-  auto a = instances(lit("p(X0,X0)"));
-  auto b = instances(lit("p(a,X0)"));
+  auto a = retrieve(lit("p(X0,X0)"));
+  auto b = retrieve(lit("p(a,X0)"));
   std::multiset<std::string> imagesA;
   std::multiset<std::string> imagesB;
   while (a.hasNext() || b.hasNext()) {
@@ -244,14 +173,7 @@ TEST_F(SubstitutionTreeInstancesTest, TermQueries)
 TEST_F(SubstitutionTreeInstancesTest, AgreesWithAScan)
 {
   TestSupport::RandomTerms gen(31);
-  std::set<Literal*> stored;
-  for (int i = 0; i < 400; i++) {
-    Literal* l = gen.literal(3);
-    if (l->arity() > 0 && stored.insert(l).second) {
-      insert(l);
-    }
-  }
-  std::vector<Literal*> storedList(stored.begin(), stored.end());
+  std::vector<Literal*> storedList = insertRandomLiterals(gen, 400);
   std::mt19937 rng(9);
   int hits = 0;
   for (int k = 0; k < 400; k++) {
@@ -278,14 +200,10 @@ TEST_F(SubstitutionTreeInstancesTest, AgreesWithAScan)
     if (q->arity() == 0) {
       continue;
     }
-    std::multiset<Literal*> expected;
-    for (Literal* s : storedList) {
-      if (s->header() == q->header() && MatchingUtils::matchArgs(q, Renaming::normalize(s))) {
-        expected.insert(s);
-      }
-    }
+    std::multiset<Literal*> expected =
+        scan(storedList, q, [q](Literal* filed) { return MatchingUtils::matchArgs(q, filed); });
     std::multiset<Literal*> got;
-    auto it = instances(q);
+    auto it = retrieve(q);
     while (it.hasNext()) {
       Indexing::SubstitutionTreeQueryResult r = it.next();
       Literal* s = r.first.first->literal;
@@ -302,14 +220,10 @@ TEST_F(SubstitutionTreeInstancesTest, AgreesWithAScan)
     ASSERT_EQ(got, expected) << q->toString();
     hits += static_cast<int>(got.size());
     if (q->isEquality()) {
-      std::multiset<Literal*> expectedReversed;
-      for (Literal* s : storedList) {
-        if (s->header() == q->header() && MatchingUtils::matchReversedArgs(q, Renaming::normalize(s))) {
-          expectedReversed.insert(s);
-        }
-      }
+      std::multiset<Literal*> expectedReversed =
+          scan(storedList, q, [q](Literal* filed) { return MatchingUtils::matchReversedArgs(q, filed); });
       std::multiset<Literal*> gotReversed;
-      auto rev = instances(q, true);
+      auto rev = retrieve(q, true);
       while (rev.hasNext()) {
         gotReversed.insert(rev.next().first.first->literal);
       }

@@ -46,11 +46,29 @@ protected:
     return out;
   }
 
-  static TermList intConstant(const char* name)
+  static TermList constantOfSort(const char* name, unsigned sort)
   {
     unsigned f = Lib::env.signature->addFunction(name, 0);
-    Lib::env.signature->getFunction(f)->setType(OperatorType::getConstantsType(Sorts::SRT_INTEGER));
+    Lib::env.signature->getFunction(f)->setType(OperatorType::getConstantsType(sort));
     return TermList(Term::createConstant(f));
+  }
+  static TermList intConstant(const char* name) { return constantOfSort(name, Sorts::SRT_INTEGER); }
+
+  // The children childBySort yields for q, in order.
+  static std::vector<TermList> bySort(ST::IntermediateNode* n, TermList q)
+  {
+    std::vector<TermList> out;
+    ST::NodeIterator it = n->childBySort(q);
+    while (it.hasNext()) {
+      out.push_back((*it.next())->term);
+    }
+    return out;
+  }
+  static void removeChild(ST::IntermediateNode* n, TermList term)
+  {
+    ST::Node* gone = *n->childByTop(term, false);
+    n->remove(term);
+    delete gone;
   }
 
   static Clause* numberedClause(unsigned number, Literal* lit)
@@ -354,6 +372,73 @@ TEST_F(SubstitutionTreeNodesTest, ChildBySortAfterConversion)
   *n->childByTop(f, true) = ST::createLeaf(f);
   EXPECT_EQ(bySort(g), (std::vector<TermList>{f, h}));
   delete n;
+}
+
+// User sorts are numbered from the end of the record's array on: the first
+// one is exactly one past it. Their children, like those of $i, are never
+// recorded, never yielded, and their removal touches no record; only the
+// $int children are reached by sort, and only on nodes with a record.
+TEST_F(SubstitutionTreeNodesTest, ChildBySortLeavesUserSortsOut)
+{
+  unsigned u = Lib::env.sorts->addSort("u", false);
+  unsigned v = Lib::env.sorts->addSort("v", false);
+  ASSERT_EQ(u, ST::ChildBySortHelper::SORTS);
+  ASSERT_GT(v, u);
+  TermList f = intConstant("f"), g = intConstant("g"), h = intConstant("h");
+  TermList u1 = constantOfSort("u1", u), u2 = constantOfSort("u2", u);
+  TermList v1 = constantOfSort("v1", v), v2 = constantOfSort("v2", v);
+  TermList a = t("a"), b = t("b");
+
+  struct Case {
+    const char* kind;
+    bool withSorts;
+    bool converted;
+    std::vector<TermList> forG;      // childBySort(g) with every child in
+    std::vector<TermList> forGNoF;   // and once f has gone
+  };
+  const std::vector<Case> cases = {
+      {"array node with sorts", true, false, {h, f}, {h}},
+      {"skip-list node with sorts", true, true, {f, h}, {h}},
+      {"array node", false, false, {}, {}},
+      {"skip-list node", false, true, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ST::IntermediateNode* n = ST::createIntermediateNode(0, c.withSorts);
+    for (TermList x : {f, h, u1, v1}) {
+      *n->childByTop(x, true) = ST::createLeaf(x);
+    }
+    if (c.converted) {
+      ST::ensureIntermediateNodeEfficiency(&n);
+      ASSERT_EQ(n->algorithm(), 2);
+      *n->childByTop(a, true) = ST::createLeaf(a);
+    }
+    ASSERT_EQ(n->withSorts(), c.withSorts);
+    ASSERT_EQ(n->childBySortHelper != nullptr, c.withSorts);
+    if (ST::ChildBySortHelper* rec = n->childBySortHelper) {
+      for (unsigned s = 0; s < ST::ChildBySortHelper::SORTS; s++) {
+        size_t expected = s == Sorts::SRT_INTEGER ? 2 : 0;
+        EXPECT_EQ(rec->_terms[s].size(), expected) << "sort " << s;
+        EXPECT_EQ(static_cast<size_t>(rec->_functors[s].size()), expected) << "sort " << s;
+      }
+    }
+    EXPECT_EQ(bySort(n, g), c.forG);
+    // other tops of the query's own sort are present, and still not yielded
+    for (TermList q : {u2, v2, b}) {
+      EXPECT_TRUE(bySort(n, q).empty()) << q.toString();
+    }
+    // registration from outside the insertion path records nothing either
+    n->mightExistAsTop(u2);
+    n->mightExistAsTop(v2);
+    EXPECT_TRUE(bySort(n, u1).empty());
+
+    removeChild(n, u1);
+    removeChild(n, v1);
+    EXPECT_EQ(bySort(n, g), c.forG) << "a user-sort removal leaves the record";
+    removeChild(n, f);
+    EXPECT_EQ(bySort(n, g), c.forGNoF);
+    delete n;
+  }
 }
 
 TEST_F(SubstitutionTreeNodesTest, SplitPutsANodeAbove)
