@@ -26,7 +26,9 @@ class Index;
 class LiteralIndexingStructure;
 
 // Engines request and release indices by these numbers; 0 and 12 name none.
-enum IndexType {
+// The fixed underlying type makes any number a value, so that one naming no
+// type can be refused.
+enum IndexType : unsigned {
   GENERATING_LITERAL_INDEX = 1,
   SIMPLIFYING_LITERAL_INDEX = 2,
   SIMPLIFYING_UNIT_CLAUSE_INDEX = 3,
