@@ -30,8 +30,7 @@ public:
   // still holds find their subscriptions cut.
   virtual ~SaturationAlgorithm();
 
-  // Process-wide: the algorithm of the proof run in progress, or null; the
-  // literal selectors read it, as they are built before any algorithm.
+  // Process-wide: the running algorithm or null, for the literal selectors built before it.
   static SaturationAlgorithm* s_instance;
 
   // ---- what the indices are built with
