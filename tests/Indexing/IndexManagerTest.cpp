@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "Indexing/Index.hpp"
@@ -97,14 +98,19 @@ std::string invalidOperationText(const std::function<void()>& op)
 
 struct TypeCase {
   IndexType type;
-  bool generating; // attached to the generating container, else the simplifying one
+  const std::type_info& cls;
+  bool generating;  // attached to the generating container, else the simplifying one
+  unsigned entries; // stored of p(a) and a = b | q(f(a)), one literal selected in each
 };
 
 const TypeCase literalTypes[] = {
-    {GENERATING_LITERAL_INDEX, true},          {SIMPLIFYING_LITERAL_INDEX, false},
-    {SIMPLIFYING_UNIT_CLAUSE_INDEX, false},     {GENERATING_UNIT_CLAUSE_INDEX, true},
-    {GENERATING_NON_UNIT_CLAUSE_INDEX, true},   {FW_SUBS_SIMPLIFYING_LITERAL_INDEX, false},
-    {FSD_LITERAL_INDEX, false},
+    {GENERATING_LITERAL_INDEX, typeid(GeneratingLiteralIndex), true, 2},
+    {SIMPLIFYING_LITERAL_INDEX, typeid(SimplifyingLiteralIndex), false, 3},
+    {SIMPLIFYING_UNIT_CLAUSE_INDEX, typeid(UnitClauseLiteralIndex), false, 1},
+    {GENERATING_UNIT_CLAUSE_INDEX, typeid(UnitClauseLiteralIndex), true, 1},
+    {GENERATING_NON_UNIT_CLAUSE_INDEX, typeid(NonUnitClauseLiteralIndex), true, 2},
+    {FW_SUBS_SIMPLIFYING_LITERAL_INDEX, typeid(FwSubsSimplifyingLiteralIndex), false, 1},
+    {FSD_LITERAL_INDEX, typeid(FSDLiteralIndex), false, 1},
 };
 
 // Requests share one index fed by its own container only; after the last
@@ -124,14 +130,14 @@ TEST_F(IndexManagerTest, RequestsShareOneIndexUntilTheLastRelease)
     Index* first = m.request(row.type);
     Index* second = m.request(row.type);
     ASSERT_EQ(first, second);
-    ASSERT_NE(dynamic_cast<LiteralIndex*>(first), nullptr);
+    ASSERT_TRUE(typeid(*first) == row.cls) << typeid(*first).name();
     other.add(unit);
     other.add(pair);
     EXPECT_EQ(entries(first), 0u);
     own.add(unit);
     own.add(pair);
     unsigned seen = entries(first);
-    EXPECT_GT(seen, 0u);
+    EXPECT_EQ(seen, row.entries);
 
     m.release(row.type);
     ASSERT_TRUE(m.contains(row.type));
