@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <random>
 #include <map>
 #include <set>
 #include <sstream>
@@ -436,6 +438,79 @@ TEST_F(CodeTreeClauseTest, LiteralRecords)
   EXPECT_EQ((*li.flatTerm)[0].number(), 2 * (*cl)[0]->functor() + 1);
   opp.dispose();
   li.dispose();
+}
+
+} // namespace
+
+namespace {
+
+// A leak inside the allocator's pages shows as memory that keeps growing
+// over cycles that store, query and remove everything.
+TEST_F(CodeTreeClauseTest, StoringAndRemovingEverythingGivesTheMemoryBack)
+{
+  TestSupport::RandomTerms rt(4, 3, 2);
+  std::vector<Clause*> clauses;
+  for (unsigned i = 0; i < 600; i++) {
+    clauses.push_back(rt.clause(i % 40 == 0 ? 0 : 1 + rt.pick(5), 2));
+  }
+  std::vector<Clause*> queries;
+  for (unsigned i = 0; i < 30; i++) {
+    queries.push_back(cleanQuery(rt.literals(4, 1)));
+  }
+  auto cycle = [&](unsigned round) {
+    ClauseCodeTree tree;
+    for (Clause* c : clauses) {
+      tree.insert(c);
+    }
+    for (Clause* q : queries) {
+      query(tree, q, true);
+    }
+    std::vector<Clause*> order = clauses;
+    std::shuffle(order.begin(), order.end(), std::mt19937(round));
+    for (Clause* c : order) {
+      tree.remove(c);
+    }
+    EXPECT_TRUE(tree.isEmpty());
+  };
+  for (unsigned r = 0; r < 3; r++) {
+    cycle(r);
+  }
+  size_t used = Lib::Allocator::getUsedMemory();
+  for (unsigned r = 3; r < 40; r++) {
+    cycle(r);
+  }
+  EXPECT_EQ(Lib::Allocator::getUsedMemory(), used);
+}
+
+} // namespace
+
+namespace {
+
+// q(X) | p(X) and q(X) | p(Y) share all code but p's literal end: removing
+// the first turns that literal end into a fail that keeps its alternative,
+// and its record must go with it.
+TEST_F(CodeTreeClauseTest, ALiteralEndTurnedIntoAFailGivesItsRecordBack)
+{
+  Clause* a = parsed({"q(X0)", "p(X0)"});
+  Clause* b = parsed({"q(X0)", "p(X1)"});
+  Clause* q = parsed({"q(a)", "p(b)"});
+  auto cycle = [&]() {
+    ClauseCodeTree tree;
+    tree.insert(a);
+    tree.insert(b);
+    tree.remove(a);
+    std::map<Clause*, int> got = query(tree, q, false);
+    EXPECT_EQ(got.size(), 1u);
+    EXPECT_TRUE(got.count(b));
+    tree.remove(b);
+    EXPECT_TRUE(tree.isEmpty());
+  };
+  cycle();
+  size_t used = Lib::Allocator::getUsedMemory();
+  for (unsigned r = 0; r < 3000; r++) {
+    cycle();
+  }
+  EXPECT_EQ(Lib::Allocator::getUsedMemory(), used);
 }
 
 } // namespace

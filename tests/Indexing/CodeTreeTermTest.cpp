@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -431,6 +433,45 @@ TEST_F(CodeTreeSearchStructTest, TheFourthGroundTermAlternativeIsCompressed)
     tree.remove(*infos[i]);
   }
   EXPECT_TRUE(tree.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The allocator's pages are not seen by a leak checker: a leak shows as
+// memory that keeps growing over cycles that store and remove everything.
+TEST_F(CodeTreeTermTest, StoringAndRemovingEverythingGivesTheMemoryBack)
+{
+  TestSupport::RandomTerms rt(9, 8, 3);
+  std::vector<TermList> terms;
+  for (unsigned i = 0; i < 3000; i++) {
+    terms.push_back(i % 50 == 0 ? rt.variable(0) : rt.anyTerm(3));
+  }
+  Literal* l = L("p(a)");
+  auto cycle = [&](unsigned round) {
+    CodeTreeTIS tis;
+    for (TermList t : terms) {
+      tis.insert(t, l, nullptr);
+    }
+    for (unsigned i = 0; i < 50; i++) {
+      generalizations(tis, terms[i]);
+    }
+    std::vector<TermList> order = terms;
+    std::shuffle(order.begin(), order.end(), std::mt19937(round));
+    for (TermList t : order) {
+      tis.remove(t, l, nullptr);
+    }
+    EXPECT_TRUE(tis.tree.isEmpty());
+  };
+  for (unsigned r = 0; r < 3; r++) {
+    cycle(r);
+  }
+  size_t used = Lib::Allocator::getUsedMemory();
+  for (unsigned r = 3; r < 40; r++) {
+    cycle(r);
+  }
+  EXPECT_EQ(Lib::Allocator::getUsedMemory(), used);
 }
 
 } // namespace
