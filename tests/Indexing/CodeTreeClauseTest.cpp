@@ -514,3 +514,46 @@ TEST_F(CodeTreeClauseTest, ALiteralEndTurnedIntoAFailGivesItsRecordBack)
 }
 
 } // namespace
+
+namespace {
+
+// The one block a stored clause adds, hung below the op it branches at.
+CodeTree::CodeBlock* onlyBranch(CodeTree& tree)
+{
+  CodeTree::CodeBlock* entry = tree.entryBlock;
+  CodeTree::CodeBlock* found = nullptr;
+  for (size_t i = 0; i < entry->length; i++) {
+    if (entry->ops[i].alternative()) {
+      EXPECT_EQ(found, nullptr) << "more than one branch";
+      found = CodeTree::firstOpToCodeBlock(entry->ops[i].alternative());
+    }
+  }
+  return found;
+}
+
+TEST_F(CodeTreeClauseTest, WhatAnInsertionShares)
+{
+  {
+    // every literal already there along one path: only the success is new
+    ClauseCodeTree tree;
+    tree.insert(parsed({"p(X0)", "q(X0,a)"}));
+    tree.insert(parsed({"q(X3,a)", "p(X3)"}));
+    CodeTree::CodeBlock* branch = onlyBranch(tree);
+    ASSERT_NE(branch, nullptr);
+    EXPECT_EQ(branch->length, 1u);
+    EXPECT_TRUE(branch->ops[0].isSuccess());
+  }
+  {
+    // q(Y) after p(X) shares its literal end (clause-wide variable 1 in
+    // both), so p(X) | q(Y) | s branches only at s
+    ClauseCodeTree tree;
+    tree.insert(parsed({"p(X0)", "q(X1)", "r"}));
+    tree.insert(parsed({"s", "q(X5)", "p(X4)"}));
+    CodeTree::CodeBlock* branch = onlyBranch(tree);
+    ASSERT_NE(branch, nullptr);
+    EXPECT_EQ(branch->length, 3u); // s, its literal end, the success
+    EXPECT_EQ(query(tree, parsed({"p(a)", "q(b)", "s"}), false).size(), 1u);
+  }
+}
+
+} // namespace

@@ -475,3 +475,56 @@ TEST_F(CodeTreeTermTest, StoringAndRemovingEverythingGivesTheMemoryBack)
 }
 
 } // namespace
+
+namespace {
+
+// What removal frees and what it only cuts off, for items sharing a prefix.
+TEST_F(CodeTreeTermTest, RemovalFreesTailsAndCutsSharedCode)
+{
+  Literal* l = L("p(a)");
+  Literal* l2 = L("p(b)");
+  TermList fa = T("f(a)");
+  TermList fb = T("f(b)");
+  {
+    // the second item's tail block goes, and the link to it with it
+    CodeTreeTIS tis;
+    tis.insert(fa, l, nullptr);
+    tis.insert(fb, l, nullptr);
+    CodeTree::CodeOp* aCheck = tis.tree.getEntryPoint() + 1;
+    ASSERT_NE(aCheck->alternative(), nullptr);
+    tis.remove(fb, l, nullptr);
+    EXPECT_EQ(aCheck->alternative(), nullptr);
+    EXPECT_EQ(generalizations(tis, fa).size(), 1u);
+  }
+  {
+    // removing the first cuts its code at the branching point and frees
+    // nothing; the second stays findable
+    CodeTreeTIS tis;
+    tis.insert(fa, l, nullptr);
+    tis.insert(fb, l, nullptr);
+    CodeTree::CodeBlock* entry = tis.tree.entryBlock;
+    tis.remove(fa, l, nullptr);
+    EXPECT_EQ(tis.tree.entryBlock, entry);
+    EXPECT_TRUE((tis.tree.getEntryPoint() + 1)->isFail());
+    EXPECT_TRUE(generalizations(tis, fa).empty());
+    EXPECT_EQ(generalizations(tis, fb).size(), 1u);
+    tis.remove(fb, l, nullptr);
+    EXPECT_TRUE(tis.tree.isEmpty());
+  }
+  {
+    // two copies: the later one's success block hangs below the first
+    // success and goes when the later copy is removed
+    CodeTreeTIS tis;
+    tis.insert(fa, l, nullptr);
+    tis.insert(fa, l2, nullptr);
+    CodeTree::CodeOp* success = tis.tree.getEntryPoint() + 2;
+    ASSERT_TRUE(success->isSuccess());
+    ASSERT_NE(success->alternative(), nullptr);
+    EXPECT_EQ(CodeTree::firstOpToCodeBlock(success->alternative())->length, 1u);
+    tis.remove(fa, l2, nullptr);
+    EXPECT_EQ(success->alternative(), nullptr);
+    EXPECT_EQ(generalizations(tis, fa).size(), 1u);
+  }
+}
+
+} // namespace
