@@ -314,11 +314,17 @@ public:
   CodeOp* getEntryPoint() const { return isEmpty() ? nullptr : &entryBlock->ops[0]; }
 
   // ---- state
-  void (*destroyHook)(CodeOp* op); // the destroy hook, may be null
-  bool isClauseTree;                  // removal frees ILStructs; successes fail in removal
+  // Called for every instruction of every block the destructor frees; set
+  // by the subclass to free what its instructions own. May be null.
+  void (*destroyHook)(CodeOp* op);
+  // Clause mode: removal frees the ILStructs of freed literal ends, and the
+  // removal interpreter stops only at literal ends.
+  bool isClauseTree;
+  // Query counter of the clause tree; the per-query state of a literal end
+  // is valid while its stamp equals this.
   unsigned timeStamp;
-  unsigned maxVarCount; // variable slots a matcher provides; only grows
-  CodeBlock* entryBlock;
+  unsigned maxVarCount;  // variable slots a matcher provides; at least 1, only grows
+  CodeBlock* entryBlock; // where matching starts; null while empty; never a search structure
 
 private:
   void freeBlock(CodeBlock* block);
