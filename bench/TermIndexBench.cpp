@@ -18,7 +18,7 @@
  * usage: TermIndexBench [library-root [only workloads whose name holds this]]
  */
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -47,7 +47,17 @@ using namespace Kernel;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// CPU time of the process: the machine may be shared, and wall time would
+// charge other processes' work to whichever side ran meanwhile.
+struct Clock {
+  using time_point = double;
+  static double now()
+  {
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+  }
+};
 
 constexpr unsigned QUERIES = 200;
 constexpr double MIN_TIMED_SECONDS = 0.3;
@@ -59,7 +69,7 @@ const char* const KIND_NAMES[] = {"unification", "generalization", "instance"};
 
 double since(Clock::time_point start)
 {
-  return std::chrono::duration<double>(Clock::now() - start).count();
+  return Clock::now() - start;
 }
 
 // ---------------------------------------------------------------- entries
@@ -299,11 +309,11 @@ void measure(const Workload<E, Q>& w)
       });
     };
     auto runScan = [&](const std::vector<Q>& qs) {
-      auto start = Clock::now();
-      for (const Q& q : qs) {
-        Side::scan(w.entries, kind, q);
-      }
-      return qs.size() / since(start);
+      return perSecond(qs.size(), [&] {
+        for (const Q& q : qs) {
+          Side::scan(w.entries, kind, q);
+        }
+      });
     };
     char label[96];
     std::snprintf(label, sizeof label, "%s, all %zu queries", KIND_NAMES[kind], all.size());

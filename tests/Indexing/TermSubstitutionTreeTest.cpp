@@ -405,6 +405,14 @@ TEST_F(TermSubstitutionTreeTest, SharedUnifierFollowsTheIterator)
   EXPECT_NE(first.substitution->applyToResult(TermList(1, false)), q);
   EXPECT_FALSE(it.hasNext());
   EXPECT_NE(second.substitution->applyToResult(TermList(2, false)), q);
+
+  // left in the middle: the iterator lets its unifier go bound (the
+  // sanitizer build sees a leak or a stale use)
+  {
+    ResultIt half = tree.getUnifications(q, true);
+    ASSERT_TRUE(half.hasNext());
+    EXPECT_EQ(half.next().substitution->applyToQuery(q), q);
+  }
 }
 
 // What an instance result's substitution makes of query-side terms.
