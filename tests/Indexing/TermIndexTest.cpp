@@ -1,11 +1,13 @@
 #include "Indexing/TermIndex.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -17,8 +19,11 @@
 #include "Kernel/RobSubstitution.hpp"
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
+#include "Runtime/TimeCounter.hpp"
+#include "Runtime/Timer.hpp"
 #include "Saturation/ClauseContainer.hpp"
 #include "Shell/Options.hpp"
+#include "Support/FreshProcess.hpp"
 #include "Support/FreshSignature.hpp"
 #include "Support/RandomTerms.hpp"
 #include "Support/TermText.hpp"
@@ -363,6 +368,48 @@ TEST_F(TermIndexTest, ClausesThroughTheContainerAgreeWithAScan)
     }
     EXPECT_TRUE(emptyTree(*tree)) << kind.name;
   }
+}
+
+// Every change of this structure takes 10 ms of the stopped clock.
+class SlowStructure : public Indexing::TermIndexingStructure {
+public:
+  void insert(TermList, Literal*, Clause*) override { Lib::timer_sigalrm_counter = Lib::timer_sigalrm_counter + 10; }
+  void remove(TermList, Literal*, Clause*) override { Lib::timer_sigalrm_counter = Lib::timer_sigalrm_counter + 10; }
+};
+
+// Whether counters measure is settled once per process, hence the fresh one.
+TEST_F(TermIndexTest, MaintenanceIsTimedUnderItsUnit)
+{
+  TestSupport::inFreshProcess([&]() {
+    Lib::env.options->set(vstring("time_statistics"), vstring("on"));
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGALRM);
+    sigprocmask(SIG_BLOCK, &set, nullptr);
+    Lib::env.timer->reset();
+    Lib::timer_sigalrm_counter = 0;
+    Lib::env.timer->start();
+
+    FixedOrdering ord(Ordering::GREATER);
+    // rewritable: f(g(a)), g(a), a; sides: f(g(a)); proper subterms: those
+    // three and b
+    Clause* c = clauseOf({"f(g(a)) = b"}, 1);
+    std::vector<std::unique_ptr<TermIndex>> indices;
+    indices.emplace_back(new Indexing::SuperpositionSubtermIndex(new SlowStructure(), ord));
+    indices.emplace_back(new Indexing::SuperpositionLHSIndex(new SlowStructure(), ord, *Lib::env.options));
+    indices.emplace_back(new Indexing::DemodulationSubtermIndex(new SlowStructure()));
+    for (auto& index : indices) {
+      index->handleClause(c, true);
+      index->handleClause(c, false);
+    }
+    std::ostringstream report;
+    Lib::TimeCounter::printReport(report);
+    for (const char* line : {"backward superposition index maintenance: 0.060 s\n",
+                             "forward superposition index maintenance: 0.020 s\n",
+                             "backward demodulation index maintenance: 0.080 s\n"}) {
+      EXPECT_NE(report.str().find(line), std::string::npos) << line << report.str();
+    }
+  });
 }
 
 } // namespace
