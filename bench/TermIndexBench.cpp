@@ -453,6 +453,8 @@ Workload<E, Q> fromPool(const char* name, const std::vector<E>& pool, size_t n, 
 
 int main(int argc, char** argv)
 {
+  // the program's own time limit would end the run part-way
+  Lib::env.options->set(vstring("time_limit"), vstring("0"));
   std::string root;
   if (argc > 2) {
     only = argv[2];
