@@ -2,6 +2,8 @@
 
 #include "Indexing/LiteralIndex.hpp"
 #include "Indexing/LiteralSubstitutionTree.hpp"
+#include "Indexing/TermIndex.hpp"
+#include "Indexing/TermSubstitutionTree.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Saturation/SaturationAlgorithm.hpp"
@@ -128,6 +130,19 @@ Index* IndexManager::create(IndexType t)
   case GENERATING_NON_UNIT_CLAUSE_INDEX:
     res = new NonUnitClauseLiteralIndex(new LiteralSubstitutionTree(), false);
     generating = true;
+    break;
+  case SUPERPOSITION_SUBTERM_INDEX:
+    res = new SuperpositionSubtermIndex(new TermSubstitutionTree(useConstraints), _alg->getOrdering());
+    generating = true;
+    break;
+  case SUPERPOSITION_LHS_INDEX:
+    res = new SuperpositionLHSIndex(new TermSubstitutionTree(useConstraints), _alg->getOrdering(),
+                                    _alg->getOptions());
+    generating = true;
+    break;
+  case DEMODULATION_SUBTERM_INDEX:
+    res = new DemodulationSubtermIndex(new TermSubstitutionTree());
+    generating = false;
     break;
   case FW_SUBS_SIMPLIFYING_LITERAL_INDEX:
     res = new FwSubsSimplifyingLiteralIndex(new LiteralSubstitutionTree());

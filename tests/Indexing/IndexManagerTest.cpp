@@ -11,6 +11,7 @@
 #include "Indexing/Index.hpp"
 #include "Indexing/LiteralIndex.hpp"
 #include "Indexing/LiteralSubstitutionTree.hpp"
+#include "Indexing/TermIndex.hpp"
 #include "Kernel/Clause.hpp"
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
@@ -163,6 +164,49 @@ TEST_F(IndexManagerTest, RequestsShareOneIndexUntilTheLastRelease)
   }
 }
 
+unsigned termEntries(Index* index)
+{
+  unsigned n = 0;
+  for (auto it = dynamic_cast<TermIndex*>(index)->getUnifications(Kernel::TermList(0, false), false); it.hasNext();
+       it.next()) {
+    n++;
+  }
+  return n;
+}
+
+// The term index types: their classes, and only their own container feeds them.
+TEST_F(IndexManagerTest, TermIndexTypes)
+{
+  struct Case {
+    IndexType type;
+    const std::type_info& cls;
+    bool generating;
+  } cases[] = {
+      {SUPERPOSITION_SUBTERM_INDEX, typeid(SuperpositionSubtermIndex), true},
+      {SUPERPOSITION_LHS_INDEX, typeid(SuperpositionLHSIndex), true},
+      {DEMODULATION_SUBTERM_INDEX, typeid(DemodulationSubtermIndex), false},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.type);
+    TestSaturationAlgorithm alg;
+    IndexManager& m = *alg.getIndexManager();
+    Clause* c = clauseOf({"f(a) = b", "q(f(a))"}, 1);
+    TestSupport::PlainClauseContainer& own = row.generating ? alg.generating : alg.simplifying;
+    TestSupport::PlainClauseContainer& other = row.generating ? alg.simplifying : alg.generating;
+    Index* index = m.request(row.type);
+    ASSERT_TRUE(typeid(*index) == row.cls) << typeid(*index).name();
+    other.add(c);
+    EXPECT_EQ(termEntries(index), 0u);
+    own.add(c);
+    EXPECT_GT(termEntries(index), 0u);
+    own.remove(c);
+    EXPECT_EQ(termEntries(index), 0u);
+    m.release(row.type);
+    EXPECT_FALSE(m.contains(row.type));
+    c->destroy();
+  }
+}
+
 TEST_F(IndexManagerTest, TheManagerHoldsTheGeneratingLiteralIndexWhileBound)
 {
   IndexManager m(nullptr);
@@ -298,7 +342,7 @@ TEST_F(IndexManagerTest, UnsupportedTypesThrowAndChangeNothing)
   IndexManager& m = *alg.getIndexManager();
   m.request(SIMPLIFYING_LITERAL_INDEX);
   std::vector<bool> before = heldTypes(m);
-  for (unsigned n : {0u, 6u, 7u, 8u, 9u, 10u, 12u, 14u, 15u, 16u, 17u, 20u, 1000u}) {
+  for (unsigned n : {0u, 9u, 10u, 12u, 14u, 15u, 16u, 17u, 20u, 1000u}) {
     EXPECT_EQ(invalidOperationText([&] { m.request(type(n)); }), "Unsupported IndexType.") << n;
     EXPECT_EQ(heldTypes(m), before) << n;
   }
