@@ -1,0 +1,66 @@
+/*
+ * SaturationAlgorithm: the saturation loop as the index manager and the
+ * literal selectors see it: the ordering and options of the run, the index
+ * manager, and the two clause containers the indices listen to. The loop
+ * variants derive from it and provide the containers.
+ *
+ * The index manager is built after the containers exist (it attaches its
+ * first index at once), by initIndexManager: either a new one owned here,
+ * or one the caller keeps, bound to this algorithm.
+ */
+#ifndef SATURATION_SATURATIONALGORITHM_HPP
+#define SATURATION_SATURATIONALGORITHM_HPP
+
+#include "Indexing/IndexManager.hpp"
+#include "Kernel/Ordering.hpp"
+#include "Runtime/Allocator.hpp"
+#include "Runtime/SmartPtr.hpp"
+#include "Saturation/ClauseContainer.hpp"
+#include "Shell/Options.hpp"
+
+namespace Saturation {
+
+class SaturationAlgorithm {
+public:
+  USE_ALLOCATOR(SaturationAlgorithm)
+
+  SaturationAlgorithm(const SaturationAlgorithm&) = delete;
+  SaturationAlgorithm& operator=(const SaturationAlgorithm&) = delete;
+  // The subclass's containers are gone by now, so the indices the manager
+  // still holds find their subscriptions cut.
+  virtual ~SaturationAlgorithm();
+
+  // Process-wide: the algorithm of the proof run in progress, or null; the
+  // literal selectors read it, as they are built before any algorithm.
+  static SaturationAlgorithm* s_instance;
+
+  // ---- what the indices are built with
+  Kernel::Ordering& getOrdering() const { return *_ordering; }
+  const Shell::Options& getOptions() const { return _opt; }
+  Indexing::IndexManager* getIndexManager() const { return _imgr.ptr(); }
+
+  // ---- the containers the indices attach to
+  virtual ClauseContainer* getGeneratingClauseContainer() { return _generatingContainer; }
+  virtual ClauseContainer* getSimplifyingClauseContainer() = 0;
+
+protected:
+  // generating: the subclass's container, which it keeps alive as long as
+  // the algorithm.
+  SaturationAlgorithm(const Shell::Options& opt, Lib::SmartPtr<Kernel::Ordering> ordering,
+                      ClauseContainer* generating);
+
+  // Gives the algorithm its index manager once the containers exist: a new
+  // one owned here when provided is null, else provided, which stays its
+  // owner's and is bound to this algorithm.
+  void initIndexManager(Indexing::IndexManager* provided);
+
+private:
+  const Shell::Options& _opt;
+  Lib::SmartPtr<Kernel::Ordering> _ordering;
+  Lib::SmartPtr<Indexing::IndexManager> _imgr; // counted when owned, uncounted when provided
+  ClauseContainer* _generatingContainer;       // the subclass's
+};
+
+} // namespace Saturation
+
+#endif
