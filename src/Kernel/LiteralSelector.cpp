@@ -8,6 +8,7 @@
 
 #include "Kernel/BestLiteralSelector.hpp"
 #include "Kernel/ELiteralSelector.hpp"
+#include "Kernel/LookaheadLiteralSelector.hpp"
 #include "Kernel/MaximalLiteralSelector.hpp"
 #include "Kernel/Ordering.hpp"
 #include "Kernel/Signature.hpp"
@@ -46,8 +47,14 @@ LiteralSelector* LiteralSelector::getSelector(const Ordering& ordering, const Sh
     res = new CompleteBestLiteralSelector<Chain10>(ordering, options);
     break;
   case 11:
-  case 1011:
-    Lib::notAvailableYet("Look-ahead selection (option selection 11 or 1011)");
+  case 1011: {
+    bool complete = number == 11;
+    // the delay selector keeps the plain polarity whatever the sign
+    LiteralSelector* delay =
+        options.lookahaedDelay() != 0 ? getSelector(ordering, options, complete ? 10 : 1010) : nullptr;
+    res = new LookaheadLiteralSelector(complete, ordering, options, delay);
+    break;
+  }
   case 20:
   case 21:
   case 22:

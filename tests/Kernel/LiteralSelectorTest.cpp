@@ -140,7 +140,7 @@ TEST_F(LiteralSelectorTest, SelectorsByNumber)
   }
 }
 
-TEST_F(LiteralSelectorTest, NumbersOutsideTheTableAndLookAhead)
+TEST_F(LiteralSelectorTest, NumbersOutsideTheTable)
 {
   TableOrdering ord;
   for (int n : {5, 12, 1005, -5, -12, -1005, 9, 23, 36, 1001, 1011 + 1, INT_MIN}) {
@@ -149,14 +149,6 @@ TEST_F(LiteralSelectorTest, NumbersOutsideTheTableAndLookAhead)
       ADD_FAILURE() << n;
     } catch (const Lib::InvalidOperationException& e) {
       EXPECT_EQ("Undefined selection function", e.msg()) << n;
-    }
-  }
-  for (int n : {11, 1011, -11, -1011}) {
-    try {
-      selector(ord, n);
-      ADD_FAILURE() << n;
-    } catch (const Lib::UserErrorException& e) {
-      EXPECT_EQ("Look-ahead selection (option selection 11 or 1011) is not available in this build yet", e.msg()) << n;
     }
   }
 }
@@ -172,8 +164,6 @@ TEST_F(LiteralSelectorTest, TheOptionsNumbersAreTheTablesNumbers)
       built = true;
     } catch (const Lib::InvalidOperationException&) {
       built = false;
-    } catch (const Lib::UserErrorException&) {
-      built = true; // look-ahead: known, not built yet
     }
     EXPECT_EQ(Shell::SelectionOptionValue::isSelectionNumber(n), built) << n;
   }
