@@ -15,6 +15,7 @@
 #include "Kernel/SpassLiteralSelector.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
+#include "Shell/Options.hpp"
 
 namespace Kernel {
 

@@ -61,7 +61,7 @@ IndexManager* runningIndexManager()
     if (!s.errAnnounced) {
       s.errAnnounced = true;
       // the line would otherwise break machine-read output
-      if (Lib::hooks.outputAllowed()) {
+      if (Lib::hooks->outputAllowed()) {
         Lib::env.beginOutput();
         Lib::env.out() << "Using LookaheadLiteralSelector without having an SaturationAlgorithm object\n";
         Lib::env.endOutput();
