@@ -22,6 +22,13 @@ namespace {
 
 class PreprocessTest : public TestSupport::ParsedUnits {
 protected:
+  // the list surgery is seen best with every unit kept
+  void SetUp() override
+  {
+    ParsedUnits::SetUp();
+    setOption("unused_predicate_definition_removal", "off", "on");
+  }
+
   static std::vector<std::string> clausified(const std::string& problem)
   {
     Problem prb(parse(problem));
