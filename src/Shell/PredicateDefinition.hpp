@@ -98,6 +98,7 @@ public:
   void scan(Kernel::Clause* c);
   // Whether head <=> body defines head's predicate; records u if so.
   bool tryGetDef(Kernel::Literal* head, Kernel::Formula* body, Kernel::FormulaUnit* u);
+  // the record of predicate p, as the counts stand
   const PredData& data(unsigned p) const { return _predData[p]; }
 
   // ---- the rewriting
