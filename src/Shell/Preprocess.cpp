@@ -12,10 +12,12 @@
 #include "Shell/CNF.hpp"
 #include "Shell/FOOLElimination.hpp"
 #include "Shell/Flattening.hpp"
+#include "Shell/FunctionDefinition.hpp"
 #include "Shell/NNF.hpp"
 #include "Shell/Naming.hpp"
 #include "Shell/Normalisation.hpp"
 #include "Shell/Options.hpp"
+#include "Shell/PredicateDefinition.hpp"
 #include "Shell/PreprocessingTrace.hpp"
 #include "Shell/Property.hpp"
 #include "Shell/Rectify.hpp"
@@ -56,9 +58,8 @@ void setPhase(Statistics::ExecutionPhase phase) { env.statistics->phase = phase;
 
 // Options that ask for a step whose subsystem this build lacks. Checked
 // before anything runs, so a refused run prints nothing of the pipeline.
-// Steps that are on by default (theory axioms, unused predicate definition
-// removal, function definition elimination of all definitions, equality
-// resolution with deletion of input literals) are left out quietly.
+// Steps that are on by default (theory axioms, equality resolution with
+// deletion of input literals) are left out quietly.
 void checkStepsAvailable(const Options& opt, bool clausify)
 {
   if (opt.guessTheGoal() != Options::GoalGuess::OFF) {
@@ -82,9 +83,6 @@ void checkStepsAvailable(const Options& opt, bool clausify)
     Lib::notAvailableYet("The new clausifier (option newcnf)");
   }
 #endif
-  if (opt.functionDefinitionElimination() == Options::FunctionDefinitionElimination::UNUSED) {
-    Lib::notAvailableYet("Removal of unused function definitions (option function_definition_elimination)");
-  }
   if (opt.inequalitySplitting() != 0) {
     Lib::notAvailableYet("Inequality splitting (option inequality_splitting)");
   }
@@ -148,6 +146,12 @@ void Preprocess::preprocess(Problem& prb)
     preprocess1(prb);
   }
 
+  if (_options.unusedPredicateDefinitionRemoval()) {
+    setPhase(Statistics::UNUSED_PREDICATE_DEFINITION_REMOVAL);
+    log("unused predicate definition removal");
+    PredicateDefinition().removeUnusedDefinitionsAndPurePredicates(prb);
+  }
+
   if (prb.formulasPossible()) {
     log("preprocess 2 (ennf,flatten)");
     preprocess2(prb);
@@ -170,10 +174,19 @@ void Preprocess::preprocess(Problem& prb)
     clausify(prb);
   }
 
-  if (prb.functionDefinitionsPossible() &&
-      _options.functionDefinitionElimination() == Options::FunctionDefinitionElimination::NONE) {
+  if (prb.functionDefinitionsPossible()) {
     setPhase(Statistics::FUNCTION_DEFINITION_ELIMINATION);
     log("function definition elimination");
+    switch (_options.functionDefinitionElimination()) {
+    case Options::FunctionDefinitionElimination::ALL:
+      FunctionDefinition().removeAllDefinitions(prb);
+      break;
+    case Options::FunctionDefinitionElimination::UNUSED:
+      FunctionDefinition::removeUnusedDefinitions(prb);
+      break;
+    case Options::FunctionDefinitionElimination::NONE:
+      break;
+    }
   }
 
   if (trace) {

@@ -13,17 +13,11 @@
 #include "Runtime/Int.hpp"
 #include "Runtime/MultiCounter.hpp"
 #include "Runtime/Stack.hpp"
+#include "Shell/FunctionDefinition.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
 #include "Shell/SubexpressionIterator.hpp"
 #include "Shell/TermAlgebra.hpp"
-
-// The recognition of function definitions belongs to the problem
-// transformations; until they are in the build no unit counts as one.
-#if __has_include("Shell/FunctionDefinition.hpp")
-#include "Shell/FunctionDefinition.hpp"
-#define ZELMARN_FUNCTION_DEFINITIONS 1
-#endif
 
 using namespace Kernel;
 
@@ -145,7 +139,6 @@ void Property::scan(Unit* unit)
     scan(unit->asFormulaUnit());
   }
 
-#ifdef ZELMARN_FUNCTION_DEFINITIONS
   if (!hasFeature(FEAT_FUNCTION_DEFINITIONS)) {
     FunctionDefinition::Def* def = FunctionDefinition::isFunctionDefinition(*unit);
     if (def) {
@@ -153,7 +146,6 @@ void Property::scan(Unit* unit)
       FunctionDefinition::deleteDef(def);
     }
   }
-#endif
 
   Signature* sig = Lib::env.signature;
   Lib::DHSet<int>::Iterator it(*_unitSymbols);

@@ -23,6 +23,13 @@ namespace {
 
 class DeepFormulaTest : public TestSupport::ParsedUnits {
 protected:
+  // every predicate of these problems is pure: removal is tried on its own
+  void SetUp() override
+  {
+    ParsedUnits::SetUp();
+    setOption("unused_predicate_definition_removal", "off", "on");
+  }
+
   // ((...((p | q0) & r0) | q1) & r1 ...), n conjunctions deep, the
   // disjunctions between them
   static std::string deepProblem(unsigned n)
@@ -60,6 +67,12 @@ TEST_F(DeepFormulaTest, NewClausifierGetsThrough)
 {
   setOption("newcnf", "on", "off");
   EXPECT_EQ(clauseCount(deepProblem(depth)), 50001u);
+}
+
+TEST_F(DeepFormulaTest, PurePredicateRemovalGetsThrough)
+{
+  setOption("unused_predicate_definition_removal", "on", "on");
+  EXPECT_EQ(clauseCount(deepProblem(depth)), 0u);
 }
 
 // a non-ground term: variables are renamed all the way down

@@ -38,6 +38,8 @@ protected:
   {
     setOption("newcnf", newcnf ? "on" : "off", "off");
     setOption("naming", naming, "8");
+    // pure predicates would leave little of the clause sets to compare
+    setOption("unused_predicate_definition_removal", "off", "on");
     FreshTables tables;
     std::istringstream in(text);
     Outcome res;

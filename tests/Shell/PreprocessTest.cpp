@@ -22,6 +22,13 @@ namespace {
 
 class PreprocessTest : public TestSupport::ParsedUnits {
 protected:
+  // the list surgery is seen best with every unit kept
+  void SetUp() override
+  {
+    ParsedUnits::SetUp();
+    setOption("unused_predicate_definition_removal", "off", "on");
+  }
+
   static std::vector<std::string> clausified(const std::string& problem)
   {
     Problem prb(parse(problem));
@@ -84,6 +91,17 @@ TEST_F(PreprocessTest, NamingOffMeansNoNames)
 {
   setOption("naming", "0", "8");
   EXPECT_EQ(clausified("fof(f, axiom, (a1 & a2 & a3) | (b1 & b2 & b3) | (c1 & c2 & c3)).\n").size(), 27u);
+}
+
+TEST_F(PreprocessTest, FunctionDefinitionEliminationRunsByItsValue)
+{
+  const char* problem = "fof(d, axiom, ![X]: f(X) = g(X)).\nfof(u, axiom, p(f(a))).\nfof(e, axiom, q(h(a))).\n";
+  EXPECT_EQ(clausified(problem), (V{"p(g(a))", "q(h(a))"}));
+  setOption("function_definition_elimination", "unused", "all");
+  EXPECT_EQ(clausified(problem), (V{"f(X0) = g(X0)", "p(f(a))", "q(h(a))"}));
+  EXPECT_EQ(clausified("cnf(d, axiom, h(X) = k(X)).\ncnf(u, axiom, p(a)).\n"), (V{"p(a)"}));
+  setOption("function_definition_elimination", "none", "all");
+  EXPECT_EQ(clausified(problem), (V{"f(X0) = g(X0)", "p(f(a))", "q(h(a))"}));
 }
 
 TEST_F(PreprocessTest, OptionsAskingForMissingStepsAreRefused)
