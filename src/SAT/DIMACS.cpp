@@ -190,9 +190,10 @@ SATClauseList* DIMACS::parse(std::istream& in, unsigned& maxVar)
     Lib::env.out() << "Invalid input: 'p' expected." << std::endl;
     Lib::env.endOutput();
   }
+  unsigned problemLine = r.tokenLine();
   // only the format word's first letter is read
   if (r.nextNonBlank() == EOF) {
-    throw ParseErrorException(INVALID_INPUT, r.line(), "the problem line ends early");
+    throw ParseErrorException(INVALID_INPUT, problemLine, "the problem line lacks its format and counts");
   }
   r.skipWord();
   int64_t declaredVars = 0;
@@ -201,9 +202,10 @@ SATClauseList* DIMACS::parse(std::istream& in, unsigned& maxVar)
   const uint64_t countLimit = std::numeric_limits<unsigned>::max();
   if (r.readNumber(false, countLimit, declaredVars, problem) != Reader::NUMBER ||
       r.readNumber(false, countLimit, declaredClauses, problem) != Reader::NUMBER) {
-    throw ParseErrorException(INVALID_INPUT, r.tokenLine(),
-                              problem ? vstring(problem) + " in the problem line"
-                                      : vstring("the problem line lacks its two counts"));
+    if (problem) {
+      throw ParseErrorException(INVALID_INPUT, r.tokenLine(), vstring(problem) + " in the problem line");
+    }
+    throw ParseErrorException(INVALID_INPUT, problemLine, "the problem line lacks its two counts");
   }
 
   // -2^31 is refused: its absolute value names no variable
