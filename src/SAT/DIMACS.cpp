@@ -280,7 +280,7 @@ void DIMACS::outputProblem(SATClauseList* clauses, std::ostream& out)
   }
 }
 
-void DIMACS::outputGroundedProblem(GroundedClauses& clauses, SATClause::NamingContext&, std::ostream& out)
+void DIMACS::outputGroundedProblem(const GroundedClauses& clauses, SATClause::NamingContext&, std::ostream& out)
 {
   unsigned clauseCnt = 0;
   unsigned maxVar = 0;

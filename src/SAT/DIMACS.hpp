@@ -66,7 +66,7 @@ public:
   static void outputProblem(SATClauseList* clauses, std::ostream& out);
   // The problem line, the clauses key by key in the map's order (each key's
   // newest first), then the trailer. The text does not depend on the naming.
-  static void outputGroundedProblem(GroundedClauses& clauses, SATClause::NamingContext& context, std::ostream& out);
+  static void outputGroundedProblem(const GroundedClauses& clauses, SATClause::NamingContext& context, std::ostream& out);
 
   // ---- counting
   // Consumes the iterator.
