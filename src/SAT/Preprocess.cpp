@@ -11,6 +11,7 @@
 #include "Runtime/DArray.hpp"
 #include "Runtime/DHMap.hpp"
 #include "Runtime/Environment.hpp"
+#include "Runtime/Exception.hpp"
 #include "Runtime/Random.hpp"
 #include "Runtime/Stack.hpp"
 #include "SAT/SATClause.hpp"
@@ -96,7 +97,7 @@ SATClauseIterator Preprocess::removeDuplicateLiterals(SATClauseIterator clauses)
 
 bool Preprocess::filterPureLiterals(unsigned varCnt, SATClauseList*& clauses)
 {
-  // Working tables kept with their capacity between calls; not reentrant.
+  // Process-wide work area, not reentrant: repeated calls allocate only for a larger variable range.
   static Stack<unsigned> pureVars(64);
   static DArray<uint32_t> positiveOccurences(128);
   static DArray<uint32_t> negativeOccurences(128);
@@ -118,6 +119,14 @@ bool Preprocess::filterPureLiterals(unsigned varCnt, SATClauseList*& clauses)
     c->setKept(true);
     for (unsigned i = 0; i < c->length(); i++) {
       SATLiteral lit = (*c)[i];
+      if (lit.var() > varCnt) {
+        // the tables end at varCnt: refuse rather than write past them
+        for (size_t v = 0; v < entries; v++) {
+          SATClauseList::destroy(occurences[v]);
+          occurences[v] = nullptr;
+        }
+        throw Lib::InvalidOperationException("filterPureLiterals: a variable above the variable count");
+      }
       SATClauseList::push(c, occurences[lit.var()]);
       (lit.isPositive() ? positiveOccurences : negativeOccurences)[lit.var()]++;
     }
@@ -183,7 +192,7 @@ SATClauseIterator Preprocess::filterPureLiterals(unsigned varCnt, SATClauseItera
 
 void Preprocess::propagateUnits(SATClauseIterator clauses, SATClauseIterator& units, SATClauseIterator& nonUnits)
 {
-  // Working tables kept with their capacity between calls; not reentrant.
+  // Process-wide work area, not reentrant: repeated calls allocate only for a larger variable range.
   static Lib::DHMap<unsigned, bool> unitBindings;
   static Stack<unsigned> removedLitIndexes(64);
   unitBindings.reset();

@@ -34,8 +34,8 @@ public:
   // ---- pure literals
   // Removes from the list the clauses that pure-literal elimination deletes
   // (they are not destroyed and are left with kept clear); true when some
-  // variable was pure, false with the list unchanged. Every variable must
-  // lie in 1 .. varCnt.
+  // variable was pure, false with the list unchanged. A variable above
+  // varCnt raises Lib::InvalidOperationException.
   static bool filterPureLiterals(unsigned varCnt, Lib::List<SATClause*>*& clauses);
   static SATClauseIterator filterPureLiterals(unsigned varCnt, SATClauseIterator clauses);
 

@@ -95,8 +95,7 @@ void SATClause::sort() { std::sort(_literals, _literals + _length, litComparator
 
 bool SATClause::hasUniqueVariables() const
 {
-  // Reused by every call, so the test allocates only when the set grows;
-  // not reentrant.
+  // Process-wide work area, not reentrant: the test allocates only when the set grows.
   static Lib::DHSet<unsigned> seen;
   seen.reset();
   for (unsigned i = 0; i < _length; i++) {

@@ -60,7 +60,7 @@ bool SATInference::expand(SATInference* inf, Stack<SATClause*>& toDo)
 
 void SATInference::collectPropAxioms(SATClause* cl, Stack<SATClause*>& acc)
 {
-  // Kept with their capacity between calls; not reentrant.
+  // Process-wide work area, not reentrant: a walk allocates only when it must grow.
   static Stack<SATClause*> toDo;
   static Lib::DHSet<SATClause*> seen;
   toDo.reset();
@@ -96,7 +96,7 @@ void SATInference::collectFOPremises(SATClause* cl, Stack<Unit*>& acc)
 
 List<Unit*>* SATInference::getFOPremises(SATClause* cl)
 {
-  // Kept with its capacity between calls; not reentrant.
+  // Process-wide work area, not reentrant: a call allocates only when it must grow.
   static Stack<Unit*> prems;
   prems.reset();
   collectFOPremises(cl, prems);

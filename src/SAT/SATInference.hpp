@@ -100,7 +100,7 @@ public:
 template <class Filter>
 void SATInference::collectFilteredFOPremises(SATClause* cl, Lib::Stack<Kernel::Unit*>& acc, Filter filter)
 {
-  // One pair per filter, kept with its capacity between calls; not reentrant.
+  // Process-wide work area (one per filter), not reentrant: a walk allocates only when it must grow.
   static Lib::Stack<SATClause*> toDo;
   static Lib::DHSet<SATClause*> seen;
   toDo.reset();

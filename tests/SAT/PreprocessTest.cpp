@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Runtime/Environment.hpp"
+#include "Runtime/Exception.hpp"
 #include "Runtime/Random.hpp"
 #include "SAT/SATClause.hpp"
 #include "SAT/SATInference.hpp"
@@ -142,6 +143,18 @@ TEST(PreprocessPureLiterals, TablesGrowForMoreVariables)
   EXPECT_TRUE(got.empty());
   got = clausesOf(Preprocess::filterPureLiterals(2, satClauses({{1, 2}, {-1, -2}, {1, -2}, {-1, 2}})));
   EXPECT_EQ(4u, got.size());
+}
+
+TEST(PreprocessPureLiterals, VariableAboveTheCountIsRefused)
+{
+  SATClauseList* l = satList({satClause({1, 2}), satClause({-1, 9})});
+  EXPECT_THROW(Preprocess::filterPureLiterals(2, l), Lib::InvalidOperationException);
+  EXPECT_EQ((std::vector<Lits>{{1, 2}, {-1, 9}}), litsOf(clausesOf(l)));
+  // the tables are clean for the next call
+  SATClauseList* m = satList({satClause({1}), satClause({-1})});
+  EXPECT_FALSE(Preprocess::filterPureLiterals(2, m));
+  SATClauseList::destroy(l);
+  SATClauseList::destroy(m);
 }
 
 TEST(PreprocessPureLiterals, IteratorFormReversesTheInput)
