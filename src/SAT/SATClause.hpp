@@ -7,6 +7,10 @@
  * premise by a propositional inference attached to another clause is pinned
  * (undeletable) for the rest of the run, so that a refutation can always be
  * walked down to its leaves.
+ *
+ * The class also converts first-order clauses: a NamingContext names each
+ * first-order literal by a SAT literal, so that the clauses of one set
+ * agree on their atoms' variables.
  */
 #ifndef SAT_SATCLAUSE_HPP
 #define SAT_SATCLAUSE_HPP
