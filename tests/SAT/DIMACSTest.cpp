@@ -13,6 +13,7 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Random.hpp"
 #include "SAT/SATClause.hpp"
+#include "Support/DimacsProblems.hpp"
 #include "Support/SATClauseText.hpp"
 #include "Support/TemporaryFolder.hpp"
 #include "Support/UnitFixture.hpp"
@@ -121,6 +122,29 @@ TEST(DIMACSParse, AcceptedInputs)
     EXPECT_EQ(c.clauses, p.clauses) << c.name;
     EXPECT_EQ(c.maxVar, p.maxVar) << c.name;
     EXPECT_EQ(c.printed, p.printed) << c.name;
+  }
+}
+
+TEST(DIMACSParse, GeneratedLayoutsReadAlike)
+{
+  using TestSupport::DimacsLayout;
+  const TestSupport::CnfProblem problems[] = {
+      TestSupport::randomKSat(50, 213, 3, 11),
+      TestSupport::pigeonhole(3),
+      TestSupport::planted(40, 170, 3, 5),
+      TestSupport::randomKSat(4, 6, 1, 2),
+  };
+  const DimacsLayout layouts[] = {DimacsLayout::PLAIN, DimacsLayout::COMMENTS,         DimacsLayout::SPLIT,
+                                  DimacsLayout::TABS,  DimacsLayout::NO_FINAL_NEWLINE, DimacsLayout::CRLF};
+  for (const TestSupport::CnfProblem& p : problems) {
+    std::vector<Lits> expected(p.clauses.rbegin(), p.clauses.rend());
+    for (DimacsLayout layout : layouts) {
+      std::string text = TestSupport::dimacsText(p, layout, 9);
+      Parsed got = parseText(text);
+      EXPECT_EQ(expected, got.clauses) << text;
+      EXPECT_EQ(p.maxVar(), got.maxVar) << text;
+      EXPECT_EQ("", got.printed) << text;
+    }
   }
 }
 
