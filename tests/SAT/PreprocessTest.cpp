@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "Runtime/Environment.hpp"
@@ -235,6 +236,113 @@ TEST(PreprocessGenerate, SortedRandomClauses)
   } cases[] = {{3, 0, 4.5f, 0}, {2, 7, 0.5f, 3}, {3, 10, -1.0f, 0}, {1, 3, 1.0f, 3}};
   for (const Case& c : cases) {
     EXPECT_EQ(c.clauses, clausesOf(Preprocess::generate(c.k, c.n, c.ratio)).size());
+  }
+}
+
+// Random small problems checked against every assignment: propagation keeps
+// the models, pure-literal elimination keeps satisfiability, and duplicate
+// removal keeps each clause's meaning.
+class PreprocessAgainstTruthTables : public ::testing::Test {
+protected:
+  static constexpr int VARS = 7;
+
+  static bool holds(const Lits& c, unsigned assignment)
+  {
+    for (int l : c) {
+      bool value = assignment >> (l < 0 ? -l : l) & 1;
+      if (value == (l > 0)) {
+        return true;
+      }
+    }
+    return false;
+  }
+  static bool holds(const std::vector<Lits>& cs, unsigned assignment)
+  {
+    for (const Lits& c : cs) {
+      if (!holds(c, assignment)) {
+        return false;
+      }
+    }
+    return true;
+  }
+  // bit v of an assignment is variable v; bit 0 is unused
+  static unsigned models(const std::vector<Lits>& cs, std::vector<unsigned>* all = nullptr)
+  {
+    unsigned n = 0;
+    for (unsigned a = 0; a < (1u << (VARS + 1)); a += 2) {
+      if (holds(cs, a)) {
+        n++;
+        if (all) {
+          all->push_back(a);
+        }
+      }
+    }
+    return n;
+  }
+  std::vector<Lits> randomProblem()
+  {
+    std::vector<Lits> cs;
+    unsigned n = _gen() % 14;
+    for (unsigned i = 0; i < n; i++) {
+      Lits c;
+      unsigned len = _gen() % 4;
+      for (unsigned j = 0; j < len; j++) {
+        int v = static_cast<int>(_gen() % VARS) + 1;
+        c.push_back(_gen() & 1 ? v : -v);
+      }
+      cs.push_back(c);
+    }
+    return cs;
+  }
+
+  std::mt19937 _gen{2024};
+};
+
+TEST_F(PreprocessAgainstTruthTables, PropagationKeepsTheModels)
+{
+  for (int round = 0; round < 400; round++) {
+    std::vector<Lits> in = randomProblem();
+    SATClauseIterator units, rest;
+    Preprocess::propagateUnits(satClauses(in), units, rest);
+    std::vector<Lits> out = litsOf(clausesOf(units));
+    for (const Lits& c : litsOf(clausesOf(rest))) {
+      EXPECT_NE(1u, c.size()) << "a unit left among the other clauses";
+      out.push_back(c);
+    }
+    std::vector<unsigned> before, after;
+    models(in, &before);
+    models(out, &after);
+    EXPECT_EQ(before, after) << "round " << round;
+  }
+}
+
+TEST_F(PreprocessAgainstTruthTables, PureLiteralsKeepSatisfiability)
+{
+  for (int round = 0; round < 400; round++) {
+    std::vector<Lits> in = randomProblem();
+    std::vector<Lits> out = litsOf(clausesOf(Preprocess::filterPureLiterals(VARS, satClauses(in))));
+    EXPECT_EQ(models(in) != 0, models(out) != 0) << "round " << round;
+    EXPECT_LE(out.size(), in.size());
+  }
+}
+
+TEST_F(PreprocessAgainstTruthTables, DuplicateRemovalKeepsEachClause)
+{
+  for (int round = 0; round < 400; round++) {
+    std::vector<Lits> in = randomProblem();
+    for (const Lits& c : in) {
+      SATClause* out = Preprocess::removeDuplicateLiterals(satClause(c));
+      std::vector<unsigned> before, after;
+      models({c}, &before);
+      if (!out) {
+        EXPECT_EQ(1u << VARS, before.size()) << "only a tautology is dropped";
+        continue;
+      }
+      EXPECT_TRUE(out->hasUniqueVariables());
+      models({litsOf(out)}, &after);
+      EXPECT_EQ(before, after);
+      out->destroy();
+    }
   }
 }
 
