@@ -128,21 +128,21 @@ TEST(DIMACSParse, AcceptedInputs)
 TEST(DIMACSParse, GeneratedLayoutsReadAlike)
 {
   using TestSupport::DimacsLayout;
-  const TestSupport::CnfProblem problems[] = {
-      TestSupport::randomKSat(50, 213, 3, 11),
+  const TestSupport::Cnf problems[] = {
+      TestSupport::planted(50, 213, 3, 11),
       TestSupport::pigeonhole(3),
-      TestSupport::planted(40, 170, 3, 5),
-      TestSupport::randomKSat(4, 6, 1, 2),
+      TestSupport::planted(4, 6, 1, 2),
+      {{}, {7, -7}, {}},
   };
   const DimacsLayout layouts[] = {DimacsLayout::PLAIN, DimacsLayout::COMMENTS,         DimacsLayout::SPLIT,
                                   DimacsLayout::TABS,  DimacsLayout::NO_FINAL_NEWLINE, DimacsLayout::CRLF};
-  for (const TestSupport::CnfProblem& p : problems) {
-    std::vector<Lits> expected(p.clauses.rbegin(), p.clauses.rend());
+  for (const TestSupport::Cnf& p : problems) {
+    std::vector<Lits> expected(p.rbegin(), p.rend());
     for (DimacsLayout layout : layouts) {
       std::string text = TestSupport::dimacsText(p, layout, 9);
       Parsed got = parseText(text);
       EXPECT_EQ(expected, got.clauses) << text;
-      EXPECT_EQ(p.maxVar(), got.maxVar) << text;
+      EXPECT_EQ(TestSupport::largestVariable(p), got.maxVar) << text;
       EXPECT_EQ("", got.printed) << text;
     }
   }

@@ -1,13 +1,10 @@
 /*
- * Seeded propositional problems and their DIMACS text in several layouts,
- * for tests that read DIMACS or compare the program with another solver on
- * the same files. Clauses are signed numbers, DIMACS-style. The numbers
- * come from a private generator, so making a problem leaves the program's
- * random source alone.
+ * Propositional problems of known answer and their DIMACS text in several
+ * layouts, for tests that read DIMACS or compare the program with another
+ * solver on the same files. A clause set is a Cnf, clauses of signed
+ * numbers, DIMACS-style. Random choices come from a private generator, so
+ * making a problem leaves the program's random source alone.
  *
- * - randomKSat: m clauses of k distinct variables out of 1 .. n, each
- *   negated with probability 1/2 (near m = 4.26 n for k = 3 about half are
- *   satisfiable);
  * - pigeonhole: n + 1 pigeons in n holes, unsatisfiable;
  * - planted: random k-SAT clauses kept only when a hidden assignment
  *   satisfies them, so the problem is satisfiable.
@@ -23,22 +20,20 @@
 
 namespace TestSupport {
 
-struct CnfProblem {
-  std::vector<std::vector<int>> clauses;
+using Cnf = std::vector<std::vector<int>>;
 
-  // the largest variable used, 0 for none
-  unsigned maxVar() const
-  {
-    unsigned m = 0;
-    for (const auto& c : clauses) {
-      for (int l : c) {
-        unsigned v = static_cast<unsigned>(l < 0 ? -l : l);
-        m = v > m ? v : m;
-      }
+// the largest variable used, 0 for none
+inline unsigned largestVariable(const Cnf& cnf)
+{
+  unsigned m = 0;
+  for (const auto& c : cnf) {
+    for (int l : c) {
+      unsigned v = static_cast<unsigned>(l < 0 ? -l : l);
+      m = v > m ? v : m;
     }
-    return m;
   }
-};
+  return m;
+}
 
 namespace DimacsDetail {
 
@@ -60,54 +55,44 @@ inline std::vector<int> randomClause(std::mt19937& gen, unsigned vars, unsigned 
 
 } // namespace DimacsDetail
 
-inline CnfProblem randomKSat(unsigned vars, unsigned clauses, unsigned k, uint32_t seed)
-{
-  std::mt19937 gen(seed);
-  CnfProblem p;
-  for (unsigned i = 0; i < clauses; i++) {
-    p.clauses.push_back(DimacsDetail::randomClause(gen, vars, k));
-  }
-  return p;
-}
-
 // Variable p * holes + h + 1: pigeon p sits in hole h.
-inline CnfProblem pigeonhole(unsigned holes)
+inline Cnf pigeonhole(unsigned holes)
 {
   auto var = [holes](unsigned p, unsigned h) { return static_cast<int>(p * holes + h + 1); };
-  CnfProblem prob;
+  Cnf prob;
   for (unsigned p = 0; p <= holes; p++) {
     std::vector<int> somewhere;
     for (unsigned h = 0; h < holes; h++) {
       somewhere.push_back(var(p, h));
     }
-    prob.clauses.push_back(somewhere);
+    prob.push_back(somewhere);
   }
   for (unsigned h = 0; h < holes; h++) {
     for (unsigned p = 0; p <= holes; p++) {
       for (unsigned q = p + 1; q <= holes; q++) {
-        prob.clauses.push_back({-var(p, h), -var(q, h)});
+        prob.push_back({-var(p, h), -var(q, h)});
       }
     }
   }
   return prob;
 }
 
-inline CnfProblem planted(unsigned vars, unsigned clauses, unsigned k, uint32_t seed)
+inline Cnf planted(unsigned vars, unsigned clauses, unsigned k, uint32_t seed)
 {
   std::mt19937 gen(seed);
   std::vector<bool> hidden(vars + 1);
   for (unsigned v = 1; v <= vars; v++) {
     hidden[v] = gen() & 1;
   }
-  CnfProblem p;
-  while (p.clauses.size() < clauses) {
+  Cnf p;
+  while (p.size() < clauses) {
     std::vector<int> c = DimacsDetail::randomClause(gen, vars, k);
     bool satisfied = false;
     for (int l : c) {
       satisfied = satisfied || (l > 0) == hidden[static_cast<unsigned>(l < 0 ? -l : l)];
     }
     if (satisfied) {
-      p.clauses.push_back(c);
+      p.push_back(c);
     }
   }
   return p;
@@ -124,7 +109,7 @@ enum class DimacsLayout {
 
 // The problem in DIMACS, declaring the largest variable used and the number
 // of clauses. The seed picks where SPLIT and TABS break and pad.
-inline std::string dimacsText(const CnfProblem& p, DimacsLayout layout, uint32_t seed = 1)
+inline std::string dimacsText(const Cnf& p, DimacsLayout layout, uint32_t seed = 1)
 {
   std::mt19937 gen(seed);
   const char* eol = layout == DimacsLayout::CRLF ? "\r\n" : "\n";
@@ -146,16 +131,16 @@ inline std::string dimacsText(const CnfProblem& p, DimacsLayout layout, uint32_t
   }
   if (layout == DimacsLayout::TABS) {
     // MiniSat's reader needs "p cnf" itself spelt with one space
-    out << "p cnf\t" << p.maxVar() << "\t \t" << p.clauses.size() << eol;
+    out << "p cnf\t" << largestVariable(p) << "\t \t" << p.size() << eol;
   } else {
-    out << "p cnf " << p.maxVar() << " " << p.clauses.size() << eol;
+    out << "p cnf " << largestVariable(p) << " " << p.size() << eol;
   }
-  for (size_t i = 0; i < p.clauses.size(); i++) {
-    for (int l : p.clauses[i]) {
+  for (size_t i = 0; i < p.size(); i++) {
+    for (int l : p[i]) {
       out << l << gap();
     }
     out << "0";
-    bool last = i + 1 == p.clauses.size();
+    bool last = i + 1 == p.size();
     if (last && layout == DimacsLayout::NO_FINAL_NEWLINE) {
       break;
     }
