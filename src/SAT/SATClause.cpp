@@ -3,8 +3,14 @@
  */
 #include "SAT/SATClause.hpp"
 
+#include <algorithm>
+
+#include "Kernel/Clause.hpp"
+#include "Kernel/Term.hpp"
 #include "Runtime/Allocator.hpp"
+#include "Runtime/DHSet.hpp"
 #include "Runtime/Environment.hpp"
+#include "Runtime/Int.hpp"
 #include "SAT/SATInference.hpp"
 #include "Shell/Statistics.hpp"
 
@@ -49,6 +55,19 @@ SATClause* SATClause::fromStack(const Lib::Stack<SATLiteral>& lits)
   return c;
 }
 
+SATClause* SATClause::copy(const SATClause* c)
+{
+  unsigned len = c->_length;
+  SATClause* res = new (len) SATClause(len, true);
+  for (unsigned i = 0; i < len; i++) {
+    res->_literals[i] = c->_literals[i];
+  }
+  if (c->_inference) {
+    res->setInference(SATInference::copy(c->_inference));
+  }
+  return res;
+}
+
 void SATClause::setInference(SATInference* inf)
 {
   _inference = inf;
@@ -70,6 +89,81 @@ void SATClause::destroy()
   unsigned len = _length;
   this->~SATClause();
   Lib::Allocator::current->deallocateKnown(this, blockSize(len));
+}
+
+void SATClause::sort() { std::sort(_literals, _literals + _length, litComparator); }
+
+bool SATClause::hasUniqueVariables() const
+{
+  // Process-wide work area, not reentrant: the test allocates only when the set grows.
+  static Lib::DHSet<unsigned> seen;
+  seen.reset();
+  for (unsigned i = 0; i < _length; i++) {
+    if (!seen.insert(_literals[i].var())) {
+      return false;
+    }
+  }
+  return true;
+}
+
+vstring SATClause::toDIMACSString() const
+{
+  vstring s;
+  for (unsigned i = 0; i < _length; i++) {
+    if (_literals[i].isNegative()) {
+      s += '-';
+    }
+    s += Lib::Int::toString(_literals[i].var());
+    s += ' ';
+  }
+  s += '0';
+  return s;
+}
+
+SATLiteral SATClause::litToSAT(NamingContext& context, Kernel::Literal* lit)
+{
+  int named;
+  if (context._litToVar.find(lit, named)) {
+    return named > 0 ? SATLiteral(named, 1) : SATLiteral(-named, 0);
+  }
+  if (lit->isPositive()) {
+    int v = context._nextVar++;
+    context._litToVar.insert(lit, v);
+    return SATLiteral(v, 1);
+  }
+  Kernel::Literal* positive = Kernel::Literal::complementaryLiteral(lit);
+  int v;
+  if (!context._litToVar.find(positive, v)) {
+    v = context._nextVar++;
+    context._litToVar.insert(positive, v);
+  }
+  context._litToVar.insert(lit, -v);
+  return SATLiteral(v, 0);
+}
+
+SATClause* SATClause::fromFOClause(NamingContext& context, Kernel::Clause* clause)
+{
+  unsigned len = clause->length();
+  SATClause* res = new (len) SATClause(len, true);
+  for (unsigned i = 0; i < len; i++) {
+    res->_literals[i] = litToSAT(context, (*clause)[i]);
+  }
+  return res;
+}
+
+Lib::List<SATClause*>* SATClause::fromFOClauses(NamingContext& context, Lib::VirtualIterator<Kernel::Clause*> clauses)
+{
+  Lib::List<SATClause*>* res = nullptr;
+  while (clauses.hasNext()) {
+    Lib::List<SATClause*>::push(fromFOClause(context, clauses.next()), res);
+  }
+  return res;
+}
+
+Lib::List<SATClause*>* SATClause::fromFOClauses(Lib::VirtualIterator<Kernel::Clause*> clauses)
+{
+  NamingContext context;
+  return fromFOClauses(context, clauses);
 }
 
 vstring SATClause::toString() const

@@ -7,6 +7,7 @@
 #include "Kernel/Clause.hpp"
 #include "Kernel/Unit.hpp"
 #include "Runtime/DHSet.hpp"
+#include "Runtime/Exception.hpp"
 #include "Runtime/UniquePersistentIterator.hpp"
 #include "SAT/MinisatInterfacing.hpp"
 #include "SAT/SATClause.hpp"
@@ -36,10 +37,34 @@ SATInference* SATInference::copy(const SATInference* inf)
   return nullptr;
 }
 
-void SATInference::collectFOPremises(SATClause* cl, Stack<Unit*>& acc)
+void SATInference::missingRecord()
 {
-  Stack<SATClause*> toDo;
-  Lib::DHSet<SATClause*> seen;
+  throw Lib::InvalidOperationException("a SAT proof walk reached a clause without an inference record");
+}
+
+bool SATInference::expand(SATInference* inf, Stack<SATClause*>& toDo)
+{
+  switch (inf->getType()) {
+  case FO_CONVERSION:
+    return true;
+  case ASSUMPTION:
+    return false;
+  case PROPOSITIONAL:
+    for (List<SATClause*>* l = static_cast<PropInference*>(inf)->premises(); l; l = l->tail()) {
+      toDo.push(l->head());
+    }
+    return false;
+  }
+  return false;
+}
+
+void SATInference::collectPropAxioms(SATClause* cl, Stack<SATClause*>& acc)
+{
+  // Process-wide work area, not reentrant: a walk allocates only when it must grow.
+  static Stack<SATClause*> toDo;
+  static Lib::DHSet<SATClause*> seen;
+  toDo.reset();
+  seen.reset();
 
   toDo.push(cl);
   while (toDo.isNonEmpty()) {
@@ -48,25 +73,32 @@ void SATInference::collectFOPremises(SATClause* cl, Stack<Unit*>& acc)
       continue;
     }
     SATInference* inf = c->inference();
-    switch (inf->getType()) {
-    case FO_CONVERSION:
-      acc.push(static_cast<FOConversionInference*>(inf)->origin());
-      break;
-    case ASSUMPTION:
-      break;
-    case PROPOSITIONAL:
-      for (List<SATClause*>* l = static_cast<PropInference*>(inf)->premises(); l; l = l->tail()) {
-        toDo.push(l->head());
-      }
-      break;
+    if (!inf) {
+      missingRecord();
+    }
+    if (expand(inf, toDo)) {
+      acc.push(c);
     }
   }
   Lib::makeUnique(acc);
 }
 
+namespace {
+struct AcceptEveryClause {
+  bool operator()(SATClause*) const { return true; }
+};
+} // namespace
+
+void SATInference::collectFOPremises(SATClause* cl, Stack<Unit*>& acc)
+{
+  collectFilteredFOPremises(cl, acc, AcceptEveryClause());
+}
+
 List<Unit*>* SATInference::getFOPremises(SATClause* cl)
 {
-  Stack<Unit*> prems;
+  // Process-wide work area, not reentrant: a call allocates only when it must grow.
+  static Stack<Unit*> prems;
+  prems.reset();
   collectFOPremises(cl, prems);
   List<Unit*>* result = nullptr;
   while (prems.isNonEmpty()) {

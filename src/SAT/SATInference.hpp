@@ -10,8 +10,11 @@
 
 #include "Kernel/Inference.hpp"
 #include "Runtime/Allocator.hpp"
+#include "Runtime/DHSet.hpp"
 #include "Runtime/List.hpp"
 #include "Runtime/Stack.hpp"
+#include "Runtime/UniquePersistentIterator.hpp"
+#include "SAT/SATClause.hpp"
 #include "SAT/SATLiteral.hpp"
 
 namespace Kernel {
@@ -20,8 +23,6 @@ class Clause;
 } // namespace Kernel
 
 namespace SAT {
-
-class SATClause;
 
 class SATInference {
 public:
@@ -36,12 +37,30 @@ public:
 
   static SATInference* copy(const SATInference* inf);
 
-  // The first-order units behind the first-order-conversion leaves below the
-  // clause, appended to acc; the whole stack is then made duplicate-free.
+  // The walks below a clause visit every clause once and raise
+  // Lib::InvalidOperationException at a clause without a record, rather
+  // than lose the first-order premises behind it. Each appends to acc and
+  // then makes the whole stack duplicate-free, keeping top-most occurrences.
+  // None may be re-entered (a filter must not start another walk).
+
+  // The clauses below cl whose records are first-order conversions.
+  static void collectPropAxioms(SATClause* cl, Lib::Stack<SATClause*>& acc);
+  // The units of the first-order-conversion leaves below cl, passing only
+  // through clauses the filter accepts; a rejected clause is asked again
+  // each time the walk meets it.
+  template <class Filter>
+  static void collectFilteredFOPremises(SATClause* cl, Lib::Stack<Kernel::Unit*>& acc, Filter filter);
+  // The same with every clause accepted.
   static void collectFOPremises(SATClause* cl, Lib::Stack<Kernel::Unit*>& acc);
   // The same as a new list, bottom of the collecting stack first; null for
   // none. No reference count changes.
   static Lib::List<Kernel::Unit*>* getFOPremises(SATClause* cl);
+
+private:
+  [[noreturn]] static void missingRecord();
+  // The propositional premises of inf, pushed so that the last is popped
+  // first; true when inf is a first-order conversion, the walks' leaf.
+  static bool expand(SATInference* inf, Lib::Stack<SATClause*>& toDo);
 };
 
 class PropInference : public SATInference {
@@ -77,6 +96,32 @@ public:
   USE_ALLOCATOR(AssumptionInference)
   InferenceType getType() const override { return ASSUMPTION; }
 };
+
+template <class Filter>
+void SATInference::collectFilteredFOPremises(SATClause* cl, Lib::Stack<Kernel::Unit*>& acc, Filter filter)
+{
+  // Process-wide work area (one per filter), not reentrant: a walk allocates only when it must grow.
+  static Lib::Stack<SATClause*> toDo;
+  static Lib::DHSet<SATClause*> seen;
+  toDo.reset();
+  seen.reset();
+
+  toDo.push(cl);
+  while (toDo.isNonEmpty()) {
+    SATClause* c = toDo.pop();
+    if (!filter(c) || !seen.insert(c)) {
+      continue;
+    }
+    SATInference* inf = c->inference();
+    if (!inf) {
+      missingRecord();
+    }
+    if (expand(inf, toDo)) {
+      acc.push(static_cast<FOConversionInference*>(inf)->origin());
+    }
+  }
+  Lib::makeUnique(acc);
+}
 
 // The SAT side of a first-order refutation: the SAT premises (not owned) and
 // a copy of the assumptions, shrunk by the solver when a proof is printed.

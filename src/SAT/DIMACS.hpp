@@ -1,0 +1,78 @@
+/*
+ * DIMACS: reading and writing propositional problems in the DIMACS CNF
+ * format; stateless operations only.
+ *
+ * The reader is lenient where the format's users are: comments before the
+ * problem line, a format word that is not checked, clauses spread over lines
+ * in any way, declared counts that differ from what was read (a warning).
+ * Bad input ends the reading with ParseErrorException, whose first printed
+ * line is "Cannot open file." or "Invalid input." and whose second, when
+ * the place is known, names the line and what was wrong there. A read is
+ * whole or nothing: the clauses of a failed read are freed.
+ *
+ * The writers print the problem line "p cnf V  N" (two spaces) with V the
+ * largest variable written and N the number of clause lines, then the
+ * clauses; the grounded form ends with the lines "%" and "0", which the
+ * reader refuses.
+ */
+#ifndef SAT_DIMACS_HPP
+#define SAT_DIMACS_HPP
+
+#include <istream>
+#include <ostream>
+
+#include "Runtime/Exception.hpp"
+#include "Runtime/MapToLIFO.hpp"
+#include "Runtime/VString.hpp"
+#include "SAT/SATClause.hpp"
+
+namespace Kernel {
+class Clause;
+} // namespace Kernel
+
+namespace SAT {
+
+class DIMACS {
+public:
+  class ParseErrorException : public Lib::UserErrorException {
+  public:
+    // line 0: the place is not known
+    ParseErrorException(const char* message, unsigned line, const vstring& detail)
+        : Lib::UserErrorException(message), _line(line), _detail(detail)
+    {
+    }
+    void cry(std::ostream& out) const override;
+    unsigned line() const { return _line; }
+    const vstring& detail() const { return _detail; }
+
+  private:
+    unsigned _line;
+    vstring _detail;
+  };
+
+  using GroundedClauses = Lib::MapToLIFO<Kernel::Clause*, SATClause*>;
+
+  // ---- reading
+  // The clauses of the named file (standard input for null), the last clause
+  // of the input first; null for none. maxVar receives the largest variable
+  // read, 0 for none. The caller owns the cells and the clauses. Declared
+  // counts that differ from those read are warned about through the
+  // environment's output.
+  static SATClauseList* parse(const char* fileName, unsigned& maxVar);
+  static SATClauseList* parse(std::istream& in, unsigned& maxVar);
+
+  // ---- writing
+  // The problem line and the clauses in list order.
+  static void outputProblem(SATClauseList* clauses, std::ostream& out);
+  // The problem line, the clauses key by key in the map's order (each key's
+  // newest first), then the trailer. The text does not depend on the naming.
+  static void outputGroundedProblem(const GroundedClauses& clauses, SATClause::NamingContext& context, std::ostream& out);
+
+  // ---- counting
+  // Consumes the iterator.
+  static void getStats(SATClauseIterator clauses, unsigned& clauseCnt, unsigned& maxVar);
+};
+
+} // namespace SAT
+
+#endif
