@@ -24,6 +24,10 @@
 #include "Runtime/ScopedPtr.hpp"
 #include "Runtime/System.hpp"
 #include "Runtime/TimeCounter.hpp"
+#include "SAT/DIMACS.hpp"
+#include "SAT/MinisatInterfacingNewSimp.hpp"
+#include "SAT/Preprocess.hpp"
+#include "SAT/SATClause.hpp"
 #include "Shell/BatchRun.hpp"
 #include "Shell/CommandLine.hpp"
 #include "Shell/Normalisation.hpp"
@@ -189,6 +193,57 @@ void profileMode()
 // The proving mode runs what this build has of the proof attempt (reading,
 // preprocessing, the strategy drawn against the problem), so that errors
 // there are reported as such, and then says that the search is missing.
+// Decides a DIMACS problem. The reader's errors are user errors, which
+// main reports with status 4.
+void satSolverMode()
+{
+  TimeCounter tc(TC_SAT_SOLVER);
+  if (env.options->satSolver() == Options::SatSolver::ZELMARN) {
+    notAvailableYet("The program's own SAT solver (option sat_solver zelmarn)");
+  }
+  ScopedPtr<SAT::SATSolver> solver(new SAT::MinisatInterfacingNewSimp(*env.options, false));
+
+  unsigned varCnt = 0;
+  SAT::SATClauseList* clauses;
+  {
+    TimeCounter ptc(TC_PARSING);
+    vstring file = env.options->inputFile();
+    clauses = SAT::DIMACS::parse(file.c_str(), varCnt);
+  }
+  solver->ensureVarCount(varCnt);
+  {
+    TimeCounter ptc(TC_PREPROCESSING);
+    SAT::SATClauseIterator cls =
+        SAT::Preprocess::removeDuplicateLiterals(pvi(SAT::SATClauseList::DestructiveIterator(clauses)));
+    while (cls.hasNext()) {
+      solver->addClause(cls.next());
+    }
+  }
+
+  SAT::SATSolver::Status res = solver->solve(0xFFFFFFFFu);
+  env.statistics->phase = Shell::Statistics::FINALIZATION;
+  switch (res) {
+  case SAT::SATSolver::UNSATISFIABLE:
+    std::cout << "UNSATISFIABLE" << std::endl;
+    env.statistics->terminationReason = Shell::Statistics::SAT_UNSATISFIABLE;
+    break;
+  case SAT::SATSolver::SATISFIABLE:
+    std::cout << "SATISFIABLE" << std::endl;
+    env.statistics->terminationReason = Shell::Statistics::SAT_SATISFIABLE;
+    break;
+  case SAT::SATSolver::UNKNOWN:
+    std::cout << "Unknown" << std::endl;
+    break;
+  }
+  env.beginOutput();
+  UIHelper::outputResult(env.out());
+  env.endOutput();
+  if (env.statistics->terminationReason == Shell::Statistics::SAT_SATISFIABLE ||
+      env.statistics->terminationReason == Shell::Statistics::SAT_UNSATISFIABLE) {
+    zelmarnReturnValue = 0;
+  }
+}
+
 void zelmarnMode()
 {
   Options& opts = *env.options;
@@ -292,7 +347,8 @@ void dispatch()
     getRandomStrategy();
     break;
   case Options::Mode::SAT_SOLVER:
-    notAvailableYet("The SAT solver mode (mode sat_solver)");
+    satSolverMode();
+    break;
   case Options::Mode::BRISEL:
     notAvailableYet("The benchmark-runner mode (mode brisel)");
   }
