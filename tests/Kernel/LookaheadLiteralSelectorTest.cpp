@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Indexing/IndexManager.hpp"
 #include "Kernel/BestLiteralSelector.hpp"
 #include "Kernel/Clause.hpp"
 #include "Kernel/Inference.hpp"
@@ -226,6 +227,34 @@ TEST_F(LookaheadLiteralSelectorTest, EqualityResolutionCountsOnce)
   EXPECT_EQ("X0 != X1", select(*s, {neq, np})) << "two against one";
   Literal* nab = L("a != b");
   EXPECT_EQ("a != b", select(*s, {nab, np})) << "a and b do not unify";
+}
+
+// Superposition partners count through the manager's types 6 and 7 when it
+// holds them: into a candidate by its rewritable subterms (type 7), from a
+// candidate equality by its sides (type 6).
+TEST_F(LookaheadLiteralSelectorTest, SuperpositionPartnersCount)
+{
+  startAlgorithm();
+  Indexing::IndexManager& m = *_alg->getIndexManager();
+  m.request(Indexing::SUPERPOSITION_SUBTERM_INDEX);
+  m.request(Indexing::SUPERPOSITION_LHS_INDEX);
+  Selector s = selector(1011);
+  Literal* na = L("~p(a)");
+  Literal* nb = L("~p(b)");
+  Literal* preferred = chainPrefers(*s, na, nb);
+  Literal* other = preferred == na ? nb : na;
+  const char* rewritesPreferred = preferred == na ? "a = c" : "b = c";
+  activate({rewritesPreferred});
+  EXPECT_EQ(str(other), select(*s, {na, nb})) << "a left-hand side rewrites the preferred one";
+
+  // ~p(c) has one partner (c is a side of the active equality); d = e has
+  // three, its sides being active subterms three times
+  Literal* eq = L("d = e");
+  activate({"q(d, e)", "q(e, e)"});
+  Literal* npc = L("~p(c)");
+  EXPECT_EQ("~p(c)", select(*s, {eq, npc}));
+  m.release(Indexing::SUPERPOSITION_SUBTERM_INDEX);
+  m.release(Indexing::SUPERPOSITION_LHS_INDEX);
 }
 
 TEST_F(LookaheadLiteralSelectorTest, DelaySelectorMakesTheFirstSelections)
