@@ -9,9 +9,15 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Stack.hpp"
+#include "Shell/BlockedClauseElimination.hpp"
 #include "Shell/CNF.hpp"
+#include "Shell/DistinctGroupExpansion.hpp"
+#include "Shell/EqResWithDeletion.hpp"
+#include "Shell/EqualityProxy.hpp"
 #include "Shell/FOOLElimination.hpp"
 #include "Shell/Flattening.hpp"
+#include "Shell/GeneralSplitting.hpp"
+#include "Shell/InequalitySplitting.hpp"
 #include "Shell/NNF.hpp"
 #include "Shell/Naming.hpp"
 #include "Shell/Normalisation.hpp"
@@ -57,8 +63,8 @@ void setPhase(Statistics::ExecutionPhase phase) { env.statistics->phase = phase;
 // Options that ask for a step whose subsystem this build lacks. Checked
 // before anything runs, so a refused run prints nothing of the pipeline.
 // Steps that are on by default (theory axioms, unused predicate definition
-// removal, function definition elimination of all definitions, equality
-// resolution with deletion of input literals) are left out quietly.
+// removal, function definition elimination of all definitions) are left out
+// quietly.
 void checkStepsAvailable(const Options& opt, bool clausify)
 {
   if (opt.guessTheGoal() != Options::GoalGuess::OFF) {
@@ -85,23 +91,8 @@ void checkStepsAvailable(const Options& opt, bool clausify)
   if (opt.functionDefinitionElimination() == Options::FunctionDefinitionElimination::UNUSED) {
     Lib::notAvailableYet("Removal of unused function definitions (option function_definition_elimination)");
   }
-  if (opt.inequalitySplitting() != 0) {
-    Lib::notAvailableYet("Inequality splitting (option inequality_splitting)");
-  }
-  if (opt.equalityResolutionWithDeletion() == Options::RuleActivity::ON) {
-    Lib::notAvailableYet("Equality resolution with deletion (option equality_resolution_with_deletion)");
-  }
-  if (opt.generalSplitting() != Options::RuleActivity::OFF) {
-    Lib::notAvailableYet("General splitting (option general_splitting)");
-  }
-  if (opt.equalityProxy() != Options::EqualityProxy::OFF) {
-    Lib::notAvailableYet("The equality proxy (option equality_proxy)");
-  }
   if (opt.theoryFlattening()) {
     Lib::notAvailableYet("Theory flattening (option theory_flattening)");
-  }
-  if (opt.blockedClauseElimination()) {
-    Lib::notAvailableYet("Blocked clause elimination (option blocked_clause_elimination)");
   }
 }
 
@@ -130,6 +121,11 @@ void Preprocess::preprocess(Problem& prb)
   if (prb.hasFOOL() && !_options.newcnf()) {
     log("FOOL elimination");
     FOOLElimination().apply(prb);
+  }
+
+  if (env.signature->hasDistinctGroups()) {
+    log("distinct group expansion");
+    DistinctGroupExpansion().apply(prb);
   }
 
   if (!_clausify) {
@@ -174,6 +170,36 @@ void Preprocess::preprocess(Problem& prb)
       _options.functionDefinitionElimination() == Options::FunctionDefinitionElimination::NONE) {
     setPhase(Statistics::FUNCTION_DEFINITION_ELIMINATION);
     log("function definition elimination");
+  }
+
+  if (prb.equalityPossible() && _options.inequalitySplitting() != 0) {
+    setPhase(Statistics::INEQUALITY_SPLITTING);
+    log("inequality splitting");
+    InequalitySplitting(_options).perform(prb);
+  }
+
+  if (_options.equalityResolutionWithDeletion() != Options::RuleActivity::OFF && prb.deletableInequalityPossible()) {
+    setPhase(Statistics::EQUALITY_RESOLUTION_WITH_DELETION);
+    log("equality resolution with deletion");
+    EqResWithDeletion().apply(prb);
+  }
+
+  if (_options.generalSplitting() != Options::RuleActivity::OFF) {
+    setPhase(Statistics::GENERAL_SPLITTING);
+    log("general splitting");
+    GeneralSplitting().apply(prb);
+  }
+
+  if (_options.equalityProxy() != Options::EqualityProxy::OFF && prb.equalityPossible()) {
+    setPhase(Statistics::EQUALITY_PROXY);
+    log("equality proxy");
+    EqualityProxy(_options.equalityProxy()).apply(prb);
+  }
+
+  if (_options.blockedClauseElimination()) {
+    setPhase(Statistics::BLOCKED_CLAUSE_ELIMINATION);
+    log("blocked clause elimination");
+    BlockedClauseElimination().apply(prb);
   }
 
   if (trace) {

@@ -89,8 +89,9 @@ TEST_F(PreprocessTest, NamingOffMeansNoNames)
 TEST_F(PreprocessTest, OptionsAskingForMissingStepsAreRefused)
 {
   const char* refused[][2] = {
-      {"sine_selection", "axioms"}, {"equality_proxy", "RST"},     {"general_splitting", "on"},
-      {"inequality_splitting", "2"}, {"blocked_clause_elimination", "on"}, {"guess_the_goal", "all"},
+      {"sine_selection", "axioms"},
+      {"theory_flattening", "on"},
+      {"guess_the_goal", "all"},
   };
   for (auto& o : refused) {
     Lib::vstring old = Lib::env.options->findOptionByAnyName(o[0])->getStringOfActual();
