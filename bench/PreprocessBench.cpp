@@ -4,8 +4,8 @@
  * splitting, general splitting, the equality proxy (RSTC), blocked clause
  * elimination, distinct-group expansion and grounding. Each step runs on
  * a clause set of its own, in a child process of its own; the run prints
- * the milliseconds of each step at both sizes and their ratio (10 means
- * linear).
+ * the CPU milliseconds of each step at both sizes and their ratio (10
+ * means linear).
  *
  * The signature grows with the clause set (one predicate and one function
  * per 50 clauses), as it does in large real problems; the literals are
@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -48,7 +49,17 @@ using Kernel::UnitList;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Process CPU time: the machine may be shared, and a step never waits.
+struct Clock {
+  typedef std::chrono::duration<double, std::milli> duration;
+  typedef std::chrono::time_point<Clock, duration> time_point;
+  static time_point now()
+  {
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return time_point(duration(ts.tv_sec * 1e3 + ts.tv_nsec / 1e6));
+  }
+};
 
 constexpr unsigned VARIABLES = 4;
 
@@ -121,7 +132,7 @@ struct Generator {
 // Runs body in a child process of its own, so that no step inherits the
 // term-sharing table, signature or work areas that another one filled, and
 // returns the milliseconds it reports through a pipe (-1 on failure).
-double inChild(const std::function<double()>& body)
+double inChildOnce(const std::function<double()>& body)
 {
   int fds[2];
   if (pipe(fds) != 0) {
@@ -142,6 +153,19 @@ double inChild(const std::function<double()>& body)
   close(fds[0]);
   waitpid(pid, nullptr, 0);
   return ms;
+}
+
+// The best of three runs: the machine may be shared.
+double inChild(const std::function<double()>& body)
+{
+  double best = -1;
+  for (int i = 0; i < 3; i++) {
+    double ms = inChildOnce(body);
+    if (ms >= 0 && (best < 0 || ms < best)) {
+      best = ms;
+    }
+  }
+  return best;
 }
 
 // Grounding depends on the number of constants, not on the clauses: here
@@ -177,15 +201,15 @@ double timeGrounding(size_t size)
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// One group of ten constants per 100 clauses.
+// One group of forty constants per 100 clauses.
 double timeDistinctGroups(size_t size)
 {
   Generator gen(size);
   Kernel::Signature* sig = Lib::env.signature;
   for (size_t g = 0; g < size / 100; g++) {
     unsigned group = sig->createDistinctGroup();
-    for (unsigned k = 0; k < 10; k++) {
-      sig->addToDistinctGroup(gen.constants[(g * 10 + k) % gen.constants.size()], group);
+    for (unsigned k = 0; k < 40; k++) {
+      sig->addToDistinctGroup(gen.constants[(g * 40 + k) % gen.constants.size()], group);
     }
   }
   Kernel::Problem prb(nullptr);
@@ -214,6 +238,7 @@ struct Step {
 int main()
 {
   Lib::Allocator::setMemoryLimit(size_t(8) << 30);
+  Lib::env.options->set("time_limit", "0");
   Lib::env.options->set("inequality_splitting", "3");
   std::vector<Step> steps = {
       {"equality resolution with deletion", [](Kernel::Problem& p) { Shell::EqResWithDeletion().apply(p); }},
@@ -244,7 +269,7 @@ int main()
   for (size_t s = 0; s < steps.size(); s++) {
     print(steps[s].name, ms[s]);
   }
-  print("distinct-group expansion (groups of 10)", ms[steps.size()]);
+  print("distinct-group expansion (groups of 40)", ms[steps.size()]);
   print("grounding (three constants)", ms[steps.size() + 1]);
   return 0;
 }
