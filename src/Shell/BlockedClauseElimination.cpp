@@ -154,7 +154,7 @@ void BlockedClauseElimination::apply(Problem& prb)
 
 bool BlockedClauseElimination::resolvesToTautologyUn(Clause* cl, Literal* lit, Clause* pcl, Literal* plit)
 {
-  // process-wide work sets, reset at each use
+  // process-wide work sets, reset at each use so that no test allocates (not reentrant)
   static RobSubstitution subst_main;
   static RobSubstitution subst_aux;
   static Lib::DHSet<Literal*> cl_lits;
@@ -222,7 +222,7 @@ bool groundTerm(TermList t) { return t.isTerm() && t.term()->ground(); }
 
 bool BlockedClauseElimination::resolvesToTautologyEq(Clause* cl, Literal* lit, Clause* pcl, Literal* plit)
 {
-  // process-wide work maps, reset at each use
+  // process-wide work maps, reset at each use so that no test allocates (not reentrant)
   static Lib::DHMap<uint64_t, unsigned> litArgIds;
   static Lib::DHMap<uint64_t, unsigned> plitArgIds;
   static Lib::DHMap<uint64_t, TermList> replacements;

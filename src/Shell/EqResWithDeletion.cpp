@@ -55,7 +55,7 @@ TermList EqResWithDeletion::apply(unsigned var)
 
 Clause* EqResWithDeletion::apply(Clause* cl)
 {
-  // one process-wide buffer: the literals of the clause being built
+  // process-wide, reused so that no clause allocates a buffer (not reentrant): the new literals
   static Lib::Stack<Literal*> resLits;
   for (;;) {
     _subst.reset();

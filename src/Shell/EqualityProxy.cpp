@@ -41,7 +41,7 @@ void EqualityProxy::apply(Problem& prb)
 
 Clause* EqualityProxy::apply(Clause* cl)
 {
-  // one process-wide buffer: the literals of the clause being built
+  // process-wide, reused so that no clause allocates a buffer (not reentrant): the new literals
   static Lib::Stack<Literal*> resLits;
   resLits.reset();
   UnitList* definitions = nullptr;
@@ -109,7 +109,7 @@ unsigned EqualityProxy::getProxyPredicate(unsigned sort)
 
 Clause* EqualityProxy::createEqProxyAxiom(const Lib::Stack<Literal*>& literals)
 {
-  // sorts already among the premises; cleared at each use
+  // process-wide, reset at each use so that no axiom allocates a map (not reentrant): sorts listed
   static Lib::DHMap<unsigned, bool> seen;
   seen.reset();
   UnitList* premises = nullptr;

@@ -84,7 +84,7 @@ bool GeneralSplitting::apply(ClauseList*& clauses)
 
 bool GeneralSplitting::apply(Clause*& cl, UnitList*& newUnits)
 {
-  // process-wide buffers of the name literal, emptied before each use
+  // process-wide, emptied at each use so that no split allocates them (not reentrant): the name literal
   static Lib::Stack<TermList> args;
   static Lib::Stack<unsigned> argSorts;
 

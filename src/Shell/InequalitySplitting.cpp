@@ -55,7 +55,7 @@ bool InequalitySplitting::perform(UnitList*& units)
 
 Clause* InequalitySplitting::trySplitClause(Clause* cl)
 {
-  // one process-wide buffer: the literals of the clause being built
+  // process-wide, reused so that no clause allocates a buffer (not reentrant): the new literals
   static Lib::DArray<Literal*> resLits(8);
   unsigned n = cl->length();
   unsigned j = 0;
