@@ -235,6 +235,8 @@ public:
   Lib::Stack<unsigned>& distinctGroupMembers(unsigned group) { return *_distinctGroupMembers[group]; }
   unsigned distinctGroupCount() const { return static_cast<unsigned>(_distinctGroupPremises.size()); }
   bool hasDistinctGroups() const { return _distinctGroupsAddedTo; }
+  // Once every group is expanded; the next member added sets the flag again.
+  void clearDistinctGroupsFlag() { _distinctGroupsAddedTo = false; }
 
   // ---- reading the tables
   unsigned functions() const { return static_cast<unsigned>(_funs.size()); }

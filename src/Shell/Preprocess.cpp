@@ -9,10 +9,16 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Stack.hpp"
+#include "Shell/BlockedClauseElimination.hpp"
 #include "Shell/CNF.hpp"
+#include "Shell/DistinctGroupExpansion.hpp"
+#include "Shell/EqResWithDeletion.hpp"
+#include "Shell/EqualityProxy.hpp"
 #include "Shell/FOOLElimination.hpp"
 #include "Shell/Flattening.hpp"
 #include "Shell/FunctionDefinition.hpp"
+#include "Shell/GeneralSplitting.hpp"
+#include "Shell/InequalitySplitting.hpp"
 #include "Shell/NNF.hpp"
 #include "Shell/Naming.hpp"
 #include "Shell/Normalisation.hpp"
@@ -58,8 +64,7 @@ void setPhase(Statistics::ExecutionPhase phase) { env.statistics->phase = phase;
 
 // Options that ask for a step whose subsystem this build lacks. Checked
 // before anything runs, so a refused run prints nothing of the pipeline.
-// Steps that are on by default (theory axioms, equality resolution with
-// deletion of input literals) are left out quietly.
+// Steps that are on by default (theory axioms) are left out quietly.
 void checkStepsAvailable(const Options& opt, bool clausify)
 {
   if (opt.guessTheGoal() != Options::GoalGuess::OFF) {
@@ -83,23 +88,8 @@ void checkStepsAvailable(const Options& opt, bool clausify)
     Lib::notAvailableYet("The new clausifier (option newcnf)");
   }
 #endif
-  if (opt.inequalitySplitting() != 0) {
-    Lib::notAvailableYet("Inequality splitting (option inequality_splitting)");
-  }
-  if (opt.equalityResolutionWithDeletion() == Options::RuleActivity::ON) {
-    Lib::notAvailableYet("Equality resolution with deletion (option equality_resolution_with_deletion)");
-  }
-  if (opt.generalSplitting() != Options::RuleActivity::OFF) {
-    Lib::notAvailableYet("General splitting (option general_splitting)");
-  }
-  if (opt.equalityProxy() != Options::EqualityProxy::OFF) {
-    Lib::notAvailableYet("The equality proxy (option equality_proxy)");
-  }
   if (opt.theoryFlattening()) {
     Lib::notAvailableYet("Theory flattening (option theory_flattening)");
-  }
-  if (opt.blockedClauseElimination()) {
-    Lib::notAvailableYet("Blocked clause elimination (option blocked_clause_elimination)");
   }
 }
 
@@ -128,6 +118,11 @@ void Preprocess::preprocess(Problem& prb)
   if (prb.hasFOOL() && !_options.newcnf()) {
     log("FOOL elimination");
     FOOLElimination().apply(prb);
+  }
+
+  if (env.signature->hasDistinctGroups()) {
+    log("distinct group expansion");
+    DistinctGroupExpansion().apply(prb);
   }
 
   if (!_clausify) {
@@ -187,6 +182,36 @@ void Preprocess::preprocess(Problem& prb)
     case Options::FunctionDefinitionElimination::NONE:
       break;
     }
+  }
+
+  if (prb.equalityPossible() && _options.inequalitySplitting() != 0) {
+    setPhase(Statistics::INEQUALITY_SPLITTING);
+    log("inequality splitting");
+    InequalitySplitting(_options).perform(prb);
+  }
+
+  if (_options.equalityResolutionWithDeletion() != Options::RuleActivity::OFF && prb.deletableInequalityPossible()) {
+    setPhase(Statistics::EQUALITY_RESOLUTION_WITH_DELETION);
+    log("equality resolution with deletion");
+    EqResWithDeletion().apply(prb);
+  }
+
+  if (_options.generalSplitting() != Options::RuleActivity::OFF) {
+    setPhase(Statistics::GENERAL_SPLITTING);
+    log("general splitting");
+    GeneralSplitting().apply(prb);
+  }
+
+  if (_options.equalityProxy() != Options::EqualityProxy::OFF && prb.equalityPossible()) {
+    setPhase(Statistics::EQUALITY_PROXY);
+    log("equality proxy");
+    EqualityProxy(_options.equalityProxy()).apply(prb);
+  }
+
+  if (_options.blockedClauseElimination()) {
+    setPhase(Statistics::BLOCKED_CLAUSE_ELIMINATION);
+    log("blocked clause elimination");
+    BlockedClauseElimination().apply(prb);
   }
 
   if (trace) {

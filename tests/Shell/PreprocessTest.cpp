@@ -13,6 +13,7 @@
 #include "Shell/OptionValues.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Preprocess.hpp"
+#include "Shell/Statistics.hpp"
 #include "Support/ParsedUnits.hpp"
 
 using namespace Kernel;
@@ -104,11 +105,45 @@ TEST_F(PreprocessTest, FunctionDefinitionEliminationRunsByItsValue)
   EXPECT_EQ(clausified(problem), (V{"f(X0) = g(X0)", "p(f(a))", "q(h(a))"}));
 }
 
+// Each clause-level step sets its phase when it runs, so the last phase
+// tells which step ran last; the default erd runs only when there is an
+// inequality it can resolve.
+TEST_F(PreprocessTest, ClauseLevelStepsRunUnderTheirPhases)
+{
+  struct Case {
+    const char* option;
+    const char* value;
+    const char* defaultValue;
+    const char* problem;
+    Shell::Statistics::ExecutionPhase phase;
+  } cases[] = {
+      {"inequality_splitting", "1", "0", "cnf(c, axiom, f(a) != b | p).\n", Shell::Statistics::INEQUALITY_SPLITTING},
+      {"equality_resolution_with_deletion", "input_only", "input_only", "cnf(c, axiom, X != a | p(X)).\n",
+       Shell::Statistics::EQUALITY_RESOLUTION_WITH_DELETION},
+      {"general_splitting", "on", "off", "cnf(c, axiom, p(X) | q(Y)).\n", Shell::Statistics::GENERAL_SPLITTING},
+      {"equality_proxy", "RST", "off", "cnf(c, axiom, a = b | p).\n", Shell::Statistics::EQUALITY_PROXY},
+      {"blocked_clause_elimination", "on", "off", "cnf(c, axiom, p | q).\n",
+       Shell::Statistics::BLOCKED_CLAUSE_ELIMINATION},
+      // without a resolvable inequality nothing after clausification runs
+      {"equality_resolution_with_deletion", "input_only", "input_only", "fof(c, axiom, ![X]: (X = a | p(X))).\n",
+       Shell::Statistics::CLAUSIFICATION},
+  };
+  for (const Case& c : cases) {
+    setOption(c.option, c.value, c.defaultValue);
+    Problem prb(parse(c.problem));
+    Lib::env.statistics->phase = Shell::Statistics::INITIALIZATION;
+    Preprocess(*Lib::env.options).preprocess(prb);
+    EXPECT_EQ(Lib::env.statistics->phase, c.phase) << c.option << " " << c.problem;
+    Lib::env.options->set(c.option, c.defaultValue);
+  }
+}
+
 TEST_F(PreprocessTest, OptionsAskingForMissingStepsAreRefused)
 {
   const char* refused[][2] = {
-      {"sine_selection", "axioms"}, {"equality_proxy", "RST"},     {"general_splitting", "on"},
-      {"inequality_splitting", "2"}, {"blocked_clause_elimination", "on"}, {"guess_the_goal", "all"},
+      {"sine_selection", "axioms"},
+      {"theory_flattening", "on"},
+      {"guess_the_goal", "all"},
   };
   for (auto& o : refused) {
     Lib::vstring old = Lib::env.options->findOptionByAnyName(o[0])->getStringOfActual();

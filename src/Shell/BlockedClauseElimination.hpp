@@ -1,0 +1,82 @@
+/*
+ * BlockedClauseElimination: removes every clause that has a literal on
+ * which each resolvent with each other clause is a tautology; satisfiability
+ * is kept. Without positive equality the resolvents are taken under the
+ * unifier; with it the resolved arguments are only assumed equal and both
+ * clauses are rewritten modulo those equations, variables kept apart. Both
+ * tests are cheap and syntactic: they may miss a tautology, never invent one.
+ *
+ * Candidates (literals that may block their clause) are taken cheapest
+ * first from a heap; one that meets a partner it cannot pass waits on that
+ * partner's clause and is queued again only when that clause is removed, so
+ * every candidate-partner pair is tested at most once.
+ */
+#ifndef SHELL_BLOCKEDCLAUSEELIMINATION_HPP
+#define SHELL_BLOCKEDCLAUSEELIMINATION_HPP
+
+#include "Kernel/Term.hpp"
+#include "Kernel/TermTransformer.hpp"
+#include "Runtime/Comparison.hpp"
+#include "Runtime/DHMap.hpp"
+#include "Runtime/Stack.hpp"
+
+namespace Kernel {
+class Clause;
+class Problem;
+} // namespace Kernel
+
+namespace Shell {
+
+class BlockedClauseElimination {
+public:
+  void apply(Kernel::Problem& prb);
+
+  // ---- the blocking tests: is every resolvent of cl and pcl on lit and
+  // plit (same predicate, opposite polarity) seen to be a tautology?
+  bool resolvesToTautologyUn(Kernel::Clause* cl, Kernel::Literal* lit, Kernel::Clause* pcl, Kernel::Literal* plit);
+  bool resolvesToTautologyEq(Kernel::Clause* cl, Kernel::Literal* lit, Kernel::Clause* pcl, Kernel::Literal* plit);
+
+  struct Candidate;
+
+private:
+  struct ClauseRecord;
+  struct CandidateComparator {
+    static Lib::Comparison compare(Candidate* a, Candidate* b);
+  };
+};
+
+// The first clause's literals under the assumed equations; records the
+// greatest variable left in place.
+class VarMaxUpdatingNormalizer : public Kernel::TermTransformer {
+public:
+  VarMaxUpdatingNormalizer(Lib::DHMap<uint64_t, Kernel::TermList>& replacements, int& varMax)
+      : _replacements(replacements), _varMax(varMax)
+  {
+  }
+  Kernel::TermList transformSubterm(Kernel::TermList t) override;
+
+private:
+  Lib::DHMap<uint64_t, Kernel::TermList>& _replacements;
+  int& _varMax;
+};
+
+// The partner clause's literals under the assumed equations, its other
+// variables renamed above every variable of the first clause.
+class RenanigApartNormalizer : public Kernel::TermTransformer {
+public:
+  RenanigApartNormalizer(Lib::DHMap<uint64_t, Kernel::TermList>& replacements, Lib::DHMap<unsigned, unsigned>& varMap,
+                         int varMax)
+      : _replacements(replacements), _varMap(varMap), _counter(varMax)
+  {
+  }
+  Kernel::TermList transformSubterm(Kernel::TermList t) override;
+
+private:
+  Lib::DHMap<uint64_t, Kernel::TermList>& _replacements;
+  Lib::DHMap<unsigned, unsigned>& _varMap;
+  int _counter;
+};
+
+} // namespace Shell
+
+#endif

@@ -1,0 +1,125 @@
+// Blocked clause elimination: both blocking tests on small pairs of
+// clauses, and the whole step's cascade, its protected literals and its
+// trace line.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Kernel/Clause.hpp"
+#include "Kernel/Problem.hpp"
+#include "Runtime/Environment.hpp"
+#include "Shell/BlockedClauseElimination.hpp"
+#include "Shell/Preprocess.hpp"
+#include "Shell/Statistics.hpp"
+#include "Support/ClauseTexts.hpp"
+#include "Support/ParsedUnits.hpp"
+
+using namespace Kernel;
+using Shell::BlockedClauseElimination;
+using TestSupport::clauseTexts;
+
+namespace {
+
+typedef std::vector<std::string> V;
+
+class BlockedClauseEliminationTest : public TestSupport::ParsedUnits {
+protected:
+  static Clause* parsedClause(const std::string& literals)
+  {
+    return parse("cnf(c, axiom, " + literals + ").")->head()->asClause();
+  }
+  // The literal of cl with the given predicate name and polarity.
+  static Literal* literal(Clause* cl, const char* name, bool positive)
+  {
+    for (unsigned i = 0; i < cl->length(); i++) {
+      if ((*cl)[i]->predicateName() == name && (*cl)[i]->isPositive() == positive) {
+        return (*cl)[i];
+      }
+    }
+    ADD_FAILURE() << name;
+    return nullptr;
+  }
+  static V eliminate(const std::string& problem)
+  {
+    Problem prb(parse(problem));
+    BlockedClauseElimination().apply(prb);
+    return clauseTexts(prb.units());
+  }
+};
+
+TEST_F(BlockedClauseEliminationTest, BothTests)
+{
+  struct Case {
+    const char* clause;
+    const char* partner;
+    bool unification;
+    bool equational;
+  } cases[] = {
+      // no unifier: no resolvent; but a = b is only assumed, and q | a != b
+      // is no tautology
+      {"p(a) | q", "~p(b)", true, false},
+      // after y = x the partner's rest is the complement of q(x)
+      {"p(X) | q(X)", "~p(Y) | ~q(Y)", true, true},
+      // a complementary pair stays complementary under any unifier
+      {"p(X) | r(X) | ~r(X)", "~p(a) | s", true, true},
+      {"p(X) | q(X)", "~p(a) | s", false, false},
+  };
+  for (const Case& c : cases) {
+    Clause* cl = parsedClause(c.clause);
+    Clause* pcl = parsedClause(c.partner);
+    Literal* lit = literal(cl, "p", true);
+    Literal* plit = literal(pcl, "p", false);
+    BlockedClauseElimination bce;
+    EXPECT_EQ(bce.resolvesToTautologyUn(cl, lit, pcl, plit), c.unification) << c.clause << " / " << c.partner;
+    EXPECT_EQ(bce.resolvesToTautologyEq(cl, lit, pcl, plit), c.equational) << c.clause << " / " << c.partner;
+  }
+}
+
+TEST_F(BlockedClauseEliminationTest, RemovalCascades)
+{
+  // ~p(b) goes first; then p(a) is pure, and so on down the chain
+  EXPECT_EQ(eliminate("cnf(c1, axiom, p(a) | q).\ncnf(c2, axiom, ~p(b)).\ncnf(c3, axiom, ~q | r(X)).\n"
+                      "cnf(c4, axiom, ~r(a)).\ncnf(c5, axiom, s(c)).\ncnf(c6, axiom, ~s(c)).\n"),
+            (V{"s(c)", "~s(c)"}));
+  // a clause is not its own partner
+  EXPECT_EQ(eliminate("cnf(c, axiom, p(X) | ~p(f(X))).\n"), V{});
+  EXPECT_EQ(eliminate(""), V{});
+}
+
+TEST_F(BlockedClauseEliminationTest, EqualityAndInterpretedLiteralsDoNotBlock)
+{
+  V kept = eliminate("cnf(c1, axiom, a = b).\ncnf(c2, axiom, a != b).\n");
+  EXPECT_EQ(kept, (V{"a = b", "a != b"}));
+  // typed input comes as formulas: through the pipeline, the step last
+  setOption("blocked_clause_elimination", "on", "off");
+  Problem prb(parse("tff(c1, axiom, $less(1, 2)).\ntff(c2, axiom, ~$less(1, 2)).\n"));
+  Shell::Preprocess(*Lib::env.options).preprocess(prb);
+  EXPECT_EQ(UnitList::length(prb.units()), 2u);
+}
+
+TEST_F(BlockedClauseEliminationTest, NothingBlockedKeepsTheProperty)
+{
+  Problem prb(parse("cnf(c1, axiom, p(X)).\ncnf(c2, axiom, ~p(a)).\n"));
+  prb.getProperty();
+  BlockedClauseElimination().apply(prb);
+  EXPECT_TRUE(prb.isPropertyUpToDate());
+  EXPECT_EQ(UnitList::length(prb.units()), 2u);
+}
+
+TEST_F(BlockedClauseEliminationTest, TraceLineAndCounter)
+{
+  setOption("show_preprocessing", "on", "off");
+  unsigned before = Lib::env.statistics->blockedClauses;
+  testing::internal::CaptureStdout();
+  Problem prb(parse("cnf(c1, axiom, p(a) | q).\ncnf(c2, axiom, p(b)).\n"));
+  std::string first(prb.units()->head()->toString().c_str());
+  std::string second(prb.units()->tail()->head()->toString().c_str());
+  BlockedClauseElimination().apply(prb);
+  std::string out = testing::internal::GetCapturedStdout();
+  // literal 1 of the first clause (as read, q | p(a)) is p(a)
+  EXPECT_EQ(out, "[PP] Blocked clause[1]: " + first + "\n[PP] Blocked clause[0]: " + second + "\n");
+  EXPECT_EQ(Lib::env.statistics->blockedClauses, before + 2);
+}
+
+} // namespace
