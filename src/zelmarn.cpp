@@ -30,6 +30,7 @@
 #include "SAT/SATClause.hpp"
 #include "Shell/BatchRun.hpp"
 #include "Shell/CommandLine.hpp"
+#include "Shell/Grounding.hpp"
 #include "Shell/Normalisation.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Preprocess.hpp"
@@ -193,6 +194,52 @@ void profileMode()
 // The proving mode runs what this build has of the proof attempt (reading,
 // preprocessing, the strategy drawn against the problem), so that errors
 // there are reported as such, and then says that the search is missing.
+// Writes the ground instances of the clausified problem over its constants
+// as DIMACS. Nothing is printed until every clause is grounded, so a
+// refused problem and a limit reached leave no partial output; the exit
+// status stays 1 in every case.
+void groundingMode()
+{
+  try {
+    ScopedPtr<Problem> problem(UIHelper::getInputProblem(*env.options));
+    Shell::Preprocess(*env.options).preprocess(*problem);
+
+    List<Clause*>* toGround = nullptr;
+    if (problem->hasEquality()) {
+      toGround = Shell::Grounding::getEqualityAxioms(problem->getProperty()->positiveEqualityAtomCount() != 0);
+    }
+    List<Clause*>* problemClauses = nullptr;
+    for (VirtualIterator<Clause*> cit = problem->clauseIterator(); cit.hasNext();) {
+      List<Clause*>::push(cit.next(), problemClauses);
+    }
+    toGround = List<Clause*>::concat(toGround, List<Clause*>::reverse(problemClauses));
+
+    Shell::Grounding grounding;
+    SAT::SATClause::NamingContext naming;
+    SAT::DIMACS::GroundedClauses instances;
+    for (List<Clause*>* cl = toGround; cl; cl = cl->tail()) {
+      List<Clause*>* ground = grounding.ground(cl->head());
+      for (List<Clause*>* g = ground; g; g = g->tail()) {
+        instances.pushToKey(cl->head(), SAT::SATClause::fromFOClause(naming, g->head()));
+      }
+      List<Clause*>::destroy(ground);
+    }
+    List<Clause*>::destroy(toGround);
+
+    env.beginOutput();
+    SAT::DIMACS::outputGroundedProblem(instances, naming, env.out());
+    env.endOutput();
+  } catch (MemoryLimitExceededException&) {
+    env.beginOutput();
+    env.out() << "Memory limit exceeded" << std::endl;
+    env.endOutput();
+  } catch (TimeLimitExceededException&) {
+    env.beginOutput();
+    env.out() << "Time limit exceeded" << std::endl;
+    env.endOutput();
+  }
+}
+
 // Decides a DIMACS problem. The reader's errors are user errors, which
 // main reports with status 4.
 void satSolverMode()
@@ -334,7 +381,8 @@ void dispatch()
     zelmarnMode();
     break;
   case Options::Mode::GROUNDING:
-    needsProblemThenMissing("Grounding (mode grounding)");
+    groundingMode();
+    break;
   case Options::Mode::MODEL_CHECK:
     needsProblemThenMissing("Model checking (mode model_check)");
   case Options::Mode::OUTPUT:

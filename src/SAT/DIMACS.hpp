@@ -21,7 +21,9 @@
 #include <istream>
 #include <ostream>
 
+#include "Kernel/Clause.hpp"
 #include "Runtime/Exception.hpp"
+#include "Runtime/Hash.hpp"
 #include "Runtime/MapToLIFO.hpp"
 #include "Runtime/VString.hpp"
 #include "SAT/SATClause.hpp"
@@ -50,7 +52,15 @@ public:
     vstring _detail;
   };
 
-  using GroundedClauses = Lib::MapToLIFO<Kernel::Clause*, SATClause*>;
+  // Keyed by the clause's number rather than its address, so that the
+  // map's key order, and with it the grounded text, is the same every run.
+  struct ClauseNumberHash {
+    static unsigned hash(Kernel::Clause* c) { return c->number(); }
+  };
+  struct ClauseNumberHash2 {
+    static unsigned hash(Kernel::Clause* c) { return Lib::Hash::hash(c->number()); }
+  };
+  using GroundedClauses = Lib::MapToLIFO<Kernel::Clause*, SATClause*, ClauseNumberHash, ClauseNumberHash2>;
 
   // ---- reading
   // The clauses of the named file (standard input for null), the last clause

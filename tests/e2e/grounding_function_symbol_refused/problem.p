@@ -1,0 +1,2 @@
+cnf(a, axiom, p(f(X))).
+cnf(b, axiom, ~p(a)).
