@@ -13,6 +13,7 @@
 #include "Kernel/Ordering.hpp"
 #include "Kernel/Signature.hpp"
 #include "Support/ChildProcess.hpp"
+#include "Support/FreshProcess.hpp"
 #include "Support/TermText.hpp"
 #include "Support/GeneratingRuleFixture.hpp"
 
@@ -218,27 +219,48 @@ TEST_F(BinaryResolutionTest, ConstraintsComeFirstUnderAbstraction)
       {"ground", "p(f(X)) | q(X)", "; 0 0\n"},
       {"ground", "p(f(b)) | q(b)", "g(a) != f(b) | q(b) | r; 0 1\n"},
   };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(std::string(k.mode) + " " + k.premise);
-    // the mode is read once per process: a child for each
-    TestSupport::ChildResult r = TestSupport::runInChild([&] {
-      setOption("unification_with_abstraction", k.mode, "off");
-      // the literal index abstracts only terms of sorts other than $i; its
-      // constraints name the index side first
-      parse("tff(f, type, f: $i > $int). tff(g, type, g: $i > $int). tff(p, type, p: $int > $o).");
-      start();
-      Texts got = resolve(cls(k.premise, 1), {cls("~p(g(a)) | r", 1)});
-      for (const std::string& t : got) {
-        std::cout << t;
-        if (_conclusions.size() == 1 && t.find("!=") != std::string::npos) {
-          std::cout << (ruleName(_conclusions[0]) == "constrained resolution" ? "" : " (wrong rule)");
+  // The index manager and the rule read the mode once per process: a fresh
+  // process, and in it a child for each mode.
+  TestSupport::inFreshProcess([&] {
+    for (const Case& k : cases) {
+      SCOPED_TRACE(std::string(k.mode) + " " + k.premise);
+      TestSupport::ChildResult r = TestSupport::runInChild([&] {
+        setOption("unification_with_abstraction", k.mode, "off");
+        // the literal index abstracts only terms of sorts other than $i; its
+        // constraints name the index side first
+        parse("tff(f, type, f: $i > $int). tff(g, type, g: $i > $int). tff(p, type, p: $int > $o).");
+        start();
+        Texts got = resolve(cls(k.premise, 1), {cls("~p(g(a)) | r", 1)});
+        for (const std::string& t : got) {
+          std::cout << t;
+          if (_conclusions.size() == 1 && t.find("!=") != std::string::npos) {
+            std::cout << (ruleName(_conclusions[0]) == "constrained resolution" ? "" : " (wrong rule)");
+          }
         }
-      }
-      std::cout << "; " << stats().binaryResolution << " " << stats().binaryResolutionWithAbstraction << "\n";
-    });
-    ASSERT_TRUE(r.exited) << r.err;
-    EXPECT_EQ(k.expected, r.out);
+        std::cout << "; " << stats().binaryResolution << " " << stats().binaryResolutionWithAbstraction << "\n";
+      });
+      ASSERT_TRUE(r.exited) << r.err;
+      EXPECT_EQ(k.expected, r.out);
+    }
+  });
+}
+
+TEST_F(BinaryResolutionTest, NothingIsBuiltBeforeItIsPulled)
+{
+  start();
+  Clause* a = activate(cls("~p(a) | q", 1));
+  Clause* b = activate(cls("~p(b) | q", 1));
+  Clause* premise = activate(cls("p(X)", 1));
+  unsigned refs = a->refCnt() + b->refCnt() + premise->refCnt();
+  {
+    Inferences::ClauseIterator it = _engine->generateClauses(premise);
+    EXPECT_EQ(0u, stats().binaryResolution);
+    ASSERT_TRUE(it.hasNext());
+    keep(it.next());
   }
+  // the second resolvent was never built: one conclusion holds two references
+  EXPECT_EQ(1u, stats().binaryResolution);
+  EXPECT_EQ(refs + 2, a->refCnt() + b->refCnt() + premise->refCnt());
 }
 
 TEST_F(BinaryResolutionTest, StaticResolventWithoutLoopPartsTestsNoLimits)

@@ -16,6 +16,7 @@
 #include "Kernel/RobSubstitution.hpp"
 #include "Support/ChildProcess.hpp"
 #include "Support/FiniteStructures.hpp"
+#include "Support/FreshProcess.hpp"
 #include "Support/GeneratingRuleFixture.hpp"
 #include "Support/RandomTerms.hpp"
 
@@ -212,14 +213,16 @@ TEST_F(RandomPremisesTest, ConclusionsHoldWhereverThePremisesHold)
 
 TEST_F(RandomPremisesTest, ConclusionsHoldUnderUnificationWithAbstraction)
 {
-  // The option is read once per process: a child of its own.
-  TestSupport::ChildResult r = TestSupport::runInChild([this] {
-    unsigned cases = 0;
-    unsigned premisesHeld = 0;
-    unsigned failures = 0;
-    std::ostringstream report;
-    soundnessRun("all", cases, premisesHeld, failures, report);
-    std::cout << cases << " " << premisesHeld << " " << failures << " " << _constrained << "\n" << report.str();
+  // The index manager and the rule read the option once per process: a
+  // fresh process.
+  TestSupport::inFreshProcess([this] {
+    TestSupport::ChildResult r = TestSupport::runInChild([this] {
+      unsigned cases = 0;
+      unsigned premisesHeld = 0;
+      unsigned failures = 0;
+      std::ostringstream report;
+      soundnessRun("all", cases, premisesHeld, failures, report);
+      std::cout << cases << " " << premisesHeld << " " << failures << " " << _constrained << "\n" << report.str();
   });
   ASSERT_TRUE(r.exited) << r.err;
   std::istringstream in(r.out);
@@ -231,6 +234,7 @@ TEST_F(RandomPremisesTest, ConclusionsHoldUnderUnificationWithAbstraction)
   EXPECT_LE(5u, constrained) << "abstraction produced too few constrained resolvents";
   std::cout << "soundness with abstraction: " << cases << " conclusions (" << constrained << " constrained), "
             << premisesHeld << " pairs with the premises satisfied\n";
+  });
 }
 
 TEST_F(RandomPremisesTest, EnginesFindExactlyTheNaiveConclusions)
