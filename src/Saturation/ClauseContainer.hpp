@@ -10,7 +10,8 @@
 
 namespace Kernel {
 class Clause;
-}
+class Inference;
+} // namespace Kernel
 
 namespace Saturation {
 
@@ -28,6 +29,21 @@ public:
   Lib::SingleParamEvent<Kernel::Clause*> addedEvent;    // a clause entered
   Lib::SingleParamEvent<Kernel::Clause*> removedEvent;  // a clause left
   Lib::SingleParamEvent<Kernel::Clause*> selectedEvent; // a clause was taken out to be processed
+};
+
+// The container of clauses waiting to be selected. The generating rules ask
+// its limits before and while building a conclusion, so that one that could
+// never be selected is not built. Without limits every clause fulfils them.
+class PassiveClauseContainer : public ClauseContainer {
+public:
+  // Whether a clause with this record (its age) meets the age limit.
+  virtual bool fulfilsAgeLimit(unsigned weight, unsigned numPositiveLiterals, const Kernel::Inference& inference) const;
+  // Whether a weight limit is in force.
+  virtual bool weightLimited() const;
+  // Whether a clause of at least this weight and at least this many positive
+  // literals, with this record, can still meet the weight limit.
+  virtual bool fulfilsWeightLimit(unsigned weight, unsigned numPositiveLiterals,
+                                  const Kernel::Inference& inference) const;
 };
 
 } // namespace Saturation

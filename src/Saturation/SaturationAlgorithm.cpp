@@ -8,7 +8,7 @@ SaturationAlgorithm* SaturationAlgorithm::s_instance = nullptr;
 
 SaturationAlgorithm::SaturationAlgorithm(const Shell::Options& opt, Lib::SmartPtr<Kernel::Ordering> ordering,
                                          ClauseContainer* generating)
-    : _opt(opt), _ordering(std::move(ordering)), _generatingContainer(generating)
+    : _opt(opt), _ordering(std::move(ordering)), _generatingContainer(generating), _passiveContainer(nullptr)
 {
 }
 

@@ -1,8 +1,10 @@
 /*
- * SaturationAlgorithm: the saturation loop as the index manager and the
- * literal selectors see it: the ordering and options of the run, the index
- * manager, and the two clause containers the indices listen to. The loop
- * variants derive from it and provide the containers.
+ * SaturationAlgorithm: the saturation loop as the index manager, the
+ * literal selectors and the inference engines see it: the ordering,
+ * options and literal selector of the run, the index manager, the two
+ * clause containers the indices listen to, and the passive container whose
+ * limits the generating rules ask. The loop variants derive from it and
+ * provide the containers.
  *
  * The index manager is built after the containers exist (it attaches its
  * first index at once), by initIndexManager: either a new one owned here,
@@ -11,7 +13,10 @@
 #ifndef SATURATION_SATURATIONALGORITHM_HPP
 #define SATURATION_SATURATIONALGORITHM_HPP
 
+#include <utility>
+
 #include "Indexing/IndexManager.hpp"
+#include "Kernel/LiteralSelector.hpp"
 #include "Kernel/Ordering.hpp"
 #include "Runtime/Allocator.hpp"
 #include "Runtime/SmartPtr.hpp"
@@ -38,6 +43,12 @@ public:
   const Shell::Options& getOptions() const { return _opt; }
   Indexing::IndexManager* getIndexManager() const { return _imgr.ptr(); }
 
+  // ---- what the inference engines read while attached
+  // Only once a selector was given (setLiteralSelector).
+  Kernel::LiteralSelector& getLiteralSelector() const { return *_selector; }
+  // Null when the loop has no passive container.
+  PassiveClauseContainer* getPassiveClauseContainer() const { return _passiveContainer; }
+
   // ---- the containers the indices attach to
   virtual ClauseContainer* getGeneratingClauseContainer() { return _generatingContainer; }
   virtual ClauseContainer* getSimplifyingClauseContainer() = 0;
@@ -53,11 +64,18 @@ protected:
   // owner's and is bound to this algorithm.
   void initIndexManager(Indexing::IndexManager* provided);
 
+  // The selector is shared with whoever else holds it; the passive
+  // container stays the subclass's.
+  void setLiteralSelector(Lib::SmartPtr<Kernel::LiteralSelector> selector) { _selector = std::move(selector); }
+  void setPassiveClauseContainer(PassiveClauseContainer* passive) { _passiveContainer = passive; }
+
 private:
   const Shell::Options& _opt;
   Lib::SmartPtr<Kernel::Ordering> _ordering;
   Lib::SmartPtr<Indexing::IndexManager> _imgr; // counted when owned, uncounted when provided
   ClauseContainer* _generatingContainer;       // the subclass's
+  Lib::SmartPtr<Kernel::LiteralSelector> _selector;
+  PassiveClauseContainer* _passiveContainer; // the subclass's, or null
 };
 
 } // namespace Saturation

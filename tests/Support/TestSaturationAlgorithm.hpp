@@ -5,12 +5,16 @@
  * containers' events, and chooses the ordering, the options, the index
  * manager and whether the algorithm is the process's current one.
  *
+ * The literal selector and the passive container are the test's to set
+ * (none by default); LimitedPassiveContainer has limits the test chooses.
+ *
  * ChosenOrdering, the default ordering, answers from a table the test
  * fills, so that a case states exactly which terms and literals are bigger.
  */
 #ifndef TESTS_SUPPORT_TESTSATURATIONALGORITHM_HPP
 #define TESTS_SUPPORT_TESTSATURATIONALGORITHM_HPP
 
+#include <climits>
 #include <cstdint>
 #include <map>
 #include <ostream>
@@ -18,6 +22,8 @@
 
 #include "Indexing/IndexManager.hpp"
 #include "Kernel/Clause.hpp"
+#include "Kernel/Inference.hpp"
+#include "Kernel/LiteralSelector.hpp"
 #include "Kernel/Ordering.hpp"
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
@@ -74,6 +80,30 @@ public:
   void select(Kernel::Clause* c) { selectedEvent.fire(c); }
 };
 
+// A passive container with an age limit (on the record's age) and a weight
+// limit (on the weight), each off until set.
+class LimitedPassiveContainer : public Saturation::PassiveClauseContainer {
+public:
+  void add(Kernel::Clause* c) override { addedEvent.fire(c); }
+
+  void setAgeLimit(unsigned maxAge) { _maxAge = maxAge; }
+  void setWeightLimit(unsigned maxWeight) { _maxWeight = maxWeight; }
+
+  bool fulfilsAgeLimit(unsigned, unsigned, const Kernel::Inference& inference) const override
+  {
+    return inference.age() <= _maxAge;
+  }
+  bool weightLimited() const override { return _maxWeight != UINT_MAX; }
+  bool fulfilsWeightLimit(unsigned weight, unsigned, const Kernel::Inference&) const override
+  {
+    return weight <= _maxWeight;
+  }
+
+private:
+  unsigned _maxAge = UINT_MAX;
+  unsigned _maxWeight = UINT_MAX;
+};
+
 class TestSaturationAlgorithm : public Saturation::SaturationAlgorithm {
 public:
   enum class Manager {
@@ -106,6 +136,17 @@ public:
 
   // ---- the ordering, when it is the default one
   ChosenOrdering& chosenOrdering() { return static_cast<ChosenOrdering&>(getOrdering()); }
+
+  // ---- what the inference engines read
+  using SaturationAlgorithm::setLiteralSelector;
+  using SaturationAlgorithm::setPassiveClauseContainer;
+  // A selector of the table's number (Kernel::LiteralSelector::getSelector)
+  // over this algorithm's ordering and options.
+  void selectWith(int selectorNumber)
+  {
+    setLiteralSelector(Lib::SmartPtr<Kernel::LiteralSelector>(
+        Kernel::LiteralSelector::getSelector(getOrdering(), getOptions(), selectorNumber)));
+  }
 
   // ---- the containers
   Saturation::ClauseContainer* getSimplifyingClauseContainer() override { return &simplifying; }
