@@ -1,0 +1,389 @@
+#include "Inferences/EqualityFactoring.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Kernel/Clause.hpp"
+#include "Kernel/Formula.hpp"
+#include "Kernel/FormulaUnit.hpp"
+#include "Kernel/Inference.hpp"
+#include "Kernel/InferenceRule.hpp"
+#include "Kernel/KBO.hpp"
+#include "Kernel/LiteralSelector.hpp"
+#include "Kernel/Problem.hpp"
+#include "Kernel/RobSubstitution.hpp"
+#include "Kernel/SortHelper.hpp"
+#include "Kernel/Sorts.hpp"
+#include "Parsing/TPTP.hpp"
+#include "Runtime/Environment.hpp"
+#include "Runtime/SmartPtr.hpp"
+#include "Runtime/Stack.hpp"
+#include "Shell/Statistics.hpp"
+#include "Support/ProblemText.hpp"
+#include "Support/RandomTerms.hpp"
+#include "Support/TestSaturationAlgorithm.hpp"
+
+namespace {
+
+using namespace Kernel;
+using Inferences::EqualityFactoring;
+using TestSupport::TestSaturationAlgorithm;
+
+// A selector that the after-check trusts; the tests set the selection.
+class CompleteSelector : public LiteralSelector {
+public:
+  using LiteralSelector::LiteralSelector;
+  bool isBGComplete() const override { return true; }
+
+protected:
+  void doSelection(Clause*, unsigned) override {}
+};
+
+// Literals as printed, variables renamed by first appearance.
+std::string canon(const std::string& text)
+{
+  std::map<std::string, std::string> names;
+  std::string out;
+  std::regex var("X[0-9]+");
+  size_t last = 0;
+  for (auto pos = std::sregex_iterator(text.begin(), text.end(), var); pos != std::sregex_iterator(); ++pos) {
+    out += text.substr(last, pos->position() - last);
+    auto [it, added] = names.emplace(pos->str(), "X" + std::to_string(names.size()));
+    out += it->second;
+    last = pos->position() + pos->length();
+  }
+  return out + text.substr(last);
+}
+std::string canon(const Clause* c) { return canon(std::string(c->literalsOnlyToString().c_str())); }
+
+// The literals of a disjunction in TPTP, in written order, as one input
+// clause; its variables are the capitalised names.
+Clause* clauseOf(const std::string& literals)
+{
+  std::set<std::string> vars;
+  std::regex var("\\b[A-Z][A-Za-z0-9_]*");
+  for (auto v = std::sregex_iterator(literals.begin(), literals.end(), var); v != std::sregex_iterator(); ++v) {
+    vars.insert(v->str());
+  }
+  std::string text = literals;
+  if (!vars.empty()) {
+    std::string list;
+    for (const std::string& v : vars) {
+      list += (list.empty() ? "" : ",") + v;
+    }
+    text = "![" + list + "]: (" + literals + ")";
+  }
+  std::istringstream in("fof(a, axiom, " + text + ").");
+  Parse::TPTP reader(in);
+  reader.parse();
+  Formula* f = reader.units()->head()->asFormulaUnit()->formula();
+  while (f->connective() == FORALL) {
+    f = f->qarg();
+  }
+  Lib::Stack<Literal*> lits;
+  std::vector<Formula*> todo{f};
+  while (!todo.empty()) {
+    Formula* g = todo.back();
+    todo.pop_back();
+    if (g->connective() == OR) {
+      std::vector<Formula*> args;
+      for (Lib::List<Formula*>* a = g->args(); a; a = a->tail()) {
+        args.push_back(a->head());
+      }
+      todo.insert(todo.end(), args.rbegin(), args.rend());
+    } else if (g->connective() == NOT) {
+      lits.push(Literal::complementaryLiteral(g->uarg()->literal()));
+    } else {
+      lits.push(g->literal());
+    }
+  }
+  return Clause::fromStack(lits, FromInput(UnitInputType::AXIOM));
+}
+
+// Expected conclusions in the form the engine's would print: sharing
+// decides how the sides of an equality stand, so they are read as clauses.
+std::vector<std::string> expected(const std::vector<std::string>& texts)
+{
+  std::vector<std::string> res;
+  for (const std::string& t : texts) {
+    res.push_back(t == "$false" ? t : canon(clauseOf(t)));
+  }
+  return res;
+}
+
+std::vector<Unit*> premisesOf(Clause* c)
+{
+  std::vector<Unit*> res;
+  Inference::Iterator it = c->inference().iterator();
+  while (c->inference().hasNext(it)) {
+    res.push_back(c->inference().next(it));
+  }
+  return res;
+}
+
+class EqualityFactoringTest : public TestSupport::ProblemText {
+protected:
+  void TearDown() override
+  {
+    stop();
+    ProblemText::TearDown();
+  }
+
+  // The engine attached to an algorithm over the given ordering, or a
+  // Knuth-Bendix ordering of the signature as it stands.
+  void start(Lib::SmartPtr<Ordering> ord = Lib::SmartPtr<Ordering>())
+  {
+    stop();
+    if (!ord) {
+      Problem prb(nullptr);
+      ord = Lib::SmartPtr<Ordering>(new KBO(prb, *Lib::env.options));
+    }
+    _salg = std::make_unique<TestSaturationAlgorithm>(TestSaturationAlgorithm::Manager::NONE, nullptr, ord);
+    _engine = std::make_unique<EqualityFactoring>();
+    _engine->attach(_salg.get());
+  }
+  void stop()
+  {
+    if (_engine) {
+      _engine->detach();
+    }
+    _engine.reset();
+    _salg.reset();
+  }
+
+  Clause* premise(const std::string& literals, unsigned selected)
+  {
+    Clause* c = clauseOf(literals);
+    c->setSelectedCount(selected);
+    return c;
+  }
+
+  // The conclusions, checked for rule, premise and age, in canonical form.
+  std::vector<std::string> run(Clause* premise)
+  {
+    std::vector<std::string> res;
+    Lib::VirtualIterator<Clause*> it = _engine->generateClauses(premise);
+    while (it.hasNext()) {
+      Clause* c = it.next();
+      EXPECT_EQ("equality factoring", ruleName(c->inference().rule()));
+      EXPECT_EQ(std::vector<Unit*>{premise}, premisesOf(c));
+      EXPECT_EQ(premise->age() + 1, c->age());
+      res.push_back(canon(c));
+    }
+    return res;
+  }
+
+  static unsigned factored() { return Lib::env.statistics->equalityFactoring; }
+  // A selector that the after-check trusts, or the total one, which it does not.
+  void select(bool complete)
+  {
+    LiteralSelector* sel;
+    if (complete) {
+      sel = new CompleteSelector(_salg->getOrdering(), *Lib::env.options);
+    } else {
+      sel = new TotalLiteralSelector(_salg->getOrdering(), *Lib::env.options);
+    }
+    _salg->setLiteralSelector(Lib::SmartPtr<LiteralSelector>(sel));
+  }
+
+  static unsigned blocked() { return Lib::env.statistics->inferencesBlockedDueToOrderingAftercheck; }
+
+  std::unique_ptr<TestSaturationAlgorithm> _salg;
+  std::unique_ptr<EqualityFactoring> _engine;
+};
+
+TEST_F(EqualityFactoringTest, ConclusionsUnderTheKnuthBendixOrdering)
+{
+  struct Case {
+    const char* premise;
+    unsigned selected;
+    std::vector<std::string> conclusions;
+  } cases[] = {
+      // unit clauses never factor
+      {"f(X) = a", 1, {}},
+      {"a = b", 1, {}},
+      // no selected positive equality
+      {"~p(X) | f(X) = a | f(b) = c", 1, {}},
+      // the other side c of the partner does not unify with f(X)
+      {"f(X) = a | f(b) = c", 1, {"a != c | f(b) = c"}},
+      // an empty unifier; the partner's sides either way round
+      {"f(a) = b | f(a) = c", 1, {"b != c | f(a) = c"}},
+      {"f(a) = b | c = f(a)", 1, {"b != c | c = f(a)"}},
+      // tσ = sσ rejects f(X) against f(b); the left-hand side f(b) still works
+      {"f(X) = f(b) | f(b) = c", 1, {"f(X0) != c | f(b) = c"}},
+      // a negative equality is never a partner, nor the first literal itself
+      {"f(X) = a | f(b) != c", 1, {}},
+      {"f(X) = f(Y) | p(a)", 1, {}},
+      // t'σ greater than sσ: the partner's other side is the bigger one
+      {"f(X) = a | f(b) = g(f(b))", 1, {}},
+      // both literals selected: each serves as the first in turn
+      {"f(a) = b | f(a) = c", 2, {"b != c | f(a) = c", "c != b | f(a) = b"}},
+      // the other literals stay in their order, instantiated
+      {"f(X) = a | p(X) | q(X) | f(b) = c", 2, {"a != c | p(b) | q(b) | f(b) = c"}},
+  };
+  for (const Case& k : cases) {
+    Clause* p = premise(k.premise, k.selected);
+    start();
+    unsigned before = factored();
+    EXPECT_EQ(expected(k.conclusions), run(p)) << k.premise;
+    EXPECT_EQ(before + k.conclusions.size(), factored()) << k.premise;
+  }
+}
+
+TEST_F(EqualityFactoringTest, PartnerOfAnotherSortIsSkipped)
+{
+  unsigned s2 = Lib::env.sorts->addSort("s2", false);
+  TermList a = c("a");
+  unsigned d = fun("d", 0);
+  sig()->getFunction(d)->setType(OperatorType::getConstantsType(s2));
+  Literal* first = Literal::createEquality(true, X(0), a, Sorts::SRT_DEFAULT);
+  Literal* partner = Literal::createEquality(true, X(1), TermList(Term::createConstant(d)), s2);
+  Clause* p = input({first, partner});
+  p->setSelectedCount(1);
+  start();
+  EXPECT_EQ(std::vector<std::string>{}, run(p));
+  // the same sides in one sort do factor (a below b in the precedence)
+  Clause* same = input({first, Literal::createEquality(true, X(1), c("b"), Sorts::SRT_DEFAULT)});
+  same->setSelectedCount(1);
+  // sharing stands the partner as b = X, so its side b comes first
+  EXPECT_EQ(expected({"a != X | X = b", "a != b | X = b"}), run(same));
+}
+
+TEST_F(EqualityFactoringTest, RepeatedFirstLiteralLeavesNoUnwrittenSlot)
+{
+  Clause* p0 = premise("f(a) = b | f(a) = c", 1);
+  Clause* p = input({(*p0)[0], (*p0)[0], (*p0)[1]});
+  p->setSelectedCount(1);
+  start();
+  Lib::VirtualIterator<Clause*> it = _engine->generateClauses(p);
+  ASSERT_TRUE(it.hasNext());
+  Clause* c = it.next();
+  // both copies go, since L | L is L
+  ASSERT_EQ(2u, c->length());
+  EXPECT_EQ(expected({"b != c | f(a) = c"}), std::vector<std::string>{canon(c)});
+  EXPECT_FALSE(it.hasNext());
+}
+
+TEST_F(EqualityFactoringTest, LiteralMaximalityAftercheck)
+{
+  // f(a) is above b and c; p(a) may be set above the first literal
+  Clause* p = premise("f(a) = b | f(a) = c | p(a)", 3);
+  Literal* fab = (*p)[0];
+  Literal* pa = (*p)[2];
+  struct Case {
+    bool option;
+    bool completeSelector;
+    bool pGreater;
+    std::vector<std::string> conclusions;
+  } cases[] = {
+      // only the first literal f(a) = b is below p(a)
+      {true, true, true, {"c != b | f(a) = b | p(a)"}},
+      {true, true, false, {"b != c | f(a) = c | p(a)", "c != b | f(a) = b | p(a)"}},
+      {false, true, true, {"b != c | f(a) = c | p(a)", "c != b | f(a) = b | p(a)"}},
+      {true, false, true, {"b != c | f(a) = c | p(a)", "c != b | f(a) = b | p(a)"}},
+  };
+  for (const Case& k : cases) {
+    auto* ord = new TestSupport::ChosenOrdering();
+    ord->setTerms(*fab->nthArgument(0), c("b"), Ordering::GREATER);
+    ord->setTerms(*fab->nthArgument(0), c("c"), Ordering::GREATER);
+    ord->setLiterals(pa, fab, k.pGreater ? Ordering::GREATER : Ordering::INCOMPARABLE);
+    start(Lib::SmartPtr<Ordering>(ord));
+    setOption("literal_maximality_aftercheck", k.option ? "on" : "off", "off");
+    select(k.completeSelector);
+    unsigned before = factored();
+    unsigned blockedBefore = blocked();
+    EXPECT_EQ(expected(k.conclusions), run(p));
+    EXPECT_EQ(before + k.conclusions.size(), factored());
+    EXPECT_EQ(blockedBefore + 2 - k.conclusions.size(), blocked());
+  }
+}
+
+// ---------------------------------------------------------------- exactness
+
+// The rule from its definition: every selected positive equality with each
+// side that is not below the other, every other positive equality of the
+// same sort with each of its sides, a fresh unifier per pair.
+std::vector<std::string> naiveFactors(Clause* cl, const Ordering& ord)
+{
+  std::vector<std::string> res;
+  unsigned n = cl->length();
+  for (unsigned i = 0; i < cl->numSelected(); i++) {
+    Literal* l1 = (*cl)[i];
+    if (!l1->isEquality() || l1->isNegative()) {
+      continue;
+    }
+    for (unsigned side = 0; side < 2; side++) {
+      TermList s = *l1->nthArgument(side);
+      TermList t = *l1->nthArgument(1 - side);
+      Ordering::Result r = ord.compare(s, t);
+      if (r != Ordering::GREATER && r != Ordering::GREATER_EQ && r != Ordering::INCOMPARABLE) {
+        continue;
+      }
+      for (unsigned j = 0; j < n; j++) {
+        Literal* l2 = (*cl)[j];
+        if (l2 == l1 || !l2->isEquality() || l2->isNegative() ||
+            SortHelper::getEqualityArgumentSort(l1) != SortHelper::getEqualityArgumentSort(l2)) {
+          continue;
+        }
+        for (unsigned side2 = 0; side2 < 2; side2++) {
+          RobSubstitution subst;
+          if (!subst.unify(s, 0, *l2->nthArgument(side2), 0)) {
+            continue;
+          }
+          TermList ss = subst.apply(s, 0);
+          TermList ts = subst.apply(t, 0);
+          TermList t2s = subst.apply(*l2->nthArgument(1 - side2), 0);
+          auto smaller = [&](TermList u) {
+            Ordering::Result q = ord.compare(u, ss);
+            return q == Ordering::LESS || q == Ordering::LESS_EQ || q == Ordering::INCOMPARABLE;
+          };
+          if (!smaller(ts) || !smaller(t2s)) {
+            continue;
+          }
+          std::string text = Literal::createEquality(false, ts, t2s, SortHelper::getEqualityArgumentSort(l1))
+                                 ->toString()
+                                 .c_str();
+          for (unsigned m = 0; m < n; m++) {
+            if ((*cl)[m] != l1) {
+              text += " | ";
+              text += subst.apply((*cl)[m], 0)->toString().c_str();
+            }
+          }
+          res.push_back(canon(text));
+        }
+      }
+    }
+  }
+  return res;
+}
+
+TEST_F(EqualityFactoringTest, SameConclusionsAsTheNaiveRuleOnRandomClauses)
+{
+  TestSupport::RandomTerms rnd(24);
+  rnd.shape().equalityPercent = 70;
+  rnd.shape().positivePercent = 70;
+  start();
+  unsigned withConclusions = 0;
+  for (unsigned round = 0; round < 3000; round++) {
+    unsigned n = 1 + rnd.pick(4);
+    Clause* cl = rnd.clause(n, rnd.pick(4));
+    cl->setSelectedCount(1 + rnd.pick(n));
+    std::vector<std::string> got = run(cl);
+    std::vector<std::string> expected = naiveFactors(cl, _salg->getOrdering());
+    std::sort(got.begin(), got.end());
+    std::sort(expected.begin(), expected.end());
+    ASSERT_EQ(expected, got) << cl->toString();
+    withConclusions += got.empty() ? 0 : 1;
+  }
+  EXPECT_GT(withConclusions, 100u);
+}
+
+} // namespace

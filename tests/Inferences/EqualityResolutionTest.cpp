@@ -1,0 +1,361 @@
+#include "Inferences/EqualityResolution.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Kernel/Clause.hpp"
+#include "Kernel/Formula.hpp"
+#include "Kernel/FormulaUnit.hpp"
+#include "Kernel/Inference.hpp"
+#include "Kernel/InferenceRule.hpp"
+#include "Kernel/LiteralSelector.hpp"
+#include "Kernel/OperatorType.hpp"
+#include "Kernel/RobSubstitution.hpp"
+#include "Kernel/Signature.hpp"
+#include "Kernel/Sorts.hpp"
+#include "Kernel/Theory.hpp"
+#include "Parsing/TPTP.hpp"
+#include "Runtime/Environment.hpp"
+#include "Runtime/Stack.hpp"
+#include "Shell/Statistics.hpp"
+#include "Support/FreshProcess.hpp"
+#include "Support/ProblemText.hpp"
+#include "Support/TestSaturationAlgorithm.hpp"
+
+namespace {
+
+using namespace Kernel;
+using Inferences::EqualityResolution;
+using TestSupport::TestSaturationAlgorithm;
+
+// A selector that the after-check trusts; the tests set the selection.
+class CompleteSelector : public LiteralSelector {
+public:
+  using LiteralSelector::LiteralSelector;
+  bool isBGComplete() const override { return true; }
+
+protected:
+  void doSelection(Clause*, unsigned) override {}
+};
+
+// The literals of a clause with its variables renamed by first appearance.
+std::string canon(const Clause* c)
+{
+  std::string text = c->literalsOnlyToString().c_str();
+  std::map<std::string, std::string> names;
+  std::string out;
+  std::regex var("X[0-9]+");
+  auto pos = std::sregex_iterator(text.begin(), text.end(), var);
+  size_t last = 0;
+  for (; pos != std::sregex_iterator(); ++pos) {
+    out += text.substr(last, pos->position() - last);
+    auto [it, added] = names.emplace(pos->str(), "X" + std::to_string(names.size()));
+    out += it->second;
+    last = pos->position() + pos->length();
+  }
+  return out + text.substr(last);
+}
+
+// The literals of a disjunction in TPTP, in written order, as one input
+// clause; its variables are the capitalised names.
+Clause* clauseOf(const std::string& literals)
+{
+  std::set<std::string> vars;
+  std::regex var("\\b[A-Z][A-Za-z0-9_]*");
+  for (auto v = std::sregex_iterator(literals.begin(), literals.end(), var); v != std::sregex_iterator(); ++v) {
+    vars.insert(v->str());
+  }
+  std::string text = literals;
+  if (!vars.empty()) {
+    std::string list;
+    for (const std::string& v : vars) {
+      list += (list.empty() ? "" : ",") + v;
+    }
+    text = "![" + list + "]: (" + literals + ")";
+  }
+  std::istringstream in("fof(a, axiom, " + text + ").");
+  Parse::TPTP reader(in);
+  reader.parse();
+  Formula* f = reader.units()->head()->asFormulaUnit()->formula();
+  while (f->connective() == FORALL) {
+    f = f->qarg();
+  }
+  Lib::Stack<Literal*> lits;
+  std::vector<Formula*> todo{f};
+  while (!todo.empty()) {
+    Formula* g = todo.back();
+    todo.pop_back();
+    if (g->connective() == OR) {
+      std::vector<Formula*> args;
+      for (Lib::List<Formula*>* a = g->args(); a; a = a->tail()) {
+        args.push_back(a->head());
+      }
+      todo.insert(todo.end(), args.rbegin(), args.rend());
+    } else if (g->connective() == NOT) {
+      lits.push(Literal::complementaryLiteral(g->uarg()->literal()));
+    } else {
+      lits.push(g->literal());
+    }
+  }
+  return Clause::fromStack(lits, FromInput(UnitInputType::AXIOM));
+}
+
+// Expected conclusions in the form the engine's would print: sharing
+// decides how the sides of an equality stand, so they are read as clauses.
+std::vector<std::string> expected(const std::vector<std::string>& texts)
+{
+  std::vector<std::string> res;
+  for (const std::string& t : texts) {
+    res.push_back(t == "$false" ? t : canon(clauseOf(t)));
+  }
+  return res;
+}
+
+std::vector<Unit*> premisesOf(Clause* c)
+{
+  std::vector<Unit*> res;
+  Inference::Iterator it = c->inference().iterator();
+  while (c->inference().hasNext(it)) {
+    res.push_back(c->inference().next(it));
+  }
+  return res;
+}
+
+class EqualityResolutionTest : public TestSupport::ProblemText {
+protected:
+  void SetUp() override
+  {
+    ProblemText::SetUp();
+    _salg = std::make_unique<TestSaturationAlgorithm>();
+    _engine.attach(_salg.get());
+  }
+  void TearDown() override
+  {
+    _engine.detach();
+    _salg.reset();
+    ProblemText::TearDown();
+  }
+
+  // The clause of a cnf text with its first `selected` literals selected.
+  Clause* premise(const std::string& literals, unsigned selected)
+  {
+    Clause* c = clauseOf(literals);
+    c->setSelectedCount(selected);
+    return c;
+  }
+
+  // The conclusions, checked for rule, premise and age, in canonical form.
+  std::vector<std::string> run(Clause* premise)
+  {
+    std::vector<std::string> res;
+    Lib::VirtualIterator<Clause*> it = _engine.generateClauses(premise);
+    while (it.hasNext()) {
+      Clause* c = it.next();
+      EXPECT_EQ(InferenceRule::EQUALITY_RESOLUTION, c->inference().rule());
+      EXPECT_EQ("equality resolution", ruleName(c->inference().rule()));
+      EXPECT_EQ(std::vector<Unit*>{premise}, premisesOf(c));
+      EXPECT_EQ(premise->age() + 1, c->age());
+      res.push_back(canon(c));
+    }
+    return res;
+  }
+
+  static unsigned resolved() { return Lib::env.statistics->equalityResolution; }
+  // A selector that the after-check trusts, or the total one, which it does not.
+  void select(bool complete)
+  {
+    LiteralSelector* sel;
+    if (complete) {
+      sel = new CompleteSelector(_salg->getOrdering(), *Lib::env.options);
+    } else {
+      sel = new TotalLiteralSelector(_salg->getOrdering(), *Lib::env.options);
+    }
+    _salg->setLiteralSelector(Lib::SmartPtr<LiteralSelector>(sel));
+  }
+
+  static unsigned blocked() { return Lib::env.statistics->inferencesBlockedDueToOrderingAftercheck; }
+
+  std::unique_ptr<TestSaturationAlgorithm> _salg;
+  EqualityResolution _engine;
+};
+
+TEST_F(EqualityResolutionTest, ConclusionsOfTheSelectedNegativeEqualities)
+{
+  struct Case {
+    const char* premise;
+    unsigned selected;
+    std::vector<std::string> conclusions;
+  } cases[] = {
+      // a unit clause resolves to the empty clause
+      {"f(X) != f(a)", 1, {"$false"}},
+      // the substitution keeps one of the two variables
+      {"X != Y | p(X)", 1, {"p(X0)"}},
+      {"X != Y | p(X,Y)", 1, {"p(X0,X0)"}},
+      // distinct constants and an occurs failure give nothing
+      {"a != b", 1, {}},
+      {"X != f(X) | p(X)", 1, {}},
+      // positive equalities, unselected equalities and predicates are never resolved
+      {"X = X", 1, {}},
+      {"p(a) | X != X", 1, {}},
+      {"~p(X) | X != a", 1, {}},
+      // every selected negative equality, in position order
+      {"X != a | Y != b | p(X,Y)", 2, {"Y != b | p(a,Y)", "X != a | p(X,b)"}},
+      {"p(X) | X != f(Y) | q(Y)", 3, {"p(f(X0)) | q(X0)"}},
+  };
+  for (const Case& k : cases) {
+    Clause* p = premise(k.premise, k.selected);
+    unsigned before = resolved();
+    EXPECT_EQ(expected(k.conclusions), run(p)) << k.premise;
+    EXPECT_EQ(before + k.conclusions.size(), resolved()) << k.premise;
+  }
+}
+
+TEST_F(EqualityResolutionTest, RepeatedResolvedLiteralKeepsTheOtherCopy)
+{
+  Clause* p0 = premise("X != a | p(X)", 1);
+  Literal* neq = (*p0)[0];
+  Clause* p = UnitFixture::input({neq, neq, (*p0)[1]});
+  p->setSelectedCount(1);
+  EXPECT_EQ(expected({"a != a | p(a)"}), run(p));
+}
+
+TEST_F(EqualityResolutionTest, LiteralMaximalityAftercheck)
+{
+  struct Case {
+    const char* premise;
+    unsigned selected;
+    bool option;
+    bool completeSelector;
+    bool pGreater; // p(a) is greater than a != a
+    std::vector<std::string> conclusions;
+  } cases[] = {
+      {"p(X) | X != a", 2, true, true, true, {}},
+      // anything but GREATER lets the conclusion through
+      {"p(X) | X != a", 2, true, true, false, {"p(a)"}},
+      // option off, or a selector that is not complete: no check
+      {"p(X) | X != a", 2, false, true, true, {"p(a)"}},
+      {"p(X) | X != a", 2, true, false, true, {"p(a)"}},
+      // one selected literal: no comparison whatever the option says
+      {"X != a | p(X)", 1, true, true, true, {"p(a)"}},
+  };
+  for (const Case& k : cases) {
+    Clause* p = premise(k.premise, k.selected);
+    Literal* pa = lit("p", true, {TermList(Term::createConstant("a"))});
+    Literal* neq = Literal::createEquality(false, TermList(Term::createConstant("a")),
+                                           TermList(Term::createConstant("a")), 0);
+    _salg->chosenOrdering().setLiterals(pa, neq, k.pGreater ? Ordering::GREATER : Ordering::INCOMPARABLE);
+    setOption("literal_maximality_aftercheck", k.option ? "on" : "off", "off");
+    select(k.completeSelector);
+    unsigned before = resolved();
+    unsigned blockedBefore = blocked();
+    EXPECT_EQ(expected(k.conclusions), run(p)) << k.premise;
+    EXPECT_EQ(before + k.conclusions.size(), resolved()) << k.premise;
+    EXPECT_EQ(blockedBefore + (k.conclusions.empty() ? 1 : 0), blocked()) << k.premise;
+  }
+}
+
+TEST_F(EqualityResolutionTest, TryResolveEqualityNeverBlocks)
+{
+  Clause* p = premise("p(X) | X != a", 2);
+  Literal* pa = lit("p", true, {TermList(Term::createConstant("a"))});
+  Literal* neq =
+      Literal::createEquality(false, TermList(Term::createConstant("a")), TermList(Term::createConstant("a")), 0);
+  _salg->chosenOrdering().setLiterals(pa, neq, Ordering::GREATER);
+  setOption("literal_maximality_aftercheck", "on", "off");
+  unsigned blockedBefore = blocked();
+  unsigned before = resolved();
+  // no saturation algorithm is consulted at all
+  Clause* c = EqualityResolution::tryResolveEquality(p, (*p)[1]);
+  ASSERT_NE(nullptr, c);
+  EXPECT_EQ("p(a)", canon(c));
+  EXPECT_EQ(blockedBefore, blocked());
+  EXPECT_EQ(before + 1, resolved());
+  Clause* distinct = premise("a != b", 1);
+  EXPECT_EQ(nullptr, EqualityResolution::tryResolveEquality(distinct, (*distinct)[0]));
+}
+
+// Terms over the integers, for the abstraction cases.
+class EqualityResolutionAbstractionTest : public EqualityResolutionTest {
+protected:
+  static TermList num(int n) { return TermList(theory->representConstant(IntegerConstantType(n))); }
+  static TermList plus(TermList a, TermList b)
+  {
+    OperatorType* type = theory->getNonpolymorphicOperatorType(Theory::INT_SUM);
+    return TermList(Term::create2(sig()->getInterpretingSymbol(Theory::INT_SUM, type), a, b));
+  }
+  static TermList intTerm(const char* name, std::initializer_list<TermList> args = {})
+  {
+    unsigned arity = static_cast<unsigned>(args.size());
+    unsigned f = fun(name, arity);
+    std::vector<unsigned> sorts(arity, Sorts::SRT_INTEGER);
+    sig()->getFunction(f)->setType(OperatorType::getFunctionType(arity, sorts.data(), Sorts::SRT_INTEGER));
+    return TermList(Term::create(f, arity, args.begin()));
+  }
+  static Literal* neq(TermList a, TermList b) { return Literal::createEquality(false, a, b, Sorts::SRT_INTEGER); }
+  static Literal* pInt(TermList t)
+  {
+    unsigned q = pred("p", 1);
+    unsigned sort = Sorts::SRT_INTEGER;
+    sig()->getPredicate(q)->setType(OperatorType::getPredicateType(1, &sort));
+    return Literal::create1(q, true, t);
+  }
+
+  // The mode is read once per process: each runs in a process of its own,
+  // with the option set before the first inference. column picks the
+  // expected conclusions of the mode from each row.
+  void checkUnder(const char* mode, unsigned column)
+  {
+    TestSupport::inFreshProcess([&]() {
+      Lib::env.options->set(vstring("unification_with_abstraction"), vstring(mode));
+      TermList x = X(0);
+      TermList a = intTerm("a");
+      // as printed: sharing stands the sides of each equality its own way
+      struct Row {
+        std::vector<Literal*> premise;
+        std::vector<std::string> conclusions[4]; // off, interpreted_only, all, ground
+      } rows[] = {
+          // one top symbol: plain unification, which fails
+          {{neq(intTerm("f", {plus(num(1), x)}), intTerm("f", {a})), pInt(x)}, {{}, {}, {}, {}}},
+          // an interpreted side against an uninterpreted one
+          {{neq(plus(num(1), x), a), pInt(x)},
+           {{}, {}, {"p(X0) | a != $sum(1,X0)"}, {"p(X0) | a != $sum(1,X0)"}}},
+          // both interpreted: the constraint is the premise's literal again
+          {{neq(plus(num(1), x), num(2)), pInt(x)},
+           {{}, {"p(X0) | $sum(1,X0) != 2"}, {"p(X0) | $sum(1,X0) != 2"}, {"p(X0) | $sum(1,X0) != 2"}}},
+          // uninterpreted, with a variable: ground mode discards it
+          {{neq(intTerm("g", {x}), a), pInt(x)}, {{}, {}, {"p(X0) | a != g(X0)"}, {}}},
+          // uninterpreted and ground: accepted by ground mode
+          {{neq(intTerm("g", {intTerm("b")}), a)}, {{}, {}, {"a != g(b)"}, {"a != g(b)"}}},
+          // a variable side binds without any mismatch
+          {{neq(x, a), pInt(x)}, {{"p(a)"}, {"p(a)"}, {"p(a)"}, {"p(a)"}}},
+      };
+      for (Row& r : rows) {
+        Lib::Stack<Literal*> lits;
+        for (Literal* l : r.premise) {
+          lits.push(l);
+        }
+        Clause* p = Clause::fromStack(lits, FromInput(UnitInputType::AXIOM));
+        p->setSelectedCount(1);
+        unsigned before = resolved();
+        EXPECT_EQ(r.conclusions[column], run(p)) << mode << ": " << p->toString();
+        EXPECT_EQ(before + r.conclusions[column].size(), resolved()) << mode;
+      }
+    });
+  }
+};
+
+TEST_F(EqualityResolutionAbstractionTest, Off) { checkUnder("off", 0); }
+TEST_F(EqualityResolutionAbstractionTest, InterpretedOnly) { checkUnder("interpreted_only", 1); }
+TEST_F(EqualityResolutionAbstractionTest, All) { checkUnder("all", 2); }
+TEST_F(EqualityResolutionAbstractionTest, Ground) { checkUnder("ground", 3); }
+
+} // namespace
