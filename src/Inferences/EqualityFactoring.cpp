@@ -5,6 +5,8 @@
  */
 #include "Inferences/EqualityFactoring.hpp"
 
+#include <utility>
+
 #include "Kernel/EqHelper.hpp"
 #include "Kernel/Inference.hpp"
 #include "Kernel/InferenceRule.hpp"
@@ -24,6 +26,54 @@ using namespace Kernel;
 using Lib::env;
 
 namespace {
+
+// The non-null conclusions of the inner iterator (Lib::NonzeroFn). One
+// that hasNext built and nobody took goes with the iterator, so that a
+// consumer stopping early leaves no clause holding a reference on the
+// premise.
+template <class Inner>
+class PulledConclusions {
+public:
+  using ElementType = Clause*;
+  explicit PulledConclusions(Inner inner) : _inner(std::move(inner)), _ready(nullptr) {}
+  PulledConclusions(PulledConclusions&& o) : _inner(std::move(o._inner)), _ready(o._ready) { o._ready = nullptr; }
+  PulledConclusions(const PulledConclusions&) = delete;
+  PulledConclusions& operator=(const PulledConclusions&) = delete;
+  ~PulledConclusions()
+  {
+    if (_ready) {
+      _ready->destroy();
+    }
+  }
+
+  bool hasNext()
+  {
+    while (!_ready && _inner.hasNext()) {
+      Clause* c = _inner.next();
+      if (Lib::NonzeroFn()(c)) {
+        _ready = c;
+      }
+    }
+    return _ready != nullptr;
+  }
+  Clause* next()
+  {
+    hasNext();
+    Clause* c = _ready;
+    _ready = nullptr;
+    return c;
+  }
+
+private:
+  Inner _inner;
+  Clause* _ready; // built, not yet taken
+};
+
+template <class Inner>
+PulledConclusions<Inner> pulledConclusions(Inner inner)
+{
+  return PulledConclusions<Inner>(std::move(inner));
+}
 
 // The results that let a side through: it must not be at least as great
 // as the unified left-hand side.
@@ -48,7 +98,7 @@ Lib::VirtualIterator<Clause*> EqualityFactoring::generateClauses(Clause* premise
   auto lhss = Lib::getMapAndFlattenIterator(firsts, EqHelper::LHSIteratorFn(ord));
   auto pairs = Lib::getMapAndFlattenIterator(lhss, FactorablePairsFn(premise));
   auto conclusions = Lib::getMappingIterator(pairs, ResultFn(premise, afterCheck, ord));
-  return Lib::pvi(Lib::getFilteredIterator(conclusions, Lib::NonzeroFn()));
+  return Lib::pvi(pulledConclusions(std::move(conclusions)));
 }
 
 Lib::VirtualIterator<EqualityFactoring::LitSidePair> EqualityFactoring::FactorablePairsFn::operator()(

@@ -306,6 +306,27 @@ TEST_F(EqualityFactoringTest, LiteralMaximalityAftercheck)
   }
 }
 
+TEST_F(EqualityFactoringTest, NothingIsBuiltBeforeItIsPulled)
+{
+  Clause* p = premise("f(a) = b | f(a) = c", 2);
+  start();
+  unsigned refs = p->refCnt();
+  unsigned before = factored();
+  {
+    Lib::VirtualIterator<Clause*> it = _engine->generateClauses(p);
+    EXPECT_EQ(before, factored());
+    EXPECT_EQ(refs, p->refCnt());
+    ASSERT_TRUE(it.hasNext());
+    Clause* first = it.next();
+    EXPECT_EQ(before + 1, factored());
+    first->destroy();
+    // the second is built by hasNext and dropped with the iterator
+    ASSERT_TRUE(it.hasNext());
+    EXPECT_EQ(refs + 1, p->refCnt());
+  }
+  EXPECT_EQ(refs, p->refCnt());
+}
+
 // ---------------------------------------------------------------- exactness
 
 // The rule from its definition: every selected positive equality with each

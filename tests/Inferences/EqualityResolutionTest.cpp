@@ -29,6 +29,7 @@
 #include "Shell/Statistics.hpp"
 #include "Support/FreshProcess.hpp"
 #include "Support/ProblemText.hpp"
+#include "Support/RandomTerms.hpp"
 #include "Support/TestSaturationAlgorithm.hpp"
 
 namespace {
@@ -281,6 +282,76 @@ TEST_F(EqualityResolutionTest, TryResolveEqualityNeverBlocks)
   EXPECT_EQ(before + 1, resolved());
   Clause* distinct = premise("a != b", 1);
   EXPECT_EQ(nullptr, EqualityResolution::tryResolveEquality(distinct, (*distinct)[0]));
+}
+
+TEST_F(EqualityResolutionTest, NothingIsBuiltBeforeItIsPulled)
+{
+  Clause* p = premise("X != a | Y != b | p(X,Y)", 2);
+  unsigned refs = p->refCnt();
+  unsigned before = resolved();
+  {
+    Lib::VirtualIterator<Clause*> it = _engine.generateClauses(p);
+    EXPECT_EQ(before, resolved());
+    EXPECT_EQ(refs, p->refCnt());
+    ASSERT_TRUE(it.hasNext());
+    Clause* first = it.next();
+    EXPECT_EQ(before + 1, resolved());
+    first->destroy();
+    // the second is built by hasNext and dropped with the iterator
+    ASSERT_TRUE(it.hasNext());
+    EXPECT_EQ(refs + 1, p->refCnt());
+  }
+  EXPECT_EQ(refs, p->refCnt());
+}
+
+// The rule from its definition: every selected negative equality whose
+// sides unify, with a fresh unifier each, all other literals kept.
+std::vector<std::string> naiveResolvents(Clause* cl)
+{
+  std::vector<std::string> res;
+  for (unsigned i = 0; i < cl->numSelected(); i++) {
+    Literal* l = (*cl)[i];
+    if (!l->isEquality() || l->isPositive()) {
+      continue;
+    }
+    RobSubstitution subst;
+    if (!subst.unify(*l->nthArgument(0), 0, *l->nthArgument(1), 0)) {
+      continue;
+    }
+    Lib::Stack<Literal*> lits;
+    bool skipped = false;
+    for (unsigned m = 0; m < cl->length(); m++) {
+      if (!skipped && (*cl)[m] == l) {
+        skipped = true;
+        continue;
+      }
+      lits.push(subst.apply((*cl)[m], 0));
+    }
+    Clause* c = Clause::fromStack(lits, FromInput(UnitInputType::AXIOM));
+    res.push_back(canon(c));
+    c->destroy();
+  }
+  return res;
+}
+
+TEST_F(EqualityResolutionTest, SameConclusionsAsTheNaiveRuleOnRandomClauses)
+{
+  TestSupport::RandomTerms rnd(15);
+  rnd.shape().equalityPercent = 60;
+  rnd.shape().positivePercent = 40;
+  unsigned withConclusions = 0;
+  for (unsigned round = 0; round < 3000; round++) {
+    unsigned n = 1 + rnd.pick(4);
+    Clause* cl = rnd.clause(n, rnd.pick(4));
+    cl->setSelectedCount(1 + rnd.pick(n));
+    std::vector<std::string> got = run(cl);
+    std::vector<std::string> want = naiveResolvents(cl);
+    std::sort(got.begin(), got.end());
+    std::sort(want.begin(), want.end());
+    ASSERT_EQ(want, got) << cl->toString();
+    withConclusions += got.empty() ? 0 : 1;
+  }
+  EXPECT_GT(withConclusions, 100u);
 }
 
 // Terms over the integers, for the abstraction cases.
