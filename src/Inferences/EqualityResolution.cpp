@@ -99,10 +99,9 @@ Lib::VirtualIterator<Clause*> EqualityResolution::generateClauses(Clause* premis
     return Lib::VirtualIterator<Clause*>::getEmpty();
   }
   bool afterCheck = getOptions().literalMaximalityAftercheck() && _salg->getLiteralSelector().isBGComplete();
-  const Ordering* ord = afterCheck ? &_salg->getOrdering() : nullptr;
   auto selected = Lib::ArrayishObjectIterator<Clause>(*premise, premise->numSelected());
   auto resolvable = Lib::getFilteredIterator(selected, IsNegativeEqualityFn());
-  auto conclusions = Lib::getMappingIterator(resolvable, ResultFn(afterCheck, ord, premise));
+  auto conclusions = Lib::getMappingIterator(resolvable, ResultFn(afterCheck, &_salg->getOrdering(), premise));
   return Lib::pvi(pulledConclusions(std::move(conclusions)));
 }
 

@@ -43,7 +43,7 @@ public:
   // lit -> the conclusion of resolving lit in the premise, or null.
   class ResultFn {
   public:
-    // ord is null exactly when afterCheck is off.
+    // ord is read only under afterCheck; tryResolveEquality passes none.
     ResultFn(bool afterCheck, const Kernel::Ordering* ord, Kernel::Clause* premise)
         : _afterCheck(afterCheck), _ord(ord), _premise(premise), _length(premise->length())
     {

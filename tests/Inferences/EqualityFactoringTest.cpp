@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <regex>
@@ -27,6 +29,7 @@
 #include "Runtime/SmartPtr.hpp"
 #include "Runtime/Stack.hpp"
 #include "Shell/Statistics.hpp"
+#include "Support/FiniteStructures.hpp"
 #include "Support/ProblemText.hpp"
 #include "Support/RandomTerms.hpp"
 #include "Support/TestSaturationAlgorithm.hpp"
@@ -405,6 +408,33 @@ TEST_F(EqualityFactoringTest, SameConclusionsAsTheNaiveRuleOnRandomClauses)
     withConclusions += got.empty() ? 0 : 1;
   }
   EXPECT_GT(withConclusions, 100u);
+}
+
+TEST_F(EqualityFactoringTest, SoundOnRandomPremises)
+{
+  TestSupport::RandomTerms rnd(9);
+  rnd.shape().equalityPercent = 70;
+  rnd.shape().positivePercent = 70;
+  start();
+  unsigned satisfied = 0;
+  for (unsigned round = 0; round < 400; round++) {
+    unsigned n = 2 + rnd.pick(3);
+    Clause* cl = rnd.clause(n, rnd.pick(4));
+    cl->setSelectedCount(1 + rnd.pick(n));
+    Lib::VirtualIterator<Clause*> it = _engine->generateClauses(cl);
+    while (it.hasNext()) {
+      Clause* c = it.next();
+      for (uint32_t s = 0; s < 12; s++) {
+        TestSupport::FiniteStructure m(9000 + round * 16 + s);
+        if (m.holds(cl)) {
+          satisfied++;
+          EXPECT_TRUE(m.holds(c)) << cl->toString() << " gives " << c->toString();
+        }
+      }
+    }
+  }
+  std::cout << "equality factoring: " << satisfied << " cases with a structure satisfying the premise\n";
+  EXPECT_GT(satisfied, 200u);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <iostream>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -27,6 +29,7 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Stack.hpp"
 #include "Shell/Statistics.hpp"
+#include "Support/FiniteStructures.hpp"
 #include "Support/FreshProcess.hpp"
 #include "Support/ProblemText.hpp"
 #include "Support/RandomTerms.hpp"
@@ -352,6 +355,59 @@ TEST_F(EqualityResolutionTest, SameConclusionsAsTheNaiveRuleOnRandomClauses)
     withConclusions += got.empty() ? 0 : 1;
   }
   EXPECT_GT(withConclusions, 100u);
+}
+
+// Random premises: in every sampled structure in which a premise holds,
+// each of its conclusions holds too. Returns the number of (conclusion,
+// structure) cases whose premise held, so that no run passes vacuously,
+// and counts in constrained the conclusions that carry constraints.
+unsigned checkSoundness(EqualityResolution& engine, uint32_t seed, unsigned& constrained)
+{
+  TestSupport::RandomTerms rnd(seed);
+  rnd.shape().equalityPercent = 60;
+  rnd.shape().positivePercent = 40;
+  unsigned satisfied = 0;
+  for (unsigned round = 0; round < 400; round++) {
+    unsigned n = 1 + rnd.pick(4);
+    Clause* cl = rnd.clause(n, rnd.pick(4));
+    cl->setSelectedCount(1 + rnd.pick(n));
+    Lib::VirtualIterator<Clause*> it = engine.generateClauses(cl);
+    while (it.hasNext()) {
+      Clause* c = it.next();
+      constrained += c->length() >= cl->length() ? 1 : 0;
+      for (uint32_t s = 0; s < 12; s++) {
+        TestSupport::FiniteStructure m(seed * 1000 + round * 16 + s);
+        if (m.holds(cl)) {
+          satisfied++;
+          EXPECT_TRUE(m.holds(c)) << cl->toString() << " gives " << c->toString();
+        }
+      }
+    }
+  }
+  return satisfied;
+}
+
+TEST_F(EqualityResolutionTest, SoundOnRandomPremises)
+{
+  unsigned constrained = 0;
+  unsigned satisfied = checkSoundness(_engine, 7, constrained);
+  std::cout << "equality resolution: " << satisfied << " cases with a structure satisfying the premise\n";
+  EXPECT_GT(satisfied, 200u);
+  EXPECT_EQ(0u, constrained);
+}
+
+// Under abstraction every clash may become a constraint.
+TEST_F(EqualityResolutionTest, SoundOnRandomPremisesWithAbstraction)
+{
+  TestSupport::inFreshProcess([&]() {
+    Lib::env.options->set(vstring("unification_with_abstraction"), vstring("all"));
+    unsigned constrained = 0;
+    unsigned satisfied = checkSoundness(_engine, 8, constrained);
+    std::cout << "equality resolution with abstraction: " << satisfied
+              << " cases with a structure satisfying the premise, " << constrained << " constrained conclusions\n";
+    EXPECT_GT(satisfied, 200u);
+    EXPECT_GT(constrained, 20u);
+  });
 }
 
 // Terms over the integers, for the abstraction cases.
