@@ -282,18 +282,22 @@ TEST_F(EqualityFactoringTest, LiteralMaximalityAftercheck)
   Literal* fab = (*p)[0];
   Literal* pa = (*p)[2];
   struct Case {
+    unsigned selected;
     bool option;
     bool completeSelector;
     bool pGreater;
     std::vector<std::string> conclusions;
   } cases[] = {
       // only the first literal f(a) = b is below p(a)
-      {true, true, true, {"c != b | f(a) = b | p(a)"}},
-      {true, true, false, {"b != c | f(a) = c | p(a)", "c != b | f(a) = b | p(a)"}},
-      {false, true, true, {"b != c | f(a) = c | p(a)", "c != b | f(a) = b | p(a)"}},
-      {true, false, true, {"b != c | f(a) = c | p(a)", "c != b | f(a) = b | p(a)"}},
+      {3, true, true, true, {"c != b | f(a) = b | p(a)"}},
+      {3, true, true, false, {"b != c | f(a) = c | p(a)", "c != b | f(a) = b | p(a)"}},
+      {3, false, true, true, {"b != c | f(a) = c | p(a)", "c != b | f(a) = b | p(a)"}},
+      {3, true, false, true, {"b != c | f(a) = c | p(a)", "c != b | f(a) = b | p(a)"}},
+      // p(a) unselected: never compared
+      {2, true, true, true, {"b != c | f(a) = c | p(a)", "c != b | f(a) = b | p(a)"}},
   };
   for (const Case& k : cases) {
+    p->setSelectedCount(k.selected);
     auto* ord = new TestSupport::ChosenOrdering();
     ord->setTerms(*fab->nthArgument(0), c("b"), Ordering::GREATER);
     ord->setTerms(*fab->nthArgument(0), c("c"), Ordering::GREATER);
@@ -305,7 +309,7 @@ TEST_F(EqualityFactoringTest, LiteralMaximalityAftercheck)
     unsigned blockedBefore = blocked();
     EXPECT_EQ(expected(k.conclusions), run(p));
     EXPECT_EQ(before + k.conclusions.size(), factored());
-    EXPECT_EQ(blockedBefore + 2 - k.conclusions.size(), blocked());
+    EXPECT_EQ(blockedBefore + (k.pGreater && k.option && k.completeSelector && k.selected == 3 ? 1 : 0), blocked());
   }
 }
 

@@ -250,6 +250,8 @@ TEST_F(EqualityResolutionTest, LiteralMaximalityAftercheck)
       {"p(X) | X != a", 2, true, false, true, {"p(a)"}},
       // one selected literal: no comparison whatever the option says
       {"X != a | p(X)", 1, true, true, true, {"p(a)"}},
+      // an unselected literal is never compared, however great
+      {"X != a | q(X) | p(X)", 2, true, true, true, {"q(a) | p(a)"}},
   };
   for (const Case& k : cases) {
     Clause* p = premise(k.premise, k.selected);
