@@ -482,6 +482,19 @@ protected:
   }
 };
 
+// Setting the option after the first inference changes nothing.
+TEST_F(EqualityResolutionAbstractionTest, ModeIsReadOnce)
+{
+  TestSupport::inFreshProcess([&]() {
+    Lib::env.options->set(vstring("unification_with_abstraction"), vstring("all"));
+    Clause* p = input({neq(intTerm("g", {intTerm("b")}), intTerm("a"))});
+    p->setSelectedCount(1);
+    EXPECT_EQ(std::vector<std::string>{"a != g(b)"}, run(p));
+    Lib::env.options->set(vstring("unification_with_abstraction"), vstring("off"));
+    EXPECT_EQ(std::vector<std::string>{"a != g(b)"}, run(p));
+  });
+}
+
 TEST_F(EqualityResolutionAbstractionTest, Off) { checkUnder("off", 0); }
 TEST_F(EqualityResolutionAbstractionTest, InterpretedOnly) { checkUnder("interpreted_only", 1); }
 TEST_F(EqualityResolutionAbstractionTest, All) { checkUnder("all", 2); }
