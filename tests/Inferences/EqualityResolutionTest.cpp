@@ -6,190 +6,74 @@
 #include <cstdint>
 #include <iostream>
 #include <initializer_list>
-#include <map>
-#include <memory>
-#include <regex>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Kernel/Clause.hpp"
-#include "Kernel/Formula.hpp"
-#include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Inference.hpp"
 #include "Kernel/InferenceRule.hpp"
-#include "Kernel/LiteralSelector.hpp"
 #include "Kernel/OperatorType.hpp"
 #include "Kernel/RobSubstitution.hpp"
 #include "Kernel/Signature.hpp"
 #include "Kernel/Sorts.hpp"
 #include "Kernel/Theory.hpp"
-#include "Parsing/TPTP.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Stack.hpp"
 #include "Shell/Statistics.hpp"
 #include "Support/FiniteStructures.hpp"
 #include "Support/FreshProcess.hpp"
-#include "Support/ProblemText.hpp"
+#include "Support/GeneratingRuleFixture.hpp"
 #include "Support/RandomTerms.hpp"
-#include "Support/TestSaturationAlgorithm.hpp"
 
 namespace {
 
 using namespace Kernel;
 using Inferences::EqualityResolution;
-using TestSupport::TestSaturationAlgorithm;
+using TestSupport::ChosenOrdering;
 
-// A selector that the after-check trusts; the tests set the selection.
-class CompleteSelector : public LiteralSelector {
-public:
-  using LiteralSelector::LiteralSelector;
-  bool isBGComplete() const override { return true; }
-
-protected:
-  void doSelection(Clause*, unsigned) override {}
-};
-
-// The literals of a clause with its variables renamed by first appearance.
-std::string canon(const Clause* c)
-{
-  std::string text = c->literalsOnlyToString().c_str();
-  std::map<std::string, std::string> names;
-  std::string out;
-  std::regex var("X[0-9]+");
-  auto pos = std::sregex_iterator(text.begin(), text.end(), var);
-  size_t last = 0;
-  for (; pos != std::sregex_iterator(); ++pos) {
-    out += text.substr(last, pos->position() - last);
-    auto [it, added] = names.emplace(pos->str(), "X" + std::to_string(names.size()));
-    out += it->second;
-    last = pos->position() + pos->length();
-  }
-  return out + text.substr(last);
-}
-
-// The literals of a disjunction in TPTP, in written order, as one input
-// clause; its variables are the capitalised names.
-Clause* clauseOf(const std::string& literals)
-{
-  std::set<std::string> vars;
-  std::regex var("\\b[A-Z][A-Za-z0-9_]*");
-  for (auto v = std::sregex_iterator(literals.begin(), literals.end(), var); v != std::sregex_iterator(); ++v) {
-    vars.insert(v->str());
-  }
-  std::string text = literals;
-  if (!vars.empty()) {
-    std::string list;
-    for (const std::string& v : vars) {
-      list += (list.empty() ? "" : ",") + v;
-    }
-    text = "![" + list + "]: (" + literals + ")";
-  }
-  std::istringstream in("fof(a, axiom, " + text + ").");
-  Parse::TPTP reader(in);
-  reader.parse();
-  Formula* f = reader.units()->head()->asFormulaUnit()->formula();
-  while (f->connective() == FORALL) {
-    f = f->qarg();
-  }
-  Lib::Stack<Literal*> lits;
-  std::vector<Formula*> todo{f};
-  while (!todo.empty()) {
-    Formula* g = todo.back();
-    todo.pop_back();
-    if (g->connective() == OR) {
-      std::vector<Formula*> args;
-      for (Lib::List<Formula*>* a = g->args(); a; a = a->tail()) {
-        args.push_back(a->head());
-      }
-      todo.insert(todo.end(), args.rbegin(), args.rend());
-    } else if (g->connective() == NOT) {
-      lits.push(Literal::complementaryLiteral(g->uarg()->literal()));
-    } else {
-      lits.push(g->literal());
-    }
-  }
-  return Clause::fromStack(lits, FromInput(UnitInputType::AXIOM));
-}
-
-// Expected conclusions in the form the engine's would print: sharing
-// decides how the sides of an equality stand, so they are read as clauses.
-std::vector<std::string> expected(const std::vector<std::string>& texts)
-{
-  std::vector<std::string> res;
-  for (const std::string& t : texts) {
-    res.push_back(t == "$false" ? t : canon(clauseOf(t)));
-  }
-  return res;
-}
-
-std::vector<Unit*> premisesOf(Clause* c)
-{
-  std::vector<Unit*> res;
-  Inference::Iterator it = c->inference().iterator();
-  while (c->inference().hasNext(it)) {
-    res.push_back(c->inference().next(it));
-  }
-  return res;
-}
-
-class EqualityResolutionTest : public TestSupport::ProblemText {
+class EqualityResolutionTest : public TestSupport::GeneratingRuleFixture {
 protected:
   void SetUp() override
   {
-    ProblemText::SetUp();
-    _salg = std::make_unique<TestSaturationAlgorithm>();
-    _engine.attach(_salg.get());
-  }
-  void TearDown() override
-  {
-    _engine.detach();
-    _salg.reset();
-    ProblemText::TearDown();
+    GeneratingRuleFixture::SetUp();
+    algorithm();
+    _er = &engine(new EqualityResolution());
   }
 
-  // The clause of a cnf text with its first `selected` literals selected.
-  Clause* premise(const std::string& literals, unsigned selected)
-  {
-    Clause* c = clauseOf(literals);
-    c->setSelectedCount(selected);
-    return c;
-  }
+  Clause* premise(const std::string& literals, unsigned selected) { return cls(literals, selected); }
 
-  // The conclusions, checked for rule, premise and age, in canonical form.
+  // The conclusions, checked for rule, premise and age, variables renamed.
   std::vector<std::string> run(Clause* premise)
   {
-    std::vector<std::string> res;
-    Lib::VirtualIterator<Clause*> it = _engine.generateClauses(premise);
-    while (it.hasNext()) {
-      Clause* c = it.next();
+    std::vector<Clause*> cs = generate(premise);
+    for (Clause* c : cs) {
       EXPECT_EQ(InferenceRule::EQUALITY_RESOLUTION, c->inference().rule());
-      EXPECT_EQ("equality resolution", ruleName(c->inference().rule()));
+      EXPECT_EQ("equality resolution", ruleName(c));
       EXPECT_EQ(std::vector<Unit*>{premise}, premisesOf(c));
       EXPECT_EQ(premise->age() + 1, c->age());
-      res.push_back(canon(c));
+    }
+    return texts(cs);
+  }
+  // Expected conclusions as the engine's would print: sharing decides how
+  // the sides of an equality stand, so they are read as clauses first.
+  std::vector<std::string> expected(const std::vector<std::string>& clauses)
+  {
+    std::vector<std::string> res;
+    for (const std::string& t : clauses) {
+      res.push_back(t == "$false" ? t : renamed(cls(t, 0)->literalsOnlyToString().c_str()));
     }
     return res;
   }
 
-  static unsigned resolved() { return Lib::env.statistics->equalityResolution; }
-  // A selector that the after-check trusts, or the total one, which it does not.
-  void select(bool complete)
-  {
-    LiteralSelector* sel;
-    if (complete) {
-      sel = new CompleteSelector(_salg->getOrdering(), *Lib::env.options);
-    } else {
-      sel = new TotalLiteralSelector(_salg->getOrdering(), *Lib::env.options);
-    }
-    _salg->setLiteralSelector(Lib::SmartPtr<LiteralSelector>(sel));
-  }
+  // The maximal selector, which the after-check trusts, or the total one,
+  // which it does not; the tests set the selection themselves.
+  void select(bool complete) { _alg->selectWith(complete ? 1 : 0); }
+  ChosenOrdering& ordering() { return _alg->chosenOrdering(); }
 
+  static unsigned resolved() { return Lib::env.statistics->equalityResolution; }
   static unsigned blocked() { return Lib::env.statistics->inferencesBlockedDueToOrderingAftercheck; }
 
-  std::unique_ptr<TestSaturationAlgorithm> _salg;
-  EqualityResolution _engine;
+  EqualityResolution* _er;
 };
 
 TEST_F(EqualityResolutionTest, ConclusionsOfTheSelectedNegativeEqualities)
@@ -258,7 +142,7 @@ TEST_F(EqualityResolutionTest, LiteralMaximalityAftercheck)
     Literal* pa = lit("p", true, {TermList(Term::createConstant("a"))});
     Literal* neq = Literal::createEquality(false, TermList(Term::createConstant("a")),
                                            TermList(Term::createConstant("a")), 0);
-    _salg->chosenOrdering().setLiterals(pa, neq, k.pGreater ? Ordering::GREATER : Ordering::INCOMPARABLE);
+    ordering().setLiterals(pa, neq, k.pGreater ? Ordering::GREATER : Ordering::INCOMPARABLE);
     setOption("literal_maximality_aftercheck", k.option ? "on" : "off", "off");
     select(k.completeSelector);
     unsigned before = resolved();
@@ -275,14 +159,14 @@ TEST_F(EqualityResolutionTest, TryResolveEqualityNeverBlocks)
   Literal* pa = lit("p", true, {TermList(Term::createConstant("a"))});
   Literal* neq =
       Literal::createEquality(false, TermList(Term::createConstant("a")), TermList(Term::createConstant("a")), 0);
-  _salg->chosenOrdering().setLiterals(pa, neq, Ordering::GREATER);
+  ordering().setLiterals(pa, neq, Ordering::GREATER);
   setOption("literal_maximality_aftercheck", "on", "off");
   unsigned blockedBefore = blocked();
   unsigned before = resolved();
   // no saturation algorithm is consulted at all
   Clause* c = EqualityResolution::tryResolveEquality(p, (*p)[1]);
   ASSERT_NE(nullptr, c);
-  EXPECT_EQ("p(a)", canon(c));
+  EXPECT_EQ("p(a)", renamed(keep(c)->literalsOnlyToString().c_str()));
   EXPECT_EQ(blockedBefore, blocked());
   EXPECT_EQ(before + 1, resolved());
   Clause* distinct = premise("a != b", 1);
@@ -295,7 +179,7 @@ TEST_F(EqualityResolutionTest, NothingIsBuiltBeforeItIsPulled)
   unsigned refs = p->refCnt();
   unsigned before = resolved();
   {
-    Lib::VirtualIterator<Clause*> it = _engine.generateClauses(p);
+    Lib::VirtualIterator<Clause*> it = _er->generateClauses(p);
     EXPECT_EQ(before, resolved());
     EXPECT_EQ(refs, p->refCnt());
     ASSERT_TRUE(it.hasNext());
@@ -310,7 +194,8 @@ TEST_F(EqualityResolutionTest, NothingIsBuiltBeforeItIsPulled)
 }
 
 // The rule from its definition: every selected negative equality whose
-// sides unify, with a fresh unifier each, all other literals kept.
+// sides unify, with a fresh unifier each, all other literals kept; the
+// conclusions as printed.
 std::vector<std::string> naiveResolvents(Clause* cl)
 {
   std::vector<std::string> res;
@@ -333,7 +218,7 @@ std::vector<std::string> naiveResolvents(Clause* cl)
       lits.push(subst.apply((*cl)[m], 0));
     }
     Clause* c = Clause::fromStack(lits, FromInput(UnitInputType::AXIOM));
-    res.push_back(canon(c));
+    res.push_back(c->literalsOnlyToString().c_str());
     c->destroy();
   }
   return res;
@@ -350,7 +235,10 @@ TEST_F(EqualityResolutionTest, SameConclusionsAsTheNaiveRuleOnRandomClauses)
     Clause* cl = rnd.clause(n, rnd.pick(4));
     cl->setSelectedCount(1 + rnd.pick(n));
     std::vector<std::string> got = run(cl);
-    std::vector<std::string> want = naiveResolvents(cl);
+    std::vector<std::string> want;
+    for (const std::string& t : naiveResolvents(cl)) {
+      want.push_back(renamed(t));
+    }
     std::sort(got.begin(), got.end());
     std::sort(want.begin(), want.end());
     ASSERT_EQ(want, got) << cl->toString();
@@ -384,6 +272,7 @@ unsigned checkSoundness(EqualityResolution& engine, uint32_t seed, unsigned& con
           EXPECT_TRUE(m.holds(c)) << cl->toString() << " gives " << c->toString();
         }
       }
+      c->destroy();
     }
   }
   return satisfied;
@@ -392,7 +281,7 @@ unsigned checkSoundness(EqualityResolution& engine, uint32_t seed, unsigned& con
 TEST_F(EqualityResolutionTest, SoundOnRandomPremises)
 {
   unsigned constrained = 0;
-  unsigned satisfied = checkSoundness(_engine, 7, constrained);
+  unsigned satisfied = checkSoundness(*_er, 7, constrained);
   std::cout << "equality resolution: " << satisfied << " cases with a structure satisfying the premise\n";
   EXPECT_GT(satisfied, 200u);
   EXPECT_EQ(0u, constrained);
@@ -404,7 +293,7 @@ TEST_F(EqualityResolutionTest, SoundOnRandomPremisesWithAbstraction)
   TestSupport::inFreshProcess([&]() {
     Lib::env.options->set(vstring("unification_with_abstraction"), vstring("all"));
     unsigned constrained = 0;
-    unsigned satisfied = checkSoundness(_engine, 8, constrained);
+    unsigned satisfied = checkSoundness(*_er, 8, constrained);
     std::cout << "equality resolution with abstraction: " << satisfied
               << " cases with a structure satisfying the premise, " << constrained << " constrained conclusions\n";
     EXPECT_GT(satisfied, 200u);
