@@ -5,202 +5,76 @@
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
-#include <map>
-#include <memory>
-#include <regex>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Kernel/Clause.hpp"
-#include "Kernel/Formula.hpp"
-#include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Inference.hpp"
 #include "Kernel/InferenceRule.hpp"
 #include "Kernel/KBO.hpp"
-#include "Kernel/LiteralSelector.hpp"
 #include "Kernel/Problem.hpp"
 #include "Kernel/RobSubstitution.hpp"
 #include "Kernel/SortHelper.hpp"
 #include "Kernel/Sorts.hpp"
-#include "Parsing/TPTP.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/SmartPtr.hpp"
 #include "Runtime/Stack.hpp"
 #include "Shell/Statistics.hpp"
 #include "Support/FiniteStructures.hpp"
-#include "Support/ProblemText.hpp"
+#include "Support/GeneratingRuleFixture.hpp"
 #include "Support/RandomTerms.hpp"
-#include "Support/TestSaturationAlgorithm.hpp"
 
 namespace {
 
 using namespace Kernel;
 using Inferences::EqualityFactoring;
-using TestSupport::TestSaturationAlgorithm;
 
-// A selector that the after-check trusts; the tests set the selection.
-class CompleteSelector : public LiteralSelector {
-public:
-  using LiteralSelector::LiteralSelector;
-  bool isBGComplete() const override { return true; }
-
+class EqualityFactoringTest : public TestSupport::GeneratingRuleFixture {
 protected:
-  void doSelection(Clause*, unsigned) override {}
-};
-
-// Literals as printed, variables renamed by first appearance.
-std::string canon(const std::string& text)
-{
-  std::map<std::string, std::string> names;
-  std::string out;
-  std::regex var("X[0-9]+");
-  size_t last = 0;
-  for (auto pos = std::sregex_iterator(text.begin(), text.end(), var); pos != std::sregex_iterator(); ++pos) {
-    out += text.substr(last, pos->position() - last);
-    auto [it, added] = names.emplace(pos->str(), "X" + std::to_string(names.size()));
-    out += it->second;
-    last = pos->position() + pos->length();
-  }
-  return out + text.substr(last);
-}
-std::string canon(const Clause* c) { return canon(std::string(c->literalsOnlyToString().c_str())); }
-
-// The literals of a disjunction in TPTP, in written order, as one input
-// clause; its variables are the capitalised names.
-Clause* clauseOf(const std::string& literals)
-{
-  std::set<std::string> vars;
-  std::regex var("\\b[A-Z][A-Za-z0-9_]*");
-  for (auto v = std::sregex_iterator(literals.begin(), literals.end(), var); v != std::sregex_iterator(); ++v) {
-    vars.insert(v->str());
-  }
-  std::string text = literals;
-  if (!vars.empty()) {
-    std::string list;
-    for (const std::string& v : vars) {
-      list += (list.empty() ? "" : ",") + v;
-    }
-    text = "![" + list + "]: (" + literals + ")";
-  }
-  std::istringstream in("fof(a, axiom, " + text + ").");
-  Parse::TPTP reader(in);
-  reader.parse();
-  Formula* f = reader.units()->head()->asFormulaUnit()->formula();
-  while (f->connective() == FORALL) {
-    f = f->qarg();
-  }
-  Lib::Stack<Literal*> lits;
-  std::vector<Formula*> todo{f};
-  while (!todo.empty()) {
-    Formula* g = todo.back();
-    todo.pop_back();
-    if (g->connective() == OR) {
-      std::vector<Formula*> args;
-      for (Lib::List<Formula*>* a = g->args(); a; a = a->tail()) {
-        args.push_back(a->head());
-      }
-      todo.insert(todo.end(), args.rbegin(), args.rend());
-    } else if (g->connective() == NOT) {
-      lits.push(Literal::complementaryLiteral(g->uarg()->literal()));
-    } else {
-      lits.push(g->literal());
-    }
-  }
-  return Clause::fromStack(lits, FromInput(UnitInputType::AXIOM));
-}
-
-// Expected conclusions in the form the engine's would print: sharing
-// decides how the sides of an equality stand, so they are read as clauses.
-std::vector<std::string> expected(const std::vector<std::string>& texts)
-{
-  std::vector<std::string> res;
-  for (const std::string& t : texts) {
-    res.push_back(t == "$false" ? t : canon(clauseOf(t)));
-  }
-  return res;
-}
-
-std::vector<Unit*> premisesOf(Clause* c)
-{
-  std::vector<Unit*> res;
-  Inference::Iterator it = c->inference().iterator();
-  while (c->inference().hasNext(it)) {
-    res.push_back(c->inference().next(it));
-  }
-  return res;
-}
-
-class EqualityFactoringTest : public TestSupport::ProblemText {
-protected:
-  void TearDown() override
-  {
-    stop();
-    ProblemText::TearDown();
-  }
-
   // The engine attached to an algorithm over the given ordering, or a
   // Knuth-Bendix ordering of the signature as it stands.
   void start(Lib::SmartPtr<Ordering> ord = Lib::SmartPtr<Ordering>())
   {
-    stop();
     if (!ord) {
       Problem prb(nullptr);
       ord = Lib::SmartPtr<Ordering>(new KBO(prb, *Lib::env.options));
     }
-    _salg = std::make_unique<TestSaturationAlgorithm>(TestSaturationAlgorithm::Manager::NONE, nullptr, ord);
-    _engine = std::make_unique<EqualityFactoring>();
-    _engine->attach(_salg.get());
-  }
-  void stop()
-  {
-    if (_engine) {
-      _engine->detach();
-    }
-    _engine.reset();
-    _salg.reset();
+    algorithm(0, ord);
+    _ef = &engine(new EqualityFactoring());
   }
 
-  Clause* premise(const std::string& literals, unsigned selected)
-  {
-    Clause* c = clauseOf(literals);
-    c->setSelectedCount(selected);
-    return c;
-  }
+  Clause* premise(const std::string& literals, unsigned selected) { return cls(literals, selected); }
 
-  // The conclusions, checked for rule, premise and age, in canonical form.
+  // The conclusions, checked for rule, premise and age, variables renamed.
   std::vector<std::string> run(Clause* premise)
   {
-    std::vector<std::string> res;
-    Lib::VirtualIterator<Clause*> it = _engine->generateClauses(premise);
-    while (it.hasNext()) {
-      Clause* c = it.next();
-      EXPECT_EQ("equality factoring", ruleName(c->inference().rule()));
+    std::vector<Clause*> cs = generate(premise);
+    for (Clause* c : cs) {
+      EXPECT_EQ("equality factoring", ruleName(c));
       EXPECT_EQ(std::vector<Unit*>{premise}, premisesOf(c));
       EXPECT_EQ(premise->age() + 1, c->age());
-      res.push_back(canon(c));
+    }
+    return texts(cs);
+  }
+  // Expected conclusions as the engine's would print: sharing decides how
+  // the sides of an equality stand, so they are read as clauses first.
+  std::vector<std::string> expected(const std::vector<std::string>& clauses)
+  {
+    std::vector<std::string> res;
+    for (const std::string& t : clauses) {
+      res.push_back(renamed(cls(t, 0)->literalsOnlyToString().c_str()));
     }
     return res;
   }
 
-  static unsigned factored() { return Lib::env.statistics->equalityFactoring; }
-  // A selector that the after-check trusts, or the total one, which it does not.
-  void select(bool complete)
-  {
-    LiteralSelector* sel;
-    if (complete) {
-      sel = new CompleteSelector(_salg->getOrdering(), *Lib::env.options);
-    } else {
-      sel = new TotalLiteralSelector(_salg->getOrdering(), *Lib::env.options);
-    }
-    _salg->setLiteralSelector(Lib::SmartPtr<LiteralSelector>(sel));
-  }
+  // The maximal selector, which the after-check trusts, or the total one,
+  // which it does not; the tests set the selection themselves.
+  void select(bool complete) { _alg->selectWith(complete ? 1 : 0); }
 
+  static unsigned factored() { return Lib::env.statistics->equalityFactoring; }
   static unsigned blocked() { return Lib::env.statistics->inferencesBlockedDueToOrderingAftercheck; }
 
-  std::unique_ptr<TestSaturationAlgorithm> _salg;
-  std::unique_ptr<EqualityFactoring> _engine;
+  EqualityFactoring* _ef;
 };
 
 TEST_F(EqualityFactoringTest, ConclusionsUnderTheKnuthBendixOrdering)
@@ -266,12 +140,12 @@ TEST_F(EqualityFactoringTest, RepeatedFirstLiteralLeavesNoUnwrittenSlot)
   Clause* p = input({(*p0)[0], (*p0)[0], (*p0)[1]});
   p->setSelectedCount(1);
   start();
-  Lib::VirtualIterator<Clause*> it = _engine->generateClauses(p);
+  Lib::VirtualIterator<Clause*> it = _ef->generateClauses(p);
   ASSERT_TRUE(it.hasNext());
   Clause* c = it.next();
   // both copies go, since L | L is L
   ASSERT_EQ(2u, c->length());
-  EXPECT_EQ(expected({"b != c | f(a) = c"}), std::vector<std::string>{canon(c)});
+  EXPECT_EQ(expected({"b != c | f(a) = c"}), texts({keep(c)}));
   EXPECT_FALSE(it.hasNext());
 }
 
@@ -320,7 +194,7 @@ TEST_F(EqualityFactoringTest, NothingIsBuiltBeforeItIsPulled)
   unsigned refs = p->refCnt();
   unsigned before = factored();
   {
-    Lib::VirtualIterator<Clause*> it = _engine->generateClauses(p);
+    Lib::VirtualIterator<Clause*> it = _ef->generateClauses(p);
     EXPECT_EQ(before, factored());
     EXPECT_EQ(refs, p->refCnt());
     ASSERT_TRUE(it.hasNext());
@@ -338,7 +212,8 @@ TEST_F(EqualityFactoringTest, NothingIsBuiltBeforeItIsPulled)
 
 // The rule from its definition: every selected positive equality with each
 // side that is not below the other, every other positive equality of the
-// same sort with each of its sides, a fresh unifier per pair.
+// same sort with each of its sides, a fresh unifier per pair; the
+// conclusions as printed.
 std::vector<std::string> naiveFactors(Clause* cl, const Ordering& ord)
 {
   std::vector<std::string> res;
@@ -385,7 +260,7 @@ std::vector<std::string> naiveFactors(Clause* cl, const Ordering& ord)
               text += subst.apply((*cl)[m], 0)->toString().c_str();
             }
           }
-          res.push_back(canon(text));
+          res.push_back(text);
         }
       }
     }
@@ -405,10 +280,13 @@ TEST_F(EqualityFactoringTest, SameConclusionsAsTheNaiveRuleOnRandomClauses)
     Clause* cl = rnd.clause(n, rnd.pick(4));
     cl->setSelectedCount(1 + rnd.pick(n));
     std::vector<std::string> got = run(cl);
-    std::vector<std::string> expected = naiveFactors(cl, _salg->getOrdering());
+    std::vector<std::string> want;
+    for (const std::string& t : naiveFactors(cl, _alg->getOrdering())) {
+      want.push_back(renamed(t));
+    }
     std::sort(got.begin(), got.end());
-    std::sort(expected.begin(), expected.end());
-    ASSERT_EQ(expected, got) << cl->toString();
+    std::sort(want.begin(), want.end());
+    ASSERT_EQ(want, got) << cl->toString();
     withConclusions += got.empty() ? 0 : 1;
   }
   EXPECT_GT(withConclusions, 100u);
@@ -425,7 +303,7 @@ TEST_F(EqualityFactoringTest, SoundOnRandomPremises)
     unsigned n = 2 + rnd.pick(3);
     Clause* cl = rnd.clause(n, rnd.pick(4));
     cl->setSelectedCount(1 + rnd.pick(n));
-    Lib::VirtualIterator<Clause*> it = _engine->generateClauses(cl);
+    Lib::VirtualIterator<Clause*> it = _ef->generateClauses(cl);
     while (it.hasNext()) {
       Clause* c = it.next();
       for (uint32_t s = 0; s < 12; s++) {
@@ -435,6 +313,7 @@ TEST_F(EqualityFactoringTest, SoundOnRandomPremises)
           EXPECT_TRUE(m.holds(c)) << cl->toString() << " gives " << c->toString();
         }
       }
+      c->destroy();
     }
   }
   std::cout << "equality factoring: " << satisfied << " cases with a structure satisfying the premise\n";
