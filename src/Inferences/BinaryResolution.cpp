@@ -5,6 +5,7 @@
 
 #include "Indexing/IndexManager.hpp"
 #include "Indexing/LiteralIndex.hpp"
+#include "Inferences/PulledConclusions.hpp"
 #include "Kernel/Clause.hpp"
 #include "Kernel/Inference.hpp"
 #include "Kernel/LiteralSelector.hpp"
@@ -91,12 +92,11 @@ ClauseIterator BinaryResolution::generateClauses(Clause* premise)
   bool afterCheck = getOptions().literalMaximalityAftercheck() && selector.isBGComplete();
 
   Literal** selected = premise->literals();
-  auto conclusions = Lib::getFilteredIterator(
+  auto conclusions = pulledConclusions(
       Lib::getMappingIterator(
           Lib::getMapAndFlattenIterator(Lib::PointerIterator<Literal*>(selected, selected + premise->numSelected()),
                                         UnificationsFn(_index, _unificationWithAbstraction)),
-          ResultFn(premise, passive, afterCheck, ord, selector, *this)),
-      Lib::NonzeroFn());
+          ResultFn(premise, passive, afterCheck, ord, selector, *this)));
   return Lib::pvi(Lib::TimeCountedIterator(std::move(conclusions), Lib::TC_RESOLUTION));
 }
 

@@ -7,6 +7,7 @@
 #include <cassert>
 #include <utility>
 
+#include "Inferences/PulledConclusions.hpp"
 #include "Kernel/Inference.hpp"
 #include "Kernel/InferenceRule.hpp"
 #include "Kernel/LiteralSelector.hpp"
@@ -28,54 +29,6 @@ using namespace Kernel;
 using Lib::env;
 
 namespace {
-
-// The non-null conclusions of the inner iterator (Lib::NonzeroFn). One
-// that hasNext built and nobody took goes with the iterator, so that a
-// consumer stopping early leaves no clause holding a reference on the
-// premise.
-template <class Inner>
-class PulledConclusions {
-public:
-  using ElementType = Clause*;
-  explicit PulledConclusions(Inner inner) : _inner(std::move(inner)), _ready(nullptr) {}
-  PulledConclusions(PulledConclusions&& o) : _inner(std::move(o._inner)), _ready(o._ready) { o._ready = nullptr; }
-  PulledConclusions(const PulledConclusions&) = delete;
-  PulledConclusions& operator=(const PulledConclusions&) = delete;
-  ~PulledConclusions()
-  {
-    if (_ready) {
-      _ready->destroy();
-    }
-  }
-
-  bool hasNext()
-  {
-    while (!_ready && _inner.hasNext()) {
-      Clause* c = _inner.next();
-      if (Lib::NonzeroFn()(c)) {
-        _ready = c;
-      }
-    }
-    return _ready != nullptr;
-  }
-  Clause* next()
-  {
-    hasNext();
-    Clause* c = _ready;
-    _ready = nullptr;
-    return c;
-  }
-
-private:
-  Inner _inner;
-  Clause* _ready; // built, not yet taken
-};
-
-template <class Inner>
-PulledConclusions<Inner> pulledConclusions(Inner inner)
-{
-  return PulledConclusions<Inner>(std::move(inner));
-}
 
 using UWAMode = Shell::Options::UnificationWithAbstraction;
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Inferences/PulledConclusions.hpp"
 #include "Kernel/Clause.hpp"
 #include "Kernel/Inference.hpp"
 #include "Kernel/LiteralSelector.hpp"
@@ -108,11 +109,10 @@ ClauseIterator Factoring::generateClauses(Clause* premise)
   auto pairs = Lib::getWhileLimitedIterator(
       Lib::Combination2Iterator(0, length),
       [numSelected](const std::pair<unsigned, unsigned>& p) { return p.first < numSelected; });
-  auto conclusions = Lib::getFilteredIterator(
+  auto conclusions = pulledConclusions(
       Lib::getMappingIterator(
           Lib::getMapAndFlattenIterator(std::move(pairs), UnificationsOnPositiveFn(premise, selector, subst)),
-          ResultsFn(premise, afterCheck, _salg->getOrdering())),
-      Lib::NonzeroFn());
+          ResultsFn(premise, afterCheck, _salg->getOrdering())));
   return Lib::pvi(std::move(conclusions));
 }
 

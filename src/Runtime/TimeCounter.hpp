@@ -14,6 +14,7 @@
 #define LIB_TIMECOUNTER_HPP
 
 #include <ostream>
+#include <utility>
 
 namespace Lib {
 
@@ -156,7 +157,7 @@ private:
 template <class Inner>
 class TimeCountedIterator {
 public:
-  TimeCountedIterator(Inner inner, TimeCounterUnit unit) : _inner(inner), _unit(unit) {}
+  TimeCountedIterator(Inner inner, TimeCounterUnit unit) : _inner(std::move(inner)), _unit(unit) {}
   bool hasNext()
   {
     TimeCounter tc(_unit);
