@@ -261,24 +261,14 @@ TEST_F(BinaryResolutionTest, NothingIsBuiltBeforeItIsPulled)
   // the second resolvent was never built: one conclusion holds two references
   EXPECT_EQ(1u, stats().binaryResolution);
   EXPECT_EQ(refs + 2, a->refCnt() + b->refCnt() + premise->refCnt());
-}
-
-// A resolvent that hasNext built and nobody took goes with the iterator.
-TEST_F(BinaryResolutionTest, ABuiltResolventNotTakenGoesWithTheIterator)
-{
-  start();
-  Clause* a = activate(cls("~p(a) | q", 1));
-  Clause* b = activate(cls("~p(b) | q", 1));
-  Clause* premise = activate(cls("p(X)", 1));
-  unsigned refs = a->refCnt() + b->refCnt() + premise->refCnt();
+  // one that hasNext built and nobody took goes with the iterator
   {
     Inferences::ClauseIterator it = _engine->generateClauses(premise);
-    ASSERT_TRUE(it.hasNext());
     keep(it.next());
     ASSERT_TRUE(it.hasNext());
   }
-  EXPECT_EQ(2u, stats().binaryResolution);
-  EXPECT_EQ(refs + 2, a->refCnt() + b->refCnt() + premise->refCnt());
+  EXPECT_EQ(3u, stats().binaryResolution);
+  EXPECT_EQ(refs + 4, a->refCnt() + b->refCnt() + premise->refCnt());
 }
 
 TEST_F(BinaryResolutionTest, StaticResolventWithoutLoopPartsTestsNoLimits)
