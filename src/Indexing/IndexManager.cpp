@@ -1,5 +1,7 @@
 #include "Indexing/IndexManager.hpp"
 
+#include "Indexing/CodeTreeSubsumptionIndex.hpp"
+#include "Indexing/CodeTreeTIS.hpp"
 #include "Indexing/LiteralIndex.hpp"
 #include "Indexing/LiteralSubstitutionTree.hpp"
 #include "Indexing/TermIndex.hpp"
@@ -142,6 +144,14 @@ Index* IndexManager::create(IndexType t)
     break;
   case DEMODULATION_SUBTERM_INDEX:
     res = new DemodulationSubtermIndex(new TermSubstitutionTree());
+    generating = false;
+    break;
+  case DEMODULATION_LHS_INDEX:
+    res = new DemodulationLHSIndex(new CodeTreeTIS(), _alg->getOrdering(), _alg->getOptions());
+    generating = false;
+    break;
+  case CODE_TREE_SUBSUMPTION_INDEX:
+    res = new CodeTreeSubsumptionIndex();
     generating = false;
     break;
   case FW_SUBS_SIMPLIFYING_LITERAL_INDEX:

@@ -76,6 +76,19 @@ void SuperpositionLHSIndex::handleClause(Clause* c, bool adding)
   }
 }
 
+void DemodulationLHSIndex::handleClause(Clause* c, bool adding)
+{
+  if (c->length() != 1) {
+    return;
+  }
+  Lib::TimeCounter tc(Lib::TC_FORWARD_DEMODULATION_INDEX_MAINTENANCE);
+  Literal* lit = (*c)[0];
+  Lib::VirtualIterator<TermList> sides = EqHelper::getDemodulationLHSIterator(lit, true, _ord, _opt);
+  while (sides.hasNext()) {
+    update(_is, sides.next(), lit, c, adding);
+  }
+}
+
 void DemodulationSubtermIndex::handleClause(Clause* c, bool adding)
 {
   Lib::TimeCounter tc(Lib::TC_BACKWARD_DEMODULATION_INDEX_MAINTENANCE);

@@ -1,7 +1,7 @@
 /*
  * TermIndex: the indices of terms taken from the clauses of one container,
  * each stored with its literal and clause, for the partners of
- * superposition and backward demodulation. The base forwards queries to the
+ * superposition and demodulation. The base forwards queries to the
  * indexing structure it owns; each subclass decides which terms of a clause
  * are stored, choosing them again from the same unchanging data of the
  * clause on removal, so that a clause added and removed leaves nothing.
@@ -83,6 +83,25 @@ public:
   explicit DemodulationSubtermIndex(TermIndexingStructure* is) : TermIndex(is) {}
 
   void handleClause(Kernel::Clause* c, bool adding) override;
+};
+
+// The sides of unit positive equalities forward demodulation may rewrite
+// with. Built over a CodeTreeTIS, which answers generalization queries only:
+// forward demodulation asks for nothing else.
+class DemodulationLHSIndex : public TermIndex {
+public:
+  USE_ALLOCATOR(DemodulationLHSIndex)
+
+  DemodulationLHSIndex(TermIndexingStructure* is, Kernel::Ordering& ord, const Shell::Options& opt)
+      : TermIndex(is), _ord(ord), _opt(opt)
+  {
+  }
+
+  void handleClause(Kernel::Clause* c, bool adding) override;
+
+private:
+  Kernel::Ordering& _ord;      // the saturation algorithm's
+  const Shell::Options& _opt;  // likewise; forward_demodulation decides on unoriented equalities
 };
 
 } // namespace Indexing

@@ -18,14 +18,15 @@
 #include "Kernel/Term.hpp"
 #include "Runtime/Exception.hpp"
 #include "Support/FreshSignature.hpp"
-#include "Support/MatchingOracle.hpp"
 #include "Support/RandomTerms.hpp"
+#include "Support/SubsumptionOracle.hpp"
 #include "Support/TermText.hpp"
 
 using namespace Kernel;
 using Indexing::ClauseCodeTree;
 using Indexing::CodeTree;
 using TestSupport::L;
+using Oracle = TestSupport::SubsumptionOracle;
 
 namespace {
 
@@ -61,105 +62,6 @@ protected:
     cm.deinit();
     return out;
   }
-
-  // ---- the naive test: every injective choice of query literals
-
-  static bool matchOnto(Literal* stored, Literal* target, bool complement, bool reversed,
-                        TestSupport::Substitution& sub)
-  {
-    if (stored->functor() != target->functor() || (stored->polarity() == target->polarity()) == complement) {
-      return false;
-    }
-    if (stored->isEquality() &&
-        SortHelper::getEqualityArgumentSort(stored) != SortHelper::getEqualityArgumentSort(target)) {
-      return false;
-    }
-    return TestSupport::textbookMatchLiteral(stored, target, reversed, sub);
-  }
-
-  // Whether the stored literals from i on map onto distinct unused query
-  // literals, exactly `resolvedAt` (or none when -1) onto a complement.
-  static bool naive(Clause* s, Clause* q, unsigned i, std::vector<bool>& used, int resolvedAt, bool resolvedUsed,
-                    const TestSupport::Substitution& sub)
-  {
-    if (i == s->length()) {
-      return resolvedAt == -1 || resolvedUsed;
-    }
-    Literal* sl = (*s)[i];
-    for (unsigned j = 0; j < q->length(); j++) {
-      if (used[j]) {
-        continue;
-      }
-      bool complement = static_cast<int>(j) == resolvedAt;
-      for (bool reversed : {false, true}) {
-        if (reversed && !sl->isEquality()) {
-          continue;
-        }
-        TestSupport::Substitution ext = sub;
-        if (!matchOnto(sl, (*q)[j], complement, reversed, ext)) {
-          continue;
-        }
-        used[j] = true;
-        bool ok = naive(s, q, i + 1, used, resolvedAt, resolvedUsed || complement, ext);
-        used[j] = false;
-        if (ok) {
-          return true;
-        }
-      }
-    }
-    return false;
-  }
-  static bool subsumes(Clause* s, Clause* q)
-  {
-    std::vector<bool> used(q->length(), false);
-    return naive(s, q, 0, used, -1, false, {});
-  }
-  static bool resolves(Clause* s, Clause* q, unsigned pos)
-  {
-    std::vector<bool> used(q->length(), false);
-    return naive(s, q, 0, used, static_cast<int>(pos), false, {});
-  }
-
-  class RandomInstance {
-  public:
-    explicit RandomInstance(TestSupport::RandomTerms& rt) : _rt(rt) {}
-    TermList apply(unsigned var)
-    {
-      auto found = _map.find(var);
-      if (found == _map.end()) {
-        unsigned s = TestSupport::RandomTerms::variableSortIndex(var);
-        found = _map.emplace(var, _rt.chance(40) ? _rt.variable(s) : _rt.term(s, 1)).first;
-      }
-      return found->second;
-    }
-
-  private:
-    TestSupport::RandomTerms& _rt;
-    std::map<unsigned, TermList> _map;
-  };
-
-  // Duplicate-free and non-tautological, as the saturation loop hands them.
-  static Clause* cleanQuery(std::vector<Literal*> lits)
-  {
-    std::vector<Literal*> out;
-    for (Literal* l : lits) {
-      bool keep = true;
-      for (Literal* o : out) {
-        keep = keep && o != l && o != Literal::complementaryLiteral(l);
-        if (l->isEquality() && o->isEquality() && l->isPositive() != o->isPositive() &&
-            *l->nthArgument(0) == *o->nthArgument(1) && *l->nthArgument(1) == *o->nthArgument(0)) {
-          keep = false;
-        }
-      }
-      if (l->isEquality() && l->isPositive() && *l->nthArgument(0) == *l->nthArgument(1)) {
-        keep = false; // X = X is a tautology
-      }
-      if (keep) {
-        out.push_back(l);
-      }
-    }
-    return clause(out);
-  }
 };
 
 TEST_F(CodeTreeClauseTest, RandomSetsAgreeWithTheNaiveTest)
@@ -185,31 +87,14 @@ TEST_F(CodeTreeClauseTest, RandomSetsAgreeWithTheNaiveTest)
         continue;
       }
       for (unsigned k = 0; k < 3; k++) {
-        std::vector<Literal*> lits;
-        if (!stored.empty() && k < 2) {
-          // an instance of a stored clause, maybe with one literal flipped
-          // and some more literals
-          Clause* s = stored[rt.pick(static_cast<unsigned>(stored.size()))];
-          RandomInstance ri(rt);
-          for (unsigned i = 0; i < s->length(); i++) {
-            lits.push_back(SubstHelper::apply((*s)[i], ri));
-          }
-          if (!lits.empty() && k == 1) {
-            unsigned i = rt.pick(static_cast<unsigned>(lits.size()));
-            lits[i] = Literal::complementaryLiteral(lits[i]);
-          }
-        }
-        for (unsigned extra = rt.pick(3); extra > 0; extra--) {
-          lits.insert(lits.begin() + rt.pick(static_cast<unsigned>(lits.size() + 1)), rt.literal(1, rt.chance(40)));
-        }
-        Clause* q = cleanQuery(lits);
+        Clause* q = Oracle::randomQuery(rt, stored, k);
         for (bool resolution : {false, true}) {
           std::map<Clause*, int> got = query(tree, q, resolution);
           for (Clause* s : stored) {
-            bool sub = subsumes(s, q);
+            bool sub = Oracle::subsumes(s, q);
             bool res = false;
             for (unsigned pos = 0; resolution && pos < q->length(); pos++) {
-              res = res || resolves(s, q, pos);
+              res = res || Oracle::resolves(s, q, pos);
             }
             auto found = got.find(s);
             std::string ctx = "seed " + std::to_string(seed) + " step " + std::to_string(step) + " stored " +
@@ -222,7 +107,7 @@ TEST_F(CodeTreeClauseTest, RandomSetsAgreeWithTheNaiveTest)
             if (found->second == -1) {
               EXPECT_TRUE(sub) << ctx;
             } else {
-              EXPECT_TRUE(resolves(s, q, static_cast<unsigned>(found->second))) << ctx << " on " << found->second;
+              EXPECT_TRUE(Oracle::resolves(s, q, static_cast<unsigned>(found->second))) << ctx << " on " << found->second;
             }
           }
         }
@@ -455,7 +340,7 @@ TEST_F(CodeTreeClauseTest, StoringAndRemovingEverythingGivesTheMemoryBack)
   }
   std::vector<Clause*> queries;
   for (unsigned i = 0; i < 30; i++) {
-    queries.push_back(cleanQuery(rt.literals(4, 1)));
+    queries.push_back(Oracle::cleanQuery(rt.literals(4, 1)));
   }
   auto cycle = [&](unsigned round) {
     ClauseCodeTree tree;

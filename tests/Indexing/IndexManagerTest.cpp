@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "Indexing/CodeTreeSubsumptionIndex.hpp"
 #include "Indexing/Index.hpp"
 #include "Indexing/LiteralIndex.hpp"
 #include "Indexing/LiteralSubstitutionTree.hpp"
@@ -207,6 +208,114 @@ TEST_F(IndexManagerTest, TermIndexTypes)
   }
 }
 
+// What a code-tree index of the manager holds of c, found by the query its
+// user asks.
+unsigned codeTreeEntries(Index* index, Clause* c)
+{
+  unsigned n = 0;
+  if (auto* lhs = dynamic_cast<DemodulationLHSIndex*>(index)) {
+    for (unsigned i = 0; i < (*c)[0]->arity(); i++) {
+      for (auto it = lhs->getGeneralizations(*(*c)[0]->nthArgument(i), false); it.hasNext(); it.next()) {
+        n++;
+      }
+    }
+  } else {
+    auto* subs = dynamic_cast<CodeTreeSubsumptionIndex*>(index);
+    for (auto it = subs->getSubsumingOrSResolvingClauses(c, false); it.hasNext(); it.next()) {
+      n++;
+    }
+  }
+  return n;
+}
+
+// The code-tree types: their classes on the simplifying container, shared
+// until the last release; a fresh index never got what the container held,
+// so that clause's removal is a clear error.
+TEST_F(IndexManagerTest, CodeTreeIndexTypes)
+{
+  struct Case {
+    IndexType type;
+    const std::type_info& cls;
+    unsigned entries; // of the unit f(a) = b, whose incomparable ground sides both serve
+  } cases[] = {
+      {DEMODULATION_LHS_INDEX, typeid(DemodulationLHSIndex), 2},
+      {CODE_TREE_SUBSUMPTION_INDEX, typeid(CodeTreeSubsumptionIndex), 1},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.type);
+    TestSaturationAlgorithm alg;
+    IndexManager& m = *alg.getIndexManager();
+    Clause* c = clauseOf({"f(a) = b"}, 1);
+    Index* index = m.request(row.type);
+    ASSERT_TRUE(typeid(*index) == row.cls) << typeid(*index).name();
+    EXPECT_EQ(m.request(row.type), index);
+    alg.generating.add(c);
+    EXPECT_EQ(codeTreeEntries(index, c), 0u);
+    alg.simplifying.add(c);
+    EXPECT_EQ(codeTreeEntries(index, c), row.entries);
+    alg.simplifying.remove(c);
+    EXPECT_EQ(codeTreeEntries(index, c), 0u);
+    alg.simplifying.add(c);
+    m.release(row.type);
+    EXPECT_EQ(m.get(row.type), index);
+    EXPECT_EQ(codeTreeEntries(index, c), row.entries);
+    m.release(row.type);
+    EXPECT_FALSE(m.contains(row.type));
+
+    Index* fresh = m.request(row.type);
+    EXPECT_EQ(codeTreeEntries(fresh, c), 0u);
+    EXPECT_THROW(alg.simplifying.remove(c), Lib::InvalidOperationException);
+    EXPECT_EQ(codeTreeEntries(fresh, c), 0u);
+    m.release(row.type);
+  }
+}
+
+// The demodulation sides follow the algorithm's ordering and its own
+// options.
+TEST_F(IndexManagerTest, TheDemodulationSidesFollowTheAlgorithmsOrderingAndOptions)
+{
+  struct Case {
+    const char* what;
+    const char* mode; // forward_demodulation of the algorithm's options
+    bool oriented;    // the ordering finds f(X0,X1) greater
+    std::vector<std::string> stored;
+  } cases[] = {
+      {"unoriented, all", "all", false, {"f(X0,X1)", "f(X1,X0)"}},
+      {"unoriented, preordered", "preordered", false, {}},
+      {"oriented, all", "all", true, {"f(X0,X1)"}},
+      {"oriented, preordered", "preordered", true, {"f(X0,X1)"}},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.what);
+    // the environment says otherwise: the algorithm's options count
+    setOption("forward_demodulation", std::string(row.mode) == "all" ? "preordered" : "all", "all");
+    Shell::Options own(*Lib::env.options);
+    own.set(vstring("forward_demodulation"), vstring(row.mode));
+    TestSaturationAlgorithm alg(Manager::OWN, nullptr, Lib::SmartPtr<Kernel::Ordering>(), &own);
+    Literal* eq = TestSupport::TermText::literal("f(X0,X1) = f(X1,X0)");
+    if (row.oriented) {
+      alg.chosenOrdering().setTerms(*eq->nthArgument(0), *eq->nthArgument(1), Kernel::Ordering::GREATER);
+    }
+    auto* index = dynamic_cast<DemodulationLHSIndex*>(alg.getIndexManager()->request(DEMODULATION_LHS_INDEX));
+    ASSERT_NE(index, nullptr);
+    Clause* c = RandomTerms::clause({eq});
+    alg.simplifying.add(c);
+    std::vector<std::string> stored;
+    for (unsigned i = 0; i < 2; i++) {
+      Kernel::TermList side = *eq->nthArgument(i);
+      for (auto it = index->getGeneralizations(side, false); it.hasNext();) {
+        Kernel::TermList t = it.next().term;
+        if (t == side) {
+          stored.push_back(t.toString().c_str());
+        }
+      }
+    }
+    EXPECT_EQ(stored, row.stored);
+    alg.simplifying.remove(c);
+    alg.getIndexManager()->release(DEMODULATION_LHS_INDEX);
+  }
+}
+
 TEST_F(IndexManagerTest, TheManagerHoldsTheGeneratingLiteralIndexWhileBound)
 {
   IndexManager m(nullptr);
@@ -342,7 +451,7 @@ TEST_F(IndexManagerTest, UnsupportedTypesThrowAndChangeNothing)
   IndexManager& m = *alg.getIndexManager();
   m.request(SIMPLIFYING_LITERAL_INDEX);
   std::vector<bool> before = heldTypes(m);
-  for (unsigned n : {0u, 9u, 10u, 12u, 14u, 15u, 16u, 17u, 20u, 1000u}) {
+  for (unsigned n : {0u, 12u, 14u, 15u, 16u, 17u, 20u, 1000u}) {
     EXPECT_EQ(invalidOperationText([&] { m.request(type(n)); }), "Unsupported IndexType.") << n;
     EXPECT_EQ(heldTypes(m), before) << n;
   }

@@ -12,11 +12,14 @@
 #include <tuple>
 #include <vector>
 
+#include "Indexing/CodeTreeTIS.hpp"
+#include "Indexing/IndexManager.hpp"
 #include "Indexing/TermSubstitutionTree.hpp"
 #include "Kernel/Clause.hpp"
 #include "Kernel/EqHelper.hpp"
 #include "Kernel/Ordering.hpp"
 #include "Kernel/RobSubstitution.hpp"
+#include "Kernel/SubstHelper.hpp"
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/TimeCounter.hpp"
@@ -27,6 +30,7 @@
 #include "Support/FreshSignature.hpp"
 #include "Support/RandomTerms.hpp"
 #include "Support/TermText.hpp"
+#include "Support/TestSaturationAlgorithm.hpp"
 
 using namespace Kernel;
 using Indexing::TermIndex;
@@ -370,6 +374,216 @@ TEST_F(TermIndexTest, ClausesThroughTheContainerAgreeWithAScan)
   }
 }
 
+// ---------------------------------------------------------------- demodulation sides
+
+// The code tree answers generalizations only: a stored term is the one
+// result of itself among the candidates that are its own term, so querying
+// every candidate once counts each stored entry once.
+Counts generalizationContents(TermIndex& index, const std::set<TermList>& candidates)
+{
+  Counts got;
+  for (TermList q : candidates) {
+    auto it = index.getGeneralizations(q, false);
+    while (it.hasNext()) {
+      TermQueryResult r = it.next();
+      if (r.term == q) {
+        got[Entry(r.term, r.literal, r.clause)]++;
+      }
+    }
+  }
+  return got;
+}
+
+// Every subterm of the clause's literals, variables included.
+void addSubterms(Clause* c, std::set<TermList>& out)
+{
+  std::vector<TermList> todo;
+  for (unsigned i = 0; i < c->length(); i++) {
+    for (unsigned j = 0; j < (*c)[i]->arity(); j++) {
+      todo.push_back(*(*c)[i]->nthArgument(j));
+    }
+  }
+  while (!todo.empty()) {
+    TermList t = todo.back();
+    todo.pop_back();
+    if (!out.insert(t).second || t.isVar()) {
+      continue;
+    }
+    for (unsigned i = 0; i < t.term()->arity(); i++) {
+      todo.push_back(*t.term()->nthArgument(i));
+    }
+  }
+}
+
+TEST_F(TermIndexTest, DemodulationSidesOfUnitEqualities)
+{
+  struct Case {
+    const char* what;
+    std::vector<std::string> clause;
+    Ordering::Result order;
+    const char* mode; // forward_demodulation
+    Stored sides;
+  };
+  using R = Ordering;
+  const std::vector<Case> cases = {
+      {"greater first side", {"f(a) = b"}, R::GREATER, "all", {{"f(a)", 0}}},
+      {"greater or equal", {"f(a) = b"}, R::GREATER_EQ, "preordered", {{"f(a)", 0}}},
+      {"lesser first side", {"f(a) = g(b)"}, R::LESS, "all", {{"g(b)", 0}}},
+      {"less or equal", {"f(a) = g(b)"}, R::LESS_EQ, "preordered", {{"g(b)", 0}}},
+      {"equal sides", {"f(X0) = f(X0)"}, R::EQUAL, "all", {}},
+      {"incomparable, the same variables", {"f(X0,X1) = g(X1,X0)"}, R::INCOMPARABLE, "all",
+       {{"f(X0,X1)", 0}, {"g(X1,X0)", 0}}},
+      {"incomparable, preordered", {"f(X0,X1) = g(X1,X0)"}, R::INCOMPARABLE, "preordered", {}},
+      {"incomparable, only the first holds all", {"f(X0,X1) = g(X0)"}, R::INCOMPARABLE, "all", {{"f(X0,X1)", 0}}},
+      {"incomparable, only the second holds all", {"g(X1) = f(X0,X1)"}, R::INCOMPARABLE, "all",
+       {{"f(X0,X1)", 0}}},
+      {"incomparable, neither holds all", {"f(X0) = g(X1)"}, R::INCOMPARABLE, "all", {}},
+      {"incomparable ground sides", {"f(a) = g(b)"}, R::INCOMPARABLE, "all", {{"f(a)", 0}, {"g(b)", 0}}},
+      {"a variable side holding all", {"X0 = f(X0)"}, R::INCOMPARABLE, "all", {{"X0", 0}, {"f(X0)", 0}}},
+      {"negative equality", {"f(a) != b"}, R::GREATER, "all", {}},
+      {"not an equality", {"p(f(a))"}, R::GREATER, "all", {}},
+      {"not a unit", {"f(a) = b", "p(a)"}, R::GREATER, "all", {}},
+      {"not a unit, the equality second", {"p(a)", "f(a) = b"}, R::GREATER, "all", {}},
+  };
+  for (const Case& k : cases) {
+    Shell::Options opt(*Lib::env.options);
+    opt.set(vstring("forward_demodulation"), vstring(k.mode));
+    FixedOrdering ord(k.order);
+    Clause* c = clauseOf(k.clause, 0);
+    auto* tis = new Indexing::CodeTreeTIS();
+    Indexing::DemodulationLHSIndex index(tis, ord, opt);
+    PlainContainer cc;
+    index.attachContainer(&cc);
+    std::set<TermList> candidates;
+    addSubterms(c, candidates);
+    cc.add(c);
+    Stored got;
+    for (const auto& [e, n] : generalizationContents(index, candidates)) {
+      EXPECT_EQ(std::get<1>(e), (*c)[0]) << k.what;
+      for (int i = 0; i < n; i++) {
+        got.insert({std::get<0>(e).toString().c_str(), 0});
+      }
+    }
+    EXPECT_EQ(got, k.sides) << k.what;
+    cc.remove(c);
+    EXPECT_TRUE(tis->tree.isEmpty()) << k.what;
+  }
+}
+
+// Binds each variable to a random term of its sort.
+class RandomBinder {
+public:
+  explicit RandomBinder(RandomTerms& gen) : _gen(gen) {}
+  TermList apply(unsigned var)
+  {
+    auto found = _map.find(var);
+    if (found == _map.end()) {
+      found = _map.emplace(var, _gen.term(RandomTerms::variableSortIndex(var), 1 + _gen.pick(2))).first;
+    }
+    return found->second;
+  }
+
+private:
+  RandomTerms& _gen;
+  std::map<unsigned, TermList> _map;
+};
+
+// The index the manager builds, fed by the simplifying container, holds
+// what the rule chooses; its generalizations are what a one-sided match
+// over those finds, each result's substitution turning the stored side into
+// the query.
+TEST_F(TermIndexTest, DemodulationSidesThroughTheContainerAgreeWithAScan)
+{
+  for (const char* mode : {"all", "preordered"}) {
+    SCOPED_TRACE(mode);
+    Shell::Options opt(*Lib::env.options);
+    opt.set(vstring("forward_demodulation"), vstring(mode));
+    TestSupport::TestSaturationAlgorithm alg(TestSupport::TestSaturationAlgorithm::Manager::OWN, nullptr,
+                                             Lib::SmartPtr<Ordering>(new SizeOrdering()), &opt);
+    auto* index = dynamic_cast<Indexing::DemodulationLHSIndex*>(
+        alg.getIndexManager()->request(Indexing::DEMODULATION_LHS_INDEX));
+    ASSERT_NE(index, nullptr);
+    RandomTerms gen(5);
+    gen.shape().equalityPercent = 80;
+    gen.shape().positivePercent = 85;
+    gen.shape().variablesPerSort = 2;
+    std::vector<Clause*> clauses;
+    std::set<TermList> candidates;
+    for (unsigned i = 0; i < 300; i++) {
+      Clause* c = gen.clause(gen.chance(80) ? 1 : 2, 1 + gen.pick(3));
+      clauses.push_back(c);
+      addSubterms(c, candidates);
+    }
+    auto rule = [&](Clause* c) {
+      Counts out;
+      if (c->length() == 1) {
+        auto it = EqHelper::getDemodulationLHSIterator((*c)[0], true, alg.getOrdering(), opt);
+        while (it.hasNext()) {
+          out[Entry(it.next(), (*c)[0], c)]++;
+        }
+      }
+      return out;
+    };
+    std::set<Clause*> in;
+    Counts expected;
+    for (unsigned step = 0; step < 600; step++) {
+      Clause* c = clauses[gen.pick(300)];
+      int sign = in.count(c) ? -1 : 1;
+      if (sign < 0) {
+        alg.simplifying.remove(c);
+        in.erase(c);
+      } else if (gen.chance(10)) {
+        alg.generating.add(c); // not the index's container
+        continue;
+      } else {
+        alg.simplifying.add(c);
+        in.insert(c);
+      }
+      for (const auto& [e, n] : rule(c)) {
+        if ((expected[e] += sign * n) == 0) {
+          expected.erase(e);
+        }
+      }
+      if (step % 50 != 49) {
+        continue;
+      }
+      ASSERT_EQ(generalizationContents(*index, candidates), expected) << "after step " << step;
+      for (unsigned n = 0; n < 40; n++) {
+        TermList q;
+        if (n % 2 == 0 && !expected.empty()) {
+          auto e = expected.begin();
+          std::advance(e, gen.pick(static_cast<unsigned>(expected.size())));
+          RandomBinder binder(gen);
+          q = SubstHelper::apply(std::get<0>(e->first), binder);
+        } else {
+          q = n % 7 == 0 ? gen.variable(gen.pick(2)) : gen.anyTerm(1 + gen.pick(3));
+        }
+        Counts want;
+        for (const auto& [e, m] : expected) {
+          if (accepts(1, q, std::get<0>(e))) {
+            want[e] = m;
+          }
+        }
+        Counts got;
+        auto it = index->getGeneralizations(q, true);
+        while (it.hasNext()) {
+          TermQueryResult r = it.next();
+          EXPECT_EQ(r.substitution->applyToBoundResult(r.term), q) << r.term.toString();
+          got[Entry(r.term, r.literal, r.clause)]++;
+        }
+        EXPECT_EQ(got, want) << "query " << q.toString() << " after step " << step;
+      }
+    }
+    for (Clause* c : in) {
+      alg.simplifying.remove(c);
+    }
+    // an empty code tree answers with the shared empty iterator, which
+    // alone knows its size
+    EXPECT_TRUE(index->getGeneralizations(gen.anyTerm(2), true).knowsSize());
+    alg.getIndexManager()->release(Indexing::DEMODULATION_LHS_INDEX);
+  }
+}
+
 // Every change of this structure takes 10 ms of the stopped clock.
 class SlowStructure : public Indexing::TermIndexingStructure {
 public:
@@ -391,13 +605,14 @@ TEST_F(TermIndexTest, MaintenanceIsTimedUnderItsUnit)
     Lib::env.timer->start();
 
     FixedOrdering ord(Ordering::GREATER);
-    // rewritable: f(g(a)), g(a), a; sides: f(g(a)); proper subterms: those
-    // three and b
+    // rewritable: f(g(a)), g(a), a; sides, for superposition and for
+    // demodulation: f(g(a)); proper subterms: those three and b
     Clause* c = clauseOf({"f(g(a)) = b"}, 1);
     std::vector<std::unique_ptr<TermIndex>> indices;
     indices.emplace_back(new Indexing::SuperpositionSubtermIndex(new SlowStructure(), ord));
     indices.emplace_back(new Indexing::SuperpositionLHSIndex(new SlowStructure(), ord, *Lib::env.options));
     indices.emplace_back(new Indexing::DemodulationSubtermIndex(new SlowStructure()));
+    indices.emplace_back(new Indexing::DemodulationLHSIndex(new SlowStructure(), ord, *Lib::env.options));
     for (auto& index : indices) {
       index->handleClause(c, true);
       index->handleClause(c, false);
@@ -406,7 +621,8 @@ TEST_F(TermIndexTest, MaintenanceIsTimedUnderItsUnit)
     Lib::TimeCounter::printReport(report);
     for (const char* line : {"backward superposition index maintenance: 0.060 s\n",
                              "forward superposition index maintenance: 0.020 s\n",
-                             "backward demodulation index maintenance: 0.080 s\n"}) {
+                             "backward demodulation index maintenance: 0.080 s\n",
+                             "forward demodulation index maintenance: 0.020 s\n"}) {
       EXPECT_NE(report.str().find(line), std::string::npos) << line << report.str();
     }
   });

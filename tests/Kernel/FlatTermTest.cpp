@@ -91,8 +91,13 @@ TEST_F(FlatTermTest, SwapExchangesTheArgumentBlocksOnly)
   unsigned a = fun("a", 0);
   Literal* xy = Literal::createEquality(true, TermList(0, false), TermList(1, false), Sorts::SRT_DEFAULT);
   FlatTerm* ft = FlatTerm::create(xy);
-  ASSERT_EQ(ft->length(), 5u);
   std::vector<std::string> before = entries(ft);
+  // the header of =, the literal, its length, then the two variables in the
+  // order the literal keeps them
+  EXPECT_EQ(before, (std::vector<std::string>{F(2 * xy->functor() + 1), "P" + std::string(xy->toString().c_str()),
+                                              "L5", "V" + std::to_string(xy->nthArgument(0)->var()),
+                                              "V" + std::to_string(xy->nthArgument(1)->var())}));
+  ASSERT_EQ(ft->length(), 5u);
   ft->swapCommutativePredicateArguments();
   std::vector<std::string> after = entries(ft);
   EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + 3),
