@@ -30,12 +30,10 @@
 #include "../tests/Support/RandomTerms.hpp"
 #include "Indexing/ClauseCodeTree.hpp"
 #include "Indexing/CodeTreeTIS.hpp"
-#include "Indexing/SubstitutionTree.hpp"
-#include "Indexing/SubstitutionTreeGeneralizations.hpp"
+#include "Indexing/TermSubstitutionTree.hpp"
 #include "Kernel/Clause.hpp"
 #include "Kernel/MatchingUtils.hpp"
 #include "Kernel/Problem.hpp"
-#include "Kernel/Renaming.hpp"
 #include "Kernel/SortHelper.hpp"
 #include "Kernel/SubstHelper.hpp"
 #include "Kernel/Term.hpp"
@@ -193,12 +191,10 @@ void termBench(const std::vector<TermList>& pool, TestSupport::RandomTerms& rt)
     }
 
     Indexing::CodeTreeTIS ct;
-    Indexing::SubstitutionTree st(1, false);
+    Indexing::TermSubstitutionTree st;
     for (TermList t : stored) {
       ct.insert(t, nullptr, nullptr);
-      Indexing::SubstitutionTree::BindingMap m;
-      st.getBindings(Renaming::normalize(t.term()), m);
-      st.insert(&st.roots()[t.term()->functor()], m, Indexing::SubstitutionTree::LeafData(nullptr, nullptr, t));
+      st.insert(t, nullptr, nullptr);
     }
 
     size_t ctAnswers, stAnswers, bfAnswers, ctRan, stRan, bfRan;
@@ -212,17 +208,7 @@ void termBench(const std::vector<TermList>& pool, TestSupport::RandomTerms& rt)
       return k;
     }, ctAnswers, ctRan);
     double stRate = rate(queries.size(), 1.0, [&](size_t i) {
-      TermList q = queries[i];
-      if (q.isVar()) {
-        return static_cast<size_t>(0);
-      }
-      Indexing::SubstitutionTree::Node* root = st.roots()[q.term()->functor()];
-      if (!root) {
-        return static_cast<size_t>(0);
-      }
-      // through a virtual iterator, as a term index hands its results out
-      Lib::VirtualIterator<Indexing::SubstitutionTreeQueryResult> it(
-          new Indexing::SubstitutionTree::FastGeneralizationsIterator(&st, root, q.term(), false, false, false, false));
+      auto it = st.getGeneralizations(queries[i], false);
       size_t k = 0;
       while (it.hasNext()) {
         it.next();
