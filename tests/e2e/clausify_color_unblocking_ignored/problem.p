@@ -1,0 +1,1 @@
+fof(ax, axiom, p).
