@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <random>
@@ -33,6 +34,7 @@
 #include "Runtime/Environment.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
+#include "Support/FiniteStructures.hpp"
 #include "Support/FreshProcess.hpp"
 #include "Support/RandomTerms.hpp"
 #include "Support/TermText.hpp"
@@ -473,6 +475,380 @@ TEST_F(SuperpositionTest, APremiseHoldingTheConsumedLiteralTwiceDropsBothCopies)
                                             Indexing::UnificationConstraintStackSP());
   ASSERT_NE(nullptr, c);
   EXPECT_EQ("p(b) | q(a) | q(a)", normal(c));
+}
+
+// ---------------------------------------------------------------- random active sets
+
+// Superposition from its definition: every pair of premises and every
+// position, unified with RobSubstitution, the ordering and selection
+// conditions, no limits and no after-check; each distinct rewritable
+// subterm once per literal, and an inference of a clause with itself in the
+// forward direction only. The target is read in bank 0, the equation in 1.
+class NaiveSuperposition {
+public:
+  NaiveSuperposition(const Ordering& ord, bool fromVariables) : _ord(ord), _fromVariables(fromVariables) {}
+
+  // The conclusions of given with the active clauses (given among them).
+  std::vector<Clause*> conclusions(Clause* given, const std::vector<Clause*>& active)
+  {
+    std::vector<Clause*> out;
+    for (Clause* e : active) {
+      all(given, e, out);
+    }
+    for (Clause* t : active) {
+      if (t != given) {
+        all(t, given, out);
+      }
+    }
+    return out;
+  }
+
+private:
+  // The distinct non-variable subterms that may be rewritten.
+  std::vector<TermList> rewritable(Literal* l) const
+  {
+    std::vector<TermList> roots;
+    if (!l->isEquality()) {
+      for (unsigned i = 0; i < l->arity(); i++) {
+        roots.push_back((*l)[i]);
+      }
+    } else {
+      Ordering::Result o = _ord.compare((*l)[0], (*l)[1]);
+      if (o == Ordering::INCOMPARABLE) {
+        roots = {(*l)[0], (*l)[1]};
+      } else if (o == Ordering::LESS || o == Ordering::LESS_EQ) {
+        roots = {(*l)[1]};
+      } else {
+        roots = {(*l)[0]};
+      }
+    }
+    std::vector<TermList> out;
+    for (TermList r : roots) {
+      collect(r, out);
+    }
+    return out;
+  }
+  static void collect(TermList t, std::vector<TermList>& out)
+  {
+    if (t.isVar()) {
+      return;
+    }
+    if (std::find(out.begin(), out.end(), t) == out.end()) {
+      out.push_back(t);
+    }
+    for (unsigned i = 0; i < t.term()->arity(); i++) {
+      collect((*t.term())[i], out);
+    }
+  }
+  std::vector<TermList> lhss(Literal* l) const
+  {
+    if (!l->isEquality() || !l->isPositive()) {
+      return {};
+    }
+    Ordering::Result o = _ord.compare((*l)[0], (*l)[1]);
+    std::vector<TermList> sides;
+    if (o == Ordering::GREATER || o == Ordering::GREATER_EQ || o == Ordering::INCOMPARABLE) {
+      sides.push_back((*l)[0]);
+    }
+    if (o == Ordering::LESS || o == Ordering::LESS_EQ || o == Ordering::INCOMPARABLE) {
+      sides.push_back((*l)[1]);
+    }
+    std::vector<TermList> out;
+    for (TermList s : sides) {
+      if (s.isTerm() || _fromVariables) {
+        out.push_back(s);
+      }
+    }
+    return out;
+  }
+  static bool variableMayRewrite(Clause* e, Literal* m, TermList x)
+  {
+    for (unsigned i = 0; i < e->length(); i++) {
+      Literal* l = (*e)[i];
+      if (l == m) {
+        continue;
+      }
+      for (unsigned k = 0; k < l->arity(); k++) {
+        TermList a = (*l)[k];
+        if (a.isTerm() && a.term()->containsSubterm(x)) {
+          return false;
+        }
+        if (!l->isEquality() && a == x) {
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+  static bool tautology(Literal* l) { return l->isEquality() && l->isPositive() && (*l)[0] == (*l)[1]; }
+
+  void all(Clause* t, Clause* e, std::vector<Clause*>& out)
+  {
+    for (unsigned i = 0; i < t->numSelected(); i++) {
+      Literal* l = (*t)[i];
+      for (TermList s : rewritable(l)) {
+        for (unsigned j = 0; j < e->numSelected(); j++) {
+          Literal* m = (*e)[j];
+          for (TermList lhs : lhss(m)) {
+            one(t, l, s, e, m, lhs, out);
+          }
+        }
+      }
+    }
+  }
+
+  void one(Clause* t, Literal* l, TermList s, Clause* e, Literal* m, TermList lhs, std::vector<Clause*>& out)
+  {
+    if (SortHelper::getEqualityArgumentSort(m) != SortHelper::getTermSort(s, l)) {
+      return;
+    }
+    if (lhs.isVar() && !variableMayRewrite(e, m, lhs)) {
+      return;
+    }
+    RobSubstitution subst;
+    if (!subst.unify(s, 0, lhs, 1)) {
+      return;
+    }
+    TermList rhs = EqHelper::getOtherEqualitySide(m, lhs);
+    TermList sS = subst.apply(s, 0);
+    TermList rS = subst.apply(rhs, 1);
+    Literal* lS = subst.apply(l, 0);
+    Ordering::Result o = _ord.compare(rS, sS);
+    if (o == Ordering::GREATER || o == Ordering::GREATER_EQ || o == Ordering::EQUAL) {
+      return;
+    }
+    if (lS->isEquality()) {
+      Ordering::Result sides = _ord.compare((*lS)[0], (*lS)[1]);
+      bool in0 = (*lS)[0].containsSubterm(sS);
+      bool in1 = (*lS)[1].containsSubterm(sS);
+      if (!in0 && (sides == Ordering::GREATER || sides == Ordering::GREATER_EQ || sides == Ordering::EQUAL)) {
+        return;
+      }
+      if (in0 && !in1 && (sides == Ordering::LESS || sides == Ordering::LESS_EQ || sides == Ordering::EQUAL)) {
+        return;
+      }
+    }
+    Lib::Stack<Literal*> lits;
+    lits.push(EqHelper::replace(lS, sS, rS));
+    for (unsigned k = 0; k < t->length(); k++) {
+      if ((*t)[k] != l) {
+        lits.push(EqHelper::replace(subst.apply((*t)[k], 0), sS, rS));
+      }
+    }
+    for (unsigned k = 0; k < e->length(); k++) {
+      if ((*e)[k] != m) {
+        lits.push(subst.apply((*e)[k], 1));
+      }
+    }
+    for (Literal* x : lits) {
+      if (tautology(x)) {
+        return;
+      }
+    }
+    out.push_back(Clause::fromStack(lits, FromInput(UnitInputType::AXIOM)));
+  }
+
+  const Ordering& _ord;
+  bool _fromVariables;
+};
+
+// Whether b is a with its variables renamed, literal by literal in the same
+// order; an equality may have its sides either way round (term sharing
+// chooses the order in which it stores them).
+class OrderedVariant {
+public:
+  static bool check(Clause* a, Clause* b)
+  {
+    if (a->length() != b->length()) {
+      return false;
+    }
+    Maps m;
+    return literals(a, b, 0, m);
+  }
+
+private:
+  using Maps = std::pair<std::map<unsigned, unsigned>, std::map<unsigned, unsigned>>;
+
+  static bool terms(TermList s, TermList t, Maps& m)
+  {
+    if (s.isVar() || t.isVar()) {
+      if (!s.isVar() || !t.isVar()) {
+        return false;
+      }
+      auto f = m.first.emplace(s.var(), t.var()).first;
+      auto g = m.second.emplace(t.var(), s.var()).first;
+      return f->second == t.var() && g->second == s.var();
+    }
+    Term* x = s.term();
+    Term* y = t.term();
+    if (x->functor() != y->functor()) {
+      return false;
+    }
+    for (unsigned i = 0; i < x->arity(); i++) {
+      if (!terms((*x)[i], (*y)[i], m)) {
+        return false;
+      }
+    }
+    return true;
+  }
+  static bool literals(Clause* a, Clause* b, unsigned i, Maps& m)
+  {
+    if (i == a->length()) {
+      return true;
+    }
+    Literal* x = (*a)[i];
+    Literal* y = (*b)[i];
+    if (x->functor() != y->functor() || x->polarity() != y->polarity()) {
+      return false;
+    }
+    for (unsigned swap = 0; swap < (x->isEquality() ? 2u : 1u); swap++) {
+      Maps tried = m;
+      bool ok = true;
+      for (unsigned k = 0; k < x->arity() && ok; k++) {
+        ok = terms((*x)[k], (*y)[swap ? x->arity() - 1 - k : k], tried);
+      }
+      if (ok && literals(a, b, i + 1, tried)) {
+        m = tried;
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
+// Random clauses of distinct literals (the loop removes repeated ones before
+// any rule sees a clause), one to four literals, arguments of depth up to 3,
+// a random number of them selected.
+class RandomActiveSets : public SuperpositionTest {
+protected:
+  std::vector<Clause*> draw(TestSupport::RandomTerms& rt, unsigned n)
+  {
+    std::vector<Clause*> out;
+    for (unsigned k = 0; k < n; k++) {
+      unsigned len = 1 + rt.pick(4);
+      std::vector<Literal*> lits;
+      for (unsigned tries = 0; lits.size() < len && tries < 20; tries++) {
+        Literal* l = rt.literal(rt.pick(3) + 1);
+        if (std::find(lits.begin(), lits.end(), l) == lits.end()) {
+          lits.push_back(l);
+        }
+      }
+      Clause* c = TestSupport::RandomTerms::clause(lits);
+      c->setSelectedCount(1 + rt.pick(static_cast<unsigned>(lits.size())));
+      out.push_back(c);
+    }
+    return out;
+  }
+
+  // Activates the clauses one by one, each the given clause in its turn,
+  // and hands every conclusion to check with its two premises.
+  template <class Check>
+  void saturateOnce(uint32_t seed, Check check)
+  {
+    TestSupport::RandomTerms rt(seed);
+    rt.shape().equalityPercent = 60;
+    std::vector<Clause*> clauses = draw(rt, 6);
+    start();
+    std::vector<Clause*> active;
+    for (Clause* given : clauses) {
+      _alg->generating.add(given);
+      active.push_back(given);
+      std::vector<Clause*> got = generate(given);
+      check(given, active, got);
+      for (Clause* c : got) {
+        c->destroy();
+      }
+    }
+    TearDown();
+    SetUp();
+  }
+};
+
+TEST_F(RandomActiveSets, ConclusionsAreThoseOfTheNaiveEnumeration)
+{
+  unsigned total = 0;
+  for (uint32_t seed = 1; seed <= 150; seed++) {
+    saturateOnce(seed, [&](Clause* given, const std::vector<Clause*>& active, const std::vector<Clause*>& got) {
+      NaiveSuperposition naive(_alg->getOrdering(), env.options->superpositionFromVariables());
+      std::vector<Clause*> want = naive.conclusions(given, active);
+      std::vector<Clause*> missing = want;
+      std::vector<Clause*> extra;
+      for (Clause* c : got) {
+        auto it = std::find_if(missing.begin(), missing.end(),
+                               [c](Clause* w) { return OrderedVariant::check(w, c); });
+        if (it == missing.end()) {
+          extra.push_back(c);
+        } else {
+          missing.erase(it);
+        }
+      }
+      EXPECT_EQ(normals(missing), std::vector<std::string>{}) << "seed " << seed << ", given " << given->toString();
+      EXPECT_EQ(normals(extra), std::vector<std::string>{}) << "seed " << seed << ", given " << given->toString();
+      total += static_cast<unsigned>(got.size());
+      for (Clause* c : want) {
+        c->destroy();
+      }
+    });
+  }
+  EXPECT_GT(total, 500u) << "too few conclusions to compare";
+}
+
+// Every conclusion holds in every sampled structure in which its two
+// premises hold; the count of such structures keeps the test from passing
+// vacuously.
+class SoundnessCheck {
+public:
+  unsigned satisfied = 0;
+  unsigned conclusions = 0;
+
+  void operator()(Clause*, const std::vector<Clause*>&, const std::vector<Clause*>& got)
+  {
+    for (Clause* c : got) {
+      conclusions++;
+      std::vector<Clause*> premises;
+      const Inference& inf = c->inference();
+      Inference::Iterator it = inf.iterator();
+      while (inf.hasNext(it)) {
+        premises.push_back(inf.next(it)->asClause());
+      }
+      for (uint32_t s = 1; s <= 30; s++) {
+        TestSupport::FiniteStructure m(s * 7919 + conclusions);
+        if (!m.holdsAll(premises)) {
+          continue;
+        }
+        satisfied++;
+        EXPECT_TRUE(m.holds(c)) << c->toString() << " in structure " << s;
+      }
+    }
+  }
+};
+
+TEST_F(RandomActiveSets, ConclusionsHoldWhereTheirPremisesHold)
+{
+  SoundnessCheck check;
+  for (uint32_t seed = 1; seed <= 60; seed++) {
+    saturateOnce(seed, [&](Clause* g, const std::vector<Clause*>& a, const std::vector<Clause*>& got) {
+      check(g, a, got);
+    });
+  }
+  std::cout << check.conclusions << " conclusions, " << check.satisfied << " structures satisfying the premises\n";
+  EXPECT_GT(check.satisfied, 100u);
+}
+
+TEST_F(RandomActiveSets, ConclusionsHoldWhereTheirPremisesHoldWithAbstraction)
+{
+  TestSupport::inFreshProcess([this] {
+    setOption("unification_with_abstraction", "all", "off");
+    SoundnessCheck check;
+    for (uint32_t seed = 1; seed <= 60; seed++) {
+      saturateOnce(seed, [&](Clause* g, const std::vector<Clause*>& a, const std::vector<Clause*>& got) {
+        check(g, a, got);
+      });
+    }
+    std::cout << check.conclusions << " conclusions, " << check.satisfied
+              << " structures satisfying the premises\n";
+    EXPECT_GT(check.satisfied, 100u);
+  });
 }
 
 // ---- settings read once per process, each case in a fresh process
