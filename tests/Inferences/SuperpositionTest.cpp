@@ -36,6 +36,7 @@
 #include "Shell/Statistics.hpp"
 #include "Support/FiniteStructures.hpp"
 #include "Support/FreshProcess.hpp"
+#include "Support/NaiveSuperposition.hpp"
 #include "Support/RandomTerms.hpp"
 #include "Support/TermText.hpp"
 #include "Support/TestSaturationAlgorithm.hpp"
@@ -461,6 +462,32 @@ TEST_F(SuperpositionTest, AnnotationNamesPremisesAndPositionsAndGoesWithItsClaus
   }
 }
 
+TEST_F(SuperpositionTest, NothingIsBuiltOrCountedBeforeItIsPulled)
+{
+  Clause* eq = cnf("f(a) = b");
+  Clause* first = cnf("p(f(a))");
+  Clause* second = cnf("q(f(a))");
+  start();
+  activate(first);
+  activate(second);
+  activate(eq);
+  unsigned refs = eq->refCnt();
+  Counters before = Counters::now();
+  {
+    Lib::VirtualIterator<Clause*> it = _engine->generateClauses(eq);
+    EXPECT_EQ(Counters{}, Counters::now().since(before));
+    EXPECT_EQ(refs, eq->refCnt());
+    ASSERT_TRUE(it.hasNext());
+    Clause* one = it.next();
+    EXPECT_EQ(1u, Counters::now().since(before).bw);
+    EXPECT_EQ(refs + 1, eq->refCnt());
+    one->destroy();
+  }
+  // the second conclusion was never pulled: never built, never counted
+  EXPECT_EQ(1u, Counters::now().since(before).bw);
+  EXPECT_EQ(refs, eq->refCnt());
+}
+
 TEST_F(SuperpositionTest, APremiseHoldingTheConsumedLiteralTwiceDropsBothCopies)
 {
   Literal* target = TestSupport::TermText::literal("p(f(a))");
@@ -478,179 +505,6 @@ TEST_F(SuperpositionTest, APremiseHoldingTheConsumedLiteralTwiceDropsBothCopies)
 }
 
 // ---------------------------------------------------------------- random active sets
-
-// Superposition from its definition: every pair of premises and every
-// position, unified with RobSubstitution, the ordering and selection
-// conditions, no limits and no after-check; each distinct rewritable
-// subterm once per literal, and an inference of a clause with itself in the
-// forward direction only. The target is read in bank 0, the equation in 1.
-class NaiveSuperposition {
-public:
-  NaiveSuperposition(const Ordering& ord, bool fromVariables) : _ord(ord), _fromVariables(fromVariables) {}
-
-  // The conclusions of given with the active clauses (given among them).
-  std::vector<Clause*> conclusions(Clause* given, const std::vector<Clause*>& active)
-  {
-    std::vector<Clause*> out;
-    for (Clause* e : active) {
-      all(given, e, out);
-    }
-    for (Clause* t : active) {
-      if (t != given) {
-        all(t, given, out);
-      }
-    }
-    return out;
-  }
-
-private:
-  // The distinct non-variable subterms that may be rewritten.
-  std::vector<TermList> rewritable(Literal* l) const
-  {
-    std::vector<TermList> roots;
-    if (!l->isEquality()) {
-      for (unsigned i = 0; i < l->arity(); i++) {
-        roots.push_back((*l)[i]);
-      }
-    } else {
-      Ordering::Result o = _ord.compare((*l)[0], (*l)[1]);
-      if (o == Ordering::INCOMPARABLE) {
-        roots = {(*l)[0], (*l)[1]};
-      } else if (o == Ordering::LESS || o == Ordering::LESS_EQ) {
-        roots = {(*l)[1]};
-      } else {
-        roots = {(*l)[0]};
-      }
-    }
-    std::vector<TermList> out;
-    for (TermList r : roots) {
-      collect(r, out);
-    }
-    return out;
-  }
-  static void collect(TermList t, std::vector<TermList>& out)
-  {
-    if (t.isVar()) {
-      return;
-    }
-    if (std::find(out.begin(), out.end(), t) == out.end()) {
-      out.push_back(t);
-    }
-    for (unsigned i = 0; i < t.term()->arity(); i++) {
-      collect((*t.term())[i], out);
-    }
-  }
-  std::vector<TermList> lhss(Literal* l) const
-  {
-    if (!l->isEquality() || !l->isPositive()) {
-      return {};
-    }
-    Ordering::Result o = _ord.compare((*l)[0], (*l)[1]);
-    std::vector<TermList> sides;
-    if (o == Ordering::GREATER || o == Ordering::GREATER_EQ || o == Ordering::INCOMPARABLE) {
-      sides.push_back((*l)[0]);
-    }
-    if (o == Ordering::LESS || o == Ordering::LESS_EQ || o == Ordering::INCOMPARABLE) {
-      sides.push_back((*l)[1]);
-    }
-    std::vector<TermList> out;
-    for (TermList s : sides) {
-      if (s.isTerm() || _fromVariables) {
-        out.push_back(s);
-      }
-    }
-    return out;
-  }
-  static bool variableMayRewrite(Clause* e, Literal* m, TermList x)
-  {
-    for (unsigned i = 0; i < e->length(); i++) {
-      Literal* l = (*e)[i];
-      if (l == m) {
-        continue;
-      }
-      for (unsigned k = 0; k < l->arity(); k++) {
-        TermList a = (*l)[k];
-        if (a.isTerm() && a.term()->containsSubterm(x)) {
-          return false;
-        }
-        if (!l->isEquality() && a == x) {
-          return false;
-        }
-      }
-    }
-    return true;
-  }
-  static bool tautology(Literal* l) { return l->isEquality() && l->isPositive() && (*l)[0] == (*l)[1]; }
-
-  void all(Clause* t, Clause* e, std::vector<Clause*>& out)
-  {
-    for (unsigned i = 0; i < t->numSelected(); i++) {
-      Literal* l = (*t)[i];
-      for (TermList s : rewritable(l)) {
-        for (unsigned j = 0; j < e->numSelected(); j++) {
-          Literal* m = (*e)[j];
-          for (TermList lhs : lhss(m)) {
-            one(t, l, s, e, m, lhs, out);
-          }
-        }
-      }
-    }
-  }
-
-  void one(Clause* t, Literal* l, TermList s, Clause* e, Literal* m, TermList lhs, std::vector<Clause*>& out)
-  {
-    if (SortHelper::getEqualityArgumentSort(m) != SortHelper::getTermSort(s, l)) {
-      return;
-    }
-    if (lhs.isVar() && !variableMayRewrite(e, m, lhs)) {
-      return;
-    }
-    RobSubstitution subst;
-    if (!subst.unify(s, 0, lhs, 1)) {
-      return;
-    }
-    TermList rhs = EqHelper::getOtherEqualitySide(m, lhs);
-    TermList sS = subst.apply(s, 0);
-    TermList rS = subst.apply(rhs, 1);
-    Literal* lS = subst.apply(l, 0);
-    Ordering::Result o = _ord.compare(rS, sS);
-    if (o == Ordering::GREATER || o == Ordering::GREATER_EQ || o == Ordering::EQUAL) {
-      return;
-    }
-    if (lS->isEquality()) {
-      Ordering::Result sides = _ord.compare((*lS)[0], (*lS)[1]);
-      bool in0 = (*lS)[0].containsSubterm(sS);
-      bool in1 = (*lS)[1].containsSubterm(sS);
-      if (!in0 && (sides == Ordering::GREATER || sides == Ordering::GREATER_EQ || sides == Ordering::EQUAL)) {
-        return;
-      }
-      if (in0 && !in1 && (sides == Ordering::LESS || sides == Ordering::LESS_EQ || sides == Ordering::EQUAL)) {
-        return;
-      }
-    }
-    Lib::Stack<Literal*> lits;
-    lits.push(EqHelper::replace(lS, sS, rS));
-    for (unsigned k = 0; k < t->length(); k++) {
-      if ((*t)[k] != l) {
-        lits.push(EqHelper::replace(subst.apply((*t)[k], 0), sS, rS));
-      }
-    }
-    for (unsigned k = 0; k < e->length(); k++) {
-      if ((*e)[k] != m) {
-        lits.push(subst.apply((*e)[k], 1));
-      }
-    }
-    for (Literal* x : lits) {
-      if (tautology(x)) {
-        return;
-      }
-    }
-    out.push_back(Clause::fromStack(lits, FromInput(UnitInputType::AXIOM)));
-  }
-
-  const Ordering& _ord;
-  bool _fromVariables;
-};
 
 // Whether b is a with its variables renamed, literal by literal in the same
 // order; an equality may have its sides either way round (term sharing
@@ -769,7 +623,7 @@ TEST_F(RandomActiveSets, ConclusionsAreThoseOfTheNaiveEnumeration)
   unsigned total = 0;
   for (uint32_t seed = 1; seed <= 150; seed++) {
     saturateOnce(seed, [&](Clause* given, const std::vector<Clause*>& active, const std::vector<Clause*>& got) {
-      NaiveSuperposition naive(_alg->getOrdering(), env.options->superpositionFromVariables());
+      TestSupport::NaiveSuperposition naive(_alg->getOrdering(), env.options->superpositionFromVariables());
       std::vector<Clause*> want = naive.conclusions(given, active);
       std::vector<Clause*> missing = want;
       std::vector<Clause*> extra;
