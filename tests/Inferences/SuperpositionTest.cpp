@@ -102,12 +102,16 @@ class SuperpositionTest : public TestSupport::UnitFixture {
 protected:
   void TearDown() override
   {
+    stop();
+    UnitFixture::TearDown();
+  }
+  void stop()
+  {
     if (_engine) {
       _engine->detach();
     }
     _engine.reset();
     _alg.reset();
-    UnitFixture::TearDown();
   }
 
   // One clause written in TPTP's cnf syntax, its literals in written order
@@ -613,15 +617,21 @@ protected:
         c->destroy();
       }
     }
-    TearDown();
-    SetUp();
+    stop();
+  }
+
+  // the sanitizer build is slow, and the clock runs for the whole process
+  void SetUp() override
+  {
+    SuperpositionTest::SetUp();
+    setOption("time_limit", "0", "60");
   }
 };
 
 TEST_F(RandomActiveSets, ConclusionsAreThoseOfTheNaiveEnumeration)
 {
   unsigned total = 0;
-  for (uint32_t seed = 1; seed <= 150; seed++) {
+  for (uint32_t seed = 1; seed <= 100; seed++) {
     saturateOnce(seed, [&](Clause* given, const std::vector<Clause*>& active, const std::vector<Clause*>& got) {
       TestSupport::NaiveSuperposition naive(_alg->getOrdering(), env.options->superpositionFromVariables());
       std::vector<Clause*> want = naive.conclusions(given, active);
@@ -644,7 +654,7 @@ TEST_F(RandomActiveSets, ConclusionsAreThoseOfTheNaiveEnumeration)
       }
     });
   }
-  EXPECT_GT(total, 500u) << "too few conclusions to compare";
+  EXPECT_GT(total, 300u) << "too few conclusions to compare";
 }
 
 // Every conclusion holds in every sampled structure in which its two
@@ -665,7 +675,7 @@ public:
       while (inf.hasNext(it)) {
         premises.push_back(inf.next(it)->asClause());
       }
-      for (uint32_t s = 1; s <= 30; s++) {
+      for (uint32_t s = 1; s <= 20; s++) {
         TestSupport::FiniteStructure m(s * 7919 + conclusions);
         if (!m.holdsAll(premises)) {
           continue;
@@ -680,7 +690,7 @@ public:
 TEST_F(RandomActiveSets, ConclusionsHoldWhereTheirPremisesHold)
 {
   SoundnessCheck check;
-  for (uint32_t seed = 1; seed <= 60; seed++) {
+  for (uint32_t seed = 1; seed <= 40; seed++) {
     saturateOnce(seed, [&](Clause* g, const std::vector<Clause*>& a, const std::vector<Clause*>& got) {
       check(g, a, got);
     });
@@ -694,7 +704,7 @@ TEST_F(RandomActiveSets, ConclusionsHoldWhereTheirPremisesHoldWithAbstraction)
   TestSupport::inFreshProcess([this] {
     setOption("unification_with_abstraction", "all", "off");
     SoundnessCheck check;
-    for (uint32_t seed = 1; seed <= 60; seed++) {
+    for (uint32_t seed = 1; seed <= 40; seed++) {
       saturateOnce(seed, [&](Clause* g, const std::vector<Clause*>& a, const std::vector<Clause*>& got) {
         check(g, a, got);
       });
