@@ -675,8 +675,10 @@ public:
       while (inf.hasNext(it)) {
         premises.push_back(inf.next(it)->asClause());
       }
+      // every assignment is tried: many variables get small domains
+      unsigned largest = c->varCnt() > 6 ? 2 : 3;
       for (uint32_t s = 1; s <= 20; s++) {
-        TestSupport::FiniteStructure m(s * 7919 + conclusions);
+        TestSupport::FiniteStructure m(s * 7919 + conclusions, 1, largest);
         if (!m.holdsAll(premises)) {
           continue;
         }
