@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -574,6 +575,31 @@ private:
   }
 };
 
+// Integer terms, the sort the term indices abstract over: numerals, fi,
+// hi and ki from $int to $int, pi over $int.
+class IntegerTerms {
+public:
+  static TermList num(int n) { return TermList(theory->representConstant(IntegerConstantType(n))); }
+  static TermList fn(const char* name, TermList arg)
+  {
+    unsigned f = env.signature->addFunction(name, 1);
+    unsigned s = Sorts::SRT_INTEGER;
+    env.signature->getFunction(f)->setType(OperatorType::getFunctionType(1, &s, s));
+    return TermList(Term::create1(f, arg));
+  }
+  static Literal* pi(TermList arg)
+  {
+    unsigned p = env.signature->addPredicate("pi", 1);
+    unsigned s = Sorts::SRT_INTEGER;
+    env.signature->getPredicate(p)->setType(OperatorType::getPredicateType(1, &s));
+    return Literal::create1(p, true, arg);
+  }
+  static Literal* eq(bool positive, TermList l, TermList r)
+  {
+    return Literal::createEquality(positive, l, r, Sorts::SRT_INTEGER);
+  }
+};
+
 // Random clauses of distinct literals (the loop removes repeated ones before
 // any rule sees a clause), one to four literals, arguments of depth up to 3,
 // a random number of them selected.
@@ -605,7 +631,11 @@ protected:
   {
     TestSupport::RandomTerms rt(seed);
     rt.shape().equalityPercent = 60;
-    std::vector<Clause*> clauses = draw(rt, 6);
+    saturate(draw(rt, 6), check);
+  }
+  template <class Check>
+  void saturate(const std::vector<Clause*>& clauses, Check check)
+  {
     start();
     std::vector<Clause*> active;
     for (Clause* given : clauses) {
@@ -618,6 +648,40 @@ protected:
       }
     }
     stop();
+  }
+
+  // Clauses over $int (numerals 1 to 3, fi and gi, pi), where the indices
+  // abstract: unification with abstraction has clashes to accept.
+  static std::vector<Clause*> integerClauses(uint32_t seed, unsigned n)
+  {
+    using I = IntegerTerms;
+    std::mt19937 rng(seed);
+    std::function<TermList(unsigned)> term = [&](unsigned depth) {
+      unsigned r = rng() % 6;
+      if (depth == 0 || r < 2) {
+        return rng() % 2 ? X(rng() % 3) : I::num(1 + static_cast<int>(rng() % 3));
+      }
+      return I::fn(r % 2 ? "fi" : "gi", term(depth - 1));
+    };
+    std::vector<Clause*> out;
+    for (unsigned k = 0; k < n; k++) {
+      std::vector<Literal*> lits;
+      unsigned len = 1 + rng() % 3;
+      for (unsigned tries = 0; lits.size() < len && tries < 20; tries++) {
+        bool positive = rng() % 2;
+        Literal* l = rng() % 3 ? I::eq(positive, term(2), term(2)) : I::pi(term(2));
+        if (!positive && !l->isEquality()) {
+          l = Literal::complementaryLiteral(l);
+        }
+        if (std::find(lits.begin(), lits.end(), l) == lits.end()) {
+          lits.push_back(l);
+        }
+      }
+      Clause* c = TestSupport::RandomTerms::clause(lits);
+      c->setSelectedCount(1 + static_cast<unsigned>(rng() % lits.size()));
+      out.push_back(c);
+    }
+    return out;
   }
 
   // the sanitizer build is slow, and the clock runs for the whole process
@@ -706,14 +770,20 @@ TEST_F(RandomActiveSets, ConclusionsHoldWhereTheirPremisesHoldWithAbstraction)
   TestSupport::inFreshProcess([this] {
     setOption("unification_with_abstraction", "all", "off");
     SoundnessCheck check;
+    Counters before = Counters::now();
+    auto checkAll = [&](Clause* g, const std::vector<Clause*>& a, const std::vector<Clause*>& got) {
+      check(g, a, got);
+    };
     for (uint32_t seed = 1; seed <= 40; seed++) {
-      saturateOnce(seed, [&](Clause* g, const std::vector<Clause*>& a, const std::vector<Clause*>& got) {
-        check(g, a, got);
-      });
+      saturateOnce(seed, checkAll);
+      saturate(integerClauses(seed, 6), checkAll);
     }
-    std::cout << check.conclusions << " conclusions, " << check.satisfied
+    Counters delta = Counters::now().since(before);
+    unsigned constrained = delta.fwA + delta.bwA + delta.selfA;
+    std::cout << check.conclusions << " conclusions (" << constrained << " with constraints), " << check.satisfied
               << " structures satisfying the premises\n";
     EXPECT_GT(check.satisfied, 100u);
+    EXPECT_GT(constrained, 20u);
   });
 }
 
@@ -744,31 +814,6 @@ TEST_F(SuperpositionTest, WithoutSuperpositionFromVariablesNoVariableSideRewrite
     EXPECT_TRUE(generate(target).empty());
   });
 }
-
-// Integer terms, the sort the term indices abstract over: numerals, fi,
-// hi and ki from $int to $int, pi over $int.
-class IntegerTerms {
-public:
-  static TermList num(int n) { return TermList(theory->representConstant(IntegerConstantType(n))); }
-  static TermList fn(const char* name, TermList arg)
-  {
-    unsigned f = env.signature->addFunction(name, 1);
-    unsigned s = Sorts::SRT_INTEGER;
-    env.signature->getFunction(f)->setType(OperatorType::getFunctionType(1, &s, s));
-    return TermList(Term::create1(f, arg));
-  }
-  static Literal* pi(TermList arg)
-  {
-    unsigned p = env.signature->addPredicate("pi", 1);
-    unsigned s = Sorts::SRT_INTEGER;
-    env.signature->getPredicate(p)->setType(OperatorType::getPredicateType(1, &s));
-    return Literal::create1(p, true, arg);
-  }
-  static Literal* eq(bool positive, TermList l, TermList r)
-  {
-    return Literal::createEquality(positive, l, r, Sorts::SRT_INTEGER);
-  }
-};
 
 TEST_F(SuperpositionTest, UnificationWithAbstractionAddsConstraintsLast)
 {
