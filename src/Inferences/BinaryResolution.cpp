@@ -203,6 +203,8 @@ Clause* BinaryResolution::generateClause(Clause* queryCl, Literal* queryLit, SLQ
 
   unsigned next = 0;
   if (withConstraints) {
+    // Process-wide, read at the first constraint built, so that every
+    // resolvent of the run is filtered alike whatever options come later.
     static Shell::Options::UnificationWithAbstraction uwa = opts.unificationWithAbstraction();
     // The identity substitution gives the terms back as they are.
     for (const MismatchConstraint& con : *qr.constraints) {

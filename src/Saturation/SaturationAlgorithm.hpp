@@ -1,8 +1,10 @@
 /*
- * SaturationAlgorithm: the saturation loop as the index manager and the
- * literal selectors see it: the ordering and options of the run, the index
- * manager, and the two clause containers the indices listen to. The loop
- * variants derive from it and provide the containers.
+ * SaturationAlgorithm: the saturation loop as the index manager, the
+ * literal selectors and the inference engines see it: the ordering,
+ * options and literal selector of the run, the index manager, the two
+ * clause containers the indices listen to, and the passive container whose
+ * limits the generating rules ask. The loop variants derive from it and
+ * provide the containers.
  *
  * The index manager is built after the containers exist (it attaches its
  * first index at once), by initIndexManager: either a new one owned here,
@@ -45,7 +47,7 @@ public:
   // Only once a selector was given (setLiteralSelector).
   Kernel::LiteralSelector& getLiteralSelector() const { return *_selector; }
   // Null when the loop has no passive container.
-  virtual PassiveClauseContainer* getPassiveClauseContainer() { return _passiveContainer; }
+  PassiveClauseContainer* getPassiveClauseContainer() const { return _passiveContainer; }
 
   // ---- the containers the indices attach to
   virtual ClauseContainer* getGeneratingClauseContainer() { return _generatingContainer; }

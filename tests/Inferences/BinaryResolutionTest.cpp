@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "Indexing/LiteralIndex.hpp"
 #include "Kernel/Ordering.hpp"
 #include "Kernel/Signature.hpp"
+#include "Support/ChildProcess.hpp"
+#include "Support/FreshProcess.hpp"
 #include "Support/TermText.hpp"
 #include "Support/GeneratingRuleFixture.hpp"
 
@@ -201,6 +204,63 @@ TEST_F(BinaryResolutionTest, MaximalityAfterCheck)
     EXPECT_EQ(k.blocked ? 0u : 1u, got.size());
     EXPECT_EQ(k.blocked ? 1u : 0u, stats().inferencesBlockedDueToOrderingAftercheck);
   }
+}
+
+TEST_F(BinaryResolutionTest, ConstraintsComeFirstUnderAbstraction)
+{
+  struct Case {
+    const char* mode;
+    const char* premise;
+    std::string expected; // the resolvents, then the plain and the abstraction counters
+  } cases[] = {
+      {"all", "p(f(X)) | q(X)", "g(a) != f(X0) | q(X0) | r; 0 1\n"},
+      {"all", "p(g(X)) | q(X)", "q(a) | r; 1 0\n"},
+      // ground: a non-ground constraint between uninterpreted terms gives nothing, uncounted
+      {"ground", "p(f(X)) | q(X)", "; 0 0\n"},
+      {"ground", "p(f(b)) | q(b)", "g(a) != f(b) | q(b) | r; 0 1\n"},
+  };
+  // The index manager and the rule read the mode once per process: a fresh
+  // process, and in it a child for each mode.
+  TestSupport::inFreshProcess([&] {
+    for (const Case& k : cases) {
+      SCOPED_TRACE(std::string(k.mode) + " " + k.premise);
+      TestSupport::ChildResult r = TestSupport::runInChild([&] {
+        setOption("unification_with_abstraction", k.mode, "off");
+        // the literal index abstracts only terms of sorts other than $i; its
+        // constraints name the index side first
+        parse("tff(f, type, f: $i > $int). tff(g, type, g: $i > $int). tff(p, type, p: $int > $o).");
+        start();
+        Texts got = resolve(cls(k.premise, 1), {cls("~p(g(a)) | r", 1)});
+        for (const std::string& t : got) {
+          std::cout << t;
+          if (_conclusions.size() == 1 && t.find("!=") != std::string::npos) {
+            std::cout << (ruleName(_conclusions[0]) == "constrained resolution" ? "" : " (wrong rule)");
+          }
+        }
+        std::cout << "; " << stats().binaryResolution << " " << stats().binaryResolutionWithAbstraction << "\n";
+      });
+      ASSERT_TRUE(r.exited) << r.err;
+      EXPECT_EQ(k.expected, r.out);
+    }
+  });
+}
+
+TEST_F(BinaryResolutionTest, NothingIsBuiltBeforeItIsPulled)
+{
+  start();
+  Clause* a = activate(cls("~p(a) | q", 1));
+  Clause* b = activate(cls("~p(b) | q", 1));
+  Clause* premise = activate(cls("p(X)", 1));
+  unsigned refs = a->refCnt() + b->refCnt() + premise->refCnt();
+  {
+    Inferences::ClauseIterator it = _engine->generateClauses(premise);
+    EXPECT_EQ(0u, stats().binaryResolution);
+    ASSERT_TRUE(it.hasNext());
+    keep(it.next());
+  }
+  // the second resolvent was never built: one conclusion holds two references
+  EXPECT_EQ(1u, stats().binaryResolution);
+  EXPECT_EQ(refs + 2, a->refCnt() + b->refCnt() + premise->refCnt());
 }
 
 TEST_F(BinaryResolutionTest, StaticResolventWithoutLoopPartsTestsNoLimits)
