@@ -113,6 +113,7 @@ Lib::VirtualIterator<Clause*> Superposition::generateClauses(Clause* premise)
   Lib::TimeCounter tc(Lib::TC_SUPERPOSITION);
   Saturation::PassiveClauseContainer* passive = _salg->getPassiveClauseContainer();
   const Ordering& ord = _salg->getOrdering();
+  // Process-wide, read once: the indices of the process decided on abstraction once too.
   static const bool withConstraints = env.options->unificationWithAbstraction() != UWA::OFF;
 
   unsigned selected = premise->numSelected();
@@ -298,11 +299,13 @@ Clause* Superposition::performSuperposition(Clause* targetClause, Literal* targe
   }
 
   Literal* rewritten = EqHelper::replace(targetLitS, targetTermS, rhsS);
+  // Process-wide, read once, like the other option values of the rule.
   static const bool doSimS = getOptions().simultaneousSuperposition();
   if (isPositiveTautology(rewritten)) {
     inf.destroy();
     return nullptr;
   }
+  // Process-wide, read once.
   static const bool afterCheck =
       getOptions().literalMaximalityAftercheck() && _salg->getLiteralSelector().isBGComplete();
 
@@ -387,6 +390,7 @@ Clause* Superposition::performSuperposition(Clause* targetClause, Literal* targe
       TermList u = unifier->applyTo(con.second.first, con.second.second);
       unsigned sort = u.isTerm() ? SortHelper::getResultSort(u.term()) : SortHelper::getResultSort(q.term());
       Literal* c = Literal::createEquality(false, q, u, sort);
+      // Process-wide, read at the first constraint literal.
       static const UWA uwa = env.options->unificationWithAbstraction();
       if (uwa == UWA::GROUND && !c->ground() && !theory->isInterpretedFunction(q) && !theory->isInterpretedConstant(q) &&
           !theory->isInterpretedFunction(u) && !theory->isInterpretedConstant(u)) {
