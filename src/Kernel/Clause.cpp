@@ -37,6 +37,11 @@ void Clause::operator delete(void* p, unsigned length)
 
 void Clause::freeBlock()
 {
+  // A later clause may get this address: its proof step must not show
+  // this clause's annotation.
+  if (Lib::env.proofAnnotations) {
+    static_cast<Lib::DHMap<Unit*, vstring>*>(Lib::env.proofAnnotations)->remove(this);
+  }
   if (_literalPositions) {
     delete _literalPositions;
     _literalPositions = nullptr;

@@ -145,6 +145,14 @@ vstring Unit::inferenceAsString() const
     first = false;
     res += store->getUnitIdStr(parents.next());
   }
+  // what superposition noted about the step, under proof_extra full
+  if (Lib::env.proofAnnotations) {
+    vstring note;
+    if (static_cast<Lib::DHMap<Unit*, vstring>*>(Lib::env.proofAnnotations)->find(const_cast<Unit*>(this), note) &&
+        !note.empty()) {
+      res += ", " + note;
+    }
+  }
   return res + "]";
 }
 
