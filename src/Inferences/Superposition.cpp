@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "Indexing/IndexManager.hpp"
+#include "Inferences/PulledConclusions.hpp"
 #include "Kernel/EqHelper.hpp"
 #include "Kernel/LiteralSelector.hpp"
 #include "Kernel/SortHelper.hpp"
@@ -129,8 +130,7 @@ Lib::VirtualIterator<Clause*> Superposition::generateClauses(Clause* premise)
                                         EqHelper::SuperpositionLHSIteratorFn(ord, _salg->getOptions())),
           RewritableResultsFn(_subtermIndex, withConstraints)),
       BackwardResultFn(premise, *this, passive));
-  auto all = Lib::getFilteredIterator(Lib::getConcatenatedIterator(std::move(forward), std::move(backward)),
-                                      Lib::NonzeroFn());
+  auto all = pulledConclusions(Lib::getConcatenatedIterator(std::move(forward), std::move(backward)));
   return Lib::pvi(Lib::TimeCountedIterator<decltype(all)>(std::move(all), Lib::TC_SUPERPOSITION));
 }
 
