@@ -4,13 +4,21 @@
 #include "SAT/RestartStrategy.hpp"
 
 #include <cmath>
+#include <cstdint>
 
 namespace SAT {
 
 uint64_t RestartStrategy::increase(uint64_t value, float factor)
 {
-  float product = static_cast<float>(value) * factor;
-  return static_cast<uint64_t>(std::ceil(product));
+  float product = std::ceil(static_cast<float>(value) * factor);
+  // counts out of range saturate instead of wrapping (a cast would be undefined)
+  if (!(product > 0.0f)) {
+    return 0;
+  }
+  if (product >= 18446744073709551616.0f) {
+    return UINT64_MAX;
+  }
+  return static_cast<uint64_t>(product);
 }
 
 uint64_t GeometricRestartStrategy::getNextConflictCount()
