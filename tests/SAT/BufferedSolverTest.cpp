@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <random>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "SAT/MinisatInterfacing.hpp"
 #include "SAT/MinisatInterfacingNewSimp.hpp"
 #include "SAT/SATClause.hpp"
+#include "SAT/TWLSolver.hpp"
 #include "Support/DecoratorStreams.hpp"
 #include "Support/RandomCnf.hpp"
 
@@ -25,7 +27,7 @@ constexpr unsigned NO_LIMIT = UINT_MAX;
 
 template <class A>
 class BufferedSolverOver : public ::testing::Test {};
-TYPED_TEST_SUITE(BufferedSolverOver, TestSupport::MinisatAdapterTypes, TestSupport::AdapterNames);
+TYPED_TEST_SUITE(BufferedSolverOver, TestSupport::InnerSolverTypes, TestSupport::InnerSolverNames);
 
 void expectSatisfied(S& s, const Cnf& cnf)
 {
@@ -45,8 +47,8 @@ TYPED_TEST(BufferedSolverOver, AnswersAsTheUnbufferedSolverAndItsModelSatisfiesE
   for (unsigned seed = 1; seed <= 40; seed++) {
     std::mt19937 rng(seed);
     ClauseKeeper keep;
-    BufferedSolver buffered(TestSupport::newIncrementalAdapter<TypeParam>());
-    S* plain = TestSupport::newIncrementalAdapter<TypeParam>();
+    BufferedSolver buffered(TestSupport::newIncrementalSolver<TypeParam>());
+    S* plain = TestSupport::newIncrementalSolver<TypeParam>();
     Cnf given;
     int vars = 0;
     for (int round = 0; round < 30; round++) {
@@ -62,11 +64,14 @@ TYPED_TEST(BufferedSolverOver, AnswersAsTheUnbufferedSolverAndItsModelSatisfiesE
       std::uniform_int_distribution<int> any(1, vars);
       int count = 1 + static_cast<int>(rng() % 3);
       for (int c = 0; c < count; c++) {
+        // distinct variables, as the program's own solver requires
         std::vector<int> cl;
         int len = 1 + static_cast<int>(rng() % 3);
         for (int i = 0; i < len; i++) {
           int v = rng() % 4 ? recent(rng) : any(rng);
-          cl.push_back(rng() & 1 ? v : -v);
+          if (std::find(cl.begin(), cl.end(), v) == cl.end() && std::find(cl.begin(), cl.end(), -v) == cl.end()) {
+            cl.push_back(rng() & 1 ? v : -v);
+          }
         }
         buffered.addClause(keep(cl));
         plain->addClause(keep(cl));
@@ -114,7 +119,7 @@ TYPED_TEST(BufferedSolverOver, NoAnswerIsNeverTurnedIntoSatisfiable)
   } cases[] = {{"with no new clause", false}, {"with a clause on a fresh variable", true}};
   for (const Case& c : cases) {
     ClauseKeeper keep;
-    BufferedSolver buffered(TestSupport::newIncrementalAdapter<TypeParam>());
+    BufferedSolver buffered(TestSupport::newIncrementalSolver<TypeParam>());
     Cnf php = pigeonholes(5);
     buffered.ensureVarCount(30);
     for (const std::vector<int>& cl : php) {
@@ -133,7 +138,7 @@ TYPED_TEST(BufferedSolverOver, NoAnswerIsNeverTurnedIntoSatisfiable)
 TYPED_TEST(BufferedSolverOver, FreshVariablesAreValuedUntilACheckFails)
 {
   ClauseKeeper keep;
-  BufferedSolver b(TestSupport::newIncrementalAdapter<TypeParam>());
+  BufferedSolver b(TestSupport::newIncrementalSolver<TypeParam>());
   EXPECT_EQ(1u, b.newVar());
   EXPECT_EQ(2u, b.newVar());
   b.addClause(keep({1, 2}));
@@ -162,7 +167,7 @@ TYPED_TEST(BufferedSolverOver, FreshVariablesAreValuedUntilACheckFails)
 TYPED_TEST(BufferedSolverOver, RandomizingFlushesAndSolves)
 {
   ClauseKeeper keep;
-  BufferedSolver b(TestSupport::newIncrementalAdapter<TypeParam>());
+  BufferedSolver b(TestSupport::newIncrementalSolver<TypeParam>());
   b.ensureVarCount(2);
   b.addClause(keep({1, 2}));
   b.randomizeForNextAssignment(2);

@@ -1,7 +1,8 @@
 // The fall-back wrapper over a primary that gives up within the limit and a
-// fallback that decides within it: the plain MiniSat adapter, whose budget
-// runs out in the search, and the simplifying one, whose first solve
-// simplifies the clauses before any conflict is counted.
+// fallback that decides within it: the program's own solver or the plain
+// MiniSat adapter, whose budget runs out in the search, and the simplifying
+// adapter, whose first solve simplifies the clauses before any conflict is
+// counted.
 #include "SAT/FallbackSolverWrapper.hpp"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "Runtime/Exception.hpp"
 #include "SAT/MinisatInterfacing.hpp"
 #include "SAT/MinisatInterfacingNewSimp.hpp"
+#include "SAT/TWLSolver.hpp"
 #include "Shell/Statistics.hpp"
 #include "Support/DecoratorStreams.hpp"
 #include "Support/RandomCnf.hpp"
@@ -45,9 +47,13 @@ Cnf forcedPairs(int blocks, bool refuteLast)
   return cnf;
 }
 
+enum Primary { PLAIN, OWN };
+const char* nameOf(Primary p) { return p == PLAIN ? "plain adapter" : "own solver"; }
+
 struct Wrapped {
-  Wrapped(const Cnf& cnf, int vars, ClauseKeeper& keep)
-      : w(TestSupport::newAdapter<MinisatInterfacing>(), TestSupport::newAdapter<MinisatInterfacingNewSimp>())
+  Wrapped(Primary p, const Cnf& cnf, int vars, ClauseKeeper& keep)
+      : w(p == PLAIN ? TestSupport::newSolver<MinisatInterfacing>() : TestSupport::newSolver<TWLSolver>(),
+          TestSupport::newSolver<MinisatInterfacingNewSimp>())
   {
     w.ensureVarCount(static_cast<unsigned>(vars));
     for (const std::vector<int>& cl : cnf) {
@@ -60,39 +66,45 @@ struct Wrapped {
 TEST(FallbackSolverWrapper, TheFallbackAnswersWhenThePrimaryGivesUp)
 {
   struct Case {
-    const char* name;
+    Primary primary;
     bool unsatisfiable;
     unsigned limit;
-  } cases[] = {{"satisfiable", false, 2}, {"unsatisfiable", true, 0}};
+  } cases[] = {{PLAIN, false, 2}, {PLAIN, true, 0}, {OWN, true, 0}};
   for (const Case& c : cases) {
     ClauseKeeper keep;
     Cnf cnf = forcedPairs(10, c.unsatisfiable);
-    Wrapped wr(cnf, 20, keep);
+    Wrapped wr(c.primary, cnf, 20, keep);
     unsigned before = Lib::env.statistics->smtFallbacks;
     S::Status st = wr.w.solve(c.limit);
-    EXPECT_EQ(c.unsatisfiable ? S::UNSATISFIABLE : S::SATISFIABLE, st) << c.name;
-    EXPECT_EQ(before + 1, Lib::env.statistics->smtFallbacks) << c.name;
+    EXPECT_EQ(c.unsatisfiable ? S::UNSATISFIABLE : S::SATISFIABLE, st) << nameOf(c.primary);
+    EXPECT_EQ(before + 1, Lib::env.statistics->smtFallbacks) << nameOf(c.primary);
     if (st == S::SATISFIABLE) {
       // the primary has no model after giving up: this is the fallback's
-      EXPECT_TRUE(TestSupport::satisfies(cnf, [&](int v) { return reads(wr.w, v); })) << c.name;
+      EXPECT_TRUE(TestSupport::satisfies(cnf, [&](int v) { return reads(wr.w, v); })) << nameOf(c.primary);
     }
   }
 }
 
 TEST(FallbackSolverWrapper, ASolveThePrimaryAnswersSwitchesBack)
 {
-  ClauseKeeper keep;
-  Cnf cnf = forcedPairs(10, false);
-  Wrapped wr(cnf, 20, keep);
-  ASSERT_EQ(S::SATISFIABLE, wr.w.solve(2));
-  unsigned before = Lib::env.statistics->smtFallbacks;
+  for (Primary p : {PLAIN, OWN}) {
+    ClauseKeeper keep;
+    Cnf cnf = forcedPairs(10, true);
+    Wrapped wr(p, cnf, 20, keep);
+    ASSERT_EQ(S::UNSATISFIABLE, wr.w.solve(0)) << nameOf(p);
+    unsigned before = Lib::env.statistics->smtFallbacks;
+    // the simplifying adapter keeps no refutation and says so
+    EXPECT_THROW(wr.w.getRefutation(), Lib::InvalidOperationException) << nameOf(p);
 
-  // x1 = false contradicts: the primary refutes it by propagation alone
-  wr.w.addClause(keep({-1}));
-  EXPECT_EQ(S::UNSATISFIABLE, wr.w.solve(0));
-  EXPECT_EQ(before, Lib::env.statistics->smtFallbacks);
-  // the primary's refutation, which the simplifying adapter does not keep
-  EXPECT_NE(nullptr, wr.w.getRefutation());
+    EXPECT_EQ(S::UNSATISFIABLE, wr.w.solve(NO_LIMIT)) << nameOf(p);
+    EXPECT_EQ(before, Lib::env.statistics->smtFallbacks) << nameOf(p);
+    // the primary's refutation
+    if (p == PLAIN) {
+      EXPECT_NE(nullptr, wr.w.getRefutation());
+    } else {
+      EXPECT_NO_THROW(wr.w.getRefutation());
+    }
+  }
 }
 
 TEST(FallbackSolverWrapper, BothGivingUpLeavesTheFallbackAnswering)
@@ -100,7 +112,7 @@ TEST(FallbackSolverWrapper, BothGivingUpLeavesTheFallbackAnswering)
   ClauseKeeper keep;
   std::mt19937 rng(7);
   Cnf cnf = TestSupport::randomKSat(rng, 150, 4.26);
-  Wrapped wr(cnf, 150, keep);
+  Wrapped wr(PLAIN, cnf, 150, keep);
   unsigned before = Lib::env.statistics->smtFallbacks;
   EXPECT_EQ(S::UNKNOWN, wr.w.solve(1));
   EXPECT_EQ(before + 1, Lib::env.statistics->smtFallbacks);
@@ -110,7 +122,7 @@ TEST(FallbackSolverWrapper, BothGivingUpLeavesTheFallbackAnswering)
 
 TEST(FallbackSolverWrapper, NewVariablesCountedByTheWrapper)
 {
-  FallbackSolverWrapper w(TestSupport::newAdapter<MinisatInterfacing>(), TestSupport::newAdapter<MinisatInterfacing>());
+  FallbackSolverWrapper w(TestSupport::newSolver<MinisatInterfacing>(), TestSupport::newSolver<MinisatInterfacing>());
   w.ensureVarCount(3);
   EXPECT_EQ(4u, w.newVar());
   w.ensureVarCount(2);

@@ -11,6 +11,7 @@
 #include "SAT/MinisatInterfacing.hpp"
 #include "SAT/MinisatInterfacingNewSimp.hpp"
 #include "SAT/SATClause.hpp"
+#include "SAT/TWLSolver.hpp"
 #include "Support/DecoratorStreams.hpp"
 #include "Support/RandomCnf.hpp"
 #include "Support/SATClauseText.hpp"
@@ -27,7 +28,7 @@ constexpr unsigned NO_LIMIT = UINT_MAX;
 
 template <class A>
 class MinimizingSolverOver : public ::testing::Test {};
-TYPED_TEST_SUITE(MinimizingSolverOver, TestSupport::MinisatAdapterTypes, TestSupport::AdapterNames);
+TYPED_TEST_SUITE(MinimizingSolverOver, TestSupport::InnerSolverTypes, TestSupport::InnerSolverNames);
 
 // Each clause given to addClause has a literal that the partial model makes
 // true (DONT_CARE makes nothing true).
@@ -48,7 +49,7 @@ TYPED_TEST(MinimizingSolverOver, PartialModelsCoverEveryRecordedClauseOfAStream)
   for (unsigned seed = 1; seed <= 40; seed++) {
     std::mt19937 rng(seed);
     ClauseKeeper keep;
-    MinimizingSolver m(TestSupport::newIncrementalAdapter<TypeParam>());
+    MinimizingSolver m(TestSupport::newIncrementalSolver<TypeParam>());
     Cnf recorded;
     int vars = 0;
     for (int round = 0; round < 12; round++) {
@@ -106,7 +107,7 @@ TYPED_TEST(MinimizingSolverOver, AClauseTheModelFalsifiesIsCoveredByALaterModel)
   } cases[] = {{"an answer without a model in between", true}, {"read before solving again", false}};
   for (const Case& c : cases) {
     ClauseKeeper keep;
-    MinimizingSolver m(TestSupport::newIncrementalAdapter<TypeParam>());
+    MinimizingSolver m(TestSupport::newIncrementalSolver<TypeParam>());
     m.ensureVarCount(2);
     for (unsigned v = 1; v <= 2; v++) {
       m.suggestPolarity(v, 0);
@@ -127,27 +128,30 @@ TYPED_TEST(MinimizingSolverOver, AClauseTheModelFalsifiesIsCoveredByALaterModel)
   }
 }
 
-// The plain adapter: its model is all true under the suggested polarities,
-// where elimination would leave the simplifying one's pure variables open.
+// Over the plain adapter and the own solver, whose models are all true
+// under the suggested polarities (the simplifying adapter's elimination
+// would leave the pure variables open).
 TEST(MinimizingSolver, TheGreedyCoverOfThreeClauses)
 {
-  ClauseKeeper keep;
-  MinimizingSolver m(TestSupport::newAdapter<MinisatInterfacing>());
-  m.ensureVarCount(4);
-  for (unsigned v = 1; v <= 4; v++) {
-    m.suggestPolarity(v, 1);
+  for (bool own : {false, true}) {
+    ClauseKeeper keep;
+    MinimizingSolver m(own ? TestSupport::newSolver<TWLSolver>() : TestSupport::newSolver<MinisatInterfacing>());
+    m.ensureVarCount(4);
+    for (unsigned v = 1; v <= 4; v++) {
+      m.suggestPolarity(v, 1);
+    }
+    m.addClause(keep({1, 2}));
+    m.addClause(keep({1, 3}));
+    m.addClause(keep({2, 4}));
+    ASSERT_EQ(S::SATISFIABLE, m.solve(NO_LIMIT));
+    for (unsigned v = 1; v <= 4; v++) {
+      ASSERT_FALSE(m.isZeroImplied(v)) << own;
+    }
+    EXPECT_EQ(S::TRUE, m.getAssignment(1)) << own;
+    EXPECT_EQ(S::TRUE, m.getAssignment(2)) << own;
+    EXPECT_EQ(S::DONT_CARE, m.getAssignment(3)) << own;
+    EXPECT_EQ(S::DONT_CARE, m.getAssignment(4)) << own;
   }
-  m.addClause(keep({1, 2}));
-  m.addClause(keep({1, 3}));
-  m.addClause(keep({2, 4}));
-  ASSERT_EQ(S::SATISFIABLE, m.solve(NO_LIMIT));
-  for (unsigned v = 1; v <= 4; v++) {
-    ASSERT_FALSE(m.isZeroImplied(v));
-  }
-  EXPECT_EQ(S::TRUE, m.getAssignment(1));
-  EXPECT_EQ(S::TRUE, m.getAssignment(2));
-  EXPECT_EQ(S::DONT_CARE, m.getAssignment(3));
-  EXPECT_EQ(S::DONT_CARE, m.getAssignment(4));
 }
 
 TYPED_TEST(MinimizingSolverOver, WhatThePartialModelLeavesOut)
@@ -164,7 +168,7 @@ TYPED_TEST(MinimizingSolverOver, WhatThePartialModelLeavesOut)
   };
   for (const Case& c : cases) {
     ClauseKeeper keep;
-    MinimizingSolver m(TestSupport::newIncrementalAdapter<TypeParam>());
+    MinimizingSolver m(TestSupport::newIncrementalSolver<TypeParam>());
     m.ensureVarCount(static_cast<unsigned>(c.expected.size()));
     for (const std::vector<int>& cl : c.recorded) {
       m.addClause(keep(cl));

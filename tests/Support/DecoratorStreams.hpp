@@ -1,7 +1,8 @@
 /*
- * What the tests of the solver decorators share: the MiniSat adapters as
- * inner solvers (built without an address-space limit, which would stay on
- * for the rest of the test process, and made fit for clause streams), a keeper that frees the clauses given
+ * What the tests of the solver decorators share: the inner solvers (the
+ * MiniSat adapters, built without an address-space limit, which would stay
+ * on for the rest of the test process, and the program's own solver with
+ * the default options), made fit for clause streams; a keeper that frees the clauses given
  * to solvers after the solvers are gone, and the reading of a model.
  */
 #ifndef TESTS_SUPPORT_DECORATORSTREAMS_HPP
@@ -17,6 +18,7 @@
 #include "SAT/MinisatInterfacingNewSimp.hpp"
 #include "SAT/SATClause.hpp"
 #include "SAT/SATSolver.hpp"
+#include "SAT/TWLSolver.hpp"
 #include "Shell/Options.hpp"
 #include "Support/SATClauseText.hpp"
 
@@ -33,31 +35,41 @@ inline const Shell::Options& adapterOptions()
 }
 
 template <class A>
-SAT::SATSolver* newAdapter()
+SAT::SATSolver* newSolver()
 {
-  return new A(adapterOptions(), true);
+  if constexpr (std::is_same_v<A, SAT::TWLSolver>) {
+    return new SAT::TWLSolver(adapterOptions(), false);
+  } else {
+    return new A(adapterOptions(), true);
+  }
 }
 
-// An adapter that takes clauses on any of its variables at any time: the
+// A solver that takes clauses on any of its variables at any time: the
 // simplifying one runs its variable elimination, which would refuse later
 // clauses on eliminated variables, over the empty clause set.
 template <class A>
-SAT::SATSolver* newIncrementalAdapter()
+SAT::SATSolver* newIncrementalSolver()
 {
-  SAT::SATSolver* s = newAdapter<A>();
+  SAT::SATSolver* s = newSolver<A>();
   if constexpr (std::is_same_v<A, SAT::MinisatInterfacingNewSimp>) {
     s->solve(0);
   }
   return s;
 }
 
-using MinisatAdapterTypes = ::testing::Types<SAT::MinisatInterfacing, SAT::MinisatInterfacingNewSimp>;
-class AdapterNames {
+using InnerSolverTypes = ::testing::Types<SAT::MinisatInterfacing, SAT::MinisatInterfacingNewSimp, SAT::TWLSolver>;
+class InnerSolverNames {
 public:
   template <class T>
   static std::string GetName(int)
   {
-    return std::is_same_v<T, SAT::MinisatInterfacing> ? "Plain" : "Simplifying";
+    if constexpr (std::is_same_v<T, SAT::MinisatInterfacing>) {
+      return "Plain";
+    } else if constexpr (std::is_same_v<T, SAT::MinisatInterfacingNewSimp>) {
+      return "Simplifying";
+    } else {
+      return "TWL";
+    }
   }
 };
 
