@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "SAT/BufferedSolver.hpp"
 #include "SAT/MinisatInterfacing.hpp"
 #include "SAT/MinisatInterfacingNewSimp.hpp"
 #include "SAT/SATClause.hpp"
@@ -43,13 +44,15 @@ void expectCovered(MinimizingSolver& m, const Cnf& recorded, const char* when)
   }
 }
 
+// Odd seeds put the buffered solver in between, as AVATAR may.
 TYPED_TEST(MinimizingSolverOver, PartialModelsCoverEveryRecordedClauseOfAStream)
 {
   unsigned dontCares = 0;
   for (unsigned seed = 1; seed <= 40; seed++) {
     std::mt19937 rng(seed);
     ClauseKeeper keep;
-    MinimizingSolver m(TestSupport::newIncrementalSolver<TypeParam>());
+    SATSolver* inner = TestSupport::newIncrementalSolver<TypeParam>();
+    MinimizingSolver m(seed % 2 ? new BufferedSolver(inner) : inner);
     Cnf recorded;
     int vars = 0;
     for (int round = 0; round < 12; round++) {
