@@ -28,6 +28,7 @@
 #include "SAT/MinisatInterfacingNewSimp.hpp"
 #include "SAT/Preprocess.hpp"
 #include "SAT/SATClause.hpp"
+#include "SAT/TWLSolver.hpp"
 #include "Shell/BatchRun.hpp"
 #include "Shell/CommandLine.hpp"
 #include "Shell/Grounding.hpp"
@@ -245,10 +246,12 @@ void groundingMode()
 void satSolverMode()
 {
   TimeCounter tc(TC_SAT_SOLVER);
+  ScopedPtr<SAT::SATSolver> solver;
   if (env.options->satSolver() == Options::SatSolver::ZELMARN) {
-    notAvailableYet("The program's own SAT solver (option sat_solver zelmarn)");
+    solver = new SAT::TWLSolver(*env.options, false);
+  } else {
+    solver = new SAT::MinisatInterfacingNewSimp(*env.options, false);
   }
-  ScopedPtr<SAT::SATSolver> solver(new SAT::MinisatInterfacingNewSimp(*env.options, false));
 
   unsigned varCnt = 0;
   SAT::SATClauseList* clauses;
