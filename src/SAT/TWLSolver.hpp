@@ -125,6 +125,11 @@ public:
   SATClause* getAssignmentPremise(unsigned var) const { return assignmentPremise[var]; }
   unsigned getAssignmentLevel(unsigned var) const { return assignmentLevel[var]; }
 
+  // ---- statistics of this solver
+  // variables whose watches were visited, and conflicts met by the search
+  uint64_t propagationCount() const { return propagationCnt; }
+  uint64_t conflictCount() const { return conflictCnt; }
+
 private:
   struct AssignmentStackEntry {
     AssignmentStackEntry(unsigned var, bool choicePoint, bool assumption)
@@ -224,6 +229,10 @@ private:
   // ---- propagation
   Lib::ArraySet propagationScheduled; // exactly the variables in the queue
   Lib::Deque<unsigned> propagationQueue;
+
+  // ---- statistics
+  uint64_t propagationCnt;
+  uint64_t conflictCnt;
 
   // ---- strategies, owned
   VariableSelector* variableSelector;
