@@ -179,6 +179,9 @@ bool TWLSolver::isTrue(const SATClause* c) const
 
 SATSolver::VarAssignment TWLSolver::getAssignment(unsigned var)
 {
+  if (var > varCnt) {
+    return DONT_CARE;
+  }
   switch (assignment[var]) {
   case 1:
     return TRUE;
@@ -937,7 +940,10 @@ const Stack<SATLiteral>& TWLSolver::explicitlyMinimizedFailedAssumptions(unsigne
 
 // ---------------------------------------------------------------- zero-implied literals
 
-bool TWLSolver::isZeroImplied(unsigned var) { return !isUnassigned(var) && assignmentLevel[var] == 1; }
+bool TWLSolver::isZeroImplied(unsigned var)
+{
+  return var <= varCnt && !isUnassigned(var) && assignmentLevel[var] == 1;
+}
 
 void TWLSolver::collectZeroImplied(Stack<SATLiteral>& acc)
 {

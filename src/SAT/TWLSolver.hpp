@@ -85,8 +85,10 @@ public:
                                                                      bool randomize) override;
 
   // ---- the model and the fixed variables
+  // DONT_CARE for a variable the solver does not have
   VarAssignment getAssignment(unsigned var) override;
-  // assigned on the base level (during an episode: assumptions included)
+  // assigned on the base level (during an episode: assumptions included);
+  // false for a variable the solver does not have
   bool isZeroImplied(unsigned var) override;
   // The base-level part of the trail, bottom first.
   void collectZeroImplied(Lib::Stack<SATLiteral>& acc) override;
