@@ -18,6 +18,8 @@
 
 #include <minisat/core/Solver.h>
 
+#include <cstdint>
+
 #include "Runtime/Allocator.hpp"
 #include "Runtime/List.hpp"
 #include "Runtime/Stack.hpp"
@@ -75,6 +77,10 @@ public:
   // A hint for the next search only.
   void suggestPolarity(unsigned var, unsigned polarity) override;
   void recordSource(unsigned, Kernel::Literal*) override {}
+
+  // ---- MiniSat's own counters
+  uint64_t propagationCount() const { return solver.propagations; }
+  uint64_t conflictCount() const { return solver.conflicts; }
 
   // ---- premise minimisation and interpolation
   // A new list of those premises (the same clause objects) that, with the

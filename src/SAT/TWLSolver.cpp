@@ -104,7 +104,8 @@ ClauseDisposer* createDisposer(TWLSolver& solver, const Options& opt)
 TWLSolver::TWLSolver(const Options& opt, bool recordProofs)
     : recordProofs(recordProofs), refutation(nullptr), status(SATISFIABLE), assignment(1), assignmentLevel(1),
       assignmentPremise(1), watchedStackArray(2), varCnt(0), level(1), assumptionsActive(false), assumptionCnt(0),
-      unsatisfiableUnderAssumptions(false), lastAssignment(1), propagationScheduled(1)
+      unsatisfiableUnderAssumptions(false), lastAssignment(1), propagationScheduled(1), propagationCnt(0),
+      conflictCnt(0)
 {
   assignment[0] = UNASSIGNED;
   lastAssignment[0] = UNASSIGNED;
@@ -178,6 +179,9 @@ bool TWLSolver::isTrue(const SATClause* c) const
 
 SATSolver::VarAssignment TWLSolver::getAssignment(unsigned var)
 {
+  if (var > varCnt) {
+    return DONT_CARE;
+  }
   switch (assignment[var]) {
   case 1:
     return TRUE;
@@ -420,6 +424,7 @@ void TWLSolver::insertIntoWatchIndex(SATClause* cl)
 
 SATClause* TWLSolver::propagate(unsigned var)
 {
+  propagationCnt++;
   // the literal of var that has just become false
   SATLiteral falseLit(var, assignment[var] ^ 1);
   Stack<Watch>& ws = watchedStackArray[falseLit.content()];
@@ -733,6 +738,7 @@ bool TWLSolver::runSatLoop(unsigned conflictCountLimit)
     // previous one finds at once
     restartFlag = false;
     while (conflict) {
+      conflictCnt++;
       if (restartCountdown == 0) {
         restartFlag = true;
       } else {
@@ -934,7 +940,10 @@ const Stack<SATLiteral>& TWLSolver::explicitlyMinimizedFailedAssumptions(unsigne
 
 // ---------------------------------------------------------------- zero-implied literals
 
-bool TWLSolver::isZeroImplied(unsigned var) { return !isUnassigned(var) && assignmentLevel[var] == 1; }
+bool TWLSolver::isZeroImplied(unsigned var)
+{
+  return var <= varCnt && !isUnassigned(var) && assignmentLevel[var] == 1;
+}
 
 void TWLSolver::collectZeroImplied(Stack<SATLiteral>& acc)
 {

@@ -85,8 +85,10 @@ public:
                                                                      bool randomize) override;
 
   // ---- the model and the fixed variables
+  // DONT_CARE for a variable the solver does not have
   VarAssignment getAssignment(unsigned var) override;
-  // assigned on the base level (during an episode: assumptions included)
+  // assigned on the base level (during an episode: assumptions included);
+  // false for a variable the solver does not have
   bool isZeroImplied(unsigned var) override;
   // The base-level part of the trail, bottom first.
   void collectZeroImplied(Lib::Stack<SATLiteral>& acc) override;
@@ -124,6 +126,11 @@ public:
   Lib::DArray<Lib::Stack<Watch>>& getWatchedStackArray() { return watchedStackArray; }
   SATClause* getAssignmentPremise(unsigned var) const { return assignmentPremise[var]; }
   unsigned getAssignmentLevel(unsigned var) const { return assignmentLevel[var]; }
+
+  // ---- statistics of this solver
+  // variables whose watches were visited, and conflicts met by the search
+  uint64_t propagationCount() const { return propagationCnt; }
+  uint64_t conflictCount() const { return conflictCnt; }
 
 private:
   struct AssignmentStackEntry {
@@ -224,6 +231,10 @@ private:
   // ---- propagation
   Lib::ArraySet propagationScheduled; // exactly the variables in the queue
   Lib::Deque<unsigned> propagationQueue;
+
+  // ---- statistics
+  uint64_t propagationCnt;
+  uint64_t conflictCnt;
 
   // ---- strategies, owned
   VariableSelector* variableSelector;

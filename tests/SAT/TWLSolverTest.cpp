@@ -95,6 +95,9 @@ TEST(TWLSolver, NewSolverIsSatisfiableAndCountsOneCall)
   EXPECT_EQ(S::SATISFIABLE, f.solver->solve(NO_CONFLICT_LIMIT));
   EXPECT_EQ(before + 1, stats().twlsolverCallsForSatisfiability);
   EXPECT_EQ(S::UNKNOWN, f.solver->solve(0));
+  // a variable the solver does not have is open, not read out of bounds
+  EXPECT_EQ(S::DONT_CARE, f.solver->getAssignment(5));
+  EXPECT_FALSE(f.solver->isZeroImplied(5));
 }
 
 TEST(TWLSolver, EmptyClauseRefutesAndLaterClausesAreIgnored)
