@@ -1,11 +1,12 @@
 /*
- * Binary resolution on random active sets of 1,000 clauses, beside a naive
+ * Binary resolution on active sets of 1,000 clauses, from the clausified
+ * problems of the development library and random, beside a naive
  * version in the same run that tries every selected literal of the given
  * clause against every selected literal of every active clause with
  * RobSubstitution. Every active clause is the given clause once; all
  * conclusions are pulled and destroyed at once. Both versions must find
- * the same number of conclusions. The sets differ in how many predicates
- * they draw from, so in how many partners a literal has.
+ * the same number of conclusions. The random sets differ in how many
+ * predicates they draw from, so in how many partners a literal has.
  *
  * Prints conclusions per second of the engine and of the naive version,
  * and their ratio.
@@ -31,6 +32,7 @@
 #include "Saturation/ClauseContainer.hpp"
 #include "Saturation/SaturationAlgorithm.hpp"
 #include "Shell/Options.hpp"
+#include "Support/LibraryClauses.hpp"
 
 using Kernel::Clause;
 using Kernel::Literal;
@@ -131,6 +133,9 @@ size_t naiveResolution(Clause* premise, const std::vector<Clause*>& active)
   size_t n = 0;
   for (unsigned i = 0; i < premise->numSelected(); i++) {
     Literal* l = (*premise)[i];
+    if (l->isEquality()) {
+      continue; // the rule resolves no equality literal
+    }
     for (Clause* d : active) {
       for (unsigned j = 0; j < d->numSelected(); j++) {
         Literal* m = (*d)[j];
@@ -191,10 +196,38 @@ void compare(const char* rule, Inferences::GeneratingInferenceEngine& engine, co
 
 } // namespace
 
+// Each library clause is active with its first literal selected.
+void libraryWorkload()
+{
+  std::vector<Clause*> active;
+  for (Clause* c : TestSupport::libraryClauses(20 * ACTIVE)) {
+    if (active.size() == ACTIVE) {
+      break;
+    }
+    active.push_back(c);
+  }
+  if (active.empty()) {
+    std::printf("library: no problems\n");
+    return;
+  }
+  Algorithm alg;
+  for (Clause* c : active) {
+    c->setSelectedCount(1);
+    c->setStore(Clause::ACTIVE);
+    alg.generating.add(c);
+  }
+  Inferences::BinaryResolution resolution;
+  resolution.attach(&alg);
+  compare("library", resolution, active);
+  resolution.detach();
+}
+
 int main()
 {
   Lib::env.options->setTimeLimitInSeconds(0);
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  // the library first: its problems must meet the signature as they left it
+  libraryWorkload();
   Generator gen;
   Kernel::Signature* sig = Lib::env.signature;
   for (unsigned k = 0; k < 6; k++) {

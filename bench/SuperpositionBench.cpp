@@ -30,11 +30,8 @@
 #include "Kernel/KBO.hpp"
 #include "Kernel/Problem.hpp"
 #include "Runtime/Environment.hpp"
-#include "Runtime/Exception.hpp"
 #include "Shell/Options.hpp"
-#include "Shell/Preprocess.hpp"
-#include "Shell/UIHelper.hpp"
-#include "Support/LibraryProblems.hpp"
+#include "Support/LibraryClauses.hpp"
 #include "Support/NaiveSuperposition.hpp"
 #include "Support/RandomTerms.hpp"
 #include "Support/TestSaturationAlgorithm.hpp"
@@ -49,31 +46,6 @@ constexpr size_t GIVEN = 1000;
 double seconds(std::chrono::steady_clock::time_point from)
 {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-}
-
-// Every clause of every library problem that reads and clausifies in this
-// one process (symbols of the same name and arity are shared).
-std::vector<Clause*> libraryClauses()
-{
-  TestSupport::LibraryAsTPTP tptp;
-  std::vector<Clause*> clauses;
-  for (const std::string& f : TestSupport::libraryProblems()) {
-    try {
-      Lib::env.options->setInputFile(vstring(f.c_str()));
-      Problem* prb = Shell::UIHelper::getInputProblem(*Lib::env.options);
-      Shell::Preprocess(*Lib::env.options).preprocess(*prb);
-      for (UnitList* u = prb->units(); u; u = u->tail()) {
-        if (u->head()->isClause() && u->head()->asClause()->length() > 0) {
-          clauses.push_back(u->head()->asClause());
-        }
-      }
-    } catch (const Lib::ThrowableBase&) {
-    }
-    if (clauses.size() >= 20 * ACTIVE) {
-      break;
-    }
-  }
-  return clauses;
 }
 
 // Prefers clauses with an equality, so that the set has something to
@@ -161,7 +133,7 @@ int main()
   Lib::env.options->set(vstring("time_limit"), vstring("0"));
 
   // the library first: its problems must meet the signature as they left it
-  measure("library", pick(libraryClauses()));
+  measure("library", pick(TestSupport::libraryClauses(20 * ACTIVE)));
 
   TestSupport::RandomTerms rt(7, 20, 8);
   rt.shape().equalityPercent = 50;
