@@ -1,0 +1,240 @@
+#include "Inferences/ForwardSubsumptionAndResolution.hpp"
+
+#include "Indexing/IndexManager.hpp"
+#include "Indexing/LiteralIndex.hpp"
+#include "Kernel/Clause.hpp"
+#include "Kernel/Inference.hpp"
+#include "Kernel/MLMatcher.hpp"
+#include "Kernel/MatchingUtils.hpp"
+#include "Kernel/Term.hpp"
+#include "Runtime/Environment.hpp"
+#include "Runtime/Metaiterators.hpp"
+#include "Runtime/Stack.hpp"
+#include "Runtime/TimeCounter.hpp"
+#include "Saturation/SaturationAlgorithm.hpp"
+#include "Shell/Statistics.hpp"
+
+namespace Inferences {
+
+using Kernel::Clause;
+using Kernel::Literal;
+
+ClauseMatches::ClauseMatches(Clause* cl) : _cl(cl), _zeroCount(cl->length()), _matches(cl->length())
+{
+  _matches.init(cl->length(), nullptr);
+}
+
+ClauseMatches::~ClauseMatches()
+{
+  for (size_t j = 0; j < _matches.size(); j++) {
+    LiteralList::destroy(_matches[j]);
+  }
+}
+
+void ClauseMatches::fillInMatches(Clause* d)
+{
+  const unsigned m = _cl->length();
+  for (unsigned j = 0; j < m; j++) {
+    Literal* base = (*_cl)[j];
+    for (unsigned i = 0; i < d->length(); i++) {
+      Literal* inst = (*d)[i];
+      if (inst->header() != base->header() || inst->weight() < base->weight() ||
+          !Kernel::MatchingUtils::match(base, inst, false)) {
+        continue;
+      }
+      if (!_matches[j]) {
+        _zeroCount--;
+      }
+      LiteralList::push(inst, _matches[j]);
+    }
+  }
+}
+
+bool checkForSubsumptionResolution(Clause* d, ClauseMatches* cm, Literal* lit)
+{
+  Clause* cl = cm->clause();
+  const unsigned m = cl->length();
+  if (cm->zeroCount() == 0) {
+    bool some = false;
+    for (unsigned j = 0; j < m && !some; j++) {
+      some = Kernel::MatchingUtils::match((*cl)[j], lit, true);
+    }
+    if (!some) {
+      return false;
+    }
+  } else {
+    // a literal without an instance can only go onto the complement of lit
+    for (unsigned j = 0; j < m; j++) {
+      if (!cm->matches()[j] && !Kernel::MatchingUtils::match((*cl)[j], lit, true)) {
+        return false;
+      }
+    }
+  }
+  return Kernel::MLMatcher::canBeMatched(cl->literals(), m, d, cm->matches(), lit, false);
+}
+
+namespace {
+
+// Left meets right only in derivations that interpolation cannot split.
+bool colorsClash(Clause* a, Clause* b)
+{
+  return (a->getColor() | b->getColor()) == Kernel::COLOR_INVALID;
+}
+
+// Frees every table of a call, also when the matcher throws out of it.
+struct MatchStoreGuard {
+  Lib::Stack<ClauseMatches*>& store;
+  ~MatchStoreGuard()
+  {
+    while (!store.isEmpty()) {
+      delete store.pop();
+    }
+  }
+};
+
+} // namespace
+
+void ForwardSubsumptionAndResolution::attach(Saturation::SaturationAlgorithm* salg)
+{
+  ForwardSimplificationEngine::attach(salg);
+  Indexing::IndexManager* im = _salg->getIndexManager();
+  _unitIndex = static_cast<Indexing::LiteralIndex*>(im->request(Indexing::SIMPLIFYING_UNIT_CLAUSE_INDEX));
+  _fwIndex = static_cast<Indexing::LiteralIndex*>(im->request(Indexing::FW_SUBS_SIMPLIFYING_LITERAL_INDEX));
+}
+
+void ForwardSubsumptionAndResolution::detach()
+{
+  _unitIndex = nullptr;
+  _fwIndex = nullptr;
+  Indexing::IndexManager* im = _salg->getIndexManager();
+  im->release(Indexing::SIMPLIFYING_UNIT_CLAUSE_INDEX);
+  im->release(Indexing::FW_SUBS_SIMPLIFYING_LITERAL_INDEX);
+  ForwardSimplificationEngine::detach();
+}
+
+Clause* ForwardSubsumptionAndResolution::generateSubsumptionResolutionClause(Clause* d, Literal* lit, Clause* cl)
+{
+  const unsigned n = d->length();
+  Clause* res = new (n - 1)
+      Clause(n - 1, Kernel::Inference(Kernel::SimplifyingInference2(Kernel::InferenceRule::SUBSUMPTION_RESOLUTION, d, cl)));
+  unsigned next = 0;
+  bool dropped = false;
+  for (unsigned i = 0; i < n; i++) {
+    Literal* l = (*d)[i];
+    if (!dropped && l == lit) {
+      dropped = true;
+      continue;
+    }
+    (*res)[next++] = l;
+  }
+  return res;
+}
+
+bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, ClauseIterator& premises)
+{
+  const unsigned n = d->length();
+  if (n == 0) {
+    return false;
+  }
+
+  // Process-wide work area, kept across calls; perform is not reentrant.
+  static Lib::Stack<ClauseMatches*> cmStore(64);
+  MatchStoreGuard guard{cmStore};
+
+  Lib::TimeCounter tcSubsumption(Lib::TC_FORWARD_SUBSUMPTION);
+  Clause::advanceAuxTimestamp();
+
+  auto succeed = [&](Clause* cl) {
+    premises = Lib::pvi(Lib::getSingletonIterator(cl));
+    return true;
+  };
+
+  for (unsigned i = 0; i < n; i++) {
+    auto it = _unitIndex->getGeneralizations((*d)[i], false, false);
+    while (it.hasNext()) {
+      Clause* cl = it.next().clause;
+      if (cl->hasAux()) {
+        continue;
+      }
+      cl->setAux(nullptr);
+      if (!colorsClash(cl, d)) {
+        Lib::env.statistics->forwardSubsumptions++;
+        return succeed(cl);
+      }
+    }
+  }
+
+  for (unsigned i = 0; i < n; i++) {
+    auto it = _fwIndex->getGeneralizations((*d)[i], false, false);
+    while (it.hasNext()) {
+      Clause* cl = it.next().clause;
+      if (cl->hasAux()) {
+        continue;
+      }
+      ClauseMatches* cm = new ClauseMatches(cl);
+      cl->setAux(cm);
+      cmStore.push(cm);
+      cm->fillInMatches(d);
+      if (cm->zeroCount() != 0) {
+        continue;
+      }
+      if (Kernel::MLMatcher::canBeMatched(cl->literals(), cl->length(), d, cm->matches(), nullptr, true) &&
+          !colorsClash(cl, d)) {
+        Lib::env.statistics->forwardSubsumptions++;
+        return succeed(cl);
+      }
+    }
+  }
+
+  tcSubsumption.stop();
+  if (!_subsumptionResolution) {
+    return false;
+  }
+  Lib::TimeCounter tcResolution(Lib::TC_FORWARD_SUBSUMPTION_RESOLUTION);
+
+  auto resolve = [&](Literal* lit, Clause* cl) {
+    replacement = generateSubsumptionResolutionClause(d, lit, cl);
+    Lib::env.statistics->fwSubsumptionResolutions++;
+    return succeed(cl);
+  };
+
+  for (unsigned i = 0; i < n; i++) {
+    auto it = _unitIndex->getGeneralizations((*d)[i], true, false);
+    while (it.hasNext()) {
+      Clause* cl = it.next().clause;
+      if (!colorsClash(cl, d)) {
+        return resolve((*d)[i], cl);
+      }
+    }
+  }
+
+  for (size_t k = cmStore.size(); k-- > 0;) {
+    ClauseMatches* cm = cmStore[k];
+    for (unsigned i = 0; i < n; i++) {
+      if (checkForSubsumptionResolution(d, cm, (*d)[i]) && !colorsClash(cm->clause(), d)) {
+        return resolve((*d)[i], cm->clause());
+      }
+    }
+  }
+
+  for (unsigned i = 0; i < n; i++) {
+    Literal* lit = (*d)[i];
+    auto it = _fwIndex->getGeneralizations(lit, true, false);
+    while (it.hasNext()) {
+      Clause* cl = it.next().clause;
+      if (cl->hasAux()) {
+        continue;
+      }
+      ClauseMatches* cm = new ClauseMatches(cl);
+      cl->setAux(cm);
+      cmStore.push(cm);
+      cm->fillInMatches(d);
+      if (checkForSubsumptionResolution(d, cm, lit) && !colorsClash(cl, d)) {
+        return resolve(lit, cl);
+      }
+    }
+  }
+  return false;
+}
+
+} // namespace Inferences

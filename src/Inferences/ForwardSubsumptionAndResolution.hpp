@@ -1,0 +1,86 @@
+/*
+ * ForwardSubsumptionAndResolution: deletes a new clause D that some kept
+ * clause subsumes, or, with subsumption resolution on, replaces D by D
+ * minus L when a kept clause resolves D on L.
+ *
+ * Unit candidates come from the unit clause index, non-unit ones from the
+ * index of one heaviest literal per clause. Each non-unit candidate met in
+ * a call gets one match table (its literals' instances in D), built once
+ * and reused by the resolution phase; the clause visit marks keep a
+ * candidate from being examined twice. Subsumption is tried in full before
+ * any resolution.
+ */
+#ifndef INFERENCES_FORWARDSUBSUMPTIONANDRESOLUTION_HPP
+#define INFERENCES_FORWARDSUBSUMPTIONANDRESOLUTION_HPP
+
+#include "Inferences/InferenceEngine.hpp"
+#include "Runtime/Allocator.hpp"
+#include "Runtime/DArray.hpp"
+#include "Runtime/List.hpp"
+
+namespace Kernel {
+class Literal;
+}
+namespace Indexing {
+class LiteralIndex;
+}
+
+namespace Inferences {
+
+// The instances in D of each literal of one candidate clause C, for one
+// call of perform.
+class ClauseMatches {
+public:
+  USE_ALLOCATOR(ClauseMatches)
+
+  using LiteralList = Lib::List<Kernel::Literal*>;
+
+  explicit ClauseMatches(Kernel::Clause* cl);
+  ~ClauseMatches();
+  ClauseMatches(const ClauseMatches&) = delete;
+  ClauseMatches& operator=(const ClauseMatches&) = delete;
+
+  // Fills list j with the literals of d that are instances of literal j of
+  // the candidate, heaviest first, and counts the literals left without one.
+  void fillInMatches(Kernel::Clause* d);
+
+  Kernel::Clause* clause() const { return _cl; }
+  unsigned zeroCount() const { return _zeroCount; }
+  LiteralList* const* matches() const { return &_matches[0]; }
+
+private:
+  Kernel::Clause* _cl;
+  unsigned _zeroCount; // literals of the candidate whose list is still empty
+  Lib::DArray<LiteralList*> _matches; // one list per literal of the candidate, in its order
+};
+
+// Whether the candidate of cm resolves d on lit.
+bool checkForSubsumptionResolution(Kernel::Clause* d, ClauseMatches* cm, Kernel::Literal* lit);
+
+class ForwardSubsumptionAndResolution : public ForwardSimplificationEngine {
+public:
+  USE_ALLOCATOR(ForwardSubsumptionAndResolution)
+
+  explicit ForwardSubsumptionAndResolution(bool subsumptionResolution)
+      : _unitIndex(nullptr), _fwIndex(nullptr), _subsumptionResolution(subsumptionResolution)
+  {
+  }
+
+  void attach(Saturation::SaturationAlgorithm* salg) override;
+  void detach() override;
+  bool perform(Kernel::Clause* cl, Kernel::Clause*& replacement, ClauseIterator& premises) override;
+
+  // d without the first copy of lit, by subsumption resolution with side
+  // premise cl.
+  static Kernel::Clause* generateSubsumptionResolutionClause(Kernel::Clause* d, Kernel::Literal* lit,
+                                                             Kernel::Clause* cl);
+
+private:
+  Indexing::LiteralIndex* _unitIndex; // unit clauses of the simplifying container; null while detached
+  Indexing::LiteralIndex* _fwIndex;   // one literal of each non-unit kept clause; null while detached
+  bool _subsumptionResolution;
+};
+
+} // namespace Inferences
+
+#endif

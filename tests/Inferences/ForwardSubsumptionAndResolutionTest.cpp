@@ -1,0 +1,174 @@
+#include "Inferences/ForwardSubsumptionAndResolution.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Kernel/Clause.hpp"
+#include "Kernel/Term.hpp"
+#include "Support/GeneratingRuleFixture.hpp"
+
+using namespace Kernel;
+using Inferences::ForwardSubsumptionAndResolution;
+
+namespace {
+
+class ForwardSubsumptionAndResolutionTest : public TestSupport::GeneratingRuleFixture {
+protected:
+  void TearDown() override
+  {
+    if (_fw) {
+      _fw->detach();
+      _fw.reset();
+    }
+    GeneratingRuleFixture::TearDown();
+  }
+  ForwardSubsumptionAndResolution& start(bool resolution)
+  {
+    algorithm();
+    _fw = std::make_unique<ForwardSubsumptionAndResolution>(resolution);
+    _fw->attach(_alg.get());
+    return *_fw;
+  }
+  Clause* kept(const std::string& text)
+  {
+    Clause* c = cls(text, 0);
+    _alg->simplifying.add(c);
+    return c;
+  }
+
+  struct Outcome {
+    bool result = false;
+    std::string replacement; // "" when none
+    std::vector<Clause*> premises;
+  };
+  Outcome simplify(Clause* d)
+  {
+    Outcome o;
+    Clause* replacement = nullptr;
+    Inferences::ClauseIterator premises;
+    o.result = _fw->perform(d, replacement, premises);
+    if (replacement) {
+      keep(replacement);
+      o.replacement = renamed(replacement->literalsOnlyToString().c_str());
+      EXPECT_EQ("subsumption resolution", ruleName(replacement));
+      std::vector<Unit*> ps = premisesOf(replacement);
+      EXPECT_EQ(2u, ps.size());
+      if (ps.size() == 2) {
+        EXPECT_EQ(d, ps[0]);
+      }
+    }
+    if (o.result) {
+      while (premises.hasNext()) {
+        o.premises.push_back(premises.next());
+      }
+    }
+    return o;
+  }
+
+  std::unique_ptr<ForwardSubsumptionAndResolution> _fw;
+};
+
+TEST_F(ForwardSubsumptionAndResolutionTest, EmptyClauseIsLeftAloneWithoutATimestamp)
+{
+  start(true);
+  kept("~p(X)");
+  uint64_t before = Clause::auxCurrentTimestamp();
+  EXPECT_FALSE(simplify(cls("$false", 0)).result);
+  EXPECT_EQ(before, Clause::auxCurrentTimestamp());
+}
+
+TEST_F(ForwardSubsumptionAndResolutionTest, SubsumesOrResolvesAsTheKeptClausesAllow)
+{
+  struct Case {
+    std::vector<const char*> kept;
+    const char* d;
+    bool resolution;
+    int premise;             // index into kept of the single premise, -1 for none
+    const char* replacement; // null when D is deleted or left alone
+  } cases[] = {
+      {{"p(X)"}, "p(a) | q(b)", true, 0, nullptr},
+      {{"~p(X)"}, "p(a) | q(b)", true, 0, "q(b)"},
+      {{"~p(X)"}, "p(a) | q(b)", false, -1, nullptr},
+      {{"~p(X)"}, "p(a)", true, 0, "$false"},
+      // two literals of C need two distinct literals of D
+      {{"p(X) | p(Y)"}, "p(a) | q", true, -1, nullptr},
+      // the table built for subsumption serves resolution on p(c)
+      {{"~p(X) | q(a,b)"}, "p(c) | q(a,b)", true, 0, "q(a,b)"},
+      {{"~p(X) | q(a,b)"}, "p(c) | q(a,b)", false, -1, nullptr},
+      // every literal has an instance, but no single substitution fits
+      {{"p(X) | q(X)"}, "p(a) | q(b) | r", true, -1, nullptr},
+      {{"p(X) | q(X)"}, "p(a) | q(a) | r", true, 0, nullptr},
+      // an equality matches in either argument order
+      {{"a = b | p"}, "b = a | p | r", false, 0, nullptr},
+      // resolution through the matcher, candidate found complemented only
+      {{"~p(X) | q(X)"}, "p(a) | q(a) | r", true, 0, "q(a) | r"},
+      {{"~p(X) | q(X)"}, "p(a) | q(b) | r", true, -1, nullptr},
+      // subsumption is tried in full before any resolution
+      {{"~p(X)", "q(Y) | r"}, "p(a) | q(b) | r", true, 1, nullptr},
+      {{"~q(a) | ~r", "q(X) | r"}, "q(a) | r | s", true, 1, nullptr},
+      // a repeated resolved literal loses its first copy only
+      {{"~p(X)"}, "p(a) | p(a) | q", true, 0, "p(a) | q"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.d);
+    TearDown();
+    SetUp();
+    start(c.resolution);
+    std::vector<Clause*> ks;
+    for (const char* k : c.kept) {
+      ks.push_back(kept(k));
+    }
+    Outcome o = simplify(cls(c.d, 0));
+    EXPECT_EQ(c.premise >= 0, o.result);
+    if (c.premise >= 0) {
+      ASSERT_EQ(1u, o.premises.size());
+      EXPECT_EQ(ks[c.premise], o.premises[0]);
+    }
+    EXPECT_EQ(c.replacement ? c.replacement : "", o.replacement);
+    bool deleted = c.premise >= 0 && !c.replacement;
+    bool resolved = c.premise >= 0 && c.replacement;
+    EXPECT_EQ(deleted ? 1u : 0u, stats().forwardSubsumptions);
+    EXPECT_EQ(resolved ? 1u : 0u, stats().fwSubsumptionResolutions);
+  }
+}
+
+TEST_F(ForwardSubsumptionAndResolutionTest, ClashingColoursAreSkipped)
+{
+  struct Case {
+    const char* other;
+    const char* same;
+    const char* d;
+    const char* replacement;
+  } cases[] = {
+      {"p(X)", "p(a)", "p(a) | q", nullptr},               // unit subsumption
+      {"p(X) | q", "p(a) | q", "p(a) | q | r", nullptr},   // non-unit subsumption
+      {"~p(X)", "~p(a)", "p(a) | q", "q"},                 // unit resolution
+      {"~p(X) | q", "~p(a) | q", "p(a) | q | r", "q | r"}, // non-unit resolution
+  };
+  for (Color dColor : {COLOR_LEFT, COLOR_RIGHT}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.d);
+      TearDown();
+      SetUp();
+      start(true);
+      Clause* other = kept(c.other);
+      other->updateColor(dColor == COLOR_LEFT ? COLOR_RIGHT : COLOR_LEFT);
+      Clause* d = cls(c.d, 0);
+      d->updateColor(dColor);
+      EXPECT_FALSE(simplify(d).result);
+      // a clause of D's colour, or none, still gets through
+      Clause* same = kept(c.same);
+      same->updateColor(dColor);
+      Outcome o = simplify(d);
+      EXPECT_TRUE(o.result);
+      ASSERT_EQ(1u, o.premises.size());
+      EXPECT_EQ(same, o.premises[0]);
+      EXPECT_EQ(c.replacement ? c.replacement : "", o.replacement);
+    }
+  }
+}
+
+} // namespace
