@@ -2,6 +2,7 @@
 
 #include "Indexing/IndexManager.hpp"
 #include "Indexing/LiteralIndex.hpp"
+#include "Indexing/LiteralMiniIndex.hpp"
 #include "Kernel/Clause.hpp"
 #include "Kernel/Inference.hpp"
 #include "Kernel/MLMatcher.hpp"
@@ -31,15 +32,15 @@ ClauseMatches::~ClauseMatches()
   }
 }
 
-void ClauseMatches::fillInMatches(Clause* d)
+void ClauseMatches::fillInMatches(Indexing::LiteralMiniIndex* mi)
 {
   const unsigned m = _cl->length();
   for (unsigned j = 0; j < m; j++) {
     Literal* base = (*_cl)[j];
-    for (unsigned i = 0; i < d->length(); i++) {
-      Literal* inst = (*d)[i];
-      if (inst->header() != base->header() || inst->weight() < base->weight() ||
-          !Kernel::MatchingUtils::match(base, inst, false)) {
+    Indexing::LiteralMiniIndex::CandidateIterator it(*mi, base);
+    while (it.hasNext()) {
+      Literal* inst = it.next();
+      if (!Indexing::LiteralMiniIndex::isInstance(base, inst)) {
         continue;
       }
       if (!_matches[j]) {
@@ -164,6 +165,7 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
     }
   }
 
+  Indexing::LiteralMiniIndex mi(d);
   for (unsigned i = 0; i < n; i++) {
     auto it = _fwIndex->getGeneralizations((*d)[i], false, false);
     while (it.hasNext()) {
@@ -174,7 +176,7 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
       ClauseMatches* cm = new ClauseMatches(cl);
       cl->setAux(cm);
       cmStore.push(cm);
-      cm->fillInMatches(d);
+      cm->fillInMatches(&mi);
       if (cm->zeroCount() != 0) {
         continue;
       }
@@ -228,7 +230,7 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
       ClauseMatches* cm = new ClauseMatches(cl);
       cl->setAux(cm);
       cmStore.push(cm);
-      cm->fillInMatches(d);
+      cm->fillInMatches(&mi);
       if (checkForSubsumptionResolution(d, cm, lit) && !colorsClash(cl, d)) {
         return resolve(lit, cl);
       }

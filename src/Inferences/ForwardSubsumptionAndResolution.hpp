@@ -23,7 +23,8 @@ class Literal;
 }
 namespace Indexing {
 class LiteralIndex;
-}
+class LiteralMiniIndex;
+} // namespace Indexing
 
 namespace Inferences {
 
@@ -40,9 +41,10 @@ public:
   ClauseMatches(const ClauseMatches&) = delete;
   ClauseMatches& operator=(const ClauseMatches&) = delete;
 
-  // Fills list j with the literals of d that are instances of literal j of
-  // the candidate, heaviest first, and counts the literals left without one.
-  void fillInMatches(Kernel::Clause* d);
+  // Fills list j with the literals of D (indexed in mi) that are instances
+  // of literal j of the candidate, heaviest first, and counts the literals
+  // left without one.
+  void fillInMatches(Indexing::LiteralMiniIndex* mi);
 
   Kernel::Clause* clause() const { return _cl; }
   unsigned zeroCount() const { return _zeroCount; }
