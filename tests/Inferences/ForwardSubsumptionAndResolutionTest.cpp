@@ -8,7 +8,14 @@
 
 #include "Kernel/Clause.hpp"
 #include "Kernel/Term.hpp"
+#include "Runtime/Environment.hpp"
+#include "Shell/Statistics.hpp"
+#include "Support/FreshSignature.hpp"
 #include "Support/GeneratingRuleFixture.hpp"
+#include "Support/NaiveSubsumptionResolution.hpp"
+#include "Support/RandomTerms.hpp"
+#include "Support/SubsumptionOracle.hpp"
+#include "Support/TestSaturationAlgorithm.hpp"
 
 using namespace Kernel;
 using Inferences::ForwardSubsumptionAndResolution;
@@ -169,6 +176,88 @@ TEST_F(ForwardSubsumptionAndResolutionTest, ClashingColoursAreSkipped)
       EXPECT_EQ(c.replacement ? c.replacement : "", o.replacement);
     }
   }
+}
+
+class ForwardSubsumptionAgainstNaiveTest : public TestSupport::FreshSignature {};
+
+// Over random kept sets and new clauses: D is deleted exactly when a kept
+// clause subsumes it, and otherwise, with resolution on, replaced exactly
+// when a kept clause resolves it, by D minus a literal the named premise
+// resolves.
+TEST_F(ForwardSubsumptionAgainstNaiveTest, AgreesWithTheNaiveTests)
+{
+  Shell::Statistics saved = *Lib::env.statistics;
+  *Lib::env.statistics = Shell::Statistics();
+  for (uint32_t seed = 1; seed <= 4; seed++) {
+    TestSupport::RandomTerms rt(seed, 2, 1);
+    rt.shape().variablesPerSort = 2;
+    rt.shape().equalityPercent = 35;
+    for (bool resolution : {false, true}) {
+      TestSupport::TestSaturationAlgorithm alg;
+      ForwardSubsumptionAndResolution fw(resolution);
+      fw.attach(&alg);
+      std::vector<Clause*> stored;
+      for (unsigned step = 0; step < 200; step++) {
+        if (step % 2 == 0) {
+          Clause* c = rt.clause(1 + rt.pick(rt.chance(50) ? 2 : 4), 1, rt.chance(15));
+          alg.simplifying.add(c);
+          stored.push_back(c);
+          continue;
+        }
+        for (unsigned kind = 0; kind < 3; kind++) {
+          Clause* d = TestSupport::SubsumptionOracle::randomQuery(rt, stored, kind);
+          if (d->length() == 0) {
+            continue;
+          }
+          bool sub = false;
+          bool res = false;
+          for (Clause* c : stored) {
+            sub = sub || TestSupport::SubsumptionOracle::subsumes(c, d);
+            for (unsigned pos = 0; pos < d->length() && !res; pos++) {
+              res = TestSupport::naiveResolves(c, d, pos);
+            }
+          }
+          std::string ctx = "seed " + std::to_string(seed) + " step " + std::to_string(step) + " clause " +
+                            d->toString().c_str() + (resolution ? " with resolution" : "");
+          Clause* replacement = nullptr;
+          Inferences::ClauseIterator premises;
+          bool got = fw.perform(d, replacement, premises);
+          ASSERT_EQ(sub || (resolution && res), got) << ctx;
+          if (!got) {
+            continue;
+          }
+          ASSERT_TRUE(premises.hasNext()) << ctx;
+          Clause* premise = premises.next();
+          EXPECT_FALSE(premises.hasNext()) << ctx;
+          if (!replacement) {
+            EXPECT_TRUE(TestSupport::SubsumptionOracle::subsumes(premise, d)) << ctx;
+            continue;
+          }
+          EXPECT_FALSE(sub) << ctx;
+          bool confirmed = false;
+          for (unsigned pos = 0; pos < d->length() && !confirmed; pos++) {
+            if (replacement->length() + 1 != d->length() || !TestSupport::naiveResolves(premise, d, pos)) {
+              continue;
+            }
+            bool same = true;
+            for (unsigned i = 0, k = 0; i < d->length(); i++) {
+              if (i != pos) {
+                same = same && (*replacement)[k++] == (*d)[i];
+              }
+            }
+            confirmed = same;
+          }
+          EXPECT_TRUE(confirmed) << ctx << " replaced by " << replacement->toString().c_str();
+          replacement->destroy();
+        }
+      }
+      fw.detach();
+    }
+  }
+  // the stream reaches both outcomes, so the agreement is not vacuous
+  EXPECT_GT(Lib::env.statistics->forwardSubsumptions, 0u);
+  EXPECT_GT(Lib::env.statistics->fwSubsumptionResolutions, 0u);
+  *Lib::env.statistics = saved;
 }
 
 } // namespace
