@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,7 +13,14 @@
 #include "Indexing/LiteralIndex.hpp"
 #include "Kernel/Clause.hpp"
 #include "Kernel/Term.hpp"
+#include "Runtime/Environment.hpp"
+#include "Shell/Statistics.hpp"
+#include "Support/FreshSignature.hpp"
 #include "Support/GeneratingRuleFixture.hpp"
+#include "Support/NaiveSubsumptionResolution.hpp"
+#include "Support/RandomTerms.hpp"
+#include "Support/SubsumptionOracle.hpp"
+#include "Support/TestSaturationAlgorithm.hpp"
 
 using namespace Kernel;
 using Inferences::BackwardSubsumptionResolution;
@@ -165,6 +173,89 @@ TEST_F(BackwardSubsumptionResolutionTest, ClashingColoursNeverMeet)
       EXPECT_EQ(2u, stats().bwSubsumptionResolutions);
     }
   }
+}
+
+class BackwardSubsumptionResolutionAgainstNaiveTest : public TestSupport::FreshSignature {};
+
+// Whether replacement is d without its literal at pos.
+bool dropsLiteral(Clause* d, unsigned pos, Clause* replacement)
+{
+  if (replacement->length() + 1 != d->length()) {
+    return false;
+  }
+  for (unsigned i = 0, k = 0; i < d->length(); i++) {
+    if (i != pos && (*replacement)[k++] != (*d)[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Over random kept sets, many of them instances of the premises with a
+// literal complemented: every record is one the naive test confirms, and
+// for unit premises the records are exactly the naive set.
+TEST_F(BackwardSubsumptionResolutionAgainstNaiveTest, EveryRecordIsConfirmed)
+{
+  Shell::Statistics saved = *Lib::env.statistics;
+  *Lib::env.statistics = Shell::Statistics();
+  unsigned records = 0;
+  unsigned nonUnitRecords = 0;
+  for (uint32_t seed = 1; seed <= 6; seed++) {
+    TestSupport::RandomTerms rt(seed, 2, 1);
+    rt.shape().variablesPerSort = 2;
+    rt.shape().equalityPercent = 35;
+    TestSupport::TestSaturationAlgorithm alg;
+    BackwardSubsumptionResolution bw(false);
+    bw.attach(&alg);
+    std::vector<Clause*> premises;
+    for (unsigned i = 0; i < 6; i++) {
+      premises.push_back(rt.clause(1 + rt.pick(i < 3 ? 1 : 3), 1, rt.chance(15)));
+    }
+    std::vector<Clause*> stored;
+    for (unsigned i = 0; i < 80; i++) {
+      Clause* c = rt.chance(40) ? rt.clause(1 + rt.pick(4), 1, rt.chance(15))
+                                : TestSupport::SubsumptionOracle::randomQuery(rt, premises, rt.pick(2) ? 1 : 0);
+      if (c->length() == 0) {
+        continue;
+      }
+      alg.simplifying.add(c);
+      stored.push_back(c);
+    }
+    for (Clause* p : premises) {
+      std::string ctx = "seed " + std::to_string(seed) + " premise " + p->toString().c_str();
+      Inferences::BwSimplificationRecordIterator it;
+      bw.perform(p, it);
+      std::set<Clause*> got;
+      while (it.hasNext()) {
+        Inferences::BwSimplificationRecord r = it.next();
+        records++;
+        nonUnitRecords += p->length() > 1 ? 1 : 0;
+        EXPECT_TRUE(got.insert(r.toRemove).second) << ctx;
+        bool confirmed = false;
+        for (unsigned pos = 0; pos < r.toRemove->length() && !confirmed; pos++) {
+          confirmed = dropsLiteral(r.toRemove, pos, r.replacement) && TestSupport::naiveResolves(p, r.toRemove, pos);
+        }
+        EXPECT_TRUE(confirmed) << ctx << " kept " << r.toRemove->toString().c_str() << " replaced by "
+                               << r.replacement->toString().c_str();
+        r.replacement->destroy();
+      }
+      if (p->length() != 1) {
+        continue;
+      }
+      for (Clause* d : stored) {
+        bool naive = false;
+        for (unsigned pos = 0; pos < d->length() && !naive; pos++) {
+          naive = TestSupport::naiveResolves(p, d, pos);
+        }
+        EXPECT_EQ(naive, got.count(d) == 1) << ctx << " kept " << d->toString().c_str();
+      }
+    }
+    bw.detach();
+  }
+  // the stream reaches records of both paths, so the agreement is not vacuous
+  EXPECT_GT(nonUnitRecords, 0u);
+  EXPECT_EQ(records, Lib::env.statistics->bwSubsumptionResolutions);
+  *Lib::env.statistics = saved;
 }
 
 } // namespace
