@@ -3,14 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Kernel/Clause.hpp"
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
+#include "Runtime/Exception.hpp"
+#include "Runtime/Int.hpp"
+#include "Runtime/Timer.hpp"
+#include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
 #include "Support/FreshSignature.hpp"
+#include "Support/FreshTables.hpp"
+#include "Support/HeldClockSignal.hpp"
 #include "Support/GeneratingRuleFixture.hpp"
 #include "Support/NaiveSubsumptionResolution.hpp"
 #include "Support/RandomTerms.hpp"
@@ -258,6 +265,83 @@ TEST_F(ForwardSubsumptionAgainstNaiveTest, AgreesWithTheNaiveTests)
   EXPECT_GT(Lib::env.statistics->forwardSubsumptions, 0u);
   EXPECT_GT(Lib::env.statistics->fwSubsumptionResolutions, 0u);
   *Lib::env.statistics = saved;
+}
+
+// The stopwatch put at a chosen time with the clock signal held back, as
+// the matcher's own tests do.
+class ForwardSubsumptionTimeLimitTest : public TestSupport::HeldClockSignal {
+protected:
+  void SetUp() override
+  {
+    HeldClockSignal::SetUp();
+    _tables.emplace();
+    _savedStats = *Lib::env.statistics;
+    _savedCounter = Lib::timer_sigalrm_counter;
+    _savedLimit = Lib::env.options->timeLimit();
+    Lib::env.timer->reset();
+    Lib::timer_sigalrm_counter = 0;
+    Lib::env.timer->start();
+  }
+  void TearDown() override
+  {
+    Lib::env.options->setTimeLimitInDeciseconds(_savedLimit);
+    Lib::timer_sigalrm_counter = _savedCounter;
+    Lib::env.timer->reset();
+    Lib::env.timer->start();
+    Lib::Timer::s_timeLimitEnforcement = true;
+    *Lib::env.statistics = _savedStats;
+    _tables.reset();
+    HeldClockSignal::TearDown();
+  }
+
+  std::optional<TestSupport::FreshTables> _tables;
+  Shell::Statistics _savedStats;
+  int _savedCounter = 0;
+  int _savedLimit = 0;
+};
+
+// Ten literals p(Xi) against nine p(ci): every literal has instances, but
+// the multiset match is a pigeonhole search far past the matcher's polling
+// interval. The limit passes out of perform, and the next calls, on the
+// work storage left by it, answer as ever.
+TEST_F(ForwardSubsumptionTimeLimitTest, NextCallAfterTheLimitStartsAfresh)
+{
+  unsigned p = Lib::env.signature->addPredicate("p", 1);
+  unsigned q = Lib::env.signature->addPredicate("q", 0);
+  std::vector<Literal*> base;
+  std::vector<Literal*> inst;
+  for (unsigned i = 0; i < 10; i++) {
+    base.push_back(Literal::create1(p, true, TermList(i, false)));
+  }
+  for (unsigned i = 0; i < 9; i++) {
+    vstring name = "c" + Lib::Int::toString(static_cast<int>(i));
+    inst.push_back(Literal::create1(p, true, TermList(Term::createConstant(name))));
+  }
+  inst.push_back(Literal::create(q, 0, true, false, nullptr));
+  Clause* pigeons = TestSupport::RandomTerms::clause(base);
+  Clause* d = TestSupport::RandomTerms::clause(inst);
+
+  TestSupport::TestSaturationAlgorithm alg;
+  ForwardSubsumptionAndResolution fw(true);
+  fw.attach(&alg);
+  alg.simplifying.add(pigeons);
+
+  Lib::env.options->setTimeLimitInDeciseconds(10);
+  Lib::timer_sigalrm_counter = 5000;
+  Clause* replacement = nullptr;
+  Inferences::ClauseIterator premises;
+  EXPECT_THROW(fw.perform(d, replacement, premises), Lib::TimeLimitExceededException);
+  EXPECT_EQ(nullptr, replacement);
+
+  Lib::env.options->setTimeLimitInDeciseconds(0);
+  EXPECT_FALSE(fw.perform(d, replacement, premises));
+  Clause* qUnit = TestSupport::RandomTerms::clause({inst.back()});
+  alg.simplifying.add(qUnit);
+  EXPECT_TRUE(fw.perform(d, replacement, premises));
+  ASSERT_TRUE(premises.hasNext());
+  EXPECT_EQ(qUnit, premises.next());
+  EXPECT_EQ(nullptr, replacement);
+  fw.detach();
 }
 
 } // namespace
