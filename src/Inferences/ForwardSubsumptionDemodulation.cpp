@@ -1,0 +1,269 @@
+/*
+ * Forward subsumption demodulation: the side-premise loop (visit marks,
+ * length and colour tests), the alternatives of D's literals in C, the
+ * bounded walk over the matcher's matches, and for one match the choice
+ * of the subterm to rewrite with its redundancy test.
+ */
+#include "Inferences/ForwardSubsumptionDemodulation.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "Indexing/IndexManager.hpp"
+#include "Indexing/LiteralIndex.hpp"
+#include "Inferences/SubsumptionDemodulationHelper.hpp"
+#include "Kernel/Clause.hpp"
+#include "Kernel/EqHelper.hpp"
+#include "Kernel/Inference.hpp"
+#include "Kernel/InferenceRule.hpp"
+#include "Kernel/MLMatcherSD.hpp"
+#include "Kernel/MatchingUtils.hpp"
+#include "Kernel/Ordering.hpp"
+#include "Kernel/SortHelper.hpp"
+#include "Kernel/TermIterators.hpp"
+#include "Runtime/DHSet.hpp"
+#include "Runtime/Environment.hpp"
+#include "Runtime/Metaiterators.hpp"
+#include "Runtime/Stack.hpp"
+#include "Runtime/TimeCounter.hpp"
+#include "Saturation/SaturationAlgorithm.hpp"
+#include "Shell/Options.hpp"
+#include "Shell/Statistics.hpp"
+
+namespace Inferences {
+
+using namespace Kernel;
+using Lib::env;
+
+namespace {
+
+using AltList = Lib::List<Literal*>;
+
+// Frees the list cells of the alternatives on every way out of one side
+// premise, a time limit raised inside the matcher included.
+struct AltsGuard {
+  explicit AltsGuard(std::vector<AltList*>& alts) : alts(alts) {}
+  ~AltsGuard()
+  {
+    for (AltList*& l : alts) {
+      AltList::destroy(l);
+      l = nullptr;
+    }
+  }
+  std::vector<AltList*>& alts;
+};
+
+// The literals of cl that may be instances of b: those of b's header and at
+// least b's weight, by ascending weight, ties in clause order.
+void candidatesFor(Literal* b, Clause* cl, Lib::Stack<Literal*>& out)
+{
+  out.reset();
+  for (unsigned i = 0; i < cl->length(); i++) {
+    Literal* e = (*cl)[i];
+    if (e->header() == b->header() && e->weight() >= b->weight()) {
+      out.push(e);
+    }
+  }
+  std::stable_sort(out.begin(), out.end(), [](Literal* x, Literal* y) { return x->weight() < y->weight(); });
+}
+
+// A1-A3: false when some literal of D other than one positive equality,
+// with every literal before it placed, has no alternative.
+bool buildAlternatives(Clause* side, Clause* cl, std::vector<AltList*>& alts)
+{
+  // Process-wide, emptied per literal (not reentrant).
+  static Lib::Stack<Literal*> candidates;
+  alts.assign(side->length(), nullptr);
+  bool allBefore = true;
+  for (unsigned j = 0; j < side->length(); j++) {
+    Literal* b = (*side)[j];
+    candidatesFor(b, cl, candidates);
+    for (Literal* e : candidates) {
+      if (MatchingUtils::match(b, e, false)) {
+        AltList::push(e, alts[j]);
+      }
+    }
+    if (alts[j] == nullptr) {
+      if (!(b->isEquality() && b->isPositive()) || !allBefore) {
+        return false;
+      }
+      allBefore = false;
+    }
+  }
+  return true;
+}
+
+bool colorsClash(Clause* a, Clause* b)
+{
+  return (static_cast<unsigned>(a->getColor()) | static_cast<unsigned>(b->getColor())) == 3;
+}
+
+} // namespace
+
+ForwardSubsumptionDemodulation::~ForwardSubsumptionDemodulation()
+{
+  _index = nullptr;
+  if (_indexManager) {
+    _indexManager->release(Indexing::FSD_LITERAL_INDEX);
+  }
+}
+
+void ForwardSubsumptionDemodulation::attach(Saturation::SaturationAlgorithm* salg)
+{
+  ForwardSimplificationEngine::attach(salg);
+  _indexManager = salg->getIndexManager();
+  _index = static_cast<Indexing::LiteralIndex*>(_indexManager->request(Indexing::FSD_LITERAL_INDEX));
+}
+
+void ForwardSubsumptionDemodulation::detach()
+{
+  _index = nullptr;
+  if (_indexManager) {
+    _indexManager->release(Indexing::FSD_LITERAL_INDEX);
+    _indexManager = nullptr;
+  }
+  ForwardSimplificationEngine::detach();
+}
+
+bool ForwardSubsumptionDemodulation::perform(Clause* cl, Clause*& replacement, ClauseIterator& premises)
+{
+  Lib::TimeCounter tc(Lib::TC_FORWARD_SUBSUMPTION_DEMODULATION);
+
+  // Process-wide work storage, kept between calls and emptied at each use
+  // so that warm calls allocate little (not reentrant).
+  static std::vector<AltList*> alts;
+  static MLMatcherSD matcher;
+  static std::vector<bool> isMatched;
+  static OverlayBinder binder;
+  static Lib::Stack<TermList> lhsVector;
+  static Lib::DHSet<TermList> attempted;
+
+  Clause::advanceAuxTimestamp();
+  const Ordering& ordering = _salg->getOrdering();
+  const unsigned offset = cl->maxVar() + 1;
+  const unsigned clen = cl->length();
+
+  // R1-R9 for the current match; true when it gives a result.
+  auto rewrite = [&](Clause* side) -> bool {
+    Literal* eq = matcher.getEqualityForDemodulation();
+    if (!eq) {
+      premises = Lib::pvi(Lib::getSingletonIterator(side));
+      env.statistics->forwardSubsumptions++;
+      return true;
+    }
+    unsigned eqSort = SortHelper::getEqualityArgumentSort(eq);
+    Ordering::Result order = ordering.getEqualityArgumentOrder(eq);
+    matcher.getMatchedAltsBitmap(isMatched);
+    binder.clear();
+    matcher.getBindings(binder.base());
+    SDHelper::collectLeftHandSides(eq, order, binder, offset, lhsVector);
+    if (lhsVector.isEmpty()) {
+      return false;
+    }
+    attempted.reset();
+    for (unsigned i = 0; i < clen; i++) {
+      if (isMatched[i]) {
+        continue;
+      }
+      Literal* dlit = (*cl)[i];
+      NonVariableIterator nvi(dlit);
+      while (nvi.hasNext()) {
+        TermList t = nvi.next();
+        if (!attempted.insert(t)) {
+          nvi.right();
+          continue;
+        }
+        if (SortHelper::getTermSort(t, dlit) != eqSort) {
+          continue;
+        }
+        for (TermList lhs : lhsVector) {
+          TermList rhs = EqHelper::getOtherEqualitySide(eq, lhs);
+          TermList rhsSigma;
+          if (!SDHelper::matchAndInstantiate(lhs, rhs, t, binder, order, ordering, rhsSigma)) {
+            continue;
+          }
+          // R7: a rewrite at the top of an equality needs a reason to be
+          // smaller than the original
+          if (dlit->isEquality() && (t == *dlit->nthArgument(0) || t == *dlit->nthArgument(1))) {
+            TermList u = EqHelper::getOtherEqualitySide(dlit, t);
+            if (u == rhsSigma) {
+              // R8: dlit is t = rhsSigma or its negation
+              premises = Lib::pvi(Lib::getSingletonIterator(side));
+              if (dlit->isPositive()) {
+                env.statistics->forwardSubsumptions++;
+              } else {
+                replacement = SDHelper::generateSubsumptionResolutionClause(cl, dlit, side);
+                env.statistics->fwSubsumptionResolutions++;
+              }
+              return true;
+            }
+            if (ordering.compare(rhsSigma, u) != Ordering::LESS) {
+              Literal* e = Literal::createEquality(true, t, rhsSigma, eqSort);
+              bool smallerFound = false;
+              for (unsigned k = 0; k < clen && !smallerFound; k++) {
+                smallerFound = k != i && !isMatched[k] && ordering.compare(e, (*cl)[k]) == Ordering::LESS;
+              }
+              if (!smallerFound) {
+                continue;
+              }
+            }
+          }
+          // R9
+          Literal* newLit = EqHelper::replace(dlit, t, rhsSigma);
+          premises = Lib::pvi(Lib::getSingletonIterator(side));
+          if (newLit->isEquality() && newLit->isPositive() && *newLit->nthArgument(0) == *newLit->nthArgument(1)) {
+            env.statistics->fwSubsumptionDemodulationsToEqTaut++;
+            return true;
+          }
+          Clause* res = new (clen)
+              Clause(clen, SimplifyingInference2(InferenceRule::FORWARD_SUBSUMPTION_DEMODULATION, cl, side));
+          for (unsigned k = 0; k < clen; k++) {
+            (*res)[k] = k == i ? newLit : (*cl)[k];
+          }
+          env.statistics->fwSubsumptionDemodulations++;
+          replacement = res;
+          return true;
+        }
+      }
+    }
+    return false;
+  };
+
+  for (unsigned li = 0; li < clen; li++) {
+    Indexing::LiteralIndex::ResultIterator rit = _index->getGeneralizations((*cl)[li], false, false);
+    while (rit.hasNext()) {
+      Clause* side = rit.next().clause;
+      if (side->hasAux()) {
+        continue;
+      }
+      side->setAux(nullptr);
+      if (side->length() > clen || colorsClash(side, cl)) {
+        continue;
+      }
+      AltsGuard guard(alts);
+      if (!buildAlternatives(side, cl, alts)) {
+        continue;
+      }
+      matcher.init(side->literals(), side->length(), cl, alts.data());
+      // Read once per process, at the first match step any call reaches;
+      // 0 means no bound.
+      static const unsigned maxMatches = [this] {
+        unsigned v = getOptions().forwardSubsumptionDemodulationMaxMatches();
+        return v == 0 ? UINT_MAX : v;
+      }();
+      unsigned examined = 0;
+      while (matcher.nextMatch()) {
+        if (rewrite(side)) {
+          return true;
+        }
+        if (++examined >= maxMatches) {
+          break;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+} // namespace Inferences
