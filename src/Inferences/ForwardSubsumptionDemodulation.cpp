@@ -6,19 +6,18 @@
  */
 #include "Inferences/ForwardSubsumptionDemodulation.hpp"
 
-#include <algorithm>
 #include <climits>
 #include <vector>
 
 #include "Indexing/IndexManager.hpp"
 #include "Indexing/LiteralIndex.hpp"
+#include "Indexing/LiteralMiniIndex.hpp"
 #include "Inferences/SubsumptionDemodulationHelper.hpp"
 #include "Kernel/Clause.hpp"
 #include "Kernel/EqHelper.hpp"
 #include "Kernel/Inference.hpp"
 #include "Kernel/InferenceRule.hpp"
 #include "Kernel/MLMatcherSD.hpp"
-#include "Kernel/MatchingUtils.hpp"
 #include "Kernel/Ordering.hpp"
 #include "Kernel/SortHelper.hpp"
 #include "Kernel/TermIterators.hpp"
@@ -54,33 +53,19 @@ struct AltsGuard {
   std::vector<AltList*>& alts;
 };
 
-// The literals of cl that may be instances of b: those of b's header and at
-// least b's weight, by ascending weight, ties in clause order.
-void candidatesFor(Literal* b, Clause* cl, Lib::Stack<Literal*>& out)
-{
-  out.reset();
-  for (unsigned i = 0; i < cl->length(); i++) {
-    Literal* e = (*cl)[i];
-    if (e->header() == b->header() && e->weight() >= b->weight()) {
-      out.push(e);
-    }
-  }
-  std::stable_sort(out.begin(), out.end(), [](Literal* x, Literal* y) { return x->weight() < y->weight(); });
-}
-
 // A1-A3: false when some literal of D other than one positive equality,
 // with every literal before it placed, has no alternative.
-bool buildAlternatives(Clause* side, Clause* cl, std::vector<AltList*>& alts)
+bool buildAlternatives(Clause* side, const Indexing::LiteralMiniIndex& miniIndex, std::vector<AltList*>& alts)
 {
-  // Process-wide, emptied per literal (not reentrant).
-  static Lib::Stack<Literal*> candidates;
   alts.assign(side->length(), nullptr);
   bool allBefore = true;
   for (unsigned j = 0; j < side->length(); j++) {
     Literal* b = (*side)[j];
-    candidatesFor(b, cl, candidates);
-    for (Literal* e : candidates) {
-      if (MatchingUtils::match(b, e, false)) {
+    // pushing to the front leaves the heaviest accepted literal first
+    Indexing::LiteralMiniIndex::CandidateIterator candidates(miniIndex, b);
+    while (candidates.hasNext()) {
+      Literal* e = candidates.next();
+      if (Indexing::LiteralMiniIndex::isInstance(b, e)) {
         AltList::push(e, alts[j]);
       }
     }
@@ -140,6 +125,7 @@ bool ForwardSubsumptionDemodulation::perform(Clause* cl, Clause*& replacement, C
   static Lib::DHSet<TermList> attempted;
 
   Clause::advanceAuxTimestamp();
+  Indexing::LiteralMiniIndex miniIndex(cl);
   const Ordering& ordering = _salg->getOrdering();
   const unsigned offset = cl->maxVar() + 1;
   const unsigned clen = cl->length();
@@ -242,7 +228,7 @@ bool ForwardSubsumptionDemodulation::perform(Clause* cl, Clause*& replacement, C
         continue;
       }
       AltsGuard guard(alts);
-      if (!buildAlternatives(side, cl, alts)) {
+      if (!buildAlternatives(side, miniIndex, alts)) {
         continue;
       }
       matcher.init(side->literals(), side->length(), cl, alts.data());
