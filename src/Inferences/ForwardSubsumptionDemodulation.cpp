@@ -14,17 +14,11 @@
 #include "Indexing/LiteralMiniIndex.hpp"
 #include "Inferences/SubsumptionDemodulationHelper.hpp"
 #include "Kernel/Clause.hpp"
-#include "Kernel/EqHelper.hpp"
-#include "Kernel/Inference.hpp"
 #include "Kernel/InferenceRule.hpp"
 #include "Kernel/MLMatcherSD.hpp"
 #include "Kernel/Ordering.hpp"
-#include "Kernel/SortHelper.hpp"
-#include "Kernel/TermIterators.hpp"
-#include "Runtime/DHSet.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Metaiterators.hpp"
-#include "Runtime/Stack.hpp"
 #include "Runtime/TimeCounter.hpp"
 #include "Saturation/SaturationAlgorithm.hpp"
 #include "Shell/Options.hpp"
@@ -119,102 +113,12 @@ bool ForwardSubsumptionDemodulation::perform(Clause* cl, Clause*& replacement, C
   // so that warm calls allocate little (not reentrant).
   static std::vector<AltList*> alts;
   static MLMatcherSD matcher;
-  static std::vector<bool> isMatched;
-  static OverlayBinder binder;
-  static Lib::Stack<TermList> lhsVector;
-  static Lib::DHSet<TermList> attempted;
+  static SDHelper::RewriteWork work;
 
   Clause::advanceAuxTimestamp();
   Indexing::LiteralMiniIndex miniIndex(cl);
   const Ordering& ordering = _salg->getOrdering();
-  const unsigned offset = cl->maxVar() + 1;
   const unsigned clen = cl->length();
-
-  // R1-R9 for the current match; true when it gives a result.
-  auto rewrite = [&](Clause* side) -> bool {
-    Literal* eq = matcher.getEqualityForDemodulation();
-    if (!eq) {
-      premises = Lib::pvi(Lib::getSingletonIterator(side));
-      env.statistics->forwardSubsumptions++;
-      return true;
-    }
-    unsigned eqSort = SortHelper::getEqualityArgumentSort(eq);
-    Ordering::Result order = ordering.getEqualityArgumentOrder(eq);
-    matcher.getMatchedAltsBitmap(isMatched);
-    binder.clear();
-    matcher.getBindings(binder.base());
-    SDHelper::collectLeftHandSides(eq, order, binder, offset, lhsVector);
-    if (lhsVector.isEmpty()) {
-      return false;
-    }
-    attempted.reset();
-    for (unsigned i = 0; i < clen; i++) {
-      if (isMatched[i]) {
-        continue;
-      }
-      Literal* dlit = (*cl)[i];
-      NonVariableIterator nvi(dlit);
-      while (nvi.hasNext()) {
-        TermList t = nvi.next();
-        if (!attempted.insert(t)) {
-          nvi.right();
-          continue;
-        }
-        if (SortHelper::getTermSort(t, dlit) != eqSort) {
-          continue;
-        }
-        for (TermList lhs : lhsVector) {
-          TermList rhs = EqHelper::getOtherEqualitySide(eq, lhs);
-          TermList rhsSigma;
-          if (!SDHelper::matchAndInstantiate(lhs, rhs, t, binder, order, ordering, rhsSigma)) {
-            continue;
-          }
-          // R7: a rewrite at the top of an equality needs a reason to be
-          // smaller than the original
-          if (dlit->isEquality() && (t == *dlit->nthArgument(0) || t == *dlit->nthArgument(1))) {
-            TermList u = EqHelper::getOtherEqualitySide(dlit, t);
-            if (u == rhsSigma) {
-              // R8: dlit is t = rhsSigma or its negation
-              premises = Lib::pvi(Lib::getSingletonIterator(side));
-              if (dlit->isPositive()) {
-                env.statistics->forwardSubsumptions++;
-              } else {
-                replacement = SDHelper::generateSubsumptionResolutionClause(cl, dlit, side);
-                env.statistics->fwSubsumptionResolutions++;
-              }
-              return true;
-            }
-            if (ordering.compare(rhsSigma, u) != Ordering::LESS) {
-              Literal* e = Literal::createEquality(true, t, rhsSigma, eqSort);
-              bool smallerFound = false;
-              for (unsigned k = 0; k < clen && !smallerFound; k++) {
-                smallerFound = k != i && !isMatched[k] && ordering.compare(e, (*cl)[k]) == Ordering::LESS;
-              }
-              if (!smallerFound) {
-                continue;
-              }
-            }
-          }
-          // R9
-          Literal* newLit = EqHelper::replace(dlit, t, rhsSigma);
-          premises = Lib::pvi(Lib::getSingletonIterator(side));
-          if (newLit->isEquality() && newLit->isPositive() && *newLit->nthArgument(0) == *newLit->nthArgument(1)) {
-            env.statistics->fwSubsumptionDemodulationsToEqTaut++;
-            return true;
-          }
-          Clause* res = new (clen)
-              Clause(clen, SimplifyingInference2(InferenceRule::FORWARD_SUBSUMPTION_DEMODULATION, cl, side));
-          for (unsigned k = 0; k < clen; k++) {
-            (*res)[k] = k == i ? newLit : (*cl)[k];
-          }
-          env.statistics->fwSubsumptionDemodulations++;
-          replacement = res;
-          return true;
-        }
-      }
-    }
-    return false;
-  };
 
   for (unsigned li = 0; li < clen; li++) {
     Indexing::LiteralIndex::ResultIterator rit = _index->getGeneralizations((*cl)[li], false, false);
@@ -240,7 +144,25 @@ bool ForwardSubsumptionDemodulation::perform(Clause* cl, Clause*& replacement, C
       }();
       unsigned examined = 0;
       while (matcher.nextMatch()) {
-        if (rewrite(side)) {
+        switch (SDHelper::rewriteMatch(matcher, cl, side, ordering, InferenceRule::FORWARD_SUBSUMPTION_DEMODULATION,
+                                       work, replacement)) {
+        case SDHelper::Outcome::NONE:
+          break;
+        case SDHelper::Outcome::SUBSUMED:
+          env.statistics->forwardSubsumptions++;
+          premises = Lib::pvi(Lib::getSingletonIterator(side));
+          return true;
+        case SDHelper::Outcome::RESOLVED:
+          env.statistics->fwSubsumptionResolutions++;
+          premises = Lib::pvi(Lib::getSingletonIterator(side));
+          return true;
+        case SDHelper::Outcome::TAUTOLOGY:
+          env.statistics->fwSubsumptionDemodulationsToEqTaut++;
+          premises = Lib::pvi(Lib::getSingletonIterator(side));
+          return true;
+        case SDHelper::Outcome::REWRITTEN:
+          env.statistics->fwSubsumptionDemodulations++;
+          premises = Lib::pvi(Lib::getSingletonIterator(side));
           return true;
         }
         if (++examined >= maxMatches) {

@@ -6,13 +6,15 @@
 #include "Inferences/SubsumptionDemodulationHelper.hpp"
 
 #include "Kernel/Clause.hpp"
+#include "Kernel/EqHelper.hpp"
 #include "Kernel/Inference.hpp"
 #include "Kernel/InferenceRule.hpp"
+#include "Kernel/MLMatcherSD.hpp"
 #include "Kernel/MatchingUtils.hpp"
+#include "Kernel/SortHelper.hpp"
 #include "Kernel/SubstHelper.hpp"
 #include "Kernel/TermIterators.hpp"
 #include "Runtime/DHSet.hpp"
-#include "Runtime/Environment.hpp"
 
 namespace Inferences {
 
@@ -134,6 +136,88 @@ Clause* SDHelper::generateSubsumptionResolutionClause(Clause* cl, Literal* lit, 
     }
   }
   return res;
+}
+
+
+SDHelper::Outcome SDHelper::rewriteMatch(MLMatcherSD& matcher, Clause* cl, Clause* side, const Ordering& ordering,
+                                         InferenceRule rule, RewriteWork& work, Clause*& replacement)
+{
+  const unsigned offset = cl->maxVar() + 1;
+  const unsigned clen = cl->length();
+  Literal* eq = matcher.getEqualityForDemodulation();
+  if (!eq) {
+    return Outcome::SUBSUMED;
+  }
+  unsigned eqSort = SortHelper::getEqualityArgumentSort(eq);
+  Ordering::Result order = ordering.getEqualityArgumentOrder(eq);
+  matcher.getMatchedAltsBitmap(work.isMatched);
+  work.binder.clear();
+  matcher.getBindings(work.binder.base());
+  collectLeftHandSides(eq, order, work.binder, offset, work.lhsVector);
+  if (work.lhsVector.isEmpty()) {
+    return Outcome::NONE;
+  }
+  work.attempted.reset();
+  for (unsigned i = 0; i < clen; i++) {
+    if (work.isMatched[i]) {
+      continue;
+    }
+    Literal* dlit = (*cl)[i];
+    NonVariableIterator nvi(dlit);
+    while (nvi.hasNext()) {
+      TermList t = nvi.next();
+      if (!work.attempted.insert(t)) {
+        nvi.right();
+        continue;
+      }
+      if (SortHelper::getTermSort(t, dlit) != eqSort) {
+        continue;
+      }
+      for (TermList lhs : work.lhsVector) {
+        TermList rhs = EqHelper::getOtherEqualitySide(eq, lhs);
+        TermList rhsSigma;
+        if (!matchAndInstantiate(lhs, rhs, t, work.binder, order, ordering, rhsSigma)) {
+          continue;
+        }
+        // R7: a rewrite at the top of an equality needs a reason to be
+        // smaller than the original
+        if (dlit->isEquality() && (t == *dlit->nthArgument(0) || t == *dlit->nthArgument(1))) {
+          TermList u = EqHelper::getOtherEqualitySide(dlit, t);
+          if (u == rhsSigma) {
+            // R8: dlit is t = rhsSigma or its negation
+                          if (dlit->isPositive()) {
+              return Outcome::SUBSUMED;
+            }
+            replacement = generateSubsumptionResolutionClause(cl, dlit, side);
+            return Outcome::RESOLVED;
+          }
+          if (ordering.compare(rhsSigma, u) != Ordering::LESS) {
+            Literal* e = Literal::createEquality(true, t, rhsSigma, eqSort);
+            bool smallerFound = false;
+            for (unsigned k = 0; k < clen && !smallerFound; k++) {
+              smallerFound = k != i && !work.isMatched[k] && ordering.compare(e, (*cl)[k]) == Ordering::LESS;
+            }
+            if (!smallerFound) {
+              continue;
+            }
+          }
+        }
+        // R9
+        Literal* newLit = EqHelper::replace(dlit, t, rhsSigma);
+                  if (newLit->isEquality() && newLit->isPositive() && *newLit->nthArgument(0) == *newLit->nthArgument(1)) {
+          return Outcome::TAUTOLOGY;
+        }
+        Clause* res = new (clen)
+            Clause(clen, SimplifyingInference2(rule, cl, side));
+        for (unsigned k = 0; k < clen; k++) {
+          (*res)[k] = k == i ? newLit : (*cl)[k];
+        }
+        replacement = res;
+        return Outcome::REWRITTEN;
+      }
+    }
+  }
+  return Outcome::NONE;
 }
 
 } // namespace Inferences

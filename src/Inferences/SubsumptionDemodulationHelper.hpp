@@ -8,19 +8,25 @@
  * subterm of C (the overlay), so that every subterm tried starts from the
  * same base without copying it. Before any subterm is tried, the sides
  * that may serve as left-hand side are chosen so that matching one binds
- * every variable of the other.
+ * every variable of the other. rewriteMatch is the per-match work that
+ * both directions share; they differ only in counters and rule.
  */
 #ifndef INFERENCES_SUBSUMPTIONDEMODULATIONHELPER_HPP
 #define INFERENCES_SUBSUMPTIONDEMODULATIONHELPER_HPP
 
+#include <vector>
+
+#include "Kernel/InferenceRule.hpp"
 #include "Kernel/Ordering.hpp"
 #include "Kernel/Term.hpp"
 #include "Runtime/DHMap.hpp"
+#include "Runtime/DHSet.hpp"
 #include "Runtime/Stack.hpp"
 
 namespace Kernel {
 class Clause;
-}
+class MLMatcherSD;
+} // namespace Kernel
 
 namespace Inferences {
 
@@ -103,6 +109,28 @@ bool termContainsAllVariablesOfOtherUnderSubst(Kernel::TermList t, Kernel::TermL
 
 class SDHelper {
 public:
+  // What one match of the side premise into C gives.
+  enum class Outcome {
+    NONE,        // nothing: try the next match
+    SUBSUMED,    // C deleted, the side premise subsumes it
+    RESOLVED,    // replaced by C without a literal (subsumption resolution)
+    TAUTOLOGY,   // C deleted, the rewrite gave a positive trivial equality
+    REWRITTEN    // replaced by the rewritten clause
+  };
+  // The storage of rewriteMatch; each engine keeps one for the process.
+  struct RewriteWork {
+    std::vector<bool> isMatched;
+    OverlayBinder binder;
+    Lib::Stack<Kernel::TermList> lhsVector;
+    Lib::DHSet<Kernel::TermList> attempted; // subterms of C tried in this match
+  };
+  // For the match matcher stands on: the first subterm of an unmatched
+  // literal of cl that a left-hand side rewrites, with the redundancy
+  // test; a REWRITTEN clause has the given rule and premises cl, side.
+  static Outcome rewriteMatch(Kernel::MLMatcherSD& matcher, Kernel::Clause* cl, Kernel::Clause* side,
+                              const Kernel::Ordering& ordering, Kernel::InferenceRule rule, RewriteWork& work,
+                              Kernel::Clause*& replacement);
+
   // The sides of eq (of the given argument order) that may be the
   // left-hand side, first side first; the binder holds its base only.
   static void collectLeftHandSides(Kernel::Literal* eq, Kernel::Ordering::Result order, const OverlayBinder& binder,
