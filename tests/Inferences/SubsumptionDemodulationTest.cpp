@@ -3,11 +3,13 @@
 // conclusion with a repeated literal, and forward subsumption
 // demodulation on worked-out side premises (result, premises, rule and
 // counters).
+#include "Inferences/BackwardSubsumptionDemodulation.hpp"
 #include "Inferences/ForwardSubsumptionDemodulation.hpp"
 #include "Inferences/SubsumptionDemodulationHelper.hpp"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -196,8 +198,10 @@ protected:
   }
   void TearDown() override
   {
-    _engine->detach();
-    _engine.reset();
+    if (_engine) {
+      _engine->detach();
+      _engine.reset();
+    }
     for (Clause* c : _kept) {
       _alg->simplifying.remove(c);
     }
@@ -318,6 +322,67 @@ TEST_F(ForwardSDTest, WorkedOutSidePremises)
     EXPECT_EQ(r.demodsToTaut, env.statistics->fwSubsumptionDemodulationsToEqTaut);
     EXPECT_EQ(r.subsumptions, env.statistics->forwardSubsumptions);
     EXPECT_EQ(r.resolutions, env.statistics->fwSubsumptionResolutions);
+  }
+}
+
+
+// Backward subsumption demodulation: one side premise against a kept set;
+// each kept clause maps to the text of its replacement, "deleted" or
+// "kept" (no record).
+TEST_F(ForwardSDTest, BackwardRecordsOverAKeptSet)
+{
+  _engine->detach();
+  _engine.reset();
+  Inferences::BackwardSubsumptionDemodulation bsd;
+  bsd.attach(_alg.get());
+  order("g(X0)", "f(X0)", Ordering::LESS);
+  const std::vector<std::pair<const char*, const char*>> rows = {
+      {"p(a) | q(f(a))", "p(a) | q(g(a))"},
+      {"p(a) | f(a) != g(a)", "p(a)"},
+      {"p(a) | f(a) = g(a) | q(b)", "deleted"},
+      {"p(a) | q(b)", "kept"},
+      {"q(f(a))", "kept"}, // fewer literals than the side premise
+      {"p(a) | h(f(a)) = h(g(a))", "deleted"},
+  };
+  std::map<Clause*, std::string> expected;
+  for (auto& r : rows) {
+    expected[keep(r.first)] = r.second;
+  }
+  Clause* side = make("p(X0) | f(X0) = g(X0)");
+  Inferences::BwSimplificationRecordIterator records;
+  bsd.perform(side, records);
+  std::map<Clause*, std::string> got;
+  for (auto& e : expected) {
+    got[e.first] = "kept";
+  }
+  while (records.hasNext()) {
+    Inferences::BwSimplificationRecord rec = records.next();
+    ASSERT_EQ("kept", got[rec.toRemove]) << "reported twice";
+    if (rec.replacement) {
+      _results.push_back(rec.replacement);
+      got[rec.toRemove] = textOf(rec.replacement);
+      EXPECT_EQ(textOf(rec.replacement) == "p(a)" ? InferenceRule::SUBSUMPTION_RESOLUTION
+                                                  : InferenceRule::BACKWARD_SUBSUMPTION_DEMODULATION,
+                rec.replacement->inference().rule());
+    } else {
+      got[rec.toRemove] = "deleted";
+    }
+  }
+  for (auto& e : expected) {
+    EXPECT_EQ(e.second, got[e.first]) << textOf(e.first);
+  }
+  EXPECT_EQ(1u, env.statistics->bwSubsumptionDemodulations);
+  EXPECT_EQ(1u, env.statistics->bwSubsumptionDemodulationsToEqTaut);
+  EXPECT_EQ(1u, env.statistics->backwardSubsumptions);
+  EXPECT_EQ(1u, env.statistics->bwSubsumptionResolutions);
+  bsd.detach();
+
+  // a unit premise and a premise without a positive equality give nothing
+  for (const char* text : {"f(X0) = g(X0)", "p(X0) | q(X0)"}) {
+    bsd.attach(_alg.get());
+    bsd.perform(make(text), records);
+    EXPECT_FALSE(records.hasNext()) << text;
+    bsd.detach();
   }
 }
 
