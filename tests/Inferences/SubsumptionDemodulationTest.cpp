@@ -20,7 +20,9 @@
 #include "Kernel/InferenceRule.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Stack.hpp"
+#include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
+#include "Support/FreshProcess.hpp"
 #include "Support/TermText.hpp"
 #include "Support/TestSaturationAlgorithm.hpp"
 #include "Support/UnitFixture.hpp"
@@ -282,6 +284,8 @@ TEST_F(ForwardSDTest, WorkedOutSidePremises)
        {{"g(X0)", "f(X0)"}}, false, nullptr, 0, 0, 0, 0},
       {"side premise longer than C", "p(X0) | p(X1) | f(X0) = g(X0)", "p(a) | q(f(a))", {{"g(X0)", "f(X0)"}}, false,
        nullptr, 0, 0, 0, 0},
+      {"a repeated literal: only the first copy is rewritten", "p(X0) | f(X0) = g(X0)", "p(a) | q(f(a)) | q(f(a))",
+       {{"g(X0)", "f(X0)"}}, true, "p(a) | q(g(a)) | q(f(a))", 1, 0, 0, 0},
       {"empty clause", "p(X0) | f(X0) = g(X0)", "", {{"g(X0)", "f(X0)"}}, false, nullptr, 0, 0, 0, 0},
   };
   for (const ForwardRow& r : rows) {
@@ -384,6 +388,31 @@ TEST_F(ForwardSDTest, BackwardRecordsOverAKeptSet)
     EXPECT_FALSE(records.hasNext()) << text;
     bsd.detach();
   }
+}
+
+
+// The bound is read once per process. Two clauses differ only in which of
+// two matches of p(X0) could rewrite; the matcher tries them in the same
+// order for both, so with bound 1 exactly one is rewritten.
+TEST_F(ForwardSDTest, MaxMatchesBoundsTheMatchesPerSidePremise)
+{
+  TestSupport::inFreshProcess([&] {
+    env.options->set(vstring("forward_subsumption_demodulation_max_matches"), vstring("1"));
+    TearDown();
+    SetUp();
+    order("g(X0)", "f(X0)", Ordering::LESS);
+    keep("p(X0) | f(X0) = g(X0)");
+    unsigned rewritten = 0;
+    for (const char* text : {"p(a) | p(b) | q(f(b))", "p(a) | p(b) | q(f(a))"}) {
+      Clause* replacement = nullptr;
+      Inferences::ClauseIterator premises;
+      if (_engine->perform(make(text), replacement, premises)) {
+        rewritten++;
+        _results.push_back(replacement);
+      }
+    }
+    EXPECT_EQ(1u, rewritten);
+  });
 }
 
 } // namespace
