@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "Kernel/Clause.hpp"
 #include "Kernel/Ordering.hpp"
 #include "Support/DemodulationFixture.hpp"
+#include "Support/FiniteStructures.hpp"
+#include "Support/RandomTerms.hpp"
 
 using namespace Kernel;
 using Inferences::BackwardDemodulation;
@@ -143,6 +147,60 @@ TEST_F(BackwardDemodulationTest, UnorientablePremise)
     EXPECT_TRUE(got == "p(h(a,b)) | q(h(b,a))" || got == "q(h(a,b)) | p(h(b,a))") << got;
   }
   EXPECT_EQ(stats().bwDemodulations, 1u);
+}
+
+// Over random kept clauses and random unit equality premises, checked in
+// random finite structures: where the premise holds, a replacement holds
+// exactly where the clause it replaces does, and a clause removed without
+// replacement holds. No kept clause is named twice.
+TEST_F(BackwardDemodulationTest, SoundInRandomStructures)
+{
+  unsigned rewrites = 0;
+  for (uint32_t seed = 1; seed <= 25; seed++) {
+    SCOPED_TRACE(seed);
+    TestSupport::RandomTerms rt(seed);
+    std::vector<Clause*> kept;
+    for (unsigned i = 0; i < 20; i++) {
+      kept.push_back(rt.clause(1 + rt.pick(3), 3));
+      _premises.push_back(kept.back());
+    }
+    std::vector<Clause*> units;
+    for (unsigned i = 0; i < 6; i++) {
+      units.push_back(TestSupport::RandomTerms::clause({rt.equality(true, rt.pick(2), 2)}));
+      _premises.push_back(units.back());
+    }
+    if (seed % 2 == 0) {
+      setOption("demodulation_redundancy_check", "off", "on");
+    }
+    start(new BackwardDemodulation());
+    for (Clause* k : kept) {
+      keepInIndex(k);
+    }
+    for (Clause* premise : units) {
+      std::vector<BwSimplificationRecord> recs = perform(premise);
+      std::vector<Clause*> removed;
+      for (const BwSimplificationRecord& r : recs) {
+        EXPECT_EQ(std::count(removed.begin(), removed.end(), r.toRemove), 0);
+        removed.push_back(r.toRemove);
+        rewrites++;
+        for (uint32_t s = 0; s < 12; s++) {
+          TestSupport::FiniteStructure structure(seed * 100 + s);
+          if (!structure.holds(premise)) {
+            continue;
+          }
+          if (!r.replacement) {
+            EXPECT_TRUE(structure.holds(r.toRemove)) << r.toRemove->literalsOnlyToString();
+            continue;
+          }
+          EXPECT_EQ(structure.holds(r.toRemove), structure.holds(r.replacement))
+              << r.toRemove->literalsOnlyToString() << " -> " << r.replacement->literalsOnlyToString();
+        }
+      }
+    }
+    TearDown();
+    SetUp();
+  }
+  EXPECT_GT(rewrites, 10u);
 }
 
 } // namespace

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "Kernel/Clause.hpp"
 #include "Kernel/Ordering.hpp"
 #include "Support/DemodulationFixture.hpp"
+#include "Support/FiniteStructures.hpp"
+#include "Support/RandomTerms.hpp"
 
 using namespace Kernel;
 using Inferences::ForwardDemodulation;
@@ -149,6 +152,59 @@ TEST_F(ForwardDemodulationTest, UnorientableUnit)
     TearDown();
     SetUp();
   }
+}
+
+// Over random kept unit equalities and random clauses, checked in random
+// finite structures: a replacement holds wherever the clause and the unit
+// do, the clause wherever the replacement and the unit do, and a deleted
+// clause wherever the unit does.
+TEST_F(ForwardDemodulationTest, SoundInRandomStructures)
+{
+  unsigned rewrites = 0;
+  for (uint32_t seed = 1; seed <= 25; seed++) {
+    SCOPED_TRACE(seed);
+    TestSupport::RandomTerms rt(seed);
+    std::vector<Clause*> units;
+    for (unsigned i = 0; i < 6; i++) {
+      units.push_back(TestSupport::RandomTerms::clause({rt.equality(true, rt.pick(2), 2)}));
+      _premises.push_back(units.back());
+    }
+    std::vector<Clause*> clauses;
+    for (unsigned i = 0; i < 20; i++) {
+      clauses.push_back(rt.clause(1 + rt.pick(3), 3));
+      _premises.push_back(clauses.back());
+    }
+    if (seed % 2 == 0) {
+      setOption("demodulation_redundancy_check", "off", "on");
+    }
+    start(new ForwardDemodulation());
+    for (Clause* u : units) {
+      keepInIndex(u);
+    }
+    for (Clause* cl : clauses) {
+      Outcome o = perform(cl);
+      if (!o.done) {
+        continue;
+      }
+      rewrites++;
+      ASSERT_EQ(o.premises.size(), 1u);
+      for (uint32_t s = 0; s < 12; s++) {
+        TestSupport::FiniteStructure structure(seed * 100 + s);
+        if (!structure.holdsAll(o.premises)) {
+          continue;
+        }
+        if (!o.replacement) {
+          EXPECT_TRUE(structure.holds(cl)) << cl->literalsOnlyToString();
+          continue;
+        }
+        EXPECT_EQ(structure.holds(cl), structure.holds(o.replacement))
+            << cl->literalsOnlyToString() << " -> " << o.replacement->literalsOnlyToString();
+      }
+    }
+    TearDown();
+    SetUp();
+  }
+  EXPECT_GT(rewrites, 10u);
 }
 
 } // namespace
