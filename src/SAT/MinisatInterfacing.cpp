@@ -112,29 +112,17 @@ void MinisatInterfacing::retractAllAssumptions()
 
 SATSolver::VarAssignment MinisatInterfacing::getAssignment(unsigned var)
 {
-  unsigned v = var - 1;
-  if (v >= static_cast<unsigned>(solver.model.size())) {
-    return DONT_CARE;
-  }
-  return solver.model[v] == l_True ? TRUE : FALSE;
+  return MinisatQueries::assignment(solver, var);
 }
 
 bool MinisatInterfacing::isZeroImplied(unsigned var)
 {
-  if (var == 0 || var > static_cast<unsigned>(solver.nVars())) {
-    return false;
-  }
-  return solver.value(static_cast<Minisat::Var>(var - 1)) != l_Undef;
+  return MinisatQueries::isZeroImplied(solver, var);
 }
 
 void MinisatInterfacing::collectZeroImplied(Stack<SATLiteral>& acc)
 {
-  for (Minisat::Var v = 0; v < solver.nVars(); v++) {
-    Minisat::lbool val = solver.value(v);
-    if (val != l_Undef) {
-      acc.push(SATLiteral(static_cast<unsigned>(v) + 1, val == l_True ? 1 : 0));
-    }
-  }
+  MinisatQueries::collectZeroImplied(solver, acc);
 }
 
 // ---------------------------------------------------------------- variables

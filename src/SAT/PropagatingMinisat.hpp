@@ -16,6 +16,10 @@
 
 #include <minisat/core/Solver.h>
 
+#include "Runtime/Stack.hpp"
+#include "SAT/SATLiteral.hpp"
+#include "SAT/SATSolver.hpp"
+
 namespace SAT {
 
 // MiniSat's l_True, l_False and l_Undef are macros naming lbool unqualified,
@@ -107,6 +111,35 @@ Minisat::lbool PropagatingMinisat<Base>::propagateAssumptions()
   this->cancelUntil(0);
   return l_Undef;
 }
+
+// What both adapters answer alike from their MiniSat object, whichever its
+// kind (a SimpSolver is a Solver); SAT variable v is MiniSat's v - 1.
+struct MinisatQueries {
+  static SATSolver::VarAssignment assignment(const Minisat::Solver& solver, unsigned var)
+  {
+    unsigned v = var - 1;
+    if (v >= static_cast<unsigned>(solver.model.size())) {
+      return SATSolver::DONT_CARE;
+    }
+    return solver.model[v] == l_True ? SATSolver::TRUE : SATSolver::FALSE;
+  }
+  static bool isZeroImplied(const Minisat::Solver& solver, unsigned var)
+  {
+    if (var == 0 || var > static_cast<unsigned>(solver.nVars())) {
+      return false;
+    }
+    return solver.value(static_cast<Minisat::Var>(var - 1)) != l_Undef;
+  }
+  static void collectZeroImplied(const Minisat::Solver& solver, Lib::Stack<SATLiteral>& acc)
+  {
+    for (Minisat::Var v = 0; v < solver.nVars(); v++) {
+      Minisat::lbool val = solver.value(v);
+      if (val != l_Undef) {
+        acc.push(SATLiteral(static_cast<unsigned>(v) + 1, val == l_True ? 1 : 0));
+      }
+    }
+  }
+};
 
 } // namespace SAT
 
