@@ -69,28 +69,17 @@ struct AltsGuard {
 
 } // namespace
 
-BackwardSubsumptionDemodulation::~BackwardSubsumptionDemodulation()
-{
-  _index = nullptr;
-  if (_indexManager) {
-    _indexManager->release(Indexing::SIMPLIFYING_LITERAL_INDEX);
-  }
-}
+BackwardSubsumptionDemodulation::~BackwardSubsumptionDemodulation() {}
 
 void BackwardSubsumptionDemodulation::attach(Saturation::SaturationAlgorithm* salg)
 {
   BackwardSimplificationEngine::attach(salg);
-  _indexManager = salg->getIndexManager();
-  _index = static_cast<Indexing::LiteralIndex*>(_indexManager->request(Indexing::SIMPLIFYING_LITERAL_INDEX));
+  _index.request(salg->getIndexManager());
 }
 
 void BackwardSubsumptionDemodulation::detach()
 {
-  _index = nullptr;
-  if (_indexManager) {
-    _indexManager->release(Indexing::SIMPLIFYING_LITERAL_INDEX);
-    _indexManager = nullptr;
-  }
+  _index.release();
   BackwardSimplificationEngine::detach();
 }
 
@@ -155,7 +144,7 @@ void BackwardSubsumptionDemodulation::performWithQueryLit(Clause* sideCl, Litera
   }
   bool filtered = maxHeader > 1 || positiveEqualities >= 2;
 
-  Indexing::LiteralIndex::ResultIterator rit = _index->getInstances(queryLit, false, false);
+  Indexing::LiteralIndex::ResultIterator rit = _index.get()->getInstances(queryLit, false, false);
   while (rit.hasNext()) {
     Indexing::SLQueryResult qr = rit.next();
     Clause* candidate = qr.clause;

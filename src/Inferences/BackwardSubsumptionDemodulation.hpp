@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Inferences/InferenceEngine.hpp"
+#include "Inferences/SubsumptionDemodulationHelper.hpp"
 #include "Runtime/Allocator.hpp"
 
 namespace Kernel {
@@ -47,8 +48,7 @@ private:
   void performWithQueryLit(Kernel::Clause* sideCl, Kernel::Literal* queryLit, Records& simplifications);
   void simplifyCandidate(Kernel::Clause* sideCl, Kernel::Clause* candidate, Records& simplifications);
 
-  Indexing::LiteralIndex* _index = nullptr;        // null while detached
-  Indexing::IndexManager* _indexManager = nullptr; // where the index was requested; null when none is held
+  HeldLiteralIndex _index{Indexing::SIMPLIFYING_LITERAL_INDEX};
 };
 
 } // namespace Inferences

@@ -80,28 +80,17 @@ bool colorsClash(Clause* a, Clause* b)
 
 } // namespace
 
-ForwardSubsumptionDemodulation::~ForwardSubsumptionDemodulation()
-{
-  _index = nullptr;
-  if (_indexManager) {
-    _indexManager->release(Indexing::FSD_LITERAL_INDEX);
-  }
-}
+ForwardSubsumptionDemodulation::~ForwardSubsumptionDemodulation() {}
 
 void ForwardSubsumptionDemodulation::attach(Saturation::SaturationAlgorithm* salg)
 {
   ForwardSimplificationEngine::attach(salg);
-  _indexManager = salg->getIndexManager();
-  _index = static_cast<Indexing::LiteralIndex*>(_indexManager->request(Indexing::FSD_LITERAL_INDEX));
+  _index.request(salg->getIndexManager());
 }
 
 void ForwardSubsumptionDemodulation::detach()
 {
-  _index = nullptr;
-  if (_indexManager) {
-    _indexManager->release(Indexing::FSD_LITERAL_INDEX);
-    _indexManager = nullptr;
-  }
+  _index.release();
   ForwardSimplificationEngine::detach();
 }
 
@@ -121,7 +110,7 @@ bool ForwardSubsumptionDemodulation::perform(Clause* cl, Clause*& replacement, C
   const unsigned clen = cl->length();
 
   for (unsigned li = 0; li < clen; li++) {
-    Indexing::LiteralIndex::ResultIterator rit = _index->getGeneralizations((*cl)[li], false, false);
+    Indexing::LiteralIndex::ResultIterator rit = _index.get()->getGeneralizations((*cl)[li], false, false);
     while (rit.hasNext()) {
       Clause* side = rit.next().clause;
       if (side->hasAux()) {

@@ -14,6 +14,7 @@
 #define INFERENCES_FORWARDSUBSUMPTIONDEMODULATION_HPP
 
 #include "Inferences/InferenceEngine.hpp"
+#include "Inferences/SubsumptionDemodulationHelper.hpp"
 #include "Runtime/Allocator.hpp"
 
 namespace Indexing {
@@ -38,8 +39,7 @@ public:
   bool perform(Kernel::Clause* cl, Kernel::Clause*& replacement, ClauseIterator& premises) override;
 
 private:
-  Indexing::LiteralIndex* _index = nullptr;          // null while detached
-  Indexing::IndexManager* _indexManager = nullptr;   // where the index was requested; null when none is held
+  HeldLiteralIndex _index{Indexing::FSD_LITERAL_INDEX};
 };
 
 } // namespace Inferences

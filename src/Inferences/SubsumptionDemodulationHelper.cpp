@@ -5,6 +5,8 @@
  */
 #include "Inferences/SubsumptionDemodulationHelper.hpp"
 
+#include "Indexing/LiteralIndex.hpp"
+
 #include "Kernel/Clause.hpp"
 #include "Kernel/EqHelper.hpp"
 #include "Kernel/Inference.hpp"
@@ -17,6 +19,21 @@
 #include "Runtime/DHSet.hpp"
 
 namespace Inferences {
+
+void HeldLiteralIndex::request(Indexing::IndexManager* manager)
+{
+  _manager = manager;
+  _index = static_cast<Indexing::LiteralIndex*>(manager->request(_type));
+}
+
+void HeldLiteralIndex::release()
+{
+  _index = nullptr;
+  if (_manager) {
+    _manager->release(_type);
+    _manager = nullptr;
+  }
+}
 
 using namespace Kernel;
 

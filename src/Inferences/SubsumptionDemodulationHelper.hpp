@@ -16,6 +16,7 @@
 
 #include <vector>
 
+#include "Indexing/IndexManager.hpp"
 #include "Kernel/InferenceRule.hpp"
 #include "Kernel/Ordering.hpp"
 #include "Kernel/Term.hpp"
@@ -23,12 +24,35 @@
 #include "Runtime/DHSet.hpp"
 #include "Runtime/Stack.hpp"
 
+namespace Indexing {
+class LiteralIndex;
+}
 namespace Kernel {
 class Clause;
 class MLMatcherSD;
 } // namespace Kernel
 
 namespace Inferences {
+
+// The literal index of one type that an engine holds from its algorithm's
+// manager while attached; given back on release or when the engine goes.
+class HeldLiteralIndex {
+public:
+  explicit HeldLiteralIndex(Indexing::IndexType type) : _type(type) {}
+  HeldLiteralIndex(const HeldLiteralIndex&) = delete;
+  HeldLiteralIndex& operator=(const HeldLiteralIndex&) = delete;
+  ~HeldLiteralIndex() { release(); }
+
+  void request(Indexing::IndexManager* manager);
+  void release();
+  // Null while none is held.
+  Indexing::LiteralIndex* get() const { return _index; }
+
+private:
+  Indexing::IndexType _type;
+  Indexing::LiteralIndex* _index = nullptr;
+  Indexing::IndexManager* _manager = nullptr; // where the index was requested; null when none is held
+};
 
 // Invariant: a variable is a key of at most one of the two maps; the base
 // is filled only while the overlay is empty, and bind adds to the overlay
