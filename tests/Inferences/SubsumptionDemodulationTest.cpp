@@ -1,8 +1,9 @@
 // Subsumption demodulation: the binder and the choice and matching of
 // left-hand sides on hand-made bindings, the subsumption-resolution
-// conclusion with a repeated literal, and forward subsumption
+// conclusion with a repeated literal, forward and backward subsumption
 // demodulation on worked-out side premises (result, premises, rule and
-// counters).
+// counters), the backward candidates' pre-check, clashing colours, and a
+// time limit raised inside the matcher.
 #include "Inferences/BackwardSubsumptionDemodulation.hpp"
 #include "Inferences/ForwardSubsumptionDemodulation.hpp"
 #include "Inferences/SubsumptionDemodulationHelper.hpp"
@@ -11,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,10 +21,14 @@
 #include "Kernel/Inference.hpp"
 #include "Kernel/InferenceRule.hpp"
 #include "Runtime/Environment.hpp"
+#include "Runtime/Exception.hpp"
 #include "Runtime/Stack.hpp"
+#include "Runtime/Timer.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
 #include "Support/FreshProcess.hpp"
+#include "Support/FreshTables.hpp"
+#include "Support/HeldClockSignal.hpp"
 #include "Support/TermText.hpp"
 #include "Support/TestSaturationAlgorithm.hpp"
 #include "Support/UnitFixture.hpp"
@@ -384,8 +390,10 @@ TEST_F(ForwardSDTest, BackwardRecordsOverAKeptSet)
   // a unit premise and a premise without a positive equality give nothing
   for (const char* text : {"f(X0) = g(X0)", "p(X0) | q(X0)"}) {
     bsd.attach(_alg.get());
+    uint64_t marks = Clause::auxCurrentTimestamp();
     bsd.perform(make(text), records);
     EXPECT_FALSE(records.hasNext()) << text;
+    EXPECT_EQ(marks, Clause::auxCurrentTimestamp()) << text;
     bsd.detach();
   }
 }
@@ -413,6 +421,254 @@ TEST_F(ForwardSDTest, MaxMatchesBoundsTheMatchesPerSidePremise)
     }
     EXPECT_EQ(1u, rewritten);
   });
+}
+
+// Backward candidates the pre-check or the matching passes over, and those
+// that get through: one side premise against one kept clause at a time.
+struct BackwardRow {
+  const char* name;
+  const char* side;
+  const char* candidate;
+  const char* result; // the replacement's text, "deleted", or "kept" (no record)
+};
+
+TEST_F(ForwardSDTest, BackwardCandidatesThroughThePreCheck)
+{
+  _engine->detach();
+  _engine.reset();
+  const BackwardRow rows[] = {
+      {"the other literal's header is missing", "p(X0) | r(X0) | f(X0) = g(X0)", "p(a) | q(f(a)) | s", "kept"},
+      {"only a negative literal of that predicate", "p(X0) | r(X0) | f(X0) = g(X0)", "p(a) | ~r(a) | q(f(a))",
+       "kept"},
+      {"the header is there", "p(X0) | r(X0) | f(X0) = g(X0)", "p(a) | r(a) | q(f(a))", "p(a) | r(a) | q(g(a))"},
+      // a heavy query literal leaves two positive equalities: the candidate
+      // needs one besides the instance
+      {"two equalities left, none in the candidate", "p(m(m(m(m(X0))))) | f(X0) = g(X0) | h(X0) = k(X0)",
+       "p(m(m(m(m(a))))) | q(f(a)) | s", "kept"},
+      {"two equalities left, one in the candidate", "p(m(m(m(m(X0))))) | f(X0) = g(X0) | h(X0) = k(X0)",
+       "p(m(m(m(m(a))))) | h(a) = k(a) | q(f(a))", "p(m(m(m(m(a))))) | h(a) = k(a) | q(g(a))"},
+      // both equalities are queried; the candidate is examined once
+      {"two best literals both equalities", "f(X0) = g(X0) | h(X0) = k(X0) | p(X0)",
+       "f(a) = g(a) | h(a) = k(a) | p(a) | q(f(a))", "deleted"},
+      {"two best literals both equalities, one left over", "f(X0) = g(X0) | h(X0) = k(X0) | p(X0)",
+       "f(a) = g(a) | p(a) | q(h(a))", "f(a) = g(a) | p(a) | q(k(a))"},
+      {"only a non-equality left unmatched", "p(X0) | r(X0) | f(X0) = g(X0)", "p(a) | f(a) = g(a) | q(b)", "kept"},
+      {"order EQUAL gives no left-hand side", "p(X0) | e(X0) = e(X0)", "p(a) | q(e(a))", "kept"},
+  };
+  for (const BackwardRow& r : rows) {
+    SCOPED_TRACE(r.name);
+    TearDown();
+    SetUp();
+    _engine->detach();
+    _engine.reset();
+    order("g(X0)", "f(X0)", Ordering::LESS);
+    order("k(X0)", "h(X0)", Ordering::LESS);
+    Inferences::BackwardSubsumptionDemodulation bsd;
+    bsd.attach(_alg.get());
+    Clause* candidate = keep(r.candidate);
+    Inferences::BwSimplificationRecordIterator records;
+    bsd.perform(make(r.side), records);
+    std::string got = "kept";
+    unsigned count = 0;
+    while (records.hasNext()) {
+      Inferences::BwSimplificationRecord rec = records.next();
+      count++;
+      EXPECT_EQ(candidate, rec.toRemove);
+      if (rec.replacement) {
+        _results.push_back(rec.replacement);
+        got = textOf(rec.replacement);
+      } else {
+        got = "deleted";
+      }
+    }
+    EXPECT_LE(count, 1u);
+    EXPECT_EQ(std::string(r.result), got);
+    bsd.detach();
+  }
+}
+
+// Clauses of clashing colours (one left, one right) never meet, in either
+// direction; a transparent clause meets both.
+TEST_F(ForwardSDTest, ClashingColoursNeverMeet)
+{
+  struct Row {
+    Color side;
+    Color cl;
+    bool meet;
+  } rows[] = {
+      {COLOR_LEFT, COLOR_RIGHT, false},       {COLOR_RIGHT, COLOR_LEFT, false},
+      {COLOR_LEFT, COLOR_LEFT, true},         {COLOR_RIGHT, COLOR_RIGHT, true},
+      {COLOR_LEFT, COLOR_TRANSPARENT, true},  {COLOR_TRANSPARENT, COLOR_RIGHT, true},
+  };
+  for (const Row& r : rows) {
+    for (bool backward : {false, true}) {
+      SCOPED_TRACE(std::to_string(r.side) + " " + std::to_string(r.cl) + (backward ? " backward" : " forward"));
+      TearDown();
+      SetUp();
+      order("g(X0)", "f(X0)", Ordering::LESS);
+      const char* expected = "p(a) | q(g(a))";
+      if (!backward) {
+        keep("p(X0) | f(X0) = g(X0)")->updateColor(r.side);
+        Clause* cl = make("p(a) | q(f(a))");
+        cl->updateColor(r.cl);
+        Clause* replacement = nullptr;
+        Inferences::ClauseIterator premises;
+        ASSERT_EQ(r.meet, _engine->perform(cl, replacement, premises));
+        if (replacement) {
+          _results.push_back(replacement);
+          EXPECT_EQ(std::string(expected), textOf(replacement));
+        }
+        continue;
+      }
+      _engine->detach();
+      _engine.reset();
+      Inferences::BackwardSubsumptionDemodulation bsd;
+      bsd.attach(_alg.get());
+      keep("p(a) | q(f(a))")->updateColor(r.cl);
+      Clause* side = make("p(X0) | f(X0) = g(X0)");
+      side->updateColor(r.side);
+      Inferences::BwSimplificationRecordIterator records;
+      bsd.perform(side, records);
+      ASSERT_EQ(r.meet, records.hasNext());
+      if (r.meet) {
+        Inferences::BwSimplificationRecord rec = records.next();
+        ASSERT_NE(nullptr, rec.replacement);
+        _results.push_back(rec.replacement);
+        EXPECT_EQ(std::string(expected), textOf(rec.replacement));
+      }
+      bsd.detach();
+    }
+  }
+}
+
+
+// The stopwatch put at a chosen time with the clock signal held back, as
+// the matcher's own tests do.
+class SDTimeLimitTest : public TestSupport::HeldClockSignal {
+protected:
+  void SetUp() override
+  {
+    HeldClockSignal::SetUp();
+    _tables.emplace();
+    _savedStats = *env.statistics;
+    _savedCounter = Lib::timer_sigalrm_counter;
+    _savedLimit = env.options->timeLimit();
+    env.timer->reset();
+    Lib::timer_sigalrm_counter = 0;
+    env.timer->start();
+    _alg = std::make_unique<TestSupport::TestSaturationAlgorithm>();
+    order("g(X0)", "f(X0)");
+  }
+  void TearDown() override
+  {
+    _alg.reset();
+    env.options->setTimeLimitInDeciseconds(_savedLimit);
+    Lib::timer_sigalrm_counter = _savedCounter;
+    env.timer->reset();
+    env.timer->start();
+    Lib::Timer::s_timeLimitEnforcement = true;
+    *env.statistics = _savedStats;
+    _tables.reset();
+    HeldClockSignal::TearDown();
+  }
+  void order(const char* smaller, const char* greater)
+  {
+    _alg->chosenOrdering().setTerms(T(smaller), T(greater), Ordering::LESS);
+  }
+  static void passTheLimit()
+  {
+    env.options->setTimeLimitInDeciseconds(10);
+    Lib::timer_sigalrm_counter = 5000;
+  }
+  static void liftTheLimit() { env.options->setTimeLimitInDeciseconds(0); }
+
+  // Ten literals p(Xi) and an equation: against nine literals p(ci) every
+  // p(Xi) has instances, but the multiset match is a pigeonhole search far
+  // past the matcher's polling interval.
+  static std::string pigeons()
+  {
+    std::string s;
+    for (unsigned i = 0; i < 10; i++) {
+      s += "p(X" + std::to_string(i) + ") | ";
+    }
+    return s + "f(X0) = g(X0)";
+  }
+  // n literals p(ci) and then rest.
+  static std::string holes(unsigned n, const std::string& rest)
+  {
+    std::string s;
+    for (unsigned i = 0; i < n; i++) {
+      s += "p(c" + std::to_string(i) + ") | ";
+    }
+    return s + rest;
+  }
+
+  std::optional<TestSupport::FreshTables> _tables;
+  std::unique_ptr<TestSupport::TestSaturationAlgorithm> _alg;
+
+private:
+  Shell::Statistics _savedStats;
+  int _savedCounter = 0;
+  int _savedLimit = 0;
+};
+
+TEST_F(SDTimeLimitTest, ForwardNextCallAfterTheLimitStartsAfresh)
+{
+  Inferences::ForwardSubsumptionDemodulation fsd;
+  fsd.attach(_alg.get());
+  _alg->simplifying.add(clauseOf(pigeons()));
+  Clause* d = clauseOf(holes(9, "q(a) | q(b)"));
+
+  passTheLimit();
+  Clause* replacement = nullptr;
+  Inferences::ClauseIterator premises;
+  EXPECT_THROW(fsd.perform(d, replacement, premises), Lib::TimeLimitExceededException);
+  EXPECT_EQ(nullptr, replacement);
+
+  liftTheLimit();
+  EXPECT_FALSE(fsd.perform(d, replacement, premises));
+  Clause* side = clauseOf("q(X0) | f(X0) = g(X0)");
+  _alg->simplifying.add(side);
+  ASSERT_TRUE(fsd.perform(clauseOf("q(a) | r(f(a))"), replacement, premises));
+  ASSERT_NE(nullptr, replacement);
+  EXPECT_EQ("q(a) | r(g(a))", textOf(replacement));
+  ASSERT_TRUE(premises.hasNext());
+  EXPECT_EQ(side, premises.next());
+  EXPECT_FALSE(premises.hasNext());
+  EXPECT_EQ(1u, env.statistics->fwSubsumptionDemodulations);
+  fsd.detach();
+}
+
+// The interrupted call records a simplification of one candidate before
+// the pigeonhole one; none of it reaches the next call.
+TEST_F(SDTimeLimitTest, BackwardNextCallAfterTheLimitStartsAfresh)
+{
+  Inferences::BackwardSubsumptionDemodulation bsd;
+  bsd.attach(_alg.get());
+  std::string everyF = "r(";
+  for (unsigned i = 0; i < 10; i++) {
+    everyF += std::string(i ? "," : "") + "f(c" + std::to_string(i) + ")";
+  }
+  _alg->simplifying.add(clauseOf(holes(9, "q(a) | q(b)")));
+  _alg->simplifying.add(clauseOf(holes(10, everyF + ")")));
+
+  passTheLimit();
+  Inferences::BwSimplificationRecordIterator records;
+  EXPECT_THROW(bsd.perform(clauseOf(pigeons()), records), Lib::TimeLimitExceededException);
+  // the first candidate was rewritten before the second ran out of time
+  EXPECT_EQ(1u, env.statistics->bwSubsumptionDemodulations);
+
+  liftTheLimit();
+  Clause* kept = clauseOf("q(a) | r(f(a))");
+  _alg->simplifying.add(kept);
+  bsd.perform(clauseOf("q(X0) | f(X0) = g(X0)"), records);
+  ASSERT_TRUE(records.hasNext());
+  Inferences::BwSimplificationRecord rec = records.next();
+  EXPECT_EQ(kept, rec.toRemove);
+  ASSERT_NE(nullptr, rec.replacement);
+  EXPECT_EQ("q(a) | r(g(a))", textOf(rec.replacement));
+  EXPECT_FALSE(records.hasNext());
+  bsd.detach();
 }
 
 } // namespace
