@@ -11,6 +11,7 @@
 #include "Kernel/Ordering.hpp"
 #include "Support/DemodulationFixture.hpp"
 #include "Support/FiniteStructures.hpp"
+#include "Support/NaiveDemodulation.hpp"
 #include "Support/RandomTerms.hpp"
 
 using namespace Kernel;
@@ -201,6 +202,52 @@ TEST_F(BackwardDemodulationTest, SoundInRandomStructures)
     SetUp();
   }
   EXPECT_GT(rewrites, 10u);
+}
+
+// Over random kept clauses and random unit equality premises, with the
+// redundancy check on and off: the kept clauses rewritten are exactly
+// those a naive search over every literal and subterm finds.
+TEST_F(BackwardDemodulationTest, RewritesExactlyWhatTheNaiveSearchFinds)
+{
+  unsigned rewritten = 0;
+  for (uint32_t seed = 1; seed <= 25; seed++) {
+    SCOPED_TRACE(seed);
+    TestSupport::RandomTerms rt(seed);
+    std::vector<Clause*> kept;
+    for (unsigned i = 0; i < 20; i++) {
+      kept.push_back(rt.clause(1 + rt.pick(3), 3));
+      _premises.push_back(kept.back());
+    }
+    std::vector<Clause*> units;
+    for (unsigned i = 0; i < 6; i++) {
+      units.push_back(TestSupport::RandomTerms::clause({rt.equality(true, rt.pick(2), 2)}));
+      _premises.push_back(units.back());
+    }
+    bool check = seed % 2 == 1;
+    if (!check) {
+      setOption("demodulation_redundancy_check", "off", "on");
+    }
+    start(new BackwardDemodulation());
+    for (Clause* k : kept) {
+      keepInIndex(k);
+    }
+    TestSupport::NaiveDemodulation naive(_alg->getOrdering(), check);
+    for (Clause* premise : units) {
+      std::vector<Clause*> removed;
+      for (const BwSimplificationRecord& r : perform(premise)) {
+        removed.push_back(r.toRemove);
+      }
+      for (Clause* k : kept) {
+        bool got = std::count(removed.begin(), removed.end(), k) > 0;
+        EXPECT_EQ(naive.backward(premise, k), got)
+            << premise->literalsOnlyToString() << " on " << k->literalsOnlyToString();
+        rewritten += got ? 1 : 0;
+      }
+    }
+    TearDown();
+    SetUp();
+  }
+  EXPECT_GT(rewritten, 10u);
 }
 
 } // namespace

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "Kernel/Clause.hpp"
 #include "Kernel/Ordering.hpp"
+#include "Kernel/TermIterators.hpp"
 #include "Support/DemodulationFixture.hpp"
 #include "Support/FiniteStructures.hpp"
+#include "Support/NaiveDemodulation.hpp"
 #include "Support/RandomTerms.hpp"
 
 using namespace Kernel;
@@ -200,6 +203,89 @@ TEST_F(ForwardDemodulationTest, SoundInRandomStructures)
         EXPECT_EQ(structure.holds(cl), structure.holds(o.replacement))
             << cl->literalsOnlyToString() << " -> " << o.replacement->literalsOnlyToString();
       }
+    }
+    TearDown();
+    SetUp();
+  }
+  EXPECT_GT(rewrites, 10u);
+}
+
+// Over random kept unit equalities and random clauses, with the redundancy
+// check on and off: a clause is simplified exactly when a naive search
+// over the units finds a rewrite, and the rewrite made is one the naive
+// search allows at the first subterm where one applies (literals in
+// clause order, subterms in iterator order), by the unit named.
+TEST_F(ForwardDemodulationTest, AgreesWithTheNaiveSearch)
+{
+  unsigned rewrites = 0;
+  for (uint32_t seed = 1; seed <= 25; seed++) {
+    SCOPED_TRACE(seed);
+    TestSupport::RandomTerms rt(seed);
+    std::vector<Clause*> units;
+    for (unsigned i = 0; i < 6; i++) {
+      units.push_back(TestSupport::RandomTerms::clause({rt.equality(true, rt.pick(2), 2)}));
+      _premises.push_back(units.back());
+    }
+    std::vector<Clause*> clauses;
+    for (unsigned i = 0; i < 20; i++) {
+      clauses.push_back(rt.clause(1 + rt.pick(3), 3));
+      _premises.push_back(clauses.back());
+    }
+    bool check = seed % 2 == 1;
+    if (!check) {
+      setOption("demodulation_redundancy_check", "off", "on");
+    }
+    start(new ForwardDemodulation());
+    for (Clause* u : units) {
+      keepInIndex(u);
+    }
+    TestSupport::NaiveDemodulation naive(_alg->getOrdering(), check);
+    for (Clause* cl : clauses) {
+      Outcome o = perform(cl);
+      std::string ctx = cl->literalsOnlyToString().c_str();
+      ASSERT_EQ(naive.forward(cl, units), o.done) << ctx;
+      if (!o.done) {
+        continue;
+      }
+      rewrites++;
+      ASSERT_EQ(o.premises.size(), 1u);
+      Clause* unit = o.premises[0];
+      // the first subterm, in the engine's order, where some unit applies
+      bool first = true;
+      bool allowed = false;
+      std::vector<uint64_t> seen;
+      for (unsigned pos = 0; pos < cl->length() && first; pos++) {
+        NonVariableIterator it((*cl)[pos]);
+        while (it.hasNext() && first) {
+          TermList t = it.next();
+          if (std::find(seen.begin(), seen.end(), t.content()) != seen.end()) {
+            it.right();
+            continue;
+          }
+          seen.push_back(t.content());
+          bool some = false;
+          for (Clause* u : units) {
+            some = some || naive.rewrite(u, cl, pos, t);
+          }
+          if (!some) {
+            continue;
+          }
+          first = false;
+          Literal* lit = naive.rewrite(unit, cl, pos, t);
+          if (!lit) {
+            break;
+          }
+          if (!o.replacement) {
+            allowed = lit->isEquality() && lit->isPositive() && *lit->nthArgument(0) == *lit->nthArgument(1);
+          } else {
+            allowed = (*o.replacement)[0] == lit;
+          }
+        }
+      }
+      if (o.replacement) {
+        ctx += std::string(" -> ") + o.replacement->literalsOnlyToString().c_str();
+      }
+      EXPECT_TRUE(allowed) << ctx << " by " << unit->literalsOnlyToString();
     }
     TearDown();
     SetUp();
