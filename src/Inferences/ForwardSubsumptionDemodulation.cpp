@@ -47,8 +47,9 @@ struct AltsGuard {
   std::vector<AltList*>& alts;
 };
 
-// A1-A3: false when some literal of D other than one positive equality,
-// with every literal before it placed, has no alternative.
+// The alternatives of D's literals in C; false when some literal of D
+// other than one positive equality, with every literal before it placed,
+// has no alternative.
 bool buildAlternatives(Clause* side, const Indexing::LiteralMiniIndex& miniIndex, std::vector<AltList*>& alts)
 {
   alts.assign(side->length(), nullptr);

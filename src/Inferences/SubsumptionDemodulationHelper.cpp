@@ -196,13 +196,13 @@ SDHelper::Outcome SDHelper::rewriteMatch(MLMatcherSD& matcher, Clause* cl, Claus
         if (!matchAndInstantiate(lhs, rhs, t, work.binder, order, ordering, rhsSigma)) {
           continue;
         }
-        // R7: a rewrite at the top of an equality needs a reason to be
+        // a rewrite at the top of an equality needs a reason to be
         // smaller than the original
         if (dlit->isEquality() && (t == *dlit->nthArgument(0) || t == *dlit->nthArgument(1))) {
           TermList u = EqHelper::getOtherEqualitySide(dlit, t);
           if (u == rhsSigma) {
-            // R8: dlit is t = rhsSigma or its negation
-                          if (dlit->isPositive()) {
+            // dlit is t = rhsSigma or its negation
+            if (dlit->isPositive()) {
               return Outcome::SUBSUMED;
             }
             replacement = generateSubsumptionResolutionClause(cl, dlit, side);
@@ -219,13 +219,11 @@ SDHelper::Outcome SDHelper::rewriteMatch(MLMatcherSD& matcher, Clause* cl, Claus
             }
           }
         }
-        // R9
         Literal* newLit = EqHelper::replace(dlit, t, rhsSigma);
-                  if (newLit->isEquality() && newLit->isPositive() && *newLit->nthArgument(0) == *newLit->nthArgument(1)) {
+        if (newLit->isEquality() && newLit->isPositive() && *newLit->nthArgument(0) == *newLit->nthArgument(1)) {
           return Outcome::TAUTOLOGY;
         }
-        Clause* res = new (clen)
-            Clause(clen, SimplifyingInference2(rule, cl, side));
+        Clause* res = new (clen) Clause(clen, SimplifyingInference2(rule, cl, side));
         for (unsigned k = 0; k < clen; k++) {
           (*res)[k] = k == i ? newLit : (*cl)[k];
         }
