@@ -11,8 +11,9 @@
  *   against naive pairwise subsumption (SubsumptionOracle, and the naive
  *   resolution test when resolution is on), with the clause code tree
  *   (CodeTreeSubsumptionIndex) beside them on the same queries.
- * - Forward demodulation: perform calls per second against the naive
- *   search over the kept unit equalities (NaiveDemodulation).
+ * - Forward demodulation: perform calls per second at 1,000 and 10,000
+ *   kept unit equalities, against the naive search over them
+ *   (NaiveDemodulation).
  * - Backward demodulation and backward subsumption resolution: premises per
  *   second against the naive search over every kept clause.
  *
@@ -257,17 +258,17 @@ std::vector<Clause*> unitEqualities(const std::vector<Clause*>& library, TestSup
   return units;
 }
 
-void demodulation(const std::vector<Clause*>& library, TestSupport::RandomTerms& rt, size_t unitCount,
-                  size_t keptCount)
+void demodulation(const std::vector<Clause*>& library, TestSupport::RandomTerms& rt, size_t keptCount)
 {
-  std::vector<Clause*> units = unitEqualities(library, rt, unitCount, 1);
+  std::vector<Clause*> allUnits = unitEqualities(library, rt, 10000, 1);
   Stream s = makeStream(library, rt, keptCount);
   // the ordering is made once every symbol is there
   Problem prb(nullptr);
   Lib::SmartPtr<Ordering> ord(new KBO(prb, *Lib::env.options));
   TestSupport::NaiveDemodulation naive(*ord, Lib::env.options->demodulationRedundancyCheck());
 
-  {
+  for (size_t unitCount : {1000, 10000}) {
+    std::vector<Clause*> units(allUnits.begin(), allUnits.begin() + static_cast<long>(unitCount));
     TestSupport::TestSaturationAlgorithm alg(TestSupport::TestSaturationAlgorithm::Manager::OWN, nullptr, ord);
     Inferences::ForwardDemodulation engine;
     engine.attach(&alg);
@@ -406,7 +407,7 @@ int main()
 
   forwardSubsumption(library, rt, 1000);
   forwardSubsumption(library, rt, 10000);
-  demodulation(library, rt, 1000, 10000);
+  demodulation(library, rt, 10000);
   backwardSubsumptionResolution(library, rt, 10000);
   return 0;
 }
