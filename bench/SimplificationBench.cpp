@@ -28,7 +28,6 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <random>
 #include <vector>
 
 #include "Indexing/ClauseSubsumptionIndex.hpp"
