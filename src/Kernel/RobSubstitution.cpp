@@ -31,19 +31,12 @@ namespace {
 // Shared and without variables: never entered, never rebuilt.
 inline bool sharedGround(const Term* t) { return t->shared() && t->ground(); }
 
-// The byte hash of the meaningful twelve bytes of a banked term.
+// The byte hash of the meaningful twelve bytes of a banked term (the word,
+// then the bank), taken word by word from the last byte.
 inline unsigned termSpecBytesHash(const RobSubstitution::TermSpec& t)
 {
-  unsigned char bytes[12];
-  uint64_t w = t.termWord.content();
-  unsigned b = static_cast<unsigned>(t.bankIndex);
-  for (int i = 0; i < 8; i++) {
-    bytes[i] = static_cast<unsigned char>(w >> (8 * i));
-  }
-  for (int i = 0; i < 4; i++) {
-    bytes[8 + i] = static_cast<unsigned char>(b >> (8 * i));
-  }
-  return Lib::Hash::hash(bytes, 12);
+  unsigned h = Lib::Hash::hashNumber(static_cast<uint32_t>(t.bankIndex), Lib::Hash::FNV_OFFSET_BASIS);
+  return Lib::Hash::hashNumber(static_cast<uint64_t>(t.termWord.content()), h);
 }
 
 // The "none" entry of the root-variable stacks of application.
@@ -91,13 +84,9 @@ unsigned RobSubstitution::VarSpec::Hash1::hash(const VarSpec& v, unsigned capaci
 
 unsigned RobSubstitution::VarSpec::Hash2::hash(const VarSpec& v)
 {
-  unsigned char bytes[8];
-  unsigned b = static_cast<unsigned>(v.bankIndex);
-  for (int i = 0; i < 4; i++) {
-    bytes[i] = static_cast<unsigned char>(v.varNumber >> (8 * i));
-    bytes[4 + i] = static_cast<unsigned char>(b >> (8 * i));
-  }
-  return Lib::Hash::hash(bytes, 8);
+  // the eight bytes are the number's, then the bank's, walked from the last
+  uint64_t bytes = (static_cast<uint64_t>(static_cast<uint32_t>(v.bankIndex)) << 32) | v.varNumber;
+  return Lib::Hash::hashNumber(bytes, Lib::Hash::FNV_OFFSET_BASIS);
 }
 
 unsigned RobSubstitution::TTPairHash::hash(const TermSpecPair& p)

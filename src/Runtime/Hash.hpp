@@ -74,6 +74,25 @@ public:
     }
     return h;
   }
+  // The byte hash of a number as it lies in memory on a little-endian
+  // machine, most significant byte first, continued from seed: the hash of
+  // terms and of banked variables, taken without loading byte by byte.
+  static unsigned hashNumber(uint64_t number, unsigned seed)
+  {
+    unsigned h = seed;
+    for (int shift = 56; shift >= 0; shift -= 8) {
+      h = (h ^ static_cast<unsigned>((number >> shift) & 0xffu)) * FNV_PRIME;
+    }
+    return h;
+  }
+  static unsigned hashNumber(uint32_t number, unsigned seed)
+  {
+    unsigned h = seed;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+      h = (h ^ ((number >> shift) & 0xffu)) * FNV_PRIME;
+    }
+    return h;
+  }
   // String hash: characters are taken as signed bytes widened to 32 bits, so
   // a character of code 128 or above also flips the upper 24 bits.
   static unsigned hash(const char* text)
