@@ -351,6 +351,29 @@ Term* Term::createTuple(unsigned arity, unsigned* sorts, const TermList* args)
 
 Literal* Literal::create(unsigned predicate, unsigned arity, bool polarity, bool commutative, const TermList* args)
 {
+  if (allSafe(arity, args) && (!commutative || arity == 2)) {
+    // looked up before it is built, as Term::create does; the two arguments
+    // of a commutative literal in the order sharing would give them
+    TermList ordered[2];
+    if (commutative) {
+      bool swap = Indexing::TermSharing::argNormGt(args[0], args[1]);
+      ordered[0] = args[swap ? 1 : 0];
+      ordered[1] = args[swap ? 0 : 1];
+      args = ordered;
+    }
+    unsigned h = Term::hash(2 * predicate + (polarity ? 0 : 1), arity, args);
+    if (Literal* stored = env.sharing->findLiteral(predicate, polarity, arity, args, h)) {
+      return stored;
+    }
+    Literal* l = new (arity) Literal();
+    l->_functor = predicate;
+    l->setArity(arity);
+    l->setLiteralBit();
+    l->setPolarityBit(polarity);
+    l->setCommutative(commutative);
+    l->storeArguments(args);
+    return env.sharing->insert(l, h);
+  }
   Literal* l = new (arity) Literal();
   l->_functor = predicate;
   l->setArity(arity);
