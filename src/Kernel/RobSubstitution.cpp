@@ -125,6 +125,15 @@ void RobSubstitution::doBind(const VarSpec& v, const TermSpec& t) const
   _bindings.set(v, t);
 }
 
+void RobSubstitution::doBindUnbound(const VarSpec& v, const TermSpec& t) const
+{
+  if (isRecording()) {
+    _recordingStack.top()->addRecord(
+        new BindingBacktrackObject(const_cast<RobSubstitution*>(this), v, TermSpec(TermList::empty(), 0)));
+  }
+  _bindings.set(v, t);
+}
+
 void RobSubstitution::denormalize(const Renaming& normalizer, int normalIndex, int sourceIndex)
 {
   Renaming::Map::ItemIterator it(normalizer._data);
@@ -184,6 +193,18 @@ RobSubstitution::VarSpec RobSubstitution::root(VarSpec v) const
   for (;;) {
     const TermSpec* b = findBound(v);
     if (!b || b->bankIndex == UNBOUND_INDEX || !b->isVar()) {
+      return v;
+    }
+    v = varSpecOf(*b);
+  }
+}
+
+RobSubstitution::VarSpec RobSubstitution::root(VarSpec v, const TermSpec*& binding) const
+{
+  for (;;) {
+    const TermSpec* b = findBound(v);
+    if (!b || b->bankIndex == UNBOUND_INDEX || !b->isVar()) {
+      binding = b;
       return v;
     }
     v = varSpecOf(*b);
@@ -506,45 +527,53 @@ template <class R, class Fold>
 R RobSubstitution::foldApplied(TermList trm, int index) const
 {
   FoldWork<R>& work = foldWork<R>();
-  Stack<TermList*>& toDo = work.toDo;
-  Stack<int>& toDoIndex = work.toDoIndex;
-  Stack<Term*>& terms = work.terms;
-  Stack<VarSpec>& termRefVars = work.termRefVars;
+  Stack<FoldVisit>& toDo = work.toDo;
+  Stack<FoldOpen>& open = work.open;
   Stack<R>& args = work.args;
   DHMap<VarSpec, R, VarSpec::Hash1, VarSpec::Hash2>& known = work.known;
   known.reset();
 
-  toDo.push(&trm);
-  toDoIndex.push(index);
+  toDo.push(FoldVisit{&trm, index});
   while (toDo.isNonEmpty()) {
-    TermList* tt = toDo.pop();
-    int k = toDoIndex.pop();
+    // the top entry moves on to the next sibling in place
+    FoldVisit& visit = toDo.top();
+    TermList* tt = visit.slot;
+    int k = visit.bank;
     if (tt->isEmpty()) {
-      Term* orig = terms.pop();
-      unsigned n = orig->arity();
-      R built = Fold::term(orig, args.end() - n);
+      toDo.pop();
+      FoldOpen done = open.pop();
+      unsigned n = done.orig->arity();
+      R built = Fold::term(done.orig, args.end() - n);
       args.truncate(args.size() - n);
       args.push(built);
-      VarSpec ref = termRefVars.pop();
-      if (ref != NO_ROOT) {
-        known.insert(ref, built);
+      if (done.ref != NO_ROOT) {
+        known.insert(done.ref, built);
       }
       continue;
     }
-    if (tt != &trm) {
-      toDo.push(tt->next());
-      toDoIndex.push(k);
+    if (tt == &trm) {
+      toDo.pop();
+    } else {
+      visit.slot = tt->next();
     }
     VarSpec ref = NO_ROOT;
     TermSpec ts(*tt, k);
     if (tt->isVar()) {
-      VarSpec r = root(tt->isSpecialVar() ? VarSpec(tt->var(), SPECIAL_INDEX) : VarSpec(tt->var(), k));
+      const TermSpec* binding;
+      VarSpec r = root(tt->isSpecialVar() ? VarSpec(tt->var(), SPECIAL_INDEX) : VarSpec(tt->var(), k), binding);
       R found;
-      if (known.find(r, found)) {
+      if (!known.isEmpty() && known.find(r, found)) {
         args.push(found);
         continue;
       }
-      TermSpec d = deref(r);
+      // deref(r), its binding already at hand: an unbound root is named
+      TermSpec d;
+      if (binding) {
+        d = *binding;
+      } else {
+        d = TermSpec(TermList(_nextFreshVar++, false), UNBOUND_INDEX);
+        doBindUnbound(r, d);
+      }
       if (d.isVar()) {
         args.push(Fold::variable(d.termWord));
         continue;
@@ -557,10 +586,8 @@ R RobSubstitution::foldApplied(TermList trm, int index) const
       args.push(Fold::ground(ts.termWord));
       continue;
     }
-    terms.push(t);
-    termRefVars.push(ref);
-    toDo.push(t->args());
-    toDoIndex.push(ts.bankIndex);
+    open.push(FoldOpen{t, ref});
+    toDo.push(FoldVisit{t->args(), ts.bankIndex});
   }
   return args.pop();
 }
