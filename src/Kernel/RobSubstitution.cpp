@@ -349,33 +349,37 @@ bool RobSubstitution::occurs(VarSpec v, TermSpec t) const
   Stack<TermSpec>& toDo = _occursToDo;
   VariableIterator& vit = _occursVars;
 
-  VarSpec r = root(v);
   if (t.isVar()) {
     t = derefBound(t);
     if (t.isVar()) {
       return false;
     }
   }
+  if (sharedGround(t.termWord.term())) {
+    return false;
+  }
+  VarSpec r = root(v);
   encountered.reset();
   toDo.reset();
   for (;;) {
     vit.reset(t.termWord.term());
     while (vit.hasNext()) {
       TermList x = vit.next();
-      VarSpec rx = root(x.isSpecialVar() ? VarSpec(x.var(), SPECIAL_INDEX) : VarSpec(x.var(), t.bankIndex));
+      const TermSpec* binding;
+      VarSpec rx =
+          root(x.isSpecialVar() ? VarSpec(x.var(), SPECIAL_INDEX) : VarSpec(x.var(), t.bankIndex), binding);
       if (rx == r) {
         toDo.reset();
         return true;
       }
-      if (encountered.find(rx)) {
-        continue;
-      }
-      TermSpec d = derefBound(TermSpec(rx));
-      if (d.isVar()) {
+      // a root bound to anything but a term ends its chain unbound
+      if (!binding || binding->isVar() || encountered.find(rx)) {
         continue;
       }
       encountered.insert(rx);
-      toDo.push(d);
+      if (!sharedGround(binding->termWord.term())) {
+        toDo.push(*binding);
+      }
     }
     if (toDo.isEmpty()) {
       return false;
