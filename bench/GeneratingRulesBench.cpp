@@ -5,8 +5,10 @@
  * clause against every selected literal of every active clause with
  * RobSubstitution. Every active clause is the given clause once; all
  * conclusions are pulled and destroyed at once. Both versions must find
- * the same number of conclusions. The random sets differ in how many
- * predicates they draw from, so in how many partners a literal has.
+ * the same number of conclusions. Both are timed after an untimed round of
+ * the engine has shared the conclusions' terms, so that the first side
+ * timed does not pay alone for sharing them. The random sets differ in how
+ * many predicates they draw from, so in how many partners a literal has.
  *
  * Prints conclusions per second of the engine and of the naive version,
  * and their ratio.
@@ -170,17 +172,26 @@ double seconds(std::chrono::steady_clock::time_point start)
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void compare(const char* rule, Inferences::GeneratingInferenceEngine& engine, const std::vector<Clause*>& active)
+size_t engineRound(Inferences::GeneratingInferenceEngine& engine, const std::vector<Clause*>& active)
 {
-  auto start = std::chrono::steady_clock::now();
-  size_t fast = 0;
+  size_t n = 0;
   for (Clause* premise : active) {
     Inferences::ClauseIterator it = engine.generateClauses(premise);
     while (it.hasNext()) {
       it.next()->destroy();
-      fast++;
+      n++;
     }
   }
+  return n;
+}
+
+void compare(const char* rule, Inferences::GeneratingInferenceEngine& engine, const std::vector<Clause*>& active)
+{
+  // An untimed round first puts every conclusion's terms into the term
+  // bank, so that neither timed side pays for their first sharing.
+  engineRound(engine, active);
+  auto start = std::chrono::steady_clock::now();
+  size_t fast = engineRound(engine, active);
   double fastTime = seconds(start);
   start = std::chrono::steady_clock::now();
   size_t slow = 0;

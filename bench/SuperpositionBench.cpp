@@ -10,10 +10,12 @@
  * one stands for a selection); a sample of them is then taken as given
  * clauses in turn. Printed per set: conclusions per second of the engine
  * and of the naive version on the same given clauses, their ratio (engine /
- * naive), and whether the two found as many conclusions. Where nearly every
- * candidate pair yields a conclusion (small random signatures), building
- * the conclusions dominates both and the ratio stays small; the index pays
- * where most pairs do not unify, as in the library's problems.
+ * naive), and whether the two found as many conclusions. Both are timed
+ * after an untimed round of the engine has shared the conclusions' terms, so
+ * that the first side timed does not pay alone for sharing them. Where
+ * nearly every candidate pair yields a conclusion (small random signatures),
+ * building the conclusions dominates both and the ratio stays small; the
+ * index pays where most pairs do not unify, as in the library's problems.
  *
  * Figures, never assertions. The library is the one beside the repository,
  * or the one under $ZELMARN_SHARED.
@@ -91,15 +93,22 @@ void measure(const char* name, const std::vector<Clause*>& active)
     given.push_back(active[i]);
   }
 
-  size_t fast = 0;
-  auto t0 = std::chrono::steady_clock::now();
-  for (Clause* g : given) {
-    Lib::VirtualIterator<Clause*> it = engine.generateClauses(g);
-    while (it.hasNext()) {
-      it.next()->destroy();
-      fast++;
+  auto engineRound = [&]() {
+    size_t n = 0;
+    for (Clause* g : given) {
+      Lib::VirtualIterator<Clause*> it = engine.generateClauses(g);
+      while (it.hasNext()) {
+        it.next()->destroy();
+        n++;
+      }
     }
-  }
+    return n;
+  };
+  // An untimed round first puts every conclusion's terms into the term
+  // bank, so that neither timed side pays for their first sharing.
+  engineRound();
+  auto t0 = std::chrono::steady_clock::now();
+  size_t fast = engineRound();
   double fastTime = seconds(t0);
 
   TestSupport::NaiveSuperposition naive(alg.getOrdering(), Lib::env.options->superpositionFromVariables());

@@ -191,7 +191,8 @@ SubstitutionTreeQueryResult UnificationsIterator::next()
   if (!_retrieveSubstitutions) {
     return SubstitutionTreeQueryResult(std::make_pair(&ld, ResultSubstitutionSP()), UnificationConstraintStackSP());
   }
-  Renaming normalizer;
+  Renaming& normalizer = _resultNormalizer;
+  normalizer.reset();
   if (_literalQuery) {
     normalizer.normalizeVariables(ld.literal);
   } else {
@@ -201,7 +202,11 @@ SubstitutionTreeQueryResult UnificationsIterator::next()
   _clientRecording = true;
   _subst.denormalize(normalizer, NORM_RESULT_BANK, RESULT_BANK);
   _subst.denormalize(_queryNormalizer, NORM_QUERY_BANK, QUERY_BANK);
-  UnificationConstraintStackSP constraints(new UnificationConstraintStack(_constraints));
+  // without constraints the path's stack stays empty: no copy to hand out
+  UnificationConstraintStackSP constraints;
+  if (_useConstraints) {
+    constraints = UnificationConstraintStackSP(new UnificationConstraintStack(_constraints));
+  }
   return SubstitutionTreeQueryResult(
       std::make_pair(&ld, ResultSubstitution::fromSubstitution(&_subst, QUERY_BANK, RESULT_BANK)), constraints);
 }

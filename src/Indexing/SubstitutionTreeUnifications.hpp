@@ -87,6 +87,7 @@ private:
   UnificationConstraintStack _constraints;         // of the current path
 
   // ---- the bindings of a handed-out result
+  Kernel::Renaming _resultNormalizer; // work area of next(), refilled per result
   Lib::BacktrackData _clientBD;
   bool _clientRecording;
 

@@ -75,10 +75,10 @@ typename TermSharing::Table<T>::Cell* TermSharing::Table<T>::search(unsigned cod
 }
 
 template <class T>
-T* TermSharing::Table<T>::findOrStore(T* item)
+T* TermSharing::Table<T>::findOrStore(T* item, unsigned hash)
 {
   growIfFull();
-  unsigned code = codeOf(item->hash());
+  unsigned code = codeOf(hash);
   Cell* cell = search(code, [item](const T* stored) { return equals(stored, item); });
   if (cell->code != 0) {
     if (cell->item != item) {
@@ -190,7 +190,14 @@ namespace {
 Term* TermSharing::insert(Term* t)
 {
   normaliseArguments(t);
-  if (Term* stored = _terms.findOrStore(t)) {
+  return completeInsertion(t, _terms.findOrStore(t, t->hash()));
+}
+
+Term* TermSharing::insert(Term* t, unsigned hash) { return completeInsertion(t, _terms.findOrStore(t, hash)); }
+
+Term* TermSharing::completeInsertion(Term* t, Term* stored)
+{
+  if (stored) {
     return stored;
   }
   fillTermFields(t);
@@ -204,7 +211,17 @@ Term* TermSharing::insert(Term* t)
 Literal* TermSharing::insert(Literal* l)
 {
   normaliseArguments(l);
-  if (Literal* stored = _literals.findOrStore(l)) {
+  return completeInsertion(l, _literals.findOrStore(l, l->hash()));
+}
+
+Literal* TermSharing::insert(Literal* l, unsigned hash)
+{
+  return completeInsertion(l, _literals.findOrStore(l, hash));
+}
+
+Literal* TermSharing::completeInsertion(Literal* l, Literal* stored)
+{
+  if (stored) {
     return stored;
   }
   fillLiteralFields(l);
@@ -225,7 +242,7 @@ Literal* TermSharing::insertVariableEquality(Literal* l, unsigned sort)
     *second = tmp;
   }
   l->markTwoVarEquality(sort);
-  if (Literal* stored = _literals.findOrStore(l)) {
+  if (Literal* stored = _literals.findOrStore(l, l->hash())) {
     return stored;
   }
   l->markShared();
@@ -242,6 +259,37 @@ Literal* TermSharing::tryGetOpposite(Literal* l)
 {
   unsigned code = Table<Literal>::codeOf(l->oppositeHash());
   auto* cell = _literals.search(code, [l](const Literal* m) { return equals(m, l, true); });
+  return cell->code != 0 ? cell->item : nullptr;
+}
+
+namespace {
+bool sameArguments(const Term* t, unsigned arity, const TermList* args)
+{
+  for (unsigned i = 0; i < arity; i++) {
+    if (*t->nthArgument(i) != args[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+} // namespace
+
+Term* TermSharing::find(unsigned functor, unsigned arity, const TermList* args, unsigned hash)
+{
+  _terms.growIfFull();
+  auto* cell = _terms.search(Table<Term>::codeOf(hash), [&](const Term* t) {
+    return t->functor() == functor && sameArguments(t, arity, args);
+  });
+  return cell->code != 0 ? cell->item : nullptr;
+}
+
+Literal* TermSharing::findLiteral(unsigned predicate, bool polarity, unsigned arity, const TermList* args,
+                                  unsigned hash)
+{
+  _literals.growIfFull();
+  auto* cell = _literals.search(Table<Literal>::codeOf(hash), [&](const Literal* l) {
+    return l->functor() == predicate && l->polarity() == polarity && sameArguments(l, arity, args);
+  });
   return cell->code != 0 ? cell->item : nullptr;
 }
 

@@ -35,10 +35,26 @@ public:
   // Shares a term whose subterms may still be unshared, innermost first.
   Kernel::Term* insertRecurrently(Kernel::Term* t);
 
+  // Share a new object whose hash (Term::hash of its functor or header and
+  // arguments) the caller already took; never for a commutative one, whose
+  // arguments insertion may swap.
+  Kernel::Term* insert(Kernel::Term* t, unsigned hash);
+  Kernel::Literal* insert(Kernel::Literal* l, unsigned hash);
+
   // ---- looking up without inserting
   // The shared literal with the same predicate and arguments and the
   // opposite polarity, or null.
   Kernel::Literal* tryGetOpposite(Kernel::Literal* l);
+  // The shared term, or the shared literal of this polarity, with this
+  // functor and these arguments (in argument order, each a variable or a
+  // shared term), or null; hash is Term::hash of them (with the literal's
+  // header for a literal). For a non-commutative symbol, and no equality:
+  // the instances that substitutions build are mostly there already, and
+  // this finds them without building a copy first. It stands in for an
+  // insertion, so it grows a full table first as insertion does.
+  Kernel::Term* find(unsigned functor, unsigned arity, const Kernel::TermList* args, unsigned hash);
+  Kernel::Literal* findLiteral(unsigned predicate, bool polarity, unsigned arity, const Kernel::TermList* args,
+                               unsigned hash);
 
   // ---- the order and equalities the tables use
   // Terms before ordinary variables before special variables; terms by id,
@@ -81,10 +97,13 @@ private:
     Cell* search(unsigned code, Eq eq);
     // The stored item equal to item, after growing if full; item itself is
     // destroyed unless it is the stored one. Null when item was not there:
-    // it is then stored and the caller fills in its fields.
-    T* findOrStore(T* item);
+    // it is then stored and the caller fills in its fields. hash is the
+    // item's.
+    T* findOrStore(T* item, unsigned hash);
   };
 
+  Kernel::Term* completeInsertion(Kernel::Term* t, Kernel::Term* stored);
+  Kernel::Literal* completeInsertion(Kernel::Literal* l, Kernel::Literal* stored);
   void fillTermFields(Kernel::Term* t);
   void fillLiteralFields(Kernel::Literal* l);
   static void normaliseArguments(Kernel::Term* t);

@@ -31,19 +31,12 @@ namespace {
 // Shared and without variables: never entered, never rebuilt.
 inline bool sharedGround(const Term* t) { return t->shared() && t->ground(); }
 
-// The byte hash of the meaningful twelve bytes of a banked term.
+// The byte hash of the meaningful twelve bytes of a banked term (the word,
+// then the bank), taken word by word from the last byte.
 inline unsigned termSpecBytesHash(const RobSubstitution::TermSpec& t)
 {
-  unsigned char bytes[12];
-  uint64_t w = t.termWord.content();
-  unsigned b = static_cast<unsigned>(t.bankIndex);
-  for (int i = 0; i < 8; i++) {
-    bytes[i] = static_cast<unsigned char>(w >> (8 * i));
-  }
-  for (int i = 0; i < 4; i++) {
-    bytes[8 + i] = static_cast<unsigned char>(b >> (8 * i));
-  }
-  return Lib::Hash::hash(bytes, 12);
+  unsigned h = Lib::Hash::hashNumber(static_cast<uint32_t>(t.bankIndex), Lib::Hash::FNV_OFFSET_BASIS);
+  return Lib::Hash::hashNumber(static_cast<uint64_t>(t.termWord.content()), h);
 }
 
 // The "none" entry of the root-variable stacks of application.
@@ -91,13 +84,9 @@ unsigned RobSubstitution::VarSpec::Hash1::hash(const VarSpec& v, unsigned capaci
 
 unsigned RobSubstitution::VarSpec::Hash2::hash(const VarSpec& v)
 {
-  unsigned char bytes[8];
-  unsigned b = static_cast<unsigned>(v.bankIndex);
-  for (int i = 0; i < 4; i++) {
-    bytes[i] = static_cast<unsigned char>(v.varNumber >> (8 * i));
-    bytes[4 + i] = static_cast<unsigned char>(b >> (8 * i));
-  }
-  return Lib::Hash::hash(bytes, 8);
+  // the eight bytes are the number's, then the bank's, walked from the last
+  uint64_t bytes = (static_cast<uint64_t>(static_cast<uint32_t>(v.bankIndex)) << 32) | v.varNumber;
+  return Lib::Hash::hashNumber(bytes, Lib::Hash::FNV_OFFSET_BASIS);
 }
 
 unsigned RobSubstitution::TTPairHash::hash(const TermSpecPair& p)
@@ -132,6 +121,15 @@ void RobSubstitution::doBind(const VarSpec& v, const TermSpec& t) const
     _bindings.find(v, previous);
     _recordingStack.top()->addRecord(
         new BindingBacktrackObject(const_cast<RobSubstitution*>(this), v, previous));
+  }
+  _bindings.set(v, t);
+}
+
+void RobSubstitution::doBindUnbound(const VarSpec& v, const TermSpec& t) const
+{
+  if (isRecording()) {
+    _recordingStack.top()->addRecord(
+        new BindingBacktrackObject(const_cast<RobSubstitution*>(this), v, TermSpec(TermList::empty(), 0)));
   }
   _bindings.set(v, t);
 }
@@ -195,6 +193,18 @@ RobSubstitution::VarSpec RobSubstitution::root(VarSpec v) const
   for (;;) {
     const TermSpec* b = findBound(v);
     if (!b || b->bankIndex == UNBOUND_INDEX || !b->isVar()) {
+      return v;
+    }
+    v = varSpecOf(*b);
+  }
+}
+
+RobSubstitution::VarSpec RobSubstitution::root(VarSpec v, const TermSpec*& binding) const
+{
+  for (;;) {
+    const TermSpec* b = findBound(v);
+    if (!b || b->bankIndex == UNBOUND_INDEX || !b->isVar()) {
+      binding = b;
       return v;
     }
     v = varSpecOf(*b);
@@ -339,33 +349,37 @@ bool RobSubstitution::occurs(VarSpec v, TermSpec t) const
   Stack<TermSpec>& toDo = _occursToDo;
   VariableIterator& vit = _occursVars;
 
-  VarSpec r = root(v);
   if (t.isVar()) {
     t = derefBound(t);
     if (t.isVar()) {
       return false;
     }
   }
+  if (sharedGround(t.termWord.term())) {
+    return false;
+  }
+  VarSpec r = root(v);
   encountered.reset();
   toDo.reset();
   for (;;) {
     vit.reset(t.termWord.term());
     while (vit.hasNext()) {
       TermList x = vit.next();
-      VarSpec rx = root(x.isSpecialVar() ? VarSpec(x.var(), SPECIAL_INDEX) : VarSpec(x.var(), t.bankIndex));
+      const TermSpec* binding;
+      VarSpec rx =
+          root(x.isSpecialVar() ? VarSpec(x.var(), SPECIAL_INDEX) : VarSpec(x.var(), t.bankIndex), binding);
       if (rx == r) {
         toDo.reset();
         return true;
       }
-      if (encountered.find(rx)) {
-        continue;
-      }
-      TermSpec d = derefBound(TermSpec(rx));
-      if (d.isVar()) {
+      // a root bound to anything but a term ends its chain unbound
+      if (!binding || binding->isVar() || encountered.find(rx)) {
         continue;
       }
       encountered.insert(rx);
-      toDo.push(d);
+      if (!sharedGround(binding->termWord.term())) {
+        toDo.push(*binding);
+      }
     }
     if (toDo.isEmpty()) {
       return false;
@@ -517,45 +531,53 @@ template <class R, class Fold>
 R RobSubstitution::foldApplied(TermList trm, int index) const
 {
   FoldWork<R>& work = foldWork<R>();
-  Stack<TermList*>& toDo = work.toDo;
-  Stack<int>& toDoIndex = work.toDoIndex;
-  Stack<Term*>& terms = work.terms;
-  Stack<VarSpec>& termRefVars = work.termRefVars;
+  Stack<FoldVisit>& toDo = work.toDo;
+  Stack<FoldOpen>& open = work.open;
   Stack<R>& args = work.args;
   DHMap<VarSpec, R, VarSpec::Hash1, VarSpec::Hash2>& known = work.known;
   known.reset();
 
-  toDo.push(&trm);
-  toDoIndex.push(index);
+  toDo.push(FoldVisit{&trm, index});
   while (toDo.isNonEmpty()) {
-    TermList* tt = toDo.pop();
-    int k = toDoIndex.pop();
+    // the top entry moves on to the next sibling in place
+    FoldVisit& visit = toDo.top();
+    TermList* tt = visit.slot;
+    int k = visit.bank;
     if (tt->isEmpty()) {
-      Term* orig = terms.pop();
-      unsigned n = orig->arity();
-      R built = Fold::term(orig, args.end() - n);
+      toDo.pop();
+      FoldOpen done = open.pop();
+      unsigned n = done.orig->arity();
+      R built = Fold::term(done.orig, args.end() - n);
       args.truncate(args.size() - n);
       args.push(built);
-      VarSpec ref = termRefVars.pop();
-      if (ref != NO_ROOT) {
-        known.insert(ref, built);
+      if (done.ref != NO_ROOT) {
+        known.insert(done.ref, built);
       }
       continue;
     }
-    if (tt != &trm) {
-      toDo.push(tt->next());
-      toDoIndex.push(k);
+    if (tt == &trm) {
+      toDo.pop();
+    } else {
+      visit.slot = tt->next();
     }
     VarSpec ref = NO_ROOT;
     TermSpec ts(*tt, k);
     if (tt->isVar()) {
-      VarSpec r = root(tt->isSpecialVar() ? VarSpec(tt->var(), SPECIAL_INDEX) : VarSpec(tt->var(), k));
+      const TermSpec* binding;
+      VarSpec r = root(tt->isSpecialVar() ? VarSpec(tt->var(), SPECIAL_INDEX) : VarSpec(tt->var(), k), binding);
       R found;
-      if (known.find(r, found)) {
+      if (!known.isEmpty() && known.find(r, found)) {
         args.push(found);
         continue;
       }
-      TermSpec d = deref(r);
+      // deref(r), its binding already at hand: an unbound root is named
+      TermSpec d;
+      if (binding) {
+        d = *binding;
+      } else {
+        d = TermSpec(TermList(_nextFreshVar++, false), UNBOUND_INDEX);
+        doBindUnbound(r, d);
+      }
       if (d.isVar()) {
         args.push(Fold::variable(d.termWord));
         continue;
@@ -568,10 +590,8 @@ R RobSubstitution::foldApplied(TermList trm, int index) const
       args.push(Fold::ground(ts.termWord));
       continue;
     }
-    terms.push(t);
-    termRefVars.push(ref);
-    toDo.push(t->args());
-    toDoIndex.push(ts.bankIndex);
+    open.push(FoldOpen{t, ref});
+    toDo.push(FoldVisit{t->args(), ts.bankIndex});
   }
   return args.pop();
 }

@@ -241,6 +241,11 @@ private:
 
   // The one place where bindings change (deref is const, yet names).
   void doBind(const VarSpec& v, const TermSpec& t) const;
+  // doBind for a v known to be unbound: no old binding to look up.
+  void doBindUnbound(const VarSpec& v, const TermSpec& t) const;
+  // root(v), with the root's binding (null when it has none) found on the
+  // way, so that dereferencing it costs no second lookup.
+  VarSpec root(VarSpec v, const TermSpec*& binding) const;
   const TermSpec* findBound(const VarSpec& v) const
   {
     const BindingMap::Entry* e = _bindings.findEntry(v);
@@ -256,15 +261,22 @@ private:
   template <class R, class Fold>
   R foldApplied(TermList trm, int index) const;
 
-  // The work areas of one foldApplied<R>: what is still to visit (with its
-  // bank), the terms being rebuilt with the root variable each stands for,
-  // the finished values, and the value of each root variable's binding.
+  // The work areas of one foldApplied<R>: what is still to visit (the next
+  // argument slot of each term being walked, with its bank), the terms being
+  // rebuilt with the root variable each stands for, the finished values,
+  // and the value of each root variable's binding.
+  struct FoldVisit {
+    TermList* slot;
+    int bank;
+  };
+  struct FoldOpen {
+    Term* orig;
+    VarSpec ref;
+  };
   template <class R>
   struct FoldWork {
-    Lib::Stack<TermList*> toDo;
-    Lib::Stack<int> toDoIndex;
-    Lib::Stack<Term*> terms;
-    Lib::Stack<VarSpec> termRefVars;
+    Lib::Stack<FoldVisit> toDo;
+    Lib::Stack<FoldOpen> open;
     Lib::Stack<R> args;
     Lib::DHMap<VarSpec, R, VarSpec::Hash1, VarSpec::Hash2> known;
   };

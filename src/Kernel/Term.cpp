@@ -142,15 +142,39 @@ bool Term::storeArguments(const TermList* src)
   return safe;
 }
 
+namespace {
+bool allSafe(unsigned arity, const TermList* args)
+{
+  for (unsigned i = 0; i < arity; i++) {
+    if (!args[i].isSafe()) {
+      return false;
+    }
+  }
+  return true;
+}
+} // namespace
+
+// A term of shared arguments is looked up before it is built: most are
+// there already when a substitution builds instances, and a hit then
+// costs no block to fill and free.
 Term* Term::create(unsigned functor, unsigned arity, const TermList* args)
 {
+  if (!allSafe(arity, args)) {
+    Term* t = new (arity) Term();
+    t->_functor = functor;
+    t->setArity(arity);
+    t->storeArguments(args);
+    return t;
+  }
+  unsigned h = hash(functor, arity, args);
+  if (Term* stored = env.sharing->find(functor, arity, args, h)) {
+    return stored;
+  }
   Term* t = new (arity) Term();
   t->_functor = functor;
   t->setArity(arity);
-  if (t->storeArguments(args)) {
-    return env.sharing->insert(t);
-  }
-  return t;
+  t->storeArguments(args);
+  return env.sharing->insert(t, h);
 }
 
 Term* Term::create(unsigned functor, std::initializer_list<TermList> args)
@@ -168,11 +192,21 @@ Term* Term::create2(unsigned functor, TermList arg1, TermList arg2)
 
 Term* Term::create(Term* t, const TermList* args)
 {
-  Term* s = new (t->arity()) Term(*t);
-  if (s->storeArguments(args)) {
-    return env.sharing->insert(s);
+  unsigned n = t->arity();
+  if (t->commutative() || !allSafe(n, args)) {
+    Term* s = new (n) Term(*t);
+    if (s->storeArguments(args)) {
+      return env.sharing->insert(s);
+    }
+    return s;
   }
-  return s;
+  unsigned h = hash(t->functor(), n, args);
+  if (Term* stored = env.sharing->find(t->functor(), n, args, h)) {
+    return stored;
+  }
+  Term* s = new (n) Term(*t);
+  s->storeArguments(args);
+  return env.sharing->insert(s, h);
 }
 
 Term* Term::createConstant(const vstring& name)
@@ -317,6 +351,29 @@ Term* Term::createTuple(unsigned arity, unsigned* sorts, const TermList* args)
 
 Literal* Literal::create(unsigned predicate, unsigned arity, bool polarity, bool commutative, const TermList* args)
 {
+  if (allSafe(arity, args) && (!commutative || arity == 2)) {
+    // looked up before it is built, as Term::create does; the two arguments
+    // of a commutative literal in the order sharing would give them
+    TermList ordered[2];
+    if (commutative) {
+      bool swap = Indexing::TermSharing::argNormGt(args[0], args[1]);
+      ordered[0] = args[swap ? 1 : 0];
+      ordered[1] = args[swap ? 0 : 1];
+      args = ordered;
+    }
+    unsigned h = Term::hash(2 * predicate + (polarity ? 0 : 1), arity, args);
+    if (Literal* stored = env.sharing->findLiteral(predicate, polarity, arity, args, h)) {
+      return stored;
+    }
+    Literal* l = new (arity) Literal();
+    l->_functor = predicate;
+    l->setArity(arity);
+    l->setLiteralBit();
+    l->setPolarityBit(polarity);
+    l->setCommutative(commutative);
+    l->storeArguments(args);
+    return env.sharing->insert(l, h);
+  }
   Literal* l = new (arity) Literal();
   l->_functor = predicate;
   l->setArity(arity);
@@ -390,11 +447,22 @@ Literal* Literal::create(Literal* l, const TermList* args)
   if (l->isEquality()) {
     return createEquality(l->polarity(), args[0], args[1], SortHelper::getEqualityArgumentSort(l));
   }
-  Literal* m = new (l->arity()) Literal(*l);
-  if (m->storeArguments(args)) {
-    return env.sharing->insert(m);
+  unsigned n = l->arity();
+  if (l->commutative() || !allSafe(n, args)) {
+    Literal* m = new (n) Literal(*l);
+    if (m->storeArguments(args)) {
+      return env.sharing->insert(m);
+    }
+    return m;
   }
-  return m;
+  // looked up before it is built, as Term::create does
+  unsigned h = Term::hash(l->header(), n, args);
+  if (Literal* stored = env.sharing->findLiteral(l->functor(), l->polarity(), n, args, h)) {
+    return stored;
+  }
+  Literal* m = new (n) Literal(*l);
+  m->storeArguments(args);
+  return env.sharing->insert(m, h);
 }
 
 Literal* Literal::complementaryLiteral(Literal* l)
@@ -446,29 +514,40 @@ Literal* Literal::flattenOnArgument(const Literal* l, unsigned n)
 
 // =============================================================== hashes
 
+// The byte hash of the functor, then of the argument block from its last
+// byte: the block ends with the first argument, so the arguments come first
+// to last, each word from its most significant byte. Taken word by word.
+unsigned Term::hash(unsigned functor, unsigned arity, const TermList* args)
+{
+  unsigned h = Lib::Hash::hashNumber(static_cast<uint32_t>(functor), Lib::Hash::FNV_OFFSET_BASIS);
+  for (unsigned i = 0; i < arity; i++) {
+    h = Lib::Hash::hashNumber(static_cast<uint64_t>(args[i].content()), h);
+  }
+  return h;
+}
+
 unsigned Term::hash() const
 {
-  unsigned h = Lib::Hash::hash(reinterpret_cast<const unsigned char*>(&_functor), sizeof(unsigned));
-  if (arity() == 0) {
-    return h;
+  unsigned h = Lib::Hash::hashNumber(static_cast<uint32_t>(_functor), Lib::Hash::FNV_OFFSET_BASIS);
+  for (unsigned i = 0; i < arity(); i++) {
+    h = Lib::Hash::hashNumber(static_cast<uint64_t>(nthArgument(i)->content()), h);
   }
-  // The block ends with the first argument, so the byte hash (which walks
-  // from the last byte) takes the first argument first, each word from its
-  // most significant byte.
-  return Lib::Hash::hash(reinterpret_cast<const unsigned char*>(argsBase() + 1), arity() * sizeof(TermList), h);
+  return h;
 }
 
 unsigned Literal::hashWithHeader(unsigned headerNumber) const
 {
-  unsigned h = Lib::Hash::hash(reinterpret_cast<const unsigned char*>(&headerNumber), sizeof(unsigned));
+  unsigned h = Lib::Hash::hashNumber(static_cast<uint32_t>(headerNumber), Lib::Hash::FNV_OFFSET_BASIS);
   if (arity() == 0) {
     return h;
   }
   if (isTwoVarEquality()) {
-    unsigned sort = getTwoVarEqSort();
-    h ^= Lib::Hash::hash(reinterpret_cast<const unsigned char*>(&sort), sizeof(unsigned));
+    h ^= Lib::Hash::hashNumber(static_cast<uint32_t>(getTwoVarEqSort()), Lib::Hash::FNV_OFFSET_BASIS);
   }
-  return Lib::Hash::hash(reinterpret_cast<const unsigned char*>(argsBase() + 1), arity() * sizeof(TermList), h);
+  for (unsigned i = 0; i < arity(); i++) {
+    h = Lib::Hash::hashNumber(static_cast<uint64_t>(nthArgument(i)->content()), h);
+  }
+  return h;
 }
 
 unsigned Literal::hash() const { return hashWithHeader(header()); }

@@ -290,6 +290,9 @@ public:
   bool isBoolean() const;
   bool skip() const;
   unsigned hash() const;
+  // The hash a term with this functor and these arguments (in argument
+  // order) would have, for looking it up before building it.
+  static unsigned hash(unsigned functor, unsigned arity, const TermList* args);
 
   // ---- printing
   static vstring variableToString(unsigned var);

@@ -74,6 +74,22 @@ public:
     }
     return h;
   }
+  // The byte hash of a number as it lies in memory on a little-endian
+  // machine, most significant byte first, continued from seed: the hash of
+  // terms and of banked variables, taken without loading byte by byte.
+  // Written out: these run once per argument of every term built.
+  static unsigned hashNumber(uint64_t number, unsigned seed)
+  {
+    unsigned h = hashNumber(static_cast<uint32_t>(number >> 32), seed);
+    return hashNumber(static_cast<uint32_t>(number), h);
+  }
+  static unsigned hashNumber(uint32_t number, unsigned seed)
+  {
+    unsigned h = (seed ^ (number >> 24)) * FNV_PRIME;
+    h = (h ^ ((number >> 16) & 0xffu)) * FNV_PRIME;
+    h = (h ^ ((number >> 8) & 0xffu)) * FNV_PRIME;
+    return (h ^ (number & 0xffu)) * FNV_PRIME;
+  }
   // String hash: characters are taken as signed bytes widened to 32 bits, so
   // a character of code 128 or above also flips the upper 24 bits.
   static unsigned hash(const char* text)

@@ -114,6 +114,54 @@ TEST_F(TermSharingTest, OppositeLiterals)
   EXPECT_EQ(nxy, env.sharing->tryGetOpposite(xy));
 }
 
+TEST_F(TermSharingTest, LookupsBeforeBuildingFindExactlyWhatIsStored)
+{
+  TermList a = c("a");
+  TermList b = c("b");
+  TermList fab = f2("f", a, b);
+  unsigned f = fab.term()->functor();
+  unsigned terms = env.sharing->termCount();
+  auto find = [](unsigned functor, std::initializer_list<TermList> args) {
+    return env.sharing->find(functor, static_cast<unsigned>(args.size()), args.begin(),
+                             Term::hash(functor, static_cast<unsigned>(args.size()), args.begin()));
+  };
+  EXPECT_EQ(fab.term(), find(f, {a, b}));
+  EXPECT_EQ(nullptr, find(f, {b, a}));
+  EXPECT_EQ(nullptr, find(f, {a, X(0)}));
+  EXPECT_EQ(nullptr, find(fun("g", 2), {a, b}));
+  EXPECT_EQ(terms, env.sharing->termCount());
+
+  unsigned p = pred("p", 1);
+  Literal* pa = Literal::create1(p, true, a);
+  auto findLiteral = [p](bool polarity, TermList arg) {
+    return env.sharing->findLiteral(p, polarity, 1, &arg, Term::hash(2 * p + (polarity ? 0 : 1), 1, &arg));
+  };
+  EXPECT_EQ(pa, findLiteral(true, a));
+  EXPECT_EQ(nullptr, findLiteral(false, a));
+  EXPECT_EQ(nullptr, findLiteral(true, b));
+  Literal* npa = Literal::create1(p, false, a);
+  EXPECT_EQ(npa, findLiteral(false, a));
+}
+
+TEST_F(TermSharingTest, EqualitiesAreOneLiteralWhateverTheArgumentOrder)
+{
+  TermList b = c("b");
+  TermList a = c("a");
+  TermList fx = f1("f", X(0));
+  struct Case {
+    TermList left, right;
+  } cases[] = {{a, b}, {a, X(0)}, {fx, X(1)}, {fx, a}, {X(3), fx}};
+  for (const Case& k : cases) {
+    for (bool polarity : {true, false}) {
+      Literal* one = Literal::createEquality(polarity, k.left, k.right, 0);
+      Literal* other = Literal::createEquality(polarity, k.right, k.left, 0);
+      EXPECT_EQ(one, other) << one->toString();
+      EXPECT_FALSE(Indexing::TermSharing::argNormGt(*one->nthArgument(0), *one->nthArgument(1))) << one->toString();
+      EXPECT_EQ(polarity, one->polarity());
+    }
+  }
+}
+
 TEST_F(TermSharingTest, IllSortedTermsRaiseAndStayStored)
 {
   unsigned f = fun("f", 1);

@@ -667,6 +667,31 @@ TEST_F(RobSubstitutionTest, BoundTermsAreBuiltOncePerCall)
   EXPECT_EQ(TermSpec(X(0), RobSubstitution::UNBOUND_INDEX), s.deref(VarSpec(1, 1)));
 }
 
+TEST_F(RobSubstitutionTest, KeptInstancesFollowEveryBindingChange)
+{
+  // X0 of bank 0 stands for g(X1) of bank 1; each application below must
+  // see the bindings as they are then, whatever it built before
+  RobSubstitution s;
+  s.bind(VarSpec(0, 0), TermSpec(T("g(X1)"), 1));
+  EXPECT_EQ(T("f(g(X0))"), s.apply(T("f(X0)"), 0));
+  EXPECT_EQ(T("h(g(X0),X1)"), s.apply(T("h(X0,X2)"), 0)); // naming X2 keeps g(X0)
+  EXPECT_EQ(4u, s.getApplicationResultWeight(T("h(X0,a)"), 0));
+
+  // X1 of bank 1, named X0 by now, is bound in a recorded step, then freed
+  Lib::BacktrackData bd;
+  s.startRecording(bd);
+  s.bind(VarSpec(1, 1), TermSpec(T("g(b)"), 1));
+  s.stopRecording();
+  EXPECT_EQ(T("f(g(g(b)))"), s.apply(T("f(X0)"), 0));
+  EXPECT_EQ(5u, s.getApplicationResultWeight(T("h(X0,a)"), 0));
+  bd.backtrack();
+  EXPECT_EQ(T("f(g(X0))"), s.apply(T("f(X0)"), 0));
+  EXPECT_EQ(4u, s.getApplicationResultWeight(T("h(X0,a)"), 0));
+
+  s.reset();
+  EXPECT_EQ(T("f(X0)"), s.apply(T("f(X0)"), 0));
+}
+
 TEST_F(RobSubstitutionTest, ResultWeights)
 {
   RobSubstitution s;

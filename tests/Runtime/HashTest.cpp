@@ -65,6 +65,21 @@ TEST(Hash, ByteHashWalksFromLastByte)
   EXPECT_EQ(((7u ^ 2u) * 16777619u ^ 1u) * 16777619u, Hash::hash(bytes, 2, 7));
 }
 
+TEST(Hash, NumberHashIsTheByteHashOfTheNumberInMemory)
+{
+  const uint64_t words[] = {0, 1, 0xffu, 0x100u, 0x8000000000000000u, 0x0123456789abcdefu, ~uint64_t(0)};
+  const unsigned seeds[] = {Hash::FNV_OFFSET_BASIS, 0, 7, 0xdeadbeefu};
+  for (uint64_t w : words) {
+    for (unsigned seed : seeds) {
+      EXPECT_EQ(Hash::hash(reinterpret_cast<const unsigned char*>(&w), 8, seed), Hash::hashNumber(w, seed))
+          << w << " from " << seed;
+      uint32_t half = static_cast<uint32_t>(w >> 8);
+      EXPECT_EQ(Hash::hash(reinterpret_cast<const unsigned char*>(&half), 4, seed), Hash::hashNumber(half, seed))
+          << half << " from " << seed;
+    }
+  }
+}
+
 TEST(Hash, PairHashesTheComponentHashes)
 {
   // the 8-byte record holds the first hash, then the second, each least
