@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -192,6 +193,7 @@ bool parse(int argc, char** argv, Arguments& a)
 
 int main(int argc, char** argv)
 {
+  auto started = std::chrono::steady_clock::now();
   Arguments args;
   if (!parse(argc, argv, args)) {
     std::fprintf(stderr, "usage: DevRun [--full] [--only NAME] [--release ZELMARN] [--debug ZELMARN] "
@@ -414,6 +416,8 @@ int main(int argc, char** argv)
   } else {
     std::printf("outputs kept in %s\n", scratch.c_str());
   }
+  std::printf("DEV runs took %.0f s\n",
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
   std::printf("dev: %u passed, %u failed\n", passed, failed);
   return failed ? 1 : 0;
 }
