@@ -11,6 +11,10 @@
 #include <iostream>
 #include <new>
 
+#include "Inferences/DuplicateLiteralRemovalISE.hpp"
+#include "Inferences/InferenceEngine.hpp"
+#include "Inferences/TautologyDeletionISE.hpp"
+#include "Inferences/TrivialInequalitiesRemovalISE.hpp"
 #include "Kernel/Clause.hpp"
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Problem.hpp"
@@ -79,10 +83,18 @@ void outputMode()
 }
 
 // The clauses of the preprocessed problem, as clauses or (typed) as closed
-// formulas. A conjecture that preprocessing removed altogether still shows
-// as a tautology typed as the negated conjecture.
+// formulas, each first rid of repeated literals and trivial inequalities,
+// and tautologies left out. A conjecture that preprocessing removed
+// altogether still shows as a tautology typed as the negated conjecture.
 void clausifyMode(bool typed)
 {
+  // Duplicate-literal removal runs first: tautology deletion needs
+  // distinct literals.
+  Inferences::CompositeISE simplifier;
+  simplifier.addFront(new Inferences::TrivialInequalitiesRemovalISE());
+  simplifier.addFront(new Inferences::TautologyDeletionISE(true));
+  simplifier.addFront(new Inferences::DuplicateLiteralRemovalISE());
+
   ScopedPtr<Problem> problem(UIHelper::getInputProblem(*env.options));
   {
     TimeCounter tc(TC_PREPROCESSING);
@@ -98,7 +110,10 @@ void clausifyMode(bool typed)
   bool printedConjecture = false;
   VirtualIterator<Clause*> clauses = problem->clauseIterator();
   while (clauses.hasNext()) {
-    Clause* c = clauses.next();
+    Clause* c = simplifier.simplify(clauses.next());
+    if (!c) {
+      continue;
+    }
     UnitInputType type = c->inputType();
     printedConjecture |= type == UnitInputType::CONJECTURE || type == UnitInputType::NEGATED_CONJECTURE;
     if (!typed) {
