@@ -11,6 +11,10 @@
 #include <iostream>
 #include <new>
 
+#include "Inferences/DuplicateLiteralRemovalISE.hpp"
+#include "Inferences/InferenceEngine.hpp"
+#include "Inferences/TautologyDeletionISE.hpp"
+#include "Inferences/TrivialInequalitiesRemovalISE.hpp"
 #include "Kernel/Clause.hpp"
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Problem.hpp"
@@ -29,6 +33,7 @@
 #include "SAT/Preprocess.hpp"
 #include "SAT/SATClause.hpp"
 #include "SAT/TWLSolver.hpp"
+#include "Saturation/ProvingHelper.hpp"
 #include "Shell/BatchRun.hpp"
 #include "Shell/CommandLine.hpp"
 #include "Shell/Grounding.hpp"
@@ -79,10 +84,18 @@ void outputMode()
 }
 
 // The clauses of the preprocessed problem, as clauses or (typed) as closed
-// formulas. A conjecture that preprocessing removed altogether still shows
-// as a tautology typed as the negated conjecture.
+// formulas, each first rid of repeated literals and trivial inequalities,
+// and tautologies left out. A conjecture that preprocessing removed
+// altogether still shows as a tautology typed as the negated conjecture.
 void clausifyMode(bool typed)
 {
+  // Duplicate-literal removal runs first: tautology deletion needs
+  // distinct literals.
+  Inferences::CompositeISE simplifier;
+  simplifier.addFront(new Inferences::TrivialInequalitiesRemovalISE());
+  simplifier.addFront(new Inferences::TautologyDeletionISE(true));
+  simplifier.addFront(new Inferences::DuplicateLiteralRemovalISE());
+
   ScopedPtr<Problem> problem(UIHelper::getInputProblem(*env.options));
   {
     TimeCounter tc(TC_PREPROCESSING);
@@ -98,7 +111,10 @@ void clausifyMode(bool typed)
   bool printedConjecture = false;
   VirtualIterator<Clause*> clauses = problem->clauseIterator();
   while (clauses.hasNext()) {
-    Clause* c = clauses.next();
+    Clause* c = simplifier.simplify(clauses.next());
+    if (!c) {
+      continue;
+    }
     UnitInputType type = c->inputType();
     printedConjecture |= type == UnitInputType::CONJECTURE || type == UnitInputType::NEGATED_CONJECTURE;
     if (!typed) {
@@ -192,9 +208,6 @@ void profileMode()
   zelmarnReturnValue = 0;
 }
 
-// The proving mode runs what this build has of the proof attempt (reading,
-// preprocessing, the strategy drawn against the problem), so that errors
-// there are reported as such, and then says that the search is missing.
 // Writes the ground instances of the clausified problem over its constants
 // as DIMACS. Nothing is printed until every clause is grounded, so a
 // refused problem and a limit reached leave no partial output; the exit
@@ -294,20 +307,37 @@ void satSolverMode()
   }
 }
 
+// Reads, preprocesses and proves the problem; the outcome is left in the
+// statistics. Output the answer cannot have is refused once the input is
+// known to be good, before any search.
+void doProving()
+{
+  Options& opts = *env.options;
+  opts.randomizeStrategy(nullptr);
+  ScopedPtr<Problem> problem(UIHelper::getInputProblem(opts));
+  UIHelper::checkResultOutputAvailable(opts);
+  {
+    TimeCounter tc(TC_PREPROCESSING);
+    Shell::Preprocess(opts).preprocess(*problem);
+  }
+  opts.randomizeStrategy(problem->getProperty());
+  Saturation::ProvingHelper::runZelmarnSaturation(*problem, opts);
+}
+
 void zelmarnMode()
 {
   Options& opts = *env.options;
   if (opts.mode() == Options::Mode::CONSEQUENCE_ELIMINATION) {
     opts.set("unused_predicate_definition_removal", "off");
   }
-  opts.randomizeStrategy(nullptr);
-  ScopedPtr<Problem> problem(UIHelper::getInputProblem(opts));
-  {
-    TimeCounter tc(TC_PREPROCESSING);
-    Shell::Preprocess(opts).preprocess(*problem);
+  doProving();
+  env.beginOutput();
+  UIHelper::outputResult(env.out());
+  env.endOutput();
+  Shell::Statistics::TerminationReason reason = env.statistics->terminationReason;
+  if (reason == Shell::Statistics::REFUTATION || reason == Shell::Statistics::SATISFIABLE) {
+    zelmarnReturnValue = 0;
   }
-  opts.randomizeStrategy(problem->getProperty());
-  notAvailableYet("Proof search (the saturation loop)");
 }
 
 [[noreturn]] void needsProblemThenMissing(const char* what)

@@ -11,13 +11,19 @@
 #include "Kernel/Clause.hpp"
 #include "Kernel/Formula.hpp"
 #include "Kernel/FormulaUnit.hpp"
+#include "Kernel/FormulaVarIterator.hpp"
+#include "Kernel/SortHelper.hpp"
+#include "Kernel/Sorts.hpp"
+#include "Kernel/TermIterators.hpp"
 #include "Kernel/Unit.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
+#include "Runtime/Int.hpp"
 #include "Runtime/List.hpp"
 #include "Runtime/Sort.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
+#include "Shell/UIHelper.hpp"
 
 
 namespace Kernel {
@@ -99,11 +105,12 @@ InferenceStore::ProofPrinter* InferenceStore::createProofPrinter(std::ostream& o
   case Shell::Options::Proof::ON:
     return new ProofPrinter(out, this);
   case Shell::Options::Proof::PROOFCHECK:
+    return new ProofCheckPrinter(out, this);
   case Shell::Options::Proof::TPTP:
   case Shell::Options::Proof::PROPERTY:
     break;
   }
-  throw Lib::UserErrorException("This build prints proofs only in the native format (option proof on)");
+  Lib::notAvailableYet("TPTP and property proofs (option proof set to tptp or property)", "are");
 }
 
 void InferenceStore::outputProof(std::ostream& out, Unit* refutation)
@@ -222,6 +229,123 @@ void InferenceStore::ProofPrinter::printStep(Unit* u)
     _out << ", " << text;
   }
   _out << "]" << std::endl;
+}
+
+// ---------------------------------------------------------------- proof check
+
+void InferenceStore::ProofCheckPrinter::print()
+{
+  ProofPrinter::print();
+  _out << "%#\n";
+}
+
+bool InferenceStore::ProofCheckPrinter::hideProofStep(InferenceRule rule)
+{
+  switch (rule) {
+  case InferenceRule::INPUT:
+  case InferenceRule::NEGATED_CONJECTURE:
+  case InferenceRule::RECTIFY:
+  case InferenceRule::FLATTEN:
+  case InferenceRule::ENNF:
+  case InferenceRule::NNF:
+  case InferenceRule::SKOLEMIZE:
+  case InferenceRule::CLAUSIFY:
+  case InferenceRule::EQUALITY_PROXY_REPLACEMENT:
+  case InferenceRule::EQUALITY_PROXY_DEFINITION:
+  case InferenceRule::EQUALITY_PROXY_AXIOM:
+  case InferenceRule::PREDICATE_DEFINITION:
+  case InferenceRule::INEQUALITY_SPLITTING:
+  case InferenceRule::INEQUALITY_SPLITTING_NAME_INTRODUCTION:
+  case InferenceRule::BOOLEAN_TERM_ENCODING:
+  case InferenceRule::FOOL_ELIMINATION:
+  case InferenceRule::FOOL_ITE_ELIMINATION:
+  case InferenceRule::FOOL_LET_ELIMINATION:
+  case InferenceRule::AVATAR_DEFINITION:
+  case InferenceRule::AVATAR_COMPONENT:
+  case InferenceRule::AVATAR_REFUTATION:
+  case InferenceRule::AVATAR_SPLIT_CLAUSE:
+  case InferenceRule::AVATAR_CONTRADICTION_CLAUSE:
+  case InferenceRule::CHOICE_AXIOM:
+    return true;
+  default:
+    return false;
+  }
+}
+
+void InferenceStore::ProofCheckPrinter::printStep(Unit* u)
+{
+  InferenceRule rule;
+  Lib::VirtualIterator<Unit*> parents = _store->getParents(u, rule);
+  // every step repeats the declarations, so that each problem stands alone
+  Shell::UIHelper::outputSortDeclarations(_out);
+  Shell::UIHelper::outputSymbolDeclarations(_out);
+  const char* kind = Lib::env.statistics->hasTypes ? "tff" : "fof";
+  _out << kind << "(r" << u->number() << ",conjecture, " << getQuantifiedStr(u, nullptr) << " ). %"
+       << ruleName(rule) << "\n";
+  while (parents.hasNext()) {
+    Unit* p = parents.next();
+    _out << kind << "(pr" << p->number() << ",axiom, " << getQuantifiedStr(p, nullptr) << " ).\n";
+  }
+  _out << "%#\n";
+}
+
+// ---------------------------------------------------------------- closed text
+
+vstring getQuantifiedStr(Unit* u, Lib::List<unsigned>* exclude)
+{
+  SortHelper::VarSortMap sorts;
+  SortHelper::collectVariableSorts(u, sorts);
+  Lib::Set<unsigned, Lib::Hash> vars;
+  vstring body;
+  if (u->isClause()) {
+    Clause* c = u->asClause();
+    for (unsigned i = 0; i < c->length(); i++) {
+      TermVarIterator it((*c)[i]);
+      while (it.hasNext()) {
+        unsigned v = it.next();
+        if (!Lib::List<unsigned>::member(v, exclude)) {
+          vars.insert(v);
+        }
+      }
+    }
+    body = c->literalsOnlyToString();
+  } else {
+    Formula* f = u->asFormulaUnit()->formula();
+    FormulaVarIterator it(f);
+    while (it.hasNext()) {
+      unsigned v = static_cast<unsigned>(it.next());
+      if (!Lib::List<unsigned>::member(v, exclude)) {
+        vars.insert(v);
+      }
+    }
+    body = f->toString();
+  }
+  return getQuantifiedStr(vars, body, sorts, true);
+}
+
+vstring getQuantifiedStr(const Lib::Set<unsigned, Lib::Hash>& vars, const vstring& body,
+                         Lib::DHMap<unsigned, unsigned>& sorts, bool surround)
+{
+  vstring prefix;
+  Lib::Set<unsigned, Lib::Hash>::Iterator it(vars);
+  while (it.hasNext()) {
+    unsigned v = it.next();
+    if (!prefix.empty()) {
+      prefix += ",";
+    }
+    prefix += "X" + Lib::Int::toString(v);
+    unsigned sort;
+    if (sorts.find(v, sort) && sort != Sorts::SRT_DEFAULT) {
+      prefix += ":" + Lib::env.sorts->sortName(sort);
+    }
+  }
+  if (prefix.empty()) {
+    return body;
+  }
+  if (surround) {
+    return "( ! [" + prefix + "] : (" + body + ") )";
+  }
+  return "( ! [" + prefix + "] : " + body + " )";
 }
 
 } // namespace Kernel

@@ -92,6 +92,24 @@ public:
     bool _delayPrinting;         // print after the walk, sorted
   };
 
+  // Each step as a problem of its own for another prover to check: the
+  // problem's declarations, the closed conclusion as the conjecture and the
+  // closed premises as axioms, ended by a line "%#"; one more such line
+  // ends the printout. Steps that only read, name or clausify the input
+  // get no problem, as their premises are not first-order consequences.
+  class ProofCheckPrinter : public ProofPrinter {
+  public:
+    USE_ALLOCATOR(ProofCheckPrinter)
+
+    ProofCheckPrinter(std::ostream& out, InferenceStore* store) : ProofPrinter(out, store) {}
+
+    void print() override;
+
+  protected:
+    bool hideProofStep(InferenceRule rule) override;
+    void printStep(Unit* u) override;
+  };
+
 private:
   InferenceStore() {}
   // A new printer for option proof's format, or null for off.
@@ -101,6 +119,16 @@ private:
   Lib::DHMap<unsigned, Lib::Stack<std::pair<bool, unsigned>>, Lib::IdentityHash, Lib::Hash> _introducedSymbols;
   Lib::DHMap<unsigned, vstring, Lib::IdentityHash, Lib::Hash> _introducedSplitNames;
 };
+
+// The closed text of a unit: its literals (a clause) or its formula under
+// a universal prefix binding every free variable not in exclude, each with
+// its sort when that is not the default one; without such variables the
+// text alone. Variables are taken in the set's order, not the text's.
+vstring getQuantifiedStr(Unit* u, Lib::List<unsigned>* exclude);
+// vars bound over body, with their sorts from the map; surround
+// parenthesises body.
+vstring getQuantifiedStr(const Lib::Set<unsigned, Lib::Hash>& vars, const vstring& body,
+                         Lib::DHMap<unsigned, unsigned>& sorts, bool surround);
 
 } // namespace Kernel
 

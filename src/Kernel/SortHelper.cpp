@@ -2,7 +2,9 @@
 
 #include <iostream>
 
+#include "Kernel/Clause.hpp"
 #include "Kernel/Formula.hpp"
+#include "Kernel/FormulaUnit.hpp"
 #include "Kernel/OperatorType.hpp"
 #include "Kernel/Signature.hpp"
 #include "Kernel/Sorts.hpp"
@@ -290,6 +292,18 @@ void SortHelper::collectVariableSorts(Formula* f, VarSortMap& map)
   task.kind = FORMULA;
   task.formula = f;
   collectVariableSortsIter(task, map);
+}
+
+void SortHelper::collectVariableSorts(Unit* u, VarSortMap& map)
+{
+  if (!u->isClause()) {
+    collectVariableSorts(u->asFormulaUnit()->formula(), map);
+    return;
+  }
+  Clause* c = u->asClause();
+  for (unsigned i = 0; i < c->length(); i++) {
+    collectVariableSorts((*c)[i], map);
+  }
 }
 
 namespace {

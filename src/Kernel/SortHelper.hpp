@@ -16,6 +16,7 @@ namespace Kernel {
 
 class Formula;
 class OperatorType;
+class Unit;
 
 class SortHelper {
 public:
@@ -57,6 +58,8 @@ public:
   static void collectVariableSorts(TermList t, unsigned contextSort, VarSortMap& map);
   static void collectVariableSortsSpecialTerm(Term* t, unsigned contextSort, VarSortMap& map);
   static void collectVariableSorts(Formula* f, VarSortMap& map);
+  // Every variable of a clause's literals or of a formula unit's formula.
+  static void collectVariableSorts(Unit* u, VarSortMap& map);
   static void collectVariableSortsIter(CollectTask task, VarSortMap& map);
 };
 

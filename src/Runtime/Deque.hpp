@@ -1,5 +1,5 @@
 /*
- * Deque: a first-in first-out queue over a ring buffer.
+ * Deque: a double-ended queue over a ring buffer, filled at the back.
  *
  * The elements run from front to back, wrapping from the end of the block
  * to its start. One slot always stays free, so that front == back means
@@ -27,7 +27,9 @@ public:
 
   static constexpr size_t INITIAL_CAPACITY = 8;
 
-  Deque() : _capacity(INITIAL_CAPACITY), _data(allocateSlots(INITIAL_CAPACITY))
+  Deque() : Deque(INITIAL_CAPACITY) {}
+  // Room for capacity - 1 elements before the first growth; capacity >= 2.
+  explicit Deque(size_t capacity) : _capacity(capacity), _data(allocateSlots(capacity))
   {
     _front = _back = _data;
     _dataEnd = _data + _capacity;
@@ -63,6 +65,18 @@ public:
     if (_front == _dataEnd) {
       _front = _data;
     }
+    return result;
+  }
+
+  // Removes and returns the last element; the deque must not be empty.
+  T popBack()
+  {
+    if (_back == _data) {
+      _back = _dataEnd;
+    }
+    _back--;
+    T result(std::move(*_back));
+    _back->~T();
     return result;
   }
 

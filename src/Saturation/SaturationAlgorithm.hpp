@@ -1,14 +1,23 @@
 /*
- * SaturationAlgorithm: the saturation loop as the index manager, the
- * literal selectors and the inference engines see it: the ordering,
- * options and literal selector of the run, the index manager, the two
- * clause containers the indices listen to, and the passive container whose
- * limits the generating rules ask. The loop variants derive from it and
- * provide the containers.
+ * SaturationAlgorithm: the given-clause proof loop. New clauses wait on a
+ * stack, are simplified immediately and enter the unprocessed container;
+ * clauses taken from there are forward-simplified against the simplifying
+ * set and enter the passive container; the passive container chooses the
+ * given clause, which is activated: its literals are selected, it enters
+ * the active container and the generating engine derives new clauses from
+ * it. Discount, Otter and LRS derive from it and choose the simplifying set
+ * and when backward simplification runs.
  *
- * The index manager is built after the containers exist (it attaches its
- * first index at once), by initIndexManager: either a new one owned here,
- * or one the caller keeps, bound to this algorithm.
+ * The algorithm is also what the indices, the literal selectors and the
+ * engines see of the loop: ordering, options, selector, index manager, the
+ * containers and the passive limits. The index manager is built after the
+ * containers exist (it attaches its first index at once), by
+ * initIndexManager: either a new one owned here, or one the caller keeps,
+ * bound to this algorithm.
+ *
+ * Clause ownership: a clause that once passed forward simplification keeps
+ * one reference that is never released, so it and its derivation stay
+ * allocated for the rest of the run.
  */
 #ifndef SATURATION_SATURATIONALGORITHM_HPP
 #define SATURATION_SATURATIONALGORITHM_HPP
@@ -16,46 +25,156 @@
 #include <utility>
 
 #include "Indexing/IndexManager.hpp"
+#include "Inferences/InferenceEngine.hpp"
 #include "Kernel/LiteralSelector.hpp"
+#include "Kernel/MainLoop.hpp"
 #include "Kernel/Ordering.hpp"
 #include "Runtime/Allocator.hpp"
+#include "Runtime/DHSet.hpp"
+#include "Runtime/List.hpp"
 #include "Runtime/SmartPtr.hpp"
+#include "Runtime/Stack.hpp"
+#include "Runtime/VirtualIterator.hpp"
 #include "Saturation/ClauseContainer.hpp"
 #include "Shell/Options.hpp"
 
+namespace Kernel {
+class Clause;
+class Problem;
+class Unit;
+} // namespace Kernel
+
+namespace Shell {
+class AnswerLiteralManager;
+}
+
 namespace Saturation {
 
-class SaturationAlgorithm {
+class ConsequenceFinder;
+class ExtensionalityClauseContainer;
+class LabelFinder;
+class Splitter;
+class SymElOutput;
+
+class SaturationAlgorithm : public Kernel::MainLoop {
 public:
   USE_ALLOCATOR(SaturationAlgorithm)
 
+  // Builds ordering, literal selector and the three containers; the engines
+  // and the index manager come afterwards (createFromOptions).
+  SaturationAlgorithm(Kernel::Problem& prb, const Shell::Options& opt);
   SaturationAlgorithm(const SaturationAlgorithm&) = delete;
   SaturationAlgorithm& operator=(const SaturationAlgorithm&) = delete;
-  // The subclass's containers are gone by now, so the indices the manager
-  // still holds find their subscriptions cut.
-  virtual ~SaturationAlgorithm();
+  // Detaches and deletes the engines, then the containers; the index
+  // manager goes last, so the indices it still holds find their
+  // subscriptions cut.
+  ~SaturationAlgorithm() override;
 
-  // Process-wide: the running algorithm or null, for the literal selectors built before it.
+  // Process-wide: the algorithm most recently built (null once it is
+  // destroyed), for the statistics printer and the literal selectors built
+  // before it.
   static SaturationAlgorithm* s_instance;
+
+  // ---- assembly
+  // The variant the options choose, with every engine attached; indexMgr,
+  // when given, stays the caller's and is bound to the new algorithm.
+  static SaturationAlgorithm* createFromOptions(Kernel::Problem& prb, const Shell::Options& opt,
+                                                Indexing::IndexManager* indexMgr = nullptr);
+  // The immediate simplifications the options ask for, as one composite.
+  static Inferences::ImmediateSimplificationEngine* createISE(Kernel::Problem& prb, const Shell::Options& opt,
+                                                              Kernel::Ordering& ordering);
+  // Each replaces (and deletes) the engine set before and attaches the new one.
+  void setGeneratingInferenceEngine(Inferences::GeneratingInferenceEngine* generator);
+  void setImmediateSimplificationEngine(Inferences::ImmediateSimplificationEngine* immediateSimplifier);
+  // The engine added last is applied first; each is attached as it comes.
+  void addForwardSimplifierToFront(Inferences::ForwardSimplificationEngine* fwSimplifier);
+  void addBackwardSimplifierToFront(Inferences::BackwardSimplificationEngine* bwSimplifier);
+  // Set by whoever owns the algorithm after assembly; not owned.
+  void setLabelFinder(LabelFinder* labelFinder) { _labelFinder = labelFinder; }
 
   // ---- what the indices are built with
   Kernel::Ordering& getOrdering() const { return *_ordering; }
-  const Shell::Options& getOptions() const { return _opt; }
+  const Shell::Options& getOptions() const { return MainLoop::getOptions(); }
   Indexing::IndexManager* getIndexManager() const { return _imgr.ptr(); }
 
   // ---- what the inference engines read while attached
-  // Only once a selector was given (setLiteralSelector).
+  // Only once a selector exists (built by the constructor, or setLiteralSelector).
   Kernel::LiteralSelector& getLiteralSelector() const { return *_selector; }
   // Null when the loop has no passive container.
   PassiveClauseContainer* getPassiveClauseContainer() const { return _passiveContainer; }
+  ActiveClauseContainer* getActiveClauseContainer() const { return _active; }
+  ExtensionalityClauseContainer* getExtensionalityClauseContainer() const { return _extensionality; }
+  Splitter* getSplitter() const { return _splitter; }
+  Shell::AnswerLiteralManager* getAnswerLiteralManager() const { return _answerLiteralManager; }
+  // The selector of set-of-support clauses: the ordinary one, or under sos
+  // all and theory one that selects every literal (made on first use).
+  Kernel::LiteralSelector& getSosLiteralSelector();
 
   // ---- the containers the indices attach to
   virtual ClauseContainer* getGeneratingClauseContainer() { return _generatingContainer; }
   virtual ClauseContainer* getSimplifyingClauseContainer() = 0;
 
+  // ---- clauses entering the loop
+  // The clause enters through the new-clauses stack; engines and the
+  // splitter add their conclusions here.
+  void addNewClause(Kernel::Clause* cl);
+  // Removes cl from passive or active, or, during an activation, once the
+  // activation's conclusions are all added.
+  void removeActiveOrPassiveClause(Kernel::Clause* cl);
+
+  // ---- reporting hooks
+  void onNewClause(Kernel::Clause* cl);
+  void onNewUsefulPropositionalClause(Kernel::Clause* cl);
+  // premise may be null: a reduction without premises.
+  void onClauseReduction(Kernel::Clause* cl, Kernel::Clause* replacement, Kernel::Clause* premise,
+                         bool forward = true);
+  void onClauseReduction(Kernel::Clause* cl, Kernel::Clause* replacement,
+                         Lib::VirtualIterator<Kernel::Clause*> premises, bool forward = true);
+  void onNonRedundantClause(Kernel::Clause* cl);
+  void onParenthood(Kernel::Clause* child, Kernel::Clause* parent);
+
+  // ---- reading the clause sets
+  // One item per literal of the generating literal index: a clause with k
+  // selected literals comes k times.
+  Lib::VirtualIterator<Kernel::Clause*> activeClauses();
+  // Every active clause exactly once, by ascending clause number, each
+  // entry holding a reference; a new list the caller owns.
+  Lib::List<Kernel::Unit*>* collectSaturatedSet();
+  // Writes the final container sizes of s_instance into the statistics.
+  static void tryUpdateFinalClauseCount();
+
 protected:
-  // generating: the subclass's container, which it keeps alive as long as
-  // the algorithm.
+  // ---- the loop (Kernel::MainLoop)
+  void init() override;
+  Kernel::MainLoopResult runImpl() override;
+
+  // ---- the variants' hooks
+  virtual void handleUnsuccessfulActivation(Kernel::Clause* cl);
+  // False when the clause is not to be activated (the step then ends).
+  virtual bool handleClauseBeforeActivation(Kernel::Clause* cl);
+  virtual void onSOSClauseAdded(Kernel::Clause* cl);
+  virtual void onActiveRemoved(Kernel::Clause* cl);
+  virtual void onPassiveAdded(Kernel::Clause* cl);
+  virtual void onPassiveRemoved(Kernel::Clause* cl);
+  virtual void onUnprocessedSelected(Kernel::Clause* cl);
+  virtual void onClauseRetained(Kernel::Clause* cl);
+  virtual bool isComplete();
+
+  // ---- the clause flow, for the variants
+  bool forwardSimplify(Kernel::Clause* cl);
+  void backwardSimplify(Kernel::Clause* cl);
+  bool activate(Kernel::Clause* cl);
+  void addToPassive(Kernel::Clause* cl);
+  void doOneAlgorithmStep();
+  void doUnprocessedLoop();
+  // Elapsed process milliseconds at the end of init.
+  int startTime() const { return _startTime; }
+
+  // ---- a light form for the tests and benchmarks of indices and engines
+  // No containers of its own: generating is the subclass's and stays alive
+  // as long as the algorithm; the passive container is the subclass's too
+  // (setPassiveClauseContainer). Its problem is an empty one: it is never
+  // run. The algorithm does not become s_instance.
   SaturationAlgorithm(const Shell::Options& opt, Lib::SmartPtr<Kernel::Ordering> ordering,
                       ClauseContainer* generating);
 
@@ -70,12 +189,55 @@ protected:
   void setPassiveClauseContainer(PassiveClauseContainer* passive) { _passiveContainer = passive; }
 
 private:
-  const Shell::Options& _opt;
+  // ---- clause flow
+  void addInputSOSClause(Kernel::Clause* cl);
+  void drainNewClauses();
+  void addUnprocessedClause(Kernel::Clause* cl);
+  Kernel::Clause* doImmediateSimplification(Kernel::Clause* cl);
+  [[noreturn]] void handleEmptyClause(Kernel::Clause* cl);
+  // Handlers of the active container's events.
+  void onActiveAdded(Kernel::Clause* cl);
+  void onActiveRemovedEvent(Kernel::Clause* cl);
+  void onPassiveAddedEvent(Kernel::Clause* cl) { onPassiveAdded(cl); }
+  void onPassiveRemovedEvent(Kernel::Clause* cl) { onPassiveRemoved(cl); }
+  void onUnprocessedSelectedEvent(Kernel::Clause* cl) { onUnprocessedSelected(cl); }
+  void printTrace(const char* prefix, Kernel::Clause* cl);
+
+  // ---- settings taken at construction
   Lib::SmartPtr<Kernel::Ordering> _ordering;
   Lib::SmartPtr<Indexing::IndexManager> _imgr; // counted when owned, uncounted when provided
-  ClauseContainer* _generatingContainer;       // the subclass's
+  bool _completeSettings; // Options::complete for the problem
+  unsigned _activationLimit; // 0: none
+  int _startTime; // elapsed ms at the end of init
+
+  // ---- clause flow state
+  bool _activationInProgress; // removals are postponed meanwhile
+  Lib::Stack<Kernel::Clause*> _newClauses; // each entry holds one reference
+  Lib::Stack<Kernel::Clause*> _postponedRemovals; // no references
+  Lib::DHSet<Kernel::Clause*> _activeSet; // the active clauses, for the saturated set
+
+  // ---- containers (owned by the full form)
+  UnprocessedClauseContainer* _unprocessed;
+  PassiveClauseContainer* _passive;
+  ActiveClauseContainer* _active;
+  ExtensionalityClauseContainer* _extensionality; // null: extensionality resolution off
+  ClauseContainer* _generatingContainer; // the active container, or the light form's
+  PassiveClauseContainer* _passiveContainer; // the passive container, or the light form's (maybe null)
+
+  // ---- engines (owned)
+  Inferences::GeneratingInferenceEngine* _generator;
+  Inferences::ImmediateSimplificationEngine* _immediateSimplifier;
+  Lib::List<Inferences::ForwardSimplificationEngine*>* _fwSimplifiers; // applied from the head
+  Lib::List<Inferences::BackwardSimplificationEngine*>* _bwSimplifiers; // applied from the head
   Lib::SmartPtr<Kernel::LiteralSelector> _selector;
-  PassiveClauseContainer* _passiveContainer; // the subclass's, or null
+  Kernel::LiteralSelector* _sosSelector; // owned; made on first use
+
+  // ---- collaborators that later components supply; null until then
+  Splitter* _splitter;                              // owned
+  ConsequenceFinder* _consFinder;                   // owned
+  LabelFinder* _labelFinder;                        // not owned
+  SymElOutput* _symEl;                              // owned
+  Shell::AnswerLiteralManager* _answerLiteralManager; // not owned
 };
 
 } // namespace Saturation

@@ -1,17 +1,30 @@
 /*
  * Splitter: the AVATAR splitter. Here: the SAT literal of a split level and
- * back, after the naming in Kernel::SplitNames.
+ * back, after the naming in Kernel::SplitNames, and the operations through
+ * which the saturation loop reports to a splitter. No splitter is built
+ * yet, so the loop's splitter stays null and these are never called.
  */
 #ifndef SATURATION_SPLITTER_HPP
 #define SATURATION_SPLITTER_HPP
 
 #include "Kernel/SplitNames.hpp"
+#include "Runtime/List.hpp"
+#include "Runtime/VirtualIterator.hpp"
 #include "SAT/SATLiteral.hpp"
+
+namespace Kernel {
+class Clause;
+class Unit;
+} // namespace Kernel
 
 namespace Saturation {
 
+class SaturationAlgorithm;
+
 class Splitter {
 public:
+  virtual ~Splitter() = default;
+
   static SAT::SATLiteral getLiteralFromName(unsigned name)
   {
     return SAT::SATLiteral(Kernel::SplitNames::variable(name), Kernel::SplitNames::positive(name));
@@ -20,6 +33,19 @@ public:
   {
     return Kernel::SplitNames::level(lit.var(), lit.isPositive());
   }
+
+  // ---- what the saturation loop reports
+  virtual void init(SaturationAlgorithm* sa) = 0;
+  // Gives cl the split set of its premises.
+  virtual void onNewClause(Kernel::Clause* cl) = 0;
+  // True when cl was split into components, added as new clauses.
+  virtual bool doSplitting(Kernel::Clause* cl) = 0;
+  virtual void onClauseReduction(Kernel::Clause* cl, Lib::VirtualIterator<Kernel::Clause*> premises,
+                                 Kernel::Clause* replacement) = 0;
+  // cl is empty and has splits.
+  virtual void handleEmptyClause(Kernel::Clause* cl) = 0;
+  virtual void onAllProcessed() = 0;
+  virtual Lib::List<Kernel::Unit*>* explicateAssertionsForSaturatedClauseSet(Lib::List<Kernel::Unit*>* set) = 0;
 };
 
 } // namespace Saturation

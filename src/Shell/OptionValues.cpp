@@ -422,7 +422,7 @@ bool RatioOptionValue::readRatio(const char* text, char sep)
       return false;
     }
     otherValue = right;
-    return true;
+    return right >= 0;
   }
   if (std::strlen(text) >= 128) {
     return false;
@@ -437,7 +437,8 @@ bool RatioOptionValue::readRatio(const char* text, char sep)
     return false;
   }
   otherValue = right;
-  return !(left == 0 && right == 0);
+  // a negative share has no meaning, and with both 0 nothing is selected
+  return left >= 0 && right >= 0 && !(left == 0 && right == 0);
 }
 
 vstring RatioOptionValue::getStringOfActual() const

@@ -334,6 +334,8 @@ void Options::initSelectionOptions()
       "age/weight ratio will change every 100 age/weight choices.";
   _lookup.insert(&_ageWeightRatioShapeFrequency);
   _ageWeightRatioShapeFrequency.tag = TAG_SATURATION;
+  // every selection divides by it
+  _ageWeightRatioShapeFrequency.addHardConstraint(greaterThan(0u));
 
   _theorySplitQueue = BoolOptionValue("theory_split_queue", "thsq", false);
   _theorySplitQueue.description = "Turn on clause selection using multiple queues containing different clauses (split "

@@ -6,6 +6,7 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/TimeCounter.hpp"
 #include "Runtime/Timer.hpp"
+#include "Saturation/SaturationAlgorithm.hpp"
 #include "Shell/CommandLine.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/UIHelper.hpp"
@@ -145,6 +146,8 @@ void Statistics::print(std::ostream& out)
   if (options && options->statistics() == Options::Statistics::NONE) {
     return;
   }
+  // A run cut short mid-step has not written its final container sizes yet.
+  Saturation::SaturationAlgorithm::tryUpdateFinalClauseCount();
 
   addCommentSignForSZS(out) << HYPHENS << "\n";
   addCommentSignForSZS(out) << "Version: " << CommandLine::versionBanner() << "\n";

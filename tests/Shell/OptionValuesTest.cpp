@@ -109,7 +109,9 @@ TEST(OptionValues, RatioKeepsWhatItReadBeforeFailing)
   };
   const Case cases[] = {
       {"2:3", true, 2, 3},    {"3", true, 1, 3},     {"0:0", false, 0, 0}, {"2:x", false, 2, 6},
-      {":3", false, 5, 6},    {"2:3:4", false, 2, 6}, {"x", false, 1, 6},   {"-2:7", true, -2, 7},
+      {":3", false, 5, 6},    {"2:3:4", false, 2, 6}, {"x", false, 1, 6},   {"-2:7", false, -2, 7},
+      {"2:-7", false, 2, -7}, {"-3", false, 1, -3},   {"0:1", true, 0, 1},  {"1:0", true, 1, 0},
+      {"0", true, 1, 0},
   };
   for (const Case& c : cases) {
     RatioOptionValue r("age_weight_ratio", "awr", 1, 1, ':');

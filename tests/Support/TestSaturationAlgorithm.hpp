@@ -82,13 +82,22 @@ public:
 
 // A passive container with an age limit (on the record's age) and a weight
 // limit (on the weight), each off until set.
+// It holds no clauses: add and remove only fire the events.
 class LimitedPassiveContainer : public Saturation::PassiveClauseContainer {
 public:
+  LimitedPassiveContainer() : PassiveClauseContainer(true, *Lib::env.options) {}
+
   void add(Kernel::Clause* c) override { addedEvent.fire(c); }
+  void remove(Kernel::Clause* c) override { removedEvent.fire(c); }
+  unsigned sizeEstimate() const override { return 0; }
+  bool isEmpty() const override { return true; }
+  Kernel::Clause* popSelected() override { return nullptr; }
 
   void setAgeLimit(unsigned maxAge) { _maxAge = maxAge; }
   void setWeightLimit(unsigned maxWeight) { _maxWeight = maxWeight; }
 
+  using PassiveClauseContainer::fulfilsAgeLimit;
+  using PassiveClauseContainer::fulfilsWeightLimit;
   bool fulfilsAgeLimit(unsigned, unsigned, const Kernel::Inference& inference) const override
   {
     return inference.age() <= _maxAge;

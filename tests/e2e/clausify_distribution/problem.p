@@ -6,4 +6,4 @@ fof(quantified, axiom, ![X]: (p(X) | q(X))).
 fof(implication, axiom, ![X]: (p(X) => (q(X) & r(X)))).
 fof(equivalence, axiom, a <=> b).
 fof(exclusive_or, axiom, c <~> d).
-fof(duplicates_kept, axiom, e | e).
+fof(duplicates, axiom, e | e).

@@ -1,0 +1,450 @@
+#include "Saturation/AWPassiveClauseContainer.hpp"
+
+#include "Kernel/Clause.hpp"
+#include "Kernel/Inference.hpp"
+#include "Kernel/Term.hpp"
+#include "Runtime/Environment.hpp"
+#include "Runtime/Stack.hpp"
+#include "Shell/Options.hpp"
+#include "Shell/Statistics.hpp"
+
+namespace Saturation {
+
+using Kernel::Clause;
+using Kernel::ClauseQueue;
+using Kernel::UnitInputType;
+
+namespace {
+
+// The keys after the first two: a goal descendant first, then the older unit.
+bool tieBreakLess(Clause* c1, Clause* c2)
+{
+  unsigned t1 = static_cast<unsigned>(c1->inputType());
+  unsigned t2 = static_cast<unsigned>(c2->inputType());
+  if (t1 != t2) {
+    return t1 > t2;
+  }
+  return c1->number() < c2->number();
+}
+
+bool marked(const Clause* c) { return c->hasAux(); }
+void mark(Clause* c) { c->setAux(nullptr); }
+
+// The last node is kept even when marked, so that the limit reads "none".
+void skipMarked(ClauseQueue::Node*& node, Clause*& cl)
+{
+  while (marked(cl) && node->links[0]) {
+    node = node->links[0];
+    cl = node->clause;
+  }
+}
+
+unsigned weightOf(const Clause* c) { return c->weight() ? c->weight() : c->computeWeight(); }
+
+} // namespace
+
+unsigned AWPassiveClauseContainer::s_selections = 0;
+
+// ---------------------------------------------------------------- the queues' orders
+
+bool AgeQueue::lessThan(Clause* c1, Clause* c2)
+{
+  if (c1->age() != c2->age()) {
+    return c1->age() < c2->age();
+  }
+  unsigned w1 = c1->selectionWeight(_opt);
+  unsigned w2 = c2->selectionWeight(_opt);
+  if (w1 != w2) {
+    return w1 < w2;
+  }
+  return tieBreakLess(c1, c2);
+}
+
+bool WeightQueue::lessThan(Clause* c1, Clause* c2)
+{
+  unsigned w1 = c1->selectionWeight(_opt);
+  unsigned w2 = c2->selectionWeight(_opt);
+  if (w1 != w2) {
+    return w1 < w2;
+  }
+  if (c1->age() != c2->age()) {
+    return c1->age() < c2->age();
+  }
+  return tieBreakLess(c1, c2);
+}
+
+// ---------------------------------------------------------------- AWPassiveClauseContainer
+
+AWPassiveClauseContainer::AWPassiveClauseContainer(bool isOutermost, const Shell::Options& opt, vstring name)
+    : PassiveClauseContainer(isOutermost, opt, std::move(name)),
+      _ageQueue(opt),
+      _weightQueue(opt),
+      _ageRatio(opt.ageRatio()),
+      _weightRatio(opt.weightRatio()),
+      _balance(0),
+      _size(0),
+      _simulationBalance(0),
+      _simulationCurrAgeIt(nullptr),
+      _simulationCurrWeightIt(nullptr),
+      _simulationCurrAgeCl(nullptr),
+      _simulationCurrWeightCl(nullptr),
+      _ageSelectionMaxAge(LIMIT_NONE),
+      _ageSelectionMaxWeight(LIMIT_NONE),
+      _weightSelectionMaxWeight(LIMIT_NONE),
+      _weightSelectionMaxAge(LIMIT_NONE)
+{
+  if (opt.ageWeightRatioShape() == Shell::Options::AgeWeightRatioShape::CONVERGE) {
+    // the configured ratio is only the target
+    _ageRatio = 1;
+    _weightRatio = 1;
+  }
+}
+
+AWPassiveClauseContainer::~AWPassiveClauseContainer()
+{
+  // A queue inside another container leaves its clauses to the outer one,
+  // which releases each once however many of its queues hold it.
+  if (!_isOutermost) {
+    return;
+  }
+  ClauseQueue::Iterator it(_ageRatio != 0 ? static_cast<ClauseQueue&>(_ageQueue) : _weightQueue);
+  while (it.hasNext()) {
+    it.next()->setStore(Clause::NONE);
+  }
+}
+
+void AWPassiveClauseContainer::add(Clause* cl)
+{
+  if (_ageRatio) {
+    _ageQueue.insert(cl);
+  }
+  if (_weightRatio) {
+    _weightQueue.insert(cl);
+  }
+  _size++;
+  if (_isOutermost) {
+    addedEvent.fire(cl);
+  }
+}
+
+void AWPassiveClauseContainer::remove(Clause* cl)
+{
+  bool removed = false;
+  if (_ageRatio) {
+    removed = _ageQueue.remove(cl);
+  }
+  if (_weightRatio) {
+    removed = _weightQueue.remove(cl);
+  }
+  if (removed) {
+    _size--;
+  }
+  if (_isOutermost) {
+    removedEvent.fire(cl);
+  }
+}
+
+bool AWPassiveClauseContainer::byWeight(int balance) const
+{
+  if (!_ageRatio) {
+    return true;
+  }
+  if (!_weightRatio) {
+    return false;
+  }
+  return balance > 0 || (balance == 0 && _weightRatio >= _ageRatio);
+}
+
+Clause* AWPassiveClauseContainer::popSelected()
+{
+  s_selections++;
+  // The options reader refuses a frequency of 0; options built otherwise
+  // then keep the ratios constant.
+  unsigned frequency = _opt.ageWeightRatioShapeFrequency();
+  bool shapeStep = frequency != 0 && s_selections % frequency == 0;
+  if (shapeStep) {
+    switch (_opt.ageWeightRatioShape()) {
+    case Shell::Options::AgeWeightRatioShape::CONSTANT:
+      break;
+    case Shell::Options::AgeWeightRatioShape::CONVERGE:
+      _ageRatio = _ageRatio + (_opt.ageRatio() - _ageRatio + 1) / 2;
+      _weightRatio = _weightRatio + (_opt.weightRatio() - _weightRatio + 1) / 2;
+      break;
+    case Shell::Options::AgeWeightRatioShape::DECAY:
+      _ageRatio = _ageRatio - _ageRatio / 2;
+      _weightRatio = _weightRatio - _weightRatio / 2;
+      break;
+    }
+  }
+
+  _size--;
+  Clause* cl;
+  if (byWeight(_balance)) {
+    _balance -= _ageRatio;
+    cl = _weightQueue.pop();
+    _ageQueue.remove(cl);
+  } else {
+    _balance += _weightRatio;
+    cl = _ageQueue.pop();
+    _weightQueue.remove(cl);
+  }
+  if (_isOutermost) {
+    selectedEvent.fire(cl);
+  }
+  return cl;
+}
+
+bool AWPassiveClauseContainer::isEmpty() const { return _ageQueue.isEmpty() && _weightQueue.isEmpty(); }
+
+// ---------------------------------------------------------------- the dry run
+
+void AWPassiveClauseContainer::simulationInit()
+{
+  _simulationBalance = _balance;
+  _simulationCurrAgeIt = nullptr;
+  _simulationCurrAgeCl = nullptr;
+  _simulationCurrWeightIt = nullptr;
+  _simulationCurrWeightCl = nullptr;
+  if (_ageRatio > 0) {
+    _simulationCurrAgeIt = _ageQueue.firstNode();
+    _simulationCurrAgeCl = _simulationCurrAgeIt ? _simulationCurrAgeIt->clause : nullptr;
+  }
+  if (_weightRatio > 0) {
+    _simulationCurrWeightIt = _weightQueue.firstNode();
+    _simulationCurrWeightCl = _simulationCurrWeightIt ? _simulationCurrWeightIt->clause : nullptr;
+  }
+}
+
+bool AWPassiveClauseContainer::simulationHasNext()
+{
+  Clause* deciding = decidingSideIsAge() ? _simulationCurrAgeCl : _simulationCurrWeightCl;
+  if (!deciding) {
+    return false;
+  }
+  if (_ageRatio > 0 && _simulationCurrAgeCl) {
+    skipMarked(_simulationCurrAgeIt, _simulationCurrAgeCl);
+  }
+  if (_weightRatio > 0 && _simulationCurrWeightCl) {
+    skipMarked(_simulationCurrWeightIt, _simulationCurrWeightCl);
+  }
+  return !marked(decidingSideIsAge() ? _simulationCurrAgeCl : _simulationCurrWeightCl);
+}
+
+void AWPassiveClauseContainer::simulationPopSelected()
+{
+  if (byWeight(_simulationBalance)) {
+    _simulationBalance -= _ageRatio;
+    mark(_simulationCurrWeightCl);
+  } else {
+    _simulationBalance += _weightRatio;
+    mark(_simulationCurrAgeCl);
+  }
+}
+
+bool AWPassiveClauseContainer::setLimitsToMax()
+{
+  return setLimits(LIMIT_NONE, LIMIT_NONE, LIMIT_NONE, LIMIT_NONE);
+}
+
+bool AWPassiveClauseContainer::setLimitsFromSimulation()
+{
+  if (!(decidingSideIsAge() ? _simulationCurrAgeCl : _simulationCurrWeightCl)) {
+    return setLimitsToMax();
+  }
+  unsigned ageMaxAge = 0;
+  unsigned ageMaxWeight = 0;
+  if (_ageRatio > 0) {
+    if (!_simulationCurrAgeIt->links[0]) {
+      ageMaxAge = ageMaxWeight = LIMIT_NONE;
+    } else {
+      ageMaxAge = _simulationCurrAgeCl->age();
+      ageMaxWeight = _simulationCurrAgeCl->selectionWeight(_opt);
+    }
+  }
+  unsigned weightMaxWeight = 0;
+  unsigned weightMaxAge = 0;
+  if (_weightRatio > 0) {
+    if (!_simulationCurrWeightIt || !_simulationCurrWeightIt->links[0]) {
+      weightMaxWeight = weightMaxAge = LIMIT_NONE;
+    } else {
+      weightMaxWeight = _simulationCurrWeightCl->selectionWeight(_opt);
+      weightMaxAge = _simulationCurrWeightCl->age();
+    }
+  }
+  if (_opt.lrsWeightLimitOnly() && _weightRatio > 0) {
+    ageMaxAge = ageMaxWeight = 0;
+  }
+  return setLimits(ageMaxAge, ageMaxWeight, weightMaxWeight, weightMaxAge);
+}
+
+bool AWPassiveClauseContainer::setLimits(unsigned newAgeSelectionMaxAge, unsigned newAgeSelectionMaxWeight,
+                                         unsigned newWeightSelectionMaxWeight, unsigned newWeightSelectionMaxAge)
+{
+  // a pair is stricter when its first value fell, or stayed and the second fell
+  auto update = [](unsigned& first, unsigned& second, unsigned newFirst, unsigned newSecond) {
+    if (newFirst == first && newSecond == second) {
+      return false;
+    }
+    bool stricter = newFirst < first || (newFirst == first && newSecond < second);
+    first = newFirst;
+    second = newSecond;
+    return stricter;
+  };
+  bool ageStricter = update(_ageSelectionMaxAge, _ageSelectionMaxWeight, newAgeSelectionMaxAge, newAgeSelectionMaxWeight);
+  bool weightStricter = update(_weightSelectionMaxWeight, _weightSelectionMaxAge, newWeightSelectionMaxWeight,
+                               newWeightSelectionMaxAge);
+  return ageStricter || weightStricter;
+}
+
+void AWPassiveClauseContainer::onLimitsUpdated()
+{
+  if ((_ageRatio > 0 && !ageLimited()) || (_weightRatio > 0 && !weightLimited())) {
+    return;
+  }
+
+  // Process-wide work area, reset on each call: not reentrant, and the
+  // removals run only after the walk.
+  static Lib::Stack<Clause*> toRemove(256);
+  toRemove.reset();
+
+  ClauseQueue::Iterator wit(_weightQueue);
+  while (wit.hasNext()) {
+    Clause* cl = wit.next();
+    bool keep = (fulfilsAgeLimit(cl) || fulfilsWeightLimit(cl)) && childrenPotentiallyFulfilLimits(cl, cl->length());
+    if (!keep) {
+      toRemove.push(cl);
+    }
+  }
+
+  while (toRemove.isNonEmpty()) {
+    Clause* cl = toRemove.pop();
+    Lib::env.statistics->discardedNonRedundantClauses++;
+    remove(cl);
+  }
+}
+
+// ---------------------------------------------------------------- the limits
+
+bool AWPassiveClauseContainer::ageLimited() const
+{
+  return _ageRatio > 0 && _ageSelectionMaxAge != LIMIT_NONE && _ageSelectionMaxWeight != LIMIT_NONE;
+}
+
+bool AWPassiveClauseContainer::weightLimited() const
+{
+  return _weightRatio > 0 && _weightSelectionMaxWeight != LIMIT_NONE && _weightSelectionMaxAge != LIMIT_NONE;
+}
+
+bool AWPassiveClauseContainer::fulfilsAgeLimit(Clause* cl) const
+{
+  // the selection weight is cached here for the queues' later comparisons
+  cl->selectionWeight(_opt);
+  return cl->age() <= _ageSelectionMaxAge;
+}
+
+bool AWPassiveClauseContainer::fulfilsAgeLimit(unsigned, unsigned, const Kernel::Inference& inference) const
+{
+  return inference.age() <= _ageSelectionMaxAge;
+}
+
+bool AWPassiveClauseContainer::fulfilsWeightLimit(Clause* cl) const
+{
+  return cl->selectionWeight(_opt) <= _weightSelectionMaxWeight;
+}
+
+bool AWPassiveClauseContainer::fulfilsWeightLimit(unsigned w, unsigned, const Kernel::Inference& inference) const
+{
+  bool derivedFromGoal = inference.inputType() > UnitInputType::HYPOTHESIS;
+  return Clause::computeWeightForClauseSelection(w, 0, 0, derivedFromGoal, _opt) <= _weightSelectionMaxWeight;
+}
+
+bool AWPassiveClauseContainer::childrenPotentiallyFulfilLimits(Clause* cl, unsigned upperBoundNumSelLits) const
+{
+  if (cl->age() != _ageSelectionMaxAge) {
+    return true;
+  }
+  // Its children are one older than the age limit: only the weight limit
+  // can take them. The lightest child loses at least the heaviest literal
+  // that may be selected, and counts as derived from the goal.
+  unsigned maxSelWeight = 0;
+  unsigned bound = upperBoundNumSelLits < cl->length() ? upperBoundNumSelLits : cl->length();
+  for (unsigned i = 0; i < bound; i++) {
+    unsigned w = (*cl)[i]->weight();
+    if (w > maxSelWeight) {
+      maxSelWeight = w;
+    }
+  }
+  unsigned positive = cl->numPositiveLiterals();
+  Kernel::Inference inf(Kernel::FromInput(UnitInputType::CONJECTURE));
+  inf.setAge(cl->age() + 1);
+  return fulfilsWeightLimit(weightOf(cl) - maxSelWeight, positive ? positive - 1 : 0, inf);
+}
+
+// ---------------------------------------------------------------- AWClauseContainer
+
+AWClauseContainer::AWClauseContainer(const Shell::Options& opt)
+    : _ageQueue(opt), _weightQueue(opt), _ageRatio(1), _weightRatio(1), _balance(0), _size(0)
+{
+}
+
+void AWClauseContainer::add(Clause* cl)
+{
+  if (_ageRatio) {
+    _ageQueue.insert(cl);
+  }
+  if (_weightRatio) {
+    _weightQueue.insert(cl);
+  }
+  _size++;
+  addedEvent.fire(cl);
+}
+
+bool AWClauseContainer::remove(Clause* cl)
+{
+  bool removed;
+  if (_ageRatio) {
+    removed = _ageQueue.remove(cl);
+    if (_weightRatio) {
+      _weightQueue.remove(cl);
+    }
+  } else {
+    removed = _weightQueue.remove(cl);
+  }
+  if (removed) {
+    _size--;
+    removedEvent.fire(cl);
+  }
+  return removed;
+}
+
+bool AWClauseContainer::byWeight() const
+{
+  if (!_ageRatio) {
+    return true;
+  }
+  if (!_weightRatio) {
+    return false;
+  }
+  return _balance > 0 || (_balance == 0 && _weightRatio >= _ageRatio);
+}
+
+Clause* AWClauseContainer::popSelected()
+{
+  _size--;
+  Clause* cl;
+  if (byWeight()) {
+    _balance -= _ageRatio;
+    cl = _weightQueue.pop();
+    _ageQueue.remove(cl);
+  } else {
+    _balance += _weightRatio;
+    cl = _ageQueue.pop();
+    _weightQueue.remove(cl);
+  }
+  selectedEvent.fire(cl);
+  return cl;
+}
+
+bool AWClauseContainer::isEmpty() const { return _ageQueue.isEmpty() && _weightQueue.isEmpty(); }
+
+} // namespace Saturation

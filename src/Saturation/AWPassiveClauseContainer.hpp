@@ -1,0 +1,178 @@
+/*
+ * AWPassiveClauseContainer: the passive clauses in two queues, one by age
+ * and one by selection weight, taken from the two in a configured ratio
+ * that may change during the run (the shapes constant, decay, converge).
+ *
+ * It also keeps the age and weight limits of the limited-resource run: a
+ * dry run walks both queues as far as the estimated number of further
+ * selections reaches, marking the clauses it would take with the clauses'
+ * auxiliary timestamp, and the first unmarked clause of each queue gives
+ * that queue's limit. Held clauses the new limits exclude are discarded.
+ *
+ * AWClauseContainer is the same selection without limits or shapes.
+ */
+#ifndef SATURATION_AWPASSIVECLAUSECONTAINER_HPP
+#define SATURATION_AWPASSIVECLAUSECONTAINER_HPP
+
+#include "Kernel/ClauseQueue.hpp"
+#include "Runtime/Allocator.hpp"
+#include "Runtime/VString.hpp"
+#include "Saturation/ClauseContainer.hpp"
+
+namespace Kernel {
+class Clause;
+class Inference;
+} // namespace Kernel
+
+namespace Shell {
+class Options;
+}
+
+namespace Saturation {
+
+// Age, then selection weight, then the larger input type, then the smaller
+// unit number.
+class AgeQueue : public Kernel::ClauseQueue {
+public:
+  explicit AgeQueue(const Shell::Options& opt) : _opt(opt) {}
+
+protected:
+  bool lessThan(Kernel::Clause* c1, Kernel::Clause* c2) override;
+
+private:
+  const Shell::Options& _opt;
+};
+
+// Selection weight, then age, then the larger input type, then the smaller
+// unit number.
+class WeightQueue : public Kernel::ClauseQueue {
+public:
+  explicit WeightQueue(const Shell::Options& opt) : _opt(opt) {}
+
+protected:
+  bool lessThan(Kernel::Clause* c1, Kernel::Clause* c2) override;
+
+private:
+  const Shell::Options& _opt;
+};
+
+class AWPassiveClauseContainer : public PassiveClauseContainer {
+public:
+  USE_ALLOCATOR(AWPassiveClauseContainer)
+
+  // The ratios from age_weight_ratio; under the converge shape both start
+  // at 1 and move towards those values.
+  AWPassiveClauseContainer(bool isOutermost, const Shell::Options& opt, vstring name);
+  // Releases every clause still held (store NONE), each once.
+  ~AWPassiveClauseContainer() override;
+
+  // ---- the queues
+  void add(Kernel::Clause* cl) override;
+  // Also fires removedEvent (when outermost) for a clause not held.
+  void remove(Kernel::Clause* cl) override;
+  Kernel::Clause* popSelected() override;
+  bool isEmpty() const override;
+  unsigned sizeEstimate() const override { return _size; }
+
+  // ---- the dry run and the setting of limits
+  void simulationInit() override;
+  bool simulationHasNext() override;
+  void simulationPopSelected() override;
+  bool setLimitsToMax() override;
+  bool setLimitsFromSimulation() override;
+  void onLimitsUpdated() override;
+
+  // ---- the limits
+  bool ageLimited() const override;
+  bool weightLimited() const override;
+  bool fulfilsAgeLimit(Kernel::Clause* cl) const override;
+  // The positive-literal count is not used here.
+  bool fulfilsAgeLimit(unsigned w, unsigned numPositiveLiterals, const Kernel::Inference& inference) const override;
+  bool fulfilsWeightLimit(Kernel::Clause* cl) const override;
+  bool fulfilsWeightLimit(unsigned w, unsigned numPositiveLiterals, const Kernel::Inference& inference) const override;
+  bool childrenPotentiallyFulfilLimits(Kernel::Clause* cl, unsigned upperBoundNumSelLits) const override;
+
+  // ---- reading the state
+  int ageRatio() const { return _ageRatio; }
+  int weightRatio() const { return _weightRatio; }
+  const Kernel::ClauseQueue& ageQueue() const { return _ageQueue; }
+  const Kernel::ClauseQueue& weightQueue() const { return _weightQueue; }
+  // Selections made by every such container of the process so far.
+  static unsigned selectionCount() { return s_selections; }
+
+  static constexpr unsigned LIMIT_NONE = 0xFFFFFFFFu; // larger than every real age or weight
+
+protected:
+  // Whether the next selection, at this balance, takes the lightest clause.
+  bool byWeight(int balance) const;
+  // Stores the limits and reports whether either pair became stricter.
+  bool setLimits(unsigned newAgeSelectionMaxAge, unsigned newAgeSelectionMaxWeight,
+                 unsigned newWeightSelectionMaxWeight, unsigned newWeightSelectionMaxAge);
+
+private:
+  // The side whose end stops the dry run: age unless it is unused.
+  bool decidingSideIsAge() const { return _ageRatio != 0; }
+
+  // ---- queues and selection
+  AgeQueue _ageQueue;       // every held clause when the age ratio is not 0
+  WeightQueue _weightQueue; // every held clause when the weight ratio is not 0
+  int _ageRatio;
+  int _weightRatio;
+  int _balance;   // above 0 favours weight
+  unsigned _size; // held clauses
+
+  // ---- the dry run
+  int _simulationBalance;
+  Kernel::ClauseQueue::Node* _simulationCurrAgeIt;  // null when the age queue was empty
+  Kernel::ClauseQueue::Node* _simulationCurrWeightIt;
+  Kernel::Clause* _simulationCurrAgeCl;
+  Kernel::Clause* _simulationCurrWeightCl;
+
+  // ---- the limits, each LIMIT_NONE when off
+  unsigned _ageSelectionMaxAge;
+  unsigned _ageSelectionMaxWeight; // the selection weight at the age limit
+  unsigned _weightSelectionMaxWeight;
+  unsigned _weightSelectionMaxAge; // the age at the weight limit
+
+  // Process-wide, shared by all such containers so that the shapes see
+  // every selection of the run, across the leaves of split queues.
+  static unsigned s_selections;
+};
+
+// The age/weight selection without limits or shapes, for loops that need
+// only a queue of clauses with its events.
+class AWClauseContainer : public ClauseContainer {
+public:
+  USE_ALLOCATOR(AWClauseContainer)
+
+  // Both ratios 1 until setAgeWeightRatio.
+  explicit AWClauseContainer(const Shell::Options& opt);
+
+  void add(Kernel::Clause* cl) override;
+  // Whether cl was held; fires removedEvent only then.
+  bool remove(Kernel::Clause* cl);
+  // The container must not be empty.
+  Kernel::Clause* popSelected();
+  bool isEmpty() const;
+  unsigned size() const { return _size; }
+
+  void setAgeWeightRatio(int age, int weight)
+  {
+    _ageRatio = age;
+    _weightRatio = weight;
+  }
+
+private:
+  bool byWeight() const;
+
+  AgeQueue _ageQueue;
+  WeightQueue _weightQueue;
+  int _ageRatio;
+  int _weightRatio;
+  int _balance;
+  unsigned _size;
+};
+
+} // namespace Saturation
+
+#endif
