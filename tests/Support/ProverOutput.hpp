@@ -6,6 +6,10 @@
  * step's conclusion as the conjecture, written
  * "fof(r<n>,conjecture, <formula> ). %<rule name>", then each premise as an
  * axiom. A step is valid when its conjecture follows from its axioms.
+ * Definition folding is the exception: naming gives a name only the half of
+ * its definition that satisfiability needs, so the folded formula does not
+ * follow; it does once each definition is read as the equivalence it names,
+ * which adds nothing about the other symbols since the name is fresh.
  * And whether the run ended as the program ends, or crashed.
  */
 #ifndef TESTS_SUPPORT_PROVEROUTPUT_HPP
@@ -103,6 +107,98 @@ inline std::vector<ProofCheckStep> proofCheckSteps(const std::string& proof)
     steps.push_back(step);
   }
   return steps;
+}
+
+namespace detail {
+
+// Where the last " | " outside parentheses and quotes starts in a
+// formula's text, or npos.
+inline size_t lastTopLevelOr(const std::string& f)
+{
+  int depth = 0;
+  size_t last = std::string::npos;
+  for (size_t i = 0; i < f.size(); i++) {
+    char c = f[i];
+    if (c == '\'') {
+      size_t close = f.find('\'', i + 1);
+      i = close == std::string::npos ? f.size() : close;
+    } else if (c == '(' || c == '[') {
+      depth++;
+    } else if (c == ')' || c == ']') {
+      depth--;
+    } else if (depth == 0 && f.compare(i, 3, " | ") == 0) {
+      last = i;
+    }
+  }
+  return last;
+}
+
+// A name literal, "sP<n>" or "~sP<n>" with or without arguments.
+inline bool isNameLiteral(const std::string& l)
+{
+  size_t i = l.rfind("~", 0) == 0 ? 1 : 0;
+  if (l.compare(i, 2, "sP") != 0) {
+    return false;
+  }
+  i += 2;
+  size_t digits = i;
+  while (i < l.size() && l[i] >= '0' && l[i] <= '9') {
+    i++;
+  }
+  return i > digits && (i == l.size() || (l[i] == '(' && l.back() == ')'));
+}
+
+// "BODY | ~sP" as "(sP <=> (BODY))", "BODY | sP" as "(sP <=> ~(BODY))";
+// anything else unchanged.
+inline std::string asEquivalence(const std::string& formula)
+{
+  std::string prefix, body = formula, suffix;
+  const std::string open = "( ! [", close = ") )";
+  size_t bound = formula.find("] : (");
+  if (formula.rfind(open, 0) == 0 && bound != std::string::npos && formula.size() >= bound + 5 + close.size() &&
+      formula.compare(formula.size() - close.size(), close.size(), close) == 0) {
+    prefix = formula.substr(0, bound + 5);
+    body = formula.substr(bound + 5, formula.size() - bound - 5 - close.size());
+    suffix = close;
+  }
+  size_t at = lastTopLevelOr(body);
+  if (at == std::string::npos || !isNameLiteral(body.substr(at + 3))) {
+    return formula;
+  }
+  std::string name = body.substr(at + 3), rest = body.substr(0, at);
+  bool negative = name[0] == '~';
+  if (negative) {
+    name.erase(0, 1);
+  }
+  return prefix + "(" + name + " <=> " + (negative ? "" : "~") + "(" + rest + "))" + suffix;
+}
+
+} // namespace detail
+
+// The step's problem with each definition read as an equivalence: every
+// axiom after the first (the folded formula), when it has the shape of a
+// definition, a body or'ed with the name literal last.
+inline std::string withDefinitionsAsEquivalences(const std::string& stepText)
+{
+  std::istringstream lines(stepText);
+  std::string line, out;
+  bool firstAxiom = true;
+  while (std::getline(lines, line)) {
+    size_t role = line.find(",axiom, ");
+    const std::string end = " ).";
+    if (role != std::string::npos && line.size() >= role + 8 + end.size() &&
+        line.compare(line.size() - end.size(), end.size(), end) == 0) {
+      if (firstAxiom) {
+        firstAxiom = false;
+      } else {
+        std::string formula = line.substr(role + 8, line.size() - role - 8 - end.size());
+        line = line.substr(0, role + 8) + detail::asEquivalence(formula) + end;
+      }
+    }
+    out += line;
+    out += '\n';
+  }
+  return out;
 }
 
 // Why a run of zelmarn counts as a crash, or "" when it ended as the

@@ -108,6 +108,32 @@ TEST(DevChecks, ProofCheckPrintoutCutIntoSteps)
   EXPECT_FALSE(hasSaturatedSet("% SZS status Satisfiable for t\n"));
 }
 
+TEST(DevChecks, DefinitionsOfAFoldingStepReadAsEquivalences)
+{
+  struct Case {
+    const char* axiom;
+    const char* read;
+  } cases[] = {
+      {"fof(pr13,axiom, (a & b) | ~sP3 ).", "fof(pr13,axiom, (sP3 <=> ((a & b))) )."},
+      {"fof(pr5,axiom, ( ! [X0] : (q(X0) | r(X0,a) | ~sP1(X0)) ) ).",
+       "fof(pr5,axiom, ( ! [X0] : ((sP1(X0) <=> (q(X0) | r(X0,a)))) ) )."},
+      {"fof(pr6,axiom, q | sP2 ).", "fof(pr6,axiom, (sP2 <=> ~(q)) )."},
+      // the name literal must stand last at the top, with a number
+      {"fof(pr7,axiom, sP2 | q ).", "fof(pr7,axiom, sP2 | q )."},
+      {"fof(pr8,axiom, q | ~sPx ).", "fof(pr8,axiom, q | ~sPx )."},
+      {"fof(pr9,axiom, (q | ~sP4) & r ).", "fof(pr9,axiom, (q | ~sP4) & r )."},
+  };
+  for (const Case& c : cases) {
+    std::string step = std::string("fof(r14,conjecture, p ). %definition folding\nfof(pr1,axiom, q | ~sP7 ).\n") +
+                       c.axiom + "\n";
+    // the first axiom is the folded formula, never a definition
+    EXPECT_EQ(withDefinitionsAsEquivalences(step),
+              std::string("fof(r14,conjecture, p ). %definition folding\nfof(pr1,axiom, q | ~sP7 ).\n") + c.read +
+                  "\n")
+        << c.axiom;
+  }
+}
+
 TEST(DevChecks, Arithmetic)
 {
   struct Case {
@@ -260,6 +286,9 @@ TEST_F(DevRunOnStandIn, FlagsEveryKindOfFault)
                             "fof(r5,conjecture, q(a) ). %resolution\nfof(pr3,axiom, ( ! [X0] : (p(X0) => q(X0)) ) ).\n"
                             "fof(pr4,axiom, p(a) ).\n%#\n"
                             "fof(r6,conjecture, r(a) ). %superposition\nfof(pr5,axiom, q(a) ).\n%#\n"
+                            // valid only with the definition read as an equivalence
+                            "fof(r8,conjecture, sP1 | s ). %definition folding\nfof(pr6,axiom, (p & q) | s ).\n"
+                            "fof(pr7,axiom, (p & q) | ~sP1 ).\n%#\n"
                             "tff(r7,conjecture, $less(1,2) ). %evaluation\n%#\n"
                             "%#\n% SZS output end Proof for t\n";
   problem("a-proved", theorem, proof, "0");

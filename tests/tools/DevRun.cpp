@@ -7,8 +7,9 @@
  * alone unsatisfiable), when the run crashed, when a proof or saturated set
  * is missing after its answer, or when E cannot confirm a checked proof
  * step. Proofs are printed with --proof proofcheck; each step of a rule the
- * configuration checks goes to E by itself, and a step with arithmetic,
- * which E does not reason about, is counted apart as unchecked.
+ * configuration checks goes to E by itself (a definition folding step with
+ * its definitions read as equivalences), and a step with arithmetic, which
+ * E does not reason about, is counted apart as unchecked.
  *
  * By default (the CI) each configuration runs as its line says; --full runs
  * every line on the whole library in both builds. Runs go in parallel, one
@@ -330,7 +331,9 @@ int main(int argc, char** argv)
     eJobs.push_back(job);
   };
   for (size_t i = 0; i < stepChecks.size(); i++) {
-    eJob(scratch + "/step-" + std::to_string(i) + ".p", stepChecks[i].step.text, stepCpuSeconds);
+    const ProofCheckStep& step = stepChecks[i].step;
+    eJob(scratch + "/step-" + std::to_string(i) + ".p",
+         step.rule == "definition folding" ? withDefinitionsAsEquivalences(step.text) : step.text, stepCpuSeconds);
   }
   for (size_t i = 0; i < axiomsChecks.size(); i++) {
     const AxiomsCheck& a = axiomsChecks[i];
