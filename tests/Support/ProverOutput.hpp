@@ -9,7 +9,8 @@
  * Definition folding is the exception: naming gives a name only the half of
  * its definition that satisfiability needs, so the folded formula does not
  * follow; it does once each definition is read as the equivalence it names,
- * which adds nothing about the other symbols since the name is fresh.
+ * which adds nothing about the other symbols since the name is fresh; a
+ * ground name is simply unfolded.
  * And whether the run ended as the program ends, or crashed.
  */
 #ifndef TESTS_SUPPORT_PROVEROUTPUT_HPP
@@ -148,55 +149,131 @@ inline bool isNameLiteral(const std::string& l)
   return i > digits && (i == l.size() || (l[i] == '(' && l.back() == ')'));
 }
 
-// "BODY | ~sP" as "(sP <=> (BODY))", "BODY | sP" as "(sP <=> ~(BODY))";
-// anything else unchanged.
-inline std::string asEquivalence(const std::string& formula)
+// A definition as naming prints it: a body or'ed with the name literal
+// last, under a universal quantifier when the name has arguments.
+struct Definition {
+  std::string prefix, suffix; // the closure around the body, "" when ground
+  std::string name;           // the name atom, "sP<n>" or "sP<n>(X0,...)"
+  bool negative = false;      // the literal is ~name: name implies the body
+  std::string body;
+};
+
+inline bool definitionOf(const std::string& formula, Definition& d)
 {
-  std::string prefix, body = formula, suffix;
-  const std::string open = "( ! [", close = ") )";
+  std::string body = formula;
+  d.prefix.clear();
+  d.suffix.clear();
+  // the closure of a clause, "( ! [..] : (B) )", or a closed formula's own "! [..] : (B)"
   size_t bound = formula.find("] : (");
-  if (formula.rfind(open, 0) == 0 && bound != std::string::npos && formula.size() >= bound + 5 + close.size() &&
-      formula.compare(formula.size() - close.size(), close.size(), close) == 0) {
-    prefix = formula.substr(0, bound + 5);
-    body = formula.substr(bound + 5, formula.size() - bound - 5 - close.size());
-    suffix = close;
+  for (const auto& [open, close] : {std::pair<std::string, std::string>{"( ! [", ") )"}, {"! [", ")"}}) {
+    if (formula.rfind(open, 0) == 0 && bound != std::string::npos && formula.size() >= bound + 5 + close.size() &&
+        formula.compare(formula.size() - close.size(), close.size(), close) == 0 &&
+        lastTopLevelOr(formula.substr(bound + 5, formula.size() - bound - 5 - close.size())) != std::string::npos) {
+      d.prefix = formula.substr(0, bound + 5);
+      body = formula.substr(bound + 5, formula.size() - bound - 5 - close.size());
+      d.suffix = close;
+      break;
+    }
   }
   size_t at = lastTopLevelOr(body);
   if (at == std::string::npos || !isNameLiteral(body.substr(at + 3))) {
-    return formula;
+    return false;
   }
-  std::string name = body.substr(at + 3), rest = body.substr(0, at);
-  bool negative = name[0] == '~';
-  if (negative) {
-    name.erase(0, 1);
+  d.name = body.substr(at + 3);
+  d.negative = d.name[0] == '~';
+  if (d.negative) {
+    d.name.erase(0, 1);
   }
-  return prefix + "(" + name + " <=> " + (negative ? "" : "~") + "(" + rest + "))" + suffix;
+  d.body = body.substr(0, at);
+  return true;
+}
+
+// What the name stands for: the body, or its negation for a positive name.
+inline std::string meaning(const Definition& d) { return std::string(d.negative ? "" : "~") + "(" + d.body + ")"; }
+
+// Every occurrence of the ground name as a whole symbol replaced by what it
+// stands for.
+inline std::string unfold(const std::string& text, const Definition& d)
+{
+  auto symbolChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  std::string out;
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t at = text.find(d.name, i);
+    if (at == std::string::npos) {
+      break;
+    }
+    size_t after = at + d.name.size();
+    bool whole = (at == 0 || !symbolChar(text[at - 1])) && (after == text.size() || !symbolChar(text[after]));
+    out.append(text, i, at - i);
+    out += whole ? meaning(d) : d.name;
+    i = after;
+  }
+  out.append(text, i, std::string::npos);
+  return out;
 }
 
 } // namespace detail
 
-// The step's problem with each definition read as an equivalence: every
-// axiom after the first (the folded formula), when it has the shape of a
-// definition, a body or'ed with the name literal last.
-inline std::string withDefinitionsAsEquivalences(const std::string& stepText)
+// A definition folding step's problem as E can confirm it: each axiom after
+// the first (the folded formula) that is a definition is read as the
+// equivalence it names; a ground name is unfolded in the other formulas
+// instead, which leaves E the same formula on both sides rather than a
+// search through the equivalences.
+inline std::string foldingStepForE(const std::string& stepText)
 {
-  std::istringstream lines(stepText);
-  std::string line, out;
+  std::vector<std::string> lines;
+  std::istringstream in(stepText);
+  for (std::string line; std::getline(in, line);) {
+    lines.push_back(line);
+  }
+  const std::string axiom = ",axiom, ", conjecture = ",conjecture, ", end = " ).";
+  std::vector<detail::Definition> ground;
   bool firstAxiom = true;
-  while (std::getline(lines, line)) {
-    size_t role = line.find(",axiom, ");
-    const std::string end = " ).";
-    if (role != std::string::npos && line.size() >= role + 8 + end.size() &&
-        line.compare(line.size() - end.size(), end.size(), end) == 0) {
-      if (firstAxiom) {
-        firstAxiom = false;
-      } else {
-        std::string formula = line.substr(role + 8, line.size() - role - 8 - end.size());
-        line = line.substr(0, role + 8) + detail::asEquivalence(formula) + end;
-      }
+  for (std::string& line : lines) {
+    size_t role = line.find(axiom);
+    if (role == std::string::npos || line.size() < role + axiom.size() + end.size() ||
+        line.compare(line.size() - end.size(), end.size(), end) != 0) {
+      continue;
     }
-    out += line;
-    out += '\n';
+    if (firstAxiom) {
+      firstAxiom = false;
+      continue;
+    }
+    size_t from = role + axiom.size();
+    detail::Definition d;
+    if (!detail::definitionOf(line.substr(from, line.size() - from - end.size()), d)) {
+      continue;
+    }
+    if (d.prefix.empty() && d.name.find('(') == std::string::npos) {
+      ground.push_back(d);
+      line.clear();
+    } else {
+      line = line.substr(0, from) + d.prefix + "(" + d.name + " <=> " + detail::meaning(d) + ")" + d.suffix + end;
+    }
+  }
+  std::string out;
+  for (std::string& line : lines) {
+    // the formula of the conjecture or of an axiom, not a declaration
+    size_t role = line.find(conjecture);
+    size_t close = line.rfind(" ). %");
+    size_t from = role + conjecture.size();
+    if (role == std::string::npos || close == std::string::npos || close < from) {
+      role = line.find(axiom);
+      from = role + axiom.size();
+      close = line.size() - end.size();
+    }
+    if (role != std::string::npos && line.size() >= from + end.size()) {
+      std::string formula = line.substr(from, close - from);
+      for (const detail::Definition& d : ground) {
+        formula = detail::unfold(formula, d);
+      }
+      line = line.substr(0, from) + formula + line.substr(close);
+    }
+    if (!line.empty()) {
+      out += line;
+      out += '\n';
+    }
   }
   return out;
 }

@@ -108,29 +108,35 @@ TEST(DevChecks, ProofCheckPrintoutCutIntoSteps)
   EXPECT_FALSE(hasSaturatedSet("% SZS status Satisfiable for t\n"));
 }
 
-TEST(DevChecks, DefinitionsOfAFoldingStepReadAsEquivalences)
+TEST(DevChecks, FoldingStepForE)
 {
+  const std::string head = "fof(r14,conjecture, p | sP3 | q(sP30) ). %definition folding\n";
   struct Case {
-    const char* axiom;
-    const char* read;
+    const char* premises;
+    const char* forE;
   } cases[] = {
-      {"fof(pr13,axiom, (a & b) | ~sP3 ).", "fof(pr13,axiom, (sP3 <=> ((a & b))) )."},
-      {"fof(pr5,axiom, ( ! [X0] : (q(X0) | r(X0,a) | ~sP1(X0)) ) ).",
-       "fof(pr5,axiom, ( ! [X0] : ((sP1(X0) <=> (q(X0) | r(X0,a)))) ) )."},
-      {"fof(pr6,axiom, q | sP2 ).", "fof(pr6,axiom, (sP2 <=> ~(q)) )."},
-      // the name literal must stand last at the top, with a number
-      {"fof(pr7,axiom, sP2 | q ).", "fof(pr7,axiom, sP2 | q )."},
-      {"fof(pr8,axiom, q | ~sPx ).", "fof(pr8,axiom, q | ~sPx )."},
-      {"fof(pr9,axiom, (q | ~sP4) & r ).", "fof(pr9,axiom, (q | ~sP4) & r )."},
+      // a ground name is unfolded wherever it stands as a whole symbol, its definition dropped
+      {"fof(pr9,axiom, p | sP3 ).\nfof(pr13,axiom, (a & b) | ~sP3 ).\n",
+       "fof(r14,conjecture, p | ((a & b)) | q(sP30) ). %definition folding\nfof(pr9,axiom, p | ((a & b)) ).\n"},
+      {"fof(pr9,axiom, p ).\nfof(pr13,axiom, a | sP3 ).\n",
+       "fof(r14,conjecture, p | ~(a) | q(sP30) ). %definition folding\nfof(pr9,axiom, p ).\n"},
+      // a name with arguments: its definition read as an equivalence
+      {"fof(pr9,axiom, p ).\nfof(pr5,axiom, ( ! [X0] : (q(X0) | r(X0,a) | ~sP1(X0)) ) ).\n",
+       "fof(r14,conjecture, p | sP3 | q(sP30) ). %definition folding\nfof(pr9,axiom, p ).\n"
+       "fof(pr5,axiom, ( ! [X0] : ((sP1(X0) <=> (q(X0) | r(X0,a)))) ) ).\n"},
+      {"fof(pr9,axiom, p ).\nfof(pr6,axiom, ! [X2,X0] : (! [X8] : (q(X8,X2) | ~r(X0)) | ~sP2(X2,X0)) ).\n",
+       "fof(r14,conjecture, p | sP3 | q(sP30) ). %definition folding\nfof(pr9,axiom, p ).\n"
+       "fof(pr6,axiom, ! [X2,X0] : ((sP2(X2,X0) <=> (! [X8] : (q(X8,X2) | ~r(X0))))) ).\n"},
+      // the first axiom is the folded formula, never a definition
+      {"fof(pr9,axiom, a | ~sP3 ).\n",
+       "fof(r14,conjecture, p | sP3 | q(sP30) ). %definition folding\nfof(pr9,axiom, a | ~sP3 ).\n"},
+      // no definition: the name literal must stand last at the top, with a number
+      {"fof(pr9,axiom, p ).\nfof(pr7,axiom, sP3 | q ).\nfof(pr8,axiom, q | ~sPx ).\nfof(pr6,axiom, (q | ~sP3) & r ).\n",
+       "fof(r14,conjecture, p | sP3 | q(sP30) ). %definition folding\nfof(pr9,axiom, p ).\n"
+       "fof(pr7,axiom, sP3 | q ).\nfof(pr8,axiom, q | ~sPx ).\nfof(pr6,axiom, (q | ~sP3) & r ).\n"},
   };
   for (const Case& c : cases) {
-    std::string step = std::string("fof(r14,conjecture, p ). %definition folding\nfof(pr1,axiom, q | ~sP7 ).\n") +
-                       c.axiom + "\n";
-    // the first axiom is the folded formula, never a definition
-    EXPECT_EQ(withDefinitionsAsEquivalences(step),
-              std::string("fof(r14,conjecture, p ). %definition folding\nfof(pr1,axiom, q | ~sP7 ).\n") + c.read +
-                  "\n")
-        << c.axiom;
+    EXPECT_EQ(foldingStepForE(head + c.premises), c.forE) << c.premises;
   }
 }
 
@@ -286,9 +292,12 @@ TEST_F(DevRunOnStandIn, FlagsEveryKindOfFault)
                             "fof(r5,conjecture, q(a) ). %resolution\nfof(pr3,axiom, ( ! [X0] : (p(X0) => q(X0)) ) ).\n"
                             "fof(pr4,axiom, p(a) ).\n%#\n"
                             "fof(r6,conjecture, r(a) ). %superposition\nfof(pr5,axiom, q(a) ).\n%#\n"
-                            // valid only with the definition read as an equivalence
+                            // valid only with the definitions read as equivalences
                             "fof(r8,conjecture, sP1 | s ). %definition folding\nfof(pr6,axiom, (p & q) | s ).\n"
                             "fof(pr7,axiom, (p & q) | ~sP1 ).\n%#\n"
+                            "fof(r9,conjecture, ( ! [X0] : (sP2(X0) | s) ) ). %definition folding\n"
+                            "fof(pr8,axiom, ( ! [X0] : ((p(X0) & q) | s) ) ).\n"
+                            "fof(pr7,axiom, ( ! [X0] : ((p(X0) & q) | ~sP2(X0)) ) ).\n%#\n"
                             "tff(r7,conjecture, $less(1,2) ). %evaluation\n%#\n"
                             "%#\n% SZS output end Proof for t\n";
   problem("a-proved", theorem, proof, "0");

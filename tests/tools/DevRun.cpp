@@ -8,7 +8,7 @@
  * is missing after its answer, or when E cannot confirm a checked proof
  * step. Proofs are printed with --proof proofcheck; each step of a rule the
  * configuration checks goes to E by itself (a definition folding step with
- * its definitions read as equivalences), and a step with arithmetic, which
+ * its definitions read as equivalences or unfolded), and a step with arithmetic, which
  * E does not reason about, is counted apart as unchecked.
  *
  * By default (the CI) each configuration runs as its line says; --full runs
@@ -333,7 +333,7 @@ int main(int argc, char** argv)
   for (size_t i = 0; i < stepChecks.size(); i++) {
     const ProofCheckStep& step = stepChecks[i].step;
     eJob(scratch + "/step-" + std::to_string(i) + ".p",
-         step.rule == "definition folding" ? withDefinitionsAsEquivalences(step.text) : step.text, stepCpuSeconds);
+         step.rule == "definition folding" ? foldingStepForE(step.text) : step.text, stepCpuSeconds);
   }
   for (size_t i = 0; i < axiomsChecks.size(); i++) {
     const AxiomsCheck& a = axiomsChecks[i];
