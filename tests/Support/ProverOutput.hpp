@@ -149,14 +149,23 @@ inline bool isNameLiteral(const std::string& l)
   return i > digits && (i == l.size() || (l[i] == '(' && l.back() == ')'));
 }
 
-// A definition as naming prints it: a body or'ed with the name literal
-// last, under a universal quantifier when the name has arguments.
+// A definition as naming prints it, under a universal quantifier when the
+// name has arguments: a body or'ed with the name literal last (the half
+// definition), or "name <=> body" (the whole one).
 struct Definition {
-  std::string prefix, suffix; // the closure around the body, "" when ground
-  std::string name;           // the name atom, "sP<n>" or "sP<n>(X0,...)"
-  bool negative = false;      // the literal is ~name: name implies the body
+  std::string prefix, suffix; // the quantifier around the body, "" when none
+  std::string name;      // the name atom, "sP<n>" or "sP<n>(X0,...)"
+  bool negative = false; // the name stands for the body, not for its negation
   std::string body;
+  bool half = false;
 };
+
+// A top-level " <=> " right after a name atom at the start, or npos.
+inline size_t nameEquivalence(const std::string& f)
+{
+  size_t at = f.find(" <=> ");
+  return at != std::string::npos && isNameLiteral(f.substr(0, at)) && f[0] != '~' ? at : std::string::npos;
+}
 
 inline bool definitionOf(const std::string& formula, Definition& d)
 {
@@ -167,13 +176,23 @@ inline bool definitionOf(const std::string& formula, Definition& d)
   size_t bound = formula.find("] : (");
   for (const auto& [open, close] : {std::pair<std::string, std::string>{"( ! [", ") )"}, {"! [", ")"}}) {
     if (formula.rfind(open, 0) == 0 && bound != std::string::npos && formula.size() >= bound + 5 + close.size() &&
-        formula.compare(formula.size() - close.size(), close.size(), close) == 0 &&
-        lastTopLevelOr(formula.substr(bound + 5, formula.size() - bound - 5 - close.size())) != std::string::npos) {
-      d.prefix = formula.substr(0, bound + 5);
-      body = formula.substr(bound + 5, formula.size() - bound - 5 - close.size());
-      d.suffix = close;
-      break;
+        formula.compare(formula.size() - close.size(), close.size(), close) == 0) {
+      std::string inner = formula.substr(bound + 5, formula.size() - bound - 5 - close.size());
+      if (lastTopLevelOr(inner) != std::string::npos || nameEquivalence(inner) != std::string::npos) {
+        body = inner;
+        d.prefix = formula.substr(0, bound + 5);
+        d.suffix = close;
+        break;
+      }
     }
+  }
+  size_t eq = nameEquivalence(body);
+  if (eq != std::string::npos) {
+    d.name = body.substr(0, eq);
+    d.negative = true;
+    d.body = body.substr(eq + 5);
+    d.half = false;
+    return true;
   }
   size_t at = lastTopLevelOr(body);
   if (at == std::string::npos || !isNameLiteral(body.substr(at + 3))) {
@@ -185,14 +204,15 @@ inline bool definitionOf(const std::string& formula, Definition& d)
     d.name.erase(0, 1);
   }
   d.body = body.substr(0, at);
+  d.half = true;
   return true;
 }
 
 // What the name stands for: the body, or its negation for a positive name.
 inline std::string meaning(const Definition& d) { return std::string(d.negative ? "" : "~") + "(" + d.body + ")"; }
 
-// Every occurrence of the ground name as a whole symbol replaced by what it
-// stands for.
+// Every occurrence of the name atom, its arguments written as in the
+// definition, replaced by what it stands for.
 inline std::string unfold(const std::string& text, const Definition& d)
 {
   auto symbolChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
@@ -217,9 +237,11 @@ inline std::string unfold(const std::string& text, const Definition& d)
 
 // A definition folding step's problem as E can confirm it: each axiom after
 // the first (the folded formula) that is a definition is read as the
-// equivalence it names; a ground name is unfolded in the other formulas
-// instead, which leaves E the same formula on both sides rather than a
-// search through the equivalences.
+// equivalence it names, and its name is unfolded in the other formulas,
+// which leaves E the same formula on both sides rather than a search
+// through the equivalences. A ground name's definition then has nothing
+// left to say and goes; one with arguments stays, for occurrences whose
+// arguments differ.
 inline std::string foldingStepForE(const std::string& stepText)
 {
   std::vector<std::string> lines;
@@ -228,47 +250,61 @@ inline std::string foldingStepForE(const std::string& stepText)
     lines.push_back(line);
   }
   const std::string axiom = ",axiom, ", conjecture = ",conjecture, ", end = " ).";
-  std::vector<detail::Definition> ground;
+  // where a line's formula starts and ends, when it is the conjecture or an axiom
+  auto formulaOf = [&](const std::string& line, size_t& from, size_t& to) {
+    size_t role = line.find(conjecture);
+    size_t comment = line.rfind(" ). %");
+    if (role != std::string::npos && comment != std::string::npos && comment >= role + conjecture.size()) {
+      from = role + conjecture.size();
+      to = comment;
+      return true;
+    }
+    role = line.find(axiom);
+    if (role != std::string::npos && line.size() >= role + axiom.size() + end.size() &&
+        line.compare(line.size() - end.size(), end.size(), end) == 0) {
+      from = role + axiom.size();
+      to = line.size() - end.size();
+      return true;
+    }
+    return false;
+  };
+  std::vector<detail::Definition> definitions;
+  std::vector<bool> isDefinition(lines.size(), false);
   bool firstAxiom = true;
-  for (std::string& line : lines) {
-    size_t role = line.find(axiom);
-    if (role == std::string::npos || line.size() < role + axiom.size() + end.size() ||
-        line.compare(line.size() - end.size(), end.size(), end) != 0) {
+  for (size_t i = 0; i < lines.size(); i++) {
+    std::string& line = lines[i];
+    size_t from, to;
+    if (line.find(axiom) == std::string::npos || !formulaOf(line, from, to)) {
       continue;
     }
     if (firstAxiom) {
       firstAxiom = false;
       continue;
     }
-    size_t from = role + axiom.size();
     detail::Definition d;
-    if (!detail::definitionOf(line.substr(from, line.size() - from - end.size()), d)) {
+    std::string formula = line.substr(from, to - from);
+    if (!detail::definitionOf(formula, d)) {
       continue;
     }
-    if (d.prefix.empty() && d.name.find('(') == std::string::npos) {
-      ground.push_back(d);
+    definitions.push_back(d);
+    isDefinition[i] = true;
+    if (d.name.find('(') == std::string::npos) {
       line.clear();
-    } else {
-      line = line.substr(0, from) + d.prefix + "(" + d.name + " <=> " + detail::meaning(d) + ")" + d.suffix + end;
+    } else if (d.half) {
+      line = line.substr(0, from) + d.prefix + "(" + d.name + " <=> " + detail::meaning(d) + ")" + d.suffix +
+             line.substr(to);
     }
   }
   std::string out;
-  for (std::string& line : lines) {
-    // the formula of the conjecture or of an axiom, not a declaration
-    size_t role = line.find(conjecture);
-    size_t close = line.rfind(" ). %");
-    size_t from = role + conjecture.size();
-    if (role == std::string::npos || close == std::string::npos || close < from) {
-      role = line.find(axiom);
-      from = role + axiom.size();
-      close = line.size() - end.size();
-    }
-    if (role != std::string::npos && line.size() >= from + end.size()) {
-      std::string formula = line.substr(from, close - from);
-      for (const detail::Definition& d : ground) {
+  for (size_t i = 0; i < lines.size(); i++) {
+    std::string& line = lines[i];
+    size_t from, to;
+    if (!isDefinition[i] && formulaOf(line, from, to)) {
+      std::string formula = line.substr(from, to - from);
+      for (const detail::Definition& d : definitions) {
         formula = detail::unfold(formula, d);
       }
-      line = line.substr(0, from) + formula + line.substr(close);
+      line = line.substr(0, from) + formula + line.substr(to);
     }
     if (!line.empty()) {
       out += line;

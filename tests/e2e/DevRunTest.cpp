@@ -110,29 +110,34 @@ TEST(DevChecks, ProofCheckPrintoutCutIntoSteps)
 
 TEST(DevChecks, FoldingStepForE)
 {
-  const std::string head = "fof(r14,conjecture, p | sP3 | q(sP30) ). %definition folding\n";
+  const std::string head = "fof(r14,conjecture, p | sP3 | q(sP30) | sP1(X0) ). %definition folding\n";
   struct Case {
     const char* premises;
     const char* forE;
   } cases[] = {
       // a ground name is unfolded wherever it stands as a whole symbol, its definition dropped
       {"fof(pr9,axiom, p | sP3 ).\nfof(pr13,axiom, (a & b) | ~sP3 ).\n",
-       "fof(r14,conjecture, p | ((a & b)) | q(sP30) ). %definition folding\nfof(pr9,axiom, p | ((a & b)) ).\n"},
+       "fof(r14,conjecture, p | ((a & b)) | q(sP30) | sP1(X0) ). %definition folding\nfof(pr9,axiom, p | ((a & b)) ).\n"},
       {"fof(pr9,axiom, p ).\nfof(pr13,axiom, a | sP3 ).\n",
-       "fof(r14,conjecture, p | ~(a) | q(sP30) ). %definition folding\nfof(pr9,axiom, p ).\n"},
-      // a name with arguments: its definition read as an equivalence
-      {"fof(pr9,axiom, p ).\nfof(pr5,axiom, ( ! [X0] : (q(X0) | r(X0,a) | ~sP1(X0)) ) ).\n",
-       "fof(r14,conjecture, p | sP3 | q(sP30) ). %definition folding\nfof(pr9,axiom, p ).\n"
+       "fof(r14,conjecture, p | ~(a) | q(sP30) | sP1(X0) ). %definition folding\nfof(pr9,axiom, p ).\n"},
+      {"fof(pr9,axiom, p ).\nfof(pr13,axiom, sP3 <=> (a & b) ).\n",
+       "fof(r14,conjecture, p | ((a & b)) | q(sP30) | sP1(X0) ). %definition folding\nfof(pr9,axiom, p ).\n"},
+      // a name with arguments: unfolded where its arguments are the definition's, which stays as an equivalence
+      {"fof(pr9,axiom, p | sP1(X1) ).\nfof(pr5,axiom, ( ! [X0] : (q(X0) | r(X0,a) | ~sP1(X0)) ) ).\n",
+       "fof(r14,conjecture, p | sP3 | q(sP30) | (q(X0) | r(X0,a)) ). %definition folding\nfof(pr9,axiom, p | sP1(X1) ).\n"
        "fof(pr5,axiom, ( ! [X0] : ((sP1(X0) <=> (q(X0) | r(X0,a)))) ) ).\n"},
-      {"fof(pr9,axiom, p ).\nfof(pr6,axiom, ! [X2,X0] : (! [X8] : (q(X8,X2) | ~r(X0)) | ~sP2(X2,X0)) ).\n",
-       "fof(r14,conjecture, p | sP3 | q(sP30) ). %definition folding\nfof(pr9,axiom, p ).\n"
-       "fof(pr6,axiom, ! [X2,X0] : ((sP2(X2,X0) <=> (! [X8] : (q(X8,X2) | ~r(X0))))) ).\n"},
+      {"fof(pr9,axiom, p ).\nfof(pr6,axiom, ! [X0] : (! [X8] : (q(X8,X0) | ~r(X0)) | sP1(X0)) ).\n",
+       "fof(r14,conjecture, p | sP3 | q(sP30) | ~(! [X8] : (q(X8,X0) | ~r(X0))) ). %definition folding\n"
+       "fof(pr9,axiom, p ).\nfof(pr6,axiom, ! [X0] : ((sP1(X0) <=> ~(! [X8] : (q(X8,X0) | ~r(X0))))) ).\n"},
+      {"fof(pr9,axiom, p ).\nfof(pr6,axiom, ! [X0] : (sP1(X0) <=> ? [X1] : r(X0,X1)) ).\n",
+       "fof(r14,conjecture, p | sP3 | q(sP30) | (? [X1] : r(X0,X1)) ). %definition folding\n"
+       "fof(pr9,axiom, p ).\nfof(pr6,axiom, ! [X0] : (sP1(X0) <=> ? [X1] : r(X0,X1)) ).\n"},
       // the first axiom is the folded formula, never a definition
       {"fof(pr9,axiom, a | ~sP3 ).\n",
-       "fof(r14,conjecture, p | sP3 | q(sP30) ). %definition folding\nfof(pr9,axiom, a | ~sP3 ).\n"},
+       "fof(r14,conjecture, p | sP3 | q(sP30) | sP1(X0) ). %definition folding\nfof(pr9,axiom, a | ~sP3 ).\n"},
       // no definition: the name literal must stand last at the top, with a number
       {"fof(pr9,axiom, p ).\nfof(pr7,axiom, sP3 | q ).\nfof(pr8,axiom, q | ~sPx ).\nfof(pr6,axiom, (q | ~sP3) & r ).\n",
-       "fof(r14,conjecture, p | sP3 | q(sP30) ). %definition folding\nfof(pr9,axiom, p ).\n"
+       "fof(r14,conjecture, p | sP3 | q(sP30) | sP1(X0) ). %definition folding\nfof(pr9,axiom, p ).\n"
        "fof(pr7,axiom, sP3 | q ).\nfof(pr8,axiom, q | ~sPx ).\nfof(pr6,axiom, (q | ~sP3) & r ).\n"},
   };
   for (const Case& c : cases) {
