@@ -208,8 +208,28 @@ inline bool definitionOf(const std::string& formula, Definition& d)
   return true;
 }
 
-// What the name stands for: the body, or its negation for a positive name.
-inline std::string meaning(const Definition& d) { return std::string(d.negative ? "" : "~") + "(" + d.body + ")"; }
+// Whether the parenthesis opening the text closes at its end.
+inline bool enclosed(const std::string& f)
+{
+  if (f.empty() || f[0] != '(' || f.back() != ')') {
+    return false;
+  }
+  int depth = 0;
+  for (size_t i = 0; i < f.size(); i++) {
+    depth += f[i] == '(' ? 1 : f[i] == ')' ? -1 : 0;
+    if (depth == 0) {
+      return i + 1 == f.size();
+    }
+  }
+  return false;
+}
+
+// What the name stands for: the body, or its negation for a positive name,
+// in parentheses.
+inline std::string meaning(const Definition& d)
+{
+  return std::string(d.negative ? "" : "~") + (enclosed(d.body) ? d.body : "(" + d.body + ")");
+}
 
 // Every occurrence of the name atom, its arguments written as in the
 // definition, replaced by what it stands for.
@@ -312,6 +332,31 @@ inline std::string foldingStepForE(const std::string& stepText)
     }
   }
   return out;
+}
+
+// Whether a step's conjecture is, word for word, one of its axioms: a step
+// that needs no prover, such as a folding step once its names are
+// unfolded.
+inline bool conjectureIsAnAxiom(const std::string& stepText)
+{
+  std::istringstream in(stepText);
+  std::string line, conjectured;
+  std::vector<std::string> axioms;
+  while (std::getline(in, line)) {
+    size_t c = line.find(",conjecture, "), close = line.rfind(" ). %");
+    size_t a = line.find(",axiom, ");
+    if (c != std::string::npos && close != std::string::npos && close >= c + 13) {
+      conjectured = line.substr(c + 13, close - c - 13);
+    } else if (a != std::string::npos && line.size() >= a + 8 + 3 && line.compare(line.size() - 3, 3, " ).") == 0) {
+      axioms.push_back(line.substr(a + 8, line.size() - a - 8 - 3));
+    }
+  }
+  for (const std::string& axiom : axioms) {
+    if (!conjectured.empty() && axiom == conjectured) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // Why a run of zelmarn counts as a crash, or "" when it ended as the

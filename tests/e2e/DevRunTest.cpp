@@ -117,11 +117,11 @@ TEST(DevChecks, FoldingStepForE)
   } cases[] = {
       // a ground name is unfolded wherever it stands as a whole symbol, its definition dropped
       {"fof(pr9,axiom, p | sP3 ).\nfof(pr13,axiom, (a & b) | ~sP3 ).\n",
-       "fof(r14,conjecture, p | ((a & b)) | q(sP30) | sP1(X0) ). %definition folding\nfof(pr9,axiom, p | ((a & b)) ).\n"},
+       "fof(r14,conjecture, p | (a & b) | q(sP30) | sP1(X0) ). %definition folding\nfof(pr9,axiom, p | (a & b) ).\n"},
       {"fof(pr9,axiom, p ).\nfof(pr13,axiom, a | sP3 ).\n",
        "fof(r14,conjecture, p | ~(a) | q(sP30) | sP1(X0) ). %definition folding\nfof(pr9,axiom, p ).\n"},
-      {"fof(pr9,axiom, p ).\nfof(pr13,axiom, sP3 <=> (a & b) ).\n",
-       "fof(r14,conjecture, p | ((a & b)) | q(sP30) | sP1(X0) ). %definition folding\nfof(pr9,axiom, p ).\n"},
+      {"fof(pr9,axiom, p ).\nfof(pr13,axiom, sP3 <=> (a & b) | c ).\n",
+       "fof(r14,conjecture, p | ((a & b) | c) | q(sP30) | sP1(X0) ). %definition folding\nfof(pr9,axiom, p ).\n"},
       // a name with arguments: unfolded where its arguments are the definition's, which stays as an equivalence
       {"fof(pr9,axiom, p | sP1(X1) ).\nfof(pr5,axiom, ( ! [X0] : (q(X0) | r(X0,a) | ~sP1(X0)) ) ).\n",
        "fof(r14,conjecture, p | sP3 | q(sP30) | (q(X0) | r(X0,a)) ). %definition folding\nfof(pr9,axiom, p | sP1(X1) ).\n"
@@ -142,6 +142,22 @@ TEST(DevChecks, FoldingStepForE)
   };
   for (const Case& c : cases) {
     EXPECT_EQ(foldingStepForE(head + c.premises), c.forE) << c.premises;
+  }
+}
+
+TEST(DevChecks, ConjectureThatIsAnAxiom)
+{
+  struct Case {
+    const char* step;
+    bool identity;
+  } cases[] = {
+      {"fof(r5,conjecture, p | (a & b) ). %definition folding\nfof(pr1,axiom, q ).\nfof(pr2,axiom, p | (a & b) ).\n", true},
+      {"fof(r5,conjecture, p | (a & b) ). %definition folding\nfof(pr2,axiom, p | (a & c) ).\n", false},
+      {"fof(r5,conjecture, p ). %definition folding\nfof(pr2,axiom, p | q ).\n", false},
+      {"fof(r5,conjecture, p ). %definition folding\n", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(conjectureIsAnAxiom(c.step), c.identity) << c.step;
   }
 }
 

@@ -8,7 +8,8 @@
  * is missing after its answer, or when E cannot confirm a checked proof
  * step. Proofs are printed with --proof proofcheck; each step of a rule the
  * configuration checks goes to E by itself (a definition folding step with
- * its definitions read as equivalences or unfolded), and a step with arithmetic, which
+ * its definitions read as equivalences and unfolded; when that gives back a
+ * premise word for word, the step needs no E), and a step with arithmetic, which
  * E does not reason about, is counted apart as unchecked.
  *
  * By default (the CI) each configuration runs as its line says; --full runs
@@ -309,7 +310,7 @@ int main(int argc, char** argv)
         }
         if (hasArithmetic(step.text)) {
           res.unchecked.push_back(step.conclusion + " (" + step.rule + ")");
-        } else {
+        } else if (step.rule != "definition folding" || !conjectureIsAnAxiom(foldingStepForE(step.text))) {
           stepChecks.push_back({r, p, step});
         }
       }
