@@ -224,11 +224,40 @@ inline bool enclosed(const std::string& f)
   return false;
 }
 
+// Whether the formula's text is unitary in TPTP's grammar (parenthesised,
+// atomic, negated or quantified over a unitary one), so that it stands
+// for an atom without parentheses of its own.
+inline bool unitary(const std::string& f)
+{
+  if (enclosed(f)) {
+    return true;
+  }
+  if (f.rfind("~", 0) == 0) {
+    return unitary(f.substr(f.find_first_not_of(' ', 1) == std::string::npos ? f.size() : f.find_first_not_of(' ', 1)));
+  }
+  if (f.rfind("! [", 0) == 0 || f.rfind("? [", 0) == 0) {
+    size_t bound = f.find("] : ");
+    return bound != std::string::npos && unitary(f.substr(bound + 4));
+  }
+  int depth = 0;
+  for (size_t i = 0; i < f.size(); i++) {
+    char c = f[i];
+    if (c == '(' || c == '[') {
+      depth++;
+    } else if (c == ')' || c == ']') {
+      depth--;
+    } else if (depth == 0 && (c == '|' || c == '&' || c == '<' || c == '>' || c == ':')) {
+      return false;
+    }
+  }
+  return !f.empty();
+}
+
 // What the name stands for: the body, or its negation for a positive name,
-// in parentheses.
+// in parentheses unless unitary already.
 inline std::string meaning(const Definition& d)
 {
-  return std::string(d.negative ? "" : "~") + (enclosed(d.body) ? d.body : "(" + d.body + ")");
+  return std::string(d.negative ? "" : "~") + (unitary(d.body) ? d.body : "(" + d.body + ")");
 }
 
 // Every occurrence of the name atom, its arguments written as in the

@@ -119,7 +119,7 @@ TEST(DevChecks, FoldingStepForE)
       {"fof(pr9,axiom, p | sP3 ).\nfof(pr13,axiom, (a & b) | ~sP3 ).\n",
        "fof(r14,conjecture, p | (a & b) | q(sP30) | sP1(X0) ). %definition folding\nfof(pr9,axiom, p | (a & b) ).\n"},
       {"fof(pr9,axiom, p ).\nfof(pr13,axiom, a | sP3 ).\n",
-       "fof(r14,conjecture, p | ~(a) | q(sP30) | sP1(X0) ). %definition folding\nfof(pr9,axiom, p ).\n"},
+       "fof(r14,conjecture, p | ~a | q(sP30) | sP1(X0) ). %definition folding\nfof(pr9,axiom, p ).\n"},
       {"fof(pr9,axiom, p ).\nfof(pr13,axiom, sP3 <=> (a & b) | c ).\n",
        "fof(r14,conjecture, p | ((a & b) | c) | q(sP30) | sP1(X0) ). %definition folding\nfof(pr9,axiom, p ).\n"},
       // a name with arguments: unfolded where its arguments are the definition's, which stays as an equivalence
@@ -127,10 +127,16 @@ TEST(DevChecks, FoldingStepForE)
        "fof(r14,conjecture, p | sP3 | q(sP30) | (q(X0) | r(X0,a)) ). %definition folding\nfof(pr9,axiom, p | sP1(X1) ).\n"
        "fof(pr5,axiom, ( ! [X0] : ((sP1(X0) <=> (q(X0) | r(X0,a)))) ) ).\n"},
       {"fof(pr9,axiom, p ).\nfof(pr6,axiom, ! [X0] : (! [X8] : (q(X8,X0) | ~r(X0)) | sP1(X0)) ).\n",
-       "fof(r14,conjecture, p | sP3 | q(sP30) | ~(! [X8] : (q(X8,X0) | ~r(X0))) ). %definition folding\n"
-       "fof(pr9,axiom, p ).\nfof(pr6,axiom, ! [X0] : ((sP1(X0) <=> ~(! [X8] : (q(X8,X0) | ~r(X0))))) ).\n"},
+       "fof(r14,conjecture, p | sP3 | q(sP30) | ~! [X8] : (q(X8,X0) | ~r(X0)) ). %definition folding\n"
+       "fof(pr9,axiom, p ).\nfof(pr6,axiom, ! [X0] : ((sP1(X0) <=> ~! [X8] : (q(X8,X0) | ~r(X0)))) ).\n"},
+      // a body that is not unitary keeps parentheses: a quantifier over a disjunction, a negated disjunction
+      {"fof(pr9,axiom, p ).\nfof(pr6,axiom, ! [X0] : (sP1(X0) <=> ? [X1] : r(X0,X1) | s) ).\n",
+       "fof(r14,conjecture, p | sP3 | q(sP30) | (? [X1] : r(X0,X1) | s) ). %definition folding\n"
+       "fof(pr9,axiom, p ).\nfof(pr6,axiom, ! [X0] : (sP1(X0) <=> ? [X1] : r(X0,X1) | s) ).\n"},
+      {"fof(pr9,axiom, p ).\nfof(pr13,axiom, sP3 <=> ~a | b ).\n",
+       "fof(r14,conjecture, p | (~a | b) | q(sP30) | sP1(X0) ). %definition folding\nfof(pr9,axiom, p ).\n"},
       {"fof(pr9,axiom, p ).\nfof(pr6,axiom, ! [X0] : (sP1(X0) <=> ? [X1] : r(X0,X1)) ).\n",
-       "fof(r14,conjecture, p | sP3 | q(sP30) | (? [X1] : r(X0,X1)) ). %definition folding\n"
+       "fof(r14,conjecture, p | sP3 | q(sP30) | ? [X1] : r(X0,X1) ). %definition folding\n"
        "fof(pr9,axiom, p ).\nfof(pr6,axiom, ! [X0] : (sP1(X0) <=> ? [X1] : r(X0,X1)) ).\n"},
       // the first axiom is the folded formula, never a definition
       {"fof(pr9,axiom, a | ~sP3 ).\n",
