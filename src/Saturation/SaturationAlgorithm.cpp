@@ -265,10 +265,11 @@ void SaturationAlgorithm::addInputSOSClause(Clause* cl)
       return;
     }
     simplified->incRefCnt();
-    cl->decRefCnt();
-    cl->destroyIfUnnecessary();
     onNewClause(simplified);
     onClauseReduction(cl, simplified, static_cast<Clause*>(nullptr));
+    // Released once reported, so the report never sees a freed clause.
+    cl->decRefCnt();
+    cl->destroyIfUnnecessary();
     cl = simplified;
   }
 

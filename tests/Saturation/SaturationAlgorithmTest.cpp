@@ -112,6 +112,41 @@ TEST_F(SaturationAlgorithmTest, AnEmptyPassiveSetEndsByCompleteness)
   }
 }
 
+struct SosCase {
+  const char* sos;
+  bool axiomActive;
+  bool allSelected; // else the ordinary selector's choice
+};
+
+// Set-of-support axioms skip passive and are never given clauses; the goal
+// clause always takes the ordinary road.
+TEST_F(SaturationAlgorithmTest, SetOfSupportAxiomsGoStraightToActive)
+{
+  const SosCase cases[] = {
+      {"off", false, false},
+      {"on", true, false},
+      {"all", true, true},
+  };
+  for (const SosCase& c : cases) {
+    SCOPED_TRACE(c.sos);
+    setOption("sos", c.sos, "off");
+    *Lib::env.statistics = Statistics();
+    TestSupport::LoopProbe<Otter>& alg =
+        loop<Otter>("cnf(a, axiom, p(a) | ~q(b) | r(c)). cnf(g, negated_conjecture, s(a)).");
+    alg.init();
+    Clause* axiom = inputClause("p(a) | ~q(b) | r(c)");
+    Clause* goal = inputClause("s(a)");
+    EXPECT_EQ(c.axiomActive ? Clause::ACTIVE : Clause::NONE, axiom->store());
+    EXPECT_EQ(c.axiomActive ? 1u : 0u, stats().activeClauses);
+    EXPECT_EQ(Clause::NONE, goal->store());
+    if (c.axiomActive) {
+      EXPECT_EQ(c.allSelected, axiom->numSelected() == 3) << axiom->numSelected();
+      EXPECT_GT(axiom->numSelected(), 0u);
+    }
+    EXPECT_EQ(2u, stats().initialClauses);
+  }
+}
+
 // Each active clause is listed once, however many selected literals it has
 // and whatever the engines asked of the indices.
 TEST_F(SaturationAlgorithmTest, TheSaturatedSetListsEachActiveClauseOnce)
@@ -153,6 +188,23 @@ TEST_F(SaturationAlgorithmTest, TheActivationLimitCountsStepsAfterTheFirst)
     EXPECT_EQ(c.active, stats().finalActiveClauses);
     EXPECT_EQ(4 - c.active, stats().finalPassiveClauses);
   }
+}
+
+// The statistics printed while a run is cut short show the containers as
+// they stand, not as the last result left them.
+TEST_F(SaturationAlgorithmTest, PrintingTheStatisticsRefreshesTheFinalCounts)
+{
+  setOption("statistics", "full", "brief");
+  TestSupport::LoopProbe<Otter>& alg = loop<Otter>("cnf(a, axiom, p(a)). cnf(b, axiom, q(a)). cnf(c, axiom, r(a)).");
+  alg.init();
+  alg.doOneAlgorithmStep();
+  stats().finalActiveClauses = 7;
+  stats().finalPassiveClauses = 7;
+  std::ostringstream printed;
+  stats().print(printed);
+  EXPECT_EQ(1u, stats().finalActiveClauses);
+  EXPECT_EQ(2u, stats().finalPassiveClauses);
+  EXPECT_NE(std::string::npos, printed.str().find("Final active clauses: 1")) << printed.str();
 }
 
 // Removes the chosen clauses from passive or active while it generates,
