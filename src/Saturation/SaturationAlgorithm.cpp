@@ -261,7 +261,6 @@ void SaturationAlgorithm::addInputSOSClause(Clause* cl)
     if (simplified == nullptr) {
       onClauseReduction(cl, nullptr, static_cast<Clause*>(nullptr));
       cl->decRefCnt();
-      cl->destroyIfUnnecessary();
       return;
     }
     simplified->incRefCnt();
@@ -269,7 +268,6 @@ void SaturationAlgorithm::addInputSOSClause(Clause* cl)
     onClauseReduction(cl, simplified, static_cast<Clause*>(nullptr));
     // Released once reported, so the report never sees a freed clause.
     cl->decRefCnt();
-    cl->destroyIfUnnecessary();
     cl = simplified;
   }
 
@@ -304,7 +302,6 @@ void SaturationAlgorithm::drainNewClauses()
       addUnprocessedClause(cl);
     }
     cl->decRefCnt();
-    cl->destroyIfUnnecessary();
   }
 }
 
@@ -438,7 +435,6 @@ void SaturationAlgorithm::backwardSimplify(Clause* cl)
       redundant->incRefCnt();
       removeActiveOrPassiveClause(redundant);
       redundant->decRefCnt();
-      redundant->destroyIfUnnecessary();
     }
   }
 }

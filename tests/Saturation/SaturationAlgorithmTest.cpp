@@ -7,13 +7,16 @@
 
 #include "Inferences/BackwardSubsumptionResolution.hpp"
 #include "Inferences/BinaryResolution.hpp"
+#include "Inferences/Factoring.hpp"
 #include "Inferences/ForwardSubsumptionAndResolution.hpp"
 #include "Inferences/InferenceEngine.hpp"
 #include "Kernel/Clause.hpp"
 #include "Kernel/MainLoop.hpp"
+#include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
 #include "Saturation/ClauseContainer.hpp"
 #include "Saturation/Discount.hpp"
+#include "Saturation/LRS.hpp"
 #include "Saturation/Otter.hpp"
 #include "Shell/Statistics.hpp"
 #include "Support/SaturationLoopFixture.hpp"
@@ -65,6 +68,94 @@ TEST_F(SaturationAlgorithmTest, ResolutionFindsARefutation)
   ASSERT_NE(nullptr, res.refutation);
   EXPECT_TRUE(Kernel::MainLoop::isRefutation(res.refutation->asClause()));
   EXPECT_EQ(stats().activeClauses, stats().finalActiveClauses);
+}
+
+// n pigeons in m holes: unsatisfiable when n > m.
+std::string pigeonholes(unsigned n, unsigned m)
+{
+  std::string text;
+  auto atom = [](unsigned p, unsigned h) { return "in(p" + std::to_string(p) + ", h" + std::to_string(h) + ")"; };
+  for (unsigned p = 0; p < n; p++) {
+    text += "cnf(some_hole, axiom, ";
+    for (unsigned h = 0; h < m; h++) {
+      text += (h ? " | " : "") + atom(p, h);
+    }
+    text += ").\n";
+  }
+  for (unsigned h = 0; h < m; h++) {
+    for (unsigned p = 0; p < n; p++) {
+      for (unsigned q = p + 1; q < n; q++) {
+        text += "cnf(one_pigeon, axiom, ~" + atom(p, h) + " | ~" + atom(q, h) + ").\n";
+      }
+    }
+  }
+  return text;
+}
+
+struct SolveCase {
+  unsigned pigeons;
+  unsigned holes;
+  Statistics::TerminationReason reason;
+};
+
+// Deletes a clause with a literal and its complement (shared literals
+// compare by pointer).
+class ComplementDeletion : public Inferences::ImmediateSimplificationEngine {
+public:
+  Clause* simplify(Clause* cl) override
+  {
+    for (unsigned i = 0; i < cl->length(); i++) {
+      for (unsigned j = i + 1; j < cl->length(); j++) {
+        if ((*cl)[j] == Kernel::Literal::complementaryLiteral((*cl)[i])) {
+          return nullptr;
+        }
+      }
+    }
+    return cl;
+  }
+};
+
+// Whole runs with resolution, factoring, tautology deletion and both
+// subsumption directions, in which derived clauses are simplified away and
+// freed all the time; a saturated run lists exactly its active clauses.
+TEST_F(SaturationAlgorithmTest, EveryVariantDecidesSmallPigeonholeProblems)
+{
+  const SolveCase cases[] = {
+      {3, 2, Statistics::REFUTATION},
+      {4, 3, Statistics::REFUTATION},
+      {2, 2, Statistics::SATISFIABLE},
+      {3, 3, Statistics::SATISFIABLE},
+  };
+  const char* variants[] = {"discount", "otter", "lrs"};
+  for (const char* variant : variants) {
+    for (const SolveCase& c : cases) {
+      SCOPED_TRACE(std::string(variant) + " " + std::to_string(c.pigeons) + " in " + std::to_string(c.holes));
+      *Lib::env.statistics = Statistics();
+      std::string problem = pigeonholes(c.pigeons, c.holes);
+      std::initializer_list<Inferences::GeneratingInferenceEngine*> gies = {new Inferences::BinaryResolution(),
+                                                                           new Inferences::Factoring()};
+      Saturation::SaturationAlgorithm* alg;
+      if (std::string(variant) == "discount") {
+        alg = &loop<Discount>(problem, gies);
+      } else if (std::string(variant) == "otter") {
+        alg = &loop<Otter>(problem, gies);
+      } else {
+        alg = &loop<Saturation::LRS>(problem, gies);
+      }
+      alg->setImmediateSimplificationEngine(new ComplementDeletion());
+      alg->addForwardSimplifierToFront(new Inferences::ForwardSubsumptionAndResolution(true));
+      alg->addBackwardSimplifierToFront(new Inferences::BackwardSubsumptionResolution(false));
+      MainLoopResult res = run();
+      EXPECT_EQ(c.reason, res.terminationReason);
+      if (c.reason == Statistics::REFUTATION) {
+        ASSERT_NE(nullptr, res.refutation);
+        EXPECT_TRUE(res.refutation->asClause()->isEmpty());
+      } else {
+        EXPECT_EQ(stats().finalActiveClauses, Lib::List<Kernel::Unit*>::length(res.saturatedSet));
+      }
+      EXPECT_GT(stats().generatedClauses, 0u);
+    }
+  }
 }
 
 struct EndCase {

@@ -6,9 +6,9 @@
  * string, and the statistics record fresh for each test and put back after.
  *
  * LoopProbe opens the variant's protected steps to the test; HeldClock
- * lets it set the elapsed time. Clauses keep
- * numbers below the preprocessing boundary (UnitFixture), so the loop never
- * frees one a test still looks at.
+ * lets it set the elapsed time. The input clauses are numbered below the
+ * preprocessing boundary, so the loop never frees one a test looks at,
+ * while every derived clause is freed as soon as nothing holds it.
  */
 #ifndef TESTS_SUPPORT_SATURATIONLOOPFIXTURE_HPP
 #define TESTS_SUPPORT_SATURATIONLOOPFIXTURE_HPP
@@ -108,6 +108,8 @@ protected:
   {
     _alg.reset();
     _prb = std::make_unique<Kernel::Problem>(units(cnf));
+    // as after preprocessing: derived clauses are freed when nothing holds them
+    endPreprocessing();
     if (incomplete) {
       _prb->noteIncompleteTransformation();
     }
