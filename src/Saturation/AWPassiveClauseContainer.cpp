@@ -375,7 +375,7 @@ bool AWPassiveClauseContainer::childrenPotentiallyFulfilLimits(Clause* cl, unsig
     }
   }
   unsigned positive = cl->numPositiveLiterals();
-  Kernel::Inference inf(Kernel::FromInput(UnitInputType::CONJECTURE));
+  Kernel::Inference inf{Kernel::FromInput(UnitInputType::CONJECTURE)};
   inf.setAge(cl->age() + 1);
   return fulfilsWeightLimit(weightOf(cl) - maxSelWeight, positive ? positive - 1 : 0, inf);
 }

@@ -17,6 +17,7 @@
 #ifndef SATURATION_CLAUSECONTAINER_HPP
 #define SATURATION_CLAUSECONTAINER_HPP
 
+#include "Runtime/Allocator.hpp"
 #include "Runtime/Deque.hpp"
 #include "Runtime/Event.hpp"
 #include "Runtime/VString.hpp"
@@ -141,6 +142,8 @@ protected:
 // New clauses waiting for forward simplification, taken last in, first out.
 class UnprocessedClauseContainer : public ClauseContainer {
 public:
+  USE_ALLOCATOR(UnprocessedClauseContainer)
+
   UnprocessedClauseContainer();
   // Remaining clauses are released (store NONE).
   ~UnprocessedClauseContainer() override;
@@ -159,6 +162,8 @@ private:
 // on activation and removed once; nothing here checks it.
 class ActiveClauseContainer : public RandomAccessClauseContainer {
 public:
+  USE_ALLOCATOR(ActiveClauseContainer)
+
   ActiveClauseContainer() = default;
 
   void add(Kernel::Clause* c) override;

@@ -53,3 +53,29 @@ TEST(Deque, GrowsWhileWrappedAndKeepsTheOrder)
   }
   EXPECT_EQ(expected, next);
 }
+
+// Taking from the back steps back over the start of the block when the
+// elements wrap; a given capacity holds one fewer before growing.
+TEST(Deque, PopBackAcrossTheWrapAndAGivenCapacity)
+{
+  Deque<std::string> d(4);
+  EXPECT_EQ(d.capacity(), 4u);
+  for (int i = 0; i < 3; i++) {
+    d.pushBack(std::to_string(i));
+  }
+  EXPECT_EQ(d.capacity(), 4u);
+  EXPECT_EQ(d.popFront(), "0");
+  EXPECT_EQ(d.popFront(), "1");
+  d.pushBack("3"); // the last slot
+  d.pushBack("4"); // wraps to the first
+  EXPECT_EQ(d.size(), 3u);
+  EXPECT_EQ(d.popBack(), "4");
+  EXPECT_EQ(d.popBack(), "3");
+  d.pushBack("5");
+  EXPECT_EQ(d.popFront(), "2");
+  EXPECT_EQ(d.popBack(), "5");
+  EXPECT_TRUE(d.isEmpty());
+  d.pushBack("6");
+  EXPECT_EQ(d.popBack(), "6");
+  EXPECT_TRUE(d.isEmpty());
+}

@@ -91,6 +91,32 @@ TEST(CommandLine, ItsOwnErrors)
   EXPECT_EQ(0u, errorOf(o, {"--time_limit=5", "x"}).find("time_limit=5 is not a valid option"));
 }
 
+// The passive queue divides by the shape frequency at every selection, and
+// takes its shares of age and weight selections from the ratio.
+TEST(CommandLine, SelectionRatioValuesTheQueueCannotUse)
+{
+  const char* invalid = " is an invalid value for awr\nSee help or use explain i.e. zelmarn -explain mode";
+  struct Case {
+    std::vector<const char*> args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"-awrsf", "0"}, "\nBroken Constraint: age_weight_ratio_shape_frequency(0) is greater than 0"},
+      {{"-awrsf", "1"}, "<no error>"},
+      {{"-awr", "0:0"}, std::string("0:0") + invalid},
+      {{"-awr", "-1:3"}, std::string("-1:3") + invalid},
+      {{"-awr", "3:-1"}, std::string("3:-1") + invalid},
+      {{"-awr", "-2"}, std::string("-2") + invalid},
+      {{"-awr", "0:1"}, "<no error>"},
+      {{"-awr", "1:0"}, "<no error>"},
+      {{"-awr", "0"}, "<no error>"},
+  };
+  for (const Case& c : cases) {
+    Options o;
+    EXPECT_EQ(c.error, errorOf(o, c.args)) << c.args[0] << " " << c.args[1];
+  }
+}
+
 TEST(CommandLine, IgnoreMissingGovernsWhatFollowsIt)
 {
   Options before;
