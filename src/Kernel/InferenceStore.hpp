@@ -95,8 +95,9 @@ public:
   // Each step as a problem of its own for another prover to check: the
   // problem's declarations, the closed conclusion as the conjecture and the
   // closed premises as axioms, ended by a line "%#"; one more such line
-  // ends the printout. Steps that only read, name or clausify the input
-  // get no problem, as their premises are not first-order consequences.
+  // ends the printout. Input, clausification, naming, definition and
+  // splitting steps get no problem: their conclusions need not follow from
+  // their premises alone, only keep the problem's satisfiability.
   class ProofCheckPrinter : public ProofPrinter {
   public:
     USE_ALLOCATOR(ProofCheckPrinter)
