@@ -89,7 +89,8 @@ ImmediateSimplificationEngine* newImmediateEngine(Engine e)
   }
 }
 
-bool isSet(const Options& opt, const char* name)
+// Set by the user (or a strategy) or away from its default.
+bool askedFor(const Options& opt, const char* name)
 {
   const Shell::AbstractOptionValue* option = opt.lookup().findLong(name);
   return option->isSet || !option->isDefault();
@@ -111,7 +112,7 @@ void refuseMissingComponents(const Options& opt)
       "positive_literal_split_queue_cutoffs", "positive_literal_split_queue_ratios",
       "positive_literal_split_queue_layered_arrangement"};
   for (const char* name : splitQueueOptions) {
-    if (isSet(opt, name)) {
+    if (askedFor(opt, name)) {
       Lib::notAvailableYet(Lib::Exception::concat("Split passive queues (option ", name, ")").c_str(), "are");
     }
   }
@@ -125,11 +126,11 @@ void refuseMissingComponents(const Options& opt)
       "avatar_minimize_model",     "avatar_nonsplittable_components", "split_at_activation",
       "show_splitting"};
   for (const char* name : splittingOptions) {
-    if (isSet(opt, name)) {
+    if (askedFor(opt, name)) {
       Lib::notAvailableYet(Lib::Exception::concat("AVATAR splitting (option ", name, ")").c_str());
     }
   }
-  if (isSet(opt, "cc_unsat_cores")) {
+  if (askedFor(opt, "cc_unsat_cores")) {
     Lib::notAvailableYet("Congruence closure (option cc_unsat_cores)");
   }
   if (opt.mode() == Options::Mode::CONSEQUENCE_ELIMINATION) {
