@@ -80,7 +80,7 @@ TEST(Differential, RandomClauseSetsAgreeWithE)
   }
   std::string dir = makeScratchFolder("zelmarn-differential-");
   ASSERT_FALSE(dir.empty());
-  const int perFamily = 40;
+  const int perFamily = 100;
   const int seconds = 3;
   std::vector<std::string> files;
   std::vector<ProcessJob> jobs;
