@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "Runtime/Timer.hpp"
 #include "Support/LibraryProblems.hpp"
 #include "Support/ProcessBatch.hpp"
 #include "Support/ProverOutput.hpp"
@@ -162,6 +163,8 @@ void cactus(const std::string& dir, const std::vector<std::pair<std::string, std
 
 int main(int argc, char** argv)
 {
+  // the program's own clock would end this process at its default limit
+  Lib::Timer::s_timeLimitEnforcement = false;
   int limit = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
   std::string dir = buildDirOf(argv[0]);
   std::string zelmarn = argc > 2 ? argv[2] : dir + "/zelmarn";

@@ -7,10 +7,11 @@
  * alone unsatisfiable), when the run crashed, when a proof or saturated set
  * is missing after its answer, or when E cannot confirm a checked proof
  * step. Proofs are printed with --proof proofcheck; each step of a rule the
- * configuration checks goes to E by itself (a definition folding step with
- * its definitions read as equivalences and unfolded; when that gives back a
- * premise word for word, the step needs no E), and a step with arithmetic, which
- * E does not reason about, is counted apart as unchecked.
+ * configuration checks goes to E by itself, and a step with arithmetic,
+ * which E does not reason about, is counted apart as unchecked. A
+ * definition folding step goes with its definitions read as equivalences
+ * and its names unfolded; when that gives back a premise word for word, it
+ * needs no E (ProverOutput.hpp says why).
  *
  * By default (the CI) each configuration runs as its line says; --full runs
  * every line on the whole library in both builds. Runs go in parallel, one
@@ -20,7 +21,7 @@
  *               [--eprover E] [--jobs N] [--keep DIR]
  * The library is the one LibraryProblems.hpp finds ($ZELMARN_SHARED).
  */
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -28,9 +29,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Support/LibraryProblems.hpp"
