@@ -8,7 +8,8 @@
  * wrong answers, and the time ratio (E / zelmarn, above 1 means zelmarn is
  * faster) where both solve.
  *
- * Throughput, on the problems that both run to the limit: zelmarn's
+ * Throughput, on the problems that both run to the limit (no answer after
+ * at least 80% of it; zelmarn's LRS gives up just before it): zelmarn's
  * "Active clauses" (--statistics full) per CPU second against E's
  * "# Processed clauses" per CPU second, from a second E run with one
  * strategy ("--auto --soft-cpu-limit=N --cpu-limit=N+5 --print-statistics";
@@ -54,6 +55,9 @@ struct Answer {
   bool atLimit = false; // ran until its limit without an answer
   long clauses = -1;    // the throughput counter, -1 when not printed
 };
+
+// A run without an answer that used this much of its limit ran to it.
+constexpr double nearLimit = 0.8;
 
 bool solved(const Answer& a) { return isRefutation(a.status) || isSatisfiable(a.status); }
 
@@ -137,10 +141,17 @@ void cactus(const std::string& dir, const std::vector<std::pair<std::string, std
   std::ofstream gp(script);
   gp << "set xlabel 'problems solved'\nset ylabel 'CPU time per problem (s)'\nset key left top\n"
      << "set yrange [0:" << limit << "]\nset grid\n";
-  std::string plot = "plot ";
+  // gnuplot refuses a series without points
+  std::string plot;
   for (size_t i = 0; i < lines.size(); i++) {
-    plot += (i ? ", " : "") + std::string("'") + data + "' index " + std::to_string(i) + " with linespoints title '" +
-            lines[i].first + "'";
+    if (!lines[i].second.empty()) {
+      plot += (plot.empty() ? "plot '" : ", '") + data + "' index " + std::to_string(i) +
+              " with linespoints title '" + lines[i].first + "'";
+    }
+  }
+  if (plot.empty()) {
+    std::printf("no prover solved a problem: no cactus plot\n");
+    return;
   }
   for (const char* kind : {"png", "svg"}) {
     gp << "set terminal " << (std::string(kind) == "png" ? "pngcairo size 900,600" : "svg size 900,600") << "\n"
@@ -210,7 +221,9 @@ int main(int argc, char** argv)
     z[i].status = z[i].crashed ? Szs::None : szsFromWord(z[i].word);
     z[i].cpu = zRuns[i].cpuSeconds;
     z[i].peakKiB = zRuns[i].peakKiB;
-    z[i].atLimit = !z[i].crashed && !solved(z[i]) && hasLineWith(out, "Time limit reached!");
+    // LRS gives up just before the limit, with "Refutation not found"
+    z[i].atLimit = !z[i].crashed && !solved(z[i]) &&
+                   (hasLineWith(out, "Time limit reached!") || z[i].cpu >= nearLimit * limit);
     z[i].clauses = counterOf(out, "Active clauses");
     if (withE) {
       std::string eOut = readFile(eJobs[i].outFile);
@@ -219,7 +232,8 @@ int main(int argc, char** argv)
       e[i].crashed = !eRuns[i].exited && !eRuns[i].wallKilled && eRuns[i].signal != SIGXCPU && eRuns[i].signal != SIGKILL;
       e[i].cpu = eRuns[i].cpuSeconds;
       e[i].peakKiB = eRuns[i].peakKiB;
-      e[i].atLimit = !solved(e[i]);
+      e[i].atLimit = !solved(e[i]) && (e[i].word == "ResourceOut" || e[i].word == "Timeout" ||
+                                        e[i].cpu >= nearLimit * limit);
     }
   }
 
