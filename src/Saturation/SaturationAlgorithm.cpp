@@ -117,12 +117,14 @@ SaturationAlgorithm::~SaturationAlgorithm()
     _immediateSimplifier->detach();
   }
   while (_fwSimplifiers) {
-    Inferences::ForwardSimplificationEngine* fse = Lib::List<Inferences::ForwardSimplificationEngine*>::pop(_fwSimplifiers);
+    Inferences::ForwardSimplificationEngine* fse =
+        Lib::List<Inferences::ForwardSimplificationEngine*>::pop(_fwSimplifiers);
     fse->detach();
     delete fse;
   }
   while (_bwSimplifiers) {
-    Inferences::BackwardSimplificationEngine* bse = Lib::List<Inferences::BackwardSimplificationEngine*>::pop(_bwSimplifiers);
+    Inferences::BackwardSimplificationEngine* bse =
+        Lib::List<Inferences::BackwardSimplificationEngine*>::pop(_bwSimplifiers);
     bse->detach();
     delete bse;
   }
@@ -285,8 +287,8 @@ void SaturationAlgorithm::addInputSOSClause(Clause* cl)
 
 void SaturationAlgorithm::addNewClause(Clause* cl)
 {
-  // The caller may hand over a clause nobody holds yet; the first
-  // reference keeps it alive through the hooks.
+  // The stack's reference, taken before the hooks run, keeps a clause that
+  // nobody holds yet alive through them.
   cl->incRefCnt();
   onNewClause(cl);
   _newClauses.push(cl);

@@ -106,6 +106,11 @@ TEST_F(SaturationAlgorithmCreationTest, MissingMachineryIsRefusedBeforeAnythingI
   }
   Shell::Options unset;
   EXPECT_EQ("", refusal(unset)) << "avatar is on by default, and runs without splitting";
+  Shell::Options bfntOverFmb;
+  bfntOverFmb.set(vstring("saturation_algorithm"), vstring("fmb"));
+  bfntOverFmb.set(vstring("bfnt"), vstring("on"));
+  EXPECT_EQ("The BFNT loop (option bfnt) is not available in this build yet", refusal(bfntOverFmb))
+      << "bfnt chooses its loop whatever saturation_algorithm says";
 }
 
 // The other loops never reach the saturation algorithm's own choice; if one

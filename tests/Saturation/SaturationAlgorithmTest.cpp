@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "Inferences/ForwardSubsumptionAndResolution.hpp"
 #include "Inferences/InferenceEngine.hpp"
 #include "Kernel/Clause.hpp"
+#include "Kernel/InferenceRule.hpp"
 #include "Kernel/MainLoop.hpp"
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
@@ -19,6 +21,7 @@
 #include "Saturation/LRS.hpp"
 #include "Saturation/Otter.hpp"
 #include "Shell/Statistics.hpp"
+#include "Support/FreshProcess.hpp"
 #include "Support/SaturationLoopFixture.hpp"
 
 namespace {
@@ -29,8 +32,37 @@ using Saturation::Discount;
 using Saturation::Otter;
 using Shell::Statistics;
 
+// Gives the input clause the record of a theory axiom (rule 102).
+void makeTheoryAxiom(Clause* cl)
+{
+  cl->inference().setRule(static_cast<Kernel::InferenceRule>(102));
+  cl->inference().setPureTheoryDescendant(true);
+}
+
 class SaturationAlgorithmTest : public TestSupport::SaturationLoopFixture {
 protected:
+  // Whether a unit s(...) entered passive during a run over three theory
+  // axioms that derive it at age 2.
+  bool derivesOldTheoryUnit()
+  {
+    setOption("show_passive", "on", "off");
+    TestSupport::LoopProbe<Otter>& alg = loop<Otter>(
+        "cnf(a, axiom, p(X)). cnf(b, axiom, ~p(X) | r(X)). cnf(c, axiom, ~r(X) | s(X)).",
+        {new Inferences::BinaryResolution()});
+    for (const char* text : {"p(X0)", "~p(X0) | r(X0)", "~r(X0) | s(X0)"}) {
+      makeTheoryAxiom(inputClause(text));
+    }
+    alg.run();
+    std::istringstream in(traces());
+    std::string line;
+    static const std::regex unit("passive: [0-9]+\\. s\\(X[0-9]+\\) \\[");
+    while (std::getline(in, line)) {
+      if (std::regex_search(line, unit)) {
+        return true;
+      }
+    }
+    return false;
+  }
   // How many lines of the traces contain needle.
   int lines(const std::string& needle) const
   {
@@ -236,6 +268,49 @@ TEST_F(SaturationAlgorithmTest, SetOfSupportAxiomsGoStraightToActive)
     }
     EXPECT_EQ(2u, stats().initialClauses);
   }
+}
+
+struct TheorySosCase {
+  const char* limit;
+  bool theoryAxiomActive;
+};
+
+// Under sos theory with limit 0 the theory axioms are the set of support,
+// with every literal selected; other axioms never are.
+TEST_F(SaturationAlgorithmTest, TheorySetOfSupportTakesTheoryAxiomsOnlyWithLimitZero)
+{
+  const TheorySosCase cases[] = {{"0", true}, {"1", false}};
+  setOption("sos", "theory", "off");
+  for (const TheorySosCase& c : cases) {
+    SCOPED_TRACE(c.limit);
+    setOption("sos_theory_limit", c.limit, "0");
+    TestSupport::LoopProbe<Otter>& alg = loop<Otter>("cnf(t, axiom, p(X) | ~q(X)). cnf(a, axiom, r(a) | ~s(a)).");
+    Clause* theory = inputClause("p(X0) | ~q(X0)");
+    Clause* plain = inputClause("r(a) | ~s(a)");
+    makeTheoryAxiom(theory);
+    alg.init();
+    EXPECT_EQ(c.theoryAxiomActive ? Clause::ACTIVE : Clause::NONE, theory->store());
+    EXPECT_EQ(Clause::NONE, plain->store());
+    if (c.theoryAxiomActive) {
+      EXPECT_EQ(2u, theory->numSelected());
+    }
+  }
+}
+
+TEST_F(SaturationAlgorithmTest, OldTheoryDescendantsAreKeptWithoutTheorySetOfSupport)
+{
+  EXPECT_TRUE(derivesOldTheoryUnit()) << traces();
+}
+
+// The loop reads the two settings once per process, so this runs in a
+// process of its own.
+TEST_F(SaturationAlgorithmTest, TheorySetOfSupportDropsTheoryDescendantsOlderThanTheLimit)
+{
+  TestSupport::inFreshProcess([this]() {
+    setOption("sos", "theory", "off");
+    setOption("sos_theory_limit", "1", "0");
+    EXPECT_FALSE(derivesOldTheoryUnit()) << traces();
+  });
 }
 
 // Each active clause is listed once, however many selected literals it has
