@@ -1,0 +1,348 @@
+/*
+ * Proving against E, side by side in one run: every problem of the
+ * development library goes to zelmarn (its default mode) and to E
+ * ("eprover --auto-schedule --tstp-format -s --cpu-limit=N"), with the same
+ * limit N and as many runs at once for each prover (one per core). It
+ * prints per problem the known status, each prover's answer, CPU time and
+ * peak memory; then the solved counts, the problems only one solves, the
+ * wrong answers, and the time ratio (E / zelmarn, above 1 means zelmarn is
+ * faster) where both solve.
+ *
+ * Throughput, on the problems that both run to the limit (no answer after
+ * at least 80% of it; zelmarn's LRS gives up just before it): zelmarn's
+ * "Active clauses" (--statistics full) per CPU second against E's
+ * "# Processed clauses" per CPU second, from a second E run with one
+ * strategy ("--auto --soft-cpu-limit=N --cpu-limit=N+5 --print-statistics";
+ * E prints its statistics at the soft limit and none at the hard one). Per
+ * problem, the median of the ratios and the totals.
+ *
+ * A cactus plot (problems solved against per-problem time, one line per
+ * prover) goes to ProvingBench-cactus.png and .svg beside this benchmark,
+ * drawn by gnuplot.
+ *
+ * zelmarn's limit is its own --time_limit, on the wall clock; with one run
+ * per core that is its CPU time too. Figures, never assertions.
+ * usage: ProvingBench [seconds (10)] [zelmarn-binary]
+ */
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Runtime/Timer.hpp"
+#include "Support/LibraryProblems.hpp"
+#include "Support/ProcessBatch.hpp"
+#include "Support/ProverOutput.hpp"
+#include "Support/SzsStatus.hpp"
+#include "Support/TemporaryFolder.hpp"
+
+namespace {
+
+using namespace TestSupport;
+
+struct Answer {
+  Szs status = Szs::None;
+  std::string word; // as printed, "" when none
+  double cpu = 0;
+  long peakKiB = 0;
+  bool crashed = false;
+  bool atLimit = false; // ran until its limit without an answer
+  long clauses = -1;    // the throughput counter, -1 when not printed
+};
+
+// A run without an answer that used this much of its limit ran to it.
+constexpr double nearLimit = 0.8;
+
+bool solved(const Answer& a) { return isRefutation(a.status) || isSatisfiable(a.status); }
+
+// The number after "<label>" (blanks and a colon between) on a line of the
+// output that starts with it behind its comment sign; -1 when none does.
+long counterOf(const std::string& output, const std::string& label)
+{
+  std::istringstream lines(output);
+  std::string line;
+  while (std::getline(lines, line)) {
+    size_t start = line.find_first_not_of("%# ");
+    if (start == std::string::npos || line.compare(start, label.size(), label) != 0) {
+      continue;
+    }
+    size_t colon = line.find(':', start + label.size());
+    if (colon == std::string::npos || line.find_first_not_of(' ', start + label.size()) != colon) {
+      continue;
+    }
+    return std::atol(line.c_str() + colon + 1);
+  }
+  return -1;
+}
+
+std::string buildDirOf(const char* argv0)
+{
+  char resolved[4096];
+  if (!realpath(argv0, resolved)) {
+    return ".";
+  }
+  std::string exe = resolved;
+  return exe.substr(0, exe.rfind('/'));
+}
+
+bool have(const char* program) { return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0; }
+
+double median(std::vector<double> v)
+{
+  if (v.empty()) {
+    return 0;
+  }
+  std::sort(v.begin(), v.end());
+  size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+std::string shown(const Answer& a)
+{
+  if (a.crashed) {
+    return "CRASH";
+  }
+  return a.word.empty() ? "-" : a.word;
+}
+
+ProcessJob job(const std::vector<std::string>& argv, const std::string& base, const std::string& root, double cpu)
+{
+  ProcessJob j;
+  j.argv = argv;
+  j.outFile = base + ".out";
+  j.errFile = base + ".err";
+  j.env = {{"TPTP", root}};
+  j.cpuLimit = cpu;
+  j.wallLimit = 3 * cpu + 30;
+  return j;
+}
+
+void cactus(const std::string& dir, const std::vector<std::pair<std::string, std::vector<double>>>& lines, int limit)
+{
+  std::string data = dir + "/ProvingBench-cactus.dat";
+  std::ofstream out(data);
+  for (const auto& [name, times] : lines) {
+    std::vector<double> t = times;
+    std::sort(t.begin(), t.end());
+    out << "# " << name << "\n";
+    for (size_t i = 0; i < t.size(); i++) {
+      out << i + 1 << " " << t[i] << "\n";
+    }
+    out << "\n\n";
+  }
+  out.close();
+  std::string script = dir + "/ProvingBench-cactus.gp";
+  std::ofstream gp(script);
+  gp << "set xlabel 'problems solved'\nset ylabel 'CPU time per problem (s)'\nset key left top\n"
+     << "set yrange [0:" << limit << "]\nset grid\n";
+  // gnuplot refuses a series without points
+  std::string plot;
+  for (size_t i = 0; i < lines.size(); i++) {
+    if (!lines[i].second.empty()) {
+      plot += (plot.empty() ? "plot '" : ", '") + data + "' index " + std::to_string(i) +
+              " with linespoints title '" + lines[i].first + "'";
+    }
+  }
+  if (plot.empty()) {
+    std::printf("no prover solved a problem: no cactus plot\n");
+    return;
+  }
+  for (const char* kind : {"png", "svg"}) {
+    gp << "set terminal " << (std::string(kind) == "png" ? "pngcairo size 900,600" : "svg size 900,600") << "\n"
+       << "set output '" << dir << "/ProvingBench-cactus." << kind << "'\n"
+       << plot << "\n";
+  }
+  gp.close();
+  if (!have("gnuplot")) {
+    std::printf("gnuplot not found (bench/setup installs it): no cactus plot; data in %s\n", data.c_str());
+    return;
+  }
+  if (std::system(("gnuplot '" + script + "'").c_str()) == 0) {
+    std::printf("cactus plot: %s/ProvingBench-cactus.png and .svg\n", dir.c_str());
+  } else {
+    std::printf("gnuplot failed on %s\n", script.c_str());
+  }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+  // the program's own clock would end this process at its default limit
+  Lib::Timer::s_timeLimitEnforcement = false;
+  int limit = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+  std::string dir = buildDirOf(argv[0]);
+  std::string zelmarn = argc > 2 ? argv[2] : dir + "/zelmarn";
+  std::vector<std::string> problems = libraryProblems();
+  if (problems.empty()) {
+    std::printf("no problems under %s\n", libraryRoot().c_str());
+    return 0;
+  }
+  bool withE = have("eprover");
+  if (!withE) {
+    std::printf("eprover not found (bench/setup installs it): zelmarn alone\n");
+  }
+  std::string root = libraryRoot();
+  std::string scratch = makeScratchFolder("zelmarn-provingbench-");
+  if (scratch.empty()) {
+    std::printf("no scratch folder under %s\n", temporaryFolder().c_str());
+    return 1;
+  }
+  unsigned parallel = availableCores();
+  std::string n = std::to_string(limit);
+  std::printf("%zu problems, limit %d s, %u runs at a time for each prover\n", problems.size(), limit, parallel);
+  std::fflush(stdout);
+
+  // zelmarn, then E, each as a batch of its own at the same parallelism
+  std::vector<ProcessJob> zJobs, eJobs;
+  for (size_t i = 0; i < problems.size(); i++) {
+    std::string base = scratch + "/" + std::to_string(i);
+    zJobs.push_back(job({zelmarn, "--time_limit", n, "--statistics", "full", "--proof", "off", problems[i]},
+                        base + "-z", root, limit + 2));
+    eJobs.push_back(job({"eprover", "--auto-schedule", "--tstp-format", "-s", "--cpu-limit=" + n, problems[i]},
+                        base + "-e", root, limit + 2));
+  }
+  std::vector<ProcessOutcome> zRuns = runBatch(zJobs, parallel);
+  std::vector<ProcessOutcome> eRuns = withE ? runBatch(eJobs, parallel) : std::vector<ProcessOutcome>();
+
+  std::vector<Szs> known(problems.size());
+  std::vector<Answer> z(problems.size()), e(problems.size());
+  for (size_t i = 0; i < problems.size(); i++) {
+    known[i] = knownStatusOf(readFile(problems[i]));
+    std::string out = readFile(zJobs[i].outFile);
+    z[i].crashed = !crashOf(zRuns[i], out, readFile(zJobs[i].errFile)).empty();
+    z[i].word = szsWordOf(out);
+    z[i].status = z[i].crashed ? Szs::None : szsFromWord(z[i].word);
+    z[i].cpu = zRuns[i].cpuSeconds;
+    z[i].peakKiB = zRuns[i].peakKiB;
+    // LRS gives up just before the limit, with "Refutation not found"
+    z[i].atLimit = !z[i].crashed && !solved(z[i]) &&
+                   (hasLineWith(out, "Time limit reached!") || z[i].cpu >= nearLimit * limit);
+    z[i].clauses = counterOf(out, "Active clauses");
+    if (withE) {
+      std::string eOut = readFile(eJobs[i].outFile);
+      e[i].word = szsWordOf(eOut);
+      e[i].status = szsFromWord(e[i].word);
+      e[i].crashed = !eRuns[i].exited && !eRuns[i].wallKilled && eRuns[i].signal != SIGXCPU && eRuns[i].signal != SIGKILL;
+      e[i].cpu = eRuns[i].cpuSeconds;
+      e[i].peakKiB = eRuns[i].peakKiB;
+      e[i].atLimit = !solved(e[i]) && (e[i].word == "ResourceOut" || e[i].word == "Timeout" ||
+                                        e[i].cpu >= nearLimit * limit);
+    }
+  }
+
+  // E's throughput runs, on the problems both left open at the limit
+  std::vector<size_t> open;
+  std::vector<ProcessJob> tJobs;
+  for (size_t i = 0; withE && i < problems.size(); i++) {
+    if (z[i].atLimit && e[i].atLimit) {
+      open.push_back(i);
+      tJobs.push_back(job({"eprover", "--auto", "--soft-cpu-limit=" + n, "--cpu-limit=" + std::to_string(limit + 5),
+                           "--print-statistics", "--tstp-format", "-s", problems[i]},
+                          scratch + "/" + std::to_string(i) + "-t", root, limit + 7));
+    }
+  }
+  std::vector<ProcessOutcome> tRuns = runBatch(tJobs, parallel);
+  std::vector<double> eRate(problems.size(), -1);
+  std::vector<double> eThroughputCpu(problems.size(), 0);
+  std::vector<long> eProcessed(problems.size(), -1);
+  for (size_t k = 0; k < open.size(); k++) {
+    std::string out = readFile(tJobs[k].outFile);
+    long processed = counterOf(out, "Processed clauses");
+    // a run that answered under one strategy did not run to the limit
+    Szs status = szsAnswerOf(out);
+    if (processed >= 0 && !isRefutation(status) && !isSatisfiable(status) && tRuns[k].cpuSeconds > 0) {
+      size_t i = open[k];
+      eProcessed[i] = processed;
+      eThroughputCpu[i] = tRuns[k].cpuSeconds;
+      eRate[i] = processed / tRuns[k].cpuSeconds;
+    }
+  }
+
+  std::printf("\n%-44s %-20s | %-20s %8s %8s | %-20s %8s %8s | %11s %11s %7s\n", "problem", "known", "zelmarn", "time s",
+              "peak MB", "E", "time s", "peak MB", "active/s", "E proc/s", "ratio");
+  int zSolved = 0, eSolved = 0, zOnly = 0, eOnly = 0, zWrong = 0, eWrong = 0, zCrashes = 0;
+  double zBothTime = 0, eBothTime = 0;
+  std::vector<double> timeRatios, rateRatios;
+  double zActiveTotal = 0, zCpuTotal = 0, eProcessedTotal = 0, eCpuTotal = 0;
+  std::vector<double> zTimes, eTimes;
+  std::vector<std::string> wrongLines;
+  for (size_t i = 0; i < problems.size(); i++) {
+    std::string name = problems[i].substr(root.size() + 1);
+    bool zOk = solved(z[i]) && !contradicts(known[i], z[i].status);
+    bool eOk = withE && solved(e[i]) && !contradicts(known[i], e[i].status);
+    if (contradicts(known[i], z[i].status)) {
+      zWrong++;
+      wrongLines.push_back("zelmarn answered " + z[i].word + " on " + name + ", known " + szsName(known[i]));
+    }
+    if (withE && contradicts(known[i], e[i].status)) {
+      eWrong++;
+      wrongLines.push_back("E answered " + e[i].word + " on " + name + ", known " + szsName(known[i]));
+    }
+    zCrashes += z[i].crashed;
+    zSolved += zOk;
+    eSolved += eOk;
+    zOnly += zOk && !eOk;
+    eOnly += eOk && !zOk;
+    if (zOk) {
+      zTimes.push_back(z[i].cpu);
+    }
+    if (eOk) {
+      eTimes.push_back(e[i].cpu);
+    }
+    if (zOk && eOk) {
+      zBothTime += z[i].cpu;
+      eBothTime += e[i].cpu;
+      timeRatios.push_back(e[i].cpu / std::max(z[i].cpu, 0.001));
+    }
+    char rate[64] = "", eRateText[64] = "", ratio[32] = "";
+    if (eRate[i] >= 0 && z[i].clauses >= 0 && z[i].cpu > 0) {
+      double zRate = z[i].clauses / z[i].cpu;
+      std::snprintf(rate, sizeof rate, "%.0f", zRate);
+      std::snprintf(eRateText, sizeof eRateText, "%.0f", eRate[i]);
+      std::snprintf(ratio, sizeof ratio, "%.3f", eRate[i] > 0 ? zRate / eRate[i] : 0.0);
+      if (eRate[i] > 0) {
+        rateRatios.push_back(zRate / eRate[i]);
+      }
+      zActiveTotal += static_cast<double>(z[i].clauses);
+      zCpuTotal += z[i].cpu;
+      eProcessedTotal += static_cast<double>(eProcessed[i]);
+      eCpuTotal += eThroughputCpu[i];
+    }
+    std::printf("%-44s %-20s | %-20s %8.2f %8.1f | %-20s %8.2f %8.1f | %11s %11s %7s\n", name.c_str(),
+                szsName(known[i]), shown(z[i]).c_str(), z[i].cpu, z[i].peakKiB / 1024.0,
+                withE ? shown(e[i]).c_str() : "", e[i].cpu, e[i].peakKiB / 1024.0, rate, eRateText, ratio);
+  }
+  std::printf("\nsolved at %d s: zelmarn %d, E %d of %zu\n", limit, zSolved, eSolved, problems.size());
+  std::printf("only zelmarn solves %d, only E solves %d\n", zOnly, eOnly);
+  std::printf("wrong answers: zelmarn %d, E %d; zelmarn crashes %d\n", zWrong, eWrong, zCrashes);
+  for (const std::string& w : wrongLines) {
+    std::printf("!!! WRONG: %s\n", w.c_str());
+  }
+  if (!timeRatios.empty()) {
+    std::printf("time where both solve (%zu problems): zelmarn %.2f s, E %.2f s, ratio E/zelmarn total %.3f, "
+                "median %.3f\n",
+                timeRatios.size(), zBothTime, eBothTime, eBothTime / std::max(zBothTime, 0.001), median(timeRatios));
+  }
+  if (!rateRatios.empty() && zCpuTotal > 0 && eCpuTotal > 0) {
+    double zTotal = zActiveTotal / zCpuTotal, eTotal = eProcessedTotal / eCpuTotal;
+    std::printf("throughput on %zu problems both run to the limit: zelmarn %.0f active clauses/s, E %.0f processed "
+                "clauses/s, ratio zelmarn/E total %.3f, median %.3f\n",
+                rateRatios.size(), zTotal, eTotal, zTotal / eTotal, median(rateRatios));
+  } else {
+    std::printf("throughput: no problem both ran to the limit\n");
+  }
+  std::vector<std::pair<std::string, std::vector<double>>> lines = {{"zelmarn", zTimes}};
+  if (withE) {
+    lines.push_back({"E", eTimes});
+  }
+  cactus(dir, lines, limit);
+  std::filesystem::remove_all(scratch);
+  return 0;
+}

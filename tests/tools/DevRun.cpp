@@ -1,0 +1,428 @@
+/*
+ * The DEV runner: zelmarn on the development problem library under each
+ * configuration of the table below, checking every answer.
+ *
+ * A problem run fails when the answer contradicts the header's status
+ * (ContradictoryAxioms on a Theorem problem too, unless E shows the axioms
+ * alone unsatisfiable), when the run crashed, when a proof or saturated set
+ * is missing after its answer, or when E cannot confirm a checked proof
+ * step. Proofs are printed with --proof proofcheck; each step of a rule the
+ * configuration checks goes to E by itself, and a step with arithmetic,
+ * which E does not reason about, is counted apart as unchecked. A
+ * definition folding step goes with its definitions read as equivalences
+ * and its names unfolded; when that gives back a premise word for word, it
+ * needs no E (ProverOutput.hpp says why).
+ *
+ * By default (the CI) each configuration runs as its line says; --full runs
+ * every line on the whole library in both builds. Runs go in parallel, one
+ * per core.
+ *
+ * usage: DevRun [--full] [--only NAME] [--release ZELMARN] [--debug ZELMARN]
+ *               [--eprover E] [--jobs N] [--keep DIR]
+ * The library is the one LibraryProblems.hpp finds ($ZELMARN_SHARED).
+ */
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Support/LibraryProblems.hpp"
+#include "Support/ProcessBatch.hpp"
+#include "Support/ProverOutput.hpp"
+#include "Support/SzsStatus.hpp"
+#include "Support/TptpText.hpp"
+
+namespace {
+
+using namespace TestSupport;
+namespace fs = std::filesystem;
+
+enum class ProblemSet { None, Sample, Whole };
+
+struct Configuration {
+  std::string name;
+  std::vector<std::string> options;
+  unsigned cpuSeconds;
+  ProblemSet release; // what the Release build runs in the CI
+  ProblemSet debug;   // what the sanitizer build runs in the CI
+  // the rules whose proof steps E checks: "*" for every rule
+  std::set<std::string> checkedRules;
+};
+
+// Later features add their lines here.
+const std::vector<Configuration> configurations = {
+    {"default", {}, 2, ProblemSet::Whole, ProblemSet::Sample, {"*"}},
+    {"discount", {"--saturation_algorithm", "discount"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
+    {"otter", {"--saturation_algorithm", "otter"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
+    {"selection 11", {"--selection", "11"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
+    {"selection 1011", {"--selection", "1011"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
+    {"backward subsumption resolution",
+     {"--backward_subsumption_resolution", "on"},
+     1,
+     ProblemSet::Sample,
+     ProblemSet::None,
+     {"subsumption resolution"}},
+    {"forward subsumption demodulation",
+     {"--forward_subsumption_demodulation", "on"},
+     1,
+     ProblemSet::Sample,
+     ProblemSet::None,
+     {"forward subsumption demodulation"}},
+    {"backward subsumption demodulation",
+     {"--backward_subsumption_demodulation", "on"},
+     1,
+     ProblemSet::Sample,
+     ProblemSet::None,
+     {"backward subsumption demodulation"}},
+};
+
+constexpr size_t sampleSize = 30;
+// E's CPU limit for one proof step, and for the axioms of a problem alone
+constexpr double stepCpuSeconds = 10;
+constexpr double axiomsCpuSeconds = 30;
+
+// Every (size / 30)-th problem in name order: fixed while the library is.
+std::vector<std::string> sampleOf(const std::vector<std::string>& problems)
+{
+  if (problems.size() <= sampleSize) {
+    return problems;
+  }
+  std::vector<std::string> sample;
+  for (size_t i = 0; i < sampleSize; i++) {
+    sample.push_back(problems[i * problems.size() / sampleSize]);
+  }
+  return sample;
+}
+
+// One configuration in one build on one problem set.
+struct Run {
+  const Configuration* config;
+  std::string build; // "Release" or "Debug"
+  std::string zelmarn;
+  std::vector<std::string> problems;
+  size_t firstJob = 0; // its problems' zelmarn jobs start here
+};
+
+struct ProblemResult {
+  Szs answer = Szs::None;
+  std::vector<std::string> faults; // each makes the problem run fail
+  std::vector<std::string> unchecked; // steps with arithmetic, "r<n> (<rule>)"
+  unsigned failedSteps = 0;
+};
+
+struct StepCheck {
+  size_t run, problem;
+  ProofCheckStep step;
+};
+
+struct AxiomsCheck {
+  size_t run, problem;
+};
+
+std::string relative(const std::string& problem)
+{
+  std::string root = libraryRoot();
+  return problem.rfind(root + "/", 0) == 0 ? problem.substr(root.size() + 1) : problem;
+}
+
+void write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+std::string firstLines(const std::string& text, int count)
+{
+  std::string out;
+  size_t at = 0;
+  for (int i = 0; i < count && at < text.size(); i++) {
+    size_t e = text.find('\n', at);
+    e = e == std::string::npos ? text.size() : e + 1;
+    out += "      " + text.substr(at, e - at);
+    at = e;
+  }
+  if (!out.empty() && out.back() != '\n') {
+    out += '\n';
+  }
+  return out;
+}
+
+const char* setName(const Run& r, size_t whole)
+{
+  return r.problems.size() == whole ? "whole set" : "sample";
+}
+
+struct Arguments {
+  bool full = false;
+  std::string only;
+  std::string release = ZELMARN_SOURCE_DIR "/build/zelmarn";
+  std::string debug = ZELMARN_SOURCE_DIR "/build-debug/zelmarn";
+  std::string eprover = "eprover";
+  unsigned jobs = availableCores();
+  std::string keep;
+};
+
+bool parse(int argc, char** argv, Arguments& a)
+{
+  for (int i = 1; i < argc; i++) {
+    std::string arg = argv[i];
+    bool more = i + 1 < argc;
+    if (arg == "--full") {
+      a.full = true;
+    } else if (arg == "--only" && more) {
+      a.only = argv[++i];
+    } else if (arg == "--release" && more) {
+      a.release = argv[++i];
+    } else if (arg == "--debug" && more) {
+      a.debug = argv[++i];
+    } else if (arg == "--eprover" && more) {
+      a.eprover = argv[++i];
+    } else if (arg == "--jobs" && more) {
+      a.jobs = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
+    } else if (arg == "--keep" && more) {
+      a.keep = argv[++i];
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+  auto started = std::chrono::steady_clock::now();
+  Arguments args;
+  if (!parse(argc, argv, args)) {
+    std::fprintf(stderr, "usage: DevRun [--full] [--only NAME] [--release ZELMARN] [--debug ZELMARN] "
+                         "[--eprover E] [--jobs N] [--keep DIR]\n");
+    return 2;
+  }
+  std::vector<std::string> problems = libraryProblems();
+  if (problems.empty()) {
+    std::fprintf(stderr, "DevRun: no problems under %s\n", libraryRoot().c_str());
+    return 2;
+  }
+  std::vector<std::string> sample = sampleOf(problems);
+  std::string root = libraryRoot();
+
+  std::vector<Run> runs;
+  for (const Configuration& c : configurations) {
+    if (!args.only.empty() && c.name != args.only) {
+      continue;
+    }
+    for (const auto& [build, set, zelmarn] :
+         {std::tuple{"Release", c.release, args.release}, std::tuple{"Debug", c.debug, args.debug}}) {
+      ProblemSet s = args.full ? ProblemSet::Whole : set;
+      if (s != ProblemSet::None) {
+        runs.push_back({&c, build, zelmarn, s == ProblemSet::Whole ? problems : sample});
+      }
+    }
+  }
+  if (runs.empty()) {
+    std::fprintf(stderr, "DevRun: no configuration named '%s'\n", args.only.c_str());
+    return 2;
+  }
+  for (const Run& r : runs) {
+    if (access(r.zelmarn.c_str(), X_OK) != 0) {
+      std::fprintf(stderr, "DevRun: no zelmarn at %s (the %s build)\n", r.zelmarn.c_str(), r.build.c_str());
+      return 2;
+    }
+  }
+
+  std::string scratch = args.keep;
+  if (scratch.empty()) {
+    scratch = makeScratchFolder("zelmarn-dev-");
+  } else {
+    fs::create_directories(scratch);
+  }
+  if (scratch.empty()) {
+    std::fprintf(stderr, "DevRun: no scratch folder under %s\n", temporaryFolder().c_str());
+    return 2;
+  }
+  std::vector<std::pair<std::string, std::string>> env = {{"TPTP", root}};
+
+  // zelmarn on every problem of every run, one batch
+  std::vector<ProcessJob> jobs;
+  for (size_t r = 0; r < runs.size(); r++) {
+    Run& run = runs[r];
+    run.firstJob = jobs.size();
+    for (size_t p = 0; p < run.problems.size(); p++) {
+      std::string base = scratch + "/" + std::to_string(r) + "-" + std::to_string(p);
+      ProcessJob job;
+      job.argv = {run.zelmarn};
+      job.argv.insert(job.argv.end(), run.config->options.begin(), run.config->options.end());
+      job.argv.insert(job.argv.end(), {"--time_limit", std::to_string(run.config->cpuSeconds), "--proof", "proofcheck",
+                                       run.problems[p]});
+      job.outFile = base + ".out";
+      job.errFile = base + ".err";
+      job.env = env;
+      // the program stops itself at its limit; these only catch one that does not
+      job.cpuLimit = run.config->cpuSeconds + 2;
+      job.wallLimit = 10.0 * run.config->cpuSeconds + 30;
+      jobs.push_back(job);
+    }
+  }
+  std::fprintf(stderr, "DevRun: %zu zelmarn runs, %u at a time\n", jobs.size(), args.jobs);
+  std::vector<ProcessOutcome> outcomes = runBatch(jobs, args.jobs);
+
+  // judge each answer; collect what E must confirm
+  std::vector<std::vector<ProblemResult>> results(runs.size());
+  std::vector<StepCheck> stepChecks;
+  std::vector<AxiomsCheck> axiomsChecks;
+  for (size_t r = 0; r < runs.size(); r++) {
+    const Run& run = runs[r];
+    results[r].resize(run.problems.size());
+    for (size_t p = 0; p < run.problems.size(); p++) {
+      ProblemResult& res = results[r][p];
+      const ProcessJob& job = jobs[run.firstJob + p];
+      std::string out = readFile(job.outFile);
+      std::string err = readFile(job.errFile);
+      std::string crash = crashOf(outcomes[run.firstJob + p], out, err);
+      if (!crash.empty()) {
+        res.faults.push_back("CRASH " + crash + "\n" + firstLines(err.empty() ? out : err, 8));
+        continue;
+      }
+      res.answer = szsAnswerOf(out);
+      Szs known = knownStatusOf(readFile(run.problems[p]));
+      if (contradicts(known, res.answer)) {
+        res.faults.push_back(std::string("WRONG ANSWER ") + szsName(res.answer) + " on a problem known " +
+                             szsName(known));
+      } else if (res.answer == Szs::ContradictoryAxioms && known == Szs::Theorem) {
+        axiomsChecks.push_back({r, p});
+      }
+      std::string proof;
+      bool haveProof = proofOf(out, proof);
+      if (isRefutation(res.answer) && !haveProof) {
+        res.faults.push_back(std::string("NO PROOF after ") + szsName(res.answer));
+      }
+      if (isSatisfiable(res.answer) && !hasSaturatedSet(out) && !hasLineWith(out, "SZS output start FiniteModel")) {
+        res.faults.push_back(std::string("NO SATURATED SET after ") + szsName(res.answer));
+      }
+      const std::set<std::string>& rules = run.config->checkedRules;
+      for (const ProofCheckStep& step : proofCheckSteps(proof)) {
+        if (!rules.count("*") && !rules.count(step.rule)) {
+          continue;
+        }
+        if (hasArithmetic(step.text)) {
+          res.unchecked.push_back(step.conclusion + " (" + step.rule + ")");
+        } else if (step.rule != "definition folding" || !conjectureIsAnAxiom(foldingStepForE(step.text))) {
+          stepChecks.push_back({r, p, step});
+        }
+      }
+    }
+  }
+
+  // E on every checked step and on the axioms of every Theorem problem
+  // answered ContradictoryAxioms, one batch
+  std::vector<ProcessJob> eJobs;
+  auto eJob = [&](const std::string& file, const std::string& text, double cpu) {
+    write(file, text);
+    ProcessJob job;
+    job.argv = {args.eprover, "--auto", "--tstp-format", "-s", "--cpu-limit=" + std::to_string(int(cpu)), file};
+    job.outFile = file + ".out";
+    job.errFile = file + ".err";
+    job.env = env;
+    job.cpuLimit = cpu + 5;
+    job.wallLimit = 4 * cpu + 30;
+    eJobs.push_back(job);
+  };
+  for (size_t i = 0; i < stepChecks.size(); i++) {
+    const ProofCheckStep& step = stepChecks[i].step;
+    eJob(scratch + "/step-" + std::to_string(i) + ".p",
+         step.rule == "definition folding" ? foldingStepForE(step.text) : step.text, stepCpuSeconds);
+  }
+  for (size_t i = 0; i < axiomsChecks.size(); i++) {
+    const AxiomsCheck& a = axiomsChecks[i];
+    eJob(scratch + "/axioms-" + std::to_string(i) + ".p",
+         withoutConjectures(readFile(runs[a.run].problems[a.problem])), axiomsCpuSeconds);
+  }
+  if (!eJobs.empty()) {
+    std::fprintf(stderr, "DevRun: %zu proof steps and %zu axiom sets for E\n", stepChecks.size(), axiomsChecks.size());
+  }
+  std::vector<ProcessOutcome> eOutcomes = runBatch(eJobs, args.jobs);
+  for (size_t i = 0; i < stepChecks.size(); i++) {
+    const StepCheck& s = stepChecks[i];
+    std::string eOut = readFile(eJobs[i].outFile);
+    Szs e = szsAnswerOf(eOut);
+    if (!isRefutation(e)) {
+      ProblemResult& res = results[s.run][s.problem];
+      res.failedSteps++;
+      std::string said = szsWordOf(eOut);
+      res.faults.push_back("FAILED STEP " + s.step.conclusion + " (" + s.step.rule + "): E says " +
+                           (said.empty() ? std::string("nothing") : said) + "\n" + firstLines(s.step.text, 12));
+    }
+  }
+  for (size_t i = 0; i < axiomsChecks.size(); i++) {
+    const AxiomsCheck& a = axiomsChecks[i];
+    Szs e = szsAnswerOf(readFile(eJobs[stepChecks.size() + i].outFile));
+    if (!isRefutation(e)) {
+      results[a.run][a.problem].faults.push_back(
+          std::string("WRONG ANSWER ContradictoryAxioms on a Theorem problem whose axioms E does not refute (E: ") +
+          szsName(e) + ")");
+    }
+  }
+
+  // one summary per run, then the faults
+  unsigned passed = 0, failed = 0, wrongTotal = 0;
+  std::printf("DEV set: %zu problems, sample of %zu\n", problems.size(), sample.size());
+  for (size_t r = 0; r < runs.size(); r++) {
+    const Run& run = runs[r];
+    unsigned solved = 0, saturated = 0, unknown = 0, wrong = 0, crashes = 0, missing = 0, unchecked = 0,
+             failedSteps = 0;
+    for (const ProblemResult& res : results[r]) {
+      solved += isRefutation(res.answer);
+      saturated += isSatisfiable(res.answer);
+      unknown += !isRefutation(res.answer) && !isSatisfiable(res.answer);
+      for (const std::string& f : res.faults) {
+        wrong += f.rfind("WRONG", 0) == 0;
+        crashes += f.rfind("CRASH", 0) == 0;
+        missing += f.rfind("NO ", 0) == 0;
+      }
+      unchecked += static_cast<unsigned>(res.unchecked.size());
+      failedSteps += res.failedSteps;
+      (res.faults.empty() ? passed : failed)++;
+    }
+    wrongTotal += wrong;
+    const Configuration& c = *run.config;
+    std::string checks = c.checkedRules.empty() ? "no steps checked"
+                         : c.checkedRules.count("*") ? "every step checked"
+                                                     : "steps of " + *c.checkedRules.begin() + " checked";
+    std::printf("%s [%s, %s of %zu, %u s, %s]: solved %u, saturated %u, unknown %u, wrong %u, crashes %u, "
+                "missing proofs or sets %u, unchecked steps %u, failed steps %u\n",
+                c.name.c_str(), run.build.c_str(), setName(run, problems.size()), run.problems.size(), c.cpuSeconds,
+                checks.c_str(), solved, saturated, unknown, wrong, crashes, missing, unchecked, failedSteps);
+    for (size_t p = 0; p < run.problems.size(); p++) {
+      for (const std::string& f : results[r][p].faults) {
+        std::printf("  %s: %s%s", relative(run.problems[p]).c_str(), f.c_str(), f.back() == '\n' ? "" : "\n");
+      }
+    }
+    for (size_t p = 0; p < run.problems.size(); p++) {
+      const std::vector<std::string>& u = results[r][p].unchecked;
+      if (!u.empty()) {
+        std::string steps;
+        for (const std::string& s : u) {
+          steps += (steps.empty() ? "" : ", ") + s;
+        }
+        std::printf("  unchecked (arithmetic) in %s: %s\n", relative(run.problems[p]).c_str(), steps.c_str());
+      }
+    }
+  }
+  if (wrongTotal) {
+    std::printf("!!! %u WRONG ANSWERS !!!\n", wrongTotal);
+  }
+  if (args.keep.empty()) {
+    fs::remove_all(scratch);
+  } else {
+    std::printf("outputs kept in %s\n", scratch.c_str());
+  }
+  std::printf("DEV runs took %.0f s\n",
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+  std::printf("dev: %u passed, %u failed\n", passed, failed);
+  return failed ? 1 : 0;
+}
