@@ -16,6 +16,10 @@
  * E prints its statistics at the soft limit and none at the hard one). Per
  * problem, the median of the ratios and the totals.
  *
+ * Then zelmarn alone under each simplification that is off by default
+ * (backward subsumption resolution, forward and backward subsumption
+ * demodulation): the problems each setting proves.
+ *
  * A cactus plot (problems solved against per-problem time, one line per
  * prover) goes to ProvingBench-cactus.png and .svg beside this benchmark,
  * drawn by gnuplot.
@@ -338,6 +342,40 @@ int main(int argc, char** argv)
   } else {
     std::printf("throughput: no problem both ran to the limit\n");
   }
+  // The simplifications that are off by default, each on alone, zelmarn only:
+  // how many problems each setting proves, beside the default's count.
+  const std::vector<std::vector<std::string>> settings = {{"--backward_subsumption_resolution", "on"},
+                                                          {"--forward_subsumption_demodulation", "on"},
+                                                          {"--backward_subsumption_demodulation", "on"}};
+  for (size_t s = 0; s < settings.size(); s++) {
+    std::vector<ProcessJob> sJobs;
+    for (size_t i = 0; i < problems.size(); i++) {
+      std::vector<std::string> argv = {zelmarn, "--time_limit", n, "--statistics", "none", "--proof", "off"};
+      argv.insert(argv.end(), settings[s].begin(), settings[s].end());
+      argv.push_back(problems[i]);
+      sJobs.push_back(job(argv, scratch + "/" + std::to_string(i) + "-s" + std::to_string(s), root, limit + 2));
+    }
+    std::vector<ProcessOutcome> sRuns = runBatch(sJobs, parallel);
+    int sSolved = 0, sWrong = 0, sCrashes = 0;
+    for (size_t i = 0; i < problems.size(); i++) {
+      std::string out = readFile(sJobs[i].outFile);
+      if (!crashOf(sRuns[i], out, readFile(sJobs[i].errFile)).empty()) {
+        sCrashes++;
+        continue;
+      }
+      Answer a;
+      a.status = szsFromWord(szsWordOf(out));
+      if (contradicts(known[i], a.status)) {
+        sWrong++;
+        std::printf("!!! WRONG under %s %s: %s\n", settings[s][0].c_str(), settings[s][1].c_str(),
+                    problems[i].substr(root.size() + 1).c_str());
+      }
+      sSolved += solved(a) && !contradicts(known[i], a.status);
+    }
+    std::printf("solved at %d s with %s %s: zelmarn %d (default %d), wrong %d, crashes %d\n", limit,
+                settings[s][0].c_str(), settings[s][1].c_str(), sSolved, zSolved, sWrong, sCrashes);
+  }
+
   std::vector<std::pair<std::string, std::vector<double>>> lines = {{"zelmarn", zTimes}};
   if (withE) {
     lines.push_back({"E", eTimes});
