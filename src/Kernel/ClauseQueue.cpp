@@ -8,8 +8,6 @@ ClauseQueue::Node* ClauseQueue::allocateNode(unsigned level)
 {
   Node* n = static_cast<Node*>(Lib::Allocator::current->allocateKnown(Node::bytes(level)));
   n->level = level;
-  n->twin = nullptr;
-  n->mark = 0;
   return n;
 }
 
@@ -34,7 +32,7 @@ ClauseQueue::~ClauseQueue()
   freeNode(_header);
 }
 
-ClauseQueue::Node* ClauseQueue::insert(Clause* c)
+void ClauseQueue::insert(Clause* c)
 {
   // the 1 bits before the first 0 bit, at most one above the top level
   unsigned level = 0;
@@ -62,7 +60,6 @@ ClauseQueue::Node* ClauseQueue::insert(Clause* c)
       current->links[h] = fresh;
     }
   }
-  return fresh;
 }
 
 bool ClauseQueue::remove(Clause* c)

@@ -25,17 +25,12 @@ public:
   static constexpr unsigned MAX_LEVEL = 31; // levels 0 .. MAX_LEVEL
 
   // A clause and its forward links, one per level 0 .. level, in one block.
-  // twin and mark are the owner's: a container that holds each clause in two
-  // queues links the two nodes, so that a walk along one queue reads what a
-  // walk along the other marked without touching the clause.
   class Node {
   public:
     static size_t bytes(unsigned level) { return sizeof(Node) + level * sizeof(Node*); }
 
     Clause* clause;  // unset in the header
-    Node* twin;      // null on insertion
     unsigned level;  // linked on levels 0 .. level
-    unsigned mark;   // 0 on insertion
     Node* links[1];  // in truth level + 1 of them
   };
 
@@ -62,9 +57,8 @@ public:
   virtual ~ClauseQueue();
 
   // ---- changing the queue
-  // After every clause equal to c in the order; the node is valid while c
-  // is held.
-  Node* insert(Clause* c);
+  // After every clause equal to c in the order.
+  void insert(Clause* c);
   // Whether c itself was held (and is now gone); c's keys must be those it
   // was inserted with.
   bool remove(Clause* c);

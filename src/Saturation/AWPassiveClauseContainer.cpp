@@ -27,27 +27,16 @@ bool tieBreakLess(Clause* c1, Clause* c2)
   return c1->number() < c2->number();
 }
 
-// A clause the dry run takes is marked on both its nodes, which the walks
-// read without touching the clause, and with the clause's auxiliary
-// timestamp, which is what others see.
-void mark(ClauseQueue::Node* node, unsigned dryRun)
-{
-  node->mark = dryRun;
-  if (node->twin) {
-    node->twin->mark = dryRun;
-  }
-  node->clause->setAux(nullptr);
-}
+bool marked(const Clause* c) { return c->hasAux(); }
+void mark(Clause* c) { c->setAux(nullptr); }
 
 // The last node is kept even when marked, so that the limit reads "none".
-void skipMarked(ClauseQueue::Node*& node, Clause*& cl, unsigned dryRun)
+void skipMarked(ClauseQueue::Node*& node, Clause*& cl)
 {
-  ClauseQueue::Node* n = node;
-  while (n->mark == dryRun && n->links[0]) {
-    n = n->links[0];
+  while (marked(cl) && node->links[0]) {
+    node = node->links[0];
+    cl = node->clause;
   }
-  node = n;
-  cl = n->clause;
 }
 
 unsigned weightOf(const Clause* c) { return c->weight() ? c->weight() : c->computeWeight(); }
@@ -95,7 +84,6 @@ AWPassiveClauseContainer::AWPassiveClauseContainer(bool isOutermost, const Shell
       _balance(0),
       _size(0),
       _simulationBalance(0),
-      _simulationMark(0),
       _simulationCurrAgeIt(nullptr),
       _simulationCurrWeightIt(nullptr),
       _simulationCurrAgeCl(nullptr),
@@ -127,11 +115,11 @@ AWPassiveClauseContainer::~AWPassiveClauseContainer()
 
 void AWPassiveClauseContainer::add(Clause* cl)
 {
-  ClauseQueue::Node* byAge = _ageRatio ? _ageQueue.insert(cl) : nullptr;
-  ClauseQueue::Node* byWeight = _weightRatio ? _weightQueue.insert(cl) : nullptr;
-  if (byAge && byWeight) {
-    byAge->twin = byWeight;
-    byWeight->twin = byAge;
+  if (_ageRatio) {
+    _ageQueue.insert(cl);
+  }
+  if (_weightRatio) {
+    _weightQueue.insert(cl);
   }
   _size++;
   if (_isOutermost) {
@@ -212,17 +200,6 @@ bool AWPassiveClauseContainer::isEmpty() const { return _ageQueue.isEmpty() && _
 
 void AWPassiveClauseContainer::simulationInit()
 {
-  // a fresh mark value leaves every earlier dry run's marks stale; 0 is the
-  // value of a node never marked
-  _simulationMark++;
-  if (_simulationMark == 0) {
-    _simulationMark = 1;
-    for (ClauseQueue* q : {static_cast<ClauseQueue*>(&_ageQueue), static_cast<ClauseQueue*>(&_weightQueue)}) {
-      for (ClauseQueue::Node* n = q->firstNode(); n; n = n->links[0]) {
-        n->mark = 0;
-      }
-    }
-  }
   _simulationBalance = _balance;
   _simulationCurrAgeIt = nullptr;
   _simulationCurrAgeCl = nullptr;
@@ -245,22 +222,22 @@ bool AWPassiveClauseContainer::simulationHasNext()
     return false;
   }
   if (_ageRatio > 0 && _simulationCurrAgeCl) {
-    skipMarked(_simulationCurrAgeIt, _simulationCurrAgeCl, _simulationMark);
+    skipMarked(_simulationCurrAgeIt, _simulationCurrAgeCl);
   }
   if (_weightRatio > 0 && _simulationCurrWeightCl) {
-    skipMarked(_simulationCurrWeightIt, _simulationCurrWeightCl, _simulationMark);
+    skipMarked(_simulationCurrWeightIt, _simulationCurrWeightCl);
   }
-  return (decidingSideIsAge() ? _simulationCurrAgeIt : _simulationCurrWeightIt)->mark != _simulationMark;
+  return !marked(decidingSideIsAge() ? _simulationCurrAgeCl : _simulationCurrWeightCl);
 }
 
 void AWPassiveClauseContainer::simulationPopSelected()
 {
   if (byWeight(_simulationBalance)) {
     _simulationBalance -= _ageRatio;
-    mark(_simulationCurrWeightIt, _simulationMark);
+    mark(_simulationCurrWeightCl);
   } else {
     _simulationBalance += _weightRatio;
-    mark(_simulationCurrAgeIt, _simulationMark);
+    mark(_simulationCurrAgeCl);
   }
 }
 

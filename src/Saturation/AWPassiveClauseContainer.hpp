@@ -123,7 +123,6 @@ private:
 
   // ---- the dry run
   int _simulationBalance;
-  unsigned _simulationMark; // the nodes' mark of the current dry run
   Kernel::ClauseQueue::Node* _simulationCurrAgeIt;  // null when the age queue was empty
   Kernel::ClauseQueue::Node* _simulationCurrWeightIt;
   Kernel::Clause* _simulationCurrAgeCl;
