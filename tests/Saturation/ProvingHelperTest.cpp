@@ -65,7 +65,6 @@ TEST_F(ProvingHelperTest, TheOutcomeIsLeftInTheStatistics)
     opt.set(vstring("random_seed"), vstring("77"));
     Kernel::Problem prb(units(c.problem));
     Lib::Timer::s_timeLimitEnforcement = true;
-    Lib::Random::setSeed(5);
     if (c.preprocess) {
       ProvingHelper::runZelmarn(prb, opt);
     } else {
@@ -76,8 +75,27 @@ TEST_F(ProvingHelperTest, TheOutcomeIsLeftInTheStatistics)
     EXPECT_EQ(c.reason == Statistics::SATISFIABLE, stats().saturatedSet != nullptr) << c.problem;
     EXPECT_EQ(Statistics::FINALIZATION, stats().phase) << c.problem;
     EXPECT_FALSE(Lib::Timer::s_timeLimitEnforcement) << "recording the result is not cut short";
-    EXPECT_EQ(77, Lib::Random::seed()) << "the loop starts from the options' seed";
     EXPECT_EQ(nullptr, Saturation::SaturationAlgorithm::s_instance) << "the loop is gone";
+  }
+}
+
+// Whatever preprocessing drew, the loop starts from the options' seed: on a
+// problem whose loop draws nothing, the next draw is the seed's first.
+TEST_F(ProvingHelperTest, TheLoopStartsFromTheSeedOfTheOptions)
+{
+  Lib::Random::setSeed(77);
+  int first = Lib::Random::getInteger(1 << 30);
+  for (int history : {1, 2, 3}) {
+    Shell::Options opt;
+    opt.set(vstring("random_seed"), vstring("77"));
+    Kernel::Problem prb(units(""));
+    Lib::Random::setSeed(history);
+    for (int i = 0; i < history; i++) {
+      Lib::Random::getBit();
+    }
+    ProvingHelper::runZelmarnSaturation(prb, opt);
+    EXPECT_EQ(Statistics::SATISFIABLE, stats().terminationReason);
+    EXPECT_EQ(first, Lib::Random::getInteger(1 << 30)) << history;
   }
 }
 
