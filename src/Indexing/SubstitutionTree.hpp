@@ -50,16 +50,16 @@ public:
 
   // ---- the stored entry
   struct LeafData {
-    LeafData() : clause(nullptr), literal(nullptr), term() {}
-    LeafData(Kernel::Clause* c, Kernel::Literal* l, Kernel::TermList t = Kernel::TermList::empty())
-        : clause(c), literal(l), term(t)
-    {
-    }
+    LeafData() : clause(nullptr), literal(nullptr), term(), clauseNumber(0) {}
+    LeafData(Kernel::Clause* c, Kernel::Literal* l, Kernel::TermList t = Kernel::TermList::empty());
     bool operator==(const LeafData& o) const { return clause == o.clause && literal == o.literal && term == o.term; }
 
     Kernel::Clause* clause;   // may be null
     Kernel::Literal* literal;
     Kernel::TermList term;    // empty in trees of whole literals
+    // The clause's number, which orders a leaf's entries: kept here so that
+    // the search along a leaf does not load every clause it passes.
+    unsigned clauseNumber;    // 0 without a clause
   };
 
   using BindingMap = Lib::DHMap<unsigned, Kernel::TermList, Lib::IdentityHash>;

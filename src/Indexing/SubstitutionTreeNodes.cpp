@@ -461,10 +461,15 @@ void SubstitutionTree::UListLeaf::remove(LeafData ld)
   }
 }
 
+SubstitutionTree::LeafData::LeafData(Kernel::Clause* c, Kernel::Literal* l, Kernel::TermList t)
+    : clause(c), literal(l), term(t), clauseNumber(c ? c->number() : 0)
+{
+}
+
 Comparison SubstitutionTree::LDComparator::compare(const LeafData& a, const LeafData& b)
 {
   if (a.clause && b.clause && a.clause != b.clause) {
-    return DefaultComparator::compare(a.clause->number(), b.clause->number());
+    return DefaultComparator::compare(a.clauseNumber, b.clauseNumber);
   }
   if (a.literal && b.literal && a.literal != b.literal) {
     return DefaultComparator::compare(a.literal->getId(), b.literal->getId());

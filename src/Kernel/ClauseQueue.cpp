@@ -21,6 +21,15 @@ ClauseQueue::ClauseQueue() : _top(0), _header(allocateNode(MAX_LEVEL))
   }
 }
 
+void ClauseQueue::keysOf(Clause*, unsigned* keys)
+{
+  for (unsigned i = 0; i < KEYS; i++) {
+    keys[i] = 0;
+  }
+}
+
+bool ClauseQueue::keyLess(Clause* c, const unsigned*, const Node* n) { return lessThan(c, n->clause); }
+
 ClauseQueue::~ClauseQueue()
 {
   Node* n = _header->links[0];
@@ -49,10 +58,11 @@ void ClauseQueue::insert(Clause* c)
 
   Node* fresh = allocateNode(level);
   fresh->clause = c;
+  keysOf(c, fresh->keys);
   Node* current = _header;
   for (unsigned h = _top + 1; h-- > 0;) {
     // equal clauses stay before the new one
-    for (Node* next = current->links[h]; next && !lessThan(c, next->clause); next = current->links[h]) {
+    for (Node* next = current->links[h]; next && !keyLess(c, fresh->keys, next); next = current->links[h]) {
       current = next;
     }
     if (h <= level) {
@@ -64,6 +74,8 @@ void ClauseQueue::insert(Clause* c)
 
 bool ClauseQueue::remove(Clause* c)
 {
+  unsigned keys[KEYS];
+  keysOf(c, keys);
   Node* current = _header;
   for (unsigned h = _top + 1; h-- > 0;) {
     for (Node* next = current->links[h]; next; next = current->links[h]) {
@@ -79,7 +91,7 @@ bool ClauseQueue::remove(Clause* c)
         shrinkTop();
         return true;
       }
-      if (lessThan(c, next->clause)) {
+      if (keyLess(c, keys, next)) {
         break;
       }
       current = next;

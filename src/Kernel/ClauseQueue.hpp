@@ -24,14 +24,18 @@ class ClauseQueue {
 public:
   static constexpr unsigned MAX_LEVEL = 31; // levels 0 .. MAX_LEVEL
 
-  // A clause and its forward links, one per level 0 .. level, in one block.
+  static constexpr unsigned KEYS = 4;
+
+  // A clause and its forward links, one per level 0 .. level, in one block,
+  // with the order keys the subclass gave the clause on insertion.
   class Node {
   public:
     static size_t bytes(unsigned level) { return sizeof(Node) + level * sizeof(Node*); }
 
-    Clause* clause;  // unset in the header
-    unsigned level;  // linked on levels 0 .. level
-    Node* links[1];  // in truth level + 1 of them
+    Clause* clause;       // unset in the header
+    unsigned level;       // linked on levels 0 .. level
+    unsigned keys[KEYS];  // from keysOf
+    Node* links[1];       // in truth level + 1 of them
   };
 
   // Level 0, first to last.
@@ -75,6 +79,12 @@ public:
 protected:
   // Whether c1 comes strictly before c2.
   virtual bool lessThan(Clause* c1, Clause* c2) = 0;
+  // A copy of what orders c, kept in its node; none by default.
+  virtual void keysOf(Clause* c, unsigned* keys);
+  // Whether c, whose keys keysOf gave, comes strictly before the clause of
+  // n; by default lessThan. An order on the keys alone spares the searches
+  // a load of every clause they pass.
+  virtual bool keyLess(Clause* c, const unsigned* keys, const Node* n);
 
 private:
   static Node* allocateNode(unsigned level);

@@ -73,6 +73,57 @@ bool WeightQueue::lessThan(Clause* c1, Clause* c2)
   return tieBreakLess(c1, c2);
 }
 
+// The same orders on the keys the nodes keep.
+namespace {
+
+enum { AGE, WEIGHT, INPUT_TYPE, NUMBER };
+
+void queueKeys(Clause* c, const Shell::Options& opt, unsigned* keys)
+{
+  keys[AGE] = c->age();
+  keys[WEIGHT] = c->selectionWeight(opt);
+  keys[INPUT_TYPE] = static_cast<unsigned>(c->inputType());
+  keys[NUMBER] = c->number();
+}
+
+bool tieBreakKeyLess(const unsigned* k1, const unsigned* k2)
+{
+  if (k1[INPUT_TYPE] != k2[INPUT_TYPE]) {
+    return k1[INPUT_TYPE] > k2[INPUT_TYPE];
+  }
+  return k1[NUMBER] < k2[NUMBER];
+}
+
+} // namespace
+
+void AgeQueue::keysOf(Clause* c, unsigned* keys) { queueKeys(c, _opt, keys); }
+
+void WeightQueue::keysOf(Clause* c, unsigned* keys) { queueKeys(c, _opt, keys); }
+
+bool AgeQueue::keyLess(Clause*, const unsigned* k1, const Node* n)
+{
+  const unsigned* k2 = n->keys;
+  if (k1[AGE] != k2[AGE]) {
+    return k1[AGE] < k2[AGE];
+  }
+  if (k1[WEIGHT] != k2[WEIGHT]) {
+    return k1[WEIGHT] < k2[WEIGHT];
+  }
+  return tieBreakKeyLess(k1, k2);
+}
+
+bool WeightQueue::keyLess(Clause*, const unsigned* k1, const Node* n)
+{
+  const unsigned* k2 = n->keys;
+  if (k1[WEIGHT] != k2[WEIGHT]) {
+    return k1[WEIGHT] < k2[WEIGHT];
+  }
+  if (k1[AGE] != k2[AGE]) {
+    return k1[AGE] < k2[AGE];
+  }
+  return tieBreakKeyLess(k1, k2);
+}
+
 // ---------------------------------------------------------------- AWPassiveClauseContainer
 
 AWPassiveClauseContainer::AWPassiveClauseContainer(bool isOutermost, const Shell::Options& opt, vstring name)

@@ -38,6 +38,9 @@ public:
 
 protected:
   bool lessThan(Kernel::Clause* c1, Kernel::Clause* c2) override;
+  // age, selection weight, input type, unit number
+  void keysOf(Kernel::Clause* c, unsigned* keys) override;
+  bool keyLess(Kernel::Clause* c, const unsigned* keys, const Node* n) override;
 
 private:
   const Shell::Options& _opt;
@@ -51,6 +54,9 @@ public:
 
 protected:
   bool lessThan(Kernel::Clause* c1, Kernel::Clause* c2) override;
+  // age, selection weight, input type, unit number
+  void keysOf(Kernel::Clause* c, unsigned* keys) override;
+  bool keyLess(Kernel::Clause* c, const unsigned* keys, const Node* n) override;
 
 private:
   const Shell::Options& _opt;

@@ -653,6 +653,70 @@ TEST_F(AWPassiveTest, TheDryRunMarksWhatTheSelectionsWouldTake)
   }
 }
 
+// Dry runs one after another on one container, with clauses removed, added
+// and selected between them: each marks what as many selections would take
+// at that point, whatever earlier runs marked, and a removed clause's nodes
+// leave no trace.
+TEST_F(AWPassiveTest, EachOfSeveralDryRunsMarksWhatTheSelectionsWouldThenTake)
+{
+  for (const char* awr : {"1:1", "3:1", "1:3", "1:0", "0:1"}) {
+    Shell::Options& opt = options({{"age_weight_ratio", awr}});
+    // a step is an addition (+), a removal (-) or a selection (*)
+    std::vector<std::pair<char, Clause*>> history;
+    auto replay = [&](AWPassiveClauseContainer& pc) {
+      for (auto [op, c] : history) {
+        if (op == '+') {
+          pc.add(c);
+        } else if (op == '-') {
+          pc.remove(c);
+        } else {
+          EXPECT_EQ(c, pc.popSelected());
+        }
+      }
+    };
+    AWPassiveClauseContainer simulated(false, opt, "simulated");
+    std::vector<Clause*> held;
+    unsigned made = 0;
+    auto fresh = [&]() {
+      Clause* c = cls("c" + std::to_string(made), made % 5, {(made * 7) % 11 + 1});
+      made++;
+      simulated.add(c);
+      history.emplace_back('+', c);
+      held.push_back(c);
+    };
+    for (unsigned i = 0; i < 14; i++) {
+      fresh();
+    }
+    for (unsigned round = 0; round < 8; round++) {
+      SCOPED_TRACE(std::string(awr) + ", round " + std::to_string(round));
+      Clause* gone = held[(round * 5) % held.size()];
+      simulated.remove(gone);
+      history.emplace_back('-', gone);
+      held.erase(std::find(held.begin(), held.end(), gone));
+      fresh();
+      Clause* taken = simulated.popSelected();
+      history.emplace_back('*', taken);
+      held.erase(std::find(held.begin(), held.end(), taken));
+
+      unsigned k = (round * 3) % (held.size() - 1) + 1;
+      simulated.updateLimits(static_cast<long long>(k));
+      std::set<Clause*> marked;
+      for (Clause* c : held) {
+        if (c->hasAux()) {
+          marked.insert(c);
+        }
+      }
+      AWPassiveClauseContainer real(false, opt, "real");
+      replay(real);
+      std::set<Clause*> wouldTake;
+      for (unsigned i = 0; i < k; i++) {
+        wouldTake.insert(real.popSelected());
+      }
+      EXPECT_EQ(wouldTake, marked);
+    }
+  }
+}
+
 // ---------------------------------------------------------------- AWClauseContainer
 
 TEST_F(AWPassiveTest, ThePlainContainer)
