@@ -202,9 +202,8 @@ public:
       }
     }
     if (t1->commutative()) {
-      // normalising also fixes the order of the two sides, so variants meet
-      t1 = Renaming::normalize(static_cast<Literal*>(t1));
-      t2 = Renaming::normalize(static_cast<Literal*>(t2));
+      t1 = canonicalVariant(static_cast<Literal*>(t1));
+      t2 = canonicalVariant(static_cast<Literal*>(t2));
       if (t1 == t2) {
         return Lib::EQUAL;
       }
@@ -231,6 +230,28 @@ public:
       }
     }
     return Lib::EQUAL;
+  }
+
+private:
+  // One literal for all variants of an equality. Normalising the literal
+  // as it stands is not enough: sharing orders the two sides by term id, so
+  // two variants may list their sides the other way round and number their
+  // variables differently. Of the normal forms numbering from either side
+  // first, the one with the smaller id is taken; both variants make the
+  // same two.
+  static Literal* canonicalVariant(Literal* l)
+  {
+    Literal* best = nullptr;
+    for (unsigned first = 0; first < 2; first++) {
+      Renaming r;
+      r.normalizeVariables(*l->nthArgument(first));
+      r.normalizeVariables(*l->nthArgument(1 - first));
+      Literal* form = r.identity() ? l : r.apply(l);
+      if (!best || form->getId() < best->getId()) {
+        best = form;
+      }
+    }
+    return best;
   }
 };
 
