@@ -23,6 +23,16 @@ bool groundLiteral(Literal* l) { return l->ground(); }
 // weight minus the number of distinct variables
 unsigned literalValue(Literal* l) { return l->weight() - l->computeDistinctVars(); }
 
+// The tree's key for a main literal. The tree finds variants through the
+// normal form of the literal as it stands, which misses an equality whose
+// variant has its sides the other way round; one form for all variants of
+// an equality closes that gap (the clause is checked in full anyway).
+Literal* treeKey(Literal* main)
+{
+  return main->isEquality() ? Kernel::LiteralComparators::NormalizedLinearComparatorByWeight<false>::canonicalVariant(main)
+                            : main;
+}
+
 } // namespace
 
 // ---- the variant check
@@ -133,7 +143,7 @@ void SubstitutionTreeClauseVariantIndex::insert(Clause* c)
   if (!tree) {
     tree = new LiteralSubstitutionTree(false);
   }
-  tree->insert(getMainLiteral(c->literals(), n), c);
+  tree->insert(treeKey(getMainLiteral(c->literals(), n)), c);
 }
 
 Lib::VirtualIterator<Clause*> SubstitutionTreeClauseVariantIndex::retrieveVariants(Literal* const* lits, unsigned n)
@@ -151,7 +161,7 @@ Lib::VirtualIterator<Clause*> SubstitutionTreeClauseVariantIndex::retrieveVarian
   if (n >= _treesByLength.capacity() || !_treesByLength.get(n)) {
     return Lib::VirtualIterator<Clause*>::getEmpty();
   }
-  Literal* main = getMainLiteral(lits, n);
+  Literal* main = treeKey(getMainLiteral(lits, n));
   auto check = Lib::CompositionFn(ResultClauseToVariantClauseFn(lits, n), SLQueryResultToClauseFn());
   return Lib::pvi<Clause*>(Lib::getFilteredIterator(
       Lib::getMappingIterator(_treesByLength.get(n)->getVariants(main, false, false), std::move(check)),

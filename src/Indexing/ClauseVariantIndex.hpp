@@ -19,6 +19,7 @@
 #ifndef INDEXING_CLAUSEVARIANTINDEX_HPP
 #define INDEXING_CLAUSEVARIANTINDEX_HPP
 
+#include "Indexing/LiteralMiniIndex.hpp"
 #include "Indexing/SLQueryResult.hpp"
 #include "Runtime/Allocator.hpp"
 #include "Runtime/Array.hpp"
@@ -34,7 +35,6 @@ class Literal;
 
 namespace Indexing {
 
-class LiteralMiniIndex;
 class LiteralSubstitutionTree;
 
 class ClauseVariantIndex {

@@ -232,7 +232,6 @@ public:
     return Lib::EQUAL;
   }
 
-private:
   // One literal for all variants of an equality. Normalising the literal
   // as it stands is not enough: sharing orders the two sides by term id, so
   // two variants may list their sides the other way round and number their

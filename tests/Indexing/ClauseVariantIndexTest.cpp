@@ -244,10 +244,11 @@ std::vector<Literal*> distinctLiterals(RandomTerms& rt, unsigned n, bool ground)
 TEST_P(ClauseVariantIndexTest, AgreesWithNaiveVariantTest)
 {
   TestSupport::FreshTables tables;
-  RandomTerms rt(7);
+  // enough symbols that renaming often turns the sides of an equality round
+  RandomTerms rt(7, 8, 3);
   rt.shape().variablesPerSort = 2;
   std::mt19937 rng(11);
-  for (unsigned round = 0; round < 20; round++) {
+  for (unsigned round = 0; round < 40; round++) {
     std::unique_ptr<ClauseVariantIndex> index = makeIndex(GetParam());
     std::vector<Clause*> stored;
     for (unsigned i = 0; i < 40; i++) {
