@@ -149,6 +149,8 @@ TEST_F(GlobalSubsumptionTest, StreamsOfClauses)
   const std::vector<StreamCase> cases = {
       {"a variant of a processed literal drops the rest", {}, {"p(Y)"}, "p(X) | q(X)", "p(X0)"},
       {"a unit is never shortened", {}, {}, "p(X)", "same"},
+      {"an empty clause stays", {}, {"p(X)"}, "$false", "same"},
+      {"and makes the next clause empty", {}, {"$false"}, "p(X) | q(X)", "$false"},
       {"nothing implied", {}, {"p(a)"}, "q(X) | r(X)", "same"},
       {"an instance is not a variant", {}, {"p(a)"}, "p(X) | q(X)", "same"},
       {"the complement of a processed unit gives the empty clause", {}, {"p(X)"}, "~p(Y)", "$false"},
