@@ -153,6 +153,7 @@ TEST_F(GlobalSubsumptionTest, StreamsOfClauses)
       {"and makes the next clause empty", {}, {"$false"}, "p(X) | q(X)", "$false"},
       {"nothing implied", {}, {"p(a)"}, "q(X) | r(X)", "same"},
       {"an instance is not a variant", {}, {"p(a)"}, "p(X) | q(X)", "same"},
+      {"nor is a clause with variables identified", {}, {"p(X,X)"}, "p(X,Y) | q(X)", "same"},
       {"the complement of a processed unit gives the empty clause", {}, {"p(X)"}, "~p(Y)", "$false"},
       {"after that every clause becomes empty", {}, {"p(X)", "~p(Y)"}, "q(a) | r(b)", "$false"},
       {"propagation only misses what needs a decision",
@@ -307,10 +308,11 @@ TEST(GlobalSubsumptionSoundness, ResultsFollowFromRecordedPremises)
 {
   Shell::Statistics savedStats = *env.statistics;
   unsigned shortened = 0;
-  for (unsigned seed = 1; seed <= 40; seed++) {
+  for (unsigned seed = 1; seed <= 60; seed++) {
     TestSupport::FreshTables tables;
-    TestSupport::RandomTerms rt(seed);
-    rt.shape().variablesPerSort = 2;
+    TestSupport::RandomTerms rt(seed, 1);
+    rt.shape().variablesPerSort = 3;
+    rt.shape().variablePercent = 60;
     rt.shape().equalityPercent = 15;
     Shell::Options opts;
     opts.set(vstring("sat_solver"), vstring(rt.chance(50) ? "minisat" : "zelmarn"));
@@ -344,8 +346,8 @@ TEST(GlobalSubsumptionSoundness, ResultsFollowFromRecordedPremises)
       for (Unit* u : prems) {
         premises.push_back(u->asClause());
       }
-      for (uint32_t s = 0; s < 15; s++) {
-        TestSupport::FiniteStructure m(seed * 100 + s, 1, 3);
+      for (uint32_t s = 0; s < 20; s++) {
+        TestSupport::FiniteStructure m(seed * 100 + s, 2, 3);
         if (m.holdsAll(premises)) {
           ASSERT_TRUE(m.holds(res)) << "seed " << seed << ": " << res->toString() << " from " << c->toString();
         }
