@@ -2,6 +2,7 @@
 
 #include "Indexing/CodeTreeSubsumptionIndex.hpp"
 #include "Indexing/CodeTreeTIS.hpp"
+#include "Indexing/GroundingIndex.hpp"
 #include "Indexing/LiteralIndex.hpp"
 #include "Indexing/LiteralSubstitutionTree.hpp"
 #include "Indexing/TermIndex.hpp"
@@ -160,6 +161,10 @@ Index* IndexManager::create(IndexType t)
     break;
   case FSD_LITERAL_INDEX:
     res = new FSDLiteralIndex(new LiteralSubstitutionTree());
+    generating = false;
+    break;
+  case GROUNDING_INDEX:
+    res = new GroundingIndex(_alg->getOptions());
     generating = false;
     break;
   default:

@@ -11,9 +11,11 @@
 #define KERNEL_LITERALCOMPARATORS_HPP
 
 #include "Kernel/LiteralSelector.hpp"
+#include "Kernel/Renaming.hpp"
 #include "Kernel/Term.hpp"
 #include "Kernel/TermIterators.hpp"
 #include "Runtime/Comparison.hpp"
+#include "Runtime/DHMap.hpp"
 
 namespace Kernel {
 namespace LiteralComparators {
@@ -170,6 +172,86 @@ public:
 
 private:
   static unsigned key(Literal* l) { return l->functor() * 2 + (l->isPositive() ? 1 : 0); }
+};
+
+// A total preorder on literals blind to variable names: variants compare
+// EQUAL (with the same polarity, unless ignorePolarity), and renaming either
+// literal never changes a result. Its users pick one literal in every
+// variant of a clause with it. The selector is never read.
+template <bool ignorePolarity>
+class NormalizedLinearComparatorByWeight : public LiteralComparator {
+public:
+  Lib::Comparison compare(Term* t1, Term* t2)
+  {
+    // Process-wide work area, not reentrant: variable to its normal number
+    // in each literal, emptied by every call.
+    static Lib::DHMap<unsigned, unsigned> firstNums;
+    static Lib::DHMap<unsigned, unsigned> secondNums;
+
+    if (t1->weight() != t2->weight()) {
+      return t1->weight() < t2->weight() ? Lib::LESS : Lib::GREATER;
+    }
+    if (t1->functor() != t2->functor()) {
+      return t1->functor() < t2->functor() ? Lib::LESS : Lib::GREATER;
+    }
+    if (!ignorePolarity && t1->isLiteral()) {
+      bool p1 = static_cast<Literal*>(t1)->isPositive();
+      bool p2 = static_cast<Literal*>(t2)->isPositive();
+      if (p1 != p2) {
+        return p1 ? Lib::GREATER : Lib::LESS;
+      }
+    }
+    if (t1->commutative()) {
+      t1 = canonicalVariant(static_cast<Literal*>(t1));
+      t2 = canonicalVariant(static_cast<Literal*>(t2));
+      if (t1 == t2) {
+        return Lib::EQUAL;
+      }
+    }
+    firstNums.reset();
+    secondNums.reset();
+    DisagreementSetIterator dsit(t1, t2, true);
+    while (dsit.hasNext()) {
+      std::pair<TermList, TermList> p = dsit.next();
+      TermList s = p.first;
+      TermList u = p.second;
+      if (s.isVar() && u.isVar()) {
+        unsigned n1 = firstNums.findOrInsert(s.var(), static_cast<unsigned>(firstNums.size()));
+        unsigned n2 = secondNums.findOrInsert(u.var(), static_cast<unsigned>(secondNums.size()));
+        if (n1 != n2) {
+          return n1 < n2 ? Lib::GREATER : Lib::LESS;
+        }
+      } else if (s.isVar()) {
+        return Lib::LESS;
+      } else if (u.isVar()) {
+        return Lib::GREATER;
+      } else {
+        return s.term()->functor() < u.term()->functor() ? Lib::LESS : Lib::GREATER;
+      }
+    }
+    return Lib::EQUAL;
+  }
+
+  // One literal for all variants of an equality. Normalising the literal
+  // as it stands is not enough: sharing orders the two sides by term id, so
+  // two variants may list their sides the other way round and number their
+  // variables differently. Of the normal forms numbering from either side
+  // first, the one with the smaller id is taken; both variants make the
+  // same two.
+  static Literal* canonicalVariant(Literal* l)
+  {
+    Literal* best = nullptr;
+    for (unsigned first = 0; first < 2; first++) {
+      Renaming r;
+      r.normalizeVariables(*l->nthArgument(first));
+      r.normalizeVariables(*l->nthArgument(1 - first));
+      Literal* form = r.identity() ? l : r.apply(l);
+      if (!best || form->getId() < best->getId()) {
+        best = form;
+      }
+    }
+    return best;
+  }
 };
 
 } // namespace LiteralComparators

@@ -180,7 +180,6 @@ const Missing* missing(Engine e)
   static const Missing termAlgebraRules{"Term algebra rules", "are", "term_algebra_rules"};
   static const Missing innerRewriting{"Inner rewriting", "is", "inner_rewriting"};
   static const Missing hyperSuperposition{"Hyper-superposition", "is", "hyper_superposition"};
-  static const Missing globalSubsumption{"Global subsumption", "is", "global_subsumption"};
   static const Missing literalRewriting{"Forward literal rewriting", "is", "forward_literal_rewriting"};
   static const Missing backwardSubsumption{"Backward subsumption", "is", "backward_subsumption"};
   static const Missing eqTautologies{"Equational tautology removal", "is", "equational_tautology_removal"};
@@ -203,7 +202,6 @@ const Missing* missing(Engine e)
   case Engine::NEGATIVE_INJECTIVITY: return &termAlgebraRules;
   case Engine::INNER_REWRITING: return &innerRewriting;
   case Engine::HYPER_SUPERPOSITION: return &hyperSuperposition;
-  case Engine::GLOBAL_SUBSUMPTION: return &globalSubsumption;
   case Engine::FORWARD_LITERAL_REWRITING: return &literalRewriting;
   case Engine::SL_QUERY_BACKWARD_SUBSUMPTION: return &backwardSubsumption;
   case Engine::EQUATIONAL_TAUTOLOGY_REMOVAL: return &eqTautologies;

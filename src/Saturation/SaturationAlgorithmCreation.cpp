@@ -21,6 +21,7 @@
 #include "Inferences/ForwardDemodulation.hpp"
 #include "Inferences/ForwardSubsumptionAndResolution.hpp"
 #include "Inferences/ForwardSubsumptionDemodulation.hpp"
+#include "Inferences/GlobalSubsumption.hpp"
 #include "Inferences/InferenceEngine.hpp"
 #include "Inferences/Superposition.hpp"
 #include "Inferences/TautologyDeletionISE.hpp"
@@ -64,6 +65,7 @@ ForwardSimplificationEngine* newForwardEngine(Engine e, const Options& opt)
   case Engine::FORWARD_DEMODULATION: return new ForwardDemodulation();
   case Engine::FORWARD_SUBSUMPTION_AND_RESOLUTION:
     return new ForwardSubsumptionAndResolution(opt.forwardSubsumptionResolution());
+  case Engine::GLOBAL_SUBSUMPTION: return new GlobalSubsumption(opt);
   default: noSuchEngine(e);
   }
 }
@@ -129,6 +131,10 @@ void refuseMissingComponents(const Options& opt)
     if (askedFor(opt, name)) {
       Lib::notAvailableYet(Lib::Exception::concat("AVATAR splitting (option ", name, ")").c_str());
     }
+  }
+  // split levels as SAT assumptions need the splitter's levels and model
+  if (opt.globalSubsumptionAvatarAssumptions() != Options::GlobalSubsumptionAvatarAssumptions::OFF) {
+    Lib::notAvailableYet("AVATAR splitting (option global_subsumption_avatar_assumptions)");
   }
   if (askedFor(opt, "cc_unsat_cores")) {
     Lib::notAvailableYet("Congruence closure (option cc_unsat_cores)");

@@ -23,7 +23,19 @@ class SaturationAlgorithm;
 
 class Splitter {
 public:
+  // What the splitter keeps of one split level.
+  struct SplitRecord {
+    // the level's component is asserted in the current AVATAR model
+    bool active = false;
+  };
+
   virtual ~Splitter() = default;
+
+  // ---- the split records, indexed by split level
+  // One more than the highest level that may have a record.
+  virtual unsigned splitRecordCount() const { return 0; }
+  // Null for a level without a record.
+  virtual const SplitRecord* splitRecord([[maybe_unused]] unsigned level) const { return nullptr; }
 
   static SAT::SATLiteral getLiteralFromName(unsigned name)
   {

@@ -261,6 +261,11 @@ TEST(EngineTables, MissingEnginesAreRefusedOrLeftOut)
        "Backward subsumption (option backward_subsumption) is not available in this build yet",
        {}},
       {{{"condensation", "fast"}}, facts(false), "Condensation (option condensation) is not available in this build yet", {}},
+      {{{"global_subsumption", "on"}},
+       facts(false),
+       nullptr,
+       {"Factoring", "BinaryResolution", "TautologyDeletionISE", "DuplicateLiteralRemovalISE", "GlobalSubsumption",
+        "ForwardSubsumptionAndResolution"}},
       // asked for, but not for this problem: nothing to refuse
       {{{"inner_rewriting", "on"}},
        facts(false),
