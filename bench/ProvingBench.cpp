@@ -18,7 +18,10 @@
  *
  * Then zelmarn alone under each simplification that is off by default
  * (backward subsumption resolution, forward and backward subsumption
- * demodulation): the problems each setting proves.
+ * demodulation), and with the default preprocessing steps off (function
+ * definition elimination, unused predicate definition removal, equality
+ * resolution with deletion): the problems each setting proves, and in how
+ * much CPU time.
  *
  * A cactus plot (problems solved against per-problem time, one line per
  * prover) goes to ProvingBench-cactus.png and .svg beside this benchmark,
@@ -346,7 +349,11 @@ int main(int argc, char** argv)
   // how many problems each setting proves, beside the default's count.
   const std::vector<std::vector<std::string>> settings = {{"--backward_subsumption_resolution", "on"},
                                                           {"--forward_subsumption_demodulation", "on"},
-                                                          {"--backward_subsumption_demodulation", "on"}};
+                                                          {"--backward_subsumption_demodulation", "on"},
+                                                          // the default preprocessing steps off
+                                                          {"--function_definition_elimination", "none",
+                                                           "--unused_predicate_definition_removal", "off",
+                                                           "--equality_resolution_with_deletion", "off"}};
   for (size_t s = 0; s < settings.size(); s++) {
     std::vector<ProcessJob> sJobs;
     for (size_t i = 0; i < problems.size(); i++) {
@@ -357,6 +364,11 @@ int main(int argc, char** argv)
     }
     std::vector<ProcessOutcome> sRuns = runBatch(sJobs, parallel);
     int sSolved = 0, sWrong = 0, sCrashes = 0;
+    double sTime = 0;
+    std::string shownSetting;
+    for (const std::string& word : settings[s]) {
+      shownSetting += (shownSetting.empty() ? "" : " ") + word;
+    }
     for (size_t i = 0; i < problems.size(); i++) {
       std::string out = readFile(sJobs[i].outFile);
       if (!crashOf(sRuns[i], out, readFile(sJobs[i].errFile)).empty()) {
@@ -367,13 +379,19 @@ int main(int argc, char** argv)
       a.status = szsFromWord(szsWordOf(out));
       if (contradicts(known[i], a.status)) {
         sWrong++;
-        std::printf("!!! WRONG under %s %s: %s\n", settings[s][0].c_str(), settings[s][1].c_str(),
-                    problems[i].substr(root.size() + 1).c_str());
+        std::printf("!!! WRONG under %s: %s\n", shownSetting.c_str(), problems[i].substr(root.size() + 1).c_str());
       }
-      sSolved += solved(a) && !contradicts(known[i], a.status);
+      if (solved(a) && !contradicts(known[i], a.status)) {
+        sSolved++;
+        sTime += sRuns[i].cpuSeconds;
+      }
     }
-    std::printf("solved at %d s with %s %s: zelmarn %d (default %d), wrong %d, crashes %d\n", limit,
-                settings[s][0].c_str(), settings[s][1].c_str(), sSolved, zSolved, sWrong, sCrashes);
+    double zTime = 0;
+    for (double t : zTimes) {
+      zTime += t;
+    }
+    std::printf("solved at %d s with %s: zelmarn %d in %.2f s (default %d in %.2f s), wrong %d, crashes %d\n", limit,
+                shownSetting.c_str(), sSolved, sTime, zSolved, zTime, sWrong, sCrashes);
   }
 
   std::vector<std::pair<std::string, std::vector<double>>> lines = {{"zelmarn", zTimes}};

@@ -82,6 +82,21 @@ const std::vector<Configuration> configurations = {
      ProblemSet::Sample,
      ProblemSet::None,
      {"backward subsumption demodulation"}},
+    // the preprocessing settings away from their defaults: our own answers only
+    {"fde unused", {"--function_definition_elimination", "unused"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
+    {"fde none", {"--function_definition_elimination", "none"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
+    {"updr off", {"--unused_predicate_definition_removal", "off"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
+    {"erd off", {"--equality_resolution_with_deletion", "off"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
+    {"erd on", {"--equality_resolution_with_deletion", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
+    {"ins 1", {"--inequality_splitting", "1"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
+    {"ins 5", {"--inequality_splitting", "5"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
+    {"gsp on", {"--general_splitting", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
+    {"ep R", {"--equality_proxy", "R"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
+    {"ep RS", {"--equality_proxy", "RS"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
+    {"ep RST", {"--equality_proxy", "RST"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
+    {"ep RSTC", {"--equality_proxy", "RSTC"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
+    {"bce on", {"--blocked_clause_elimination", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
+    {"icip on", {"--ignore_conjecture_in_preprocessing", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
 };
 
 constexpr size_t sampleSize = 30;
