@@ -11,9 +11,11 @@
 #define KERNEL_LITERALCOMPARATORS_HPP
 
 #include "Kernel/LiteralSelector.hpp"
+#include "Kernel/Renaming.hpp"
 #include "Kernel/Term.hpp"
 #include "Kernel/TermIterators.hpp"
 #include "Runtime/Comparison.hpp"
+#include "Runtime/DHMap.hpp"
 
 namespace Kernel {
 namespace LiteralComparators {
@@ -170,6 +172,69 @@ public:
 
 private:
   static unsigned key(Literal* l) { return l->functor() * 2 + (l->isPositive() ? 1 : 0); }
+};
+
+// A total preorder that ignores variable names: variants compare EQUAL and
+// every other pair is ordered by weight, predicate, (unless ignorePolarity)
+// polarity, and then the first disagreement of a parallel walk, where a
+// variable pair is ranked by the variables' numbers in order of first
+// occurrence. Users rely on it to pick the same literal in every variant of
+// a clause.
+template <bool ignorePolarity>
+class NormalizedLinearComparatorByWeight : public LiteralComparator {
+public:
+  Lib::Comparison compare(Term* t1, Term* t2)
+  {
+    if (t1->weight() != t2->weight()) {
+      return t1->weight() < t2->weight() ? Lib::LESS : Lib::GREATER;
+    }
+    if (t1->functor() != t2->functor()) {
+      return t1->functor() < t2->functor() ? Lib::LESS : Lib::GREATER;
+    }
+    if (!ignorePolarity && t1->isLiteral()) {
+      bool p1 = static_cast<Literal*>(t1)->isPositive();
+      bool p2 = static_cast<Literal*>(t2)->isPositive();
+      if (p1 != p2) {
+        return p1 ? Lib::GREATER : Lib::LESS;
+      }
+    }
+    if (t1->commutative()) {
+      // normalising also fixes the order of the sides, so variants meet as
+      // one object
+      t1 = Renaming::normalize(static_cast<Literal*>(t1));
+      t2 = Renaming::normalize(static_cast<Literal*>(t2));
+      if (t1 == t2) {
+        return Lib::EQUAL;
+      }
+    }
+    // Process-wide per instance, emptied per call so that warm calls
+    // allocate nothing; not reentrant.
+    static Lib::DHMap<unsigned, unsigned> firstNums;
+    static Lib::DHMap<unsigned, unsigned> secondNums;
+    static DisagreementSetIterator dsit;
+    firstNums.reset();
+    secondNums.reset();
+    dsit.reset(t1, t2, true);
+    while (dsit.hasNext()) {
+      std::pair<TermList, TermList> d = dsit.next();
+      TermList s = d.first;
+      TermList u = d.second;
+      if (s.isVar() && u.isVar()) {
+        unsigned n1 = firstNums.findOrInsert(s.var(), static_cast<unsigned>(firstNums.size()));
+        unsigned n2 = secondNums.findOrInsert(u.var(), static_cast<unsigned>(secondNums.size()));
+        if (n1 != n2) {
+          return n1 < n2 ? Lib::GREATER : Lib::LESS;
+        }
+      } else if (s.isVar()) {
+        return Lib::LESS;
+      } else if (u.isVar()) {
+        return Lib::GREATER;
+      } else {
+        return s.term()->functor() < u.term()->functor() ? Lib::LESS : Lib::GREATER;
+      }
+    }
+    return Lib::EQUAL;
+  }
 };
 
 } // namespace LiteralComparators
