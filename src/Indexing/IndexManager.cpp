@@ -4,6 +4,7 @@
 #include "Indexing/CodeTreeTIS.hpp"
 #include "Indexing/LiteralIndex.hpp"
 #include "Indexing/LiteralSubstitutionTree.hpp"
+#include "Indexing/RewriteRuleIndex.hpp"
 #include "Indexing/TermIndex.hpp"
 #include "Indexing/TermSubstitutionTree.hpp"
 #include "Runtime/Environment.hpp"
@@ -160,6 +161,10 @@ Index* IndexManager::create(IndexType t)
     break;
   case FSD_LITERAL_INDEX:
     res = new FSDLiteralIndex(new LiteralSubstitutionTree());
+    generating = false;
+    break;
+  case REWRITE_RULE_INDEX:
+    res = new RewriteRuleIndex(new LiteralSubstitutionTree(), _alg->getOrdering());
     generating = false;
     break;
   default:
