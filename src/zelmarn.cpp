@@ -33,6 +33,7 @@
 #include "SAT/Preprocess.hpp"
 #include "SAT/SATClause.hpp"
 #include "SAT/TWLSolver.hpp"
+#include "Saturation/ProvingHelper.hpp"
 #include "Shell/BatchRun.hpp"
 #include "Shell/CommandLine.hpp"
 #include "Shell/Grounding.hpp"
@@ -207,9 +208,6 @@ void profileMode()
   zelmarnReturnValue = 0;
 }
 
-// The proving mode runs what this build has of the proof attempt (reading,
-// preprocessing, the strategy drawn against the problem), so that errors
-// there are reported as such, and then says that the search is missing.
 // Writes the ground instances of the clausified problem over its constants
 // as DIMACS. Nothing is printed until every clause is grounded, so a
 // refused problem and a limit reached leave no partial output; the exit
@@ -309,20 +307,37 @@ void satSolverMode()
   }
 }
 
+// Reads, preprocesses and proves the problem; the outcome is left in the
+// statistics. Output the answer cannot have is refused once the input is
+// known to be good, before any search.
+void doProving()
+{
+  Options& opts = *env.options;
+  opts.randomizeStrategy(nullptr);
+  ScopedPtr<Problem> problem(UIHelper::getInputProblem(opts));
+  UIHelper::checkResultOutputAvailable(opts);
+  {
+    TimeCounter tc(TC_PREPROCESSING);
+    Shell::Preprocess(opts).preprocess(*problem);
+  }
+  opts.randomizeStrategy(problem->getProperty());
+  Saturation::ProvingHelper::runZelmarnSaturation(*problem, opts);
+}
+
 void zelmarnMode()
 {
   Options& opts = *env.options;
   if (opts.mode() == Options::Mode::CONSEQUENCE_ELIMINATION) {
     opts.set("unused_predicate_definition_removal", "off");
   }
-  opts.randomizeStrategy(nullptr);
-  ScopedPtr<Problem> problem(UIHelper::getInputProblem(opts));
-  {
-    TimeCounter tc(TC_PREPROCESSING);
-    Shell::Preprocess(opts).preprocess(*problem);
+  doProving();
+  env.beginOutput();
+  UIHelper::outputResult(env.out());
+  env.endOutput();
+  Shell::Statistics::TerminationReason reason = env.statistics->terminationReason;
+  if (reason == Shell::Statistics::REFUTATION || reason == Shell::Statistics::SATISFIABLE) {
+    zelmarnReturnValue = 0;
   }
-  opts.randomizeStrategy(problem->getProperty());
-  notAvailableYet("Proof search (the saturation loop)");
 }
 
 [[noreturn]] void needsProblemThenMissing(const char* what)

@@ -140,6 +140,13 @@ void Preprocess::preprocess(Problem& prb)
     Normalisation().normalise(prb);
   }
 
+  // Neither the FOOL axioms nor the term-algebra axioms are added yet;
+  // without them a saturated set shows nothing, so such a problem must
+  // never end satisfiable.
+  if (prb.hasFOOL() || env.signature->hasTermAlgebras()) {
+    prb.noteIncompleteTransformation();
+  }
+
   if (prb.hasFOOL() && !_options.newcnf()) {
     log("FOOL elimination");
     FOOLElimination().apply(prb);

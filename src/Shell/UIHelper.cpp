@@ -170,21 +170,6 @@ namespace {
 
 const vstring& problemName() { return env.options->problemName(); }
 
-// Interpolants, answer extraction and LaTeX proofs come with their own
-// components; asking for them before they exist must not look like success.
-void refuseMissingRefutationOutput(const Options& opts)
-{
-  if (opts.questionAnswering() != Options::QuestionAnsweringMode::OFF) {
-    notAvailableYet("Answer extraction (option question_answering)");
-  }
-  if (opts.showInterpolant() == Options::InterpolantMode::NEW_OPT) {
-    throw NotImplementedException("Shell/UIHelper", __LINE__);
-  }
-  if (opts.showInterpolant() != Options::InterpolantMode::OFF) {
-    notAvailableYet("Interpolants (option show_interpolant)", "are");
-  }
-}
-
 void outputRefutation(std::ostream& out)
 {
   const Options& opts = *env.options;
@@ -196,7 +181,6 @@ void outputRefutation(std::ostream& out)
                                                           : "ContradictoryAxioms";
     out << "% SZS status " << status << " for " << problemName() << "\n";
   }
-  refuseMissingRefutationOutput(opts);
   if (opts.proof() != Options::Proof::OFF) {
     if (szsOutputMode()) {
       out << "% SZS output start Proof for " << problemName() << "\n";
@@ -207,14 +191,33 @@ void outputRefutation(std::ostream& out)
     }
     stats.maxInductionDepth = stats.refutation->inference().inductionDepth();
   }
-  if (opts.latexOutput() != "off") {
-    notAvailableYet("LaTeX output (option latex_output)");
-  }
 }
 
 void outputWord(std::ostream& out, const char* word) { out << word << std::endl; }
 
 } // namespace
+
+// Interpolants, answer extraction and LaTeX proofs come with their own
+// components; asking for them before they exist must not look like success.
+void UIHelper::checkResultOutputAvailable(const Options& opts)
+{
+  if (opts.questionAnswering() != Options::QuestionAnsweringMode::OFF) {
+    notAvailableYet("Answer extraction (option question_answering)");
+  }
+  if (opts.showInterpolant() == Options::InterpolantMode::NEW_OPT) {
+    throw NotImplementedException("Shell/UIHelper", __LINE__);
+  }
+  if (opts.showInterpolant() != Options::InterpolantMode::OFF) {
+    notAvailableYet("Interpolants (option show_interpolant)", "are");
+  }
+  if (opts.latexOutput() != "off") {
+    notAvailableYet("LaTeX output (option latex_output)");
+  }
+  // The store refuses a format it cannot print when it builds the printer;
+  // an empty proof makes it do so now, printing nothing.
+  std::ostream nowhere(nullptr);
+  InferenceStore::instance()->outputProof(nowhere, static_cast<UnitList*>(nullptr));
+}
 
 void UIHelper::outputResult(std::ostream& out)
 {

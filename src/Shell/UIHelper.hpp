@@ -45,6 +45,10 @@ public:
   static Kernel::Problem* getInputProblem(const Options& opts);
 
   // ---- the answer of a proof attempt
+  // Refuses, with a user error, every output of the answer that this build
+  // cannot print (proof formats, LaTeX, answer extraction, interpolants);
+  // called before the search, so that a refused run prints no answer.
+  static void checkResultOutputAvailable(const Options& opts);
   static void outputResult(std::ostream& out);
   static void outputSatisfiableResult(std::ostream& out);
   static void outputSaturatedSet(std::ostream& out, Lib::VirtualIterator<Kernel::Unit*> units);

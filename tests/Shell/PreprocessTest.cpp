@@ -155,3 +155,26 @@ TEST_F(PreprocessTest, OptionsAskingForMissingStepsAreRefused)
 }
 
 } // namespace
+
+// The FOOL axioms are not added yet, so a saturated set of a problem with
+// booleans as terms proves nothing: such a problem must never end
+// satisfiable, whichever clausifier ran.
+TEST_F(PreprocessTest, ProblemsThatNeedTheFoolAxiomsAreMarkedIncomplete)
+{
+  struct Case {
+    const char* problem;
+    bool incomplete;
+  } cases[] = {
+      {"fof(a, axiom, r(c) & ~r(d)).\n", false},
+      {"tff(p, type, p: $o > $o).\ntff(a, axiom, p($true) & p($false)).\ntff(b, axiom, ?[X: $o]: ~p(X)).\n", true},
+      {"tff(q, type, q: $o > $o).\ntff(b, axiom, ?[X: $o]: ~q(X)).\n", true},
+  };
+  for (const char* newcnf : {"off", "on"}) {
+    setOption("newcnf", newcnf, "off");
+    for (const Case& c : cases) {
+      Problem prb(parse(c.problem));
+      Preprocess(*Lib::env.options).preprocess(prb);
+      EXPECT_EQ(c.incomplete, prb.completenessLost()) << "newcnf " << newcnf << ": " << c.problem;
+    }
+  }
+}

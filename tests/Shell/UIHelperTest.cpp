@@ -225,34 +225,37 @@ TEST_F(UIHelperTest, SymbolDeclarations)
   (void)r;
 }
 
-// A refutation whose output asks for machinery this build lacks is refused
-// as a user error, never printed as if it had been done.
-TEST_F(UIHelperTest, RefutationOutputThatIsNotBuiltIsRefused)
+// An answer whose output asks for machinery this build lacks is refused as
+// a user error before the search, never printed as if it had been done.
+TEST_F(UIHelperTest, ResultOutputThatIsNotBuiltIsRefused)
 {
-  Statistics& stats = *env.statistics;
-  stats.terminationReason = Statistics::REFUTATION;
-  stats.refutation = clause({}, GeneratingInference2(InferenceRule::RESOLUTION, input({lit("p", true)}),
-                                                     input({lit("p", false)})));
   struct Case {
     const char* option;
     const char* value;
     const char* defaultValue;
-    const char* message;
+    const char* message; // the start of it
   } cases[] = {
       {"question_answering", "from_proof", "off",
        "Answer extraction (option question_answering) is not available in this build yet"},
       {"show_interpolant", "old", "off", "Interpolants (option show_interpolant) are not available in this build yet"},
       {"latex_output", "proof.tex", "off", "LaTeX output (option latex_output) is not available in this build yet"},
+      {"proof", "tptp", "on", "TPTP and property proofs (option proof set to tptp or property) are not available"},
+      {"proof", "property", "on", "TPTP and property proofs (option proof set to tptp or property) are not available"},
   };
+  EXPECT_NO_THROW(UIHelper::checkResultOutputAvailable(*env.options)) << "the defaults are all built";
   for (const Case& c : cases) {
     setOption(c.option, c.value, c.defaultValue);
     try {
-      result();
+      UIHelper::checkResultOutputAvailable(*env.options);
       ADD_FAILURE() << c.option << " was not refused";
     } catch (const Lib::UserErrorException& e) {
-      EXPECT_EQ(c.message, std::string(e.msg().c_str()));
+      EXPECT_EQ(0u, std::string(e.msg().c_str()).find(c.message)) << e.msg();
     }
     env.options->set(vstring(c.option), vstring(c.defaultValue));
+  }
+  for (const char* built : {"off", "on", "proofcheck"}) {
+    setOption("proof", built, "on");
+    EXPECT_NO_THROW(UIHelper::checkResultOutputAvailable(*env.options)) << built;
   }
 }
 

@@ -1,0 +1,29 @@
+/*
+ * The choice of the proof loop. It lives apart from MainLoop.cpp because it
+ * names every loop there is, all of which sit above the kernel; this file
+ * belongs to the layer of the saturation loop.
+ */
+#include "Kernel/MainLoop.hpp"
+
+#include "Runtime/Exception.hpp"
+#include "Saturation/SaturationAlgorithm.hpp"
+#include "Shell/Options.hpp"
+
+namespace Kernel {
+
+MainLoop* MainLoop::createFromOptions(Problem& prb, const Shell::Options& opt)
+{
+  if (opt.bfnt()) {
+    Lib::notAvailableYet("The BFNT loop (option bfnt)");
+  }
+  switch (opt.saturationAlgorithm()) {
+  case Shell::Options::SaturationAlgorithm::FMB:
+    Lib::notAvailableYet("Finite model building (option saturation_algorithm)");
+  case Shell::Options::SaturationAlgorithm::INST_GEN:
+    Lib::notAvailableYet("Instance generation (option saturation_algorithm)");
+  default:
+    return Saturation::SaturationAlgorithm::createFromOptions(prb, opt);
+  }
+}
+
+} // namespace Kernel

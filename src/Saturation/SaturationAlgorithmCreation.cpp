@@ -1,0 +1,200 @@
+/*
+ * The assembly of a saturation algorithm from the options: the variant, its
+ * index manager, and the engines of EngineTables in their order.
+ *
+ * Everything the options ask for that this build lacks is refused before
+ * anything is built, so a refused run leaves no half-assembled loop behind;
+ * the splitter, the consequence finder and the symbol-elimination output
+ * are among it. The splitter's own switch, avatar, is on by default: a run
+ * that did not ask for it goes on without splitting.
+ */
+#include <memory>
+
+#include "Inferences/BackwardDemodulation.hpp"
+#include "Inferences/BackwardSubsumptionDemodulation.hpp"
+#include "Inferences/BackwardSubsumptionResolution.hpp"
+#include "Inferences/BinaryResolution.hpp"
+#include "Inferences/DuplicateLiteralRemovalISE.hpp"
+#include "Inferences/EqualityFactoring.hpp"
+#include "Inferences/EqualityResolution.hpp"
+#include "Inferences/Factoring.hpp"
+#include "Inferences/ForwardDemodulation.hpp"
+#include "Inferences/ForwardSubsumptionAndResolution.hpp"
+#include "Inferences/ForwardSubsumptionDemodulation.hpp"
+#include "Inferences/InferenceEngine.hpp"
+#include "Inferences/Superposition.hpp"
+#include "Inferences/TautologyDeletionISE.hpp"
+#include "Inferences/TrivialInequalitiesRemovalISE.hpp"
+#include "Runtime/Exception.hpp"
+#include "Saturation/Discount.hpp"
+#include "Saturation/EngineTables.hpp"
+#include "Saturation/LRS.hpp"
+#include "Saturation/Otter.hpp"
+#include "Saturation/SaturationAlgorithm.hpp"
+#include "Shell/Options.hpp"
+
+namespace Saturation {
+
+using namespace Inferences;
+using Shell::Options;
+
+namespace {
+
+[[noreturn]] void noSuchEngine(Engine e)
+{
+  throw Lib::InvalidOperationException(Lib::Exception::concat("no engine of this kind: ", EngineTables::name(e)));
+}
+
+GeneratingInferenceEngine* newGeneratingEngine(Engine e)
+{
+  switch (e) {
+  case Engine::EQUALITY_RESOLUTION: return new EqualityResolution();
+  case Engine::EQUALITY_FACTORING: return new EqualityFactoring();
+  case Engine::SUPERPOSITION: return new Superposition();
+  case Engine::FACTORING: return new Factoring();
+  case Engine::BINARY_RESOLUTION: return new BinaryResolution();
+  default: noSuchEngine(e);
+  }
+}
+
+ForwardSimplificationEngine* newForwardEngine(Engine e, const Options& opt)
+{
+  switch (e) {
+  case Engine::FORWARD_SUBSUMPTION_DEMODULATION: return new ForwardSubsumptionDemodulation();
+  case Engine::FORWARD_DEMODULATION: return new ForwardDemodulation();
+  case Engine::FORWARD_SUBSUMPTION_AND_RESOLUTION:
+    return new ForwardSubsumptionAndResolution(opt.forwardSubsumptionResolution());
+  default: noSuchEngine(e);
+  }
+}
+
+BackwardSimplificationEngine* newBackwardEngine(Engine e, const Options& opt)
+{
+  switch (e) {
+  case Engine::BACKWARD_DEMODULATION: return new BackwardDemodulation();
+  case Engine::BACKWARD_SUBSUMPTION_DEMODULATION: return new BackwardSubsumptionDemodulation();
+  case Engine::BACKWARD_SUBSUMPTION_RESOLUTION:
+    return new BackwardSubsumptionResolution(opt.backwardSubsumptionResolution() == Options::Subsumption::UNIT_ONLY);
+  default: noSuchEngine(e);
+  }
+}
+
+ImmediateSimplificationEngine* newImmediateEngine(Engine e)
+{
+  switch (e) {
+  case Engine::TRIVIAL_INEQUALITIES_REMOVAL: return new TrivialInequalitiesRemovalISE();
+  case Engine::TAUTOLOGY_DELETION: return new TautologyDeletionISE(true);
+  case Engine::DUPLICATE_LITERAL_REMOVAL: return new DuplicateLiteralRemovalISE();
+  default: noSuchEngine(e);
+  }
+}
+
+// Set by the user (or a strategy) or away from its default.
+bool askedFor(const Options& opt, const char* name)
+{
+  const Shell::AbstractOptionValue* option = opt.lookup().findLong(name);
+  return option->isSet || !option->isDefault();
+}
+
+// The components beside the engines that the options can ask for and this
+// build lacks.
+void refuseMissingComponents(const Options& opt)
+{
+  if (opt.manualCs()) {
+    Lib::notAvailableYet("Manual clause selection (option manual_cs)");
+  }
+  static const char* const splitQueueOptions[] = {
+      "theory_split_queue", "theory_split_queue_expected_ratio_denom", "theory_split_queue_cutoffs",
+      "theory_split_queue_ratios", "theory_split_queue_layered_arrangement", "avatar_split_queue",
+      "avatar_split_queue_cutoffs", "avatar_split_queue_ratios", "avatar_split_queue_layered_arrangement",
+      "sine_level_split_queue", "sine_level_split_queue_cutoffs", "sine_level_split_queue_ratios",
+      "sine_level_split_queue_layered_arrangement", "positive_literal_split_queue",
+      "positive_literal_split_queue_cutoffs", "positive_literal_split_queue_ratios",
+      "positive_literal_split_queue_layered_arrangement"};
+  for (const char* name : splitQueueOptions) {
+    if (askedFor(opt, name)) {
+      Lib::notAvailableYet(Lib::Exception::concat("Split passive queues (option ", name, ")").c_str(), "are");
+    }
+  }
+  if (opt.avatar() && opt.lookup().findLong("avatar")->isSet) {
+    Lib::notAvailableYet("AVATAR splitting (option avatar)");
+  }
+  static const char* const splittingOptions[] = {
+      "avatar_add_complementary",  "avatar_buffered_solver",         "avatar_congruence_closure",
+      "avatar_delete_deactivated", "avatar_eager_removal",           "avatar_fast_restart",
+      "avatar_flush_period",       "avatar_flush_quotient",          "avatar_literal_polarity_advice",
+      "avatar_minimize_model",     "avatar_nonsplittable_components", "split_at_activation",
+      "show_splitting"};
+  for (const char* name : splittingOptions) {
+    if (askedFor(opt, name)) {
+      Lib::notAvailableYet(Lib::Exception::concat("AVATAR splitting (option ", name, ")").c_str());
+    }
+  }
+  if (askedFor(opt, "cc_unsat_cores")) {
+    Lib::notAvailableYet("Congruence closure (option cc_unsat_cores)");
+  }
+  if (opt.mode() == Options::Mode::CONSEQUENCE_ELIMINATION) {
+    Lib::notAvailableYet("Consequence elimination (mode consequence_elimination)");
+  }
+  if (opt.showSymbolElimination()) {
+    Lib::notAvailableYet("Symbol elimination output (option show_symbol_elimination)");
+  }
+}
+
+} // namespace
+
+SaturationAlgorithm* SaturationAlgorithm::createFromOptions(Kernel::Problem& prb, const Options& opt,
+                                                            Indexing::IndexManager* indexMgr)
+{
+  // every refusal comes before anything is built
+  refuseMissingComponents(opt);
+  EngineTables::ProblemFacts facts = EngineTables::ProblemFacts::of(prb);
+  EngineTables::EngineList generating = EngineTables::available(EngineTables::generating(facts, opt), opt);
+  EngineTables::available(EngineTables::immediate(facts, opt), opt);
+  EngineTables::EngineList forward = EngineTables::available(EngineTables::forward(facts, opt), opt);
+  EngineTables::EngineList backward = EngineTables::available(EngineTables::backward(facts, opt), opt);
+
+  std::unique_ptr<SaturationAlgorithm> alg;
+  switch (opt.saturationAlgorithm()) {
+  case Options::SaturationAlgorithm::LRS:
+    alg.reset(new LRS(prb, opt));
+    break;
+  case Options::SaturationAlgorithm::OTTER:
+    alg.reset(new Otter(prb, opt));
+    break;
+  case Options::SaturationAlgorithm::DISCOUNT:
+    alg.reset(new Discount(prb, opt));
+    break;
+  default:
+    throw Lib::NotImplementedException("Saturation/SaturationAlgorithm", __LINE__);
+  }
+  alg->initIndexManager(indexMgr);
+
+  std::unique_ptr<CompositeGIE> generator(new CompositeGIE());
+  for (Engine e : generating) {
+    generator->addFront(newGeneratingEngine(e));
+  }
+  alg->setGeneratingInferenceEngine(generator.release());
+  alg->setImmediateSimplificationEngine(createISE(prb, opt, alg->getOrdering()));
+  for (Engine e : forward) {
+    alg->addForwardSimplifierToFront(newForwardEngine(e, opt));
+  }
+  for (Engine e : backward) {
+    alg->addBackwardSimplifierToFront(newBackwardEngine(e, opt));
+  }
+  return alg.release();
+}
+
+ImmediateSimplificationEngine* SaturationAlgorithm::createISE(Kernel::Problem& prb, const Options& opt,
+                                                              Kernel::Ordering&)
+{
+  EngineTables::EngineList engines =
+      EngineTables::available(EngineTables::immediate(EngineTables::ProblemFacts::of(prb), opt), opt);
+  CompositeISE* composite = new CompositeISE();
+  for (Engine e : engines) {
+    composite->addFront(newImmediateEngine(e));
+  }
+  return composite;
+}
+
+} // namespace Saturation

@@ -1,0 +1,137 @@
+// The loop the options choose, the refusals that come before anything is
+// built, and the index manager a caller hands in.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Indexing/IndexManager.hpp"
+#include "Kernel/MainLoop.hpp"
+#include "Kernel/Problem.hpp"
+#include "Runtime/Exception.hpp"
+#include "Saturation/Discount.hpp"
+#include "Saturation/LRS.hpp"
+#include "Saturation/Otter.hpp"
+#include "Saturation/SaturationAlgorithm.hpp"
+#include "Shell/Options.hpp"
+#include "Support/ProblemText.hpp"
+
+using Saturation::SaturationAlgorithm;
+
+namespace {
+
+class SaturationAlgorithmCreationTest : public TestSupport::ProblemText {
+protected:
+  void SetUp() override
+  {
+    ProblemText::SetUp();
+    _prb = std::make_unique<Kernel::Problem>(units("cnf(a, axiom, p(X) | f(X) = a). cnf(b, axiom, ~p(a))."));
+  }
+  void TearDown() override
+  {
+    _prb.reset();
+    ProblemText::TearDown();
+  }
+
+  // The message of the user error that building the loop throws; empty
+  // when it builds.
+  std::string refusal(Shell::Options& opt)
+  {
+    try {
+      delete Kernel::MainLoop::createFromOptions(*_prb, opt);
+    } catch (const Lib::UserErrorException& e) {
+      return e.msg().c_str();
+    }
+    return "";
+  }
+
+  std::unique_ptr<Kernel::Problem> _prb;
+};
+
+TEST_F(SaturationAlgorithmCreationTest, TheOptionsChooseTheVariant)
+{
+  struct Case {
+    const char* value;
+    bool (*is)(Kernel::MainLoop*);
+  } cases[] = {
+      {"lrs", [](Kernel::MainLoop* l) { return dynamic_cast<Saturation::LRS*>(l) != nullptr; }},
+      {"otter",
+       [](Kernel::MainLoop* l) {
+         return dynamic_cast<Saturation::Otter*>(l) != nullptr && dynamic_cast<Saturation::LRS*>(l) == nullptr;
+       }},
+      {"discount", [](Kernel::MainLoop* l) { return dynamic_cast<Saturation::Discount*>(l) != nullptr; }},
+  };
+  for (const Case& c : cases) {
+    Shell::Options opt;
+    opt.set(vstring("saturation_algorithm"), vstring(c.value));
+    std::unique_ptr<Kernel::MainLoop> loop(Kernel::MainLoop::createFromOptions(*_prb, opt));
+    EXPECT_TRUE(c.is(loop.get())) << c.value;
+    EXPECT_EQ(loop.get(), SaturationAlgorithm::s_instance) << c.value;
+  }
+  EXPECT_EQ(nullptr, SaturationAlgorithm::s_instance);
+}
+
+// Each refusal comes before any algorithm exists.
+TEST_F(SaturationAlgorithmCreationTest, MissingMachineryIsRefusedBeforeAnythingIsBuilt)
+{
+  struct Case {
+    const char* option;
+    const char* value;
+    const char* message;
+  } cases[] = {
+      {"forward_subsumption", "off", "Forward subsumption resolution requires forward subsumption to be enabled."},
+      {"saturation_algorithm", "fmb", "Finite model building (option saturation_algorithm) is not available in this build yet"},
+      {"saturation_algorithm", "inst_gen",
+       "Instance generation (option saturation_algorithm) is not available in this build yet"},
+      {"bfnt", "on", "The BFNT loop (option bfnt) is not available in this build yet"},
+      {"manual_cs", "on", "Manual clause selection (option manual_cs) is not available in this build yet"},
+      {"sine_level_split_queue_ratios", "1,2",
+       "Split passive queues (option sine_level_split_queue_ratios) are not available in this build yet"},
+      {"avatar", "on", "AVATAR splitting (option avatar) is not available in this build yet"},
+      {"avatar_eager_removal", "on",
+       "AVATAR splitting (option avatar_eager_removal) is not available in this build yet"},
+      {"mode", "consequence_elimination",
+       "Consequence elimination (mode consequence_elimination) is not available in this build yet"},
+      {"show_symbol_elimination", "on",
+       "Symbol elimination output (option show_symbol_elimination) is not available in this build yet"},
+      {"superposition_from_variables", "off", ""},
+      {"avatar", "off", ""},
+      {"show_everything", "on", ""},
+  };
+  for (const Case& c : cases) {
+    Shell::Options opt;
+    opt.set(vstring(c.option), vstring(c.value));
+    EXPECT_EQ(c.message, refusal(opt)) << c.option << " " << c.value;
+    EXPECT_EQ(nullptr, SaturationAlgorithm::s_instance) << c.option << " " << c.value;
+  }
+  Shell::Options unset;
+  EXPECT_EQ("", refusal(unset)) << "avatar is on by default, and runs without splitting";
+  Shell::Options bfntOverFmb;
+  bfntOverFmb.set(vstring("saturation_algorithm"), vstring("fmb"));
+  bfntOverFmb.set(vstring("bfnt"), vstring("on"));
+  EXPECT_EQ("The BFNT loop (option bfnt) is not available in this build yet", refusal(bfntOverFmb))
+      << "bfnt chooses its loop whatever saturation_algorithm says";
+}
+
+// The other loops never reach the saturation algorithm's own choice; if one
+// does, it is not a user's error.
+TEST_F(SaturationAlgorithmCreationTest, OtherLoopValuesAreNotSaturationVariants)
+{
+  for (const char* value : {"fmb", "inst_gen"}) {
+    Shell::Options opt;
+    opt.set(vstring("saturation_algorithm"), vstring(value));
+    EXPECT_THROW(delete SaturationAlgorithm::createFromOptions(*_prb, opt), Lib::NotImplementedException) << value;
+  }
+}
+
+TEST_F(SaturationAlgorithmCreationTest, AnIndexManagerHandedInStaysTheCallers)
+{
+  Shell::Options opt;
+  Indexing::IndexManager manager(nullptr);
+  std::unique_ptr<SaturationAlgorithm> alg(SaturationAlgorithm::createFromOptions(*_prb, opt, &manager));
+  EXPECT_EQ(&manager, alg->getIndexManager());
+  alg.reset();
+  EXPECT_TRUE(manager.contains(Indexing::GENERATING_LITERAL_INDEX));
+}
+
+} // namespace
