@@ -5,6 +5,7 @@
 #include "Indexing/GroundingIndex.hpp"
 #include "Indexing/LiteralIndex.hpp"
 #include "Indexing/LiteralSubstitutionTree.hpp"
+#include "Indexing/RewriteRuleIndex.hpp"
 #include "Indexing/TermIndex.hpp"
 #include "Indexing/TermSubstitutionTree.hpp"
 #include "Runtime/Environment.hpp"
@@ -165,6 +166,10 @@ Index* IndexManager::create(IndexType t)
     break;
   case GROUNDING_INDEX:
     res = new GroundingIndex(_alg->getOptions());
+    generating = false;
+    break;
+  case REWRITE_RULE_INDEX:
+    res = new RewriteRuleIndex(new LiteralSubstitutionTree(), _alg->getOrdering());
     generating = false;
     break;
   default:

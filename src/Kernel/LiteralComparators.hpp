@@ -236,8 +236,8 @@ public:
   // as it stands is not enough: sharing orders the two sides by term id, so
   // two variants may list their sides the other way round and number their
   // variables differently. Of the normal forms numbering from either side
-  // first, the one with the smaller id is taken; both variants make the
-  // same two.
+  // first, the one whose sides have the smaller ids is taken; both
+  // variants make the same two.
   static Literal* canonicalVariant(Literal* l)
   {
     Literal* best = nullptr;
@@ -246,11 +246,22 @@ public:
       r.normalizeVariables(*l->nthArgument(first));
       r.normalizeVariables(*l->nthArgument(1 - first));
       Literal* form = r.identity() ? l : r.apply(l);
-      if (!best || form->getId() < best->getId()) {
+      if (!best || sidesKey(form) < sidesKey(best)) {
         best = form;
       }
     }
     return best;
+  }
+
+private:
+  // Read from the sides alone, so that a literal and its complement pick
+  // the same numbering (the literals' own ids differ with the polarity).
+  static std::pair<std::pair<unsigned, unsigned>, std::pair<unsigned, unsigned>> sidesKey(Literal* l)
+  {
+    auto side = [](const TermList& t) {
+      return t.isVar() ? std::pair<unsigned, unsigned>{0, t.var()} : std::pair<unsigned, unsigned>{1, t.term()->getId()};
+    };
+    return {side(*l->nthArgument(0)), side(*l->nthArgument(1))};
   }
 };
 

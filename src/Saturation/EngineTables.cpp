@@ -180,11 +180,8 @@ const Missing* missing(Engine e)
   static const Missing termAlgebraRules{"Term algebra rules", "are", "term_algebra_rules"};
   static const Missing innerRewriting{"Inner rewriting", "is", "inner_rewriting"};
   static const Missing hyperSuperposition{"Hyper-superposition", "is", "hyper_superposition"};
-  static const Missing literalRewriting{"Forward literal rewriting", "is", "forward_literal_rewriting"};
   static const Missing backwardSubsumption{"Backward subsumption", "is", "backward_subsumption"};
   static const Missing eqTautologies{"Equational tautology removal", "is", "equational_tautology_removal"};
-  static const Missing condensation{"Condensation", "is", "condensation"};
-  static const Missing distinctEqualities{"Distinct equality simplification", "is", nullptr};
   static const Missing gaussian{"Gaussian variable elimination", "is", "gaussian_variable_elimination"};
   static const Missing evaluation{"Interpreted evaluation", "is", nullptr};
 
@@ -202,12 +199,8 @@ const Missing* missing(Engine e)
   case Engine::NEGATIVE_INJECTIVITY: return &termAlgebraRules;
   case Engine::INNER_REWRITING: return &innerRewriting;
   case Engine::HYPER_SUPERPOSITION: return &hyperSuperposition;
-  case Engine::FORWARD_LITERAL_REWRITING: return &literalRewriting;
   case Engine::SL_QUERY_BACKWARD_SUBSUMPTION: return &backwardSubsumption;
   case Engine::EQUATIONAL_TAUTOLOGY_REMOVAL: return &eqTautologies;
-  case Engine::CONDENSATION:
-  case Engine::FAST_CONDENSATION: return &condensation;
-  case Engine::DISTINCT_EQUALITY_SIMPLIFIER: return &distinctEqualities;
   case Engine::GAUSSIAN_VARIABLE_ELIMINATION: return &gaussian;
   case Engine::INTERPRETED_EVALUATION: return &evaluation;
   default: return nullptr;

@@ -14,11 +14,15 @@
 #include "Inferences/BackwardSubsumptionDemodulation.hpp"
 #include "Inferences/BackwardSubsumptionResolution.hpp"
 #include "Inferences/BinaryResolution.hpp"
+#include "Inferences/Condensation.hpp"
+#include "Inferences/DistinctEqualitySimplifier.hpp"
 #include "Inferences/DuplicateLiteralRemovalISE.hpp"
+#include "Inferences/FastCondensation.hpp"
 #include "Inferences/EqualityFactoring.hpp"
 #include "Inferences/EqualityResolution.hpp"
 #include "Inferences/Factoring.hpp"
 #include "Inferences/ForwardDemodulation.hpp"
+#include "Inferences/ForwardLiteralRewriting.hpp"
 #include "Inferences/ForwardSubsumptionAndResolution.hpp"
 #include "Inferences/ForwardSubsumptionDemodulation.hpp"
 #include "Inferences/GlobalSubsumption.hpp"
@@ -61,6 +65,7 @@ GeneratingInferenceEngine* newGeneratingEngine(Engine e)
 ForwardSimplificationEngine* newForwardEngine(Engine e, const Options& opt)
 {
   switch (e) {
+  case Engine::FORWARD_LITERAL_REWRITING: return new ForwardLiteralRewriting();
   case Engine::FORWARD_SUBSUMPTION_DEMODULATION: return new ForwardSubsumptionDemodulation();
   case Engine::FORWARD_DEMODULATION: return new ForwardDemodulation();
   case Engine::FORWARD_SUBSUMPTION_AND_RESOLUTION:
@@ -84,6 +89,9 @@ BackwardSimplificationEngine* newBackwardEngine(Engine e, const Options& opt)
 ImmediateSimplificationEngine* newImmediateEngine(Engine e)
 {
   switch (e) {
+  case Engine::CONDENSATION: return new Condensation();
+  case Engine::FAST_CONDENSATION: return new FastCondensation();
+  case Engine::DISTINCT_EQUALITY_SIMPLIFIER: return new DistinctEqualitySimplifier();
   case Engine::TRIVIAL_INEQUALITIES_REMOVAL: return new TrivialInequalitiesRemovalISE();
   case Engine::TAUTOLOGY_DELETION: return new TautologyDeletionISE(true);
   case Engine::DUPLICATE_LITERAL_REMOVAL: return new DuplicateLiteralRemovalISE();

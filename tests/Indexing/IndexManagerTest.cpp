@@ -451,7 +451,7 @@ TEST_F(IndexManagerTest, UnsupportedTypesThrowAndChangeNothing)
   IndexManager& m = *alg.getIndexManager();
   m.request(SIMPLIFYING_LITERAL_INDEX);
   std::vector<bool> before = heldTypes(m);
-  for (unsigned n : {0u, 12u, 14u, 16u, 17u, 20u, 1000u}) {
+  for (unsigned n : {0u, 12u, 16u, 17u, 20u, 1000u}) {
     EXPECT_EQ(invalidOperationText([&] { m.request(type(n)); }), "Unsupported IndexType.") << n;
     EXPECT_EQ(heldTypes(m), before) << n;
   }
