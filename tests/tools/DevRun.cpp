@@ -7,7 +7,8 @@
  * alone unsatisfiable), when the run crashed, when a proof or saturated set
  * is missing after its answer, or when E cannot confirm a checked proof
  * step. Proofs are printed with --proof proofcheck; each step of a rule the
- * configuration checks goes to E by itself, and a step with arithmetic,
+ * configuration checks goes to E by itself (one strategy, then E's whole
+ * schedule if that does not confirm it), and a step with arithmetic,
  * which E does not reason about, is counted apart as unchecked. A
  * definition folding step goes with its definitions read as equivalences
  * and its names unfolded; when that gives back a premise word for word, it
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -82,6 +84,40 @@ const std::vector<Configuration> configurations = {
      ProblemSet::Sample,
      ProblemSet::None,
      {"backward subsumption demodulation"}},
+    {"condensation on", {"--condensation", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {"condensation"}},
+    {"condensation fast", {"--condensation", "fast"}, 1, ProblemSet::Sample, ProblemSet::None, {"condensation"}},
+    {"global subsumption, propagation only, minisat",
+     {"--global_subsumption", "on", "--global_subsumption_sat_solver_power", "propagation_only", "--sat_solver",
+      "minisat"},
+     1,
+     ProblemSet::Sample,
+     ProblemSet::None,
+     {"global subsumption"}},
+    {"global subsumption, full, minisat",
+     {"--global_subsumption", "on", "--global_subsumption_sat_solver_power", "full", "--sat_solver", "minisat"},
+     1,
+     ProblemSet::Sample,
+     ProblemSet::None,
+     {"global subsumption"}},
+    {"global subsumption, propagation only, zelmarn",
+     {"--global_subsumption", "on", "--global_subsumption_sat_solver_power", "propagation_only", "--sat_solver",
+      "zelmarn"},
+     1,
+     ProblemSet::Sample,
+     ProblemSet::None,
+     {"global subsumption"}},
+    {"global subsumption, full, zelmarn",
+     {"--global_subsumption", "on", "--global_subsumption_sat_solver_power", "full", "--sat_solver", "zelmarn"},
+     1,
+     ProblemSet::Sample,
+     ProblemSet::None,
+     {"global subsumption"}},
+    {"forward literal rewriting",
+     {"--forward_literal_rewriting", "on"},
+     1,
+     ProblemSet::Sample,
+     ProblemSet::None,
+     {"forward literal rewriting"}},
     // the preprocessing settings away from their defaults: our own answers only
     {"fde unused", {"--function_definition_elimination", "unused"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
     {"fde none", {"--function_definition_elimination", "none"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
@@ -103,6 +139,8 @@ constexpr size_t sampleSize = 30;
 // E's CPU limit for one proof step, and for the axioms of a problem alone
 constexpr double stepCpuSeconds = 10;
 constexpr double axiomsCpuSeconds = 30;
+// E's whole schedule on a step its single strategy did not confirm
+constexpr double retryCpuSeconds = 60;
 
 // Every (size / 30)-th problem in name order: fixed while the library is.
 std::vector<std::string> sampleOf(const std::vector<std::string>& problems)
@@ -361,9 +399,29 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "DevRun: %zu proof steps and %zu axiom sets for E\n", stepChecks.size(), axiomsChecks.size());
   }
   std::vector<ProcessOutcome> eOutcomes = runBatch(eJobs, args.jobs);
+  // A step E's single strategy does not confirm gets E's whole schedule, with
+  // a longer limit: on some purely propositional steps that strategy hands
+  // over to a SAT solver that fails, and E then answers nothing at all.
+  std::vector<ProcessJob> retries;
+  std::vector<size_t> retried(stepChecks.size(), SIZE_MAX);
+  for (size_t i = 0; i < stepChecks.size(); i++) {
+    if (!isRefutation(szsAnswerOf(readFile(eJobs[i].outFile)))) {
+      ProcessJob job = eJobs[i];
+      job.argv[1] = "--auto-schedule";
+      // the schedule shares its limit among many strategies
+      job.argv[4] = "--cpu-limit=" + std::to_string(int(retryCpuSeconds));
+      job.cpuLimit = retryCpuSeconds + 5;
+      job.wallLimit = 4 * retryCpuSeconds + 30;
+      job.outFile += ".schedule";
+      job.errFile += ".schedule";
+      retried[i] = retries.size();
+      retries.push_back(job);
+    }
+  }
+  runBatch(retries, args.jobs);
   for (size_t i = 0; i < stepChecks.size(); i++) {
     const StepCheck& s = stepChecks[i];
-    std::string eOut = readFile(eJobs[i].outFile);
+    std::string eOut = readFile(retried[i] == SIZE_MAX ? eJobs[i].outFile : retries[retried[i]].outFile);
     Szs e = szsAnswerOf(eOut);
     if (!isRefutation(e)) {
       ProblemResult& res = results[s.run][s.problem];
