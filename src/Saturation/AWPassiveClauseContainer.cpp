@@ -16,17 +16,6 @@ using Kernel::UnitInputType;
 
 namespace {
 
-// The keys after the first two: a goal descendant first, then the older unit.
-bool tieBreakLess(Clause* c1, Clause* c2)
-{
-  unsigned t1 = static_cast<unsigned>(c1->inputType());
-  unsigned t2 = static_cast<unsigned>(c2->inputType());
-  if (t1 != t2) {
-    return t1 > t2;
-  }
-  return c1->number() < c2->number();
-}
-
 bool marked(const Clause* c) { return c->hasAux(); }
 void mark(Clause* c) { c->setAux(nullptr); }
 
@@ -47,33 +36,9 @@ unsigned AWPassiveClauseContainer::s_selections = 0;
 
 // ---------------------------------------------------------------- the queues' orders
 
-bool AgeQueue::lessThan(Clause* c1, Clause* c2)
-{
-  if (c1->age() != c2->age()) {
-    return c1->age() < c2->age();
-  }
-  unsigned w1 = c1->selectionWeight(_opt);
-  unsigned w2 = c2->selectionWeight(_opt);
-  if (w1 != w2) {
-    return w1 < w2;
-  }
-  return tieBreakLess(c1, c2);
-}
-
-bool WeightQueue::lessThan(Clause* c1, Clause* c2)
-{
-  unsigned w1 = c1->selectionWeight(_opt);
-  unsigned w2 = c2->selectionWeight(_opt);
-  if (w1 != w2) {
-    return w1 < w2;
-  }
-  if (c1->age() != c2->age()) {
-    return c1->age() < c2->age();
-  }
-  return tieBreakLess(c1, c2);
-}
-
-// The same orders on the keys the nodes keep.
+// Both orders read the same keys; they differ only in which of age and
+// selection weight comes first. The nodes keep the keys of their clauses,
+// so that a search touches only the nodes it passes.
 namespace {
 
 enum { AGE, WEIGHT, INPUT_TYPE, NUMBER };
@@ -86,42 +51,45 @@ void queueKeys(Clause* c, const Shell::Options& opt, unsigned* keys)
   keys[NUMBER] = c->number();
 }
 
-bool tieBreakKeyLess(const unsigned* k1, const unsigned* k2)
+// first, then second, then the larger input type (a goal descendant first),
+// then the smaller unit number (the older unit)
+bool keysLess(unsigned first, unsigned second, const unsigned* k1, const unsigned* k2)
 {
+  if (k1[first] != k2[first]) {
+    return k1[first] < k2[first];
+  }
+  if (k1[second] != k2[second]) {
+    return k1[second] < k2[second];
+  }
   if (k1[INPUT_TYPE] != k2[INPUT_TYPE]) {
     return k1[INPUT_TYPE] > k2[INPUT_TYPE];
   }
   return k1[NUMBER] < k2[NUMBER];
 }
 
+bool clausesLess(unsigned first, unsigned second, Clause* c1, Clause* c2, const Shell::Options& opt)
+{
+  unsigned k1[ClauseQueue::KEYS], k2[ClauseQueue::KEYS];
+  queueKeys(c1, opt, k1);
+  queueKeys(c2, opt, k2);
+  return keysLess(first, second, k1, k2);
+}
+
 } // namespace
+
+bool AgeQueue::lessThan(Clause* c1, Clause* c2) { return clausesLess(AGE, WEIGHT, c1, c2, _opt); }
+
+bool WeightQueue::lessThan(Clause* c1, Clause* c2) { return clausesLess(WEIGHT, AGE, c1, c2, _opt); }
 
 void AgeQueue::keysOf(Clause* c, unsigned* keys) { queueKeys(c, _opt, keys); }
 
 void WeightQueue::keysOf(Clause* c, unsigned* keys) { queueKeys(c, _opt, keys); }
 
-bool AgeQueue::keyLess(Clause*, const unsigned* k1, const Node* n)
-{
-  const unsigned* k2 = n->keys;
-  if (k1[AGE] != k2[AGE]) {
-    return k1[AGE] < k2[AGE];
-  }
-  if (k1[WEIGHT] != k2[WEIGHT]) {
-    return k1[WEIGHT] < k2[WEIGHT];
-  }
-  return tieBreakKeyLess(k1, k2);
-}
+bool AgeQueue::keyLess(Clause*, const unsigned* keys, const Node* n) { return keysLess(AGE, WEIGHT, keys, n->keys); }
 
-bool WeightQueue::keyLess(Clause*, const unsigned* k1, const Node* n)
+bool WeightQueue::keyLess(Clause*, const unsigned* keys, const Node* n)
 {
-  const unsigned* k2 = n->keys;
-  if (k1[WEIGHT] != k2[WEIGHT]) {
-    return k1[WEIGHT] < k2[WEIGHT];
-  }
-  if (k1[AGE] != k2[AGE]) {
-    return k1[AGE] < k2[AGE];
-  }
-  return tieBreakKeyLess(k1, k2);
+  return keysLess(WEIGHT, AGE, keys, n->keys);
 }
 
 // ---------------------------------------------------------------- AWPassiveClauseContainer
