@@ -14,6 +14,11 @@
  * and its names unfolded; when that gives back a premise word for word, it
  * needs no E (ProverOutput.hpp says why).
  *
+ * A clausify line runs --mode clausify instead and gives the clause set to
+ * E, whose answer must not contradict the header's status (a satisfiable
+ * one is allowed after a transformation marked incomplete); a set with
+ * arithmetic is not judged.
+ *
  * By default (the CI) each configuration runs as its line says; --full runs
  * every line on the whole library in both builds. Runs go in parallel, one
  * per core.
@@ -32,6 +37,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -57,6 +63,10 @@ struct Configuration {
   ProblemSet debug;   // what the sanitizer build runs in the CI
   // the rules whose proof steps E checks: "*" for every rule
   std::set<std::string> checkedRules;
+  // Instead of proving: --mode clausify writes the transformed clause set
+  // and E's answer on it is judged, which checks a transformation outside
+  // our own loop. An incomplete transformation may leave a satisfiable set.
+  enum { Prove, ClausifyForE, ClausifyForEIncomplete } kind = Prove;
 };
 
 // Later features add their lines here.
@@ -133,12 +143,43 @@ const std::vector<Configuration> configurations = {
     {"ep RSTC", {"--equality_proxy", "RSTC"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
     {"bce on", {"--blocked_clause_elimination", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
     {"icip on", {"--ignore_conjecture_in_preprocessing", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
+    // the same settings, the clause set they give judged by E
+    {"E on clausified, fde unused", {"--function_definition_elimination", "unused"}, 2, ProblemSet::Sample,
+     ProblemSet::None, {}, Configuration::ClausifyForE},
+    {"E on clausified, fde none", {"--function_definition_elimination", "none"}, 2, ProblemSet::Sample,
+     ProblemSet::None, {}, Configuration::ClausifyForE},
+    {"E on clausified, updr off", {"--unused_predicate_definition_removal", "off"}, 2, ProblemSet::Sample,
+     ProblemSet::None, {}, Configuration::ClausifyForE},
+    {"E on clausified, erd off", {"--equality_resolution_with_deletion", "off"}, 2, ProblemSet::Sample,
+     ProblemSet::None, {}, Configuration::ClausifyForE},
+    {"E on clausified, erd on", {"--equality_resolution_with_deletion", "on"}, 2, ProblemSet::Sample,
+     ProblemSet::None, {}, Configuration::ClausifyForE},
+    {"E on clausified, ins 1", {"--inequality_splitting", "1"}, 2, ProblemSet::Sample, ProblemSet::None, {},
+     Configuration::ClausifyForE},
+    {"E on clausified, ins 5", {"--inequality_splitting", "5"}, 2, ProblemSet::Sample, ProblemSet::None, {},
+     Configuration::ClausifyForE},
+    {"E on clausified, gsp on", {"--general_splitting", "on"}, 2, ProblemSet::Sample, ProblemSet::None, {},
+     Configuration::ClausifyForE},
+    {"E on clausified, ep R", {"--equality_proxy", "R"}, 2, ProblemSet::Sample, ProblemSet::None, {},
+     Configuration::ClausifyForEIncomplete},
+    {"E on clausified, ep RS", {"--equality_proxy", "RS"}, 2, ProblemSet::Sample, ProblemSet::None, {},
+     Configuration::ClausifyForEIncomplete},
+    {"E on clausified, ep RST", {"--equality_proxy", "RST"}, 2, ProblemSet::Sample, ProblemSet::None, {},
+     Configuration::ClausifyForEIncomplete},
+    {"E on clausified, ep RSTC", {"--equality_proxy", "RSTC"}, 2, ProblemSet::Sample, ProblemSet::None, {},
+     Configuration::ClausifyForE},
+    {"E on clausified, bce on", {"--blocked_clause_elimination", "on"}, 2, ProblemSet::Sample, ProblemSet::None, {},
+     Configuration::ClausifyForE},
+    {"E on clausified, icip on", {"--ignore_conjecture_in_preprocessing", "on"}, 2, ProblemSet::Sample,
+     ProblemSet::None, {}, Configuration::ClausifyForE},
 };
 
 constexpr size_t sampleSize = 30;
 // E's CPU limit for one proof step, and for the axioms of a problem alone
 constexpr double stepCpuSeconds = 10;
 constexpr double axiomsCpuSeconds = 30;
+// E's CPU limit on a clausified problem
+constexpr double clausifiedCpuSeconds = 5;
 // E's whole schedule on a step its single strategy did not confirm
 constexpr double retryCpuSeconds = 60;
 
@@ -178,6 +219,11 @@ struct StepCheck {
 
 struct AxiomsCheck {
   size_t run, problem;
+};
+
+struct ClausifiedCheck {
+  size_t run, problem;
+  Szs known;
 };
 
 std::string relative(const std::string& problem)
@@ -310,8 +356,13 @@ int main(int argc, char** argv)
       ProcessJob job;
       job.argv = {run.zelmarn};
       job.argv.insert(job.argv.end(), run.config->options.begin(), run.config->options.end());
-      job.argv.insert(job.argv.end(), {"--time_limit", std::to_string(run.config->cpuSeconds), "--proof", "proofcheck",
-                                       run.problems[p]});
+      job.argv.insert(job.argv.end(), {"--time_limit", std::to_string(run.config->cpuSeconds)});
+      if (run.config->kind == Configuration::Prove) {
+        job.argv.insert(job.argv.end(), {"--proof", "proofcheck"});
+      } else {
+        job.argv.insert(job.argv.end(), {"--mode", "clausify"});
+      }
+      job.argv.push_back(run.problems[p]);
       job.outFile = base + ".out";
       job.errFile = base + ".err";
       job.env = env;
@@ -328,6 +379,7 @@ int main(int argc, char** argv)
   std::vector<std::vector<ProblemResult>> results(runs.size());
   std::vector<StepCheck> stepChecks;
   std::vector<AxiomsCheck> axiomsChecks;
+  std::vector<ClausifiedCheck> clausifiedChecks;
   for (size_t r = 0; r < runs.size(); r++) {
     const Run& run = runs[r];
     results[r].resize(run.problems.size());
@@ -336,13 +388,23 @@ int main(int argc, char** argv)
       const ProcessJob& job = jobs[run.firstJob + p];
       std::string out = readFile(job.outFile);
       std::string err = readFile(job.errFile);
+      if (run.config->kind != Configuration::Prove) {
+        const ProcessOutcome& o = outcomes[run.firstJob + p];
+        if (!o.exited || (o.status != 0 && o.status != 1)) {
+          res.faults.push_back("CRASH in clausify mode\n" + firstLines(err.empty() ? out : err, 8));
+        } else if (o.status == 0 && !hasArithmetic(out)) {
+          // E does not reason about arithmetic: such a set is not judged
+          clausifiedChecks.push_back({r, p, knownStatusOf(readFile(run.problems[p]))});
+        }
+        continue;
+      }
       std::string crash = crashOf(outcomes[run.firstJob + p], out, err);
       if (!crash.empty()) {
         res.faults.push_back("CRASH " + crash + "\n" + firstLines(err.empty() ? out : err, 8));
         continue;
       }
-      res.answer = szsAnswerOf(out);
       Szs known = knownStatusOf(readFile(run.problems[p]));
+      res.answer = szsAnswerOf(out);
       if (contradicts(known, res.answer)) {
         res.faults.push_back(std::string("WRONG ANSWER ") + szsName(res.answer) + " on a problem known " +
                              szsName(known));
@@ -395,6 +457,18 @@ int main(int argc, char** argv)
     eJob(scratch + "/axioms-" + std::to_string(i) + ".p",
          withoutConjectures(readFile(runs[a.run].problems[a.problem])), axiomsCpuSeconds);
   }
+  for (size_t i = 0; i < clausifiedChecks.size(); i++) {
+    const ClausifiedCheck& c = clausifiedChecks[i];
+    // option warnings share the output with the clauses
+    std::istringstream in(readFile(jobs[runs[c.run].firstJob + c.problem].outFile));
+    std::string clauses, line;
+    while (std::getline(in, line)) {
+      if (line.rfind("WARNING ", 0) != 0) {
+        clauses += line + "\n";
+      }
+    }
+    eJob(scratch + "/clausified-" + std::to_string(i) + ".p", clauses, clausifiedCpuSeconds);
+  }
   if (!eJobs.empty()) {
     std::fprintf(stderr, "DevRun: %zu proof steps and %zu axiom sets for E\n", stepChecks.size(), axiomsChecks.size());
   }
@@ -438,6 +512,18 @@ int main(int argc, char** argv)
       results[a.run][a.problem].faults.push_back(
           std::string("WRONG ANSWER ContradictoryAxioms on a Theorem problem whose axioms E does not refute (E: ") +
           szsName(e) + ")");
+    }
+  }
+
+  for (size_t i = 0; i < clausifiedChecks.size(); i++) {
+    const ClausifiedCheck& c = clausifiedChecks[i];
+    Szs e = szsAnswerOf(readFile(eJobs[stepChecks.size() + axiomsChecks.size() + i].outFile));
+    ProblemResult& res = results[c.run][c.problem];
+    res.answer = e;
+    bool allowed = isSatisfiable(e) && runs[c.run].config->kind == Configuration::ClausifyForEIncomplete;
+    if (contradicts(c.known, e) && !allowed) {
+      res.faults.push_back(std::string("WRONG ANSWER from E on the clausified set: ") + szsName(e) +
+                           " on a problem known " + szsName(c.known));
     }
   }
 
