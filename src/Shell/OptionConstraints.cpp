@@ -20,6 +20,16 @@
 
 namespace Shell {
 
+// Where ordinary output is not allowed (smtcomp, brisel) standard output
+// carries only the answer, so warnings go to standard error. Each line is
+// flushed at once: text left in the buffer would be printed again by every
+// forked worker.
+static void warn(const vstring& line)
+{
+  std::ostream& out = outputAllowed() ? std::cout : std::cerr;
+  out << line << std::endl;
+}
+
 bool reportBrokenConstraint(bool hard, const vstring& message)
 {
   if (OptionReporting::briselMode()) {
@@ -27,10 +37,10 @@ bool reportBrokenConstraint(bool hard, const vstring& message)
     throw Lib::UserErrorException("\nBroken Constraint: ", message);
   }
   if (hard) {
-    if (OptionReporting::randomStrategyOff()) {
-      throw Lib::UserErrorException("\nBroken Constraint: ", message);
+    if (OptionReporting::drawingRandomly()) {
+      return false;
     }
-    return false;
+    throw Lib::UserErrorException("\nBroken Constraint: ", message);
   }
   switch (OptionReporting::badOption()) {
   case OptionReporting::HARD:
@@ -39,7 +49,7 @@ bool reportBrokenConstraint(bool hard, const vstring& message)
   case OptionReporting::OFF:
     return false;
   case OptionReporting::SOFT:
-    std::cout << "WARNING Broken Constraint: " << message << "\n";
+    warn("WARNING Broken Constraint: " + message);
     return false;
   }
   return false;
@@ -57,7 +67,7 @@ bool reportBrokenProblemConstraint(const vstring& longName, const vstring& messa
     throw Lib::UserErrorException("WARNING: ", longName, message);
   }
   if (OptionReporting::badOption() != OptionReporting::OFF) {
-    std::cout << "WARNING: " << longName << message << "\n";
+    warn("WARNING: " + longName + message);
   }
   return false;
 }

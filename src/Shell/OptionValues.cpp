@@ -240,7 +240,8 @@ vstring LongOptionValue::getStringOfValue(long value) const { return Int::toStri
 bool FloatOptionValue::setValue(const vstring& value)
 {
   float v;
-  if (!Int::stringToFloat(value.c_str(), v)) {
+  // NaN fails every comparison, so no constraint could ever catch it
+  if (!Int::stringToFloat(value.c_str(), v) || std::isnan(v)) {
     return false;
   }
   actualValue = v;

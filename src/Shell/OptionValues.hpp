@@ -47,11 +47,22 @@ class AbstractWrappedConstraint;
 // each check, from Lib::env's options, never from the object being checked.
 struct OptionReporting {
   static bool briselMode();
-  static bool randomStrategyOff();
   static bool randomStrategyNocheck();
   // The position of bad_option's value among hard, forced, off, soft.
   enum BadOptionSetting { HARD = 0, FORCED = 1, OFF = 2, SOFT = 3 };
   static BadOptionSetting badOption();
+
+  // True while a random strategy is being drawn. Only there is a broken
+  // hard constraint a silent "draw again"; everywhere else it is an error.
+  static bool drawingRandomly();
+  // Marks a random draw for its lifetime (draws may nest).
+  class RandomDraw {
+  public:
+    RandomDraw();
+    ~RandomDraw();
+    RandomDraw(const RandomDraw&) = delete;
+    RandomDraw& operator=(const RandomDraw&) = delete;
+  };
 };
 
 // The names of an enumeration's values; position i names the enumerator i.

@@ -5,6 +5,7 @@
  * option's own check's business.
  */
 #include "Runtime/Environment.hpp"
+#include "Runtime/Exception.hpp"
 #include "Shell/Options.hpp"
 
 namespace Shell {
@@ -14,14 +15,24 @@ bool Options::checkGlobalOptionConstraints(bool failEarly)
   // throws on a forbidden value that is in force
   readOptionsString(forbiddenOptions(), false);
 
-  // The process-wide bfnt asks for options that suit its transformation.
+  // The process-wide bfnt is complete only for strategies of one shape: the
+  // first option that leaves it, or empty when the strategy has that shape.
+  vstring bfntMisfit;
   if (!failEarly && Lib::env.options && Lib::env.options->bfnt()) {
-    bool suits = sineSelection() == SineSelection::OFF &&
-                 (saturationAlgorithm() == SaturationAlgorithm::INST_GEN ||
-                  (sos() == Sos::OFF && !forwardLiteralRewriting() && selection() >= -99 && selection() <= 99 &&
-                   binaryResolution()));
-    if (!suits) {
-      return false;
+    auto shown = [](const AbstractOptionValue& o) { return o.longName + "(" + o.getStringOfActual() + ")"; };
+    if (sineSelection() != SineSelection::OFF) {
+      bfntMisfit = shown(_sineSelection) + " to be off";
+    } else if (saturationAlgorithm() != SaturationAlgorithm::INST_GEN) {
+      const vstring orInstGen = " (or saturation_algorithm to be inst_gen)";
+      if (sos() != Sos::OFF) {
+        bfntMisfit = shown(_sos) + " to be off" + orInstGen;
+      } else if (forwardLiteralRewriting()) {
+        bfntMisfit = shown(_forwardLiteralRewriting) + " to be off" + orInstGen;
+      } else if (selection() < -99 || selection() > 99) {
+        bfntMisfit = shown(_selection) + " to be between -99 and 99" + orInstGen;
+      } else if (!binaryResolution()) {
+        bfntMisfit = shown(_binaryResolution) + " to be on" + orInstGen;
+      }
     }
   }
 
@@ -34,6 +45,14 @@ bool Options::checkGlobalOptionConstraints(bool failEarly)
       }
       result = false;
     }
+  }
+  // Reported after the walk, so that no broken constraint goes unseen
+  // behind it; inside a random draw it only means "draw again".
+  if (!bfntMisfit.empty()) {
+    if (!OptionReporting::drawingRandomly()) {
+      throw Lib::UserErrorException("\nBroken Constraint: bfnt(on) requires ", bfntMisfit);
+    }
+    result = false;
   }
   return result;
 }

@@ -23,6 +23,7 @@ void Options::randomizeStrategy(Property* prop)
   }
   Lib::TimeCounter measured(Lib::TC_RANDOM_OPTION_GENERATION);
 
+  OptionReporting::RandomDraw drawing;
   int savedSeed = Lib::Random::seed();
   Lib::Random::setSeed(static_cast<int>(std::time(nullptr)));
 

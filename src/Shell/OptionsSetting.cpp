@@ -88,10 +88,15 @@ bool DecodeOptionValue::setValue(const vstring& value)
 
 bool OptionReporting::briselMode() { return env.options && env.options->mode() == Options::Mode::BRISEL; }
 
-bool OptionReporting::randomStrategyOff()
-{
-  return !env.options || env.options->randomStrategy() == Options::RandomStrategy::OFF;
-}
+// Process-wide: the draws in progress, since reporting reads the process's
+// settings rather than the options object being checked.
+static unsigned s_randomDraws = 0;
+
+bool OptionReporting::drawingRandomly() { return s_randomDraws != 0; }
+
+OptionReporting::RandomDraw::RandomDraw() { s_randomDraws++; }
+
+OptionReporting::RandomDraw::~RandomDraw() { s_randomDraws--; }
 
 bool OptionReporting::randomStrategyNocheck()
 {

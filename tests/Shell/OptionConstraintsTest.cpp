@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
@@ -78,13 +82,46 @@ TEST_F(BrokenConstraints, HardOnesAreErrorsUnlessDrawingRandomly)
 {
   naming.addHardConstraint(new Equal<int>(8));
   settings.set("bad_option", "off");
+  settings.set("random_strategy", "on");
   bool result;
   EXPECT_EQ("\nBroken Constraint: naming(3) is equal to 8", check(naming, result).second);
-  settings.set("random_strategy", "on");
+  OptionReporting::RandomDraw drawing;
   auto [printed, error] = check(naming, result);
   EXPECT_EQ("", printed);
   EXPECT_EQ("<no error>", error);
   EXPECT_FALSE(result);
+}
+
+// Where standard output must hold only the answer, warnings go to standard
+// error; either way the line is out before the check returns.
+TEST_F(BrokenConstraints, WarningsKeepOffAnAnswerOnlyOutput)
+{
+  naming.addConstraint(new LessThan<int>(2));
+  settings.set("bad_option", "soft");
+  for (const char* mode : {"smtcomp", "brisel"}) {
+    settings.set("output_mode", mode);
+    testing::internal::CaptureStderr();
+    bool result;
+    EXPECT_EQ("", check(naming, result).first) << mode;
+    EXPECT_EQ("WARNING Broken Constraint: naming(3) is less than 2\n", testing::internal::GetCapturedStderr()) << mode;
+  }
+}
+
+// A line still in the buffer at a fork would be printed by the child too.
+TEST_F(BrokenConstraints, WarningsAreFlushedBeforeTheCheckReturns)
+{
+  naming.addConstraint(new LessThan<int>(2));
+  settings.set("bad_option", "soft");
+  testing::internal::CaptureStdout();
+  naming.checkConstraints();
+  pid_t child = fork();
+  if (child == 0) {
+    std::fflush(stdout);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_EQ("WARNING Broken Constraint: naming(3) is less than 2\n", testing::internal::GetCapturedStdout());
 }
 
 TEST_F(BrokenConstraints, NewestFirstAndTheFirstBrokenDecides)

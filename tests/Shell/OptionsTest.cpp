@@ -15,6 +15,7 @@
 
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
+#include "Shell/CommandLine.hpp"
 
 using namespace Shell;
 using Lib::env;
@@ -770,8 +771,8 @@ TEST(OptionsConditions, ReadTheGlobalOptionsByName)
 
 // ---- constraints between options
 // Each case sets options of the global object, then checks one option's
-// constraints with random_strategy "on" and bad_option "off", so that a
-// broken constraint, hard or soft, shows as a false result.
+// constraints inside a random draw with bad_option "off", so that a broken
+// constraint, hard or soft, shows as a false result.
 struct ConstraintCase {
   const char* option;
   std::vector<std::pair<const char*, const char*>> settings;
@@ -801,8 +802,8 @@ TEST_F(OptionsConstraints, Table)
       {"cores", {{"cores", "0"}}, false},
       {"cores", {{"cores", "1"}}, true},
       {"cores", {{"cores", "0"}, {"mode", "casc"}}, true},
-      {"random_strategy", {{"mode", "portfolio"}}, false},
-      {"random_strategy", {{"mode", "random_strategy"}}, true},
+      {"random_strategy", {{"random_strategy", "on"}, {"mode", "portfolio"}}, false},
+      {"random_strategy", {{"random_strategy", "on"}, {"mode", "random_strategy"}}, true},
       {"guess_the_goal_limit", {{"gtgl", "2"}}, false},
       {"guess_the_goal_limit", {{"gtgl", "2"}, {"gtg", "all"}}, true},
       {"sos_theory_limit", {{"sstl", "5"}, {"sos", "on"}}, false},
@@ -910,7 +911,6 @@ TEST_F(OptionsConstraints, Table)
   Options& global = *env.options;
   for (const ConstraintCase& c : cases) {
     global = Options();
-    ASSERT_TRUE(findLong(global, "random_strategy")->setValue("on"));
     ASSERT_TRUE(findLong(global, "bad_option")->setValue("off"));
     vstring trace = c.option;
     for (const auto& [name, value] : c.settings) {
@@ -924,14 +924,94 @@ TEST_F(OptionsConstraints, Table)
       trace += vstring(" ") + name + "=" + value;
     }
     SCOPED_TRACE(trace);
+    OptionReporting::RandomDraw drawing;
     EXPECT_EQ(c.holds, findLong(global, c.option)->checkConstraints());
   }
 }
 
-TEST_F(OptionsConstraints, ABrokenHardConstraintIsAUserErrorWithoutRandomStrategy)
+// Only a draw may pass over a broken hard constraint: asking for a random
+// strategy does not make the user's own settings unchecked.
+TEST_F(OptionsConstraints, ABrokenHardConstraintIsAUserErrorOutsideADraw)
 {
-  ASSERT_TRUE(findLong(*env.options, "naming")->setValue("1"));
-  EXPECT_THROW(findLong(*env.options, "naming")->checkConstraints(), Lib::UserErrorException);
+  for (const char* randomStrategy : {"off", "on", "sat", "nocheck"}) {
+    *env.options = Options();
+    ASSERT_TRUE(findLong(*env.options, "random_strategy")->setValue(randomStrategy));
+    ASSERT_TRUE(findLong(*env.options, "naming")->setValue("1"));
+    EXPECT_THROW(env.options->checkGlobalOptionConstraints(false), Lib::UserErrorException) << randomStrategy;
+    OptionReporting::RandomDraw drawing;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(env.options->checkGlobalOptionConstraints(false)) << randomStrategy;
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+  }
+}
+
+TEST_F(OptionsConstraints, TheCommandLineReportsWhatADrawPassesOver)
+{
+  const char* argv[] = {"zelmarn", "--random_strategy", "on", "--naming", "1", "problem.p"};
+  try {
+    Shell::CommandLine(6, const_cast<char**>(argv)).interpret(*env.options);
+    ADD_FAILURE() << "no error";
+  } catch (const Lib::UserErrorException& e) {
+    EXPECT_EQ("\nBroken Constraint: naming(1) is not equal to 1", vstring(e.msg().c_str()));
+  }
+}
+
+// The strategy bfnt cannot serve: a user error naming the option, reported
+// after the other options were checked; inside a draw a silent false.
+TEST_F(OptionsConstraints, TheBfntRequirement)
+{
+  struct Case {
+    std::vector<std::pair<const char*, const char*>> settings;
+    const char* error; // empty: the requirement holds
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {{{"selection", "1011"}},
+       "\nBroken Constraint: bfnt(on) requires selection(1011) to be between -99 and 99 (or saturation_algorithm to be "
+       "inst_gen)"},
+      {{{"selection", "1011"}, {"saturation_algorithm", "inst_gen"}, {"avatar", "off"}}, ""},
+      {{{"sine_selection", "axioms"}, {"saturation_algorithm", "inst_gen"}, {"avatar", "off"}},
+       "\nBroken Constraint: bfnt(on) requires sine_selection(axioms) to be off"},
+      {{{"binary_resolution", "off"}},
+       "\nBroken Constraint: bfnt(on) requires binary_resolution(off) to be on (or saturation_algorithm to be inst_gen)"},
+      {{{"selection", "1011"}, {"naming", "1"}}, "\nBroken Constraint: naming(1) is not equal to 1"},
+  };
+  for (const Case& c : cases) {
+    *env.options = Options();
+    // other broken soft constraints stay silent
+    ASSERT_TRUE(findLong(*env.options, "bad_option")->setValue("off"));
+    ASSERT_TRUE(findLong(*env.options, "bfnt")->setValue("on"));
+    for (const auto& [name, value] : c.settings) {
+      ASSERT_TRUE(findLong(*env.options, name)->setValue(value)) << name;
+    }
+    vstring error;
+    try {
+      env.options->checkGlobalOptionConstraints(false);
+    } catch (const Lib::UserErrorException& e) {
+      error = e.msg().c_str();
+    }
+    EXPECT_EQ(c.error, error);
+    OptionReporting::RandomDraw drawing;
+    if (!error.empty()) {
+      EXPECT_FALSE(env.options->checkGlobalOptionConstraints(false)) << error;
+    }
+  }
+}
+
+// A draw that ends with bfnt on and a strategy it cannot serve turns bfnt
+// off and draws again, without a word.
+TEST_F(OptionsConstraints, ADrawThatMisfitsBfntTurnsItOff)
+{
+  *env.options = Options();
+  ASSERT_TRUE(findLong(*env.options, "random_strategy")->setValue("on"));
+  ASSERT_TRUE(findLong(*env.options, "bfnt")->setValue("on"));
+  ASSERT_TRUE(findLong(*env.options, "selection")->setValue("1011"));
+  findLong(*env.options, "selection")->isSet = true;
+  testing::internal::CaptureStdout();
+  EXPECT_NO_THROW(env.options->randomizeStrategy(nullptr));
+  EXPECT_EQ("", testing::internal::GetCapturedStdout());
+  EXPECT_FALSE(env.options->bfnt());
+  EXPECT_EQ(1011, env.options->selection());
 }
 
 // ---- completeness
