@@ -15,6 +15,7 @@
 #include "Inferences/BackwardSubsumptionResolution.hpp"
 #include "Inferences/BinaryResolution.hpp"
 #include "Inferences/Condensation.hpp"
+#include "Inferences/EquationalTautologyRemoval.hpp"
 #include "Inferences/DistinctEqualitySimplifier.hpp"
 #include "Inferences/DuplicateLiteralRemovalISE.hpp"
 #include "Inferences/FastCondensation.hpp"
@@ -89,6 +90,7 @@ BackwardSimplificationEngine* newBackwardEngine(Engine e, const Options& opt)
 ImmediateSimplificationEngine* newImmediateEngine(Engine e)
 {
   switch (e) {
+  case Engine::EQUATIONAL_TAUTOLOGY_REMOVAL: return new EquationalTautologyRemoval();
   case Engine::CONDENSATION: return new Condensation();
   case Engine::FAST_CONDENSATION: return new FastCondensation();
   case Engine::DISTINCT_EQUALITY_SIMPLIFIER: return new DistinctEqualitySimplifier();
