@@ -351,6 +351,7 @@ int main(int argc, char** argv)
   const std::vector<std::vector<std::string>> settings = {{"--backward_subsumption_resolution", "on"},
                                                           {"--forward_subsumption_demodulation", "on"},
                                                           {"--backward_subsumption_demodulation", "on"},
+                                                          {"--equational_tautology_removal", "on"},
                                                           // SInE levels as ages, SInE selection, goal guessing
                                                           {"--sine_to_age", "on"},
                                                           {"--sine_selection", "axioms"},
