@@ -33,7 +33,13 @@
 #include "Shell/SineSelector.hpp"
 #include "Shell/Skolem.hpp"
 #include "Shell/Statistics.hpp"
+#include "Shell/TheoryAxioms.hpp"
 #include "Shell/UIHelper.hpp"
+
+#if __has_include("Shell/InterpretedNormalizer.hpp")
+#include "Shell/InterpretedNormalizer.hpp"
+#define ZELMARN_HAVE_INTERPRETED_NORMALIZER 1
+#endif
 
 #if __has_include("Shell/NewCNF.hpp")
 #include "Shell/NewCNF.hpp"
@@ -64,6 +70,15 @@ void logUnit(const char* prefix, Unit* u)
 }
 
 void setPhase(Statistics::ExecutionPhase phase) { env.statistics->phase = phase; }
+
+// Rewrites the interpreted operations that no axiom covers into those that
+// some axiom does.
+void normalizeInterpreted([[maybe_unused]] Problem& prb)
+{
+#ifdef ZELMARN_HAVE_INTERPRETED_NORMALIZER
+  InterpretedNormalizer().apply(prb);
+#endif
+}
 
 // Modes that only transform or print the problem never reach the inference
 // rules, so options of the rules alone do not stop them.
@@ -140,16 +155,23 @@ void Preprocess::preprocess(Problem& prb)
     GoalGuessing().apply(prb);
   }
 
-  // Neither the FOOL axioms nor the term-algebra axioms are added yet;
-  // without them a saturated set shows nothing, so such a problem must
-  // never end satisfiable.
-  if (prb.hasFOOL() || env.signature->hasTermAlgebras()) {
-    prb.noteIncompleteTransformation();
+  if (prb.hasInterpretedOperations() || env.signature->hasTermAlgebras()) {
+    normalizeInterpreted(prb);
+    if (_options.theoryAxioms() != Options::TheoryAxiomLevel::OFF) {
+      setPhase(Statistics::INCLUDING_THEORY_AXIOMS);
+      log("adding theory axioms");
+      TheoryAxioms(prb).apply();
+    }
   }
 
   if (prb.hasFOOL() && !_options.newcnf()) {
     log("FOOL elimination");
+    TheoryAxioms(prb).applyFOOL();
     FOOLElimination().apply(prb);
+  }
+
+  if (prb.hasInterpretedOperations() || env.signature->hasTermAlgebras()) {
+    normalizeInterpreted(prb);
   }
 
   if (env.signature->hasDistinctGroups()) {
