@@ -37,14 +37,18 @@ struct CachedSymbol {
   }
 };
 
+inline IntegerConstantType fromInt(int v, const IntegerConstantType*) { return IntegerConstantType(v); }
+inline RationalConstantType fromInt(int v, const RationalConstantType*) { return RationalConstantType(v, 1); }
+inline RealConstantType fromInt(int v, const RealConstantType*) { return RealConstantType(v, 1); }
+
 template <class ConstantType, unsigned Sort, Theory::Interpretation Minus, Theory::Interpretation Add,
           Theory::Interpretation Mul, Theory::Interpretation Div>
 struct Traits {
   typedef ConstantType ConstType;
   static constexpr unsigned sort = Sort;
 
-  static ConstantType zeroC() { return ConstantType(0); }
-  static ConstantType oneC() { return ConstantType(1); }
+  static ConstantType zeroC() { return fromInt(0, static_cast<const ConstantType*>(nullptr)); }
+  static ConstantType oneC() { return fromInt(1, static_cast<const ConstantType*>(nullptr)); }
   // Numerals are shared terms of the current term-sharing table, so they are
   // looked up each time rather than kept across a replaced table.
   static TermList zeroT() { return TermList(theory->representConstant(zeroC())); }
