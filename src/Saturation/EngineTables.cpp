@@ -182,7 +182,6 @@ const Missing* missing(Engine e)
   static const Missing hyperSuperposition{"Hyper-superposition", "is", "hyper_superposition"};
   static const Missing backwardSubsumption{"Backward subsumption", "is", "backward_subsumption"};
   static const Missing gaussian{"Gaussian variable elimination", "is", "gaussian_variable_elimination"};
-  static const Missing evaluation{"Interpreted evaluation", "is", nullptr};
 
   switch (e) {
   case Engine::INDUCTION: return &induction;
@@ -200,7 +199,6 @@ const Missing* missing(Engine e)
   case Engine::HYPER_SUPERPOSITION: return &hyperSuperposition;
   case Engine::SL_QUERY_BACKWARD_SUBSUMPTION: return &backwardSubsumption;
   case Engine::GAUSSIAN_VARIABLE_ELIMINATION: return &gaussian;
-  case Engine::INTERPRETED_EVALUATION: return &evaluation;
   default: return nullptr;
   }
 }

@@ -28,6 +28,7 @@
 #include "Inferences/ForwardSubsumptionDemodulation.hpp"
 #include "Inferences/GlobalSubsumption.hpp"
 #include "Inferences/InferenceEngine.hpp"
+#include "Inferences/InterpretedEvaluation.hpp"
 #include "Inferences/Superposition.hpp"
 #include "Inferences/TautologyDeletionISE.hpp"
 #include "Inferences/TrivialInequalitiesRemovalISE.hpp"
@@ -87,9 +88,10 @@ BackwardSimplificationEngine* newBackwardEngine(Engine e, const Options& opt)
   }
 }
 
-ImmediateSimplificationEngine* newImmediateEngine(Engine e)
+ImmediateSimplificationEngine* newImmediateEngine(Engine e, const Options& opt, Kernel::Ordering& ordering)
 {
   switch (e) {
+  case Engine::INTERPRETED_EVALUATION: return new InterpretedEvaluation(opt.normalizeInequalities(), ordering);
   case Engine::EQUATIONAL_TAUTOLOGY_REMOVAL: return new EquationalTautologyRemoval();
   case Engine::CONDENSATION: return new Condensation();
   case Engine::FAST_CONDENSATION: return new FastCondensation();
@@ -202,13 +204,13 @@ SaturationAlgorithm* SaturationAlgorithm::createFromOptions(Kernel::Problem& prb
 }
 
 ImmediateSimplificationEngine* SaturationAlgorithm::createISE(Kernel::Problem& prb, const Options& opt,
-                                                              Kernel::Ordering&)
+                                                              Kernel::Ordering& ordering)
 {
   EngineTables::EngineList engines =
       EngineTables::available(EngineTables::immediate(EngineTables::ProblemFacts::of(prb), opt), opt);
   CompositeISE* composite = new CompositeISE();
   for (Engine e : engines) {
-    composite->addFront(newImmediateEngine(e));
+    composite->addFront(newImmediateEngine(e, opt, ordering));
   }
   return composite;
 }
