@@ -21,6 +21,7 @@
 #include "Shell/GeneralSplitting.hpp"
 #include "Shell/GoalGuessing.hpp"
 #include "Shell/InequalitySplitting.hpp"
+#include "Shell/InterpretedNormalizer.hpp"
 #include "Shell/NNF.hpp"
 #include "Shell/Naming.hpp"
 #include "Shell/Normalisation.hpp"
@@ -35,11 +36,6 @@
 #include "Shell/Statistics.hpp"
 #include "Shell/TheoryAxioms.hpp"
 #include "Shell/UIHelper.hpp"
-
-#if __has_include("Shell/InterpretedNormalizer.hpp")
-#include "Shell/InterpretedNormalizer.hpp"
-#define ZELMARN_HAVE_INTERPRETED_NORMALIZER 1
-#endif
 
 #if __has_include("Shell/NewCNF.hpp")
 #include "Shell/NewCNF.hpp"
@@ -70,15 +66,6 @@ void logUnit(const char* prefix, Unit* u)
 }
 
 void setPhase(Statistics::ExecutionPhase phase) { env.statistics->phase = phase; }
-
-// Rewrites the interpreted operations that no axiom covers into those that
-// some axiom does.
-void normalizeInterpreted([[maybe_unused]] Problem& prb)
-{
-#ifdef ZELMARN_HAVE_INTERPRETED_NORMALIZER
-  InterpretedNormalizer().apply(prb);
-#endif
-}
 
 // Modes that only transform or print the problem never reach the inference
 // rules, so options of the rules alone do not stop them.
@@ -156,7 +143,7 @@ void Preprocess::preprocess(Problem& prb)
   }
 
   if (prb.hasInterpretedOperations() || env.signature->hasTermAlgebras()) {
-    normalizeInterpreted(prb);
+    InterpretedNormalizer().apply(prb);
     if (_options.theoryAxioms() != Options::TheoryAxiomLevel::OFF) {
       setPhase(Statistics::INCLUDING_THEORY_AXIOMS);
       log("adding theory axioms");
@@ -171,7 +158,7 @@ void Preprocess::preprocess(Problem& prb)
   }
 
   if (prb.hasInterpretedOperations() || env.signature->hasTermAlgebras()) {
-    normalizeInterpreted(prb);
+    InterpretedNormalizer().apply(prb);
   }
 
   if (env.signature->hasDistinctGroups()) {
