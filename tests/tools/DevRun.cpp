@@ -53,7 +53,8 @@ namespace {
 using namespace TestSupport;
 namespace fs = std::filesystem;
 
-enum class ProblemSet { None, Sample, Whole };
+// Arithmetic: the typed problems under Generated/tff
+enum class ProblemSet { None, Sample, Whole, Arithmetic };
 
 struct Configuration {
   std::string name;
@@ -145,6 +146,11 @@ const std::vector<Configuration> configurations = {
     {"ep RSTC", {"--equality_proxy", "RSTC"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
     {"bce on", {"--blocked_clause_elimination", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
     {"icip on", {"--ignore_conjecture_in_preprocessing", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
+    // the theory axioms on the arithmetic problems; fewer axioms are weaker, never unsound
+    {"arithmetic", {}, 2, ProblemSet::Arithmetic, ProblemSet::Arithmetic, {"*"}},
+    {"tha some", {"--theory_axioms", "some"}, 1, ProblemSet::Arithmetic, ProblemSet::None, {}},
+    {"tha off", {"--theory_axioms", "off"}, 1, ProblemSet::Arithmetic, ProblemSet::None, {}},
+    {"tac axiom", {"--term_algebra_acyclicity", "axiom"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
     // SInE levels and selection, goal guessing: they add no steps of their
     // own, so every step of the proofs they lead to is checked
     {"sine_to_age on", {"--sine_to_age", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
@@ -320,6 +326,12 @@ int main(int argc, char** argv)
   }
   std::vector<std::string> sample = sampleOf(problems);
   std::string root = libraryRoot();
+  std::vector<std::string> arithmetic;
+  for (const std::string& p : problems) {
+    if (p.find("/Generated/tff/") != std::string::npos) {
+      arithmetic.push_back(p);
+    }
+  }
 
   std::vector<Run> runs;
   for (const Configuration& c : configurations) {
@@ -330,7 +342,8 @@ int main(int argc, char** argv)
          {std::tuple{"Release", c.release, args.release}, std::tuple{"Debug", c.debug, args.debug}}) {
       ProblemSet s = args.full ? ProblemSet::Whole : set;
       if (s != ProblemSet::None) {
-        runs.push_back({&c, build, zelmarn, s == ProblemSet::Whole ? problems : sample});
+        runs.push_back({&c, build, zelmarn,
+                        s == ProblemSet::Whole ? problems : s == ProblemSet::Arithmetic ? arithmetic : sample});
       }
     }
   }
