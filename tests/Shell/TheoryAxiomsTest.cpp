@@ -223,7 +223,7 @@ TEST_F(TheoryAxiomsTest, DivisorNumeralsNewestFirstEachWithItsOwnWitness)
 TEST_F(TheoryAxiomsTest, ArrayAxiomsByTheOperationsUsed)
 {
   // the extensionality Skolem functions are kept per process
-  TestSupport::inFreshProcess([this] {
+  TestSupport::inFreshProcess([] {
     struct Case {
       const char* problem;
       Rules expected;
