@@ -494,9 +494,8 @@ bool TheoryAxioms::addSubtermDefinitions(unsigned subtermPredicate, TermAlgebraC
 
 // ---------------------------------------------------------------- choosing the axioms
 
-void TheoryAxioms::addIntegerAxioms()
+void TheoryAxioms::addIntegerAxioms(Property* prop)
 {
-  Property* prop = _prb.getProperty();
   auto used = [prop](Itp i) { return prop->interpretationUsed(i); };
   TermList zero(theory->representConstant(IntegerConstantType(0)));
   TermList one(theory->representConstant(IntegerConstantType(1)));
@@ -522,9 +521,8 @@ void TheoryAxioms::addIntegerAxioms()
   addExtraIntegerOrderingAxiom(Theory::INT_SUM, one, Theory::INT_LESS);
 }
 
-bool TheoryAxioms::addFractionalAxioms(bool rational)
+bool TheoryAxioms::addFractionalAxioms(Property* prop, bool rational)
 {
-  Property* prop = _prb.getProperty();
   auto itp = [rational](Itp ratOp) {
     return rational ? ratOp : static_cast<Itp>(ratOp - Theory::RAT_UMINUS + Theory::REAL_UMINUS);
   };
@@ -572,9 +570,8 @@ bool TheoryAxioms::addFractionalAxioms(bool rational)
   return true;
 }
 
-bool TheoryAxioms::addArrayAxioms()
+bool TheoryAxioms::addArrayAxioms(Property* prop)
 {
-  Property* prop = _prb.getProperty();
   const Lib::DHSet<Property::PolymorphicOperation>& ops = prop->polymorphicOperations();
   bool any = false;
   Lib::VirtualIterator<unsigned> it = env.sorts->getStructuredSorts(Sorts::StructuredSort::ARRAY);
@@ -607,6 +604,8 @@ bool TheoryAxioms::addArrayAxioms()
 
 void TheoryAxioms::apply()
 {
+  // read once: formula axioms mark the property stale, and what the axioms
+  // use must not call for more axioms
   Property* prop = _prb.getProperty();
   bool modified = false;
   static const Itp integerTriggers[] = {Theory::INT_LESS,       Theory::INT_UMINUS,     Theory::INT_SUM,
@@ -618,12 +617,12 @@ void TheoryAxioms::apply()
     integers |= prop->interpretationUsed(i);
   }
   if (integers) {
-    addIntegerAxioms();
+    addIntegerAxioms(prop);
     modified = true;
   }
-  modified |= addFractionalAxioms(true);
-  modified |= addFractionalAxioms(false);
-  modified |= addArrayAxioms();
+  modified |= addFractionalAxioms(prop, true);
+  modified |= addFractionalAxioms(prop, false);
+  modified |= addArrayAxioms(prop);
 
   Lib::VirtualIterator<TermAlgebra*> tas = env.signature->termAlgebrasIterator();
   while (tas.hasNext()) {

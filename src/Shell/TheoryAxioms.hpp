@@ -27,6 +27,7 @@ class Unit;
 
 namespace Shell {
 
+class Property;
 class TermAlgebra;
 class TermAlgebraConstructor;
 
@@ -93,10 +94,10 @@ public:
   bool addSubtermDefinitions(unsigned subtermPredicate, TermAlgebraConstructor* c);
 
 private:
-  void addIntegerAxioms();
+  void addIntegerAxioms(Property* prop);
   // Runs the block of $rat (rational) or $real; whether it ran.
-  bool addFractionalAxioms(bool rational);
-  bool addArrayAxioms();
+  bool addFractionalAxioms(Property* prop, bool rational);
+  bool addArrayAxioms(Property* prop);
 
   Kernel::Problem& _prb;
 };

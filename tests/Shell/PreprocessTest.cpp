@@ -14,6 +14,7 @@
 #include "Shell/Options.hpp"
 #include "Shell/Preprocess.hpp"
 #include "Shell/Statistics.hpp"
+#include "Support/FreshProcess.hpp"
 #include "Support/ParsedUnits.hpp"
 
 using namespace Kernel;
@@ -209,18 +210,22 @@ TEST_F(PreprocessTest, ProblemsWithBooleanTermsGetTheFoolAxioms)
       {"tff(p, type, p: $o > $o).\ntff(a, axiom, p($true) & p($false)).\ntff(b, axiom, ?[X: $o]: ~p(X)).\n", true},
       {"tff(q, type, q: $o > $o).\ntff(b, axiom, ?[X: $o]: ~q(X)).\n", true},
   };
-  for (const char* newcnf : {"off", "on"}) {
-    setOption("newcnf", newcnf, "off");
-    for (const Case& c : cases) {
-      Problem prb(parse(c.problem));
-      Preprocess(*Lib::env.options).preprocess(prb);
-      EXPECT_FALSE(prb.completenessLost()) << "newcnf " << newcnf << ": " << c.problem;
-      unsigned axioms = 0;
-      for (UnitList* u = prb.units(); u; u = u->tail()) {
-        InferenceRule r = u->head()->inference().rule();
-        axioms += r == InferenceRule::FOOL_AXIOM_TRUE_NEQ_FALSE || r == InferenceRule::FOOL_AXIOM_ALL_TRUE_OR_FALSE;
+  // the shared $true and $false are kept per process
+  TestSupport::inFreshProcess([&] {
+    for (const char* newcnf : {"off", "on"}) {
+      setOption("newcnf", newcnf, "off");
+      for (const Case& c : cases) {
+        Problem prb(parse(c.problem));
+        Preprocess(*Lib::env.options).preprocess(prb);
+        EXPECT_FALSE(prb.completenessLost()) << "newcnf " << newcnf << ": " << c.problem;
+        unsigned axioms = 0;
+        for (UnitList* u = prb.units(); u; u = u->tail()) {
+          InferenceRule r = u->head()->inference().rule();
+          axioms += r == InferenceRule::FOOL_AXIOM_TRUE_NEQ_FALSE || r == InferenceRule::FOOL_AXIOM_ALL_TRUE_OR_FALSE;
+        }
+        EXPECT_EQ(c.fool && std::string(newcnf) == "off" ? 2u : 0u, axioms)
+            << "newcnf " << newcnf << ": " << c.problem;
       }
-      EXPECT_EQ(c.fool && std::string(newcnf) == "off" ? 2u : 0u, axioms) << "newcnf " << newcnf << ": " << c.problem;
     }
-  }
+  });
 }

@@ -258,17 +258,21 @@ TEST_F(TheoryAxiomsTest, ArrayAxiomsByTheOperationsUsed)
 
 TEST_F(TheoryAxiomsTest, BooleanAxioms)
 {
-  for (const char* paramodulation : {"off", "on"}) {
-    setOption("fool_paramodulation", paramodulation, "off");
-    Problem prb(static_cast<UnitList*>(nullptr));
-    TheoryAxioms(prb).applyFOOL();
-    std::vector<Unit*> units = added(prb, 0);
-    if (std::string(paramodulation) == "off") {
-      EXPECT_EQ((Rules{151, 152}), rules(units));
-    } else {
-      EXPECT_EQ((Rules{151}), rules(units));
+  // the shared $true and $false are kept per process
+  TestSupport::inFreshProcess([this] {
+    for (const char* paramodulation : {"off", "on"}) {
+      setOption("fool_paramodulation", paramodulation, "off");
+      Problem prb(static_cast<UnitList*>(nullptr));
+      TheoryAxioms(prb).applyFOOL();
+      std::vector<Unit*> units = added(prb, 0);
+      if (std::string(paramodulation) == "off") {
+        EXPECT_EQ((Rules{151, 152}), rules(units));
+        EXPECT_EQ((Texts{"($true != $false)", "($true = X0) | ($false = X0)"}), texts(units));
+      } else {
+        EXPECT_EQ((Rules{151}), rules(units));
+      }
     }
-  }
+  });
 }
 
 TEST_F(TheoryAxiomsTest, ListAlgebraUnitsInOrder)
