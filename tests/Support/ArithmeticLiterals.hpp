@@ -2,7 +2,8 @@
  * Arithmetic literals written as TFF text, for tests of the evaluator, the
  * normaliser and the evaluation engine. lits("L1 | L2") reads the
  * disjunction under the quantifier ![X:$int, Y:$int, Q:$rat, P:$rat,
- * R:$real, S:$real] and gives its literals in the written order. Several
+ * R:$real, S:$real] and gives its literals in the order the reader keeps
+ * them (the written order reversed for a disjunction). Several
  * disjunctions read by one call share their variable numbering, so an
  * input and its expected result can be compared as printed.
  *
@@ -63,6 +64,7 @@ protected:
   static std::vector<Kernel::Literal*> lits(const std::string& disjunction) { return lits(std::vector<std::string>{disjunction})[0]; }
   static Kernel::Literal* lit(const std::string& text) { return lits(text)[0]; }
 
+  using ParsedUnits::text;
   static std::string text(const Kernel::Literal* l) { return std::string(l->toString().c_str()); }
 
 private:
