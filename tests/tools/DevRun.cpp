@@ -287,6 +287,10 @@ std::string firstLines(const std::string& text, int count)
 
 const char* setName(const Run& r, size_t whole)
 {
+  ProblemSet s = r.build == "Release" ? r.config->release : r.config->debug;
+  if (s == ProblemSet::Arithmetic && r.problems.size() != whole) {
+    return "arithmetic set";
+  }
   return r.problems.size() == whole ? "whole set" : "sample";
 }
 
