@@ -224,6 +224,20 @@ TEST_F(InterpretedNormalizerTest, UnchangedListIsLeftAlone)
   EXPECT_EQ(only, units->head());
 }
 
+TEST_F(InterpretedNormalizerTest, SpecialTermsAreRebuiltOnlyWhenChanged)
+{
+  Lib::List<Unit*>* units = parse(std::string(declarations) +
+                                  "tff(s1, axiom, $let(u: $i, u := $ite(p, c1, c2), q1(u)))."
+                                  "tff(s2, axiom, pi($ite(p, $sum(a, $difference(a, 1)), 2))).");
+  InterpretedNormalizer n;
+  Unit* let = units->head();
+  Unit* ite = units->tail()->head();
+  n.apply(units);
+  EXPECT_EQ(let, units->head());
+  ASSERT_NE(ite, units->tail()->head());
+  EXPECT_EQ("pi($ite(p, $sum(a,$sum(a,$uminus(1))),2))", text(units->tail()->head()->asFormulaUnit()));
+}
+
 TEST_F(InterpretedNormalizerTest, TranslatorsComeFromTheSignature)
 {
   // the symbol for $greater exists, no unit uses it
