@@ -7,7 +7,10 @@
  * subterm the hook replaced, so the hook walks its result itself: in
  * a - (b - c) both differences go, and "$floor"(a - b) on $int loses the
  * "$floor" and the difference. Otherwise a nested source operation would
- * stay, and no theory axiom speaks of it.
+ * stay, and no theory axiom speaks of it. The walk does not offer the top
+ * of a branch of an if-then-else or a let, nor normalise the literals of
+ * formulas inside terms as literals; those are met by the run after FOOL
+ * elimination, when they have become ordinary terms and literals.
  */
 #include "Shell/InterpretedNormalizer.hpp"
 
@@ -213,6 +216,13 @@ Formula* InterpretedNormalizer::NFormulaTransformer::applyLiteral(Formula* f)
   }
   Literal* res = literalTransformer->apply(l);
   return res == l ? f : new LiteralFormula(res);
+}
+
+Formula* InterpretedNormalizer::NFormulaTransformer::applyBoolTerm(Formula* f)
+{
+  TermList t = f->getBooleanTerm();
+  TermList res = literalTransformer->apply(t);
+  return res == t ? f : new BoolTermFormula(res);
 }
 
 // ---------------------------------------------------------------- the normaliser

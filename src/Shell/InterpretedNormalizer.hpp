@@ -137,6 +137,8 @@ public:
   // The literal with its operations rewritten and an inequality turned
   // into "$less".
   Kernel::Literal* apply(Kernel::Literal* lit);
+  // A term, special terms included, the same word when nothing changed.
+  Kernel::TermList apply(Kernel::TermList trm) { return transform(trm); }
 
 private:
   Kernel::TermList transformSubterm(Kernel::TermList trm) override;
@@ -162,6 +164,9 @@ public:
 
 protected:
   Kernel::Formula* applyLiteral(Kernel::Formula* f) override;
+  // Keeps the formula when its boolean term does not change, where the base
+  // rule always makes a new node.
+  Kernel::Formula* applyBoolTerm(Kernel::Formula* f) override;
 
 private:
   NLiteralTransformer* literalTransformer; // the normaliser's

@@ -2,12 +2,15 @@
  * Arithmetic literals written as TFF text, for tests of the evaluator, the
  * normaliser and the evaluation engine. lits("L1 | L2") reads the
  * disjunction under the quantifier ![X:$int, Y:$int, Q:$rat, P:$rat,
- * R:$real, S:$real] and gives its literals in the written order. Several
+ * R:$real, S:$real] and gives its literals in the order the reader keeps
+ * them (the written order reversed for a disjunction). Several
  * disjunctions read by one call share their variable numbering, so an
  * input and its expected result can be compared as printed.
  *
  * The predicates pi, pq and pr take one $int, $rat and $real argument, and
- * the constant a is of $int, so that terms can be written as literals.
+ * the constant a is of $int, so that terms can be written as literals;
+ * b is of $rat, p is a proposition, c1 and c2 are of $i and q1 is a
+ * predicate on $i.
  */
 #ifndef TESTS_SUPPORT_ARITHMETICLITERALS_HPP
 #define TESTS_SUPPORT_ARITHMETICLITERALS_HPP
@@ -26,7 +29,8 @@ class ArithmeticLiterals : public ParsedUnits {
 protected:
   static constexpr const char* declarations =
       "tff(t1, type, pi: $int > $o). tff(t2, type, pq: $rat > $o). tff(t3, type, pr: $real > $o)."
-      "tff(t4, type, a: $int). tff(t5, type, b: $rat). tff(t6, type, p: $o).";
+      "tff(t4, type, a: $int). tff(t5, type, b: $rat). tff(t6, type, p: $o)."
+      "tff(t7, type, c1: $i). tff(t8, type, c2: $i). tff(t9, type, q1: $i > $o).";
 
   // The literals of each disjunction, all read in one formula.
   static std::vector<std::vector<Kernel::Literal*>> lits(const std::vector<std::string>& disjunctions)
@@ -63,6 +67,7 @@ protected:
   static std::vector<Kernel::Literal*> lits(const std::string& disjunction) { return lits(std::vector<std::string>{disjunction})[0]; }
   static Kernel::Literal* lit(const std::string& text) { return lits(text)[0]; }
 
+  using ParsedUnits::text;
   static std::string text(const Kernel::Literal* l) { return std::string(l->toString().c_str()); }
 
 private:

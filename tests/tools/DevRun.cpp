@@ -8,8 +8,10 @@
  * is missing after its answer, or when E cannot confirm a checked proof
  * step. Proofs are printed with --proof proofcheck; each step of a rule the
  * configuration checks goes to E by itself (one strategy, then E's whole
- * schedule if that does not confirm it), and a step with arithmetic,
- * which E does not reason about, is counted apart as unchecked. A
+ * schedule if that does not confirm it). A step with arithmetic, which E
+ * does not reason about, goes to cvc5 when its rule is in the table of
+ * arithmetic rules (a refuted one fails the run, one cvc5 gives up on is
+ * counted as unchecked) and is otherwise counted apart as unchecked. A
  * definition folding step goes with its definitions read as equivalences
  * and its names unfolded; when that gives back a premise word for word, it
  * needs no E (ProverOutput.hpp says why).
@@ -24,7 +26,7 @@
  * per core.
  *
  * usage: DevRun [--full] [--only NAME] [--release ZELMARN] [--debug ZELMARN]
- *               [--eprover E] [--jobs N] [--keep DIR]
+ *               [--eprover E] [--cvc5 C] [--jobs N] [--keep DIR]
  * The library is the one LibraryProblems.hpp finds ($ZELMARN_SHARED).
  */
 #include <unistd.h>
@@ -53,7 +55,7 @@ namespace {
 using namespace TestSupport;
 namespace fs = std::filesystem;
 
-// Arithmetic: the typed problems under Generated/tff
+// Arithmetic: the generated tff problems, which the sample rarely meets.
 enum class ProblemSet { None, Sample, Whole, Arithmetic };
 
 struct Configuration {
@@ -146,8 +148,7 @@ const std::vector<Configuration> configurations = {
     {"ep RSTC", {"--equality_proxy", "RSTC"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
     {"bce on", {"--blocked_clause_elimination", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
     {"icip on", {"--ignore_conjecture_in_preprocessing", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
-    // the theory axioms on the arithmetic problems; fewer axioms are weaker, never unsound
-    {"arithmetic", {}, 2, ProblemSet::Arithmetic, ProblemSet::Arithmetic, {"*"}},
+    // fewer theory axioms on the arithmetic problems: weaker, never unsound
     {"tha some", {"--theory_axioms", "some"}, 1, ProblemSet::Arithmetic, ProblemSet::None, {}},
     {"tha off", {"--theory_axioms", "off"}, 1, ProblemSet::Arithmetic, ProblemSet::None, {}},
     {"tac axiom", {"--term_algebra_acyclicity", "axiom"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
@@ -189,7 +190,28 @@ const std::vector<Configuration> configurations = {
      Configuration::ClausifyForE},
     {"E on clausified, icip on", {"--ignore_conjecture_in_preprocessing", "on"}, 2, ProblemSet::Sample,
      ProblemSet::None, {}, Configuration::ClausifyForE},
+    {"arithmetic", {}, 2, ProblemSet::Arithmetic, ProblemSet::Arithmetic, {"evaluation", "theory normalization"}},
+    {"arithmetic, use_ac_eval off", {"--use_ac_eval", "off"}, 2, ProblemSet::Arithmetic, ProblemSet::Arithmetic,
+     {"evaluation"}},
+    {"arithmetic, normalize_inequalities on", {"--normalize_inequalities", "on"}, 2, ProblemSet::Arithmetic,
+     ProblemSet::None, {"evaluation"}},
 };
+
+// The rules whose arithmetic steps cvc5 checks (--lang=tptp; it answers
+// Unsatisfiable or Theorem for a confirmed step, Satisfiable for a refuted
+// one); "theory axiom" stands for every rule printed with that prefix, a
+// theory axiom being a conjecture without premises.
+const std::vector<std::string> arithmeticRules = {"evaluation", "theory normalization", "theory axiom"};
+
+bool checkedByCvc5(const std::string& rule)
+{
+  for (const std::string& r : arithmeticRules) {
+    if (rule.rfind(r, 0) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
 
 constexpr size_t sampleSize = 30;
 // E's CPU limit for one proof step, and for the axioms of a problem alone
@@ -269,6 +291,10 @@ std::string firstLines(const std::string& text, int count)
 
 const char* setName(const Run& r, size_t whole)
 {
+  ProblemSet s = r.build == "Release" ? r.config->release : r.config->debug;
+  if (s == ProblemSet::Arithmetic && r.problems.size() != whole) {
+    return "arithmetic set";
+  }
   return r.problems.size() == whole ? "whole set" : "sample";
 }
 
@@ -278,6 +304,7 @@ struct Arguments {
   std::string release = ZELMARN_SOURCE_DIR "/build/zelmarn";
   std::string debug = ZELMARN_SOURCE_DIR "/build-debug/zelmarn";
   std::string eprover = "eprover";
+  std::string cvc5 = "cvc5";
   unsigned jobs = availableCores();
   std::string keep;
 };
@@ -297,6 +324,8 @@ bool parse(int argc, char** argv, Arguments& a)
       a.debug = argv[++i];
     } else if (arg == "--eprover" && more) {
       a.eprover = argv[++i];
+    } else if (arg == "--cvc5" && more) {
+      a.cvc5 = argv[++i];
     } else if (arg == "--jobs" && more) {
       a.jobs = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
     } else if (arg == "--keep" && more) {
@@ -316,7 +345,7 @@ int main(int argc, char** argv)
   Arguments args;
   if (!parse(argc, argv, args)) {
     std::fprintf(stderr, "usage: DevRun [--full] [--only NAME] [--release ZELMARN] [--debug ZELMARN] "
-                         "[--eprover E] [--jobs N] [--keep DIR]\n");
+                         "[--eprover E] [--cvc5 C] [--jobs N] [--keep DIR]\n");
     return 2;
   }
   std::vector<std::string> problems = libraryProblems();
@@ -325,13 +354,13 @@ int main(int argc, char** argv)
     return 2;
   }
   std::vector<std::string> sample = sampleOf(problems);
-  std::string root = libraryRoot();
   std::vector<std::string> arithmetic;
   for (const std::string& p : problems) {
     if (p.find("/Generated/tff/") != std::string::npos) {
       arithmetic.push_back(p);
     }
   }
+  std::string root = libraryRoot();
 
   std::vector<Run> runs;
   for (const Configuration& c : configurations) {
@@ -343,7 +372,9 @@ int main(int argc, char** argv)
       ProblemSet s = args.full ? ProblemSet::Whole : set;
       if (s != ProblemSet::None) {
         runs.push_back({&c, build, zelmarn,
-                        s == ProblemSet::Whole ? problems : s == ProblemSet::Arithmetic ? arithmetic : sample});
+                        s == ProblemSet::Whole        ? problems
+                        : s == ProblemSet::Arithmetic ? arithmetic
+                                                      : sample});
       }
     }
   }
@@ -402,6 +433,7 @@ int main(int argc, char** argv)
   // judge each answer; collect what E must confirm
   std::vector<std::vector<ProblemResult>> results(runs.size());
   std::vector<StepCheck> stepChecks;
+  std::vector<StepCheck> arithmeticChecks;
   std::vector<AxiomsCheck> axiomsChecks;
   std::vector<ClausifiedCheck> clausifiedChecks;
   for (size_t r = 0; r < runs.size(); r++) {
@@ -448,7 +480,9 @@ int main(int argc, char** argv)
         if (!rules.count("*") && !rules.count(step.rule)) {
           continue;
         }
-        if (hasArithmetic(step.text)) {
+        if (hasArithmetic(step.text) && checkedByCvc5(step.rule)) {
+          arithmeticChecks.push_back({r, p, step});
+        } else if (hasArithmetic(step.text)) {
           res.unchecked.push_back(step.conclusion + " (" + step.rule + ")");
         } else if (step.rule != "definition folding" || !conjectureIsAnAxiom(foldingStepForE(step.text))) {
           stepChecks.push_back({r, p, step});
@@ -493,8 +527,15 @@ int main(int argc, char** argv)
     }
     eJob(scratch + "/clausified-" + std::to_string(i) + ".p", clauses, clausifiedCpuSeconds);
   }
+  size_t firstArithmetic = eJobs.size();
+  for (size_t i = 0; i < arithmeticChecks.size(); i++) {
+    std::string file = scratch + "/arithmetic-" + std::to_string(i) + ".p";
+    eJob(file, arithmeticChecks[i].step.text, stepCpuSeconds);
+    eJobs.back().argv = {args.cvc5, "--lang=tptp", "--tlimit=" + std::to_string(int(stepCpuSeconds * 1000)), file};
+  }
   if (!eJobs.empty()) {
-    std::fprintf(stderr, "DevRun: %zu proof steps and %zu axiom sets for E\n", stepChecks.size(), axiomsChecks.size());
+    std::fprintf(stderr, "DevRun: %zu proof steps and %zu axiom sets for E, %zu arithmetic steps for cvc5\n",
+                 stepChecks.size(), axiomsChecks.size(), arithmeticChecks.size());
   }
   std::vector<ProcessOutcome> eOutcomes = runBatch(eJobs, args.jobs);
   // A step E's single strategy does not confirm gets E's whole schedule, with
@@ -539,6 +580,19 @@ int main(int argc, char** argv)
     }
   }
 
+  for (size_t i = 0; i < arithmeticChecks.size(); i++) {
+    const StepCheck& s = arithmeticChecks[i];
+    std::string out = readFile(eJobs[firstArithmetic + i].outFile);
+    Szs c = szsAnswerOf(out);
+    ProblemResult& res = results[s.run][s.problem];
+    if (isSatisfiable(c)) {
+      res.failedSteps++;
+      res.faults.push_back("FAILED STEP " + s.step.conclusion + " (" + s.step.rule + "): cvc5 says " + szsName(c) +
+                           "\n" + firstLines(s.step.text, 12));
+    } else if (!isRefutation(c)) {
+      res.unchecked.push_back(s.step.conclusion + " (" + s.step.rule + ", cvc5 gave up)");
+    }
+  }
   for (size_t i = 0; i < clausifiedChecks.size(); i++) {
     const ClausifiedCheck& c = clausifiedChecks[i];
     Szs e = szsAnswerOf(readFile(eJobs[stepChecks.size() + axiomsChecks.size() + i].outFile));
