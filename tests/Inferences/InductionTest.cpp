@@ -47,7 +47,8 @@ using Texts = std::vector<std::string>;
 using Setting = std::tuple<const char*, const char*, const char*>;
 
 // Lists (nil, cons with head and tail), a lazy-list codatatype of the same
-// shape, naturals, and integers, with a predicate over each.
+// shape, an enumeration of two colours, and integers, with predicates over
+// them.
 const char* const declarations = "tff(t1, type, list: $tType).\n"
                                  "tff(t2, type, nil: list).\n"
                                  "tff(t3, type, cons: ($i * list) > list).\n"
@@ -70,7 +71,12 @@ const char* const declarations = "tff(t1, type, list: $tType).\n"
                                  "tff(t20, type, ltl: llist > llist).\n"
                                  "tff(t21, type, lq: llist > $o).\n"
                                  "tff(t22, type, w: llist).\n"
-                                 "tff(t23, type, placeholder_list: list).\n";
+                                 "tff(t23, type, placeholder_list: list).\n"
+                                 "tff(t24, type, colour: $tType).\n"
+                                 "tff(t25, type, red: colour).\n"
+                                 "tff(t26, type, green: colour).\n"
+                                 "tff(t27, type, pc: colour > $o).\n"
+                                 "tff(t28, type, k: colour).\n";
 
 class InductionTest : public TestSupport::GeneratingRuleFixture {
 protected:
@@ -80,29 +86,31 @@ protected:
       setOption(std::get<0>(s), std::get<1>(s), std::get<2>(s));
     }
     parse(declarations);
-    algebra("list", "nil", "cons", {"head", "tail"}, false);
-    algebra("llist", "lnil", "lcons", {"lhd", "ltl"}, true);
+    algebra("list", {{"nil", {}}, {"cons", {"head", "tail"}}}, false);
+    algebra("llist", {{"lnil", {}}, {"lcons", {"lhd", "ltl"}}}, true);
+    algebra("colour", {{"red", {}}, {"green", {}}}, false);
     algorithm();
     engine(new Induction());
   }
 
-  // A term algebra of two constructors: a constant and a binary one whose
-  // second argument is recursive.
-  void algebra(const char* sortName, const char* constant, const char* binary, std::vector<const char*> destructors,
+  // A term algebra over the declared constructors, each with its
+  // destructors in argument order.
+  void algebra(const char* sortName, std::vector<std::pair<const char*, std::vector<const char*>>> constructors,
                bool cyclic)
   {
     unsigned sort = env.sorts->addSort(sortName, false);
-    unsigned c0 = sig()->getFunctionNumber(constant, 0);
-    unsigned c2 = sig()->getFunctionNumber(binary, 2);
-    Lib::Array<unsigned> none(0);
-    Lib::Array<unsigned> ds(2);
-    ds[0] = sig()->getFunctionNumber(destructors[0], 1);
-    ds[1] = sig()->getFunctionNumber(destructors[1], 1);
-    Shell::TermAlgebraConstructor* cs[] = {new Shell::TermAlgebraConstructor(c0, none),
-                                           new Shell::TermAlgebraConstructor(c2, ds)};
-    sig()->getFunction(c0)->markTermAlgebraCons();
-    sig()->getFunction(c2)->markTermAlgebraCons();
-    sig()->addTermAlgebra(new Shell::TermAlgebra(sort, 2, cs, cyclic));
+    std::vector<Shell::TermAlgebraConstructor*> cs;
+    for (auto& [name, destructors] : constructors) {
+      unsigned arity = static_cast<unsigned>(destructors.size());
+      unsigned f = sig()->getFunctionNumber(name, arity);
+      Lib::Array<unsigned> ds(arity);
+      for (unsigned i = 0; i < arity; i++) {
+        ds[i] = sig()->getFunctionNumber(destructors[i], 1);
+      }
+      sig()->getFunction(f)->markTermAlgebraCons();
+      cs.push_back(new Shell::TermAlgebraConstructor(f, ds));
+    }
+    sig()->addTermAlgebra(new Shell::TermAlgebra(sort, static_cast<unsigned>(cs.size()), cs.data(), cyclic));
   }
 
   // The clause of this clause text, with the role's input type.
@@ -243,6 +251,16 @@ const SchemaCase schemaCases[] = {
       "sK5 != cons(head(sK5),tail(sK5)) | smallerThan4(tail(sK5))", "~p(sK5)",
       "sK3 != cons(head(sK3),tail(sK3)) | p(tail(sK3))", "~p(sK3)", "p(sK1) | ~p(nil)",
       "~p(cons(sK2,sK1)) | ~p(nil)"},
+     3,
+     0},
+    // an enumeration: no step case, no destructor case; three keeps only
+    // the hypothesis about sm and the counterexample
+    {"StructAllOnAnEnumeration",
+     {{"induction", "struct", "none"}, {"structural_induction_kind", "all", "one"}},
+     "~pc(k)",
+     {"! [X0 : colour] : pc(X0) | ? [X1 : colour] : (~pc(X1) & ! [X2 : colour] : (smallerThan2(X2) => pc(X2)))",
+      "! [X1 : colour] : pc(X1) | ? [X0 : colour] : ~pc(X0)", "(pc(red) & pc(green)) => ! [X0 : colour] : pc(X0)"},
+     {"~smallerThan2(X2) | pc(X2)", "~pc(sK3)", "~pc(sK1)", "~pc(green) | ~pc(red)"},
      3,
      0},
     // upward from 0 (made first, so handed out last) and downward: n < 0 or
