@@ -289,7 +289,8 @@ void InductionClauseIterator::process(Clause* premise, Literal* lit)
   SubtermIterator it(lit);
   while (it.hasNext()) {
     TermList ts = it.next();
-    if (!ts.isTerm()) {
+    // a special term (if-then-else, let) names no symbol of the signature
+    if (!ts.isTerm() || ts.term()->isSpecial()) {
       continue;
     }
     Term* t = ts.term();
