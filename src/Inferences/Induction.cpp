@@ -131,7 +131,10 @@ bool hasBooleanArgument(Shell::TermAlgebraConstructor* c)
 }
 
 // The constructors that the destructor schemas give a case.
-bool destructorCase(Shell::TermAlgebraConstructor* c) { return c->arity() != 0 && c->recursive() && !hasBooleanArgument(c); }
+bool destructorCase(Shell::TermAlgebraConstructor* c)
+{
+  return c->arity() != 0 && c->recursive() && !hasBooleanArgument(c);
+}
 
 Term* destructorTerm(Shell::TermAlgebraConstructor* c, unsigned i, TermList of)
 {

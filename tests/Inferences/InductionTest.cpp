@@ -291,7 +291,10 @@ struct Premise {
   Literal* (*built)() = nullptr;
 };
 
-TermList constant(const char* name) { return TermList(Term::createConstant(env.signature->getFunctionNumber(name, 0))); }
+TermList constant(const char* name)
+{
+  return TermList(Term::createConstant(env.signature->getFunctionNumber(name, 0)));
+}
 TermList three() { return TermList(theory->representConstant(IntegerConstantType(3))); }
 Literal* qOfThree() { return Literal::create1(env.signature->getPredicateNumber("q", 1), false, three()); }
 Literal* nBelowThree()
@@ -441,6 +444,25 @@ const ChoiceCase choiceCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Induction, InductionChoiceTest, ::testing::ValuesIn(choiceCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The trace: each literal before any test, each conclusion as it is handed out.
+TEST_F(InductionTest, TraceLines)
+{
+  TestSupport::inFreshProcess([this] {
+    start({structural, {"show_induction", "on", "off"}});
+    Clause* c = premise("~p(a)");
+    std::ostringstream out;
+    env.setPriorityOutput(&out);
+    std::vector<Clause*> got = generate(c);
+    env.setPriorityOutput(nullptr);
+    ASSERT_EQ(2u, got.size());
+    std::string expected = "[Induction] process ~p(a) in " + std::string(c->toString().c_str()) + "\n";
+    for (Clause* g : got) {
+      expected += "[Induction] generate " + std::string(g->toString().c_str()) + "\n";
+    }
+    EXPECT_EQ(expected, out.str());
+  });
+}
 
 // ------------------------------------------------------------------ induction depth
 
