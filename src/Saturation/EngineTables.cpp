@@ -171,7 +171,6 @@ struct Missing {
 
 const Missing* missing(Engine e)
 {
-  static const Missing induction{"Induction", "is", "induction"};
   static const Missing instantiation{"Theory instantiation", "is", "instantiation"};
   static const Missing urResolution{"Unit-resulting resolution", "is", "unit_resulting_resolution"};
   static const Missing extensionality{"Extensionality resolution", "is", "extensionality_resolution"};
@@ -185,7 +184,6 @@ const Missing* missing(Engine e)
   static const Missing evaluation{"Interpreted evaluation", "is", nullptr};
 
   switch (e) {
-  case Engine::INDUCTION: return &induction;
   case Engine::INSTANTIATION: return &instantiation;
   case Engine::UR_RESOLUTION: return &urResolution;
   case Engine::EXTENSIONALITY_RESOLUTION: return &extensionality;

@@ -27,6 +27,7 @@
 #include "Inferences/ForwardSubsumptionAndResolution.hpp"
 #include "Inferences/ForwardSubsumptionDemodulation.hpp"
 #include "Inferences/GlobalSubsumption.hpp"
+#include "Inferences/Induction.hpp"
 #include "Inferences/InferenceEngine.hpp"
 #include "Inferences/Superposition.hpp"
 #include "Inferences/TautologyDeletionISE.hpp"
@@ -59,6 +60,7 @@ GeneratingInferenceEngine* newGeneratingEngine(Engine e)
   case Engine::SUPERPOSITION: return new Superposition();
   case Engine::FACTORING: return new Factoring();
   case Engine::BINARY_RESOLUTION: return new BinaryResolution();
+  case Engine::INDUCTION: return new Induction();
   default: noSuchEngine(e);
   }
 }

@@ -239,7 +239,11 @@ TEST(EngineTables, MissingEnginesAreRefusedOrLeftOut)
     const char* message; // null: no refusal
     Names kept;
   } cases[] = {
-      {{{"induction", "math"}}, facts(false), "Induction (option induction) is not available in this build yet", {}},
+      {{{"induction", "math"}},
+       facts(false),
+       nullptr,
+       {"Induction", "Factoring", "BinaryResolution", "TautologyDeletionISE", "DuplicateLiteralRemovalISE",
+        "ForwardSubsumptionAndResolution"}},
       {{{"unit_resulting_resolution", "ec_only"}},
        facts(false),
        "Unit-resulting resolution (option unit_resulting_resolution) is not available in this build yet",

@@ -9,7 +9,8 @@
  * step. Proofs are printed with --proof proofcheck; each step of a rule the
  * configuration checks goes to E by itself (one strategy, then E's whole
  * schedule if that does not confirm it), and a step with arithmetic,
- * which E does not reason about, is counted apart as unchecked. A
+ * which E does not reason about, is counted apart as unchecked, as is a
+ * step of a rule that holds only in a theory E lacks (induction). A
  * definition folding step goes with its definitions read as equivalences
  * and its names unfolded; when that gives back a premise word for word, it
  * needs no E (ProverOutput.hpp says why).
@@ -67,6 +68,9 @@ struct Configuration {
   // and E's answer on it is judged, which checks a transformation outside
   // our own loop. An incomplete transformation may leave a satisfiable set.
   enum { Prove, ClausifyForE, ClausifyForEIncomplete } kind = Prove;
+  // Checked rules whose steps hold only in a theory E does not know (the
+  // term algebras of induction): listed apart as unchecked.
+  std::set<std::string> theoryRules = {};
 };
 
 // Later features add their lines here.
@@ -131,6 +135,30 @@ const std::vector<Configuration> configurations = {
      ProblemSet::None,
      {"forward literal rewriting"}},
     // the preprocessing settings away from their defaults: our own answers only
+    {"induction struct",
+     {"--induction", "struct"},
+     1,
+     ProblemSet::Sample,
+     ProblemSet::None,
+     {"induction hypothesis"},
+     Configuration::Prove,
+     {"induction hypothesis"}},
+    {"induction math",
+     {"--induction", "math"},
+     1,
+     ProblemSet::Sample,
+     ProblemSet::None,
+     {"induction hypothesis"},
+     Configuration::Prove,
+     {"induction hypothesis"}},
+    {"induction both",
+     {"--induction", "both"},
+     1,
+     ProblemSet::Sample,
+     ProblemSet::None,
+     {"induction hypothesis"},
+     Configuration::Prove,
+     {"induction hypothesis"}},
     {"fde unused", {"--function_definition_elimination", "unused"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
     {"fde none", {"--function_definition_elimination", "none"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
     {"updr off", {"--unused_predicate_definition_removal", "off"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
@@ -220,6 +248,7 @@ struct ProblemResult {
   Szs answer = Szs::None;
   std::vector<std::string> faults; // each makes the problem run fail
   std::vector<std::string> unchecked; // steps with arithmetic, "r<n> (<rule>)"
+  std::vector<std::string> uncheckedTheory; // steps of the configuration's theory rules
   unsigned failedSteps = 0;
 };
 
@@ -435,7 +464,9 @@ int main(int argc, char** argv)
         if (!rules.count("*") && !rules.count(step.rule)) {
           continue;
         }
-        if (hasArithmetic(step.text)) {
+        if (run.config->theoryRules.count(step.rule)) {
+          res.uncheckedTheory.push_back(step.conclusion + " (" + step.rule + ")");
+        } else if (hasArithmetic(step.text)) {
           res.unchecked.push_back(step.conclusion + " (" + step.rule + ")");
         } else if (step.rule != "definition folding" || !conjectureIsAnAxiom(foldingStepForE(step.text))) {
           stepChecks.push_back({r, p, step});
@@ -554,7 +585,7 @@ int main(int argc, char** argv)
         crashes += f.rfind("CRASH", 0) == 0;
         missing += f.rfind("NO ", 0) == 0;
       }
-      unchecked += static_cast<unsigned>(res.unchecked.size());
+      unchecked += static_cast<unsigned>(res.unchecked.size() + res.uncheckedTheory.size());
       failedSteps += res.failedSteps;
       (res.faults.empty() ? passed : failed)++;
     }
@@ -580,6 +611,14 @@ int main(int argc, char** argv)
           steps += (steps.empty() ? "" : ", ") + s;
         }
         std::printf("  unchecked (arithmetic) in %s: %s\n", relative(run.problems[p]).c_str(), steps.c_str());
+      }
+      const std::vector<std::string>& t = results[r][p].uncheckedTheory;
+      if (!t.empty()) {
+        std::string steps;
+        for (const std::string& s : t) {
+          steps += (steps.empty() ? "" : ", ") + s;
+        }
+        std::printf("  unchecked (a theory E lacks) in %s: %s\n", relative(run.problems[p]).c_str(), steps.c_str());
       }
     }
   }
