@@ -26,7 +26,10 @@
 #include "Inferences/ForwardSubsumptionAndResolution.hpp"
 #include "Inferences/ForwardSubsumptionDemodulation.hpp"
 #include "Inferences/GlobalSubsumption.hpp"
+#include "Inferences/HyperSuperposition.hpp"
 #include "Inferences/InferenceEngine.hpp"
+#include "Inferences/InnerRewriting.hpp"
+#include "Inferences/SLQueryBackwardSubsumption.hpp"
 #include "Inferences/Superposition.hpp"
 #include "Inferences/TautologyDeletionISE.hpp"
 #include "Inferences/TrivialInequalitiesRemovalISE.hpp"
@@ -71,6 +74,8 @@ ForwardSimplificationEngine* newForwardEngine(Engine e, const Options& opt)
   case Engine::FORWARD_SUBSUMPTION_AND_RESOLUTION:
     return new ForwardSubsumptionAndResolution(opt.forwardSubsumptionResolution());
   case Engine::GLOBAL_SUBSUMPTION: return new GlobalSubsumption(opt);
+  case Engine::INNER_REWRITING: return new InnerRewriting();
+  case Engine::HYPER_SUPERPOSITION: return new HyperSuperposition();
   default: noSuchEngine(e);
   }
 }
@@ -80,6 +85,8 @@ BackwardSimplificationEngine* newBackwardEngine(Engine e, const Options& opt)
   switch (e) {
   case Engine::BACKWARD_DEMODULATION: return new BackwardDemodulation();
   case Engine::BACKWARD_SUBSUMPTION_DEMODULATION: return new BackwardSubsumptionDemodulation();
+  case Engine::SL_QUERY_BACKWARD_SUBSUMPTION:
+    return new SLQueryBackwardSubsumption(opt.backwardSubsumption() == Options::Subsumption::UNIT_ONLY);
   case Engine::BACKWARD_SUBSUMPTION_RESOLUTION:
     return new BackwardSubsumptionResolution(opt.backwardSubsumptionResolution() == Options::Subsumption::UNIT_ONLY);
   default: noSuchEngine(e);
