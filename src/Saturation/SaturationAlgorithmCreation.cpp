@@ -39,6 +39,7 @@
 #include "Saturation/LRS.hpp"
 #include "Saturation/Otter.hpp"
 #include "Saturation/SaturationAlgorithm.hpp"
+#include "Shell/AnswerExtractor.hpp"
 #include "Shell/Options.hpp"
 
 namespace Saturation {
@@ -190,6 +191,9 @@ SaturationAlgorithm* SaturationAlgorithm::createFromOptions(Kernel::Problem& prb
     throw Lib::NotImplementedException("Saturation/SaturationAlgorithm", __LINE__);
   }
   alg->initIndexManager(indexMgr);
+  if (opt.questionAnswering() == Options::QuestionAnsweringMode::ANSWER_LITERAL) {
+    alg->_answerLiteralManager = Shell::AnswerLiteralManager::getInstance();
+  }
 
   std::unique_ptr<CompositeGIE> generator(new CompositeGIE());
   for (Engine e : generating) {

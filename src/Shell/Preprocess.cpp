@@ -9,6 +9,7 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Stack.hpp"
+#include "Shell/AnswerExtractor.hpp"
 #include "Shell/BlockedClauseElimination.hpp"
 #include "Shell/CNF.hpp"
 #include "Shell/DistinctGroupExpansion.hpp"
@@ -99,9 +100,6 @@ void checkStepsAvailable(const Options& opt, bool clausify)
   if (opt.sineSelection() != Options::SineSelection::OFF) {
     Lib::notAvailableYet("SInE selection (option sine_selection)");
   }
-  if (opt.questionAnswering() == Options::QuestionAnsweringMode::ANSWER_LITERAL) {
-    Lib::notAvailableYet("Answer literals (option question_answering)");
-  }
   if (opt.colorUnblocking() && searchesForProof(opt.mode())) {
     Lib::notAvailableYet("Colour unblocking (option color_unblocking)");
   }
@@ -155,6 +153,12 @@ void Preprocess::preprocess(Problem& prb)
   if (env.signature->hasDistinctGroups()) {
     log("distinct group expansion");
     DistinctGroupExpansion().apply(prb);
+  }
+
+  if (_options.questionAnswering() == Options::QuestionAnsweringMode::ANSWER_LITERAL) {
+    setPhase(Statistics::UNKNOWN_PHASE);
+    log("answer literal addition");
+    AnswerLiteralManager::getInstance()->addAnswerLiterals(prb);
   }
 
   if (!_clausify) {
