@@ -177,9 +177,6 @@ const Missing* missing(Engine e)
   static const Missing foolParamodulation{"FOOL paramodulation", "is", "fool_paramodulation"};
   static const Missing acyclicity{"The acyclicity rule", "is", "term_algebra_acyclicity"};
   static const Missing termAlgebraRules{"Term algebra rules", "are", "term_algebra_rules"};
-  static const Missing innerRewriting{"Inner rewriting", "is", "inner_rewriting"};
-  static const Missing hyperSuperposition{"Hyper-superposition", "is", "hyper_superposition"};
-  static const Missing backwardSubsumption{"Backward subsumption", "is", "backward_subsumption"};
   static const Missing gaussian{"Gaussian variable elimination", "is", "gaussian_variable_elimination"};
   static const Missing evaluation{"Interpreted evaluation", "is", nullptr};
 
@@ -194,9 +191,6 @@ const Missing* missing(Engine e)
   case Engine::DISTINCTNESS:
   case Engine::INJECTIVITY_SIMPLIFIER:
   case Engine::NEGATIVE_INJECTIVITY: return &termAlgebraRules;
-  case Engine::INNER_REWRITING: return &innerRewriting;
-  case Engine::HYPER_SUPERPOSITION: return &hyperSuperposition;
-  case Engine::SL_QUERY_BACKWARD_SUBSUMPTION: return &backwardSubsumption;
   case Engine::GAUSSIAN_VARIABLE_ELIMINATION: return &gaussian;
   case Engine::INTERPRETED_EVALUATION: return &evaluation;
   default: return nullptr;

@@ -19,6 +19,7 @@
 #include "Saturation/LabelFinder.hpp"
 #include "Saturation/Splitter.hpp"
 #include "Saturation/SymElOutput.hpp"
+#include "Shell/AnswerExtractor.hpp"
 #include "Shell/Statistics.hpp"
 #include "Shell/UIHelper.hpp"
 
@@ -647,6 +648,9 @@ void SaturationAlgorithm::onNewClause(Clause* cl)
   }
   if (cl->isPropositional()) {
     onNewUsefulPropositionalClause(cl);
+  }
+  if (_answerLiteralManager) {
+    _answerLiteralManager->onNewClause(cl);
   }
 }
 

@@ -28,7 +28,10 @@
 #include "Inferences/ForwardSubsumptionDemodulation.hpp"
 #include "Inferences/GlobalSubsumption.hpp"
 #include "Inferences/Induction.hpp"
+#include "Inferences/HyperSuperposition.hpp"
 #include "Inferences/InferenceEngine.hpp"
+#include "Inferences/InnerRewriting.hpp"
+#include "Inferences/SLQueryBackwardSubsumption.hpp"
 #include "Inferences/Superposition.hpp"
 #include "Inferences/TautologyDeletionISE.hpp"
 #include "Inferences/TrivialInequalitiesRemovalISE.hpp"
@@ -38,6 +41,7 @@
 #include "Saturation/LRS.hpp"
 #include "Saturation/Otter.hpp"
 #include "Saturation/SaturationAlgorithm.hpp"
+#include "Shell/AnswerExtractor.hpp"
 #include "Shell/Options.hpp"
 
 namespace Saturation {
@@ -74,6 +78,8 @@ ForwardSimplificationEngine* newForwardEngine(Engine e, const Options& opt)
   case Engine::FORWARD_SUBSUMPTION_AND_RESOLUTION:
     return new ForwardSubsumptionAndResolution(opt.forwardSubsumptionResolution());
   case Engine::GLOBAL_SUBSUMPTION: return new GlobalSubsumption(opt);
+  case Engine::INNER_REWRITING: return new InnerRewriting();
+  case Engine::HYPER_SUPERPOSITION: return new HyperSuperposition();
   default: noSuchEngine(e);
   }
 }
@@ -83,6 +89,8 @@ BackwardSimplificationEngine* newBackwardEngine(Engine e, const Options& opt)
   switch (e) {
   case Engine::BACKWARD_DEMODULATION: return new BackwardDemodulation();
   case Engine::BACKWARD_SUBSUMPTION_DEMODULATION: return new BackwardSubsumptionDemodulation();
+  case Engine::SL_QUERY_BACKWARD_SUBSUMPTION:
+    return new SLQueryBackwardSubsumption(opt.backwardSubsumption() == Options::Subsumption::UNIT_ONLY);
   case Engine::BACKWARD_SUBSUMPTION_RESOLUTION:
     return new BackwardSubsumptionResolution(opt.backwardSubsumptionResolution() == Options::Subsumption::UNIT_ONLY);
   default: noSuchEngine(e);
@@ -187,6 +195,9 @@ SaturationAlgorithm* SaturationAlgorithm::createFromOptions(Kernel::Problem& prb
     throw Lib::NotImplementedException("Saturation/SaturationAlgorithm", __LINE__);
   }
   alg->initIndexManager(indexMgr);
+  if (opt.questionAnswering() == Options::QuestionAnsweringMode::ANSWER_LITERAL) {
+    alg->_answerLiteralManager = Shell::AnswerLiteralManager::getInstance();
+  }
 
   std::unique_ptr<CompositeGIE> generator(new CompositeGIE());
   for (Engine e : generating) {

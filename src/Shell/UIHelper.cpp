@@ -20,6 +20,7 @@
 #include "Runtime/ScopedPtr.hpp"
 #include "Runtime/TimeCounter.hpp"
 #include "Runtime/Timer.hpp"
+#include "Shell/AnswerExtractor.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
 #include "Shell/TPTPPrinter.hpp"
@@ -181,6 +182,9 @@ void outputRefutation(std::ostream& out)
                                                           : "ContradictoryAxioms";
     out << "% SZS status " << status << " for " << problemName() << "\n";
   }
+  if (opts.questionAnswering() != Options::QuestionAnsweringMode::OFF) {
+    AnswerExtractor::tryOutputAnswer(static_cast<Clause*>(stats.refutation));
+  }
   if (opts.proof() != Options::Proof::OFF) {
     if (szsOutputMode()) {
       out << "% SZS output start Proof for " << problemName() << "\n";
@@ -197,13 +201,10 @@ void outputWord(std::ostream& out, const char* word) { out << word << std::endl;
 
 } // namespace
 
-// Interpolants, answer extraction and LaTeX proofs come with their own
+// Interpolants and LaTeX proofs come with their own
 // components; asking for them before they exist must not look like success.
 void UIHelper::checkResultOutputAvailable(const Options& opts)
 {
-  if (opts.questionAnswering() != Options::QuestionAnsweringMode::OFF) {
-    notAvailableYet("Answer extraction (option question_answering)");
-  }
   if (opts.showInterpolant() == Options::InterpolantMode::NEW_OPT) {
     throw NotImplementedException("Shell/UIHelper", __LINE__);
   }

@@ -235,8 +235,6 @@ TEST_F(UIHelperTest, ResultOutputThatIsNotBuiltIsRefused)
     const char* defaultValue;
     const char* message; // the start of it
   } cases[] = {
-      {"question_answering", "from_proof", "off",
-       "Answer extraction (option question_answering) is not available in this build yet"},
       {"show_interpolant", "old", "off", "Interpolants (option show_interpolant) are not available in this build yet"},
       {"latex_output", "proof.tex", "off", "LaTeX output (option latex_output) is not available in this build yet"},
       {"proof", "tptp", "on", "TPTP and property proofs (option proof set to tptp or property) are not available"},
@@ -257,6 +255,12 @@ TEST_F(UIHelperTest, ResultOutputThatIsNotBuiltIsRefused)
     setOption("proof", built, "on");
     EXPECT_NO_THROW(UIHelper::checkResultOutputAvailable(*env.options)) << built;
   }
+  setOption("proof", "on", "on");
+  for (const char* built : {"answer_literal", "from_proof"}) {
+    setOption("question_answering", built, "off");
+    EXPECT_NO_THROW(UIHelper::checkResultOutputAvailable(*env.options)) << built;
+  }
+  env.options->set(vstring("question_answering"), vstring("off"));
 }
 
 TEST_F(UIHelperTest, InputThatCannotBeOpenedIsAUserError)

@@ -134,6 +134,16 @@ const std::vector<Configuration> configurations = {
      ProblemSet::Sample,
      ProblemSet::None,
      {"forward literal rewriting"}},
+    // deletes only: no step of its own, so every step is checked
+    {"bs on", {"--backward_subsumption", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
+    {"bs unit_only", {"--backward_subsumption", "unit_only"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
+    {"irw on", {"--inner_rewriting", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {"inner rewriting"}},
+    {"hyper_superposition on",
+     {"--hyper_superposition", "on"},
+     1,
+     ProblemSet::Sample,
+     ProblemSet::None,
+     {"hyper superposition"}},
     // the preprocessing settings away from their defaults: our own answers only
     {"induction struct",
      {"--induction", "struct"},
