@@ -16,6 +16,7 @@
 #include "Runtime/Timer.hpp"
 #include "Saturation/AWPassiveClauseContainer.hpp"
 #include "Saturation/ConsequenceFinder.hpp"
+#include "Saturation/ExtensionalityClauseContainer.hpp"
 #include "Saturation/LabelFinder.hpp"
 #include "Saturation/Splitter.hpp"
 #include "Saturation/SymElOutput.hpp"
@@ -53,9 +54,9 @@ Kernel::Problem& noProblem()
 SaturationAlgorithm::SaturationAlgorithm(Kernel::Problem& prb, const Options& opt)
     : MainLoop(prb, opt), _completeSettings(false), _activationLimit(activationLimitFrom(opt)), _startTime(0),
       _activationInProgress(false), _unprocessed(nullptr), _passive(nullptr), _active(nullptr),
-      _extensionality(nullptr), _generatingContainer(nullptr), _passiveContainer(nullptr), _generator(nullptr),
-      _immediateSimplifier(nullptr), _fwSimplifiers(nullptr), _bwSimplifiers(nullptr), _sosSelector(nullptr),
-      _splitter(nullptr), _consFinder(nullptr), _labelFinder(nullptr), _symEl(nullptr),
+      _extensionality(nullptr), _ownsExtensionality(true), _generatingContainer(nullptr), _passiveContainer(nullptr),
+      _generator(nullptr), _immediateSimplifier(nullptr), _fwSimplifiers(nullptr), _bwSimplifiers(nullptr),
+      _sosSelector(nullptr), _splitter(nullptr), _consFinder(nullptr), _labelFinder(nullptr), _symEl(nullptr),
       _answerLiteralManager(nullptr)
 {
   _ordering = Lib::SmartPtr<Kernel::Ordering>(Kernel::Ordering::create(prb, opt));
@@ -73,6 +74,9 @@ SaturationAlgorithm::SaturationAlgorithm(Kernel::Problem& prb, const Options& op
   _generatingContainer = _active;
   _active->attach(this);
   _passive->attach(this);
+  if (opt.extensionalityResolution() != Options::ExtensionalityResolution::OFF) {
+    _extensionality = new ExtensionalityClauseContainer(opt);
+  }
 
   _active->addedEvent.subscribe(this, &SaturationAlgorithm::onActiveAdded);
   _active->removedEvent.subscribe(this, &SaturationAlgorithm::onActiveRemovedEvent);
@@ -88,9 +92,9 @@ SaturationAlgorithm::SaturationAlgorithm(const Options& opt, Lib::SmartPtr<Kerne
     : MainLoop(noProblem(), opt), _ordering(std::move(ordering)), _completeSettings(false),
       _activationLimit(activationLimitFrom(opt)), _startTime(0), _activationInProgress(false),
       _unprocessed(nullptr), _passive(nullptr), _active(nullptr), _extensionality(nullptr),
-      _generatingContainer(generating), _passiveContainer(nullptr), _generator(nullptr),
-      _immediateSimplifier(nullptr), _fwSimplifiers(nullptr), _bwSimplifiers(nullptr), _sosSelector(nullptr),
-      _splitter(nullptr), _consFinder(nullptr), _labelFinder(nullptr), _symEl(nullptr),
+      _ownsExtensionality(false), _generatingContainer(generating), _passiveContainer(nullptr),
+      _generator(nullptr), _immediateSimplifier(nullptr), _fwSimplifiers(nullptr), _bwSimplifiers(nullptr),
+      _sosSelector(nullptr), _splitter(nullptr), _consFinder(nullptr), _labelFinder(nullptr), _symEl(nullptr),
       _answerLiteralManager(nullptr)
 {
 }
@@ -138,6 +142,9 @@ SaturationAlgorithm::~SaturationAlgorithm()
   delete _unprocessed;
   delete _passive;
   delete _active;
+  if (_ownsExtensionality) {
+    delete _extensionality;
+  }
   delete _sosSelector;
   delete _generator;
   delete _immediateSimplifier;
@@ -764,6 +771,9 @@ void SaturationAlgorithm::tryUpdateFinalClauseCount()
   }
   Lib::env.statistics->finalActiveClauses = sa->_active->sizeEstimate();
   Lib::env.statistics->finalPassiveClauses = sa->_passive->sizeEstimate();
+  if (sa->_extensionality) {
+    Lib::env.statistics->finalExtensionalityClauses = sa->_extensionality->size();
+  }
 }
 
 } // namespace Saturation

@@ -20,6 +20,8 @@
 #include "Inferences/FastCondensation.hpp"
 #include "Inferences/EqualityFactoring.hpp"
 #include "Inferences/EqualityResolution.hpp"
+#include "Inferences/ExtensionalityResolution.hpp"
+#include "Inferences/FOOLParamodulation.hpp"
 #include "Inferences/Factoring.hpp"
 #include "Inferences/ForwardDemodulation.hpp"
 #include "Inferences/ForwardLiteralRewriting.hpp"
@@ -30,6 +32,7 @@
 #include "Inferences/Superposition.hpp"
 #include "Inferences/TautologyDeletionISE.hpp"
 #include "Inferences/TrivialInequalitiesRemovalISE.hpp"
+#include "Inferences/URResolution.hpp"
 #include "Runtime/Exception.hpp"
 #include "Saturation/Discount.hpp"
 #include "Saturation/EngineTables.hpp"
@@ -58,6 +61,9 @@ GeneratingInferenceEngine* newGeneratingEngine(Engine e)
   case Engine::SUPERPOSITION: return new Superposition();
   case Engine::FACTORING: return new Factoring();
   case Engine::BINARY_RESOLUTION: return new BinaryResolution();
+  case Engine::UR_RESOLUTION: return new URResolution();
+  case Engine::EXTENSIONALITY_RESOLUTION: return new ExtensionalityResolution();
+  case Engine::FOOL_PARAMODULATION: return new FOOLParamodulation();
   default: noSuchEngine(e);
   }
 }
