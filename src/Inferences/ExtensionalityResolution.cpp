@@ -29,14 +29,16 @@ public:
   Conclusions(Clause* premise, Literal* ext, Saturation::ExtensionalityClauseContainer& container,
               Saturation::SaturationAlgorithm& salg, const Shell::Options& opts)
       : _premise(premise), _ext(ext), _extSort(ext ? ext->getTwoVarEqSort() : 0), _container(container),
-        _salg(salg), _opts(opts), _fwIdx(0), _bwStarted(false), _bwClause(nullptr), _bwIdx(0), _forward(true),
-        _extCl(nullptr), _extLit(nullptr), _otherCl(nullptr), _otherLit(nullptr), _ready(nullptr)
+        _salg(salg), _opts(opts), _fwIdx(0), _records(Lib::VirtualIterator<ExtensionalityClause>::getEmpty()),
+        _bwStarted(false), _actives(Lib::VirtualIterator<Clause*>::getEmpty()), _bwClause(nullptr), _bwIdx(0), _forward(true),
+        _extCl(nullptr), _extLit(nullptr), _otherCl(nullptr), _otherLit(nullptr),
+        _unifiers(Lib::VirtualIterator<RobSubstitution*>::getEmpty()), _ready(nullptr)
   {
   }
   ~Conclusions() override
   {
     // undo the bindings in force before the substitutions go
-    _unifiers = Lib::VirtualIterator<RobSubstitution*>();
+    _unifiers = Lib::VirtualIterator<RobSubstitution*>::getEmpty();
     if (_ready) {
       _ready->destroy();
     }
@@ -53,7 +55,7 @@ public:
             _forward ? stats.fwExtensionalityResolution : stats.bwExtensionalityResolution, _opts);
         continue;
       }
-      _unifiers = Lib::VirtualIterator<RobSubstitution*>();
+      _unifiers = Lib::VirtualIterator<RobSubstitution*>::getEmpty();
       if (!nextPair()) {
         return false;
       }
@@ -84,7 +86,7 @@ private:
         return true;
       }
       if (_fwIdx >= _premise->numSelected()) {
-        _records = Lib::VirtualIterator<ExtensionalityClause>();
+        _records = Lib::VirtualIterator<ExtensionalityClause>::getEmpty();
         _forward = false;
         break;
       }
