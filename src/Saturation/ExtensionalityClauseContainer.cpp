@@ -44,10 +44,9 @@ ExtensionalityClauseContainer::ExtensionalityClauseContainer(const Shell::Option
 
 ExtensionalityClauseContainer::~ExtensionalityClauseContainer()
 {
+  // the clauses may be gone already: their marks are left as they are
   for (RecordList* list : _bySort) {
-    while (list) {
-      RecordList::pop(list).clause->setExtensionality(false);
-    }
+    RecordList::destroy(list);
   }
 }
 

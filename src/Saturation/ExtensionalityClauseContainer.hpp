@@ -49,7 +49,7 @@ public:
   explicit ExtensionalityClauseContainer(const Shell::Options& opt);
   ExtensionalityClauseContainer(const ExtensionalityClauseContainer&) = delete;
   ExtensionalityClauseContainer& operator=(const ExtensionalityClauseContainer&) = delete;
-  // Clears the marks of the clauses still stored.
+  // Frees the records only.
   ~ExtensionalityClauseContainer();
 
   // cl's literal X = Y when cl is (or already was) stored, storing it when

@@ -24,10 +24,11 @@ using Texts = std::vector<std::string>;
 
 class ExtensionalityResolutionTest : public TestSupport::GeneratingRuleFixture {
 protected:
+  // The container goes before the clauses it holds.
   void TearDown() override
   {
-    GeneratingRuleFixture::TearDown();
     _container.reset();
+    GeneratingRuleFixture::TearDown();
   }
   ExtensionalityResolution& start()
   {
