@@ -138,8 +138,10 @@ void URResolution::doBackwardInferences(Clause* unit, ClauseList*& results)
 
 void URResolution::processAndGetClauses(Item* item, unsigned startIdx, ClauseList*& results)
 {
+  // processLiteral replaces the item itself
+  unsigned length = item->activeLength;
   ItemList* items = new ItemList(item, nullptr);
-  for (unsigned idx = startIdx; idx < item->activeLength; idx++) {
+  for (unsigned idx = startIdx; idx < length; idx++) {
     processLiteral(items, idx);
     if (!items) {
       return;
