@@ -54,9 +54,9 @@ Kernel::Problem& noProblem()
 SaturationAlgorithm::SaturationAlgorithm(Kernel::Problem& prb, const Options& opt)
     : MainLoop(prb, opt), _completeSettings(false), _activationLimit(activationLimitFrom(opt)), _startTime(0),
       _activationInProgress(false), _unprocessed(nullptr), _passive(nullptr), _active(nullptr),
-      _extensionality(nullptr), _ownsExtensionality(true), _generatingContainer(nullptr), _passiveContainer(nullptr),
-      _generator(nullptr), _immediateSimplifier(nullptr), _fwSimplifiers(nullptr), _bwSimplifiers(nullptr),
-      _sosSelector(nullptr), _splitter(nullptr), _consFinder(nullptr), _labelFinder(nullptr), _symEl(nullptr),
+      _extensionality(nullptr), _generatingContainer(nullptr), _passiveContainer(nullptr), _generator(nullptr),
+      _immediateSimplifier(nullptr), _fwSimplifiers(nullptr), _bwSimplifiers(nullptr), _sosSelector(nullptr),
+      _splitter(nullptr), _consFinder(nullptr), _labelFinder(nullptr), _symEl(nullptr),
       _answerLiteralManager(nullptr)
 {
   _ordering = Lib::SmartPtr<Kernel::Ordering>(Kernel::Ordering::create(prb, opt));
@@ -76,6 +76,7 @@ SaturationAlgorithm::SaturationAlgorithm(Kernel::Problem& prb, const Options& op
   _passive->attach(this);
   if (opt.extensionalityResolution() != Options::ExtensionalityResolution::OFF) {
     _extensionality = new ExtensionalityClauseContainer(opt);
+    _ownsExtensionality = true;
   }
 
   _active->addedEvent.subscribe(this, &SaturationAlgorithm::onActiveAdded);
@@ -92,9 +93,9 @@ SaturationAlgorithm::SaturationAlgorithm(const Options& opt, Lib::SmartPtr<Kerne
     : MainLoop(noProblem(), opt), _ordering(std::move(ordering)), _completeSettings(false),
       _activationLimit(activationLimitFrom(opt)), _startTime(0), _activationInProgress(false),
       _unprocessed(nullptr), _passive(nullptr), _active(nullptr), _extensionality(nullptr),
-      _ownsExtensionality(false), _generatingContainer(generating), _passiveContainer(nullptr),
-      _generator(nullptr), _immediateSimplifier(nullptr), _fwSimplifiers(nullptr), _bwSimplifiers(nullptr),
-      _sosSelector(nullptr), _splitter(nullptr), _consFinder(nullptr), _labelFinder(nullptr), _symEl(nullptr),
+      _generatingContainer(generating), _passiveContainer(nullptr), _generator(nullptr),
+      _immediateSimplifier(nullptr), _fwSimplifiers(nullptr), _bwSimplifiers(nullptr), _sosSelector(nullptr),
+      _splitter(nullptr), _consFinder(nullptr), _labelFinder(nullptr), _symEl(nullptr),
       _answerLiteralManager(nullptr)
 {
 }

@@ -223,7 +223,7 @@ private:
   PassiveClauseContainer* _passive;
   ActiveClauseContainer* _active;
   ExtensionalityClauseContainer* _extensionality; // null: extensionality resolution off
-  bool _ownsExtensionality; // false in the light form
+  bool _ownsExtensionality = false; // only the full form makes its own
   ClauseContainer* _generatingContainer; // the active container, or the light form's
   PassiveClauseContainer* _passiveContainer; // the passive container, or the light form's (maybe null)
 
