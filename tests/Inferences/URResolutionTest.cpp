@@ -113,6 +113,14 @@ TEST_F(URResolutionTest, PremisesFromTheHighestResolvedPositionDownThenTheBaseCl
   EXPECT_EQ((std::vector<Unit*>{q, p, given}), premisesOf(got[0]));
   EXPECT_EQ(8u, got[0]->age());
 
+  // the heaviest literal for its variables goes first: ~q(f(Y)) before ~p(Y)
+  Clause* pb = activate(cls("p(b)", 1));
+  Clause* qfb = activate(cls("q(f(b))", 1));
+  Clause* heavy = activate(cls("~p(Y) | ~q(f(Y)) | r(Y)", 1));
+  got = generate(heavy);
+  ASSERT_EQ(Texts{"r(b)"}, texts(got));
+  EXPECT_EQ((std::vector<Unit*>{pb, qfb, heavy}), premisesOf(got[0]));
+
   // backward: the given unit resolved first, at position 0
   Clause* unit = activate(cls("s(b)", 1));
   Clause* d = activate(cls("t(Y) | ~s(Y)", 1));
