@@ -172,9 +172,6 @@ struct Missing {
 const Missing* missing(Engine e)
 {
   static const Missing instantiation{"Theory instantiation", "is", "instantiation"};
-  static const Missing urResolution{"Unit-resulting resolution", "is", "unit_resulting_resolution"};
-  static const Missing extensionality{"Extensionality resolution", "is", "extensionality_resolution"};
-  static const Missing foolParamodulation{"FOOL paramodulation", "is", "fool_paramodulation"};
   static const Missing acyclicity{"The acyclicity rule", "is", "term_algebra_acyclicity"};
   static const Missing termAlgebraRules{"Term algebra rules", "are", "term_algebra_rules"};
   static const Missing gaussian{"Gaussian variable elimination", "is", "gaussian_variable_elimination"};
@@ -182,9 +179,6 @@ const Missing* missing(Engine e)
 
   switch (e) {
   case Engine::INSTANTIATION: return &instantiation;
-  case Engine::UR_RESOLUTION: return &urResolution;
-  case Engine::EXTENSIONALITY_RESOLUTION: return &extensionality;
-  case Engine::FOOL_PARAMODULATION: return &foolParamodulation;
   case Engine::ACYCLICITY:
   case Engine::ACYCLICITY_LIGHT: return &acyclicity;
   case Engine::INJECTIVITY:

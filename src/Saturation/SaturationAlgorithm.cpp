@@ -16,6 +16,7 @@
 #include "Runtime/Timer.hpp"
 #include "Saturation/AWPassiveClauseContainer.hpp"
 #include "Saturation/ConsequenceFinder.hpp"
+#include "Saturation/ExtensionalityClauseContainer.hpp"
 #include "Saturation/LabelFinder.hpp"
 #include "Saturation/Splitter.hpp"
 #include "Saturation/SymElOutput.hpp"
@@ -74,6 +75,10 @@ SaturationAlgorithm::SaturationAlgorithm(Kernel::Problem& prb, const Options& op
   _generatingContainer = _active;
   _active->attach(this);
   _passive->attach(this);
+  if (opt.extensionalityResolution() != Options::ExtensionalityResolution::OFF) {
+    _extensionality = new ExtensionalityClauseContainer(opt);
+    _ownsExtensionality = true;
+  }
 
   _active->addedEvent.subscribe(this, &SaturationAlgorithm::onActiveAdded);
   _active->removedEvent.subscribe(this, &SaturationAlgorithm::onActiveRemovedEvent);
@@ -139,6 +144,9 @@ SaturationAlgorithm::~SaturationAlgorithm()
   delete _unprocessed;
   delete _passive;
   delete _active;
+  if (_ownsExtensionality) {
+    delete _extensionality;
+  }
   delete _sosSelector;
   delete _generator;
   delete _immediateSimplifier;
@@ -768,6 +776,9 @@ void SaturationAlgorithm::tryUpdateFinalClauseCount()
   }
   Lib::env.statistics->finalActiveClauses = sa->_active->sizeEstimate();
   Lib::env.statistics->finalPassiveClauses = sa->_passive->sizeEstimate();
+  if (sa->_extensionality) {
+    Lib::env.statistics->finalExtensionalityClauses = sa->_extensionality->size();
+  }
 }
 
 } // namespace Saturation

@@ -21,6 +21,8 @@
 #include "Inferences/FastCondensation.hpp"
 #include "Inferences/EqualityFactoring.hpp"
 #include "Inferences/EqualityResolution.hpp"
+#include "Inferences/ExtensionalityResolution.hpp"
+#include "Inferences/FOOLParamodulation.hpp"
 #include "Inferences/Factoring.hpp"
 #include "Inferences/ForwardDemodulation.hpp"
 #include "Inferences/ForwardLiteralRewriting.hpp"
@@ -35,6 +37,7 @@
 #include "Inferences/Superposition.hpp"
 #include "Inferences/TautologyDeletionISE.hpp"
 #include "Inferences/TrivialInequalitiesRemovalISE.hpp"
+#include "Inferences/URResolution.hpp"
 #include "Runtime/Exception.hpp"
 #include "Saturation/Discount.hpp"
 #include "Saturation/EngineTables.hpp"
@@ -65,6 +68,9 @@ GeneratingInferenceEngine* newGeneratingEngine(Engine e)
   case Engine::FACTORING: return new Factoring();
   case Engine::BINARY_RESOLUTION: return new BinaryResolution();
   case Engine::INDUCTION: return new Induction();
+  case Engine::UR_RESOLUTION: return new URResolution();
+  case Engine::EXTENSIONALITY_RESOLUTION: return new ExtensionalityResolution();
+  case Engine::FOOL_PARAMODULATION: return new FOOLParamodulation();
   default: noSuchEngine(e);
   }
 }

@@ -371,4 +371,20 @@ TEST_F(DevRunOnStandIn, CleanRunPasses)
   EXPECT_NE(out.find("dev: 4 passed, 0 failed"), std::string::npos) << out;
 }
 
+// A FOOL paramodulation step holds only with $o two-valued: it never goes
+// to E (this one E would refute) and is listed apart.
+TEST_F(DevRunOnStandIn, FoolParamodulationStepsAreListedUnchecked)
+{
+  problem("a", "% Status   : Theorem\nfof(c,conjecture, p).\n",
+          "% SZS status Theorem for t\n% SZS output start Proof for t\n"
+          "tff(r4,conjecture, q ). %fool paramodulation\ntff(pr1,axiom, p ).\n%#\n"
+          "%#\n% SZS output end Proof for t\n",
+          "0");
+  int status = 0;
+  std::string out = run(status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("unchecked steps 1, failed steps 0"), std::string::npos) << out;
+  EXPECT_NE(out.find("in P/a.p: r4 (fool paramodulation)"), std::string::npos) << out;
+}
+
 } // namespace

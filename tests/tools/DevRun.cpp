@@ -10,7 +10,8 @@
  * configuration checks goes to E by itself (one strategy, then E's whole
  * schedule if that does not confirm it), and a step with arithmetic,
  * which E does not reason about, is counted apart as unchecked, as is a
- * step of a rule that holds only in a theory E lacks (induction). A
+ * step of a rule that holds only in a theory E lacks (induction), or a
+ * FOOL paramodulation step (it needs $o two-valued). A
  * definition folding step goes with its definitions read as equivalences
  * and its names unfolded; when that gives back a premise word for word, it
  * needs no E (ProverOutput.hpp says why).
@@ -144,6 +145,18 @@ const std::vector<Configuration> configurations = {
      ProblemSet::Sample,
      ProblemSet::None,
      {"hyper superposition"}},
+    {"urr on", {"--unit_resulting_resolution", "on"}, 1, ProblemSet::Sample, ProblemSet::None,
+     {"unit resulting resolution"}},
+    {"urr ec_only", {"--unit_resulting_resolution", "ec_only"}, 1, ProblemSet::Sample, ProblemSet::None,
+     {"unit resulting resolution"}},
+    {"extensionality filter", {"--extensionality_resolution", "filter"}, 1, ProblemSet::Sample, ProblemSet::None,
+     {"extensionality resolution"}},
+    {"extensionality known", {"--extensionality_resolution", "known"}, 1, ProblemSet::Sample, ProblemSet::None,
+     {"extensionality resolution"}},
+    {"extensionality tagged", {"--extensionality_resolution", "tagged"}, 1, ProblemSet::Sample, ProblemSet::None,
+     {"extensionality resolution"}},
+    {"fool paramodulation on", {"--fool_paramodulation", "on"}, 1, ProblemSet::Sample, ProblemSet::None,
+     {"fool paramodulation"}},
     // the preprocessing settings away from their defaults: our own answers only
     {"induction struct",
      {"--induction", "struct"},
@@ -223,6 +236,10 @@ const std::vector<Configuration> configurations = {
      ProblemSet::None, {}, Configuration::ClausifyForE},
 };
 
+// Rules whose steps hold only where $o has exactly two elements, which E
+// does not assume: listed apart as unchecked, like arithmetic steps.
+const std::set<std::string> rulesBeyondE = {"fool paramodulation"};
+
 constexpr size_t sampleSize = 30;
 // E's CPU limit for one proof step, and for the axioms of a problem alone
 constexpr double stepCpuSeconds = 10;
@@ -257,7 +274,7 @@ struct Run {
 struct ProblemResult {
   Szs answer = Szs::None;
   std::vector<std::string> faults; // each makes the problem run fail
-  std::vector<std::string> unchecked; // steps with arithmetic, "r<n> (<rule>)"
+  std::vector<std::string> unchecked; // steps E cannot judge, "r<n> (<rule>)"
   std::vector<std::string> uncheckedTheory; // steps of the configuration's theory rules
   unsigned failedSteps = 0;
 };
@@ -476,7 +493,7 @@ int main(int argc, char** argv)
         }
         if (run.config->theoryRules.count(step.rule)) {
           res.uncheckedTheory.push_back(step.conclusion + " (" + step.rule + ")");
-        } else if (hasArithmetic(step.text)) {
+        } else if (hasArithmetic(step.text) || rulesBeyondE.count(step.rule)) {
           res.unchecked.push_back(step.conclusion + " (" + step.rule + ")");
         } else if (step.rule != "definition folding" || !conjectureIsAnAxiom(foldingStepForE(step.text))) {
           stepChecks.push_back({r, p, step});
