@@ -14,9 +14,10 @@
 #include "Runtime/Metaiterators.hpp"
 #include "Runtime/TimeCounter.hpp"
 #include "Runtime/Timer.hpp"
-#include "Saturation/AWPassiveClauseContainer.hpp"
 #include "Saturation/ConsequenceFinder.hpp"
 #include "Saturation/LabelFinder.hpp"
+#include "Saturation/ManCSPassiveClauseContainer.hpp"
+#include "Saturation/PredicateSplitPassiveClauseContainer.hpp"
 #include "Saturation/Splitter.hpp"
 #include "Saturation/SymElOutput.hpp"
 #include "Shell/Statistics.hpp"
@@ -58,6 +59,13 @@ SaturationAlgorithm::SaturationAlgorithm(Kernel::Problem& prb, const Options& op
       _splitter(nullptr), _consFinder(nullptr), _labelFinder(nullptr), _symEl(nullptr),
       _answerLiteralManager(nullptr)
 {
+  // First, so that bad queue options are refused before anything else is
+  // built.
+  if (opt.manualCs()) {
+    _passive = new ManCSPassiveClauseContainer(true, opt);
+  } else {
+    _passive = makeLevel4(true, opt, "").release();
+  }
   _ordering = Lib::SmartPtr<Kernel::Ordering>(Kernel::Ordering::create(prb, opt));
   if (!Kernel::Ordering::trySetGlobalOrdering(_ordering)) {
     std::cerr << "SaturationAlgorithm cannot set its ordering as global" << std::endl;
@@ -67,7 +75,6 @@ SaturationAlgorithm::SaturationAlgorithm(Kernel::Problem& prb, const Options& op
   _completeSettings = opt.complete(prb);
 
   _unprocessed = new UnprocessedClauseContainer();
-  _passive = new AWPassiveClauseContainer(true, opt, "");
   _passiveContainer = _passive;
   _active = new ActiveClauseContainer();
   _generatingContainer = _active;
