@@ -36,11 +36,13 @@
 #include "Saturation/ProvingHelper.hpp"
 #include "Shell/BatchRun.hpp"
 #include "Shell/CommandLine.hpp"
+#include "Shell/FOOLElimination.hpp"
 #include "Shell/Grounding.hpp"
 #include "Shell/Normalisation.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Preprocess.hpp"
 #include "Shell/Property.hpp"
+#include "Shell/SineSelector.hpp"
 #include "Shell/Statistics.hpp"
 #include "Shell/TPTPPrinter.hpp"
 #include "Shell/TheoryFinder.hpp"
@@ -170,6 +172,30 @@ void preprocessMode(bool typed)
     }
     FormulaUnit fu(u->getFormula(), u->inference());
     out << Shell::TPTPPrinter::toString(&fu) << "\n";
+  }
+  env.endOutput();
+  zelmarnReturnValue = 0;
+}
+
+// The units that SInE selection keeps of the problem as read, FOOL
+// eliminated and, when asked, normalised.
+void axiomSelectionMode()
+{
+  env.options->set("sine_selection", "axioms");
+  ScopedPtr<Problem> problem(UIHelper::getInputProblem(*env.options));
+  if (problem->hasFOOL()) {
+    FOOLElimination().apply(*problem);
+  }
+  if (env.options->normalize()) {
+    env.statistics->phase = Shell::Statistics::NORMALIZATION;
+    Shell::Normalisation().normalise(*problem);
+  }
+  env.statistics->phase = Shell::Statistics::SINE_SELECTION;
+  Shell::SineSelector(*env.options).perform(*problem);
+  env.statistics->phase = Shell::Statistics::FINALIZATION;
+  env.beginOutput();
+  for (UnitList* cell = problem->units(); cell; cell = cell->tail()) {
+    env.out() << Shell::TPTPPrinter::toString(cell->head()) << "\n";
   }
   env.endOutput();
   zelmarnReturnValue = 0;
@@ -390,7 +416,8 @@ void dispatch()
   }
   switch (mode) {
   case Options::Mode::AXIOM_SELECTION:
-    needsProblemThenMissing("Axiom selection (mode axiom_selection)");
+    axiomSelectionMode();
+    break;
   case Options::Mode::CASC:
   case Options::Mode::CASC_SAT:
   case Options::Mode::PORTFOLIO:

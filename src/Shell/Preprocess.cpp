@@ -6,6 +6,7 @@
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Problem.hpp"
 #include "Kernel/Signature.hpp"
+#include "Runtime/DHMap.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Stack.hpp"
@@ -18,6 +19,7 @@
 #include "Shell/Flattening.hpp"
 #include "Shell/FunctionDefinition.hpp"
 #include "Shell/GeneralSplitting.hpp"
+#include "Shell/GoalGuessing.hpp"
 #include "Shell/InequalitySplitting.hpp"
 #include "Shell/NNF.hpp"
 #include "Shell/Naming.hpp"
@@ -27,6 +29,7 @@
 #include "Shell/PreprocessingTrace.hpp"
 #include "Shell/Property.hpp"
 #include "Shell/Rectify.hpp"
+#include "Shell/SineSelector.hpp"
 #include "Shell/SimplifyFalseTrue.hpp"
 #include "Shell/Skolem.hpp"
 #include "Shell/Statistics.hpp"
@@ -89,16 +92,6 @@ bool searchesForProof(Options::Mode mode)
 // Steps that are on by default (theory axioms) are left out quietly.
 void checkStepsAvailable(const Options& opt, bool clausify)
 {
-  if (opt.guessTheGoal() != Options::GoalGuess::OFF) {
-    Lib::notAvailableYet("Goal guessing (option guess_the_goal)");
-  }
-  if (opt.sineToAge() || opt.sineLevelSplitQueue() ||
-      opt.sineToPredLevels() != Options::PredicateSineLevels::OFF) {
-    Lib::notAvailableYet("SInE levels (options sine_to_age, sine_level_split_queue and sine_to_pred_levels)");
-  }
-  if (opt.sineSelection() != Options::SineSelection::OFF) {
-    Lib::notAvailableYet("SInE selection (option sine_selection)");
-  }
   if (opt.questionAnswering() == Options::QuestionAnsweringMode::ANSWER_LITERAL) {
     Lib::notAvailableYet("Answer literals (option question_answering)");
   }
@@ -140,6 +133,13 @@ void Preprocess::preprocess(Problem& prb)
     Normalisation().normalise(prb);
   }
 
+  if (_options.guessTheGoal() != Options::GoalGuess::OFF) {
+    // the symbol test reads unit counts of the units as they are now
+    prb.markPropertyStale();
+    prb.getProperty();
+    GoalGuessing().apply(prb);
+  }
+
   // Neither the FOOL axioms nor the term-algebra axioms are added yet;
   // without them a saturated set shows nothing, so such a problem must
   // never end satisfiable.
@@ -155,6 +155,23 @@ void Preprocess::preprocess(Problem& prb)
   if (env.signature->hasDistinctGroups()) {
     log("distinct group expansion");
     DistinctGroupExpansion().apply(prb);
+  }
+
+  if (_options.sineToAge() || _options.sineLevelSplitQueue() ||
+      _options.sineToPredLevels() != Options::PredicateSineLevels::OFF) {
+    setPhase(Statistics::SINE_SELECTION);
+    if (_options.sineToPredLevels() != Options::PredicateSineLevels::OFF) {
+      delete env.predicateSineLevels;
+      env.predicateSineLevels = new Lib::DHMap<unsigned, unsigned>();
+    }
+    SineSelector(false, _options.sineToAgeTolerance(), 0, _options.sineToAgeGeneralityThreshold(), true)
+        .perform(prb);
+  }
+
+  if (_options.sineSelection() != Options::SineSelection::OFF) {
+    setPhase(Statistics::SINE_SELECTION);
+    log("sine selection");
+    SineSelector(_options).perform(prb);
   }
 
   if (!_clausify) {

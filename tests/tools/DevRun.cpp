@@ -143,6 +143,15 @@ const std::vector<Configuration> configurations = {
     {"ep RSTC", {"--equality_proxy", "RSTC"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
     {"bce on", {"--blocked_clause_elimination", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
     {"icip on", {"--ignore_conjecture_in_preprocessing", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
+    // SInE levels and selection, goal guessing: they add no steps of their
+    // own, so every step of the proofs they lead to is checked
+    {"sine_to_age on", {"--sine_to_age", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
+    {"sine_selection axioms", {"--sine_selection", "axioms"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
+    {"gtg all", {"--guess_the_goal", "all"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
+    {"gtg exists_top", {"--guess_the_goal", "exists_top"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
+    {"gtg exists_all", {"--guess_the_goal", "exists_all"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
+    {"gtg exists_sym", {"--guess_the_goal", "exists_sym"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
+    {"gtg position", {"--guess_the_goal", "position"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
     // the same settings, the clause set they give judged by E
     {"E on clausified, fde unused", {"--function_definition_elimination", "unused"}, 2, ProblemSet::Sample,
      ProblemSet::None, {}, Configuration::ClausifyForE},
