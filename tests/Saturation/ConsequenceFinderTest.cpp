@@ -4,16 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Kernel/Clause.hpp"
+#include "Kernel/MainLoop.hpp"
+#include "Kernel/Problem.hpp"
 #include "Kernel/Signature.hpp"
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/SharedSet.hpp"
 #include "Saturation/LabelFinder.hpp"
+#include "Saturation/SaturationAlgorithm.hpp"
+#include "Shell/Options.hpp"
+#include "Shell/Statistics.hpp"
+#include "Support/ProblemText.hpp"
 #include "Support/UnitFixture.hpp"
 
 using Kernel::Clause;
@@ -131,6 +138,73 @@ TEST_F(ConsequenceFinderTest, TheLabelFinderRecordsUnitLabels)
     }
     EXPECT_EQ(c.labels, labels) << ::testing::PrintToString(c.clauses);
   }
+}
+
+class ConsequenceEliminationLoopTest : public TestSupport::ProblemText {
+protected:
+  void SetUp() override
+  {
+    ProblemText::SetUp();
+    _savedStats = *Lib::env.statistics;
+    Lib::env.setPriorityOutput(&_out);
+  }
+  void TearDown() override
+  {
+    Lib::env.setPriorityOutput(nullptr);
+    *Lib::env.statistics = _savedStats;
+    ProblemText::TearDown();
+  }
+
+  std::ostringstream _out;
+  Shell::Statistics _savedStats;
+};
+
+// The heavy clause waits in passive when l1 is found; it is removed once
+// the new clauses are processed, and the unit l1 itself, selected later, is
+// not activated.
+TEST_F(ConsequenceEliminationLoopTest, TheClausesOfAFoundLabelNeverBecomeActive)
+{
+  Kernel::Problem prb(units("cnf(p, axiom, p(a)). cnf(p_l1, axiom, ~p(X) | l1). "
+                            "cnf(heavy, axiom, l1 | q(f(f(f(a)))) | r(f(f(f(a)))))."));
+  Lib::env.signature->getPredicate(Lib::env.signature->getPredicateNumber("l1", 0))->markLabel();
+  Clause* heavy = nullptr;
+  for (Lib::VirtualIterator<Clause*> it = prb.clauseIterator(); it.hasNext();) {
+    Clause* cl = it.next();
+    if (cl->length() == 3) {
+      heavy = cl;
+    }
+  }
+  ASSERT_NE(nullptr, heavy);
+  Shell::Options opt;
+  opt.set(vstring("mode"), vstring("consequence_elimination"));
+  opt.set(vstring("avatar"), vstring("off"));
+  opt.set(vstring("show_active"), vstring("on"));
+  std::unique_ptr<Kernel::MainLoop> loop(Kernel::MainLoop::createFromOptions(prb, opt));
+  struct Watch {
+    void removed(Clause* cl) { heavyRemoved |= cl == heavy; }
+    void selected(Clause* cl) { heavySelected |= cl == heavy; }
+    Clause* heavy;
+    bool heavyRemoved = false;
+    bool heavySelected = false;
+  } watch{heavy};
+  Saturation::PassiveClauseContainer* passive =
+      dynamic_cast<Saturation::SaturationAlgorithm&>(*loop).getPassiveClauseContainer();
+  Lib::SubscriptionData subs[] = {passive->removedEvent.subscribe(&watch, &Watch::removed),
+                                  passive->selectedEvent.subscribe(&watch, &Watch::selected)};
+  loop->run();
+  EXPECT_TRUE(watch.heavyRemoved) << _out.str();
+  EXPECT_FALSE(watch.heavySelected);
+  for (auto& sub : subs) {
+    sub->unsubscribe();
+  }
+  std::string out = _out.str();
+  EXPECT_NE(std::string::npos, out.find("Pure cf clause: l1\nConsequence found: l1\n")) << out;
+  EXPECT_EQ(std::string::npos, out.find("q(f(f(f(a))))")) << out;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_FALSE(line.rfind("[SA] active: ", 0) == 0 && line.find(". l1 [") != std::string::npos) << line;
+  }
+  EXPECT_EQ(Clause::NONE, heavy->store());
 }
 
 } // namespace
