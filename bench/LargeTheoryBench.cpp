@@ -221,7 +221,9 @@ std::vector<SetResult> runSet(const char* title, const std::vector<std::string>&
     countJobs.push_back(job({zelmarn, "--mode", "output", problems[i]}, base + "-all", root, 60));
     for (size_t s = 1; s < settings.size(); s++) {
       std::vector<std::string> argv = {zelmarn, "--mode", "axiom_selection"};
-      argv.insert(argv.end(), settings[s].options.begin() + 2, settings[s].options.end());
+      // the mode sets sine_selection itself; given here too, it keeps the
+      // other SInE options clear of the constraint warnings
+      argv.insert(argv.end(), settings[s].options.begin(), settings[s].options.end());
       argv.push_back(problems[i]);
       countJobs.push_back(job(argv, base + "-kept" + std::to_string(s), root, 60));
     }

@@ -18,7 +18,8 @@
  *
  * Then zelmarn alone under each simplification that is off by default
  * (backward subsumption resolution, forward and backward subsumption
- * demodulation), and with the default preprocessing steps off (function
+ * demodulation), with SInE levels as ages, with SInE selection, with goal
+ * guessing, and with the default preprocessing steps off (function
  * definition elimination, unused predicate definition removal, equality
  * resolution with deletion): the problems each setting proves, and in how
  * much CPU time.
@@ -350,6 +351,10 @@ int main(int argc, char** argv)
   const std::vector<std::vector<std::string>> settings = {{"--backward_subsumption_resolution", "on"},
                                                           {"--forward_subsumption_demodulation", "on"},
                                                           {"--backward_subsumption_demodulation", "on"},
+                                                          // SInE levels as ages, SInE selection, goal guessing
+                                                          {"--sine_to_age", "on"},
+                                                          {"--sine_selection", "axioms"},
+                                                          {"--guess_the_goal", "exists_all"},
                                                           // the default preprocessing steps off
                                                           {"--function_definition_elimination", "none",
                                                            "--unused_predicate_definition_removal", "off",

@@ -7,6 +7,7 @@
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Signature.hpp"
 #include "Kernel/SubformulaIterator.hpp"
+#include "Kernel/Term.hpp"
 #include "Kernel/TermIterators.hpp"
 #include "Kernel/Unit.hpp"
 #include "Runtime/Environment.hpp"
@@ -117,7 +118,13 @@ bool GoalGuessing::apply(Literal* lit)
   it.hasNext();
   it.next(); // the predicate
   while (it.hasNext()) {
-    Signature::Symbol* sym = env.signature->getFunction(it.next());
+    unsigned f = it.next();
+    // if-then-else, let and the like still stand in the terms here: their
+    // codes are no function symbols
+    if (f >= Term::SPECIAL_FUNCTOR_LOWER_BOUND) {
+      continue;
+    }
+    Signature::Symbol* sym = env.signature->getFunction(f);
     if (sym->unitUsageCount() <= *unitUsageCntLimit) {
       sym->markInGoal();
       res = true;

@@ -249,7 +249,11 @@ void SineSelector::updateDefRelation(Unit* u)
   if (_tolerance == -1.0f) {
     bound = std::numeric_limits<unsigned>::max();
   } else {
-    bound = static_cast<unsigned>(static_cast<int>(static_cast<float>(minGen) * _tolerance));
+    float product = static_cast<float>(minGen) * _tolerance;
+    // outside the signed range (or NaN) the truncation yields its lowest
+    // value, read as unsigned: a bound above every generality
+    bool inRange = product < 2147483648.0f && product > -2147483649.0f;
+    bound = inRange ? static_cast<unsigned>(static_cast<int>(product)) : 0x80000000u;
   }
   if (bound <= _genThreshold) {
     return;

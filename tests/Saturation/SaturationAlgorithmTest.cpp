@@ -508,3 +508,19 @@ TEST_F(SaturationAlgorithmTest, ForwardReductionsAreTracedOnceAndStopTheChain)
 }
 
 } // namespace
+
+// With sine_to_age the SInE level of an input clause becomes its age at
+// intake, so clauses far from the goal are selected late by age.
+TEST_F(SaturationAlgorithmTest, SineToAgeMakesTheLevelTheAgeOfInputClauses)
+{
+  for (const char* value : {"off", "on"}) {
+    SCOPED_TRACE(value);
+    setOption("sine_to_age", value, "off");
+    loop<Otter>("cnf(a, axiom, p(a)). cnf(b, axiom, q(b)).");
+    inputClause("p(a)")->inference().setSineLevel(3);
+    run();
+    bool on = std::string(value) == "on";
+    EXPECT_EQ(inputClause("p(a)")->age(), on ? 3u : 0u);
+    EXPECT_EQ(inputClause("q(b)")->age(), on ? 255u : 0u);
+  }
+}

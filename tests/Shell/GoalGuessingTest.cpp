@@ -109,6 +109,18 @@ TEST_F(GoalGuessingTest, ALimitOfOneCountsUnitsNotOccurrences)
   EXPECT_EQ(marked(units("fof(a, axiom, p(f(f(b)))).\nfof(b, axiom, p(b)).\n"), "exists_sym"), "0");
 }
 
+TEST_F(GoalGuessingTest, SpecialTermsAreNoSymbols)
+{
+  // goal guessing runs before FOOL elimination: the if-then-else is still
+  // there, its branches are looked at, its own code is no function symbol
+  UnitList* us = units("tff(s, type, s: $tType). tff(c1, type, c1: s). tff(c2, type, c2: s).\n"
+                       "tff(pr, type, pr: s > $o). tff(cond, type, cond: $o).\n"
+                       "tff(u0, axiom, pr($ite(cond, c1, c2))).\ntff(u1, axiom, pr(c2)).\n");
+  EXPECT_EQ(marked(us, "exists_sym"), "0");
+  EXPECT_TRUE(inGoal("c1"));
+  EXPECT_FALSE(inGoal("c2"));
+}
+
 // The reader lists the units newest first: 0 is the last assertion.
 const char* const smtProblem = "(set-logic UF)\n"
                                "(declare-sort U 0)\n"

@@ -141,9 +141,7 @@ TEST_F(PreprocessTest, ClauseLevelStepsRunUnderTheirPhases)
 TEST_F(PreprocessTest, OptionsAskingForMissingStepsAreRefused)
 {
   const char* refused[][2] = {
-      {"sine_selection", "axioms"},
       {"theory_flattening", "on"},
-      {"guess_the_goal", "all"},
   };
   for (auto& o : refused) {
     Lib::vstring old = Lib::env.options->findOptionByAnyName(o[0])->getStringOfActual();
@@ -151,6 +149,45 @@ TEST_F(PreprocessTest, OptionsAskingForMissingStepsAreRefused)
     Problem prb(parse("fof(a, axiom, p).\n"));
     EXPECT_THROW(Preprocess(*Lib::env.options).preprocess(prb), Lib::UserErrorException) << o[0];
     Lib::env.options->set(o[0], old);
+  }
+}
+
+// SInE selection and levels run after distinct-group expansion, goal
+// guessing right after normalisation: what each leaves in the clauses.
+TEST_F(PreprocessTest, SineAndGoalGuessingSteps)
+{
+  const char* problem =
+      "fof(a, axiom, p => q).\nfof(f, axiom, p).\nfof(b, axiom, r => s).\nfof(g, conjecture, q).\n";
+  struct Case {
+    const char* option;
+    const char* value;
+    const char* text;
+    // per clause: its input type and SInE level, "type/level"; the goal
+    // is negated by the reader but keeps the conjecture's type
+    std::vector<std::string> clauses;
+    bool incomplete;
+  } cases[] = {
+      {"sine_selection", "axioms", problem, {"2/255", "0/255", "0/255"}, true},
+      {"sine_to_age", "on", problem, {"0/1", "0/2", "0/255", "2/0"}, false},
+      {"guess_the_goal", "exists_top", "fof(h, hypothesis, ?[X]: p(X)).\nfof(a, axiom, ~p(c)).\n", {"3/255", "0/255"},
+       false},
+  };
+  for (const Case& k : cases) {
+    Lib::vstring old = Lib::env.options->findOptionByAnyName(k.option)->getStringOfActual();
+    uint8_t counter = Lib::env.maxSineLevel;
+    Lib::env.maxSineLevel = 1;
+    Lib::env.options->set(k.option, k.value);
+    Problem prb(parse(k.text));
+    Preprocess(*Lib::env.options).preprocess(prb);
+    Lib::env.options->set(k.option, old);
+    Lib::env.maxSineLevel = counter;
+    std::vector<std::string> got;
+    for (UnitList* c = prb.units(); c; c = c->tail()) {
+      got.push_back(std::to_string(static_cast<unsigned>(c->head()->inputType())) + "/" +
+                    std::to_string(c->head()->inference().getSineLevel()));
+    }
+    EXPECT_EQ(got, k.clauses) << k.option;
+    EXPECT_EQ(prb.completenessLost(), k.incomplete) << k.option;
   }
 }
 

@@ -151,6 +151,8 @@ TEST_F(SineSelectorTest, ToleranceWidensTheTriggers)
       // 2 * 3.0 >= 5: a triggers a => b, whose b triggers b | d
       {3.0f, 0, {"goal", "ab", "bd"}},
       {2.0f, 0, {"goal"}},
+      // -1 leaves the bound unlimited
+      {-1.0f, 0, {"goal", "a3", "a2", "a1", "ab", "bd"}},
       // 0.0 leaves the threshold rule alone
       {0.0f, 0, {"goal"}},
       {0.0f, 5, {"goal", "a3", "a2", "a1", "ab", "bd"}},
