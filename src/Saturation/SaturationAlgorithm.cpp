@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
 #include <utility>
 
 #include "Indexing/LiteralIndexingStructure.hpp"
@@ -60,11 +61,12 @@ SaturationAlgorithm::SaturationAlgorithm(Kernel::Problem& prb, const Options& op
       _answerLiteralManager(nullptr)
 {
   // First, so that bad queue options are refused before anything else is
-  // built.
+  // built; held here until the rest is built too.
+  std::unique_ptr<PassiveClauseContainer> passive;
   if (opt.manualCs()) {
-    _passive = new ManCSPassiveClauseContainer(true, opt);
+    passive = std::make_unique<ManCSPassiveClauseContainer>(true, opt);
   } else {
-    _passive = makeLevel4(true, opt, "").release();
+    passive = makeLevel4(true, opt, "");
   }
   _ordering = Lib::SmartPtr<Kernel::Ordering>(Kernel::Ordering::create(prb, opt));
   if (!Kernel::Ordering::trySetGlobalOrdering(_ordering)) {
@@ -75,6 +77,7 @@ SaturationAlgorithm::SaturationAlgorithm(Kernel::Problem& prb, const Options& op
   _completeSettings = opt.complete(prb);
 
   _unprocessed = new UnprocessedClauseContainer();
+  _passive = passive.release();
   _passiveContainer = _passive;
   _active = new ActiveClauseContainer();
   _generatingContainer = _active;
