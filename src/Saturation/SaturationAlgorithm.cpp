@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
 #include <utility>
 
 #include "Indexing/LiteralIndexingStructure.hpp"
@@ -14,10 +15,11 @@
 #include "Runtime/Metaiterators.hpp"
 #include "Runtime/TimeCounter.hpp"
 #include "Runtime/Timer.hpp"
-#include "Saturation/AWPassiveClauseContainer.hpp"
 #include "Saturation/ConsequenceFinder.hpp"
 #include "Saturation/ExtensionalityClauseContainer.hpp"
 #include "Saturation/LabelFinder.hpp"
+#include "Saturation/ManCSPassiveClauseContainer.hpp"
+#include "Saturation/PredicateSplitPassiveClauseContainer.hpp"
 #include "Saturation/Splitter.hpp"
 #include "Saturation/SymElOutput.hpp"
 #include "Shell/AnswerExtractor.hpp"
@@ -60,6 +62,14 @@ SaturationAlgorithm::SaturationAlgorithm(Kernel::Problem& prb, const Options& op
       _splitter(nullptr), _consFinder(nullptr), _labelFinder(nullptr), _symEl(nullptr),
       _answerLiteralManager(nullptr)
 {
+  // First, so that bad queue options are refused before anything else is
+  // built; held here until the rest is built too.
+  std::unique_ptr<PassiveClauseContainer> passive;
+  if (opt.manualCs()) {
+    passive = std::make_unique<ManCSPassiveClauseContainer>(true, opt);
+  } else {
+    passive = makeLevel4(true, opt, "");
+  }
   _ordering = Lib::SmartPtr<Kernel::Ordering>(Kernel::Ordering::create(prb, opt));
   if (!Kernel::Ordering::trySetGlobalOrdering(_ordering)) {
     std::cerr << "SaturationAlgorithm cannot set its ordering as global" << std::endl;
@@ -69,7 +79,7 @@ SaturationAlgorithm::SaturationAlgorithm(Kernel::Problem& prb, const Options& op
   _completeSettings = opt.complete(prb);
 
   _unprocessed = new UnprocessedClauseContainer();
-  _passive = new AWPassiveClauseContainer(true, opt, "");
+  _passive = passive.release();
   _passiveContainer = _passive;
   _active = new ActiveClauseContainer();
   _generatingContainer = _active;

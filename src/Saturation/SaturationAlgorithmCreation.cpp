@@ -4,9 +4,9 @@
  *
  * Everything the options ask for that this build lacks is refused before
  * anything is built, so a refused run leaves no half-assembled loop behind;
- * the splitter, the consequence finder and the symbol-elimination output
- * are among it. The splitter's own switch, avatar, is on by default: a run
- * that did not ask for it goes on without splitting.
+ * the splitter and the symbol-elimination output are among it. The
+ * splitter's own switch, avatar, is on by default: a run that did not ask
+ * for it goes on without splitting.
  */
 #include <memory>
 
@@ -39,6 +39,7 @@
 #include "Inferences/TrivialInequalitiesRemovalISE.hpp"
 #include "Inferences/URResolution.hpp"
 #include "Runtime/Exception.hpp"
+#include "Saturation/ConsequenceFinder.hpp"
 #include "Saturation/Discount.hpp"
 #include "Saturation/EngineTables.hpp"
 #include "Saturation/LRS.hpp"
@@ -128,22 +129,6 @@ bool askedFor(const Options& opt, const char* name)
 // build lacks.
 void refuseMissingComponents(const Options& opt)
 {
-  if (opt.manualCs()) {
-    Lib::notAvailableYet("Manual clause selection (option manual_cs)");
-  }
-  static const char* const splitQueueOptions[] = {
-      "theory_split_queue", "theory_split_queue_expected_ratio_denom", "theory_split_queue_cutoffs",
-      "theory_split_queue_ratios", "theory_split_queue_layered_arrangement", "avatar_split_queue",
-      "avatar_split_queue_cutoffs", "avatar_split_queue_ratios", "avatar_split_queue_layered_arrangement",
-      "sine_level_split_queue", "sine_level_split_queue_cutoffs", "sine_level_split_queue_ratios",
-      "sine_level_split_queue_layered_arrangement", "positive_literal_split_queue",
-      "positive_literal_split_queue_cutoffs", "positive_literal_split_queue_ratios",
-      "positive_literal_split_queue_layered_arrangement"};
-  for (const char* name : splitQueueOptions) {
-    if (askedFor(opt, name)) {
-      Lib::notAvailableYet(Lib::Exception::concat("Split passive queues (option ", name, ")").c_str(), "are");
-    }
-  }
   if (opt.avatar() && opt.lookup().findLong("avatar")->isSet) {
     Lib::notAvailableYet("AVATAR splitting (option avatar)");
   }
@@ -164,9 +149,6 @@ void refuseMissingComponents(const Options& opt)
   }
   if (askedFor(opt, "cc_unsat_cores")) {
     Lib::notAvailableYet("Congruence closure (option cc_unsat_cores)");
-  }
-  if (opt.mode() == Options::Mode::CONSEQUENCE_ELIMINATION) {
-    Lib::notAvailableYet("Consequence elimination (mode consequence_elimination)");
   }
   if (opt.showSymbolElimination()) {
     Lib::notAvailableYet("Symbol elimination output (option show_symbol_elimination)");
@@ -216,6 +198,9 @@ SaturationAlgorithm* SaturationAlgorithm::createFromOptions(Kernel::Problem& prb
   }
   for (Engine e : backward) {
     alg->addBackwardSimplifierToFront(newBackwardEngine(e, opt));
+  }
+  if (opt.mode() == Options::Mode::CONSEQUENCE_ELIMINATION) {
+    alg->_consFinder = new ConsequenceFinder();
   }
   return alg.release();
 }
