@@ -321,7 +321,7 @@ void AcyclicityIndex::CycleSearchIterator::expandEntry(CycleSearchTreeNode* n)
 
 void AcyclicityIndex::CycleSearchIterator::expandSubterm(CycleSearchTreeNode* n)
 {
-  TermList q = substitution->apply(n->term, n->bank);
+  TermList q = namingOnPath([&] { return substitution->apply(n->term, n->bank); });
   auto results = termIndex->getUnifications(q, true);
   while (results.hasNext()) {
     TermQueryResult r = results.next();
@@ -359,9 +359,12 @@ CycleQueryResult* AcyclicityIndex::CycleSearchIterator::buildResult(CycleSearchT
     Clause* c = s->clause;
     unsigned len = c->length();
     Clause* inst = new (len) Clause(len, Kernel::GeneratingInference1(Kernel::InferenceRule::INSTANTIATION, c));
-    for (unsigned k = 0; k < len; k++) {
-      (*inst)[k] = substitution->apply((*c)[k], s->bank);
-    }
+    namingOnPath([&] {
+      for (unsigned k = 0; k < len; k++) {
+        (*inst)[k] = substitution->apply((*c)[k], s->bank);
+      }
+      return 0;
+    });
     Lib::List<Literal*>::push(s->literal, lits);
     Lib::List<Clause*>::push(c, premises);
     Lib::List<Clause*>::push(inst, instances);

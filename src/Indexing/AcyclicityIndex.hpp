@@ -119,6 +119,21 @@ public:
     void expandEntry(CycleSearchTreeNode* n);
     void expandSubterm(CycleSearchTreeNode* n);
     CycleQueryResult* buildResult(CycleSearchTreeNode* closing);
+    // Runs an application of the substitution. Applying names unbound
+    // variables by binding them; those bindings go into the newest record
+    // of the path, so that they are dropped with it and a long search does
+    // not pile them up.
+    template <class Fn>
+    auto namingOnPath(Fn fn)
+    {
+      if (trail.isEmpty()) {
+        return fn();
+      }
+      substitution->startRecording(trail.top());
+      auto res = fn();
+      substitution->stopRecording();
+      return res;
+    }
     // Drops one reference of n, freeing it and then ancestors nothing needs.
     static void release(CycleSearchTreeNode* n);
 
