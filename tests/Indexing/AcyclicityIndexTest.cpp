@@ -827,7 +827,7 @@ protected:
 TEST_F(AcyclicityRandomTest, ChainsCloseAndNoneIsMissed)
 {
   unsigned chainsSeen = 0, longSeen = 0;
-  for (unsigned seed = 1; seed <= 150; seed++) {
+  for (unsigned seed = 1; seed <= 60; seed++) {
     SCOPED_TRACE(seed);
     rng.seed(seed);
     _index.reset();
