@@ -41,6 +41,9 @@ Formula* DistinctGroupExpansion::expand(Lib::Stack<unsigned>& constants)
   if (n == 2) {
     return disequality(constants[0], constants[1]);
   }
+  if (n < 2) {
+    return new JunctionFormula(AND, nullptr);
+  }
   // The members' terms and sorts, made once, in the order the pairs below
   // would first make them (1, 0, 2, 3, ...), so that term numbers stay
   // the same.
