@@ -237,8 +237,6 @@ TEST_F(UIHelperTest, ResultOutputThatIsNotBuiltIsRefused)
   } cases[] = {
       {"show_interpolant", "old", "off", "Interpolants (option show_interpolant) are not available in this build yet"},
       {"latex_output", "proof.tex", "off", "LaTeX output (option latex_output) is not available in this build yet"},
-      {"proof", "tptp", "on", "TPTP and property proofs (option proof set to tptp or property) are not available"},
-      {"proof", "property", "on", "TPTP and property proofs (option proof set to tptp or property) are not available"},
   };
   EXPECT_NO_THROW(UIHelper::checkResultOutputAvailable(*env.options)) << "the defaults are all built";
   for (const Case& c : cases) {
@@ -251,7 +249,7 @@ TEST_F(UIHelperTest, ResultOutputThatIsNotBuiltIsRefused)
     }
     env.options->set(vstring(c.option), vstring(c.defaultValue));
   }
-  for (const char* built : {"off", "on", "proofcheck"}) {
+  for (const char* built : {"off", "on", "proofcheck", "tptp", "property"}) {
     setOption("proof", built, "on");
     EXPECT_NO_THROW(UIHelper::checkResultOutputAvailable(*env.options)) << built;
   }
