@@ -20,6 +20,7 @@
 #include "Runtime/ScopedPtr.hpp"
 #include "Runtime/TimeCounter.hpp"
 #include "Runtime/Timer.hpp"
+#include "Shell/LaTeXFile.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
 #include "Shell/TPTPPrinter.hpp"
@@ -191,14 +192,18 @@ void outputRefutation(std::ostream& out)
     }
     stats.maxInductionDepth = stats.refutation->inference().inductionDepth();
   }
+  if (opts.latexOutput() != "off") {
+    outputRefutationToLaTeX(opts.latexOutput(), stats.refutation);
+  }
 }
 
 void outputWord(std::ostream& out, const char* word) { out << word << std::endl; }
 
 } // namespace
 
-// Interpolants, answer extraction and LaTeX proofs come with their own
-// components; asking for them before they exist must not look like success.
+// Interpolants and answer extraction come with their own components; asking
+// for them before they exist must not look like success. A LaTeX file that
+// cannot be written is found now rather than after the search.
 void UIHelper::checkResultOutputAvailable(const Options& opts)
 {
   if (opts.questionAnswering() != Options::QuestionAnsweringMode::OFF) {
@@ -211,7 +216,7 @@ void UIHelper::checkResultOutputAvailable(const Options& opts)
     notAvailableYet("Interpolants (option show_interpolant)", "are");
   }
   if (opts.latexOutput() != "off") {
-    notAvailableYet("LaTeX output (option latex_output)");
+    LaTeXFile::checkWritable(opts.latexOutput());
   }
   // The store refuses a format it cannot print when it builds the printer;
   // an empty proof makes it do so now, printing nothing.
