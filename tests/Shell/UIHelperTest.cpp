@@ -238,7 +238,7 @@ TEST_F(UIHelperTest, ResultOutputThatIsNotBuiltIsRefused)
       {"question_answering", "from_proof", "off",
        "Answer extraction (option question_answering) is not available in this build yet"},
       {"show_interpolant", "old", "off", "Interpolants (option show_interpolant) are not available in this build yet"},
-      {"latex_output", "proof.tex", "off", "LaTeX output (option latex_output) is not available in this build yet"},
+      {"latex_output", "no_such_folder/proof.tex", "off", "Cannot open the LaTeX output file: no_such_folder/proof.tex"},
       {"proof", "tptp", "on", "TPTP and property proofs (option proof set to tptp or property) are not available"},
       {"proof", "property", "on", "TPTP and property proofs (option proof set to tptp or property) are not available"},
   };
