@@ -13,7 +13,7 @@
 #include "Runtime/Set.hpp"
 #include "Runtime/SharedSet.hpp"
 #include "Runtime/Stack.hpp"
-#include "Kernel/SplitNames.hpp"
+#include "Saturation/Splitter.hpp"
 
 using namespace Kernel;
 using Lib::env;
@@ -313,9 +313,7 @@ vstring LaTeX::toString(Clause* c) const
   if (hasSplits) {
     for (size_t i = 0; i < splits->size(); i++) {
       res += " \\Zor ";
-      unsigned level = (*splits)[i];
-      vstring name = Lib::Int::toString(SplitNames::variable(level));
-      res += replaceNeg(SplitNames::positive(level) ? "~" + name : name);
+      res += replaceNeg(Saturation::Splitter::getFormulaStringFromName((*splits)[i], true));
     }
   }
   return res;

@@ -218,10 +218,6 @@ void UIHelper::checkResultOutputAvailable(const Options& opts)
   if (opts.latexOutput() != "off") {
     LaTeXFile::checkWritable(opts.latexOutput());
   }
-  // The store refuses a format it cannot print when it builds the printer;
-  // an empty proof makes it do so now, printing nothing.
-  std::ostream nowhere(nullptr);
-  InferenceStore::instance()->outputProof(nowhere, static_cast<UnitList*>(nullptr));
 }
 
 void UIHelper::outputResult(std::ostream& out)

@@ -17,6 +17,7 @@
 #include "Runtime/Exception.hpp"
 #include "Runtime/ScopedPtr.hpp"
 #include "Runtime/SharedSet.hpp"
+#include "Saturation/Splitter.hpp"
 #include "Shell/LaTeX.hpp"
 #include "Shell/LaTeXFile.hpp"
 #include "Support/TemporaryFolder.hpp"
@@ -268,6 +269,11 @@ TEST_F(LaTeXTest, Clauses)
   EXPECT_EQ("\\mathit{false} \\Zor  \\neg 1", text(withSplits(input({}), {0})));
   EXPECT_EQ("\\mathit{false} \\Zor 1", text(withSplits(input({}), {1})));
   EXPECT_EQ("\\mathit{p} \\Zor 1 \\Zor  \\neg 3", text(withSplits(input({lit("p", true)}), {1, 4})));
+  // the names carry the split prefix
+  vstring saved = Saturation::Splitter::splPrefix;
+  Saturation::Splitter::splPrefix = "spl0_";
+  EXPECT_EQ("\\mathit{false} \\Zor  \\neg spl0_1", text(withSplits(input({}), {0})));
+  Saturation::Splitter::splPrefix = saved;
 }
 
 TEST_F(LaTeXTest, Formulas)

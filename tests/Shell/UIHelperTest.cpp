@@ -239,8 +239,6 @@ TEST_F(UIHelperTest, ResultOutputThatIsNotBuiltIsRefused)
        "Answer extraction (option question_answering) is not available in this build yet"},
       {"show_interpolant", "old", "off", "Interpolants (option show_interpolant) are not available in this build yet"},
       {"latex_output", "no_such_folder/proof.tex", "off", "Cannot open the LaTeX output file: no_such_folder/proof.tex"},
-      {"proof", "tptp", "on", "TPTP and property proofs (option proof set to tptp or property) are not available"},
-      {"proof", "property", "on", "TPTP and property proofs (option proof set to tptp or property) are not available"},
   };
   EXPECT_NO_THROW(UIHelper::checkResultOutputAvailable(*env.options)) << "the defaults are all built";
   for (const Case& c : cases) {
@@ -253,7 +251,7 @@ TEST_F(UIHelperTest, ResultOutputThatIsNotBuiltIsRefused)
     }
     env.options->set(vstring(c.option), vstring(c.defaultValue));
   }
-  for (const char* built : {"off", "on", "proofcheck"}) {
+  for (const char* built : {"off", "on", "proofcheck", "tptp", "property"}) {
     setOption("proof", built, "on");
     EXPECT_NO_THROW(UIHelper::checkResultOutputAvailable(*env.options)) << built;
   }

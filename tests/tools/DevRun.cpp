@@ -5,14 +5,11 @@
  * A problem run fails when the answer contradicts the header's status
  * (ContradictoryAxioms on a Theorem problem too, unless E shows the axioms
  * alone unsatisfiable), when the run crashed, when a proof or saturated set
- * is missing after its answer, or when E cannot confirm a checked proof
- * step. Proofs are printed with --proof proofcheck; each step of a rule the
- * configuration checks goes to E by itself (one strategy, then E's whole
- * schedule if that does not confirm it), and a step with arithmetic,
- * which E does not reason about, is counted apart as unchecked. A
- * definition folding step goes with its definitions read as equivalences
- * and its names unfolded; when that gives back a premise word for word, it
- * needs no E (ProverOutput.hpp says why).
+ * is missing after its answer, or when its TPTP proof (--proof tptp) fails
+ * the step-by-step check of TptpProofCheck.hpp: E cannot read it, or E
+ * refutes a step of a rule the configuration checks. Steps E does not
+ * confirm within its limit, and steps with arithmetic, which E does not
+ * reason about, are listed as unconfirmed.
  *
  * A clausify line runs --mode clausify instead and gives the clause set to
  * E, whose answer must not contradict the header's status (a satisfiable
@@ -46,6 +43,7 @@
 #include "Support/ProcessBatch.hpp"
 #include "Support/ProverOutput.hpp"
 #include "Support/SzsStatus.hpp"
+#include "Support/TptpProofCheck.hpp"
 #include "Support/TptpText.hpp"
 
 namespace {
@@ -61,7 +59,8 @@ struct Configuration {
   unsigned cpuSeconds;
   ProblemSet release; // what the Release build runs in the CI
   ProblemSet debug;   // what the sanitizer build runs in the CI
-  // the rules whose proof steps E checks: "*" for every rule
+  // the rules whose proof steps E checks, by their printed names: "*" for
+  // every rule
   std::set<std::string> checkedRules;
   // Instead of proving: --mode clausify writes the transformed clause set
   // and E's answer on it is judged, which checks a transformation outside
@@ -175,13 +174,10 @@ const std::vector<Configuration> configurations = {
 };
 
 constexpr size_t sampleSize = 30;
-// E's CPU limit for one proof step, and for the axioms of a problem alone
-constexpr double stepCpuSeconds = 10;
+// E's CPU limit for the axioms of a problem alone
 constexpr double axiomsCpuSeconds = 30;
 // E's CPU limit on a clausified problem
 constexpr double clausifiedCpuSeconds = 5;
-// E's whole schedule on a step its single strategy did not confirm
-constexpr double retryCpuSeconds = 60;
 
 // Every (size / 30)-th problem in name order: fixed while the library is.
 std::vector<std::string> sampleOf(const std::vector<std::string>& problems)
@@ -208,13 +204,13 @@ struct Run {
 struct ProblemResult {
   Szs answer = Szs::None;
   std::vector<std::string> faults; // each makes the problem run fail
-  std::vector<std::string> unchecked; // steps with arithmetic, "r<n> (<rule>)"
-  unsigned failedSteps = 0;
+  std::vector<std::string> unconfirmed; // "f<n> (<rule>, <why>)"
+  unsigned confirmed = 0, exempt = 0, refuted = 0;
 };
 
-struct StepCheck {
+struct ProofCheck {
   size_t run, problem;
-  ProofCheckStep step;
+  TptpProofCheck check;
 };
 
 struct AxiomsCheck {
@@ -358,7 +354,7 @@ int main(int argc, char** argv)
       job.argv.insert(job.argv.end(), run.config->options.begin(), run.config->options.end());
       job.argv.insert(job.argv.end(), {"--time_limit", std::to_string(run.config->cpuSeconds)});
       if (run.config->kind == Configuration::Prove) {
-        job.argv.insert(job.argv.end(), {"--proof", "proofcheck"});
+        job.argv.insert(job.argv.end(), {"--proof", "tptp"});
       } else {
         job.argv.insert(job.argv.end(), {"--mode", "clausify"});
       }
@@ -377,7 +373,11 @@ int main(int argc, char** argv)
 
   // judge each answer; collect what E must confirm
   std::vector<std::vector<ProblemResult>> results(runs.size());
-  std::vector<StepCheck> stepChecks;
+  TptpProofCheckOptions checkOptions;
+  checkOptions.eprover = args.eprover;
+  checkOptions.jobs = args.jobs;
+  std::vector<ProcessJob> proofJobs;
+  std::vector<ProofCheck> proofChecks;
   std::vector<AxiomsCheck> axiomsChecks;
   std::vector<ClausifiedCheck> clausifiedChecks;
   for (size_t r = 0; r < runs.size(); r++) {
@@ -419,16 +419,16 @@ int main(int argc, char** argv)
       if (isSatisfiable(res.answer) && !hasSaturatedSet(out) && !hasLineWith(out, "SZS output start FiniteModel")) {
         res.faults.push_back(std::string("NO SATURATED SET after ") + szsName(res.answer));
       }
-      const std::set<std::string>& rules = run.config->checkedRules;
-      for (const ProofCheckStep& step : proofCheckSteps(proof)) {
-        if (!rules.count("*") && !rules.count(step.rule)) {
-          continue;
-        }
-        if (hasArithmetic(step.text)) {
-          res.unchecked.push_back(step.conclusion + " (" + step.rule + ")");
-        } else if (step.rule != "definition folding" || !conjectureIsAnAxiom(foldingStepForE(step.text))) {
-          stepChecks.push_back({r, p, step});
-        }
+      if (haveProof) {
+        const std::set<std::string>& rules = run.config->checkedRules;
+        auto asked = [&rules](const std::string& tptpRule) {
+          std::string rule = tptpRule;
+          std::replace(rule.begin(), rule.end(), '_', ' ');
+          return rules.count("*") || rules.count(rule);
+        };
+        std::string proofFile = job.outFile + ".proof.p";
+        write(proofFile, proof);
+        proofChecks.push_back({r, p, planTptpProofCheck(proofFile, checkOptions, proofJobs, asked)});
       }
     }
   }
@@ -447,11 +447,6 @@ int main(int argc, char** argv)
     job.wallLimit = 4 * cpu + 30;
     eJobs.push_back(job);
   };
-  for (size_t i = 0; i < stepChecks.size(); i++) {
-    const ProofCheckStep& step = stepChecks[i].step;
-    eJob(scratch + "/step-" + std::to_string(i) + ".p",
-         step.rule == "definition folding" ? foldingStepForE(step.text) : step.text, stepCpuSeconds);
-  }
   for (size_t i = 0; i < axiomsChecks.size(); i++) {
     const AxiomsCheck& a = axiomsChecks[i];
     eJob(scratch + "/axioms-" + std::to_string(i) + ".p",
@@ -469,45 +464,43 @@ int main(int argc, char** argv)
     }
     eJob(scratch + "/clausified-" + std::to_string(i) + ".p", clauses, clausifiedCpuSeconds);
   }
-  if (!eJobs.empty()) {
-    std::fprintf(stderr, "DevRun: %zu proof steps and %zu axiom sets for E\n", stepChecks.size(), axiomsChecks.size());
+  size_t steps = 0;
+  for (const ProofCheck& c : proofChecks) {
+    steps += c.check.steps.size();
   }
-  std::vector<ProcessOutcome> eOutcomes = runBatch(eJobs, args.jobs);
-  // A step E's single strategy does not confirm gets E's whole schedule, with
-  // a longer limit: on some purely propositional steps that strategy hands
-  // over to a SAT solver that fails, and E then answers nothing at all.
+  std::fprintf(stderr, "DevRun: %zu proofs with %zu steps, %zu E jobs on them, and %zu axiom sets for E\n",
+               proofChecks.size(), steps, proofJobs.size(), axiomsChecks.size());
+  // the proofs' jobs and the others in one batch
+  std::vector<ProcessJob> all = proofJobs;
+  all.insert(all.end(), eJobs.begin(), eJobs.end());
+  std::vector<ProcessOutcome> allOutcomes = runBatch(all, args.jobs);
+  std::vector<ProcessOutcome> proofOutcomes(allOutcomes.begin(), allOutcomes.begin() + proofJobs.size());
   std::vector<ProcessJob> retries;
-  std::vector<size_t> retried(stepChecks.size(), SIZE_MAX);
-  for (size_t i = 0; i < stepChecks.size(); i++) {
-    if (!isRefutation(szsAnswerOf(readFile(eJobs[i].outFile)))) {
-      ProcessJob job = eJobs[i];
-      job.argv[1] = "--auto-schedule";
-      // the schedule shares its limit among many strategies
-      job.argv[4] = "--cpu-limit=" + std::to_string(int(retryCpuSeconds));
-      job.cpuLimit = retryCpuSeconds + 5;
-      job.wallLimit = 4 * retryCpuSeconds + 30;
-      job.outFile += ".schedule";
-      job.errFile += ".schedule";
-      retried[i] = retries.size();
-      retries.push_back(job);
-    }
+  for (ProofCheck& c : proofChecks) {
+    planRetries(c.check, checkOptions, proofJobs, retries);
   }
   runBatch(retries, args.jobs);
-  for (size_t i = 0; i < stepChecks.size(); i++) {
-    const StepCheck& s = stepChecks[i];
-    std::string eOut = readFile(retried[i] == SIZE_MAX ? eJobs[i].outFile : retries[retried[i]].outFile);
-    Szs e = szsAnswerOf(eOut);
-    if (!isRefutation(e)) {
-      ProblemResult& res = results[s.run][s.problem];
-      res.failedSteps++;
-      std::string said = szsWordOf(eOut);
-      res.faults.push_back("FAILED STEP " + s.step.conclusion + " (" + s.step.rule + "): E says " +
-                           (said.empty() ? std::string("nothing") : said) + "\n" + firstLines(s.step.text, 12));
+  for (ProofCheck& c : proofChecks) {
+    judgeTptpProofCheck(c.check, proofJobs, proofOutcomes, retries);
+    ProblemResult& res = results[c.run][c.problem];
+    for (const std::string& f : c.check.faults) {
+      res.faults.push_back("BAD PROOF: " + f);
+    }
+    for (const StepCheck& s : c.check.steps) {
+      res.confirmed += s.verdict == StepVerdict::Confirmed;
+      res.exempt += s.verdict == StepVerdict::Exempt;
+      if (s.verdict == StepVerdict::Unconfirmed) {
+        res.unconfirmed.push_back(s.name + " (" + s.rule + ", " + s.note + ")");
+      } else if (s.verdict == StepVerdict::Refuted) {
+        res.refuted++;
+        res.faults.push_back("REFUTED STEP " + s.name + " (" + s.rule + "): " + s.note + "\n" +
+                             firstLines(s.problem, 12));
+      }
     }
   }
   for (size_t i = 0; i < axiomsChecks.size(); i++) {
     const AxiomsCheck& a = axiomsChecks[i];
-    Szs e = szsAnswerOf(readFile(eJobs[stepChecks.size() + i].outFile));
+    Szs e = szsAnswerOf(readFile(eJobs[i].outFile));
     if (!isRefutation(e)) {
       results[a.run][a.problem].faults.push_back(
           std::string("WRONG ANSWER ContradictoryAxioms on a Theorem problem whose axioms E does not refute (E: ") +
@@ -517,7 +510,7 @@ int main(int argc, char** argv)
 
   for (size_t i = 0; i < clausifiedChecks.size(); i++) {
     const ClausifiedCheck& c = clausifiedChecks[i];
-    Szs e = szsAnswerOf(readFile(eJobs[stepChecks.size() + axiomsChecks.size() + i].outFile));
+    Szs e = szsAnswerOf(readFile(eJobs[axiomsChecks.size() + i].outFile));
     ProblemResult& res = results[c.run][c.problem];
     res.answer = e;
     bool allowed = isSatisfiable(e) && runs[c.run].config->kind == Configuration::ClausifyForEIncomplete;
@@ -532,8 +525,8 @@ int main(int argc, char** argv)
   std::printf("DEV set: %zu problems, sample of %zu\n", problems.size(), sample.size());
   for (size_t r = 0; r < runs.size(); r++) {
     const Run& run = runs[r];
-    unsigned solved = 0, saturated = 0, unknown = 0, wrong = 0, crashes = 0, missing = 0, unchecked = 0,
-             failedSteps = 0;
+    unsigned solved = 0, saturated = 0, unknown = 0, wrong = 0, crashes = 0, missing = 0, badProofs = 0,
+             confirmed = 0, exempt = 0, unconfirmed = 0, refuted = 0;
     for (const ProblemResult& res : results[r]) {
       solved += isRefutation(res.answer);
       saturated += isSatisfiable(res.answer);
@@ -542,9 +535,12 @@ int main(int argc, char** argv)
         wrong += f.rfind("WRONG", 0) == 0;
         crashes += f.rfind("CRASH", 0) == 0;
         missing += f.rfind("NO ", 0) == 0;
+        badProofs += f.rfind("BAD PROOF", 0) == 0;
       }
-      unchecked += static_cast<unsigned>(res.unchecked.size());
-      failedSteps += res.failedSteps;
+      confirmed += res.confirmed;
+      exempt += res.exempt;
+      unconfirmed += static_cast<unsigned>(res.unconfirmed.size());
+      refuted += res.refuted;
       (res.faults.empty() ? passed : failed)++;
     }
     wrongTotal += wrong;
@@ -553,22 +549,24 @@ int main(int argc, char** argv)
                          : c.checkedRules.count("*") ? "every step checked"
                                                      : "steps of " + *c.checkedRules.begin() + " checked";
     std::printf("%s [%s, %s of %zu, %u s, %s]: solved %u, saturated %u, unknown %u, wrong %u, crashes %u, "
-                "missing proofs or sets %u, unchecked steps %u, failed steps %u\n",
+                "missing proofs or sets %u, unreadable proofs %u; steps confirmed %u, exempt %u, unconfirmed %u, "
+                "refuted %u\n",
                 c.name.c_str(), run.build.c_str(), setName(run, problems.size()), run.problems.size(), c.cpuSeconds,
-                checks.c_str(), solved, saturated, unknown, wrong, crashes, missing, unchecked, failedSteps);
+                checks.c_str(), solved, saturated, unknown, wrong, crashes, missing, badProofs, confirmed, exempt,
+                unconfirmed, refuted);
     for (size_t p = 0; p < run.problems.size(); p++) {
       for (const std::string& f : results[r][p].faults) {
         std::printf("  %s: %s%s", relative(run.problems[p]).c_str(), f.c_str(), f.back() == '\n' ? "" : "\n");
       }
     }
     for (size_t p = 0; p < run.problems.size(); p++) {
-      const std::vector<std::string>& u = results[r][p].unchecked;
+      const std::vector<std::string>& u = results[r][p].unconfirmed;
       if (!u.empty()) {
-        std::string steps;
+        std::string list;
         for (const std::string& s : u) {
-          steps += (steps.empty() ? "" : ", ") + s;
+          list += (list.empty() ? "" : ", ") + s;
         }
-        std::printf("  unchecked (arithmetic) in %s: %s\n", relative(run.problems[p]).c_str(), steps.c_str());
+        std::printf("  unconfirmed in %s: %s\n", relative(run.problems[p]).c_str(), list.c_str());
       }
     }
   }
