@@ -162,110 +162,180 @@ vstring LaTeX::toString(const TermList* ts, bool single) const
   return out;
 }
 
-// Pre-order over an explicit stack of argument-list cursors, so that term
-// depth costs heap, not native stack.
+namespace {
+
+// Writes terms in reading order from an explicit stack of pending pieces,
+// so that term depth costs heap, not native stack; a symbol's template is
+// unfolded into pieces on the same stack.
+class TermWriter {
+public:
+  TermWriter(const LaTeX& latex, vstring& out) : _latex(latex), _out(out) {}
+
+  void list(const TermList* ts)
+  {
+    _out += " (";
+    _todo.push({Piece::LIST, ts, true, 0, 0, 0});
+    run();
+  }
+  void single(const TermList* ts)
+  {
+    _todo.push({Piece::TERM, ts, false, 0, 0, 0});
+    run();
+  }
+  void templateOf(const vstring& temp, const Term* t)
+  {
+    unfold(temp, t);
+    run();
+  }
+
+private:
+  struct Piece {
+    enum Kind { TERM, LIST, TEXT } kind;
+    // TERM: the term; LIST: the next argument, or the list's end
+    const TermList* word;
+    // LIST: nothing written yet
+    bool first;
+    // TEXT: a part of one of _templates
+    size_t temp;
+    size_t from;
+    size_t length;
+  };
+
+  void run()
+  {
+    while (_todo.isNonEmpty()) {
+      Piece& top = _todo.top();
+      if (top.kind == Piece::TEXT) {
+        _out.append(_templates[top.temp], top.from, top.length);
+        _todo.pop();
+        continue;
+      }
+      if (top.kind == Piece::TERM) {
+        const TermList* word = top.word;
+        _todo.pop();
+        start(*word);
+        continue;
+      }
+      if (top.word->isEmpty()) {
+        _out += ")";
+        _todo.pop();
+        continue;
+      }
+      if (!top.first) {
+        _out += ",";
+      }
+      top.first = false;
+      const TermList* word = top.word;
+      top.word = word->next();
+      start(*word);
+    }
+  }
+
+  // Writes what it can of t now and leaves the rest on the stack.
+  void start(TermList t)
+  {
+    if (t.isVar()) {
+      _out += _latex.varToString(t.var());
+      return;
+    }
+    Term* term = t.term();
+    if (term->isSpecial()) {
+      // if-then-else, let, formula and tuple terms have no LaTeX form
+      _out += LaTeX::escape(t.toString());
+      return;
+    }
+    vstring temp = theory->tryGetInterpretedLaTeXName(term->functor(), false);
+    if (!temp.empty()) {
+      unfold(temp, term);
+      return;
+    }
+    _out += _latex.symbolToString(term->functor(), false);
+    if (term->arity()) {
+      _out += " (";
+      _todo.push({Piece::LIST, term->args(), true, 0, 0, 0});
+    }
+  }
+
+  // "a0", "a1", ... stand for the arguments. The template is cut once into
+  // texts and arguments, so that an argument's text is never searched for
+  // placeholders itself; the longest placeholder that names an argument
+  // wins ("a10" of an 11-ary symbol is its last argument).
+  void unfold(const vstring& temp, const Term* t)
+  {
+    unsigned arity = t->arity();
+    size_t index = _templates.size();
+    _templates.push(temp);
+    Lib::Stack<Piece> pieces;
+    size_t textFrom = 0;
+    size_t k = 0;
+    while (k < temp.size()) {
+      if (temp[k] != 'a' || k + 1 >= temp.size() || !isDigit(temp[k + 1])) {
+        k++;
+        continue;
+      }
+      size_t run = 0;
+      while (k + 1 + run < temp.size() && isDigit(temp[k + 1 + run]) && run < 9) {
+        run++;
+      }
+      // a placeholder has no leading zero
+      if (temp[k + 1] == '0') {
+        run = 1;
+      }
+      size_t len = run;
+      unsigned arg = 0;
+      for (; len > 0; len--) {
+        arg = 0;
+        for (size_t i = 0; i < len; i++) {
+          arg = arg * 10 + static_cast<unsigned>(temp[k + 1 + i] - '0');
+        }
+        if (arg < arity) {
+          break;
+        }
+      }
+      if (!len) {
+        k++;
+        continue;
+      }
+      if (k > textFrom) {
+        pieces.push({Piece::TEXT, nullptr, false, index, textFrom, k - textFrom});
+      }
+      pieces.push({Piece::TERM, t->nthArgument(arg), false, 0, 0, 0});
+      k += 1 + len;
+      textFrom = k;
+    }
+    if (temp.size() > textFrom) {
+      pieces.push({Piece::TEXT, nullptr, false, index, textFrom, temp.size() - textFrom});
+    }
+    while (pieces.isNonEmpty()) {
+      _todo.push(pieces.pop());
+    }
+  }
+
+  const LaTeX& _latex;
+  vstring& _out;
+  Lib::Stack<Piece> _todo;
+  // the templates being written, referred to by position
+  Lib::Stack<vstring> _templates;
+};
+
+} // namespace
+
 void LaTeX::appendTerms(const TermList* ts, bool single, vstring& out) const
 {
   if (ts->isEmpty()) {
     return;
   }
-  struct Cursor {
-    const TermList* word;
-    bool first;
-    bool single;
-  };
-  Lib::Stack<Cursor> todo;
-  if (!single) {
-    out += " (";
-  }
-  todo.push({ts, true, single});
-  while (todo.isNonEmpty()) {
-    Cursor& cur = todo.top();
-    if (cur.single && !cur.first) {
-      todo.pop();
-      continue;
-    }
-    if (cur.word->isEmpty()) {
-      out += ")";
-      todo.pop();
-      continue;
-    }
-    if (!cur.first) {
-      out += ",";
-    }
-    cur.first = false;
-    TermList t = *cur.word;
-    cur.word = cur.word->next();
-    if (t.isVar()) {
-      out += varToString(t.var());
-      continue;
-    }
-    Term* term = t.term();
-    if (term->isSpecial()) {
-      // if-then-else, let, formula and tuple terms have no LaTeX form
-      out += escape(t.toString());
-      continue;
-    }
-    vstring temp = theory->tryGetInterpretedLaTeXName(term->functor(), false);
-    if (!temp.empty()) {
-      appendTemplate(temp, term, out);
-      continue;
-    }
-    out += symbolToString(term->functor(), false);
-    if (term->arity()) {
-      out += " (";
-      todo.push({term->args(), true, false});
-    }
+  TermWriter writer(*this, out);
+  if (single) {
+    writer.single(ts);
+  } else {
+    writer.list(ts);
   }
 }
 
-// "a0", "a1", ... stand for the arguments. One pass over the template, so
-// that an argument's text is never searched for placeholders itself; the
-// longest placeholder that names an argument wins ("a10" of an 11-ary
-// symbol is its last argument).
 void LaTeX::appendTemplate(const vstring& temp, const Term* t, vstring& out) const
 {
-  unsigned arity = t->arity();
-  Lib::Stack<vstring> args;
-  Lib::Stack<bool> done;
-  for (unsigned i = 0; i < arity; i++) {
-    args.push(vstring());
-    done.push(false);
-  }
-  size_t k = 0;
-  while (k < temp.size()) {
-    if (temp[k] != 'a' || k + 1 >= temp.size() || !isDigit(temp[k + 1])) {
-      out += temp[k++];
-      continue;
-    }
-    size_t run = 0;
-    while (k + 1 + run < temp.size() && isDigit(temp[k + 1 + run]) && run < 9) {
-      run++;
-    }
-    // a placeholder has no leading zero
-    if (temp[k + 1] == '0') {
-      run = 1;
-    }
-    bool replaced = false;
-    for (size_t len = run; len > 0 && !replaced; len--) {
-      unsigned index = 0;
-      for (size_t i = 0; i < len; i++) {
-        index = index * 10 + static_cast<unsigned>(temp[k + 1 + i] - '0');
-      }
-      if (index < arity) {
-        if (!done[index]) {
-          appendTerms(t->nthArgument(index), true, args[index]);
-          done[index] = true;
-        }
-        out += args[index];
-        k += 1 + len;
-        replaced = true;
-      }
-    }
-    if (!replaced) {
-      out += temp[k++];
-    }
-  }
+  TermWriter(*this, out).templateOf(temp, t);
 }
 
 // ---------------------------------------------------------------- literals and clauses

@@ -10,8 +10,8 @@
  * special terms, which are shown in their TPTP form) is escaped so that it
  * prints as itself and can never act as a LaTeX command; the templates that
  * the problem's directive registers for symbols are LaTeX by intent and go
- * in raw. Terms and formulas are walked with explicit stacks; only a
- * symbol's template renders its arguments through a nested call.
+ * in raw. Terms (templates included) and formulas are walked with
+ * explicit stacks, so nesting depth never reaches the native stack.
  */
 #ifndef SHELL_LATEX_HPP
 #define SHELL_LATEX_HPP

@@ -324,6 +324,12 @@ TEST_F(LaTeXTest, DeepTermsAndFormulasNeedNoNativeStack)
   }
   std::string s = term(t);
   EXPECT_EQ(depth * std::string("\\mathit{g} (").size() + std::string("\\mathit{c}").size() + depth, s.size());
+  // through templates too
+  TermList sum = X(0);
+  for (unsigned i = 0; i < depth; i++) {
+    sum = op(Theory::INT_SUM, sum, X(1));
+  }
+  EXPECT_EQ(std::string("x_{0}").size() + depth * std::string(" + x_{1}").size(), term(sum).size());
   EXPECT_EQ(depth * std::string("\\neg ").size() + std::string("\\mathit{p}").size(), text(f).size());
 }
 
