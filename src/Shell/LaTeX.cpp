@@ -1,5 +1,7 @@
 #include "Shell/LaTeX.hpp"
 
+#include <algorithm>
+
 #include "Kernel/Clause.hpp"
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Inference.hpp"
