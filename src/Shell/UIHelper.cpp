@@ -21,6 +21,7 @@
 #include "Runtime/TimeCounter.hpp"
 #include "Runtime/Timer.hpp"
 #include "Shell/AnswerExtractor.hpp"
+#include "Shell/LaTeXFile.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
 #include "Shell/TPTPPrinter.hpp"
@@ -195,14 +196,18 @@ void outputRefutation(std::ostream& out)
     }
     stats.maxInductionDepth = stats.refutation->inference().inductionDepth();
   }
+  if (opts.latexOutput() != "off") {
+    outputRefutationToLaTeX(opts.latexOutput(), stats.refutation);
+  }
 }
 
 void outputWord(std::ostream& out, const char* word) { out << word << std::endl; }
 
 } // namespace
 
-// Interpolants and LaTeX proofs come with their own
-// components; asking for them before they exist must not look like success.
+// Interpolants come with their own component; asking for them before it
+// exists must not look like success. A LaTeX file that cannot be written is
+// found now rather than after the search.
 void UIHelper::checkResultOutputAvailable(const Options& opts)
 {
   if (opts.showInterpolant() == Options::InterpolantMode::NEW_OPT) {
@@ -212,7 +217,7 @@ void UIHelper::checkResultOutputAvailable(const Options& opts)
     notAvailableYet("Interpolants (option show_interpolant)", "are");
   }
   if (opts.latexOutput() != "off") {
-    notAvailableYet("LaTeX output (option latex_output)");
+    LaTeXFile::checkWritable(opts.latexOutput());
   }
 }
 

@@ -236,7 +236,7 @@ TEST_F(UIHelperTest, ResultOutputThatIsNotBuiltIsRefused)
     const char* message; // the start of it
   } cases[] = {
       {"show_interpolant", "old", "off", "Interpolants (option show_interpolant) are not available in this build yet"},
-      {"latex_output", "proof.tex", "off", "LaTeX output (option latex_output) is not available in this build yet"},
+      {"latex_output", "no_such_folder/proof.tex", "off", "Cannot open the LaTeX output file: no_such_folder/proof.tex"},
   };
   EXPECT_NO_THROW(UIHelper::checkResultOutputAvailable(*env.options)) << "the defaults are all built";
   for (const Case& c : cases) {
