@@ -92,7 +92,6 @@ bool searchesForProof(Options::Mode mode)
 
 // Options that ask for a step whose subsystem this build lacks. Checked
 // before anything runs, so a refused run prints nothing of the pipeline.
-// Steps that are on by default (theory axioms) are left out quietly.
 void checkStepsAvailable(const Options& opt, bool clausify)
 {
   if (opt.colorUnblocking() && searchesForProof(opt.mode())) {
