@@ -11,6 +11,8 @@
  * per 50 clauses), as it does in large real problems; the literals are
  * drawn from it at random, a quarter of them equalities of either
  * polarity, so every step finds work. Figures, never assertions.
+ *
+ * usage: PreprocessBench [only the steps whose name holds this]
  */
 #include <sys/wait.h>
 #include <unistd.h>
@@ -228,48 +230,53 @@ double timeStep(UnitList* units, const std::function<void(Kernel::Problem&)>& st
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// A step and how to time it on a clause set of a given size.
 struct Step {
   const char* name;
-  std::function<void(Kernel::Problem&)> run;
+  std::function<double(size_t)> time;
 };
+
+// The common case: the generated clauses, then the step on them.
+Step onGenerated(const char* name, std::function<void(Kernel::Problem&)> run)
+{
+  return Step{name, [run](size_t size) {
+                Generator gen(size);
+                return timeStep(gen.clauses(size), run);
+              }};
+}
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+  std::string only = argc > 1 ? argv[1] : "";
   Lib::Allocator::setMemoryLimit(size_t(8) << 30);
   Lib::env.options->set("time_limit", "0");
   Lib::env.options->set("inequality_splitting", "3");
   std::vector<Step> steps = {
-      {"equality resolution with deletion", [](Kernel::Problem& p) { Shell::EqResWithDeletion().apply(p); }},
-      {"inequality splitting (threshold 3)",
-       [](Kernel::Problem& p) { Shell::InequalitySplitting(*Lib::env.options).perform(p); }},
-      {"general splitting", [](Kernel::Problem& p) { Shell::GeneralSplitting().apply(p); }},
-      {"equality proxy RSTC",
-       [](Kernel::Problem& p) { Shell::EqualityProxy(Shell::Options::EqualityProxy::RSTC).apply(p); }},
-      {"blocked clause elimination", [](Kernel::Problem& p) { Shell::BlockedClauseElimination().apply(p); }},
+      onGenerated("equality resolution with deletion", [](Kernel::Problem& p) { Shell::EqResWithDeletion().apply(p); }),
+      onGenerated("inequality splitting (threshold 3)",
+                  [](Kernel::Problem& p) { Shell::InequalitySplitting(*Lib::env.options).perform(p); }),
+      onGenerated("general splitting", [](Kernel::Problem& p) { Shell::GeneralSplitting().apply(p); }),
+      onGenerated("equality proxy RSTC",
+                  [](Kernel::Problem& p) { Shell::EqualityProxy(Shell::Options::EqualityProxy::RSTC).apply(p); }),
+      onGenerated("blocked clause elimination",
+                  [](Kernel::Problem& p) { Shell::BlockedClauseElimination().apply(p); }),
+      {"distinct-group expansion (groups of 40)", timeDistinctGroups},
+      {"grounding (three constants)", timeGrounding},
   };
   const size_t sizes[] = {10000, 100000};
-  std::vector<std::vector<double>> ms(steps.size() + 2);
-  for (size_t size : sizes) {
-    for (size_t s = 0; s < steps.size(); s++) {
-      ms[s].push_back(inChild([&] {
-        Generator gen(size);
-        return timeStep(gen.clauses(size), steps[s].run);
-      }));
-    }
-    ms[steps.size()].push_back(inChild([&] { return timeDistinctGroups(size); }));
-    ms[steps.size() + 1].push_back(inChild([&] { return timeGrounding(size); }));
-  }
-
   std::printf("%-40s %12s %12s %8s\n", "step", "10000 (ms)", "100000 (ms)", "ratio");
-  auto print = [&](const char* name, const std::vector<double>& t) {
-    std::printf("%-40s %12.1f %12.1f %8.1f\n", name, t[0], t[1], t[0] > 0 ? t[1] / t[0] : 0.0);
-  };
-  for (size_t s = 0; s < steps.size(); s++) {
-    print(steps[s].name, ms[s]);
+  for (const Step& step : steps) {
+    if (std::string(step.name).find(only) == std::string::npos) {
+      continue;
+    }
+    double t[2];
+    for (unsigned i = 0; i < 2; i++) {
+      t[i] = inChild([&] { return step.time(sizes[i]); });
+    }
+    std::printf("%-40s %12.1f %12.1f %8.1f\n", step.name, t[0], t[1], t[0] > 0 ? t[1] / t[0] : 0.0);
+    std::fflush(stdout);
   }
-  print("distinct-group expansion (groups of 40)", ms[steps.size()]);
-  print("grounding (three constants)", ms[steps.size() + 1]);
   return 0;
 }

@@ -24,6 +24,10 @@
  * resolution with deletion): the problems each setting proves, and in how
  * much CPU time.
  *
+ * zelmarn's proofs (--proof tptp; printing them comes after the search) go
+ * through the step-by-step check of TptpProofCheck.hpp: the verdicts per
+ * rule and in total, and every refuted step.
+ *
  * A cactus plot (problems solved against per-problem time, one line per
  * prover) goes to ProvingBench-cactus.png and .svg beside this benchmark,
  * drawn by gnuplot.
@@ -35,10 +39,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,6 +55,7 @@
 #include "Support/ProverOutput.hpp"
 #include "Support/SzsStatus.hpp"
 #include "Support/TemporaryFolder.hpp"
+#include "Support/TptpProofCheck.hpp"
 
 namespace {
 
@@ -178,6 +185,59 @@ void cactus(const std::string& dir, const std::vector<std::pair<std::string, std
   }
 }
 
+// The step check of every proof zelmarn printed, with its counts per rule.
+void checkProofs(const std::vector<std::string>& problems, const std::vector<ProcessJob>& zJobs,
+                 const std::vector<Answer>& z, const std::string& root)
+{
+  TptpProofCheckOptions o;
+  std::vector<ProcessJob> jobs;
+  std::vector<TptpProofCheck> checks;
+  std::vector<size_t> of;
+  for (size_t i = 0; i < problems.size(); i++) {
+    std::string proof;
+    if (solved(z[i]) && isRefutation(z[i].status) && proofOf(readFile(zJobs[i].outFile), proof)) {
+      std::string file = zJobs[i].outFile + ".proof.p";
+      std::ofstream(file) << proof;
+      checks.push_back(planTptpProofCheck(file, o, jobs));
+      of.push_back(i);
+    }
+  }
+  std::vector<ProcessOutcome> outcomes = runBatch(jobs, o.jobs);
+  std::vector<ProcessJob> retries;
+  for (TptpProofCheck& c : checks) {
+    planRetries(c, o, jobs, retries);
+  }
+  runBatch(retries, o.jobs);
+  std::map<std::string, std::array<unsigned, 4>> perRule;
+  std::array<unsigned, 4> total{};
+  unsigned failed = 0;
+  for (size_t k = 0; k < checks.size(); k++) {
+    TptpProofCheck& c = checks[k];
+    judgeTptpProofCheck(c, jobs, outcomes, retries);
+    std::string name = problems[of[k]].substr(root.size() + 1);
+    for (const std::string& f : c.faults) {
+      std::printf("!!! BAD PROOF of %s: %s\n", name.c_str(), f.c_str());
+    }
+    failed += !c.passed();
+    for (const StepCheck& s : c.steps) {
+      if (s.verdict == StepVerdict::NotAsked) {
+        continue;
+      }
+      perRule[s.rule][static_cast<size_t>(s.verdict)]++;
+      total[static_cast<size_t>(s.verdict)]++;
+      if (s.verdict == StepVerdict::Refuted) {
+        std::printf("!!! REFUTED STEP of %s: %s (%s)\n", name.c_str(), s.name.c_str(), s.rule.c_str());
+      }
+    }
+  }
+  std::printf("\nproof steps checked in %zu proofs, %u failing: confirmed %u, exempt %u, unconfirmed %u, refuted %u\n",
+              checks.size(), failed, total[0], total[1], total[2], total[3]);
+  std::printf("%-44s %9s %9s %11s %9s\n", "rule", "confirmed", "exempt", "unconfirmed", "refuted");
+  for (const auto& [rule, counts] : perRule) {
+    std::printf("%-44s %9u %9u %11u %9u\n", rule.c_str(), counts[0], counts[1], counts[2], counts[3]);
+  }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -211,7 +271,7 @@ int main(int argc, char** argv)
   std::vector<ProcessJob> zJobs, eJobs;
   for (size_t i = 0; i < problems.size(); i++) {
     std::string base = scratch + "/" + std::to_string(i);
-    zJobs.push_back(job({zelmarn, "--time_limit", n, "--statistics", "full", "--proof", "off", problems[i]},
+    zJobs.push_back(job({zelmarn, "--time_limit", n, "--statistics", "full", "--proof", "tptp", problems[i]},
                         base + "-z", root, limit + 2));
     eJobs.push_back(job({"eprover", "--auto-schedule", "--tstp-format", "-s", "--cpu-limit=" + n, problems[i]},
                         base + "-e", root, limit + 2));
@@ -398,6 +458,10 @@ int main(int argc, char** argv)
     }
     std::printf("solved at %d s with %s: zelmarn %d in %.2f s (default %d in %.2f s), wrong %d, crashes %d\n", limit,
                 shownSetting.c_str(), sSolved, sTime, zSolved, zTime, sWrong, sCrashes);
+  }
+
+  if (withE) {
+    checkProofs(problems, zJobs, z, root);
   }
 
   std::vector<std::pair<std::string, std::vector<double>>> lines = {{"zelmarn", zTimes}};

@@ -11,10 +11,7 @@
 #include <iostream>
 #include <new>
 
-#include "Inferences/DuplicateLiteralRemovalISE.hpp"
 #include "Inferences/InferenceEngine.hpp"
-#include "Inferences/TautologyDeletionISE.hpp"
-#include "Inferences/TrivialInequalitiesRemovalISE.hpp"
 #include "Kernel/Clause.hpp"
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Problem.hpp"
@@ -38,6 +35,7 @@
 #include "Shell/CommandLine.hpp"
 #include "Shell/FOOLElimination.hpp"
 #include "Shell/Grounding.hpp"
+#include "Shell/LaTeXFile.hpp"
 #include "Shell/Normalisation.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Preprocess.hpp"
@@ -68,12 +66,18 @@ void explainException(Exception& e)
 
 // ---------------------------------------------------------------- modes
 
+// The file of option latex_output, opened before anything is printed so
+// that a path that cannot be written fails the run at once; null when off.
+Shell::LaTeXFile* openLaTeXFile()
+{
+  const vstring& name = env.options->latexOutput();
+  return name == "off" ? nullptr : new Shell::LaTeXFile(name);
+}
+
 void outputMode()
 {
   ScopedPtr<Problem> problem(UIHelper::getInputProblem(*env.options));
-  if (env.options->latexOutput() != "off") {
-    notAvailableYet("LaTeX output (option latex_output)");
-  }
+  ScopedPtr<Shell::LaTeXFile> latex(openLaTeXFile());
   env.beginOutput();
   std::ostream& out = env.out();
   UIHelper::outputSortDeclarations(out);
@@ -82,6 +86,10 @@ void outputMode()
     out << Shell::TPTPPrinter::toString(cell->head()) << "\n";
   }
   env.endOutput();
+  if (latex) {
+    Shell::outputProblemToLaTeX(latex->stream(), *problem);
+    latex->close();
+  }
   zelmarnReturnValue = 0;
 }
 
@@ -91,21 +99,15 @@ void outputMode()
 // altogether still shows as a tautology typed as the negated conjecture.
 void clausifyMode(bool typed)
 {
-  // Duplicate-literal removal runs first: tautology deletion needs
-  // distinct literals.
   Inferences::CompositeISE simplifier;
-  simplifier.addFront(new Inferences::TrivialInequalitiesRemovalISE());
-  simplifier.addFront(new Inferences::TautologyDeletionISE(true));
-  simplifier.addFront(new Inferences::DuplicateLiteralRemovalISE());
+  Shell::addClausifySimplifications(simplifier);
 
   ScopedPtr<Problem> problem(UIHelper::getInputProblem(*env.options));
   {
     TimeCounter tc(TC_PREPROCESSING);
     Shell::Preprocess(*env.options).preprocess(*problem);
   }
-  if (env.options->latexOutput() != "off") {
-    notAvailableYet("LaTeX output (option latex_output)");
-  }
+  ScopedPtr<Shell::LaTeXFile> latex(openLaTeXFile());
   env.beginOutput();
   std::ostream& out = env.out();
   UIHelper::outputSortDeclarations(out);
@@ -138,6 +140,10 @@ void clausifyMode(bool typed)
     out << Shell::TPTPPrinter::toString(taut) << "\n";
   }
   env.endOutput();
+  if (latex) {
+    Shell::outputClausesToLaTeX(latex->stream(), *problem);
+    latex->close();
+  }
   zelmarnReturnValue = 0;
 }
 
@@ -148,9 +154,7 @@ void preprocessMode(bool typed)
   ScopedPtr<Problem> problem(UIHelper::getInputProblem(*env.options));
   TimeCounter tc(TC_PREPROCESSING);
   Shell::Preprocess(*env.options, false, env.options->mode() == Options::Mode::PREPROCESS2).preprocess(*problem);
-  if (env.options->latexOutput() != "off") {
-    notAvailableYet("LaTeX output (option latex_output)");
-  }
+  ScopedPtr<Shell::LaTeXFile> latex(openLaTeXFile());
   bool showFool = env.options->showEverything() || env.options->showFool();
   env.beginOutput();
   std::ostream& out = env.out();
@@ -174,6 +178,10 @@ void preprocessMode(bool typed)
     out << Shell::TPTPPrinter::toString(&fu) << "\n";
   }
   env.endOutput();
+  if (latex) {
+    Shell::outputProblemToLaTeX(latex->stream(), *problem);
+    latex->close();
+  }
   zelmarnReturnValue = 0;
 }
 
@@ -366,6 +374,59 @@ void zelmarnMode()
   }
 }
 
+// Proves the problem and reports its outcome as the one benchmark-runner
+// line, without the answer block or the statistics; a LaTeX proof asked for
+// is still written. A limit that ends the process reports on its own; every
+// other end reports here.
+void briselMode()
+{
+  Options& opts = *env.options;
+  opts.setBadOption(Options::BadOption::HARD);
+  opts.setOutputMode(Options::Output::BRISEL);
+  try {
+    doProving();
+    if (env.statistics->terminationReason == Shell::Statistics::REFUTATION && opts.latexOutput() != "off") {
+      Shell::outputRefutationToLaTeX(opts.latexOutput(), env.statistics->refutation);
+    }
+  } catch (Exception& e) {
+    env.beginOutput();
+    Shell::reportBriselFail();
+    explainException(e);
+    env.endOutput();
+    zelmarnReturnValue = 4;
+    return;
+  } catch (std::bad_alloc&) {
+    env.beginOutput();
+    Shell::reportBriselFail();
+    env.out() << "Insufficient system memory" << std::endl;
+    env.endOutput();
+    zelmarnReturnValue = 4;
+    return;
+  }
+  env.beginOutput();
+  switch (env.statistics->terminationReason) {
+  case Shell::Statistics::REFUTATION:
+  case Shell::Statistics::SAT_UNSATISFIABLE:
+    Shell::reportBriselStatus('+');
+    zelmarnReturnValue = 0;
+    break;
+  case Shell::Statistics::SATISFIABLE:
+  case Shell::Statistics::SAT_SATISFIABLE:
+    Shell::reportBriselStatus('-');
+    zelmarnReturnValue = 0;
+    break;
+  case Shell::Statistics::TIME_LIMIT: Shell::reportBriselStatus('t'); break;
+  case Shell::Statistics::MEMORY_LIMIT: Shell::reportBriselStatus('m'); break;
+  case Shell::Statistics::REFUTATION_NOT_FOUND:
+    Shell::reportBriselStatus(env.statistics->discardedNonRedundantClauses ? 'n' : 'i');
+    break;
+  case Shell::Statistics::UNKNOWN:
+  case Shell::Statistics::INAPPROPRIATE:
+  case Shell::Statistics::ACTIVATION_LIMIT: Shell::reportBriselStatus('u'); break;
+  }
+  env.endOutput();
+}
+
 [[noreturn]] void needsProblemThenMissing(const char* what)
 {
   ScopedPtr<Problem> problem(UIHelper::getInputProblem(*env.options));
@@ -458,7 +519,8 @@ void dispatch()
     satSolverMode();
     break;
   case Options::Mode::BRISEL:
-    notAvailableYet("The benchmark-runner mode (mode brisel)");
+    briselMode();
+    break;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "Indexing/IndexManager.hpp"
 
+#include "Indexing/AcyclicityIndex.hpp"
 #include "Indexing/CodeTreeSubsumptionIndex.hpp"
 #include "Indexing/CodeTreeTIS.hpp"
 #include "Indexing/GroundingIndex.hpp"
@@ -171,6 +172,10 @@ Index* IndexManager::create(IndexType t)
   case REWRITE_RULE_INDEX:
     res = new RewriteRuleIndex(new LiteralSubstitutionTree(), _alg->getOrdering());
     generating = false;
+    break;
+  case ACYCLICITY_INDEX:
+    res = new AcyclicityIndex(new TermSubstitutionTree());
+    generating = true;
     break;
   default:
     throw Lib::InvalidOperationException("Unsupported IndexType.");

@@ -55,6 +55,27 @@ public:
   Kernel::Term* find(unsigned functor, unsigned arity, const Kernel::TermList* args, unsigned hash);
   Kernel::Literal* findLiteral(unsigned predicate, bool polarity, unsigned arity, const Kernel::TermList* args,
                                unsigned hash);
+  // Starts loading the table cell where a literal of this hash would be
+  // found, so that a builder that knows the literals it makes next lets
+  // their cache misses overlap instead of waiting for each in turn.
+  void prefetchLiteral(unsigned hash) const
+  {
+    __builtin_prefetch(&_literals.cells[Table<Kernel::Literal>::codeOf(hash) % _literals.capacity]);
+  }
+  // The second step for a literal that is likely stored: once its cell is
+  // loaded, starts loading the stored literal the lookup will compare.
+  void prefetchStoredLiteral(unsigned hash) const
+  {
+    unsigned code = Table<Kernel::Literal>::codeOf(hash);
+    const auto* c = &_literals.cells[code % _literals.capacity];
+    const auto* end = _literals.cells + _literals.capacity;
+    for (; c->code != 0; c = (c + 1 == end) ? _literals.cells : c + 1) {
+      if (c->code == code) {
+        __builtin_prefetch(c->item);
+        return;
+      }
+    }
+  }
 
   // ---- the order and equalities the tables use
   // Terms before ordinary variables before special variables; terms by id,

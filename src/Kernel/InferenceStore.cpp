@@ -4,6 +4,7 @@
  */
 #include "Kernel/InferenceStore.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -13,13 +14,16 @@
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/FormulaVarIterator.hpp"
 #include "Kernel/SortHelper.hpp"
+#include "Kernel/Signature.hpp"
 #include "Kernel/Sorts.hpp"
+#include "Kernel/SplitNames.hpp"
 #include "Kernel/TermIterators.hpp"
 #include "Kernel/Unit.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Int.hpp"
 #include "Runtime/List.hpp"
+#include "Runtime/SharedSet.hpp"
 #include "Runtime/Sort.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
@@ -107,10 +111,11 @@ InferenceStore::ProofPrinter* InferenceStore::createProofPrinter(std::ostream& o
   case Shell::Options::Proof::PROOFCHECK:
     return new ProofCheckPrinter(out, this);
   case Shell::Options::Proof::TPTP:
+    return new TPTPProofPrinter(out, this);
   case Shell::Options::Proof::PROPERTY:
-    break;
+    return new ProofPropertyPrinter(out, this);
   }
-  Lib::notAvailableYet("TPTP and property proofs (option proof set to tptp or property)", "are");
+  return nullptr;
 }
 
 void InferenceStore::outputProof(std::ostream& out, Unit* refutation)
@@ -289,7 +294,285 @@ void InferenceStore::ProofCheckPrinter::printStep(Unit* u)
   _out << "%#\n";
 }
 
+// ---------------------------------------------------------------- TPTP proofs
+
+InferenceStore::TPTPProofPrinter::TPTPProofPrinter(std::ostream& out, InferenceStore* store)
+    : ProofPrinter(out, store)
+{
+  _delayPrinting = false;
+}
+
+void InferenceStore::TPTPProofPrinter::print()
+{
+  // the declarations go where ordinary output goes even when the steps are
+  // written elsewhere
+  std::ostream& declarations = Lib::env.out();
+  Shell::UIHelper::outputSortDeclarations(declarations);
+  Shell::UIHelper::outputSymbolDeclarations(declarations);
+  ProofPrinter::print();
+}
+
+vstring InferenceStore::TPTPProofPrinter::getFofString(const vstring& id, const vstring& formula,
+                                                       const vstring& inference, InferenceRule rule,
+                                                       UnitInputType inputType)
+{
+  const char* role = "plain";
+  if (rule == InferenceRule::INPUT) {
+    role = inputType == UnitInputType::CONJECTURE ? "conjecture" : "axiom";
+  } else if (rule == InferenceRule::NEGATED_CONJECTURE) {
+    role = "negated_conjecture";
+  }
+  vstring kind = Lib::env.statistics->hasTypes ? "tff" : "fof";
+  return kind + "(" + id + "," + role + ",(\n  " + formula + "),\n  " + inference + ").";
+}
+
+vstring InferenceStore::TPTPProofPrinter::getFormulaString(Unit* u)
+{
+  vstring text = getQuantifiedStr(u, nullptr);
+  if (!u->isClause()) {
+    return text;
+  }
+  const Lib::SharedSet<unsigned>* splits = u->asClause()->splits();
+  if (!splits || splits->isEmpty()) {
+    return text;
+  }
+  // the levels are propositional names, outside the prefix
+  if (splits->size() == 1) {
+    return text + " | " + SplitNames::formulaString((*splits)[0], true);
+  }
+  vstring levels;
+  for (size_t i = 0; i < splits->size(); i++) {
+    levels += (i ? " | " : "") + SplitNames::formulaString((*splits)[i], true);
+  }
+  return text + " | (" + levels + ")";
+}
+
+vstring InferenceStore::TPTPProofPrinter::getNewSymbols(const vstring& origin, const vstring& symbols)
+{
+  return "new_symbols(" + origin + ",[" + symbols + "])";
+}
+
+vstring InferenceStore::TPTPProofPrinter::getNewSymbols(const vstring& origin, Unit* u)
+{
+  vstring symbols;
+  if (_store->findIntroducedSplitName(u->number(), symbols)) {
+    return getNewSymbols(origin, symbols);
+  }
+  Lib::Stack<std::pair<bool, unsigned>>* recorded;
+  if (_store->findIntroducedSymbols(u->number(), recorded)) {
+    for (size_t i = recorded->size(); i-- > 0;) {
+      auto [func, number] = (*recorded)[i];
+      symbols += (symbols.empty() ? "" : ",") +
+                 (func ? Lib::env.signature->functionName(number) : Lib::env.signature->getPredicate(number)->name());
+    }
+  }
+  return getNewSymbols(origin, symbols);
+}
+
+vstring InferenceStore::TPTPProofPrinter::tptpRuleName(InferenceRule rule)
+{
+  vstring name = ruleName(rule);
+  for (char& c : name) {
+    if (c == ' ') {
+      c = '_';
+    }
+  }
+  return name;
+}
+
+vstring InferenceStore::TPTPProofPrinter::quoteAxiomName(const vstring& name)
+{
+  static const vstring allowedFirst = "0123456789abcdefghijklmnopqrstuvwxyz";
+  auto wordChar = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  };
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  bool plain = !name.empty() && allowedFirst.find(name[0]) != vstring::npos;
+  // a word starts with a letter; a name starting with a digit is a numeral
+  bool numeral = plain && digit(name[0]);
+  for (char c : name) {
+    plain = plain && (numeral ? digit(c) : wordChar(c));
+  }
+  return plain ? name : "'" + name + "'";
+}
+
+vstring InferenceStore::TPTPProofPrinter::quoteFileName(const vstring& name)
+{
+  vstring res = "'";
+  for (char c : name) {
+    if (c == '\'' || c == '\\') {
+      res += '\\';
+    }
+    res += c;
+  }
+  return res + "'";
+}
+
+void InferenceStore::TPTPProofPrinter::printStep(Unit* u)
+{
+  InferenceRule rule;
+  Lib::VirtualIterator<Unit*> parents = _store->getParents(u, rule);
+  if (rule == InferenceRule::GENERAL_SPLITTING) {
+    printSplitting(u);
+    return;
+  }
+  if (rule == InferenceRule::GENERAL_SPLITTING_COMPONENT) {
+    printGeneralSplittingComponent(u);
+    return;
+  }
+  vstring inference;
+  if (rule == InferenceRule::INPUT) {
+    const vstring& file = Lib::env.options->inputFile();
+    vstring name;
+    if (!_outputAxiomNames || !AxiomNames::find(u, name)) {
+      name = "unknown";
+    }
+    inference = "file(" + (file.empty() ? vstring("unknown") : quoteFileName(file)) + "," + quoteAxiomName(name) + ")";
+  } else if (parents.hasNext()) {
+    vstring status;
+    if (rule == InferenceRule::SKOLEMIZE) {
+      status = "status(esa)," + getNewSymbols("skolem", u);
+    }
+    vstring ids;
+    while (parents.hasNext()) {
+      ids += (ids.empty() ? "" : ",") + unitId(parents.next());
+    }
+    inference = "inference(" + tptpRuleName(rule) + ",[" + status + "],[" + ids + "])";
+  } else {
+    vstring name;
+    Lib::Stack<std::pair<bool, unsigned>>* symbols;
+    bool recorded = _store->findIntroducedSymbols(u->number(), symbols) ||
+                    _store->findIntroducedSplitName(u->number(), name);
+    inference = "introduced(" + tptpRuleName(rule) + ",[" + (recorded ? getNewSymbols("naming", u) : "") + "])";
+  }
+  _out << getFofString(unitId(u), getFormulaString(u), inference, rule, u->inputType()) << std::endl;
+}
+
+void InferenceStore::TPTPProofPrinter::printSplitting(Unit* u)
+{
+  InferenceRule rule;
+  Lib::VirtualIterator<Unit*> parents = _store->getParents(u, rule);
+  vstring ids;
+  if (parents.hasNext()) {
+    ids = unitId(parents.next());
+  }
+  while (parents.hasNext()) {
+    ids += "," + definitionId(parents.next());
+  }
+  vstring inference = "inference(" + tptpRuleName(rule) + ",[],[" + ids + "])";
+  _out << getFofString(unitId(u), getFormulaString(u), inference, rule, UnitInputType::AXIOM) << std::endl;
+}
+
+void InferenceStore::TPTPProofPrinter::printGeneralSplittingComponent(Unit* u)
+{
+  vstring inference = "inference(" + tptpRuleName(InferenceRule::CLAUSIFY) + ",[],[" + definitionId(u) + "])";
+  _out << getFofString(unitId(u), getFormulaString(u), inference, InferenceRule::CLAUSIFY, UnitInputType::AXIOM)
+       << std::endl;
+
+  Literal* name;
+  if (!u->isClause() || !_store->findSplittingNameLiteral(u, name)) {
+    // general splitting records a name for every component it makes, so
+    // there is no definition to print for any other unit
+    return;
+  }
+  Clause* cl = u->asClause();
+  Lib::List<unsigned>* nameVars = nullptr;
+  VariableIterator nvi(name);
+  while (nvi.hasNext()) {
+    Lib::List<unsigned>::push(nvi.next().var(), nameVars);
+  }
+  vstring component;
+  unsigned componentLength = 0;
+  Lib::List<unsigned>* componentVars = nullptr;
+  for (unsigned i = 0; i < cl->length(); i++) {
+    Literal* l = (*cl)[i];
+    if (l == name) {
+      continue;
+    }
+    component += (componentLength++ ? " | " : "") + l->toString();
+    VariableIterator vi(l);
+    while (vi.hasNext()) {
+      unsigned v = vi.next().var();
+      if (!Lib::List<unsigned>::member(v, nameVars) && !Lib::List<unsigned>::member(v, componentVars)) {
+        Lib::List<unsigned>::push(v, componentVars);
+      }
+    }
+  }
+  vstring closedComponent = getQuantifiedStr(componentVars, component, componentLength > 1);
+  vstring body = closedComponent + " <=> " + Literal::complementaryLiteral(name)->toString();
+  vstring definition = getQuantifiedStr(nameVars, body, true);
+  vstring symbol = Lib::env.signature->getPredicate(name->functor())->name();
+  InferenceRule rule = u->inference().rule();
+  vstring introduced = "introduced(" + tptpRuleName(rule) + ",[" + getNewSymbols("naming", symbol) + "])";
+  _out << getFofString(definitionId(u), definition, introduced, rule, UnitInputType::AXIOM) << std::endl;
+  Lib::List<unsigned>::destroy(nameVars);
+  Lib::List<unsigned>::destroy(componentVars);
+}
+
+// ---------------------------------------------------------------- property lines
+
+InferenceStore::ProofPropertyPrinter::ProofPropertyPrinter(std::ostream& out, InferenceStore* store)
+    : ProofPrinter(out, store), _lastParsedUsed(false)
+{
+  for (unsigned i = 0; i < 11; i++) {
+    _buckets.push(0);
+  }
+}
+
+void InferenceStore::ProofPropertyPrinter::printStep(Unit* u)
+{
+  // taken at the first proof printed, and kept for any later one
+  static unsigned lastP = Unit::_lastParsingNumber;
+  static float chunk = static_cast<float>(lastP / 10.0);
+  if (u->number() > lastP) {
+    return;
+  }
+  if (u->number() == lastP) {
+    _lastParsedUsed = true;
+  }
+  // with nothing read before, the only unit counted is the last one read
+  unsigned index = chunk > 0 ? static_cast<unsigned>(static_cast<float>(u->number()) / chunk) : 10;
+  _buckets[std::min(index, 10u)]++;
+}
+
+void InferenceStore::ProofPropertyPrinter::print()
+{
+  ProofPrinter::print();
+  for (unsigned count : _buckets) {
+    _out << count << " ";
+  }
+  _out << std::endl;
+  _out << (_lastParsedUsed ? "yes" : "no") << std::endl;
+}
+
 // ---------------------------------------------------------------- closed text
+
+namespace {
+
+void appendVariable(vstring& prefix, unsigned v, Lib::DHMap<unsigned, unsigned>& sorts)
+{
+  if (!prefix.empty()) {
+    prefix += ",";
+  }
+  prefix += "X" + Lib::Int::toString(v);
+  unsigned sort;
+  if (sorts.find(v, sort) && sort != Sorts::SRT_DEFAULT) {
+    prefix += ":" + Lib::env.sorts->sortName(sort);
+  }
+}
+
+vstring quantified(const vstring& prefix, const vstring& body, bool surround)
+{
+  if (prefix.empty()) {
+    return body;
+  }
+  if (surround) {
+    return "( ! [" + prefix + "] : (" + body + ") )";
+  }
+  return "( ! [" + prefix + "] : " + body + " )";
+}
+
+} // namespace
 
 vstring getQuantifiedStr(Unit* u, Lib::List<unsigned>* exclude)
 {
@@ -329,23 +612,26 @@ vstring getQuantifiedStr(const Lib::Set<unsigned, Lib::Hash>& vars, const vstrin
   vstring prefix;
   Lib::Set<unsigned, Lib::Hash>::Iterator it(vars);
   while (it.hasNext()) {
-    unsigned v = it.next();
-    if (!prefix.empty()) {
-      prefix += ",";
-    }
-    prefix += "X" + Lib::Int::toString(v);
-    unsigned sort;
-    if (sorts.find(v, sort) && sort != Sorts::SRT_DEFAULT) {
-      prefix += ":" + Lib::env.sorts->sortName(sort);
-    }
+    appendVariable(prefix, it.next(), sorts);
   }
-  if (prefix.empty()) {
-    return body;
+  return quantified(prefix, body, surround);
+}
+
+vstring getQuantifiedStr(Lib::List<unsigned>* vars, const vstring& body, Lib::DHMap<unsigned, unsigned>& sorts,
+                         bool surround)
+{
+  vstring prefix;
+  for (Lib::List<unsigned>* cell = vars; cell; cell = cell->tail()) {
+    appendVariable(prefix, cell->head(), sorts);
   }
-  if (surround) {
-    return "( ! [" + prefix + "] : (" + body + ") )";
-  }
-  return "( ! [" + prefix + "] : " + body + " )";
+  return quantified(prefix, body, surround);
+}
+
+vstring getQuantifiedStr(Lib::List<unsigned>* vars, const vstring& body, bool surround)
+{
+  // never filled, so no variable gets a sort
+  static Lib::DHMap<unsigned, unsigned> noSorts;
+  return getQuantifiedStr(vars, body, noSorts, surround);
 }
 
 } // namespace Kernel

@@ -19,10 +19,12 @@
 #include <ostream>
 #include <utility>
 
+#include "Kernel/Inference.hpp"
 #include "Kernel/InferenceRule.hpp"
 #include "Kernel/Unit.hpp"
 #include "Runtime/DHMap.hpp"
 #include "Runtime/Hash.hpp"
+#include "Runtime/Int.hpp"
 #include "Runtime/List.hpp"
 #include "Runtime/Set.hpp"
 #include "Runtime/Stack.hpp"
@@ -111,6 +113,67 @@ public:
     void printStep(Unit* u) override;
   };
 
+  // A TPTP derivation: the problem's declarations, then per unit one
+  // annotated fof or tff formula of three lines, printed as the walk meets
+  // it. Input steps name their file and input name, other steps their rule
+  // and parents, or introduced symbols when they have no parents.
+  class TPTPProofPrinter : public ProofPrinter {
+  public:
+    USE_ALLOCATOR(TPTPProofPrinter)
+
+    TPTPProofPrinter(std::ostream& out, InferenceStore* store);
+
+    void print() override;
+
+    // The annotated formula of one step; the role follows from rule and
+    // inputType, the kind from whether the problem has sorts.
+    static vstring getFofString(const vstring& id, const vstring& formula, const vstring& inference,
+                                InferenceRule rule, UnitInputType inputType);
+    // The closed text of a unit, a clause's split levels after it.
+    static vstring getFormulaString(Unit* u);
+    static vstring getNewSymbols(const vstring& origin, const vstring& symbols);
+    // The split name or the symbols recorded for u, latest first.
+    vstring getNewSymbols(const vstring& origin, Unit* u);
+    static vstring tptpRuleName(InferenceRule rule);
+    // A lower-case word or a numeral stays as it is, any other name is
+    // quoted. The reader keeps a quoted name's escapes, so none are added.
+    static vstring quoteAxiomName(const vstring& name);
+    // The text of a file name between single quotes, with its quotes and
+    // backslashes escaped.
+    static vstring quoteFileName(const vstring& name);
+
+  protected:
+    void printStep(Unit* u) override;
+    // What general splitting leaves of a clause: it follows from the clause
+    // and the definitions of the components cut off.
+    void printSplitting(Unit* u);
+    // A component clause, then the definition it comes from.
+    void printGeneralSplittingComponent(Unit* u);
+
+  private:
+    static vstring unitId(Unit* u) { return "f" + Lib::Int::toString(u->number()); }
+    static vstring definitionId(Unit* u) { return unitId(u) + "_D"; }
+  };
+
+  // Two lines about where the proof's input units lie in the input: how
+  // many fall in each tenth of it (the last unit read in an eleventh
+  // bucket of its own), and whether the last unit read is used.
+  class ProofPropertyPrinter : public ProofPrinter {
+  public:
+    USE_ALLOCATOR(ProofPropertyPrinter)
+
+    ProofPropertyPrinter(std::ostream& out, InferenceStore* store);
+
+    void print() override;
+
+  protected:
+    void printStep(Unit* u) override;
+
+  private:
+    bool _lastParsedUsed;
+    Lib::Stack<unsigned> _buckets; // eleven counters
+  };
+
 private:
   InferenceStore() {}
   // A new printer for option proof's format, or null for off.
@@ -130,6 +193,11 @@ vstring getQuantifiedStr(Unit* u, Lib::List<unsigned>* exclude);
 // parenthesises body.
 vstring getQuantifiedStr(const Lib::Set<unsigned, Lib::Hash>& vars, const vstring& body,
                          Lib::DHMap<unsigned, unsigned>& sorts, bool surround);
+// The same over a list, front to back.
+vstring getQuantifiedStr(Lib::List<unsigned>* vars, const vstring& body, Lib::DHMap<unsigned, unsigned>& sorts,
+                         bool surround);
+// The list form with no sort written for any variable.
+vstring getQuantifiedStr(Lib::List<unsigned>* vars, const vstring& body, bool surround);
 
 } // namespace Kernel
 

@@ -1,7 +1,7 @@
 /*
  * The choice of the proof loop. It lives apart from MainLoop.cpp because it
  * names every loop there is, all of which sit above the kernel; this file
- * belongs to the layer of the saturation loop.
+ * belongs to the layer of the user interface, the lowest that sees them all.
  */
 #include "Kernel/MainLoop.hpp"
 

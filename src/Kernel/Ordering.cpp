@@ -323,7 +323,9 @@ Ordering* Ordering::create(Problem& prb, const Shell::Options& opt)
   if (envOpt.termOrdering() == Options::TermOrdering::LPO) {
     out = new LPO(prb, opt);
   } else if (prb.getProperty()->maxFunctionArity() > 0 || Lib::env.colorUsed ||
-             !envOpt.functionWeights().empty()) {
+             !envOpt.functionWeights().empty() ||
+             // induction axioms bring in terms with arguments ($sum, constructors)
+             envOpt.induction() != Options::Induction::NONE) {
     out = new KBO(prb, opt);
   } else {
     out = new KBOForEPR(prb, opt);

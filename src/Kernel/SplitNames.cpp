@@ -6,6 +6,14 @@
 
 namespace Kernel {
 
+vstring SplitNames::prefix;
+
+vstring SplitNames::formulaString(unsigned level, bool negated)
+{
+  vstring name = prefix + std::to_string(variable(level)).c_str();
+  return negated == positive(level) ? "~" + name : name;
+}
+
 vstring SplitNames::splitsToString(const Lib::SharedSet<unsigned>* splits)
 {
   vstring res;

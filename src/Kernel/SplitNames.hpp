@@ -28,6 +28,15 @@ public:
   // The literal of every level, ascending, joined by ", ", a negative one
   // with "~" before its variable; empty text for the empty set.
   static vstring splitsToString(const Lib::SharedSet<unsigned>* splits);
+
+  // The name of a level in printed formulas: the prefix and the level's
+  // variable, with "~" when negated differs from the level being negative.
+  static vstring formulaString(unsigned level, bool negated);
+
+  // Put before every split name in printed formulas; empty unless a TPTP
+  // proof needs the names to be fresh symbols. Process-wide: there is one
+  // splitter and one proof format per run.
+  static vstring prefix;
 };
 
 } // namespace Kernel

@@ -909,14 +909,14 @@ unsigned Theory::getArrayExtSkolemFunction(unsigned arraySort)
 
 // ---- LaTeX templates
 
-void Theory::registerLaTeXFuncName(unsigned func, const vstring& temp) { _funcLaTeXnames.insert(func, temp); }
+void Theory::registerLaTeXFuncName(unsigned func, const vstring& temp) { _latex.func.insert(func, temp); }
 
 void Theory::registerLaTeXPredName(unsigned pred, bool polarity, const vstring& temp)
 {
   if (polarity) {
-    _predLaTeXnamesPos.insert(pred, temp);
+    _latex.predPos.insert(pred, temp);
   } else {
-    _predLaTeXnamesNeg.insert(pred, temp);
+    _latex.predNeg.insert(pred, temp);
   }
 }
 
@@ -924,17 +924,17 @@ vstring Theory::tryGetInterpretedLaTeXName(unsigned func, bool pred, bool polari
 {
   vstring found;
   if (pred) {
-    if ((polarity ? _predLaTeXnamesPos : _predLaTeXnamesNeg).find(func, found)) {
+    if ((polarity ? _latex.predPos : _latex.predNeg).find(func, found)) {
       return found;
     }
-    if ((polarity ? _predLaTeXnamesNeg : _predLaTeXnamesPos).find(func, found)) {
+    if ((polarity ? _latex.predNeg : _latex.predPos).find(func, found)) {
       return "\\neg (" + found + ")";
     }
     if (!Lib::env.signature->getPredicate(func)->interpreted()) {
       return "";
     }
   } else {
-    if (_funcLaTeXnames.find(func, found)) {
+    if (_latex.func.find(func, found)) {
       return found;
     }
     if (func >= Term::SPECIAL_FUNCTOR_LOWER_BOUND || !Lib::env.signature->getFunction(func)->interpreted() || Lib::env.signature->functionArity(func) == 0) {

@@ -237,14 +237,20 @@ public:
   void registerLaTeXFuncName(unsigned func, const vstring& temp);
   void registerLaTeXPredName(unsigned pred, bool polarity, const vstring& temp);
   vstring tryGetInterpretedLaTeXName(unsigned func, bool pred, bool polarity = true);
+  // By symbol number of the signature they were registered against: a
+  // signature put in place of the environment's brings its own.
+  struct LaTeXTemplates {
+    Lib::DHMap<unsigned, vstring> predPos;
+    Lib::DHMap<unsigned, vstring> predNeg;
+    Lib::DHMap<unsigned, vstring> func;
+  };
+  LaTeXTemplates& latexTemplates() { return _latex; }
 
 private:
   Theory();
   Theory(const Theory&) = delete;
 
-  Lib::DHMap<unsigned, vstring> _predLaTeXnamesPos;
-  Lib::DHMap<unsigned, vstring> _predLaTeXnamesNeg;
-  Lib::DHMap<unsigned, vstring> _funcLaTeXnames;
+  LaTeXTemplates _latex;
   Lib::DHMap<unsigned, unsigned> _arraySkolemFunctions;
 };
 

@@ -171,33 +171,19 @@ struct Missing {
 
 const Missing* missing(Engine e)
 {
-  static const Missing induction{"Induction", "is", "induction"};
   static const Missing instantiation{"Theory instantiation", "is", "instantiation"};
-  static const Missing urResolution{"Unit-resulting resolution", "is", "unit_resulting_resolution"};
-  static const Missing extensionality{"Extensionality resolution", "is", "extensionality_resolution"};
-  static const Missing foolParamodulation{"FOOL paramodulation", "is", "fool_paramodulation"};
   static const Missing acyclicity{"The acyclicity rule", "is", "term_algebra_acyclicity"};
   static const Missing termAlgebraRules{"Term algebra rules", "are", "term_algebra_rules"};
-  static const Missing innerRewriting{"Inner rewriting", "is", "inner_rewriting"};
-  static const Missing hyperSuperposition{"Hyper-superposition", "is", "hyper_superposition"};
-  static const Missing backwardSubsumption{"Backward subsumption", "is", "backward_subsumption"};
   static const Missing gaussian{"Gaussian variable elimination", "is", "gaussian_variable_elimination"};
 
   switch (e) {
-  case Engine::INDUCTION: return &induction;
   case Engine::INSTANTIATION: return &instantiation;
-  case Engine::UR_RESOLUTION: return &urResolution;
-  case Engine::EXTENSIONALITY_RESOLUTION: return &extensionality;
-  case Engine::FOOL_PARAMODULATION: return &foolParamodulation;
   case Engine::ACYCLICITY:
   case Engine::ACYCLICITY_LIGHT: return &acyclicity;
   case Engine::INJECTIVITY:
   case Engine::DISTINCTNESS:
   case Engine::INJECTIVITY_SIMPLIFIER:
   case Engine::NEGATIVE_INJECTIVITY: return &termAlgebraRules;
-  case Engine::INNER_REWRITING: return &innerRewriting;
-  case Engine::HYPER_SUPERPOSITION: return &hyperSuperposition;
-  case Engine::SL_QUERY_BACKWARD_SUBSUMPTION: return &backwardSubsumption;
   case Engine::GAUSSIAN_VARIABLE_ELIMINATION: return &gaussian;
   default: return nullptr;
   }

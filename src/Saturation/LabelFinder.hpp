@@ -1,10 +1,14 @@
 /*
- * LabelFinder: what the saturation loop reports to the label finder of the
- * finite-model builder's search. None is built yet, so the loop's label
- * finder stays null and this is never called.
+ * LabelFinder: collects the label predicates of the new unit clauses of a
+ * saturation run, in the order they arrive (a label again each time a
+ * unit clause with it comes), for whoever hands it to the run and reads
+ * the labels afterwards.
  */
 #ifndef SATURATION_LABELFINDER_HPP
 #define SATURATION_LABELFINDER_HPP
+
+#include "Runtime/Allocator.hpp"
+#include "Runtime/Stack.hpp"
 
 namespace Kernel {
 class Clause;
@@ -14,9 +18,14 @@ namespace Saturation {
 
 class LabelFinder {
 public:
-  virtual ~LabelFinder() = default;
+  USE_ALLOCATOR(LabelFinder)
 
-  virtual void onNewPropositionalClause(Kernel::Clause* cl) = 0;
+  // Records cl's label when cl is a unit clause of one, without splits.
+  void onNewPropositionalClause(Kernel::Clause* cl);
+  const Lib::Stack<unsigned>& getFoundLabels() const { return _foundLabels; }
+
+private:
+  Lib::Stack<unsigned> _foundLabels; // predicate numbers
 };
 
 } // namespace Saturation

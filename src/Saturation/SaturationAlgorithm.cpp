@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
 #include <utility>
 
 #include "Indexing/LiteralIndexingStructure.hpp"
@@ -14,11 +15,14 @@
 #include "Runtime/Metaiterators.hpp"
 #include "Runtime/TimeCounter.hpp"
 #include "Runtime/Timer.hpp"
-#include "Saturation/AWPassiveClauseContainer.hpp"
 #include "Saturation/ConsequenceFinder.hpp"
+#include "Saturation/ExtensionalityClauseContainer.hpp"
 #include "Saturation/LabelFinder.hpp"
+#include "Saturation/ManCSPassiveClauseContainer.hpp"
+#include "Saturation/PredicateSplitPassiveClauseContainer.hpp"
 #include "Saturation/Splitter.hpp"
 #include "Saturation/SymElOutput.hpp"
+#include "Shell/AnswerExtractor.hpp"
 #include "Shell/Statistics.hpp"
 #include "Shell/UIHelper.hpp"
 
@@ -58,6 +62,14 @@ SaturationAlgorithm::SaturationAlgorithm(Kernel::Problem& prb, const Options& op
       _splitter(nullptr), _consFinder(nullptr), _labelFinder(nullptr), _symEl(nullptr),
       _answerLiteralManager(nullptr)
 {
+  // First, so that bad queue options are refused before anything else is
+  // built; held here until the rest is built too.
+  std::unique_ptr<PassiveClauseContainer> passive;
+  if (opt.manualCs()) {
+    passive = std::make_unique<ManCSPassiveClauseContainer>(true, opt);
+  } else {
+    passive = makeLevel4(true, opt, "");
+  }
   _ordering = Lib::SmartPtr<Kernel::Ordering>(Kernel::Ordering::create(prb, opt));
   if (!Kernel::Ordering::trySetGlobalOrdering(_ordering)) {
     std::cerr << "SaturationAlgorithm cannot set its ordering as global" << std::endl;
@@ -67,12 +79,16 @@ SaturationAlgorithm::SaturationAlgorithm(Kernel::Problem& prb, const Options& op
   _completeSettings = opt.complete(prb);
 
   _unprocessed = new UnprocessedClauseContainer();
-  _passive = new AWPassiveClauseContainer(true, opt, "");
+  _passive = passive.release();
   _passiveContainer = _passive;
   _active = new ActiveClauseContainer();
   _generatingContainer = _active;
   _active->attach(this);
   _passive->attach(this);
+  if (opt.extensionalityResolution() != Options::ExtensionalityResolution::OFF) {
+    _extensionality = new ExtensionalityClauseContainer(opt);
+    _ownsExtensionality = true;
+  }
 
   _active->addedEvent.subscribe(this, &SaturationAlgorithm::onActiveAdded);
   _active->removedEvent.subscribe(this, &SaturationAlgorithm::onActiveRemovedEvent);
@@ -138,6 +154,9 @@ SaturationAlgorithm::~SaturationAlgorithm()
   delete _unprocessed;
   delete _passive;
   delete _active;
+  if (_ownsExtensionality) {
+    delete _extensionality;
+  }
   delete _sosSelector;
   delete _generator;
   delete _immediateSimplifier;
@@ -648,6 +667,9 @@ void SaturationAlgorithm::onNewClause(Clause* cl)
   if (cl->isPropositional()) {
     onNewUsefulPropositionalClause(cl);
   }
+  if (_answerLiteralManager) {
+    _answerLiteralManager->onNewClause(cl);
+  }
 }
 
 void SaturationAlgorithm::onNewUsefulPropositionalClause(Clause* cl)
@@ -764,6 +786,9 @@ void SaturationAlgorithm::tryUpdateFinalClauseCount()
   }
   Lib::env.statistics->finalActiveClauses = sa->_active->sizeEstimate();
   Lib::env.statistics->finalPassiveClauses = sa->_passive->sizeEstimate();
+  if (sa->_extensionality) {
+    Lib::env.statistics->finalExtensionalityClauses = sa->_extensionality->size();
+  }
 }
 
 } // namespace Saturation

@@ -187,6 +187,8 @@ protected:
   // container stays the subclass's.
   void setLiteralSelector(Lib::SmartPtr<Kernel::LiteralSelector> selector) { _selector = std::move(selector); }
   void setPassiveClauseContainer(PassiveClauseContainer* passive) { _passiveContainer = passive; }
+  // The light form's extensionality container; stays the caller's.
+  void setExtensionalityClauseContainer(ExtensionalityClauseContainer* container) { _extensionality = container; }
 
 private:
   // ---- clause flow
@@ -221,6 +223,7 @@ private:
   PassiveClauseContainer* _passive;
   ActiveClauseContainer* _active;
   ExtensionalityClauseContainer* _extensionality; // null: extensionality resolution off
+  bool _ownsExtensionality = false; // only the full form makes its own
   ClauseContainer* _generatingContainer; // the active container, or the light form's
   PassiveClauseContainer* _passiveContainer; // the passive container, or the light form's (maybe null)
 

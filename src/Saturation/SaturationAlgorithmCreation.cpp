@@ -4,9 +4,9 @@
  *
  * Everything the options ask for that this build lacks is refused before
  * anything is built, so a refused run leaves no half-assembled loop behind;
- * the splitter, the consequence finder and the symbol-elimination output
- * are among it. The splitter's own switch, avatar, is on by default: a run
- * that did not ask for it goes on without splitting.
+ * the splitter and the symbol-elimination output are among it. The
+ * splitter's own switch, avatar, is on by default: a run that did not ask
+ * for it goes on without splitting.
  */
 #include <memory>
 
@@ -21,23 +21,32 @@
 #include "Inferences/FastCondensation.hpp"
 #include "Inferences/EqualityFactoring.hpp"
 #include "Inferences/EqualityResolution.hpp"
+#include "Inferences/ExtensionalityResolution.hpp"
+#include "Inferences/FOOLParamodulation.hpp"
 #include "Inferences/Factoring.hpp"
 #include "Inferences/ForwardDemodulation.hpp"
 #include "Inferences/ForwardLiteralRewriting.hpp"
 #include "Inferences/ForwardSubsumptionAndResolution.hpp"
 #include "Inferences/ForwardSubsumptionDemodulation.hpp"
 #include "Inferences/GlobalSubsumption.hpp"
+#include "Inferences/Induction.hpp"
+#include "Inferences/HyperSuperposition.hpp"
 #include "Inferences/InferenceEngine.hpp"
+#include "Inferences/InnerRewriting.hpp"
 #include "Inferences/InterpretedEvaluation.hpp"
+#include "Inferences/SLQueryBackwardSubsumption.hpp"
 #include "Inferences/Superposition.hpp"
 #include "Inferences/TautologyDeletionISE.hpp"
 #include "Inferences/TrivialInequalitiesRemovalISE.hpp"
+#include "Inferences/URResolution.hpp"
 #include "Runtime/Exception.hpp"
+#include "Saturation/ConsequenceFinder.hpp"
 #include "Saturation/Discount.hpp"
 #include "Saturation/EngineTables.hpp"
 #include "Saturation/LRS.hpp"
 #include "Saturation/Otter.hpp"
 #include "Saturation/SaturationAlgorithm.hpp"
+#include "Shell/AnswerExtractor.hpp"
 #include "Shell/Options.hpp"
 
 namespace Saturation {
@@ -60,6 +69,10 @@ GeneratingInferenceEngine* newGeneratingEngine(Engine e)
   case Engine::SUPERPOSITION: return new Superposition();
   case Engine::FACTORING: return new Factoring();
   case Engine::BINARY_RESOLUTION: return new BinaryResolution();
+  case Engine::INDUCTION: return new Induction();
+  case Engine::UR_RESOLUTION: return new URResolution();
+  case Engine::EXTENSIONALITY_RESOLUTION: return new ExtensionalityResolution();
+  case Engine::FOOL_PARAMODULATION: return new FOOLParamodulation();
   default: noSuchEngine(e);
   }
 }
@@ -73,6 +86,8 @@ ForwardSimplificationEngine* newForwardEngine(Engine e, const Options& opt)
   case Engine::FORWARD_SUBSUMPTION_AND_RESOLUTION:
     return new ForwardSubsumptionAndResolution(opt.forwardSubsumptionResolution());
   case Engine::GLOBAL_SUBSUMPTION: return new GlobalSubsumption(opt);
+  case Engine::INNER_REWRITING: return new InnerRewriting();
+  case Engine::HYPER_SUPERPOSITION: return new HyperSuperposition();
   default: noSuchEngine(e);
   }
 }
@@ -82,6 +97,8 @@ BackwardSimplificationEngine* newBackwardEngine(Engine e, const Options& opt)
   switch (e) {
   case Engine::BACKWARD_DEMODULATION: return new BackwardDemodulation();
   case Engine::BACKWARD_SUBSUMPTION_DEMODULATION: return new BackwardSubsumptionDemodulation();
+  case Engine::SL_QUERY_BACKWARD_SUBSUMPTION:
+    return new SLQueryBackwardSubsumption(opt.backwardSubsumption() == Options::Subsumption::UNIT_ONLY);
   case Engine::BACKWARD_SUBSUMPTION_RESOLUTION:
     return new BackwardSubsumptionResolution(opt.backwardSubsumptionResolution() == Options::Subsumption::UNIT_ONLY);
   default: noSuchEngine(e);
@@ -114,22 +131,6 @@ bool askedFor(const Options& opt, const char* name)
 // build lacks.
 void refuseMissingComponents(const Options& opt)
 {
-  if (opt.manualCs()) {
-    Lib::notAvailableYet("Manual clause selection (option manual_cs)");
-  }
-  static const char* const splitQueueOptions[] = {
-      "theory_split_queue", "theory_split_queue_expected_ratio_denom", "theory_split_queue_cutoffs",
-      "theory_split_queue_ratios", "theory_split_queue_layered_arrangement", "avatar_split_queue",
-      "avatar_split_queue_cutoffs", "avatar_split_queue_ratios", "avatar_split_queue_layered_arrangement",
-      "sine_level_split_queue", "sine_level_split_queue_cutoffs", "sine_level_split_queue_ratios",
-      "sine_level_split_queue_layered_arrangement", "positive_literal_split_queue",
-      "positive_literal_split_queue_cutoffs", "positive_literal_split_queue_ratios",
-      "positive_literal_split_queue_layered_arrangement"};
-  for (const char* name : splitQueueOptions) {
-    if (askedFor(opt, name)) {
-      Lib::notAvailableYet(Lib::Exception::concat("Split passive queues (option ", name, ")").c_str(), "are");
-    }
-  }
   if (opt.avatar() && opt.lookup().findLong("avatar")->isSet) {
     Lib::notAvailableYet("AVATAR splitting (option avatar)");
   }
@@ -150,9 +151,6 @@ void refuseMissingComponents(const Options& opt)
   }
   if (askedFor(opt, "cc_unsat_cores")) {
     Lib::notAvailableYet("Congruence closure (option cc_unsat_cores)");
-  }
-  if (opt.mode() == Options::Mode::CONSEQUENCE_ELIMINATION) {
-    Lib::notAvailableYet("Consequence elimination (mode consequence_elimination)");
   }
   if (opt.showSymbolElimination()) {
     Lib::notAvailableYet("Symbol elimination output (option show_symbol_elimination)");
@@ -187,6 +185,9 @@ SaturationAlgorithm* SaturationAlgorithm::createFromOptions(Kernel::Problem& prb
     throw Lib::NotImplementedException("Saturation/SaturationAlgorithm", __LINE__);
   }
   alg->initIndexManager(indexMgr);
+  if (opt.questionAnswering() == Options::QuestionAnsweringMode::ANSWER_LITERAL) {
+    alg->_answerLiteralManager = Shell::AnswerLiteralManager::getInstance();
+  }
 
   std::unique_ptr<CompositeGIE> generator(new CompositeGIE());
   for (Engine e : generating) {
@@ -199,6 +200,9 @@ SaturationAlgorithm* SaturationAlgorithm::createFromOptions(Kernel::Problem& prb
   }
   for (Engine e : backward) {
     alg->addBackwardSimplifierToFront(newBackwardEngine(e, opt));
+  }
+  if (opt.mode() == Options::Mode::CONSEQUENCE_ELIMINATION) {
+    alg->_consFinder = new ConsequenceFinder();
   }
   return alg.release();
 }

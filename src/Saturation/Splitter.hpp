@@ -46,6 +46,13 @@ public:
     return Kernel::SplitNames::level(lit.var(), lit.isPositive());
   }
 
+  // The prefix of split names in printed formulas (Kernel::SplitNames).
+  inline static vstring& splPrefix = Kernel::SplitNames::prefix;
+  static vstring getFormulaStringFromName(unsigned level, bool negated)
+  {
+    return Kernel::SplitNames::formulaString(level, negated);
+  }
+
   // ---- what the saturation loop reports
   virtual void init(SaturationAlgorithm* sa) = 0;
   // Gives cl the split set of its premises.

@@ -1,5 +1,8 @@
 #include "Shell/DistinctGroupExpansion.hpp"
 
+#include <utility>
+
+#include "Indexing/TermSharing.hpp"
 #include "Kernel/Formula.hpp"
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Inference.hpp"
@@ -38,10 +41,56 @@ Formula* DistinctGroupExpansion::expand(Lib::Stack<unsigned>& constants)
   if (n == 2) {
     return disequality(constants[0], constants[1]);
   }
+  if (n < 2) {
+    return new JunctionFormula(AND, nullptr);
+  }
+  // The members' terms and sorts, made once, in the order the pairs below
+  // would first make them (1, 0, 2, 3, ...), so that term numbers stay
+  // the same.
+  Lib::Stack<TermList> terms(n);
+  for (size_t i = 0; i < n; i++) {
+    terms.push(TermList());
+  }
+  terms[1] = TermList(Term::createConstant(constants[1]));
+  terms[0] = TermList(Term::createConstant(constants[0]));
+  for (size_t i = 2; i < n; i++) {
+    terms[i] = TermList(Term::createConstant(constants[i]));
+  }
+  Lib::Stack<unsigned> sorts(n);
+  for (size_t i = 0; i < n; i++) {
+    sorts.push(SortHelper::getResultSort(terms[i].term()));
+  }
+
+  // Almost every disequality is new, so each lookup misses the cache; the
+  // one a few pairs ahead is asked for early so that the misses overlap.
+  constexpr size_t AHEAD = 8;
+  auto prefetch = [&](size_t j, size_t k) {
+    TermList args[2] = {terms[j], terms[k]};
+    if (Indexing::TermSharing::argNormGt(args[0], args[1])) {
+      std::swap(args[0], args[1]);
+    }
+    env.sharing->prefetchLiteral(Term::hash(1, 2, args));
+  };
+  size_t aheadJ = 1, aheadK = 0;
+  for (size_t p = 0; p < AHEAD && aheadJ < n; p++) {
+    prefetch(aheadJ, aheadK);
+    if (++aheadK == aheadJ) {
+      aheadJ++;
+      aheadK = 0;
+    }
+  }
+
   FormulaList* conjuncts = nullptr;
   for (size_t j = 1; j < n; j++) {
     for (size_t k = 0; k < j; k++) {
-      FormulaList::push(disequality(constants[j], constants[k]), conjuncts);
+      if (aheadJ < n) {
+        prefetch(aheadJ, aheadK);
+        if (++aheadK == aheadJ) {
+          aheadJ++;
+          aheadK = 0;
+        }
+      }
+      FormulaList::push(new LiteralFormula(Literal::createEquality(false, terms[j], terms[k], sorts[j])), conjuncts);
     }
   }
   return new JunctionFormula(AND, conjuncts);

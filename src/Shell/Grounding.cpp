@@ -1,5 +1,6 @@
 #include "Shell/Grounding.hpp"
 
+#include "Indexing/TermSharing.hpp"
 #include "Kernel/Clause.hpp"
 #include "Kernel/Inference.hpp"
 #include "Kernel/OperatorType.hpp"
@@ -98,17 +99,133 @@ void refuseFunctions(Clause* cl)
 
 } // namespace
 
+namespace {
+
+// A literal of more variables than this builds its instances directly.
+constexpr unsigned MAX_KEPT_INSTANCES = 1u << 12;
+constexpr unsigned NO_MEMO = ~0u;
+
+} // namespace
+
+unsigned Grounding::instanceSlot(unsigned lit)
+{
+  unsigned key = 0;
+  unsigned base = _applicator.constantCount();
+  for (unsigned k = _litSlotsStart[lit]; k < _litSlotsStart[lit + 1]; k++) {
+    key = key * base + _applicator.valueOf(_litSlots[k]);
+  }
+  return _instancesStart[lit] + key;
+}
+
+// Every value combination of a kept literal's variables occurs in some
+// assignment, so each of its instances will be looked up in the sharing
+// table. Their table cells, then the literals stored there, are asked for
+// first, so that the lookups' cache misses overlap. Nothing is built here:
+// literals are still made in the order the assignments need them.
+void Grounding::prefetchInstances(Clause* cl)
+{
+  unsigned base = _applicator.constantCount();
+  _prefetchHashes.reset();
+  for (unsigned i = 0; i < cl->length(); i++) {
+    Literal* l = (*cl)[i];
+    unsigned first = _litSlotsStart[i];
+    unsigned vars = _litSlotsStart[i + 1] - first;
+    // the literals whose lookup hashes the arguments as given
+    if (_instancesStart[i] == NO_MEMO || vars == 0 || l->isEquality() || l->commutative()) {
+      continue;
+    }
+    unsigned n = l->arity();
+    _prefetchArgs.ensure(n);
+    _prefetchDigits.ensure(vars);
+    for (unsigned d = 0; d < vars; d++) {
+      _prefetchDigits[d] = 0;
+    }
+    for (;;) {
+      for (unsigned j = 0; j < n; j++) {
+        TermList arg = *l->nthArgument(j);
+        if (arg.isVar()) {
+          unsigned slot = _applicator.slotOf(arg.var());
+          unsigned d = 0;
+          while (_litSlots[first + d] != slot) {
+            d++;
+          }
+          arg = _applicator.constant(_prefetchDigits[d]);
+        }
+        _prefetchArgs[j] = arg;
+      }
+      unsigned h = Term::hash(l->header(), n, _prefetchArgs.array());
+      env.sharing->prefetchLiteral(h);
+      _prefetchHashes.push(h);
+      unsigned d = vars;
+      while (d > 0 && _prefetchDigits[d - 1] == base - 1) {
+        _prefetchDigits[--d] = 0;
+      }
+      if (d == 0) {
+        break;
+      }
+      _prefetchDigits[d - 1]++;
+    }
+  }
+  for (unsigned h : _prefetchHashes) {
+    env.sharing->prefetchStoredLiteral(h);
+  }
+}
+
 Grounding::ClauseList* Grounding::ground(Clause* cl)
 {
   refuseFunctions(cl);
   ClauseList* res = nullptr;
   unsigned n = cl->length();
   _applicator.initForClause(cl);
+
+  _litSlots.reset();
+  _litSlotsStart.reset();
+  _instancesStart.reset();
+  _instances.reset();
+  unsigned base = _applicator.constantCount();
+  for (unsigned i = 0; i < n; i++) {
+    _litSlotsStart.push(static_cast<unsigned>(_litSlots.size()));
+    unsigned first = static_cast<unsigned>(_litSlots.size());
+    VariableIterator vit((*cl)[i]);
+    while (vit.hasNext()) {
+      unsigned slot = _applicator.slotOf(vit.next().var());
+      bool seen = false;
+      for (unsigned k = first; k < _litSlots.size(); k++) {
+        seen |= _litSlots[k] == slot;
+      }
+      if (!seen) {
+        _litSlots.push(slot);
+      }
+    }
+    unsigned combinations = 1;
+    for (unsigned k = first; k < _litSlots.size() && combinations <= MAX_KEPT_INSTANCES; k++) {
+      combinations *= base;
+    }
+    if (combinations > MAX_KEPT_INSTANCES) {
+      _instancesStart.push(NO_MEMO);
+      continue;
+    }
+    _instancesStart.push(static_cast<unsigned>(_instances.size()));
+    for (unsigned k = 0; k < combinations; k++) {
+      _instances.push(nullptr);
+    }
+  }
+  _litSlotsStart.push(static_cast<unsigned>(_litSlots.size()));
+  prefetchInstances(cl);
+
   while (_applicator.newAssignment()) {
     Clause* inst = new (n) Clause(n, NonspecificInference1(InferenceRule::GROUNDING, cl));
     inst->inference().setAge(cl->age());
     for (unsigned i = 0; i < n; i++) {
-      (*inst)[i] = SubstHelper::apply((*cl)[i], _applicator);
+      if (_instancesStart[i] == NO_MEMO) {
+        (*inst)[i] = SubstHelper::apply((*cl)[i], _applicator);
+        continue;
+      }
+      Literal*& kept = _instances[instanceSlot(i)];
+      if (!kept) {
+        kept = SubstHelper::apply((*cl)[i], _applicator);
+      }
+      (*inst)[i] = kept;
     }
     ClauseList::push(inst, res);
   }

@@ -39,6 +39,12 @@ public:
     // The substitution's applicator: the constant the variable now gets.
     Kernel::TermList apply(unsigned var);
 
+    // ---- the current assignment as numbers, for instances kept by it
+    unsigned constantCount() const { return _lastIndex + 1; }
+    Kernel::TermList constant(unsigned index) const { return _constants[index]; }
+    unsigned slotOf(unsigned var) { return _varSlots.get(var); }
+    unsigned valueOf(unsigned slot) const { return _assignment[slot]; }
+
   private:
     // ---- the constants, in function-number order
     Lib::Stack<Kernel::TermList> _constants;
@@ -59,7 +65,25 @@ public:
   static void getLocalEqualityAxioms(unsigned sort, bool otherThanReflexivity, ClauseList*& acc);
 
 private:
+  // Where a literal's instance under the current assignment is kept: a
+  // literal's instance depends only on the constants of its own variables,
+  // so each is built (looked up in the term-sharing table) once per clause
+  // and value combination instead of once per assignment.
+  unsigned instanceSlot(unsigned lit);
+  void prefetchInstances(Kernel::Clause* cl);
+
   GroundingApplicator _applicator;
+
+  // ---- work areas of ground, refilled for each clause
+  Lib::Stack<unsigned> _litSlots;      // the slots of each literal's variables, literal after literal
+  Lib::Stack<unsigned> _litSlotsStart; // per literal, where its slots begin; one entry more at the end
+  Lib::Stack<unsigned> _instancesStart; // per literal, where its kept instances begin, or NO_MEMO
+  Lib::Stack<Kernel::Literal*> _instances; // null until built
+  // prefetchInstances: one instance's arguments, the combination counter
+  // over the literal's variables, and the hashes of the instances ahead
+  Lib::DArray<Kernel::TermList> _prefetchArgs;
+  Lib::DArray<unsigned> _prefetchDigits;
+  Lib::Stack<unsigned> _prefetchHashes;
 };
 
 } // namespace Shell

@@ -9,10 +9,13 @@
  */
 #include "Shell/Options.hpp"
 
+#include <algorithm>
 #include <cfloat>
+#include <cstdint>
 #include <climits>
 #include <cstdlib>
 #include <iostream>
+#include <numeric>
 
 #include "Runtime/Exception.hpp"
 #include "Kernel/Problem.hpp"
@@ -276,8 +279,13 @@ template <typename T> std::vector<T, Lib::STLAllocator<T>> parseCommaSeparatedLi
     vstring field = text.substr(start, end - start);
     if constexpr (std::is_same_v<T, float>) {
       result.push_back(static_cast<float>(std::strtod(field.c_str(), nullptr)));
+    } else if constexpr (std::is_same_v<T, int>) {
+      // saturated, not wrapped: a number past the int range stays past
+      // every bound a caller checks
+      long long value = std::strtoll(field.c_str(), nullptr, 10);
+      result.push_back(static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)));
     } else {
-      result.push_back(static_cast<T>(std::strtol(field.c_str(), nullptr, 10)));
+      result.push_back(static_cast<T>(std::strtoll(field.c_str(), nullptr, 10)));
     }
     if (comma == vstring::npos) {
       break;
@@ -289,6 +297,7 @@ template <typename T> std::vector<T, Lib::STLAllocator<T>> parseCommaSeparatedLi
 
 template std::vector<float, Lib::STLAllocator<float>> parseCommaSeparatedList<float>(const vstring&);
 template std::vector<int, Lib::STLAllocator<int>> parseCommaSeparatedList<int>(const vstring&);
+template std::vector<long long, Lib::STLAllocator<long long>> parseCommaSeparatedList<long long>(const vstring&);
 
 namespace {
 
@@ -303,16 +312,29 @@ Options::FloatList checkedCutoffs(Options::FloatList cutoffs, const char* messag
   return cutoffs;
 }
 
-Options::IntList checkedRatios(const vstring& text, const char* tooFew, const char* notPositive)
+// The split queues weigh their queues by the ratios' least common multiple
+// in 32 bits, so each ratio and that multiple must fit there.
+Options::IntList checkedRatios(const vstring& text, const char* option, const char* tooFew, const char* notPositive)
 {
-  Options::IntList ratios = parseCommaSeparatedList<int>(text);
-  if (ratios.size() < 2) {
+  std::vector<long long, Lib::STLAllocator<long long>> values = parseCommaSeparatedList<long long>(text);
+  if (values.size() < 2) {
     throw Lib::UserErrorException(tooFew);
   }
-  for (int r : ratios) {
+  Options::IntList ratios;
+  unsigned long long multiple = 1;
+  for (long long r : values) {
     if (r <= 0) {
       throw Lib::UserErrorException(notPositive);
     }
+    if (r > INT_MAX) {
+      throw Lib::UserErrorException("Each ratio (supplied by option '-", option, "') needs to fit in 32 bits");
+    }
+    multiple = multiple / std::gcd(multiple, static_cast<unsigned long long>(r)) * static_cast<unsigned long long>(r);
+    if (multiple > UINT32_MAX) {
+      throw Lib::UserErrorException("The least common multiple of the ratios (supplied by option '-", option,
+                                    "') needs to fit in 32 bits");
+    }
+    ratios.push_back(static_cast<int>(r));
   }
   return ratios;
 }
@@ -353,28 +375,28 @@ Options::FloatList Options::positiveLiteralSplitQueueCutoffs() const
 
 Options::IntList Options::theorySplitQueueRatios() const
 {
-  return checkedRatios(_theorySplitQueueRatios.actualValue,
+  return checkedRatios(_theorySplitQueueRatios.actualValue, "thsqr",
                        "Wrong usage of option '-thsqr'. Needs to have at least two values (e.g. '10,1')",
                        "Wrong usage of option '-thsqr'. Each ratio needs to be a positive integer");
 }
 
 Options::IntList Options::avatarSplitQueueRatios() const
 {
-  return checkedRatios(_avatarSplitQueueRatios.actualValue,
+  return checkedRatios(_avatarSplitQueueRatios.actualValue, "avsqr",
                        "Wrong usage of option '-avsqr'. Needs to have at least two values (e.g. '10,1')",
                        "Each ratio (supplied by option '-avsqr') needs to be a positive integer");
 }
 
 Options::IntList Options::sineLevelSplitQueueRatios() const
 {
-  return checkedRatios(_sineLevelSplitQueueRatios.actualValue,
+  return checkedRatios(_sineLevelSplitQueueRatios.actualValue, "slsqr",
                        "Wrong usage of option '-slsqr'. Needs to have at least two values (e.g. '1,3')",
                        "Each ratio (supplied by option '-slsqr') needs to be a positive integer");
 }
 
 Options::IntList Options::positiveLiteralSplitQueueRatios() const
 {
-  return checkedRatios(_positiveLiteralSplitQueueRatios.actualValue,
+  return checkedRatios(_positiveLiteralSplitQueueRatios.actualValue, "plsqr",
                        "Wrong usage of option '-plsqr'. Needs to have at least two values (e.g. '1,3')",
                        "Each ratio (supplied by option '-plsqr') needs to be a positive integer");
 }

@@ -937,8 +937,10 @@ private:
   OptionChoiceValues _tagNames;
 };
 
-// Splits at "," and converts each field as strtod / strtol do (no end check;
-// a field without a number gives 0). A trailing "," opens no field.
+// Splits at "," and converts each field as strtod / strtoll do (no end
+// check; a field without a number gives 0). A trailing "," opens no field.
+// An int field past the int range gives INT_MAX or INT_MIN, never a wrapped
+// value.
 template <typename T> std::vector<T, Lib::STLAllocator<T>> parseCommaSeparatedList(const vstring& text);
 
 } // namespace Shell

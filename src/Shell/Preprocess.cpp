@@ -10,6 +10,7 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Stack.hpp"
+#include "Shell/AnswerExtractor.hpp"
 #include "Shell/BlockedClauseElimination.hpp"
 #include "Shell/CNF.hpp"
 #include "Shell/DistinctGroupExpansion.hpp"
@@ -92,9 +93,6 @@ bool searchesForProof(Options::Mode mode)
 // Steps that are on by default (theory axioms) are left out quietly.
 void checkStepsAvailable(const Options& opt, bool clausify)
 {
-  if (opt.questionAnswering() == Options::QuestionAnsweringMode::ANSWER_LITERAL) {
-    Lib::notAvailableYet("Answer literals (option question_answering)");
-  }
   if (opt.colorUnblocking() && searchesForProof(opt.mode())) {
     Lib::notAvailableYet("Colour unblocking (option color_unblocking)");
   }
@@ -172,6 +170,12 @@ void Preprocess::preprocess(Problem& prb)
     setPhase(Statistics::SINE_SELECTION);
     log("sine selection");
     SineSelector(_options).perform(prb);
+  }
+
+  if (_options.questionAnswering() == Options::QuestionAnsweringMode::ANSWER_LITERAL) {
+    setPhase(Statistics::UNKNOWN_PHASE);
+    log("answer literal addition");
+    AnswerLiteralManager::getInstance()->addAnswerLiterals(prb);
   }
 
   if (!_clausify) {

@@ -5,6 +5,7 @@
 #include "Kernel/Clause.hpp"
 #include "Kernel/Formula.hpp"
 #include "Kernel/FormulaUnit.hpp"
+#include "Kernel/InferenceStore.hpp"
 #include "Kernel/OperatorType.hpp"
 #include "Kernel/Signature.hpp"
 #include "Kernel/SortHelper.hpp"
@@ -29,10 +30,15 @@ namespace Shell {
 
 namespace {
 
-// The name the unit had in the input, when the reader recorded one.
+// The name the unit had in the input, when the reader recorded one, quoted
+// as a TPTP name where it needs to be.
 bool findInputName(const Unit* unit, vstring& name)
 {
-  return Parse::TPTP::findAxiomName(unit, name);
+  if (!Parse::TPTP::findAxiomName(unit, name)) {
+    return false;
+  }
+  name = InferenceStore::TPTPProofPrinter::quoteAxiomName(name);
+  return true;
 }
 
 // Connective texts by connective; index 13 writes nothing.

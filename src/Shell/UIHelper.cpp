@@ -20,6 +20,8 @@
 #include "Runtime/ScopedPtr.hpp"
 #include "Runtime/TimeCounter.hpp"
 #include "Runtime/Timer.hpp"
+#include "Shell/AnswerExtractor.hpp"
+#include "Shell/LaTeXFile.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
 #include "Shell/TPTPPrinter.hpp"
@@ -181,6 +183,9 @@ void outputRefutation(std::ostream& out)
                                                           : "ContradictoryAxioms";
     out << "% SZS status " << status << " for " << problemName() << "\n";
   }
+  if (opts.questionAnswering() != Options::QuestionAnsweringMode::OFF) {
+    AnswerExtractor::tryOutputAnswer(static_cast<Clause*>(stats.refutation));
+  }
   if (opts.proof() != Options::Proof::OFF) {
     if (szsOutputMode()) {
       out << "% SZS output start Proof for " << problemName() << "\n";
@@ -191,19 +196,20 @@ void outputRefutation(std::ostream& out)
     }
     stats.maxInductionDepth = stats.refutation->inference().inductionDepth();
   }
+  if (opts.latexOutput() != "off") {
+    outputRefutationToLaTeX(opts.latexOutput(), stats.refutation);
+  }
 }
 
 void outputWord(std::ostream& out, const char* word) { out << word << std::endl; }
 
 } // namespace
 
-// Interpolants, answer extraction and LaTeX proofs come with their own
-// components; asking for them before they exist must not look like success.
+// Interpolants come with their own component; asking for them before it
+// exists must not look like success. A LaTeX file that cannot be written is
+// found now rather than after the search.
 void UIHelper::checkResultOutputAvailable(const Options& opts)
 {
-  if (opts.questionAnswering() != Options::QuestionAnsweringMode::OFF) {
-    notAvailableYet("Answer extraction (option question_answering)");
-  }
   if (opts.showInterpolant() == Options::InterpolantMode::NEW_OPT) {
     throw NotImplementedException("Shell/UIHelper", __LINE__);
   }
@@ -211,12 +217,8 @@ void UIHelper::checkResultOutputAvailable(const Options& opts)
     notAvailableYet("Interpolants (option show_interpolant)", "are");
   }
   if (opts.latexOutput() != "off") {
-    notAvailableYet("LaTeX output (option latex_output)");
+    LaTeXFile::checkWritable(opts.latexOutput());
   }
-  // The store refuses a format it cannot print when it builds the printer;
-  // an empty proof makes it do so now, printing nothing.
-  std::ostream nowhere(nullptr);
-  InferenceStore::instance()->outputProof(nowhere, static_cast<UnitList*>(nullptr));
 }
 
 void UIHelper::outputResult(std::ostream& out)

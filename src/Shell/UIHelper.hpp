@@ -46,8 +46,9 @@ public:
 
   // ---- the answer of a proof attempt
   // Refuses, with a user error, every output of the answer that this build
-  // cannot print (proof formats, LaTeX, answer extraction, interpolants);
-  // called before the search, so that a refused run prints no answer.
+  // cannot print (proof formats, answer extraction, interpolants) and a
+  // LaTeX file that cannot be written; called before the search, so that a
+  // refused run prints no answer.
   static void checkResultOutputAvailable(const Options& opts);
   static void outputResult(std::ostream& out);
   static void outputSatisfiableResult(std::ostream& out);

@@ -443,15 +443,14 @@ TEST_F(IndexManagerTest, AManagerNeverBoundReleasesNothing)
 
 // ---------------------------------------------------------------- errors
 
-// Numbers that name no type, and for now the types whose indices are not
-// built yet.
+// Numbers that name no type.
 TEST_F(IndexManagerTest, UnsupportedTypesThrowAndChangeNothing)
 {
   TestSaturationAlgorithm alg;
   IndexManager& m = *alg.getIndexManager();
   m.request(SIMPLIFYING_LITERAL_INDEX);
   std::vector<bool> before = heldTypes(m);
-  for (unsigned n : {0u, 12u, 16u, 17u, 20u, 1000u}) {
+  for (unsigned n : {0u, 12u, 17u, 20u, 1000u}) {
     EXPECT_EQ(invalidOperationText([&] { m.request(type(n)); }), "Unsupported IndexType.") << n;
     EXPECT_EQ(heldTypes(m), before) << n;
   }

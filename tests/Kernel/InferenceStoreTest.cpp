@@ -15,7 +15,6 @@
 #include "Kernel/Sorts.hpp"
 #include "Parsing/TPTP.hpp"
 #include "Runtime/Environment.hpp"
-#include "Runtime/Exception.hpp"
 #include "Runtime/Hash.hpp"
 #include "Runtime/Set.hpp"
 #include "Shell/Statistics.hpp"
@@ -343,21 +342,31 @@ TEST_F(ProofCheckPrinterTest, ClosedTextOfUnits)
   Lib::List<unsigned>::destroy(excludeBoth);
 }
 
-TEST_F(ProofCheckPrinterTest, TheOtherFormatsAreStillRefused)
+TEST_F(ProofCheckPrinterTest, ClosedTextOverAVariableList)
 {
-  Clause* a = input({});
-  for (const char* format : {"tptp", "property"}) {
-    setOption("proof", format, "on");
-    try {
-      proof(a);
-      ADD_FAILURE() << format;
-    } catch (Lib::UserErrorException& e) {
-      EXPECT_EQ("TPTP and property proofs (option proof set to tptp or property) are not available in this build "
-                "yet",
-                std::string(e.msg().c_str()))
-          << format;
-    }
+  Lib::DHMap<unsigned, unsigned> sorts;
+  sorts.insert(2, Sorts::SRT_INTEGER);
+  sorts.insert(0, Sorts::SRT_DEFAULT);
+  Lib::List<unsigned>* vars = Lib::List<unsigned>::cons(2, Lib::List<unsigned>::singleton(0));
+  struct Case {
+    Lib::List<unsigned>* vars;
+    bool sorted;
+    bool surround;
+    std::string expected;
+  } cases[] = {
+      // list order, not number order; only a sort other than $i is written
+      {vars, true, true, "( ! [X2:$int,X0] : (B) )"},
+      {vars, true, false, "( ! [X2:$int,X0] : B )"},
+      {vars, false, true, "( ! [X2,X0] : (B) )"},
+      {vars, false, false, "( ! [X2,X0] : B )"},
+      {nullptr, true, true, "B"},
+      {nullptr, false, false, "B"},
+  };
+  for (const Case& k : cases) {
+    vstring got = k.sorted ? getQuantifiedStr(k.vars, "B", sorts, k.surround) : getQuantifiedStr(k.vars, "B", k.surround);
+    EXPECT_EQ(k.expected, std::string(got.c_str())) << k.expected;
   }
+  Lib::List<unsigned>::destroy(vars);
 }
 
 } // namespace

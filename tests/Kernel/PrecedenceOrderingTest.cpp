@@ -313,6 +313,38 @@ TEST_F(PrecedenceTest, PredicateLevels)
   Lib::env.maxSineLevel = oldMax;
 }
 
+// The ordering for constants only is kept for problems that stay without
+// terms with arguments: induction brings them in.
+TEST_F(PrecedenceTest, OrderingForAProblemOfConstants)
+{
+  fun("a", 0);
+  pred("p", 1);
+  struct Case {
+    const char* option;
+    const char* value;
+    const char* defaultValue;
+    bool forConstants;
+  } cases[] = {
+      {nullptr, nullptr, nullptr, true},
+      {"induction", "struct", "none", false},
+      {"induction", "math", "none", false},
+      {"induction", "both", "none", false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.value ? k.value : "default");
+    if (k.option) {
+      setOption(k.option, k.value, k.defaultValue);
+    }
+    Problem prb(nullptr);
+    std::unique_ptr<Ordering> ord(Ordering::create(prb, *Lib::env.options));
+    EXPECT_EQ(k.forConstants, dynamic_cast<KBOForEPR*>(ord.get()) != nullptr);
+    EXPECT_EQ(!k.forConstants, dynamic_cast<KBO*>(ord.get()) != nullptr);
+    if (k.option) {
+      Lib::env.options->set(vstring(k.option), vstring(k.defaultValue));
+    }
+  }
+}
+
 TEST_F(PrecedenceTest, ShowOrderingOfASmallProblem)
 {
   fun("a", 0);

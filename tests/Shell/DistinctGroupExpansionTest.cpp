@@ -67,6 +67,21 @@ TEST_F(DistinctGroupExpansionTest, TheDisequalitiesOfOneGroup)
   EXPECT_FALSE(args);
 }
 
+// The members' terms are made in the order the pairs first name them:
+// the second member, the first, then the rest in order.
+TEST_F(DistinctGroupExpansionTest, MembersTermsNumberedInPairOrder)
+{
+  Lib::Stack<unsigned> four;
+  for (const char* name : {"m0", "m1", "m2", "m3"}) {
+    four.push(fun(name, 0));
+  }
+  DistinctGroupExpansion::expand(four);
+  auto id = [&](unsigned i) { return Term::createConstant(four[i])->getId(); };
+  EXPECT_LT(id(1), id(0));
+  EXPECT_LT(id(0), id(2));
+  EXPECT_LT(id(2), id(3));
+}
+
 TEST_F(DistinctGroupExpansionTest, GroupSizesAndTheFlag)
 {
   struct Case {

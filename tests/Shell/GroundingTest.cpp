@@ -52,6 +52,9 @@ TEST_F(GroundingTest, InstancesInOdometerOrderLastFirst)
       {"p(X,X)", {"p(b,b)", "p(a,a)"}},
             // read as ~p(Y,X) | q(X): Y takes the first slot
       {"q(X) | ~p(Y,X)", {"~p(b,b) | q(b)", "~p(b,a) | q(a)", "~p(a,b) | q(b)", "~p(a,a) | q(a)"}},
+      // each literal's instances follow its own variables, in any order
+      {"r(X,Y) | s(Y,X) | t(a)",
+       {"t(a) | s(b,b) | r(b,b)", "t(a) | s(b,a) | r(a,b)", "t(a) | s(a,b) | r(b,a)", "t(a) | s(a,a) | r(a,a)"}},
       {"p(a,b)", {"p(a,b)"}},
       {"$false", {"[]"}},
   };

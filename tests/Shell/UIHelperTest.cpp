@@ -235,12 +235,8 @@ TEST_F(UIHelperTest, ResultOutputThatIsNotBuiltIsRefused)
     const char* defaultValue;
     const char* message; // the start of it
   } cases[] = {
-      {"question_answering", "from_proof", "off",
-       "Answer extraction (option question_answering) is not available in this build yet"},
       {"show_interpolant", "old", "off", "Interpolants (option show_interpolant) are not available in this build yet"},
-      {"latex_output", "proof.tex", "off", "LaTeX output (option latex_output) is not available in this build yet"},
-      {"proof", "tptp", "on", "TPTP and property proofs (option proof set to tptp or property) are not available"},
-      {"proof", "property", "on", "TPTP and property proofs (option proof set to tptp or property) are not available"},
+      {"latex_output", "no_such_folder/proof.tex", "off", "Cannot open the LaTeX output file: no_such_folder/proof.tex"},
   };
   EXPECT_NO_THROW(UIHelper::checkResultOutputAvailable(*env.options)) << "the defaults are all built";
   for (const Case& c : cases) {
@@ -253,10 +249,16 @@ TEST_F(UIHelperTest, ResultOutputThatIsNotBuiltIsRefused)
     }
     env.options->set(vstring(c.option), vstring(c.defaultValue));
   }
-  for (const char* built : {"off", "on", "proofcheck"}) {
+  for (const char* built : {"off", "on", "proofcheck", "tptp", "property"}) {
     setOption("proof", built, "on");
     EXPECT_NO_THROW(UIHelper::checkResultOutputAvailable(*env.options)) << built;
   }
+  setOption("proof", "on", "on");
+  for (const char* built : {"answer_literal", "from_proof"}) {
+    setOption("question_answering", built, "off");
+    EXPECT_NO_THROW(UIHelper::checkResultOutputAvailable(*env.options)) << built;
+  }
+  env.options->set(vstring("question_answering"), vstring("off"));
 }
 
 TEST_F(UIHelperTest, InputThatCannotBeOpenedIsAUserError)

@@ -43,6 +43,14 @@ public:
     return it->second;
   }
 
+  // $o with exactly two elements, $true (1) and $false (0), as FOOL reads it.
+  void makeBooleansTwoValued()
+  {
+    _sizes[Kernel::Sorts::SRT_BOOL] = 2;
+    _functions[Key(Kernel::Term::foolTrue()->functor(), {})] = 1;
+    _functions[Key(Kernel::Term::foolFalse()->functor(), {})] = 0;
+  }
+
   // ---- truth
   bool holds(Kernel::Clause* c)
   {

@@ -149,6 +149,7 @@ public:
   // ---- what the inference engines read
   using SaturationAlgorithm::setLiteralSelector;
   using SaturationAlgorithm::setPassiveClauseContainer;
+  using SaturationAlgorithm::setExtensionalityClauseContainer;
   // A selector of the table's number (Kernel::LiteralSelector::getSelector)
   // over this algorithm's ordering and options.
   void selectWith(int selectorNumber)

@@ -266,7 +266,7 @@ TEST(DevChecks, BatchReportsEachEnd)
   EXPECT_FALSE(o[3].started);
 }
 
-// A library of seven problems and a stand-in for zelmarn that prints, for
+// A library of eight problems and a stand-in for zelmarn that prints, for
 // X.p, the file X.answer and exits with X.status.
 class DevRunOnStandIn : public ::testing::Test {
 protected:
@@ -315,47 +315,58 @@ TEST_F(DevRunOnStandIn, FlagsEveryKindOfFault)
     FAIL() << "eprover not found (scripts/setup installs it)";
   }
   const std::string theorem = "% Status   : Theorem\nfof(a,axiom, p).\nfof(c,conjecture, p).\n";
-  const std::string proof = "% SZS status Theorem for t\n% SZS output start Proof for t\n"
-                            "fof(r5,conjecture, q(a) ). %resolution\nfof(pr3,axiom, ( ! [X0] : (p(X0) => q(X0)) ) ).\n"
-                            "fof(pr4,axiom, p(a) ).\n%#\n"
-                            "fof(r6,conjecture, r(a) ). %superposition\nfof(pr5,axiom, q(a) ).\n%#\n"
-                            // valid only with the definitions read as equivalences
-                            "fof(r8,conjecture, sP1 | s ). %definition folding\nfof(pr6,axiom, (p & q) | s ).\n"
-                            "fof(pr7,axiom, (p & q) | ~sP1 ).\n%#\n"
-                            "fof(r9,conjecture, ( ! [X0] : (sP2(X0) | s) ) ). %definition folding\n"
-                            "fof(pr8,axiom, ( ! [X0] : ((p(X0) & q) | s) ) ).\n"
-                            "fof(pr7,axiom, ( ! [X0] : ((p(X0) & q) | ~sP2(X0)) ) ).\n%#\n"
-                            "tff(r7,conjecture, $less(1,2) ). %evaluation\n%#\n"
-                            "%#\n% SZS output end Proof for t\n";
+  auto step = [](const char* name, const char* formula, const char* source) {
+    return std::string("fof(") + name + ",plain,(\n  " + formula + "),\n  " + source + ").\n";
+  };
+  const std::string proof =
+      "% SZS status Theorem for t\n% SZS output start Proof for t\n" +
+      step("f5", "q(a)", "inference(resolution,[],[f3,f4])") +
+      step("f3", "( ! [X0] : (p(X0) => q(X0)) )", "file('t.p',unknown)") + step("f4", "p(a)", "file('t.p',unknown)") +
+      step("f6", "r(a)", "inference(superposition,[],[f5])") +
+      // valid only with the definitions read as equivalences
+      step("f9", "sP1 | s", "inference(definition_folding,[],[f8,f7])") +
+      step("f8", "(u & w) | s", "file('t.p',unknown)") +
+      step("f7", "(u & w) | ~sP1", "introduced(predicate_definition_introduction,[new_symbols(naming,[sP1])])") +
+      step("f12", "( ! [X0] : (sP2(X0) | s) )", "inference(definition_folding,[],[f11,f10])") +
+      step("f11", "( ! [X0] : ((v(X0) & w) | s) )", "file('t.p',unknown)") +
+      step("f10", "( ! [X0] : ((v(X0) & w) | ~sP2(X0)) )",
+           "introduced(predicate_definition_introduction,[new_symbols(naming,[sP2])])") +
+      "tff(f13,plain,(\n  $less(1,2)),\n  inference(evaluation,[],[f5])).\n"
+      "% SZS output end Proof for t\n";
+  const std::string emptyProof = "% SZS output start Proof for t\n% SZS output end Proof for t\n";
   problem("a-proved", theorem, proof, "0");
   problem("b-wrong", theorem, "% SZS status CounterSatisfiable for t\n% # SZS output start Saturation.\n"
                               "% # SZS output end Saturation.\n", "0");
   problem("c-no-set", "% Status   : Satisfiable\ncnf(a,axiom, p).\n", "% SZS status Satisfiable for t\n", "0");
   problem("d-crash", theorem, "% SZS status Theorem for t\n", "segv");
   problem("e-axioms-consistent", theorem,
-          "% SZS status ContradictoryAxioms for t\n% SZS output start Proof for t\n%#\n% SZS output end Proof for t\n",
-          "0");
+          "% SZS status ContradictoryAxioms for t\n" + emptyProof, "0");
   problem("f-axioms-contradictory", "% Status   : Theorem\nfof(a,axiom, p).\nfof(b,axiom, ~p).\nfof(c,conjecture, q).\n",
-          "% SZS status ContradictoryAxioms for t\n% SZS output start Proof for t\n%#\n% SZS output end Proof for t\n",
-          "0");
+          "% SZS status ContradictoryAxioms for t\n" + emptyProof, "0");
   problem("g-time-limit", theorem, "% Time limit reached!\n", "1");
+  // p used with two arities: no TPTP
+  problem("h-unreadable", theorem,
+          "% SZS status Theorem for t\n% SZS output start Proof for t\n" + step("f2", "p(a)", "file('t.p',unknown)") +
+              step("f3", "p", "inference(resolution,[],[f2])") + "% SZS output end Proof for t\n",
+          "0");
   int status = 0;
   std::string out = run(status);
   EXPECT_EQ(status, 1) << out;
-  const std::string counts = "solved 3, saturated 2, unknown 2, wrong 2, crashes 1, missing proofs or sets 1, "
-                             "unchecked steps 1, failed steps 1\n";
-  EXPECT_NE(out.find("default [Release, whole set of 7, 2 s, every step checked]: " + counts), std::string::npos) << out;
-  EXPECT_NE(out.find("default [Debug, whole set of 7, 2 s, every step checked]: " + counts), std::string::npos) << out;
+  const std::string counts = "solved 4, saturated 2, unknown 2, wrong 2, crashes 1, missing proofs or sets 1, "
+                             "unreadable proofs 1; steps confirmed 3, exempt 2, unconfirmed 2, refuted 1\n";
+  EXPECT_NE(out.find("default [Release, whole set of 8, 2 s, every step checked]: " + counts), std::string::npos) << out;
+  EXPECT_NE(out.find("default [Debug, whole set of 8, 2 s, every step checked]: " + counts), std::string::npos) << out;
   for (const char* fault : {"P/b-wrong.p: WRONG ANSWER CounterSatisfiable on a problem known Theorem",
                             "P/c-no-set.p: NO SATURATED SET after Satisfiable", "P/d-crash.p: CRASH signal 11",
                             "P/e-axioms-consistent.p: WRONG ANSWER ContradictoryAxioms",
-                            "P/a-proved.p: FAILED STEP r6 (superposition)",
-                            "unchecked (arithmetic) in P/a-proved.p: r7 (evaluation)", "!!! 4 WRONG ANSWERS !!!",
-                            "dev: 4 passed, 10 failed"}) {
+                            "P/a-proved.p: REFUTED STEP f6 (superposition): E says CounterSatisfiable",
+                            "P/h-unreadable.p: BAD PROOF: E cannot read the proof",
+                            "unconfirmed in P/a-proved.p: f13 (evaluation, arithmetic)", "!!! 4 WRONG ANSWERS !!!",
+                            "dev: 4 passed, 12 failed"}) {
     EXPECT_NE(out.find(fault), std::string::npos) << fault << "\n" << out;
   }
   EXPECT_EQ(out.find("f-axioms-contradictory.p:"), std::string::npos) << out;
-  EXPECT_EQ(out.find("r5 (resolution)"), std::string::npos) << out;
+  EXPECT_EQ(out.find("f5 (resolution"), std::string::npos) << out;
 }
 
 TEST_F(DevRunOnStandIn, CleanRunPasses)
@@ -369,6 +380,26 @@ TEST_F(DevRunOnStandIn, CleanRunPasses)
   std::string out = run(status);
   EXPECT_EQ(status, 0) << out;
   EXPECT_NE(out.find("dev: 4 passed, 0 failed"), std::string::npos) << out;
+}
+
+// A FOOL paramodulation step holds only with $o two-valued: it never goes
+// to E (this one E would refute) and is listed apart.
+TEST_F(DevRunOnStandIn, FoolParamodulationStepsAreListedUnchecked)
+{
+  if (std::system("command -v eprover >/dev/null 2>&1") != 0) {
+    FAIL() << "eprover not found (scripts/setup installs it)";
+  }
+  problem("a", "% Status   : Theorem\nfof(c,conjecture, p).\n",
+          "% SZS status Theorem for t\n% SZS output start Proof for t\n"
+          "fof(f4,plain,(\n  q),\n  inference(fool_paramodulation,[],[f1])).\n"
+          "fof(f1,plain,(\n  p),\n  file('t.p',unknown)).\n"
+          "% SZS output end Proof for t\n",
+          "0");
+  int status = 0;
+  std::string out = run(status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("refuted 0"), std::string::npos) << out;
+  EXPECT_NE(out.find("in P/a.p: f4 (fool paramodulation)"), std::string::npos) << out;
 }
 
 } // namespace

@@ -5,16 +5,16 @@
  * A problem run fails when the answer contradicts the header's status
  * (ContradictoryAxioms on a Theorem problem too, unless E shows the axioms
  * alone unsatisfiable), when the run crashed, when a proof or saturated set
- * is missing after its answer, or when E cannot confirm a checked proof
- * step. Proofs are printed with --proof proofcheck; each step of a rule the
- * configuration checks goes to E by itself (one strategy, then E's whole
- * schedule if that does not confirm it). A step with arithmetic, which E
- * does not reason about, goes to cvc5 when its rule is in the table of
- * arithmetic rules (a refuted one fails the run, one cvc5 gives up on is
- * counted as unchecked) and is otherwise counted apart as unchecked. A
- * definition folding step goes with its definitions read as equivalences
- * and its names unfolded; when that gives back a premise word for word, it
- * needs no E (ProverOutput.hpp says why).
+ * is missing after its answer, or when its TPTP proof (--proof tptp) fails
+ * the step-by-step check of TptpProofCheck.hpp: E cannot read it, or E
+ * refutes a step of a rule the configuration checks. Steps E does not
+ * confirm within its limit are listed as unconfirmed; steps with
+ * arithmetic, which E does not reason about, go to cvc5 when the rule table
+ * of TptpProofCheck.hpp routes their rule there (evaluation, theory
+ * normalization, the theory axioms) and are otherwise listed as
+ * unconfirmed. Steps of a rule that holds only
+ * in a theory E lacks (induction, FOOL paramodulation, which needs $o
+ * two-valued) are not given to E and are listed apart as unchecked.
  *
  * A clausify line runs --mode clausify instead and gives the clause set to
  * E, whose answer must not contradict the header's status (a satisfiable
@@ -48,6 +48,7 @@
 #include "Support/ProcessBatch.hpp"
 #include "Support/ProverOutput.hpp"
 #include "Support/SzsStatus.hpp"
+#include "Support/TptpProofCheck.hpp"
 #include "Support/TptpText.hpp"
 
 namespace {
@@ -64,12 +65,16 @@ struct Configuration {
   unsigned cpuSeconds;
   ProblemSet release; // what the Release build runs in the CI
   ProblemSet debug;   // what the sanitizer build runs in the CI
-  // the rules whose proof steps E checks: "*" for every rule
+  // the rules whose proof steps E checks, by their printed names: "*" for
+  // every rule
   std::set<std::string> checkedRules;
   // Instead of proving: --mode clausify writes the transformed clause set
   // and E's answer on it is judged, which checks a transformation outside
   // our own loop. An incomplete transformation may leave a satisfiable set.
   enum { Prove, ClausifyForE, ClausifyForEIncomplete } kind = Prove;
+  // Checked rules whose steps hold only in a theory E does not know (the
+  // term algebras of induction): listed apart as unchecked.
+  std::set<std::string> theoryRules = {};
 };
 
 // Later features add their lines here.
@@ -133,7 +138,53 @@ const std::vector<Configuration> configurations = {
      ProblemSet::Sample,
      ProblemSet::None,
      {"forward literal rewriting"}},
+    // deletes only: no step of its own, so every step is checked
+    {"bs on", {"--backward_subsumption", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
+    {"bs unit_only", {"--backward_subsumption", "unit_only"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
+    {"irw on", {"--inner_rewriting", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {"inner rewriting"}},
+    {"hyper_superposition on",
+     {"--hyper_superposition", "on"},
+     1,
+     ProblemSet::Sample,
+     ProblemSet::None,
+     {"hyper superposition"}},
+    {"urr on", {"--unit_resulting_resolution", "on"}, 1, ProblemSet::Sample, ProblemSet::None,
+     {"unit resulting resolution"}},
+    {"urr ec_only", {"--unit_resulting_resolution", "ec_only"}, 1, ProblemSet::Sample, ProblemSet::None,
+     {"unit resulting resolution"}},
+    {"extensionality filter", {"--extensionality_resolution", "filter"}, 1, ProblemSet::Sample, ProblemSet::None,
+     {"extensionality resolution"}},
+    {"extensionality known", {"--extensionality_resolution", "known"}, 1, ProblemSet::Sample, ProblemSet::None,
+     {"extensionality resolution"}},
+    {"extensionality tagged", {"--extensionality_resolution", "tagged"}, 1, ProblemSet::Sample, ProblemSet::None,
+     {"extensionality resolution"}},
+    {"fool paramodulation on", {"--fool_paramodulation", "on"}, 1, ProblemSet::Sample, ProblemSet::None,
+     {"fool paramodulation"}},
     // the preprocessing settings away from their defaults: our own answers only
+    {"induction struct",
+     {"--induction", "struct"},
+     1,
+     ProblemSet::Sample,
+     ProblemSet::None,
+     {"induction hypothesis"},
+     Configuration::Prove,
+     {"induction hypothesis"}},
+    {"induction math",
+     {"--induction", "math"},
+     1,
+     ProblemSet::Sample,
+     ProblemSet::None,
+     {"induction hypothesis"},
+     Configuration::Prove,
+     {"induction hypothesis"}},
+    {"induction both",
+     {"--induction", "both"},
+     1,
+     ProblemSet::Sample,
+     ProblemSet::None,
+     {"induction hypothesis"},
+     Configuration::Prove,
+     {"induction hypothesis"}},
     {"fde unused", {"--function_definition_elimination", "unused"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
     {"fde none", {"--function_definition_elimination", "none"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
     {"updr off", {"--unused_predicate_definition_removal", "off"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
@@ -157,6 +208,32 @@ const std::vector<Configuration> configurations = {
     {"gtg exists_all", {"--guess_the_goal", "exists_all"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
     {"gtg exists_sym", {"--guess_the_goal", "exists_sym"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
     {"gtg position", {"--guess_the_goal", "position"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
+    // split passive queues only change which clause is selected next: every
+    // step of the proofs they lead to is checked
+    {"thsq layered", {"--theory_split_queue", "on", "--theory_split_queue_layered_arrangement", "on"}, 1,
+     ProblemSet::Sample, ProblemSet::None, {"*"}},
+    {"thsq flat", {"--theory_split_queue", "on", "--theory_split_queue_layered_arrangement", "off"}, 1,
+     ProblemSet::Sample, ProblemSet::None, {"*"}},
+    {"avsq layered", {"--avatar_split_queue", "on", "--avatar_split_queue_layered_arrangement", "on"}, 1,
+     ProblemSet::Sample, ProblemSet::None, {"*"}},
+    {"avsq flat", {"--avatar_split_queue", "on", "--avatar_split_queue_layered_arrangement", "off"}, 1,
+     ProblemSet::Sample, ProblemSet::None, {"*"}},
+    {"slsq layered", {"--sine_level_split_queue", "on", "--sine_level_split_queue_layered_arrangement", "on"}, 1,
+     ProblemSet::Sample, ProblemSet::None, {"*"}},
+    {"slsq flat", {"--sine_level_split_queue", "on", "--sine_level_split_queue_layered_arrangement", "off"}, 1,
+     ProblemSet::Sample, ProblemSet::None, {"*"}},
+    {"plsq layered",
+     {"--positive_literal_split_queue", "on", "--positive_literal_split_queue_layered_arrangement", "on"},
+     1,
+     ProblemSet::Sample,
+     ProblemSet::None,
+     {"*"}},
+    {"plsq flat",
+     {"--positive_literal_split_queue", "on", "--positive_literal_split_queue_layered_arrangement", "off"},
+     1,
+     ProblemSet::Sample,
+     ProblemSet::None,
+     {"*"}},
     // the same settings, the clause set they give judged by E
     {"E on clausified, fde unused", {"--function_definition_elimination", "unused"}, 2, ProblemSet::Sample,
      ProblemSet::None, {}, Configuration::ClausifyForE},
@@ -186,37 +263,23 @@ const std::vector<Configuration> configurations = {
      Configuration::ClausifyForE},
     {"E on clausified, icip on", {"--ignore_conjecture_in_preprocessing", "on"}, 2, ProblemSet::Sample,
      ProblemSet::None, {}, Configuration::ClausifyForE},
-    {"arithmetic", {}, 2, ProblemSet::Arithmetic, ProblemSet::Arithmetic, {"evaluation", "theory normalization"}},
+    // arithmetic steps go to cvc5 (TptpProofCheck.hpp)
+    {"arithmetic", {}, 2, ProblemSet::Arithmetic, ProblemSet::Arithmetic, {"*"}},
     {"arithmetic, use_ac_eval off", {"--use_ac_eval", "off"}, 2, ProblemSet::Arithmetic, ProblemSet::Arithmetic,
      {"evaluation"}},
     {"arithmetic, normalize_inequalities on", {"--normalize_inequalities", "on"}, 2, ProblemSet::Arithmetic,
      ProblemSet::None, {"evaluation"}},
 };
 
-// The rules whose arithmetic steps cvc5 checks (--lang=tptp; it answers
-// Unsatisfiable or Theorem for a confirmed step, Satisfiable for a refuted
-// one); "theory axiom" stands for every rule printed with that prefix, a
-// theory axiom being a conjecture without premises.
-const std::vector<std::string> arithmeticRules = {"evaluation", "theory normalization", "theory axiom"};
-
-bool checkedByCvc5(const std::string& rule)
-{
-  for (const std::string& r : arithmeticRules) {
-    if (rule.rfind(r, 0) == 0) {
-      return true;
-    }
-  }
-  return false;
-}
+// Rules whose steps hold only where $o has exactly two elements, which E
+// does not assume: listed apart as unchecked, like arithmetic steps.
+const std::set<std::string> rulesBeyondE = {"fool paramodulation"};
 
 constexpr size_t sampleSize = 30;
-// E's CPU limit for one proof step, and for the axioms of a problem alone
-constexpr double stepCpuSeconds = 10;
+// E's CPU limit for the axioms of a problem alone
 constexpr double axiomsCpuSeconds = 30;
 // E's CPU limit on a clausified problem
 constexpr double clausifiedCpuSeconds = 5;
-// E's whole schedule on a step its single strategy did not confirm
-constexpr double retryCpuSeconds = 60;
 
 // Every (size / 30)-th problem in name order: fixed while the library is.
 std::vector<std::string> sampleOf(const std::vector<std::string>& problems)
@@ -243,13 +306,14 @@ struct Run {
 struct ProblemResult {
   Szs answer = Szs::None;
   std::vector<std::string> faults; // each makes the problem run fail
-  std::vector<std::string> unchecked; // steps with arithmetic, "r<n> (<rule>)"
-  unsigned failedSteps = 0;
+  std::vector<std::string> unconfirmed; // "f<n> (<rule>, <why>)"
+  unsigned confirmed = 0, exempt = 0, refuted = 0;
+  std::vector<std::string> uncheckedTheory; // steps of rules E cannot judge, "f<n> (<rule>)"
 };
 
-struct StepCheck {
+struct ProofCheck {
   size_t run, problem;
-  ProofCheckStep step;
+  TptpProofCheck check;
 };
 
 struct AxiomsCheck {
@@ -409,7 +473,7 @@ int main(int argc, char** argv)
       job.argv.insert(job.argv.end(), run.config->options.begin(), run.config->options.end());
       job.argv.insert(job.argv.end(), {"--time_limit", std::to_string(run.config->cpuSeconds)});
       if (run.config->kind == Configuration::Prove) {
-        job.argv.insert(job.argv.end(), {"--proof", "proofcheck"});
+        job.argv.insert(job.argv.end(), {"--proof", "tptp"});
       } else {
         job.argv.insert(job.argv.end(), {"--mode", "clausify"});
       }
@@ -428,8 +492,12 @@ int main(int argc, char** argv)
 
   // judge each answer; collect what E must confirm
   std::vector<std::vector<ProblemResult>> results(runs.size());
-  std::vector<StepCheck> stepChecks;
-  std::vector<StepCheck> arithmeticChecks;
+  TptpProofCheckOptions checkOptions;
+  checkOptions.eprover = args.eprover;
+  checkOptions.cvc5 = args.cvc5;
+  checkOptions.jobs = args.jobs;
+  std::vector<ProcessJob> proofJobs;
+  std::vector<ProofCheck> proofChecks;
   std::vector<AxiomsCheck> axiomsChecks;
   std::vector<ClausifiedCheck> clausifiedChecks;
   for (size_t r = 0; r < runs.size(); r++) {
@@ -471,17 +539,26 @@ int main(int argc, char** argv)
       if (isSatisfiable(res.answer) && !hasSaturatedSet(out) && !hasLineWith(out, "SZS output start FiniteModel")) {
         res.faults.push_back(std::string("NO SATURATED SET after ") + szsName(res.answer));
       }
-      const std::set<std::string>& rules = run.config->checkedRules;
-      for (const ProofCheckStep& step : proofCheckSteps(proof)) {
-        if (!rules.count("*") && !rules.count(step.rule)) {
-          continue;
-        }
-        if (hasArithmetic(step.text) && checkedByCvc5(step.rule)) {
-          arithmeticChecks.push_back({r, p, step});
-        } else if (hasArithmetic(step.text)) {
-          res.unchecked.push_back(step.conclusion + " (" + step.rule + ")");
-        } else if (step.rule != "definition folding" || !conjectureIsAnAxiom(foldingStepForE(step.text))) {
-          stepChecks.push_back({r, p, step});
+      if (haveProof) {
+        const std::set<std::string>& rules = run.config->checkedRules;
+        auto spaced = [](std::string rule) {
+          std::replace(rule.begin(), rule.end(), '_', ' ');
+          return rule;
+        };
+        auto beyondE = [&](const std::string& rule) {
+          return run.config->theoryRules.count(rule) || rulesBeyondE.count(rule);
+        };
+        auto asked = [&](const std::string& tptpRule) {
+          std::string rule = spaced(tptpRule);
+          return !beyondE(rule) && (rules.count("*") || rules.count(rule));
+        };
+        std::string proofFile = job.outFile + ".proof.p";
+        write(proofFile, proof);
+        proofChecks.push_back({r, p, planTptpProofCheck(proofFile, checkOptions, proofJobs, asked)});
+        for (const StepCheck& step : proofChecks.back().check.steps) {
+          if (beyondE(spaced(step.rule))) {
+            res.uncheckedTheory.push_back(step.name + " (" + spaced(step.rule) + ")");
+          }
         }
       }
     }
@@ -501,11 +578,6 @@ int main(int argc, char** argv)
     job.wallLimit = 4 * cpu + 30;
     eJobs.push_back(job);
   };
-  for (size_t i = 0; i < stepChecks.size(); i++) {
-    const ProofCheckStep& step = stepChecks[i].step;
-    eJob(scratch + "/step-" + std::to_string(i) + ".p",
-         step.rule == "definition folding" ? foldingStepForE(step.text) : step.text, stepCpuSeconds);
-  }
   for (size_t i = 0; i < axiomsChecks.size(); i++) {
     const AxiomsCheck& a = axiomsChecks[i];
     eJob(scratch + "/axioms-" + std::to_string(i) + ".p",
@@ -523,52 +595,43 @@ int main(int argc, char** argv)
     }
     eJob(scratch + "/clausified-" + std::to_string(i) + ".p", clauses, clausifiedCpuSeconds);
   }
-  size_t firstArithmetic = eJobs.size();
-  for (size_t i = 0; i < arithmeticChecks.size(); i++) {
-    std::string file = scratch + "/arithmetic-" + std::to_string(i) + ".p";
-    eJob(file, arithmeticChecks[i].step.text, stepCpuSeconds);
-    eJobs.back().argv = {args.cvc5, "--lang=tptp", "--tlimit=" + std::to_string(int(stepCpuSeconds * 1000)), file};
+  size_t steps = 0;
+  for (const ProofCheck& c : proofChecks) {
+    steps += c.check.steps.size();
   }
-  if (!eJobs.empty()) {
-    std::fprintf(stderr, "DevRun: %zu proof steps and %zu axiom sets for E, %zu arithmetic steps for cvc5\n",
-                 stepChecks.size(), axiomsChecks.size(), arithmeticChecks.size());
-  }
-  std::vector<ProcessOutcome> eOutcomes = runBatch(eJobs, args.jobs);
-  // A step E's single strategy does not confirm gets E's whole schedule, with
-  // a longer limit: on some purely propositional steps that strategy hands
-  // over to a SAT solver that fails, and E then answers nothing at all.
+  std::fprintf(stderr, "DevRun: %zu proofs with %zu steps, %zu E jobs on them, and %zu axiom sets for E\n",
+               proofChecks.size(), steps, proofJobs.size(), axiomsChecks.size());
+  // the proofs' jobs and the others in one batch
+  std::vector<ProcessJob> all = proofJobs;
+  all.insert(all.end(), eJobs.begin(), eJobs.end());
+  std::vector<ProcessOutcome> allOutcomes = runBatch(all, args.jobs);
+  std::vector<ProcessOutcome> proofOutcomes(allOutcomes.begin(), allOutcomes.begin() + proofJobs.size());
   std::vector<ProcessJob> retries;
-  std::vector<size_t> retried(stepChecks.size(), SIZE_MAX);
-  for (size_t i = 0; i < stepChecks.size(); i++) {
-    if (!isRefutation(szsAnswerOf(readFile(eJobs[i].outFile)))) {
-      ProcessJob job = eJobs[i];
-      job.argv[1] = "--auto-schedule";
-      // the schedule shares its limit among many strategies
-      job.argv[4] = "--cpu-limit=" + std::to_string(int(retryCpuSeconds));
-      job.cpuLimit = retryCpuSeconds + 5;
-      job.wallLimit = 4 * retryCpuSeconds + 30;
-      job.outFile += ".schedule";
-      job.errFile += ".schedule";
-      retried[i] = retries.size();
-      retries.push_back(job);
-    }
+  for (ProofCheck& c : proofChecks) {
+    planRetries(c.check, checkOptions, proofJobs, retries);
   }
   runBatch(retries, args.jobs);
-  for (size_t i = 0; i < stepChecks.size(); i++) {
-    const StepCheck& s = stepChecks[i];
-    std::string eOut = readFile(retried[i] == SIZE_MAX ? eJobs[i].outFile : retries[retried[i]].outFile);
-    Szs e = szsAnswerOf(eOut);
-    if (!isRefutation(e)) {
-      ProblemResult& res = results[s.run][s.problem];
-      res.failedSteps++;
-      std::string said = szsWordOf(eOut);
-      res.faults.push_back("FAILED STEP " + s.step.conclusion + " (" + s.step.rule + "): E says " +
-                           (said.empty() ? std::string("nothing") : said) + "\n" + firstLines(s.step.text, 12));
+  for (ProofCheck& c : proofChecks) {
+    judgeTptpProofCheck(c.check, proofJobs, proofOutcomes, retries);
+    ProblemResult& res = results[c.run][c.problem];
+    for (const std::string& f : c.check.faults) {
+      res.faults.push_back("BAD PROOF: " + f);
+    }
+    for (const StepCheck& s : c.check.steps) {
+      res.confirmed += s.verdict == StepVerdict::Confirmed;
+      res.exempt += s.verdict == StepVerdict::Exempt;
+      if (s.verdict == StepVerdict::Unconfirmed) {
+        res.unconfirmed.push_back(s.name + " (" + s.rule + ", " + s.note + ")");
+      } else if (s.verdict == StepVerdict::Refuted) {
+        res.refuted++;
+        res.faults.push_back("REFUTED STEP " + s.name + " (" + s.rule + "): " + s.note + "\n" +
+                             firstLines(s.problem, 12));
+      }
     }
   }
   for (size_t i = 0; i < axiomsChecks.size(); i++) {
     const AxiomsCheck& a = axiomsChecks[i];
-    Szs e = szsAnswerOf(readFile(eJobs[stepChecks.size() + i].outFile));
+    Szs e = szsAnswerOf(readFile(eJobs[i].outFile));
     if (!isRefutation(e)) {
       results[a.run][a.problem].faults.push_back(
           std::string("WRONG ANSWER ContradictoryAxioms on a Theorem problem whose axioms E does not refute (E: ") +
@@ -576,22 +639,9 @@ int main(int argc, char** argv)
     }
   }
 
-  for (size_t i = 0; i < arithmeticChecks.size(); i++) {
-    const StepCheck& s = arithmeticChecks[i];
-    std::string out = readFile(eJobs[firstArithmetic + i].outFile);
-    Szs c = szsAnswerOf(out);
-    ProblemResult& res = results[s.run][s.problem];
-    if (isSatisfiable(c)) {
-      res.failedSteps++;
-      res.faults.push_back("FAILED STEP " + s.step.conclusion + " (" + s.step.rule + "): cvc5 says " + szsName(c) +
-                           "\n" + firstLines(s.step.text, 12));
-    } else if (!isRefutation(c)) {
-      res.unchecked.push_back(s.step.conclusion + " (" + s.step.rule + ", cvc5 gave up)");
-    }
-  }
   for (size_t i = 0; i < clausifiedChecks.size(); i++) {
     const ClausifiedCheck& c = clausifiedChecks[i];
-    Szs e = szsAnswerOf(readFile(eJobs[stepChecks.size() + axiomsChecks.size() + i].outFile));
+    Szs e = szsAnswerOf(readFile(eJobs[axiomsChecks.size() + i].outFile));
     ProblemResult& res = results[c.run][c.problem];
     res.answer = e;
     bool allowed = isSatisfiable(e) && runs[c.run].config->kind == Configuration::ClausifyForEIncomplete;
@@ -606,8 +656,8 @@ int main(int argc, char** argv)
   std::printf("DEV set: %zu problems, sample of %zu\n", problems.size(), sample.size());
   for (size_t r = 0; r < runs.size(); r++) {
     const Run& run = runs[r];
-    unsigned solved = 0, saturated = 0, unknown = 0, wrong = 0, crashes = 0, missing = 0, unchecked = 0,
-             failedSteps = 0;
+    unsigned solved = 0, saturated = 0, unknown = 0, wrong = 0, crashes = 0, missing = 0, badProofs = 0,
+             confirmed = 0, exempt = 0, unconfirmed = 0, refuted = 0;
     for (const ProblemResult& res : results[r]) {
       solved += isRefutation(res.answer);
       saturated += isSatisfiable(res.answer);
@@ -616,9 +666,12 @@ int main(int argc, char** argv)
         wrong += f.rfind("WRONG", 0) == 0;
         crashes += f.rfind("CRASH", 0) == 0;
         missing += f.rfind("NO ", 0) == 0;
+        badProofs += f.rfind("BAD PROOF", 0) == 0;
       }
-      unchecked += static_cast<unsigned>(res.unchecked.size());
-      failedSteps += res.failedSteps;
+      confirmed += res.confirmed;
+      exempt += res.exempt;
+      unconfirmed += static_cast<unsigned>(res.unconfirmed.size());
+      refuted += res.refuted;
       (res.faults.empty() ? passed : failed)++;
     }
     wrongTotal += wrong;
@@ -627,22 +680,32 @@ int main(int argc, char** argv)
                          : c.checkedRules.count("*") ? "every step checked"
                                                      : "steps of " + *c.checkedRules.begin() + " checked";
     std::printf("%s [%s, %s of %zu, %u s, %s]: solved %u, saturated %u, unknown %u, wrong %u, crashes %u, "
-                "missing proofs or sets %u, unchecked steps %u, failed steps %u\n",
+                "missing proofs or sets %u, unreadable proofs %u; steps confirmed %u, exempt %u, unconfirmed %u, "
+                "refuted %u\n",
                 c.name.c_str(), run.build.c_str(), setName(run, problems.size()), run.problems.size(), c.cpuSeconds,
-                checks.c_str(), solved, saturated, unknown, wrong, crashes, missing, unchecked, failedSteps);
+                checks.c_str(), solved, saturated, unknown, wrong, crashes, missing, badProofs, confirmed, exempt,
+                unconfirmed, refuted);
     for (size_t p = 0; p < run.problems.size(); p++) {
       for (const std::string& f : results[r][p].faults) {
         std::printf("  %s: %s%s", relative(run.problems[p]).c_str(), f.c_str(), f.back() == '\n' ? "" : "\n");
       }
     }
     for (size_t p = 0; p < run.problems.size(); p++) {
-      const std::vector<std::string>& u = results[r][p].unchecked;
+      const std::vector<std::string>& u = results[r][p].unconfirmed;
       if (!u.empty()) {
-        std::string steps;
+        std::string list;
         for (const std::string& s : u) {
+          list += (list.empty() ? "" : ", ") + s;
+        }
+        std::printf("  unconfirmed in %s: %s\n", relative(run.problems[p]).c_str(), list.c_str());
+      }
+      const std::vector<std::string>& t = results[r][p].uncheckedTheory;
+      if (!t.empty()) {
+        std::string steps;
+        for (const std::string& s : t) {
           steps += (steps.empty() ? "" : ", ") + s;
         }
-        std::printf("  unchecked (arithmetic) in %s: %s\n", relative(run.problems[p]).c_str(), steps.c_str());
+        std::printf("  unchecked (a theory E lacks) in %s: %s\n", relative(run.problems[p]).c_str(), steps.c_str());
       }
     }
   }

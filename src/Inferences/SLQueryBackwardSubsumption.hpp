@@ -1,0 +1,42 @@
+/*
+ * SLQueryBackwardSubsumption: for a new premise C, finds the kept clauses
+ * that C subsumes (one substitution maps the literals of C onto distinct
+ * literals of the clause) and hands them back for deletion.
+ *
+ * Candidates come from the instances of C's heaviest literal in the
+ * simplifying literal index, the most selective query; length, identity
+ * and header filters run before the per-literal match lists and the
+ * multi-literal matcher. Under unit_only only premises of at most one
+ * literal are used.
+ */
+#ifndef INFERENCES_SLQUERYBACKWARDSUBSUMPTION_HPP
+#define INFERENCES_SLQUERYBACKWARDSUBSUMPTION_HPP
+
+#include "Inferences/InferenceEngine.hpp"
+#include "Runtime/Allocator.hpp"
+
+namespace Indexing {
+class LiteralIndex;
+}
+
+namespace Inferences {
+
+class SLQueryBackwardSubsumption : public BackwardSimplificationEngine {
+public:
+  USE_ALLOCATOR(SLQueryBackwardSubsumption)
+
+  // unitsOnly: premises of two or more literals report nothing.
+  explicit SLQueryBackwardSubsumption(bool unitsOnly) : _unitsOnly(unitsOnly), _index(nullptr) {}
+
+  void attach(Saturation::SaturationAlgorithm* salg) override;
+  void detach() override;
+  void perform(Kernel::Clause* premise, BwSimplificationRecordIterator& simplifications) override;
+
+private:
+  bool _unitsOnly;
+  Indexing::LiteralIndex* _index; // every literal of the simplifying container; null while detached
+};
+
+} // namespace Inferences
+
+#endif

@@ -1,0 +1,569 @@
+/*
+ * The step-by-step check of a TPTP proof as --proof tptp prints it.
+ *
+ * E first re-reads the whole proof (a syntax error fails it). Then every
+ * inference step becomes a problem of its own: the proof's type
+ * declarations, the step's premises as axioms, the definitions introduced
+ * for the new symbols that occur in the step or its premises, and the
+ * step's formula as the conjecture, which E must prove. A negated
+ * conjecture follows from the negation of its premise. Steps that bring new
+ * symbols (Skolemisation, naming, splitting definitions) and parentless
+ * introduced formulas (theory axioms, choice axioms) only keep
+ * satisfiability, so they are exempt. The rule table names every rule that
+ * is checked in another way than by E alone: the arithmetic rules go to
+ * cvc5 (--lang=tptp), since E has no arithmetic, and a theory axiom goes
+ * there as a conjecture without premises.
+ *
+ * Verdicts: confirmed, exempt, unconfirmed (E found nothing within its
+ * limit, or no checker reasons about the step's theory) and refuted (E
+ * answers CounterSatisfiable). A refuted step, a proof E cannot read or a
+ * premise the proof does not hold fails the check.
+ *
+ * checkTptpProof is the entry point for one proof file; a caller with many
+ * proofs plans them all, runs the E jobs in one batch and judges each.
+ */
+#ifndef TESTS_SUPPORT_TPTPPROOFCHECK_HPP
+#define TESTS_SUPPORT_TPTPPROOFCHECK_HPP
+
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Support/LibraryProblems.hpp"
+#include "Support/ProcessBatch.hpp"
+#include "Support/ProverOutput.hpp"
+#include "Support/SzsStatus.hpp"
+#include "Support/TptpText.hpp"
+
+namespace TestSupport {
+
+// One annotated formula of a TPTP proof.
+struct TptpProofUnit {
+  std::string kind;    // fof, tff, cnf
+  std::string name;
+  std::string role;
+  std::string formula; // the printer's enclosing parentheses taken off
+  std::string text;    // the whole unit as printed
+  enum Source { None, File, Inference, Introduced } source = None;
+  std::string rule;    // of an inference or introduced record
+  std::vector<std::string> parents;
+  bool newSymbols = false; // carries a new_symbols record
+  std::vector<std::string> symbols;
+};
+
+// How the steps of a rule are checked when not by E alone.
+enum class StepChecker {
+  E,
+  Exempt,
+  // naming gives a name only the half of its definition that satisfiability
+  // needs: E gets the step with the definitions read as equivalences
+  EWithDefinitionsAsEquivalences,
+  // arithmetic: cvc5 answers Unsatisfiable or Theorem for a confirmed step
+  // and Satisfiable for a refuted one
+  Cvc5,
+};
+
+// Later checks add their rows here (by the rule's printed TPTP name).
+inline const std::map<std::string, StepChecker>& stepCheckers()
+{
+  static const std::map<std::string, StepChecker> table = {
+      {"definition_folding", StepChecker::EWithDefinitionsAsEquivalences},
+      {"evaluation", StepChecker::Cvc5},
+      {"theory_normalization", StepChecker::Cvc5},
+  };
+  return table;
+}
+
+// The table's row, and cvc5 for every theory axiom rule.
+inline StepChecker stepCheckerOf(const std::string& rule)
+{
+  auto row = stepCheckers().find(rule);
+  if (row != stepCheckers().end()) {
+    return row->second;
+  }
+  return rule.rfind("theory_axiom", 0) == 0 ? StepChecker::Cvc5 : StepChecker::E;
+}
+
+enum class StepVerdict { Confirmed, Exempt, Unconfirmed, Refuted, NotAsked };
+
+struct StepCheck {
+  std::string name;
+  std::string rule;
+  StepVerdict verdict = StepVerdict::Unconfirmed;
+  std::string problem; // what E gets; empty when E is not asked
+  std::string note;    // why unconfirmed without E, or what E said
+  size_t job = SIZE_MAX;   // its E job in the plan
+  size_t retry = SIZE_MAX; // its second E job, E's whole schedule
+  bool byCvc5 = false;     // its job is cvc5's
+};
+
+struct TptpProofCheck {
+  std::string proofFile;
+  std::vector<std::string> faults; // each fails the check
+  std::vector<StepCheck> steps;
+  size_t syntaxJob = SIZE_MAX;
+
+  unsigned count(StepVerdict v) const
+  {
+    unsigned n = 0;
+    for (const StepCheck& s : steps) {
+      n += s.verdict == v;
+    }
+    return n;
+  }
+  bool passed() const { return faults.empty() && count(StepVerdict::Refuted) == 0; }
+  std::string summary() const
+  {
+    return "confirmed " + std::to_string(count(StepVerdict::Confirmed)) + ", exempt " +
+           std::to_string(count(StepVerdict::Exempt)) + ", unconfirmed " +
+           std::to_string(count(StepVerdict::Unconfirmed)) + ", refuted " +
+           std::to_string(count(StepVerdict::Refuted));
+  }
+};
+
+struct TptpProofCheckOptions {
+  std::string eprover = "eprover";
+  std::string cvc5 = "cvc5";
+  double stepCpuSeconds = 10;
+  // E's whole schedule on a step its single strategy did not confirm: on
+  // some propositional steps that strategy hands over to a SAT solver that
+  // fails, and E then answers nothing at all
+  double retryCpuSeconds = 60;
+  unsigned jobs = availableCores();
+};
+
+namespace detail {
+
+// One past the quoted token starting at i.
+inline size_t skipQuoted(const std::string& t, size_t i)
+{
+  char q = t[i];
+  for (i++; i < t.size(); i++) {
+    if (t[i] == '\\') {
+      i++;
+    } else if (t[i] == q) {
+      return i + 1;
+    }
+  }
+  return t.size();
+}
+
+// The arguments of a bracketed list whose inside is t, split at the commas
+// outside brackets and quotes, each trimmed.
+inline std::vector<std::string> topLevelArguments(const std::string& t)
+{
+  std::vector<std::string> args;
+  int depth = 0;
+  size_t start = 0;
+  auto push = [&](size_t end) {
+    std::string a = t.substr(start, end - start);
+    size_t b = a.find_first_not_of(" \t\r\n"), e = a.find_last_not_of(" \t\r\n");
+    args.push_back(b == std::string::npos ? "" : a.substr(b, e - b + 1));
+  };
+  for (size_t i = 0; i < t.size();) {
+    char c = t[i];
+    if (c == '\'' || c == '"') {
+      i = skipQuoted(t, i);
+      continue;
+    }
+    if (c == '(' || c == '[') {
+      depth++;
+    } else if (c == ')' || c == ']') {
+      depth--;
+    } else if (c == ',' && depth == 0) {
+      push(i);
+      start = i + 1;
+    }
+    i++;
+  }
+  if (!t.empty()) {
+    push(t.size());
+  }
+  return args;
+}
+
+// Where the bracket opened at i closes, or npos.
+inline size_t closing(const std::string& t, size_t i)
+{
+  int depth = 0;
+  while (i < t.size()) {
+    char c = t[i];
+    if (c == '\'' || c == '"') {
+      i = skipQuoted(t, i);
+      continue;
+    }
+    if (c == '(' || c == '[') {
+      depth++;
+    } else if (c == ')' || c == ']') {
+      if (--depth == 0) {
+        return i;
+      }
+    }
+    i++;
+  }
+  return std::string::npos;
+}
+
+// f(args) read as its functor and the arguments inside.
+inline bool application(const std::string& t, std::string& functor, std::vector<std::string>& args)
+{
+  size_t open = t.find('(');
+  if (open == std::string::npos || closing(t, open) != t.size() - 1) {
+    return false;
+  }
+  functor = t.substr(0, open);
+  args = topLevelArguments(t.substr(open + 1, t.size() - open - 2));
+  return true;
+}
+
+inline std::vector<std::string> listItems(const std::string& t)
+{
+  if (t.size() < 2 || t.front() != '[' || t.back() != ']') {
+    return {};
+  }
+  return topLevelArguments(t.substr(1, t.size() - 2));
+}
+
+inline void readRecord(const std::string& info, TptpProofUnit& u)
+{
+  size_t at = info.find("new_symbols(");
+  if (at == std::string::npos) {
+    return;
+  }
+  u.newSymbols = true;
+  size_t close = closing(info, at + 11);
+  if (close == std::string::npos) {
+    return;
+  }
+  std::vector<std::string> args = topLevelArguments(info.substr(at + 12, close - at - 12));
+  if (args.size() == 2) {
+    u.symbols = listItems(args[1]);
+  }
+}
+
+inline bool identifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
+
+// Whether name occurs in text as a whole symbol.
+inline bool mentions(const std::string& text, const std::string& name)
+{
+  if (name.empty()) {
+    return false;
+  }
+  for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+    bool before = at > 0 && identifierChar(text[at - 1]);
+    bool after = at + name.size() < text.size() && identifierChar(text[at + name.size()]);
+    if (!before && !after) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The printer puts a formula between parentheses of its own.
+inline std::string withoutEnclosingParentheses(const std::string& f)
+{
+  if (f.size() >= 2 && f.front() == '(' && closing(f, 0) == f.size() - 1) {
+    std::string inner = f.substr(1, f.size() - 2);
+    size_t b = inner.find_first_not_of(" \t\r\n"), e = inner.find_last_not_of(" \t\r\n");
+    return b == std::string::npos ? inner : inner.substr(b, e - b + 1);
+  }
+  return f;
+}
+
+} // namespace detail
+
+// The units of a TPTP text in order. A unit that cannot be read as one goes
+// to faults.
+inline std::vector<TptpProofUnit> readTptpProof(const std::string& text, std::vector<std::string>& faults)
+{
+  std::vector<TptpProofUnit> units;
+  size_t i = 0, n = text.size();
+  while (i < n) {
+    char c = text[i];
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      i++;
+      continue;
+    }
+    if (c == '%') {
+      size_t e = text.find('\n', i);
+      i = e == std::string::npos ? n : e + 1;
+      continue;
+    }
+    size_t open = text.find('(', i);
+    size_t close = open == std::string::npos ? open : detail::closing(text, open);
+    if (close == std::string::npos || close + 1 >= n || text[close + 1] != '.') {
+      faults.push_back("unreadable unit at character " + std::to_string(i));
+      return units;
+    }
+    TptpProofUnit u;
+    u.kind = text.substr(i, open - i);
+    u.text = text.substr(i, close + 2 - i);
+    std::vector<std::string> args = detail::topLevelArguments(text.substr(open + 1, close - open - 1));
+    i = close + 2;
+    if (args.size() < 3) {
+      faults.push_back("unit with fewer than three arguments: " + u.text);
+      continue;
+    }
+    u.name = args[0];
+    u.role = args[1];
+    u.formula = detail::withoutEnclosingParentheses(args[2]);
+    if (args.size() > 3) {
+      std::string functor;
+      std::vector<std::string> record;
+      if (detail::application(args[3], functor, record)) {
+        if (functor == "file") {
+          u.source = TptpProofUnit::File;
+        } else if (functor == "inference" && record.size() == 3) {
+          u.source = TptpProofUnit::Inference;
+          u.rule = record[0];
+          detail::readRecord(record[1], u);
+          u.parents = detail::listItems(record[2]);
+        } else if (functor == "introduced" && !record.empty()) {
+          u.source = TptpProofUnit::Introduced;
+          u.rule = record[0];
+          if (record.size() > 1) {
+            detail::readRecord(record[1], u);
+          }
+        }
+      }
+    }
+    units.push_back(u);
+  }
+  return units;
+}
+
+// The problem E gets for one step, or the verdict that needs no E.
+inline StepCheck planStep(const TptpProofUnit& step, const std::map<std::string, const TptpProofUnit*>& byName,
+                          const std::string& declarations, const std::vector<const TptpProofUnit*>& introduced,
+                          std::vector<std::string>& faults)
+{
+  StepCheck check;
+  check.name = step.name;
+  check.rule = step.rule;
+  StepChecker checker = stepCheckerOf(step.rule);
+  bool theoryAxiom = checker == StepChecker::Cvc5 && step.source == TptpProofUnit::Introduced &&
+                     step.parents.empty() && !step.newSymbols;
+  if ((step.newSymbols || step.source == TptpProofUnit::Introduced) && !theoryAxiom) {
+    check.verdict = StepVerdict::Exempt;
+    return check;
+  }
+  if (checker == StepChecker::Exempt) {
+    check.verdict = StepVerdict::Exempt;
+    return check;
+  }
+  std::vector<const TptpProofUnit*> parents;
+  for (const std::string& p : step.parents) {
+    auto it = byName.find(p);
+    if (it == byName.end()) {
+      faults.push_back(step.name + " (" + step.rule + ") uses " + p + ", which the proof does not hold");
+      check.verdict = StepVerdict::Unconfirmed;
+      check.note = "premise missing";
+      return check;
+    }
+    parents.push_back(it->second);
+  }
+  bool negated = step.role == "negated_conjecture";
+  // the steps that define the new symbols the step and its premises use
+  std::string used = step.formula;
+  for (const TptpProofUnit* p : parents) {
+    used += "\n" + p->formula;
+  }
+  std::set<std::string> listed(step.parents.begin(), step.parents.end());
+  std::vector<const TptpProofUnit*> definitions;
+  for (const TptpProofUnit* d : introduced) {
+    if (listed.count(d->name) || d->name == step.name) {
+      continue;
+    }
+    for (const std::string& s : d->symbols) {
+      if (detail::mentions(used, s)) {
+        definitions.push_back(d);
+        break;
+      }
+    }
+  }
+  // the formulas one per line, as foldingStepForE reads them
+  std::string problem = declarations;
+  problem += step.kind + "(" + step.name + ",conjecture, " + step.formula + " ). %" + step.rule + "\n";
+  for (const TptpProofUnit* p : parents) {
+    std::string f = negated ? "~(" + p->formula + ")" : p->formula;
+    problem += p->kind + "(" + p->name + ",axiom, " + f + " ).\n";
+  }
+  for (const TptpProofUnit* d : definitions) {
+    problem += d->kind + "(" + d->name + ",axiom, " + d->formula + " ).\n";
+  }
+  if (checker == StepChecker::EWithDefinitionsAsEquivalences) {
+    problem = foldingStepForE(problem);
+    if (conjectureIsAnAxiom(problem)) {
+      check.verdict = StepVerdict::Confirmed;
+      return check;
+    }
+  }
+  if (checker == StepChecker::Cvc5) {
+    check.byCvc5 = true;
+  } else if (hasArithmetic(problem)) {
+    // E does not reason about arithmetic
+    check.verdict = StepVerdict::Unconfirmed;
+    check.note = "arithmetic";
+    return check;
+  }
+  check.problem = problem;
+  return check;
+}
+
+inline ProcessJob eproverJob(const TptpProofCheckOptions& o, const std::string& file, double cpu, bool schedule)
+{
+  ProcessJob job;
+  job.argv = {o.eprover, schedule ? "--auto-schedule" : "--auto", "--tstp-format", "-s",
+              "--cpu-limit=" + std::to_string(int(cpu)), file};
+  job.outFile = file + (schedule ? ".schedule.out" : ".out");
+  job.errFile = file + (schedule ? ".schedule.err" : ".err");
+  job.cpuLimit = cpu + 5;
+  job.wallLimit = 4 * cpu + 30;
+  return job;
+}
+
+inline ProcessJob cvc5Job(const TptpProofCheckOptions& o, const std::string& file, double cpu)
+{
+  ProcessJob job;
+  job.argv = {o.cvc5, "--lang=tptp", "--tlimit=" + std::to_string(int(cpu * 1000)), file};
+  job.outFile = file + ".out";
+  job.errFile = file + ".err";
+  job.cpuLimit = cpu + 5;
+  job.wallLimit = 4 * cpu + 30;
+  return job;
+}
+
+// Reads the proof in proofFile and adds its E jobs to jobs: the syntax
+// check and one problem per step E is asked about (written beside the
+// proof file). The steps to ask E about are those whose rule asked accepts
+// (null: every rule); the others are NotAsked.
+template <typename RuleFilter>
+TptpProofCheck planTptpProofCheck(const std::string& proofFile, const TptpProofCheckOptions& o,
+                                  std::vector<ProcessJob>& jobs, RuleFilter asked)
+{
+  TptpProofCheck check;
+  check.proofFile = proofFile;
+  std::ifstream in(proofFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::vector<TptpProofUnit> units = readTptpProof(text.str(), check.faults);
+
+  ProcessJob syntax;
+  syntax.argv = {o.eprover, "--tstp-in", "--cnf", "--no-preprocessing", proofFile};
+  syntax.outFile = "";
+  syntax.errFile = proofFile + ".syntax.err";
+  syntax.cpuLimit = 60;
+  syntax.wallLimit = 120;
+  check.syntaxJob = jobs.size();
+  jobs.push_back(syntax);
+
+  std::map<std::string, const TptpProofUnit*> byName;
+  std::string declarations;
+  std::vector<const TptpProofUnit*> introduced;
+  for (const TptpProofUnit& u : units) {
+    byName[u.name] = &u;
+    if (u.role == "type") {
+      declarations += u.text + "\n";
+    }
+    if (u.source == TptpProofUnit::Introduced && u.newSymbols) {
+      introduced.push_back(&u);
+    }
+  }
+  for (const TptpProofUnit& u : units) {
+    if (u.source != TptpProofUnit::Inference && u.source != TptpProofUnit::Introduced) {
+      continue;
+    }
+    if (!asked(u.rule)) {
+      StepCheck s;
+      s.name = u.name;
+      s.rule = u.rule;
+      s.verdict = StepVerdict::NotAsked;
+      check.steps.push_back(s);
+      continue;
+    }
+    StepCheck s = planStep(u, byName, declarations, introduced, check.faults);
+    if (!s.problem.empty()) {
+      std::string file = proofFile + ".step-" + std::to_string(check.steps.size()) + ".p";
+      std::ofstream(file) << s.problem;
+      s.job = jobs.size();
+      jobs.push_back(s.byCvc5 ? cvc5Job(o, file, o.stepCpuSeconds) : eproverJob(o, file, o.stepCpuSeconds, false));
+    }
+    check.steps.push_back(s);
+  }
+  return check;
+}
+
+inline TptpProofCheck planTptpProofCheck(const std::string& proofFile, const TptpProofCheckOptions& o,
+                                         std::vector<ProcessJob>& jobs)
+{
+  return planTptpProofCheck(proofFile, o, jobs, [](const std::string&) { return true; });
+}
+
+// After the first batch: the retries, E's whole schedule on each step the
+// single strategy left open, added to retries.
+inline void planRetries(TptpProofCheck& check, const TptpProofCheckOptions& o, const std::vector<ProcessJob>& jobs,
+                        std::vector<ProcessJob>& retries)
+{
+  for (StepCheck& s : check.steps) {
+    if (s.job == SIZE_MAX || s.byCvc5) {
+      continue;
+    }
+    Szs e = szsAnswerOf(readFile(jobs[s.job].outFile));
+    if (!isRefutation(e) && !isSatisfiable(e)) {
+      s.retry = retries.size();
+      retries.push_back(eproverJob(o, jobs[s.job].argv.back(), o.retryCpuSeconds, true));
+    }
+  }
+}
+
+// The verdicts, from the outcomes of both batches.
+inline void judgeTptpProofCheck(TptpProofCheck& check, const std::vector<ProcessJob>& jobs,
+                                const std::vector<ProcessOutcome>& outcomes, const std::vector<ProcessJob>& retries)
+{
+  const ProcessOutcome& syntax = outcomes[check.syntaxJob];
+  if (!syntax.exited || syntax.status != 0) {
+    std::string err = readFile(jobs[check.syntaxJob].errFile);
+    check.faults.insert(check.faults.begin(), "E cannot read the proof: " + err.substr(0, err.find('\n')));
+  }
+  for (StepCheck& s : check.steps) {
+    if (s.job == SIZE_MAX) {
+      continue;
+    }
+    std::string out = readFile(s.retry == SIZE_MAX ? jobs[s.job].outFile : retries[s.retry].outFile);
+    Szs e = szsAnswerOf(out);
+    std::string who = s.byCvc5 ? "cvc5 says " : "E says ";
+    if (isRefutation(e)) {
+      s.verdict = StepVerdict::Confirmed;
+    } else if (isSatisfiable(e)) {
+      s.verdict = StepVerdict::Refuted;
+      s.note = who + szsWordOf(out);
+    } else {
+      s.verdict = StepVerdict::Unconfirmed;
+      std::string said = szsWordOf(out);
+      s.note = who + (said.empty() ? std::string("nothing") : said);
+    }
+  }
+}
+
+// The whole check of one proof file, its E jobs run here.
+inline TptpProofCheck checkTptpProof(const std::string& proofFile, const TptpProofCheckOptions& o = {})
+{
+  std::vector<ProcessJob> jobs;
+  TptpProofCheck check = planTptpProofCheck(proofFile, o, jobs);
+  std::vector<ProcessOutcome> outcomes = runBatch(jobs, o.jobs);
+  std::vector<ProcessJob> retries;
+  planRetries(check, o, jobs, retries);
+  runBatch(retries, o.jobs);
+  judgeTptpProofCheck(check, jobs, outcomes, retries);
+  return check;
+}
+
+} // namespace TestSupport
+
+#endif

@@ -1,0 +1,337 @@
+// The step-by-step check of TPTP proofs: reading a proof, the problem each
+// step becomes and the verdicts E gives on hand-made proofs; then the
+// proofs of a fixed sample of DEV problems in both checkable formats,
+// --proof tptp through the checker and every problem of --proof proofcheck
+// given to E.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Support/LibraryProblems.hpp"
+#include "Support/ProcessBatch.hpp"
+#include "Support/ProverOutput.hpp"
+#include "Support/SzsStatus.hpp"
+#include "Support/TemporaryFolder.hpp"
+#include "Support/TptpProofCheck.hpp"
+
+namespace {
+
+using namespace TestSupport;
+
+bool haveEprover() { return std::system("command -v eprover >/dev/null 2>&1") == 0; }
+
+std::string step(const std::string& name, const std::string& role, const std::string& formula,
+                 const std::string& source, const std::string& kind = "fof")
+{
+  return kind + "(" + name + "," + role + ",(\n  " + formula + "),\n  " + source + ").\n";
+}
+
+TEST(TptpProofReading, UnitsAndTheirRecords)
+{
+  std::string text = "tff(type_def_5, type, being: $tType).\n"
+                     "% a comment between units\n" +
+                     step("f1", "axiom", "! [X0] : (p(X0) => q(X0))", "file('dir/it\\'s, (odd).p','Ax, 1')") +
+                     step("f7", "plain", "( ! [X0] : (~p(X0) | q(X0)) )", "inference(cnf_transformation,[],[f1])") +
+                     step("f8", "plain", "q(sK0)",
+                          "inference(skolemisation,[status(esa),new_symbols(skolem,[sK0,sK1])],[f1,f7])") +
+                     step("f9", "plain", "a | ~sP0", "introduced(predicate_definition_introduction,[new_symbols(naming,[sP0])])") +
+                     step("f10", "plain", "t", "introduced(theory_axiom,[])");
+  std::vector<std::string> faults;
+  std::vector<TptpProofUnit> units = readTptpProof(text, faults);
+  EXPECT_TRUE(faults.empty());
+  ASSERT_EQ(6u, units.size());
+  struct Case {
+    const char* name;
+    const char* role;
+    const char* formula;
+    TptpProofUnit::Source source;
+    const char* rule;
+    std::vector<std::string> parents;
+    bool newSymbols;
+    std::vector<std::string> symbols;
+  } cases[] = {
+      {"type_def_5", "type", "being: $tType", TptpProofUnit::None, "", {}, false, {}},
+      {"f1", "axiom", "! [X0] : (p(X0) => q(X0))", TptpProofUnit::File, "", {}, false, {}},
+      // only the printer's own parentheses come off
+      {"f7", "plain", "( ! [X0] : (~p(X0) | q(X0)) )", TptpProofUnit::Inference, "cnf_transformation", {"f1"}, false, {}},
+      {"f8", "plain", "q(sK0)", TptpProofUnit::Inference, "skolemisation", {"f1", "f7"}, true, {"sK0", "sK1"}},
+      {"f9", "plain", "a | ~sP0", TptpProofUnit::Introduced, "predicate_definition_introduction", {}, true, {"sP0"}},
+      {"f10", "plain", "t", TptpProofUnit::Introduced, "theory_axiom", {}, false, {}},
+  };
+  for (size_t i = 0; i < 6; i++) {
+    const Case& c = cases[i];
+    const TptpProofUnit& u = units[i];
+    EXPECT_EQ(c.name, u.name);
+    EXPECT_EQ(c.role, u.role) << c.name;
+    EXPECT_EQ(c.formula, u.formula) << c.name;
+    EXPECT_EQ(c.source, u.source) << c.name;
+    EXPECT_EQ(c.rule, u.rule) << c.name;
+    EXPECT_EQ(c.parents, u.parents) << c.name;
+    EXPECT_EQ(c.newSymbols, u.newSymbols) << c.name;
+    EXPECT_EQ(c.symbols, u.symbols) << c.name;
+  }
+
+  std::vector<std::string> broken;
+  readTptpProof("fof(f1,axiom,(p),file(unknown,unknown)).\nfof(f2,plain,(q)", broken);
+  EXPECT_EQ(1u, broken.size());
+}
+
+class TptpProofCheckTest : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    _dir = makeScratchFolder("zelmarn-proofcheck-");
+    ASSERT_FALSE(_dir.empty());
+  }
+  void TearDown() override
+  {
+    if (!_dir.empty()) {
+      std::filesystem::remove_all(_dir);
+    }
+  }
+  TptpProofCheck check(const std::string& proof)
+  {
+    std::string file = _dir + "/proof-" + std::to_string(_files++) + ".p";
+    std::ofstream(file) << proof;
+    TptpProofCheckOptions o;
+    o.stepCpuSeconds = 5;
+    o.retryCpuSeconds = 10;
+    return checkTptpProof(file, o);
+  }
+  static StepVerdict verdictOf(const TptpProofCheck& c, const std::string& name)
+  {
+    for (const StepCheck& s : c.steps) {
+      if (s.name == name) {
+        return s.verdict;
+      }
+    }
+    ADD_FAILURE() << "no step " << name;
+    return StepVerdict::NotAsked;
+  }
+
+  std::string _dir;
+  unsigned _files = 0;
+};
+
+TEST_F(TptpProofCheckTest, VerdictsOfSteps)
+{
+  if (!haveEprover()) {
+    FAIL() << "eprover not found (scripts/setup installs it)";
+  }
+  const std::string in = "file('t.p',unknown)";
+  std::string proof =
+      step("f1", "axiom", "! [X0] : (p(X0) => q(X0))", in) + step("f2", "axiom", "p(a)", in) +
+      step("f3", "conjecture", "? [X0] : q(X0)", in) +
+      step("f4", "negated_conjecture", "~? [X0] : q(X0)", "inference(negated_conjecture,[],[f3])") +
+      step("f5", "plain", "q(a)", "inference(resolution,[],[f1,f2])") +
+      // does not follow
+      step("f6", "plain", "r(a)", "inference(superposition,[],[f5])") +
+      step("f7", "plain", "q(sK0)", "inference(skolemisation,[status(esa),new_symbols(skolem,[sK0])],[f3])") +
+      step("f8", "plain", "b | ~sP0", "introduced(predicate_definition_introduction,[new_symbols(naming,[sP0])])") +
+      // follows from the definition of sP0, which is no premise of it
+      step("f9", "plain", "~sP0 | b | q(a)", "inference(cnf_transformation,[],[f5])") +
+      // follows once the definition is read as an equivalence
+      step("f10", "plain", "sP0 | q(a)", "inference(definition_folding,[],[f11,f8])") +
+      step("f11", "axiom", "b | q(a)", in) +
+      step("f12", "plain", "$less(1,2)", "inference(evaluation,[],[f5])", "tff") +
+      step("f13", "plain", "t", "introduced(theory_axiom,[])") +
+      step("f14", "plain", "$false", "inference(resolution,[],[f4,f5])");
+  TptpProofCheck c = check(proof);
+  EXPECT_TRUE(c.faults.empty()) << (c.faults.empty() ? "" : c.faults[0]);
+  struct Case {
+    const char* step;
+    StepVerdict verdict;
+  } cases[] = {
+      {"f4", StepVerdict::Confirmed}, {"f5", StepVerdict::Confirmed},   {"f6", StepVerdict::Refuted},
+      {"f7", StepVerdict::Exempt},    {"f8", StepVerdict::Exempt},      {"f9", StepVerdict::Confirmed},
+      {"f10", StepVerdict::Confirmed}, {"f12", StepVerdict::Unconfirmed}, {"f13", StepVerdict::Exempt},
+      {"f14", StepVerdict::Confirmed},
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(k.verdict, verdictOf(c, k.step)) << k.step;
+  }
+  EXPECT_EQ("confirmed 5, exempt 3, unconfirmed 1, refuted 1", c.summary());
+  EXPECT_FALSE(c.passed());
+}
+
+TEST_F(TptpProofCheckTest, ProofsThatFailWhole)
+{
+  if (!haveEprover()) {
+    FAIL() << "eprover not found (scripts/setup installs it)";
+  }
+  const std::string in = "file('t.p',unknown)";
+  struct Case {
+    std::string proof;
+    const char* fault;
+  } cases[] = {
+      {step("f1", "axiom", "p", in) + step("f2", "plain", "p", "inference(rectify,[],[f1,f9])"),
+       "f2 (rectify) uses f9, which the proof does not hold"},
+      // p with two arities
+      {step("f1", "axiom", "p(a)", in) + step("f2", "plain", "p", "inference(rectify,[],[f1])"),
+       "E cannot read the proof"},
+      {step("f1", "axiom", "p", in) + step("f2", "plain", "p", "inference(rectify,[],[f1])").substr(1),
+       "E cannot read the proof"},
+  };
+  for (const Case& k : cases) {
+    TptpProofCheck c = check(k.proof);
+    EXPECT_FALSE(c.passed()) << k.proof;
+    bool found = false;
+    for (const std::string& f : c.faults) {
+      found = found || f.find(k.fault) != std::string::npos;
+    }
+    EXPECT_TRUE(found) << k.fault << "\n" << k.proof;
+  }
+  TptpProofCheck good = check(step("f1", "axiom", "p", in) + step("f2", "plain", "p", "inference(rectify,[],[f1])"));
+  EXPECT_TRUE(good.passed()) << (good.faults.empty() ? "" : good.faults[0]);
+  EXPECT_EQ("confirmed 1, exempt 0, unconfirmed 0, refuted 0", good.summary());
+}
+
+// Proved by the default configuration within seconds, with steps of
+// equality, sorts, Skolemisation, naming and definition folding among them.
+const char* const provedSample[] = {
+    "Generated/cnf/grp-right-identity.p", "Generated/tff/sorted-order-trans.p", "Problems/SYN/SYN960+1.p",
+    "Problems/GEO/GEO086+1.p",            "Problems/KRS/KRS100+1.p",           "Problems/PUZ/PUZ060+1.p",
+    "Problems/SET/SET047+1.p",            "Generated/cnf/chain10-reach.p",     "Problems/NUM/NUM333+1.p",
+    "Problems/ALG/ALG173+1.p",
+};
+
+class DevSampleProofs : public TptpProofCheckTest {
+protected:
+  // a step that E's first strategy does not prove soon goes to its schedule
+  static TptpProofCheckOptions options()
+  {
+    TptpProofCheckOptions o;
+    o.stepCpuSeconds = 3;
+    return o;
+  }
+
+  // zelmarn on every sample problem with the proof format; the proofs' texts
+  std::vector<std::string> proofs(const char* format)
+  {
+    std::vector<ProcessJob> jobs;
+    std::string root = libraryRoot();
+    for (const char* p : provedSample) {
+      ProcessJob job;
+      job.argv = {ZELMARN_BINARY_DIR "/zelmarn", "--proof", format, "--time_limit", "2", root + "/" + p};
+      job.outFile = _dir + "/" + std::to_string(jobs.size()) + "." + format + ".out";
+      job.env = {{"TPTP", root}};
+      job.cpuLimit = 5;
+      job.wallLimit = 120;
+      jobs.push_back(job);
+    }
+    runBatch(jobs, availableCores());
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < jobs.size(); i++) {
+      std::string proof;
+      EXPECT_TRUE(proofOf(readFile(jobs[i].outFile), proof)) << provedSample[i] << " is no longer proved";
+      texts.push_back(proof);
+    }
+    return texts;
+  }
+};
+
+TEST_F(DevSampleProofs, TptpProofsPassTheStepCheck)
+{
+  if (!haveEprover()) {
+    FAIL() << "eprover not found (scripts/setup installs it)";
+  }
+  if (libraryProblems().empty()) {
+    GTEST_SKIP() << "no DEV library at " << libraryRoot();
+  }
+  std::vector<std::string> texts = proofs("tptp");
+  TptpProofCheckOptions o = options();
+  std::vector<ProcessJob> jobs;
+  std::vector<TptpProofCheck> checks;
+  for (size_t i = 0; i < texts.size(); i++) {
+    std::string file = _dir + "/" + std::to_string(i) + ".proof.p";
+    std::ofstream(file) << texts[i];
+    checks.push_back(planTptpProofCheck(file, o, jobs));
+  }
+  std::vector<ProcessOutcome> outcomes = runBatch(jobs, o.jobs);
+  std::vector<ProcessJob> retries;
+  for (TptpProofCheck& c : checks) {
+    planRetries(c, o, jobs, retries);
+  }
+  runBatch(retries, o.jobs);
+  for (size_t i = 0; i < checks.size(); i++) {
+    TptpProofCheck& c = checks[i];
+    judgeTptpProofCheck(c, jobs, outcomes, retries);
+    std::printf("%s: %s\n", provedSample[i], c.summary().c_str());
+    for (const StepCheck& s : c.steps) {
+      if (s.verdict == StepVerdict::Unconfirmed) {
+        std::printf("  unconfirmed %s (%s, %s)\n", s.name.c_str(), s.rule.c_str(), s.note.c_str());
+      }
+      EXPECT_NE(StepVerdict::Refuted, s.verdict) << provedSample[i] << ": " << s.name << " (" << s.rule << ")\n"
+                                                 << s.problem;
+    }
+    EXPECT_TRUE(c.faults.empty()) << provedSample[i] << ": " << (c.faults.empty() ? "" : c.faults[0]);
+    EXPECT_GT(c.count(StepVerdict::Confirmed), 0u) << provedSample[i];
+  }
+}
+
+TEST_F(DevSampleProofs, EveryProofCheckProblemIsProvedByE)
+{
+  if (!haveEprover()) {
+    FAIL() << "eprover not found (scripts/setup installs it)";
+  }
+  if (libraryProblems().empty()) {
+    GTEST_SKIP() << "no DEV library at " << libraryRoot();
+  }
+  // the rules whose steps the printer leaves out
+  const std::set<std::string> hidden = {
+      "input", "negated conjecture", "rectify", "flattening", "ennf transformation", "nnf transformation",
+      "skolemisation", "cnf transformation", "equality proxy replacement", "equality proxy definition",
+      "equality proxy axiom", "predicate definition introduction", "inequality splitting",
+      "inequality splitting name introduction", "boolean term encoding", "fool elimination",
+      "fool $ite elimination", "fool $let elimination", "avatar definition", "avatar component clause",
+      "avatar sat refutation", "avatar split clause", "avatar contradiction clause", "choice axiom",
+  };
+  std::vector<std::string> texts = proofs("proofcheck");
+  TptpProofCheckOptions o = options();
+  std::vector<ProcessJob> jobs;
+  std::vector<ProofCheckStep> steps;
+  std::vector<size_t> of;
+  for (size_t i = 0; i < texts.size(); i++) {
+    for (const ProofCheckStep& s : proofCheckSteps(texts[i])) {
+      EXPECT_EQ(0u, hidden.count(s.rule)) << provedSample[i] << ": " << s.conclusion << " (" << s.rule << ")";
+      // a definition folding step needs its definitions as equivalences
+      std::string file = _dir + "/check-" + std::to_string(steps.size()) + ".p";
+      std::ofstream(file) << (s.rule == "definition folding" ? foldingStepForE(s.text) : s.text);
+      jobs.push_back(eproverJob(o, file, o.stepCpuSeconds, false));
+      steps.push_back(s);
+      of.push_back(i);
+    }
+  }
+  runBatch(jobs, o.jobs);
+  std::vector<ProcessJob> retries;
+  std::vector<size_t> retried;
+  for (size_t i = 0; i < jobs.size(); i++) {
+    if (!isRefutation(szsAnswerOf(readFile(jobs[i].outFile)))) {
+      retries.push_back(eproverJob(o, jobs[i].argv.back(), o.retryCpuSeconds, true));
+      retried.push_back(i);
+    }
+  }
+  runBatch(retries, o.jobs);
+  for (size_t r = 0; r < retries.size(); r++) {
+    size_t i = retried[r];
+    Szs e = szsAnswerOf(readFile(retries[r].outFile));
+    if (!isRefutation(e) && !isSatisfiable(e)) {
+      std::printf("not proved by E within its limit: %s %s (%s)\n", provedSample[of[i]], steps[i].conclusion.c_str(),
+                  steps[i].rule.c_str());
+    }
+    EXPECT_FALSE(isSatisfiable(e)) << provedSample[of[i]] << ": " << steps[i].conclusion << " (" << steps[i].rule
+                                   << ")\n"
+                                   << steps[i].text;
+  }
+  std::printf("%zu proof-check problems, %zu proved by E's first strategy\n", jobs.size(),
+              jobs.size() - retries.size());
+  EXPECT_FALSE(jobs.empty());
+}
+
+} // namespace

@@ -1,0 +1,5 @@
+% Two sets that contain each other are equal; the axiom says it is an extensionality axiom.
+cnf(subset_ext, extensionality, X = Y | ~sub(X, Y) | ~sub(Y, X)).
+cnf(ab, axiom, sub(a, b)).
+cnf(ba, axiom, sub(b, a)).
+cnf(goal, negated_conjecture, a != b).
