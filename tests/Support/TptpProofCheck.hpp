@@ -1,7 +1,8 @@
 /*
  * The step-by-step check of a TPTP proof as --proof tptp prints it.
  *
- * E first re-reads the whole proof (a syntax error fails it). Then every
+ * E first re-reads the whole proof (a syntax error fails it; cvc5 reads a
+ * proof with arithmetic). Then every
  * inference step becomes a problem of its own: the proof's type
  * declarations, the step's premises as axioms, the definitions introduced
  * for the new symbols that occur in the step or its premises, and the
@@ -455,7 +456,13 @@ TptpProofCheck planTptpProofCheck(const std::string& proofFile, const TptpProofC
   std::vector<TptpProofUnit> units = readTptpProof(text.str(), check.faults);
 
   ProcessJob syntax;
-  syntax.argv = {o.eprover, "--tstp-in", "--cnf", "--no-preprocessing", proofFile};
+  // E types every arithmetic operation as $i, so cvc5 reads a proof with
+  // arithmetic
+  if (hasArithmetic(text.str())) {
+    syntax.argv = {o.cvc5, "--lang=tptp", "--parse-only", proofFile};
+  } else {
+    syntax.argv = {o.eprover, "--tstp-in", "--cnf", "--no-preprocessing", proofFile};
+  }
   syntax.outFile = "";
   syntax.errFile = proofFile + ".syntax.err";
   syntax.cpuLimit = 60;
