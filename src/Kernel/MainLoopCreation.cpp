@@ -7,14 +7,16 @@
 
 #include "Runtime/Exception.hpp"
 #include "Saturation/SaturationAlgorithm.hpp"
+#include "Shell/BFNTMainLoop.hpp"
 #include "Shell/Options.hpp"
 
 namespace Kernel {
 
 MainLoop* MainLoop::createFromOptions(Problem& prb, const Shell::Options& opt)
 {
+  // the size search runs its own loop, whatever the algorithm, in each child
   if (opt.bfnt()) {
-    Lib::notAvailableYet("The BFNT loop (option bfnt)");
+    return new Shell::BFNTMainLoop(prb, opt);
   }
   switch (opt.saturationAlgorithm()) {
   case Shell::Options::SaturationAlgorithm::FMB:

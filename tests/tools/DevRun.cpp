@@ -105,6 +105,8 @@ const std::vector<Configuration> configurations = {
     {"condensation on", {"--condensation", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {"condensation"}},
     {"equational tautology removal", {"--equational_tautology_removal", "on"}, 1, ProblemSet::Sample,
      ProblemSet::None, {}},
+    // the size search: a model or nothing, never a refutation
+    {"bfnt on", {"--bfnt", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
     {"condensation fast", {"--condensation", "fast"}, 1, ProblemSet::Sample, ProblemSet::None, {"condensation"}},
     {"global subsumption, propagation only, minisat",
      {"--global_subsumption", "on", "--global_subsumption_sat_solver_power", "propagation_only", "--sat_solver",
