@@ -75,6 +75,8 @@ public:
   Evaluator* getFuncEvaluator(unsigned func);
   Evaluator* getPredEvaluator(unsigned pred);
 
+  bool flag() const { return _flag; }
+
 private:
   // Fills the table up to n on first request, the last registered
   // evaluator tried first.

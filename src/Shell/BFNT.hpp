@@ -52,7 +52,10 @@ public:
   // A new problem over create(n); the caller owns it.
   Kernel::Problem* createProblem(unsigned n);
 
+  // ---- reading the state
   unsigned equalityPredicate() const { return _eqPredicate; }
+  // function symbol -> the predicate of its graph
+  const Lib::Map<unsigned, unsigned>& functionPredicates() const { return _functionPredicates; }
 
 private:
   unsigned _eqPredicate;

@@ -8,8 +8,11 @@
  * is missing after its answer, or when its TPTP proof (--proof tptp) fails
  * the step-by-step check of TptpProofCheck.hpp: E cannot read it, or E
  * refutes a step of a rule the configuration checks. Steps E does not
- * confirm within its limit, and steps with arithmetic, which E does not
- * reason about, are listed as unconfirmed. Steps of a rule that holds only
+ * confirm within its limit are listed as unconfirmed; steps with
+ * arithmetic, which E does not reason about, go to cvc5 when the rule table
+ * of TptpProofCheck.hpp routes their rule there (evaluation, theory
+ * normalization, the theory axioms) and are otherwise listed as
+ * unconfirmed. Steps of a rule that holds only
  * in a theory E lacks (induction, FOOL paramodulation, which needs $o
  * two-valued) are not given to E and are listed apart as unchecked.
  *
@@ -23,7 +26,7 @@
  * per core.
  *
  * usage: DevRun [--full] [--only NAME] [--release ZELMARN] [--debug ZELMARN]
- *               [--eprover E] [--jobs N] [--keep DIR]
+ *               [--eprover E] [--cvc5 C] [--jobs N] [--keep DIR]
  * The library is the one LibraryProblems.hpp finds ($ZELMARN_SHARED).
  */
 #include <unistd.h>
@@ -266,7 +269,7 @@ const std::vector<Configuration> configurations = {
      Configuration::ClausifyForE},
     {"E on clausified, icip on", {"--ignore_conjecture_in_preprocessing", "on"}, 2, ProblemSet::Sample,
      ProblemSet::None, {}, Configuration::ClausifyForE},
-    // the typed arithmetic problems under the evaluator's settings
+    // arithmetic steps go to cvc5 (TptpProofCheck.hpp)
     {"arithmetic", {}, 2, ProblemSet::Arithmetic, ProblemSet::Arithmetic, {"*"}},
     {"arithmetic, use_ac_eval off", {"--use_ac_eval", "off"}, 2, ProblemSet::Arithmetic, ProblemSet::Arithmetic,
      {"evaluation"}},
@@ -354,6 +357,10 @@ std::string firstLines(const std::string& text, int count)
 
 const char* setName(const Run& r, size_t whole)
 {
+  ProblemSet s = r.build == "Release" ? r.config->release : r.config->debug;
+  if (s == ProblemSet::Arithmetic && r.problems.size() != whole) {
+    return "arithmetic set";
+  }
   return r.problems.size() == whole ? "whole set" : "sample";
 }
 
@@ -363,6 +370,7 @@ struct Arguments {
   std::string release = ZELMARN_SOURCE_DIR "/build/zelmarn";
   std::string debug = ZELMARN_SOURCE_DIR "/build-debug/zelmarn";
   std::string eprover = "eprover";
+  std::string cvc5 = "cvc5";
   unsigned jobs = availableCores();
   std::string keep;
 };
@@ -382,6 +390,8 @@ bool parse(int argc, char** argv, Arguments& a)
       a.debug = argv[++i];
     } else if (arg == "--eprover" && more) {
       a.eprover = argv[++i];
+    } else if (arg == "--cvc5" && more) {
+      a.cvc5 = argv[++i];
     } else if (arg == "--jobs" && more) {
       a.jobs = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
     } else if (arg == "--keep" && more) {
@@ -401,7 +411,7 @@ int main(int argc, char** argv)
   Arguments args;
   if (!parse(argc, argv, args)) {
     std::fprintf(stderr, "usage: DevRun [--full] [--only NAME] [--release ZELMARN] [--debug ZELMARN] "
-                         "[--eprover E] [--jobs N] [--keep DIR]\n");
+                         "[--eprover E] [--cvc5 C] [--jobs N] [--keep DIR]\n");
     return 2;
   }
   std::vector<std::string> problems = libraryProblems();
@@ -490,6 +500,7 @@ int main(int argc, char** argv)
   std::vector<std::vector<ProblemResult>> results(runs.size());
   TptpProofCheckOptions checkOptions;
   checkOptions.eprover = args.eprover;
+  checkOptions.cvc5 = args.cvc5;
   checkOptions.jobs = args.jobs;
   std::vector<ProcessJob> proofJobs;
   std::vector<ProofCheck> proofChecks;

@@ -1,2 +1,2 @@
-% Divisibility is an integer test only.
-tff(c, conjecture, $divides(1/2, 3/2)).
+% $divides is defined on $int only.
+tff(c, conjecture, $divides(1/2, 1/1)).
