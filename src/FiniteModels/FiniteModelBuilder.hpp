@@ -153,6 +153,8 @@ public:
   Lib::DArray<unsigned>& minimums() { return distinctSortMinimums; }
   // Sets the sizes of every distinct sort and copies them to the subsorts.
   void setSizes(const Lib::DArray<unsigned>& sizes);
+  // The contour step's choice and growth; false when no failed sort can grow.
+  bool contourStep(const Lib::Stack<SAT::SATLiteral>& failed, unsigned alternator);
 
   // ---- the steps of run, callable one by one
   void init() override;
@@ -163,8 +165,6 @@ private:
   // The range of a subsort: its size capped by its bound.
   unsigned range(unsigned subsort) const;
   Kernel::MainLoopResult modelNotFound();
-  // The contour step's choice and growth; false when nothing can grow.
-  bool contourStep(const Lib::Stack<SAT::SATLiteral>& failed, unsigned alternator);
   // Whether every size below the start was covered, so that running out of
   // sizes proves that no model exists.
   bool smallerSizesCovered() const;
