@@ -1084,8 +1084,9 @@ Kernel::MainLoopResult FiniteModelBuilder::runImpl()
         }
       }
       addNewTotalityDefs();
-
-      Lib::TimeCounter sat(Lib::TC_FMB_SAT_SOLVING);
+    }
+    {
+      Lib::TimeCounter tc(Lib::TC_FMB_SAT_SOLVING);
       for (size_t i = pendingClauses.size(); i > 0; i--) {
         solver->addClause(pendingClauses[i - 1]);
       }
