@@ -490,7 +490,6 @@ void FiniteModelBuilder::setSizes(const DArray<unsigned>& sizes)
 bool FiniteModelBuilder::reset()
 {
   const SortedSignature& ss = *sortedSignature;
-  Kernel::Signature& sig = *Lib::env.signature;
   uint64_t next = 1;
   auto take = [&](uint64_t block) {
     if (block > VAR_MAX || next + block > VAR_MAX) {
@@ -546,7 +545,6 @@ bool FiniteModelBuilder::reset()
       return false;
     }
   }
-  (void)sig;
 
   // The new solver exists before the old one goes.
   std::unique_ptr<SAT::MinisatInterfacingNewSimp> fresh(new SAT::MinisatInterfacingNewSimp(getOptions(), true));
