@@ -565,6 +565,42 @@ int runInChild(const NProblem& p, const Setting& s, unsigned maxSize)
 
 class FiniteModelSearchTest : public TestSupport::ProblemText {};
 
+// The search keeps process-wide scratch state, so a second search in the
+// same process is refused rather than run on stale state.
+TEST_F(FiniteModelSearchTest, RunsOncePerProcess)
+{
+  NProblem p;
+  p.fns.push_back({{}, 0});
+  p.preds.push_back({{0}, 0});
+  NClause c;
+  c.varSorts = {0};
+  c.lits.push_back({true, false, 0, {NTerm{0, 0, {}}}});
+  p.clauses.push_back(c);
+  pid_t pid = TestSupport::forkChild([&]() {
+    if (!std::freopen("/dev/null", "w", stdout)) {
+      Lib::System::terminateImmediately(2);
+    }
+    KernelSymbols k;
+    Kernel::Problem prb(kernelUnits(p, k));
+    Shell::Options opt;
+    FiniteModelBuilder first(prb, opt);
+    first.init();
+    bool satisfiable = first.runImpl().terminationReason == Shell::Statistics::SATISFIABLE;
+    FiniteModelBuilder second(prb, opt);
+    second.init();
+    try {
+      second.runImpl();
+    } catch (Lib::InvalidOperationException&) {
+      Lib::System::terminateImmediately(satisfiable ? 0 : 3);
+    }
+    Lib::System::terminateImmediately(1);
+  });
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(0, WEXITSTATUS(status));
+}
+
 TEST_F(FiniteModelSearchTest, RandomProblemsAgreeWithABacktrackingEnumerator)
 {
   const Setting settings[] = {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Runtime/Timer.hpp"
 #include "Support/LibraryProblems.hpp"
 #include "Support/TemporaryFolder.hpp"
 
@@ -121,6 +122,9 @@ TEST(FmbDomainSizes, AnInjectionThatMissesAnElementHasNoFiniteModel)
 
 TEST(FmbDomainSizes, GeneratedProblemsMatchTheirHeaderStatus)
 {
+  // the runs together take longer than this process's own default limit
+  bool enforcement = Lib::Timer::s_timeLimitEnforcement;
+  Lib::Timer::s_timeLimitEnforcement = false;
   namespace fs = std::filesystem;
   fs::path dir = fs::path(TestSupport::libraryRoot()) / "Generated" / "cnf";
   if (!fs::is_directory(dir)) {
@@ -147,6 +151,7 @@ TEST(FmbDomainSizes, GeneratedProblemsMatchTheirHeaderStatus)
       }
     }
   }
+  Lib::Timer::s_timeLimitEnforcement = enforcement;
 }
 
 } // namespace
