@@ -47,6 +47,9 @@ namespace {
 
 constexpr unsigned ALL_ONES = SortedSignature::UNBOUNDED;
 
+// Stands in the output bracket for the model until models can be printed.
+const char* const modelNotPrinted = "% The finite model found is not printed in this build.\n";
+
 // Advances an odometer over 1..limits[i] with the last position fastest;
 // false once every tuple was visited.
 bool nextTuple(DArray<unsigned>& tuple, const DArray<unsigned>& limits, size_t n)
@@ -999,6 +1002,7 @@ Kernel::MainLoopResult FiniteModelBuilder::runImpl()
     return Kernel::MainLoopResult(Statistics::INAPPROPRIATE);
   }
   if (!getProblem().units()) {
+    Lib::env.statistics->model = modelNotPrinted;
     return Kernel::MainLoopResult(Statistics::SATISFIABLE);
   }
   if (booleanArguments) {
@@ -1117,7 +1121,7 @@ Kernel::MainLoopResult FiniteModelBuilder::runImpl()
         }
         return Kernel::MainLoopResult(Statistics::REFUTATION_NOT_FOUND);
       }
-      stats.model = "% The finite model found is not printed in this build.\n";
+      stats.model = modelNotPrinted;
       return Kernel::MainLoopResult(Statistics::SATISFIABLE);
     }
     if (status != SAT::SATSolver::UNSATISFIABLE) {
