@@ -607,6 +607,9 @@ TEST_F(FiniteModelSearchTest, RandomProblemsAgreeWithABacktrackingEnumerator)
       {"sbeam", "function_first", "1"}, {"sbeam", "argument_first", "0"}, {"sbeam", "diagonal", "1"},
       {"contour", "function_first", "0"}, {"contour", "argument_first", "1"}, {"contour", "diagonal", "0"},
   };
+  // the whole sample takes longer than the default limit in a sanitizer
+  // build; a child that saw the limit would only give up
+  setOption("time_limit", "0", "60");
   std::mt19937 rng(20261227);
   unsigned overCap = 0, withModel = 0, withoutModel = 0, modelsChecked = 0, refuted = 0;
   for (unsigned n = 0; n < 300; n++) {
