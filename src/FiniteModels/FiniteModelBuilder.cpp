@@ -127,7 +127,7 @@ FiniteModelBuilder::FiniteModelBuilder(Kernel::Problem& prb, const Shell::Option
                     property->sortUsed(Kernel::Sorts::SRT_RATIONAL) || property->sortUsed(Kernel::Sorts::SRT_REAL);
   if (prb.completenessLost() || opt.sineSelection() != Shell::Options::SineSelection::OFF ||
       property->hasInterpretedOperations() || arithmetic || property->someTermAlgebraInfinite() ||
-      (Lib::env.property && Lib::env.property->hasInterpretedOperations())) {
+      property->hasFOOL() || (Lib::env.property && Lib::env.property->hasInterpretedOperations())) {
     applicable = false;
     return;
   }
@@ -360,8 +360,8 @@ void FiniteModelBuilder::inferSortsWithoutClauses()
     used[i] = false;
   }
   auto use = [&](unsigned sort) {
-    if (sort == Kernel::Sorts::SRT_BOOL) {
-      booleanArguments = true;
+    if (sort == Kernel::Sorts::SRT_BOOL || sig.isTermAlgebraSort(sort)) {
+      unsupportedSorts = true;
     }
     used[sort] = true;
   };
@@ -803,7 +803,8 @@ uint64_t FiniteModelBuilder::estimateInstanceCount()
     uint64_t product = 1;
     for (size_t x = 0; x < vs.size(); x++) {
       unsigned s = vs[x];
-      product = saturatingMultiply(product, std::min(ss.subsortBounds[s], distinctSortSizes[ss.subsortDistinctSort[s]]));
+      unsigned capped = std::min(ss.subsortBounds[s], distinctSortSizes[ss.subsortDistinctSort[s]]);
+      product = saturatingMultiply(product, capped);
     }
     total = total + product < total ? UINT64_MAX : total + product;
   }
@@ -1005,8 +1006,8 @@ Kernel::MainLoopResult FiniteModelBuilder::runImpl()
     Lib::env.statistics->model = modelNotPrinted;
     return Kernel::MainLoopResult(Statistics::SATISFIABLE);
   }
-  if (booleanArguments) {
-    // a boolean argument place needs a domain of exactly two elements
+  if (unsupportedSorts) {
+    // their domains are fixed by axioms that this build does not add
     return Kernel::MainLoopResult(Statistics::INAPPROPRIATE);
   }
   // The loop's scratch state below lives for the process.

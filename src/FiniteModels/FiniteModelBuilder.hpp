@@ -200,8 +200,9 @@ private:
   // ---- options
   unsigned startModelSize = 1;
   bool applicable = true;
-  // a sort that only a boolean domain could serve, which the encoding cannot fix
-  bool booleanArguments = false;
+  // a used sort whose domain axioms fix ($o, a term algebra); this build
+  // adds none of them, so a model over it could be wrong
+  bool unsupportedSorts = false;
   float symmetryRatio = 1.0f;
   unsigned sizeWeightRatio = 1;
 

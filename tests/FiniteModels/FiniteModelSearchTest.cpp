@@ -121,7 +121,8 @@ struct Tables {
   std::vector<std::vector<int>> pred;
 };
 
-size_t tupleIndex(const std::vector<unsigned>& argSorts, const std::vector<int>& args, const std::vector<unsigned>& sizes)
+size_t tupleIndex(const std::vector<unsigned>& argSorts, const std::vector<int>& args,
+                  const std::vector<unsigned>& sizes)
 {
   size_t index = 0;
   for (size_t i = argSorts.size(); i > 0; i--) {
@@ -186,7 +187,8 @@ int evalClause(const NProblem& p, const Tables& t, const NClause& c, const std::
 }
 
 // Calls f on every grounding of the clause's variables; stops when f does.
-bool forEachGrounding(const NClause& c, const std::vector<unsigned>& sizes, const std::function<bool(const std::vector<int>&)>& f)
+bool forEachGrounding(const NClause& c, const std::vector<unsigned>& sizes,
+                      const std::function<bool(const std::vector<int>&)>& f)
 {
   size_t k = c.varSorts.size();
   std::vector<int> g(k, 0);
@@ -430,7 +432,8 @@ Kernel::UnitList* kernelUnits(const NProblem& p, KernelSymbols& k)
         unsigned sort = 0;
         const NTerm& a = l.args[0];
         sort = a.var >= 0 ? k.sorts[c.varSorts[a.var]] : k.sorts[p.fns[a.fn].result];
-        lits.push(Kernel::Literal::createEquality(l.positive, kernelTerm(k, l.args[0]), kernelTerm(k, l.args[1]), sort));
+        lits.push(
+            Kernel::Literal::createEquality(l.positive, kernelTerm(k, l.args[0]), kernelTerm(k, l.args[1]), sort));
       } else {
         std::vector<Kernel::TermList> args;
         for (const NTerm& a : l.args) {
