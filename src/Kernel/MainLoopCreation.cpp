@@ -5,6 +5,7 @@
  */
 #include "Kernel/MainLoop.hpp"
 
+#include "FiniteModels/FiniteModelBuilder.hpp"
 #include "Runtime/Exception.hpp"
 #include "Saturation/SaturationAlgorithm.hpp"
 #include "Shell/BFNTMainLoop.hpp"
@@ -20,7 +21,8 @@ MainLoop* MainLoop::createFromOptions(Problem& prb, const Shell::Options& opt)
   }
   switch (opt.saturationAlgorithm()) {
   case Shell::Options::SaturationAlgorithm::FMB:
-    Lib::notAvailableYet("Finite model building (option saturation_algorithm)");
+    FMB::FiniteModelBuilder::checkOptions(opt);
+    return new FMB::FiniteModelBuilder(prb, opt);
   case Shell::Options::SaturationAlgorithm::INST_GEN:
     Lib::notAvailableYet("Instance generation (option saturation_algorithm)");
   default:

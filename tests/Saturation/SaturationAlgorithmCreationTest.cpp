@@ -81,7 +81,7 @@ TEST_F(SaturationAlgorithmCreationTest, MissingMachineryIsRefusedBeforeAnythingI
     const char* message;
   } cases[] = {
       {"forward_subsumption", "off", "Forward subsumption resolution requires forward subsumption to be enabled."},
-      {"saturation_algorithm", "fmb", "Finite model building (option saturation_algorithm) is not available in this build yet"},
+      {"saturation_algorithm", "fmb", ""},
       {"saturation_algorithm", "inst_gen",
        "Instance generation (option saturation_algorithm) is not available in this build yet"},
       {"bfnt", "on", ""},

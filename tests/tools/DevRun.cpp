@@ -240,6 +240,21 @@ const std::vector<Configuration> configurations = {
      ProblemSet::Sample,
      ProblemSet::None,
      {"*"}},
+    // the finite-model builder: its answers are judged against the known
+    // status only; a "finite model not found" step has no premise to check
+    {"fmb sbeam", {"--saturation_algorithm", "fmb"}, 1, ProblemSet::Whole, ProblemSet::None, {}},
+    {"fmb sbeam start 2", {"--saturation_algorithm", "fmb", "--fmb_start_size", "2"}, 1, ProblemSet::Whole,
+     ProblemSet::None, {}},
+    {"fmb sbeam start 3", {"--saturation_algorithm", "fmb", "--fmb_start_size", "3"}, 1, ProblemSet::Whole,
+     ProblemSet::None, {}},
+    {"fmb contour", {"--saturation_algorithm", "fmb", "--fmb_enumeration_strategy", "contour"}, 1,
+     ProblemSet::Whole, ProblemSet::None, {}},
+    {"fmb contour start 2",
+     {"--saturation_algorithm", "fmb", "--fmb_enumeration_strategy", "contour", "--fmb_start_size", "2"}, 1,
+     ProblemSet::Whole, ProblemSet::None, {}},
+    {"fmb contour start 3",
+     {"--saturation_algorithm", "fmb", "--fmb_enumeration_strategy", "contour", "--fmb_start_size", "3"}, 1,
+     ProblemSet::Whole, ProblemSet::None, {}},
     // the same settings, the clause set they give judged by E
     {"E on clausified, fde unused", {"--function_definition_elimination", "unused"}, 2, ProblemSet::Sample,
      ProblemSet::None, {}, Configuration::ClausifyForE},
