@@ -36,12 +36,29 @@ struct Item {
 typedef Lib::PriorityPair<Item> QueueEntry;
 typedef Lib::SkipList<QueueEntry, Lib::PriorityPairComparator> Queue;
 
+// The workers of the run in progress, running or stopped, so that a parent
+// ended by a signal takes them with it. Process-wide: one run at a time, and
+// a worker starts with none.
+Lib::Stack<pid_t>* s_liveWorkers = nullptr;
+
+void killLiveWorkers()
+{
+  if (s_liveWorkers) {
+    for (pid_t pid : *s_liveWorkers) {
+      Multiprocessing::instance()->killNoCheck(pid, SIGKILL);
+    }
+  }
+}
+
 // Kills a worker and waits for its end, so that it is gone, not a zombie.
 void killAndReap(pid_t pid)
 {
   Multiprocessing::instance()->killNoCheck(pid, SIGKILL);
   int status;
   while (waitpid(pid, &status, 0) == -1 && errno == EINTR) {
+  }
+  if (s_liveWorkers) {
+    s_liveWorkers->remove(pid);
   }
 }
 
@@ -66,8 +83,10 @@ pid_t ScheduleExecutor::spawn(vstring code, int remainingTime)
 {
   pid_t pid = Multiprocessing::instance()->fork();
   if (pid == 0) {
+    s_liveWorkers = nullptr;
     _executor->runSlice(std::move(code), remainingTime);
   }
+  s_liveWorkers->push(pid);
   return pid;
 }
 
@@ -78,19 +97,20 @@ bool ScheduleExecutor::run(const Schedule& schedule)
     queue.insert(QueueEntry(_policy->staticPriority(code), Item(false, -1, code)));
   }
   Lib::Stack<pid_t> running;
-
+  Lib::Stack<pid_t> live;
+  static bool handlerInstalled = false; // once per process
+  if (!handlerInstalled) {
+    Lib::System::addTerminationHandler(killLiveWorkers);
+    handlerInstalled = true;
+  }
+  s_liveWorkers = &live;
   // Whatever ends the run (a success, the time, an error), the workers it
-  // started go with it, stopped ones still queued included.
+  // started go with it, stopped ones included.
   Lib::ScopeGuard cleanup([&] {
-    while (running.isNonEmpty()) {
-      killAndReap(running.pop());
+    while (live.isNonEmpty()) {
+      killAndReap(live.pop());
     }
-    while (queue.isNonEmpty()) {
-      QueueEntry e = queue.popFirst();
-      if (e.item.started) {
-        killAndReap(e.item.pid);
-      }
-    }
+    s_liveWorkers = nullptr;
   });
 
   Multiprocessing& mp = *Multiprocessing::instance();
@@ -124,6 +144,9 @@ bool ScheduleExecutor::run(const Schedule& schedule)
     }
     if (!running.remove(pid)) {
       continue;
+    }
+    if (!stopped) {
+      live.remove(pid);
     }
     if (exited) {
       if (code == 0) {
