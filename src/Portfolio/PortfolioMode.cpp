@@ -158,9 +158,21 @@ bool PortfolioMode::performStrategy(Shell::Property* property)
   getExtraSchedules(*property, main, extraMain, true, 3);
   getExtraSchedules(*property, fallback, extraFallback, true, 3);
 
+  Stack<Schedule> pass = firstPass(main, fallback, extraMain, extraFallback, env.options->schedule());
+  return runPasses(
+      pass, [this](Schedule& s) { return runSchedule(s); },
+      [property](const Schedule& s, Schedule& derived, int cap) {
+        getExtraSchedules(*property, s, derived, false, 2, cap);
+      },
+      [] { return env.remainingTime(); });
+}
+
+Stack<Schedule> PortfolioMode::firstPass(const Schedule& main, const Schedule& fallback, const Schedule& extraMain,
+                                         const Schedule& extraFallback, Options::Schedule schedule)
+{
   Stack<Schedule> pass;
   pass.push(main);
-  if (env.options->schedule() == Options::Schedule::SMTCOMP) {
+  if (schedule == Options::Schedule::SMTCOMP) {
     pass.push(extraMain);
     pass.push(fallback);
   } else {
@@ -168,13 +180,7 @@ bool PortfolioMode::performStrategy(Shell::Property* property)
     pass.push(extraMain);
   }
   pass.push(extraFallback);
-
-  return runPasses(
-      pass, [this](Schedule& s) { return runSchedule(s); },
-      [property](const Schedule& s, Schedule& derived, int cap) {
-        getExtraSchedules(*property, s, derived, false, 2, cap);
-      },
-      [] { return env.remainingTime(); });
+  return pass;
 }
 
 bool PortfolioMode::runPasses(Stack<Schedule> pass, const std::function<bool(Schedule&)>& run,

@@ -76,6 +76,9 @@ public:
   // the last).
   static Lib::Stack<Lib::vstring> extraOptionStrings(uint64_t features, Shell::Options::Schedule schedule);
 
+  // The schedules of the first pass, in their order for option schedule.
+  static Lib::Stack<Schedule> firstPass(const Schedule& main, const Schedule& fallback, const Schedule& extraMain,
+                                        const Schedule& extraFallback, Shell::Options::Schedule schedule);
   // The passes: runs the schedules of the first pass in order; each failed
   // schedule comes back derived (derive(old, new, cap in ds)) in the next
   // pass, whose order is the reverse of the derivation. remainingMs reads
