@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -17,7 +19,9 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Timer.hpp"
+#include "Runtime/System.hpp"
 #include "Shell/Options.hpp"
+#include "Support/ControlledChild.hpp"
 
 using namespace CASC;
 using Lib::env;
@@ -143,6 +147,18 @@ private:
 
 // Gone means reaped too: a zombie still answers signal 0.
 bool gone(pid_t pid) { return pid > 0 && kill(pid, 0) == -1 && errno == ESRCH; }
+
+// Dead, though perhaps not yet reaped by whoever inherited it.
+bool dead(pid_t pid)
+{
+  if (gone(pid)) {
+    return true;
+  }
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  size_t close = text.rfind(')');
+  return close == std::string::npos || text.size() < close + 3 || text[close + 2] == 'Z' || text[close + 2] == 'X';
+}
 
 Schedule scheduleOf(std::initializer_list<const char*> codes)
 {
@@ -300,6 +316,37 @@ TEST_F(ScheduleExecutorTest, AnErrorInTheRunKillsItsWorkers)
   EXPECT_THROW(executor.run(scheduleOf({"stubborn", "stop"})), Lib::SystemFailException);
   EXPECT_TRUE(gone(slices.pidOf("stubborn")));
   EXPECT_TRUE(gone(slices.pidOf("stop")));
+}
+
+TEST_F(ScheduleExecutorTest, ParentEndedBySigtermTakesItsWorkersWithIt)
+{
+  FakeSlices slices;
+  TestSupport::ControlledChild parent([&] {
+    Lib::System::setSignalHandlers();
+    env.options->setCores(2);
+    FakePolicy policy;
+    ScheduleExecutor executor(&policy, &slices);
+    executor.run(scheduleOf({"stubborn", "sleep"}));
+    _exit(50);
+  });
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (slices.lines().size() < 2 && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(2u, slices.lines().size());
+  // the first SIGTERM only warns; the second ends the process
+  parent.signal(SIGTERM);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  parent.signal(SIGTERM);
+  TestSupport::ChildResult r = parent.finish(10000);
+  EXPECT_NE(50, r.status) << r.out << r.err;
+  end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!(dead(slices.pidOf("stubborn")) && dead(slices.pidOf("sleep"))) && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(dead(slices.pidOf("stubborn")));
+  EXPECT_TRUE(dead(slices.pidOf("sleep")));
+  kill(slices.pidOf("stubborn"), SIGKILL);
 }
 
 } // namespace
