@@ -259,6 +259,7 @@ const std::vector<Configuration> configurations = {
      Configuration::ClausifyForE},
     {"E on clausified, icip on", {"--ignore_conjecture_in_preprocessing", "on"}, 2, ProblemSet::Sample,
      ProblemSet::None, {}, Configuration::ClausifyForE},
+    {"casc, one core", {"--mode", "casc", "--cores", "1"}, 5, ProblemSet::Sample, ProblemSet::None, {}},
 };
 
 // Rules whose steps hold only where $o has exactly two elements, which E
