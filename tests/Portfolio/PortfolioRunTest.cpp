@@ -9,6 +9,7 @@
 #include "Portfolio/PortfolioMode.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/System.hpp"
+#include "Runtime/Timer.hpp"
 #include "Shell/Options.hpp"
 #include "Support/ControlledChild.hpp"
 #include "Support/TemporaryFolder.hpp"
@@ -70,6 +71,9 @@ protected:
   {
     ControlledChild child([&] {
       Lib::System::setSignalHandlers();
+      // the limit counts from the run's start, not the test process's
+      env.timer->reset();
+      env.timer->start();
       Options& opts = *env.options;
       opts.setInputFile(_problem.c_str());
       opts.setMode(mode);
