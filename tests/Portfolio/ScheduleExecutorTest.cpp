@@ -277,6 +277,10 @@ TEST_F(ScheduleExecutorTest, WorkersAreKilledWhenLessThan100MsRemain)
 
 TEST_F(ScheduleExecutorTest, NothingStartsWithLessThan100MsLeft)
 {
+  // a limit of 0 would be none, so the process must have run for 100 ms
+  while (env.timer->elapsedMilliseconds() < 150) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   env.options->setTimeLimitInDeciseconds(env.timer->elapsedMilliseconds() / 100);
   FakeSlices slices;
   FakePolicy policy;
