@@ -345,6 +345,8 @@ void PortfolioMode::runSlice(Options& options)
     endWorker(1);
   }
   UIHelper::portfolioParent = false;
+  // a clock behind the real time would jump at its next sync and eat the slice
+  Lib::Timer::syncClock();
   env.timer->reset();
   env.timer->start();
   Lib::TimeCounter::reinitialize();

@@ -72,6 +72,7 @@ protected:
     ControlledChild child([&] {
       Lib::System::setSignalHandlers();
       // the limit counts from the run's start, not the test process's
+      Lib::Timer::syncClock();
       env.timer->reset();
       env.timer->start();
       Options& opts = *env.options;
