@@ -290,6 +290,7 @@ const std::vector<Configuration> configurations = {
      {"evaluation"}},
     {"arithmetic, normalize_inequalities on", {"--normalize_inequalities", "on"}, 2, ProblemSet::Arithmetic,
      ProblemSet::None, {"evaluation"}},
+    {"casc, one core", {"--mode", "casc", "--cores", "1"}, 5, ProblemSet::Sample, ProblemSet::None, {}},
 };
 
 // Rules whose steps hold only where $o has exactly two elements, which E
