@@ -2,9 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include "Kernel/SplitNames.hpp"
-#include "Runtime/SharedSet.hpp"
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "Inferences/BinaryResolution.hpp"
+#include "Kernel/Clause.hpp"
+#include "Kernel/InferenceRule.hpp"
+#include "Kernel/MainLoop.hpp"
+#include "Kernel/SplitNames.hpp"
+#include "Runtime/Environment.hpp"
+#include "Runtime/SharedSet.hpp"
+#include "SAT/SATClause.hpp"
+#include "Saturation/Otter.hpp"
+#include "Shell/Options.hpp"
+#include "Shell/Statistics.hpp"
+#include "Support/SaturationLoopFixture.hpp"
+
+using Kernel::Clause;
+using Kernel::InferenceRule;
 using Kernel::SplitNames;
 using Saturation::Splitter;
 
@@ -24,6 +41,298 @@ TEST(Splitter, LevelsAndSatLiteralsAgree)
     EXPECT_EQ(c.level, Splitter::getNameFromLiteral(lit));
     EXPECT_EQ(c.text, SplitNames::splitsToString(Lib::SharedSet<unsigned>::getFromArray(&c.level, 1))) << c.level;
   }
+}
+
+const Lib::SharedSet<unsigned>* splitSet(std::vector<unsigned> levels)
+{
+  return Lib::SharedSet<unsigned>::getFromArray(levels.data(), levels.size());
+}
+
+// The literals opening every SAT clause the splitter makes: one assumption
+// is false.
+TEST(Splitter, DependenceLiteralsAreTheComplementsOfTheAssumptions)
+{
+  struct Case {
+    std::vector<unsigned> levels;
+    const char* clause;
+  } cases[] = {{{}, ""}, {{0, 3}, "~1 | 2"}, {{2, 9}, "~2 | 5"}};
+  for (const Case& c : cases) {
+    Lib::Stack<SAT::SATLiteral> lits;
+    Splitter::collectDependenceLits(splitSet(c.levels), lits);
+    std::string text;
+    for (SAT::SATLiteral l : lits) {
+      text += (text.empty() ? "" : " | ") + std::string(l.toString().c_str());
+    }
+    EXPECT_EQ(c.clause, text);
+  }
+}
+
+// The flush period grows by the quotient and stops at the largest unsigned
+// value; a deadline past it stays there instead of wrapping to a small count
+// that would make every pass flush.
+TEST(Splitter, FlushArithmeticSaturates)
+{
+  std::vector<unsigned> periods{1000};
+  for (int i = 0; i < 4; i++) {
+    periods.push_back(Splitter::nextFlushPeriod(periods.back(), 1.5f));
+  }
+  EXPECT_EQ((std::vector<unsigned>{1000, 1500, 2250, 3375, 5062}), periods);
+
+  unsigned p = 1000;
+  for (int i = 0; i < 4; i++) {
+    p = Splitter::nextFlushPeriod(p, 1000.0f);
+  }
+  EXPECT_EQ(4294967295u, p);
+  EXPECT_EQ(4294967295u, Splitter::nextFlushPeriod(4294967295u, 1.5f));
+  EXPECT_EQ(4294967295u, Splitter::saturatingAdd(4000000000u, 400000000u));
+  EXPECT_EQ(4294967295u, Splitter::saturatingAdd(4294967295u, 1u));
+  EXPECT_EQ(30u, Splitter::saturatingAdd(10u, 20u));
+}
+
+class SplitterLoopTest : public TestSupport::SaturationLoopFixture {
+protected:
+  void TearDown() override
+  {
+    for (auto& [name, value] : _changed) {
+      Lib::env.options->set(vstring(name.c_str()), vstring(value.c_str()));
+    }
+    _changed.clear();
+    Splitter::splPrefix = "";
+    SaturationLoopFixture::TearDown();
+  }
+  void option(const std::string& name, const std::string& value, const std::string& defaultValue)
+  {
+    _changed.emplace_back(name, defaultValue);
+    Lib::env.options->set(vstring(name.c_str()), vstring(value.c_str()));
+  }
+
+  // Runs resolution with a splitter over cnf.
+  Kernel::MainLoopResult runSplitting(const std::string& cnf)
+  {
+    auto& alg = loop<Saturation::Otter>(cnf, {new Inferences::BinaryResolution()});
+    alg.setSplitter(new Splitter());
+    return run();
+  }
+
+  // The rules of every step of the proof of cl.
+  static std::set<InferenceRule> proofRules(Kernel::Unit* cl)
+  {
+    std::set<InferenceRule> rules;
+    std::vector<Kernel::Unit*> todo{cl};
+    std::set<Kernel::Unit*> seen;
+    while (!todo.empty()) {
+      Kernel::Unit* u = todo.back();
+      todo.pop_back();
+      if (!seen.insert(u).second) {
+        continue;
+      }
+      rules.insert(u->inference().rule());
+      Kernel::Inference::Iterator it = u->inference().iterator();
+      while (u->inference().hasNext(it)) {
+        todo.push_back(u->inference().next(it));
+      }
+    }
+    return rules;
+  }
+
+private:
+  std::vector<std::pair<std::string, std::string>> _changed;
+};
+
+const char* const twoComponents = "cnf(a, axiom, p(X) | q(Y)). cnf(b, axiom, ~p(a)). cnf(c, axiom, ~q(b)).";
+
+// Every setting that changes how the splitter works still refutes a problem
+// that needs a split, through a SAT refutation.
+TEST_F(SplitterLoopTest, RefutesThroughTheSatSolverUnderEverySetting)
+{
+  struct Case {
+    const char* name;
+    const char* value;
+    const char* defaultValue;
+  } cases[] = {
+      {"avatar", "on", "on"},
+      {"avatar_delete_deactivated", "large", "on"},
+      {"avatar_delete_deactivated", "off", "on"},
+      {"avatar_nonsplittable_components", "all", "known"},
+      {"avatar_nonsplittable_components", "none", "known"},
+      {"avatar_fast_restart", "on", "off"},
+      {"avatar_flush_period", "1", "0"},
+      {"avatar_eager_removal", "off", "on"},
+      {"avatar_minimize_model", "off", "all"},
+      {"avatar_minimize_model", "sco", "all"},
+      {"avatar_buffered_solver", "on", "off"},
+      {"avatar_add_complementary", "none", "ground"},
+      {"avatar_literal_polarity_advice", "true", "none"},
+      {"sat_solver", "zelmarn", "minisat"},
+      {"split_at_activation", "on", "off"},
+      {"use_hashing_clause_variant_index", "on", "off"},
+  };
+  for (const Case& c : cases) {
+    option(c.name, c.value, c.defaultValue);
+    Kernel::MainLoopResult res = runSplitting(twoComponents);
+    EXPECT_EQ(Shell::Statistics::REFUTATION, res.terminationReason) << c.name << " " << c.value;
+    if (res.refutation) {
+      EXPECT_EQ(InferenceRule::AVATAR_REFUTATION, res.refutation->inference().rule()) << c.name;
+      std::set<InferenceRule> rules = proofRules(res.refutation);
+      for (InferenceRule r : {InferenceRule::AVATAR_SPLIT_CLAUSE, InferenceRule::AVATAR_COMPONENT,
+                              InferenceRule::AVATAR_CONTRADICTION_CLAUSE}) {
+        EXPECT_TRUE(rules.count(r)) << c.name << " " << c.value << " lacks rule " << static_cast<int>(r);
+      }
+    }
+    EXPECT_LE(1u, stats().splitClauses) << c.name;
+    Lib::env.options->set(vstring(c.name), vstring(c.defaultValue));
+  }
+}
+
+// A split whose every branch can be closed must not be reported as
+// satisfiable, and one with an open branch must not be refuted.
+TEST_F(SplitterLoopTest, AnswersFollowTheBranches)
+{
+  struct Case {
+    const char* cnf;
+    Shell::Statistics::TerminationReason reason;
+  } cases[] = {
+      {"cnf(a, axiom, p(X) | q(Y)). cnf(b, axiom, ~p(a)).", Shell::Statistics::SATISFIABLE},
+      {"cnf(a, axiom, p(X) | q(Y) | r(a)). cnf(b, axiom, ~p(a)). cnf(c, axiom, ~q(b)).",
+       Shell::Statistics::SATISFIABLE},
+      {"cnf(a, axiom, p(X) | q(Y) | r(a)). cnf(b, axiom, ~p(a)). cnf(c, axiom, ~q(b)). cnf(d, axiom, ~r(a)).",
+       Shell::Statistics::REFUTATION},
+      {"cnf(a, axiom, p(X) | q(Y)). cnf(b, axiom, ~p(X) | r(X)). cnf(c, axiom, ~r(a)). cnf(d, axiom, ~q(Y) | "
+       "s(Y)). cnf(e, axiom, ~s(b)).",
+       Shell::Statistics::REFUTATION},
+  };
+  for (const Case& c : cases) {
+    Kernel::MainLoopResult res = runSplitting(c.cnf);
+    EXPECT_EQ(c.reason, res.terminationReason) << c.cnf;
+  }
+}
+
+// p(X) | q(Y) | r(a) splits into three components; r(a) is named by its
+// own SAT literal and, by default, its complement gets a record too.
+TEST_F(SplitterLoopTest, GroundComponentsNameTheirComplement)
+{
+  auto& alg = loop<Saturation::Otter>("cnf(a, axiom, p(X) | q(Y) | r(a)).", {});
+  Splitter* sp = new Splitter();
+  alg.setSplitter(sp);
+  alg.init();
+  Clause* cl = inputClause("p(X0) | q(X1) | r(a)");
+  Lib::Stack<Lib::Stack<Kernel::Literal*>> comps;
+  ASSERT_TRUE(Splitter::getComponents(cl, comps));
+  ASSERT_EQ(3u, comps.size());
+  EXPECT_EQ("r(a)", std::string(comps[0][0]->toString().c_str()));
+  EXPECT_EQ("q(X1)", std::string(comps[1][0]->toString().c_str()));
+  EXPECT_EQ("p(X0)", std::string(comps[2][0]->toString().c_str()));
+
+  EXPECT_TRUE(sp->doSplitting(cl));
+  unsigned withRecord = 0;
+  for (unsigned i = 0; i < sp->splitRecordCount(); i++) {
+    withRecord += sp->splitRecord(i) != nullptr;
+  }
+  EXPECT_EQ(4u, withRecord);
+  unsigned groundName = Splitter::getNameFromLiteral(sp->satNaming().toSAT(comps[0][0]));
+  ASSERT_NE(nullptr, sp->splitRecord(groundName ^ 1));
+  EXPECT_EQ("~r(a)", std::string(sp->getComponentClause(groundName ^ 1)->literalsOnlyToString().c_str()));
+  // the same clause again reuses every name
+  unsigned before = sp->splitRecordCount();
+  EXPECT_TRUE(sp->doSplitting(cl));
+  EXPECT_EQ(before, sp->splitRecordCount());
+}
+
+TEST_F(SplitterLoopTest, ComponentsAndLinkedClausesAreNotSplit)
+{
+  struct Case {
+    const char* cnf;
+    const char* clause;
+  } cases[] = {{"cnf(a, axiom, p(X)).", "p(X0)"},
+               {"cnf(a, axiom, p(X) | q(X,Y) | r(Y)).", "p(X0) | q(X0,X1) | r(X1)"}};
+  for (const Case& c : cases) {
+    loop<Saturation::Otter>(c.cnf, {});
+    Lib::Stack<Lib::Stack<Kernel::Literal*>> comps;
+    EXPECT_FALSE(Splitter::getComponents(inputClause(c.clause), comps)) << c.cnf;
+  }
+}
+
+TEST_F(SplitterLoopTest, ShowSplittingTracesTheSplitAndTheModels)
+{
+  option("show_splitting", "on", "off");
+  Kernel::MainLoopResult res = runSplitting(twoComponents);
+  EXPECT_EQ(Shell::Statistics::REFUTATION, res.terminationReason);
+  std::string out = traces();
+  EXPECT_NE(std::string::npos, out.find("[AVATAR] split a clause: ")) << out;
+  EXPECT_NE(std::string::npos, out.find("[AVATAR] recomputeModel: +")) << out;
+  EXPECT_NE(std::string::npos, out.find("[AVATAR] proved ")) << out;
+}
+
+// The selection that a variable's value makes, with and without eager
+// removal, for a variable whose both names have records.
+class RecordsOnly : public Splitter {
+public:
+  explicit RecordsOnly(unsigned levels)
+  {
+    for (unsigned i = 0; i < levels; i++) {
+      _own.push_back(std::make_unique<SplitRecord>(nullptr));
+    }
+  }
+  unsigned splitRecordCount() const override { return static_cast<unsigned>(_own.size()); }
+  const SplitRecord* splitRecord(unsigned level) const override
+  {
+    return level < _own.size() ? _own[level].get() : nullptr;
+  }
+
+private:
+  std::vector<std::unique_ptr<SplitRecord>> _own;
+};
+
+TEST(SplittingBranchSelector, SelectionFollowsTheValue)
+{
+  struct Case {
+    bool eager;
+    std::vector<unsigned> values; // applied in turn to variable 1
+    std::vector<unsigned> added;
+    std::vector<unsigned> removed;
+  } cases[] = {
+      {true, {0}, {0}, {}},
+      {true, {1}, {1}, {}},
+      {true, {0, 1}, {0, 1}, {0}},
+      {true, {0, 2}, {0}, {0}},
+      {false, {0, 2}, {0}, {}},
+      {false, {1, 2, 0}, {1, 0}, {1}},
+  };
+  for (const Case& c : cases) {
+    RecordsOnly parent(2);
+    Saturation::SplittingBranchSelector sel(parent);
+    Shell::Options opt;
+    opt.set("avatar_eager_removal", c.eager ? "on" : "off");
+    sel.init(opt);
+    Lib::Stack<unsigned> added;
+    Lib::Stack<unsigned> removed;
+    for (unsigned v : c.values) {
+      sel.updateSelection(1, v, added, removed);
+    }
+    EXPECT_EQ(c.added, std::vector<unsigned>(added.begin(), added.end()));
+    EXPECT_EQ(c.removed, std::vector<unsigned>(removed.begin(), removed.end()));
+  }
+}
+
+// A name without a record is never selected, but its partner still goes.
+TEST(SplittingBranchSelector, NameWithoutRecordIsNotSelected)
+{
+  RecordsOnly parent(1);
+  Saturation::SplittingBranchSelector sel(parent);
+  sel.init(*Lib::env.options);
+  Lib::Stack<unsigned> added;
+  Lib::Stack<unsigned> removed;
+  sel.updateSelection(1, 0, added, removed);
+  sel.updateSelection(1, 1, added, removed);
+  EXPECT_EQ((std::vector<unsigned>{0}), std::vector<unsigned>(added.begin(), added.end()));
+  EXPECT_EQ((std::vector<unsigned>{0}), std::vector<unsigned>(removed.begin(), removed.end()));
+}
+
+TEST(SplittingBranchSelector, EmptyInterpolantIsTrue)
+{
+  RecordsOnly parent(0);
+  Saturation::SplittingBranchSelector sel(parent);
+  EXPECT_EQ("$true", std::string(sel.interpolantFormula(Lib::Stack<SAT::SATClause*>())->toString().c_str()));
 }
 
 } // namespace
