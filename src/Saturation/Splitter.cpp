@@ -131,15 +131,19 @@ void SplittingBranchSelector::recomputeModel(Lib::Stack<unsigned>& added, Lib::S
     if (randomize) {
       _solver->randomizeForNextAssignment(highestVar);
     }
-    status = _solver->solve(std::numeric_limits<unsigned>::max());
+    // In slices of conflicts, so that a hard SAT problem cannot outlast
+    // the time limit: the solver keeps what it learnt between slices.
+    const unsigned slice = 10000;
+    status = _solver->solve(slice);
+    while (status == SATSolver::UNKNOWN) {
+      if (Lib::env.timeLimitReached()) {
+        throw Lib::TimeLimitExceededException();
+      }
+      status = _solver->solve(slice);
+    }
   }
   if (status == SATSolver::UNSATISFIABLE) {
     handleSatRefutation();
-  }
-  if (status == SATSolver::UNKNOWN) {
-    Lib::env.statistics->smtReturnedUnknown = true;
-    throw Kernel::MainLoop::MainLoopFinishedException(
-        Kernel::MainLoopResult(Shell::Statistics::REFUTATION_NOT_FOUND));
   }
   for (unsigned v = 1; v <= highestVar; v++) {
     updateSelection(v, _solver->getAssignment(v), added, removed);

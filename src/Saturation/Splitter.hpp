@@ -65,7 +65,7 @@ public:
   void addSatClauseToSolver(SAT::SATClause* clause, bool conflict);
   // Appends the levels that become selected to added and those that stop
   // being selected to removed; throws when the SAT problem is no longer
-  // satisfiable (a refutation) or undecided (the loop gives up).
+  // satisfiable (a refutation) or the time limit passes while solving.
   void recomputeModel(Lib::Stack<unsigned>& added, Lib::Stack<unsigned>& removed, bool randomize);
 
   // The per-variable step of recomputeModel.
