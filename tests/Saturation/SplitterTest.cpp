@@ -114,6 +114,20 @@ protected:
     return run();
   }
 
+  // The input unit clause whose text starts with prefix.
+  Clause* inputStarting(const std::string& prefix)
+  {
+    Lib::VirtualIterator<Clause*> it = _prb->clauseIterator();
+    while (it.hasNext()) {
+      Clause* cl = it.next();
+      if (cl->length() == 1 && std::string(cl->literalsOnlyToString().c_str()).rfind(prefix, 0) == 0) {
+        return cl;
+      }
+    }
+    ADD_FAILURE() << "no input clause " << prefix;
+    return nullptr;
+  }
+
   // The rules of every step of the proof of cl.
   static std::set<InferenceRule> proofRules(Kernel::Unit* cl)
   {
@@ -261,6 +275,71 @@ TEST_F(SplitterLoopTest, ShowSplittingTracesTheSplitAndTheModels)
   EXPECT_NE(std::string::npos, out.find("[AVATAR] split a clause: ")) << out;
   EXPECT_NE(std::string::npos, out.find("[AVATAR] recomputeModel: +")) << out;
   EXPECT_NE(std::string::npos, out.find("[AVATAR] proved ")) << out;
+}
+
+// Which one-component clauses are traded for a name, by the option, for a
+// clause with and without a variant component and with and without
+// assumptions.
+TEST_F(SplitterLoopTest, NonSplittableTable)
+{
+  struct Case {
+    const char* value;
+    bool variantNamed;     // r(X) has a variant component
+    bool freshNamed;       // s(X), no variant, no assumptions
+    bool freshDependent;   // s(X) depending on a level
+  } cases[] = {{"all", true, true, true},
+               {"all_dependent", true, false, true},
+               {"known", true, false, false},
+               {"none", false, false, false}};
+  for (const Case& c : cases) {
+    option("avatar_nonsplittable_components", c.value, "known");
+    auto& alg = loop<Saturation::Otter>(
+        "cnf(a, axiom, p(X) | r(Y)). cnf(b, axiom, r(Z)). cnf(c, axiom, s(X)).", {});
+    Splitter* sp = new Splitter();
+    alg.setSplitter(sp);
+    alg.init();
+    ASSERT_TRUE(sp->doSplitting(inputClause("p(X0) | r(X1)")));
+    unsigned name;
+    Clause* comp;
+    EXPECT_EQ(c.variantNamed, sp->shouldAddClauseForNonSplittable(inputStarting("r("), name, comp)) << c.value;
+    EXPECT_EQ(c.freshNamed, sp->shouldAddClauseForNonSplittable(inputStarting("s("), name, comp)) << c.value;
+    Clause* dependent = inputStarting("s(");
+    const Lib::SharedSet<unsigned>* own = dependent->splits();
+    unsigned level = 0;
+    dependent->setSplits(Lib::SharedSet<unsigned>::getFromArray(&level, 1));
+    EXPECT_EQ(c.freshDependent, sp->shouldAddClauseForNonSplittable(dependent, name, comp)) << c.value;
+    dependent->setSplits(own);
+    Lib::env.options->set("avatar_nonsplittable_components", "known");
+  }
+}
+
+// An empty clause under assumptions {0, 3} becomes the SAT clause ~1 | 2,
+// whose proof unit reads 2 | ~1 (highest level first).
+TEST_F(SplitterLoopTest, EmptyClauseUnderAssumptionsBecomesAConflict)
+{
+  option("show_splitting", "on", "off");
+  auto& alg = loop<Saturation::Otter>("cnf(a, axiom, p(X) | q(Y)). cnf(b, axiom, $false).", {});
+  Splitter* sp = new Splitter();
+  alg.setSplitter(sp);
+  alg.init();
+  ASSERT_TRUE(sp->doSplitting(inputClause("p(X0) | q(X1)")));
+  Clause* empty = nullptr;
+  Lib::VirtualIterator<Clause*> it = _prb->clauseIterator();
+  while (it.hasNext()) {
+    Clause* cl = it.next();
+    if (cl->isEmpty()) {
+      empty = cl;
+    }
+  }
+  ASSERT_NE(nullptr, empty);
+  unsigned noLevels = 0;
+  EXPECT_FALSE(sp->handleEmptyClause(empty));
+  unsigned levels[] = {0, 2};
+  empty->setSplits(Lib::SharedSet<unsigned>::getFromArray(levels, 2));
+  EXPECT_TRUE(sp->handleEmptyClause(empty));
+  EXPECT_EQ(1u, stats().satSplittingRefutations);
+  EXPECT_NE(std::string::npos, traces().find("[AVATAR] proved ")) << traces();
+  empty->setSplits(Lib::SharedSet<unsigned>::getFromArray(&noLevels, 0));
 }
 
 // The selection that a variable's value makes, with and without eager
