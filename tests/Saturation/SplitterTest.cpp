@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,6 +15,7 @@
 #include "Kernel/MainLoop.hpp"
 #include "Kernel/SplitNames.hpp"
 #include "Runtime/Environment.hpp"
+#include "Runtime/Metaiterators.hpp"
 #include "Runtime/SharedSet.hpp"
 #include "SAT/SATClause.hpp"
 #include "Saturation/Otter.hpp"
@@ -340,6 +343,75 @@ TEST_F(SplitterLoopTest, EmptyClauseUnderAssumptionsBecomesAConflict)
   EXPECT_EQ(1u, stats().satSplittingRefutations);
   EXPECT_NE(std::string::npos, traces().find("[AVATAR] proved ")) << traces();
   empty->setSplits(Lib::SharedSet<unsigned>::getFromArray(&noLevels, 0));
+}
+
+// The model-following steps opened to the test.
+class OpenSplitter : public Splitter {
+public:
+  using Splitter::addComponents;
+  using Splitter::removeComponents;
+};
+
+Lib::Stack<unsigned> levels(std::initializer_list<unsigned> ls)
+{
+  Lib::Stack<unsigned> st;
+  for (unsigned l : ls) {
+    st.push(l);
+  }
+  return st;
+}
+
+// Under off a clause frozen by deactivating both its levels returns only
+// once both are active again, and a clause reduced under two extra levels
+// returns at the first deactivation only.
+TEST_F(SplitterLoopTest, FrozenAndReducedClausesReturnOnce)
+{
+  option("avatar_delete_deactivated", "off", "on");
+  option("show_new", "on", "off");
+  auto& alg = loop<Saturation::Otter>("cnf(a, axiom, p(X) | q(Y)). cnf(b, axiom, r(X) | s(Y)). "
+                                      "cnf(c, axiom, t(a)). cnf(d, axiom, w(b)). cnf(e, axiom, v(c)).",
+                                      {});
+  OpenSplitter* sp = new OpenSplitter();
+  alg.setSplitter(sp);
+  alg.init();
+  ASSERT_TRUE(sp->doSplitting(inputClause("p(X0) | q(X1)")));
+  ASSERT_TRUE(sp->doSplitting(inputClause("r(X0) | s(X1)")));
+  for (unsigned l : {0u, 2u, 4u, 6u}) {
+    ASSERT_NE(nullptr, sp->splitRecord(l)) << l;
+  }
+  sp->addComponents(levels({0, 2, 4, 6}));
+  auto returned = [&](const char* lit) {
+    int n = 0;
+    std::string out = traces();
+    for (size_t at = out.find("[SA] new: "); at != std::string::npos; at = out.find("[SA] new: ", at + 1)) {
+      n += out.compare(out.find(". ", at) + 2, std::strlen(lit), lit) == 0;
+    }
+    return n;
+  };
+
+  Clause* frozen = inputStarting("t(");
+  unsigned both[] = {2, 4};
+  sp->assignClauseSplitSet(frozen, Lib::SharedSet<unsigned>::getFromArray(both, 2));
+  int before = returned("t(a)");
+  sp->removeComponents(levels({2}));
+  sp->removeComponents(levels({4}));
+  sp->addComponents(levels({4}));
+  EXPECT_EQ(before, returned("t(a)"));
+  sp->addComponents(levels({2}));
+  EXPECT_EQ(before + 1, returned("t(a)"));
+
+  Clause* premise = inputStarting("v(");
+  unsigned extra[] = {4, 6};
+  sp->assignClauseSplitSet(premise, Lib::SharedSet<unsigned>::getFromArray(extra, 2));
+  Clause* reduced = inputStarting("w(");
+  unsigned stamp = reduced->getReductionTimestamp();
+  sp->onClauseReduction(reduced, Lib::pvi(Lib::getSingletonIterator(premise)), nullptr);
+  EXPECT_EQ(stamp + 1, reduced->getReductionTimestamp());
+  before = returned("w(b)");
+  sp->removeComponents(levels({4}));
+  EXPECT_EQ(before + 1, returned("w(b)"));
+  sp->removeComponents(levels({6}));
+  EXPECT_EQ(before + 1, returned("w(b)"));
 }
 
 // The selection that a variable's value makes, with and without eager
