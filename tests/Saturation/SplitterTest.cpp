@@ -414,6 +414,48 @@ TEST_F(SplitterLoopTest, FrozenAndReducedClausesReturnOnce)
   EXPECT_EQ(before + 1, returned("w(b)"));
 }
 
+// With a conflict pending, the fast restart holds clauses back; the next
+// model brings back those whose levels it keeps and drops the others.
+TEST_F(SplitterLoopTest, FastRestartHoldsClausesBack)
+{
+  option("avatar_fast_restart", "on", "off");
+  option("show_new", "on", "off");
+  auto& alg = loop<Saturation::Otter>(
+      "cnf(a, axiom, p(X) | q(Y)). cnf(b, axiom, $false). cnf(c, axiom, t(a) | u(X)). cnf(d, axiom, w(b) | u(X)).", {});
+  Splitter* sp = new Splitter();
+  alg.setSplitter(sp);
+  alg.init();
+  ASSERT_TRUE(sp->doSplitting(inputClause("p(X0) | q(X1)")));
+  ASSERT_NE(nullptr, sp->splitRecord(0));
+  ASSERT_NE(nullptr, sp->splitRecord(2));
+  Clause* empty = nullptr;
+  Lib::VirtualIterator<Clause*> it = _prb->clauseIterator();
+  while (it.hasNext()) {
+    Clause* cl = it.next();
+    empty = cl->isEmpty() ? cl : empty;
+  }
+  ASSERT_NE(nullptr, empty);
+  unsigned zero = 0, two = 2;
+  const Lib::SharedSet<unsigned>* none = empty->splits();
+  empty->setSplits(Lib::SharedSet<unsigned>::getFromArray(&zero, 1));
+  ASSERT_TRUE(sp->handleEmptyClause(empty));
+  empty->setSplits(none);
+
+  Clause* kept = inputClause("t(a) | u(X0)");
+  Clause* dropped = inputClause("w(b) | u(X0)");
+  kept->setSplits(Lib::SharedSet<unsigned>::getFromArray(&two, 1));
+  dropped->setSplits(Lib::SharedSet<unsigned>::getFromArray(&zero, 1));
+  unsigned splitsBefore = stats().splitClauses;
+  EXPECT_TRUE(sp->doSplitting(kept));
+  EXPECT_TRUE(sp->doSplitting(dropped));
+  EXPECT_EQ(splitsBefore, stats().splitClauses) << "held back, not split";
+  size_t mark = traces().size();
+  sp->onAllProcessed();
+  std::string after = traces().substr(mark);
+  EXPECT_NE(std::string::npos, after.find("t(a)")) << after;
+  EXPECT_EQ(std::string::npos, after.find("w(b)")) << after;
+}
+
 // The selection that a variable's value makes, with and without eager
 // removal, for a variable whose both names have records.
 class RecordsOnly : public Splitter {
