@@ -5,6 +5,7 @@
  */
 #include "Kernel/MainLoop.hpp"
 
+#include "InstanceGeneration/IGAlgorithm.hpp"
 #include "Runtime/Exception.hpp"
 #include "Saturation/SaturationAlgorithm.hpp"
 #include "Shell/Options.hpp"
@@ -20,7 +21,7 @@ MainLoop* MainLoop::createFromOptions(Problem& prb, const Shell::Options& opt)
   case Shell::Options::SaturationAlgorithm::FMB:
     Lib::notAvailableYet("Finite model building (option saturation_algorithm)");
   case Shell::Options::SaturationAlgorithm::INST_GEN:
-    Lib::notAvailableYet("Instance generation (option saturation_algorithm)");
+    return new InstGen::IGAlgorithm(prb, opt);
   default:
     return Saturation::SaturationAlgorithm::createFromOptions(prb, opt);
   }
