@@ -169,6 +169,13 @@ void IGAlgorithm::init()
     }
     _saturationProblem = getProblem().copy(true);
     _saturationOptions = opt;
+    // Copying marks every option as given; keep what the user actually
+    // gave, so the inner assembly refuses only what was asked for.
+    Options::LookupWrapper::Iterator copied = _saturationOptions.lookup().allOptions();
+    while (copied.hasNext()) {
+      Shell::AbstractOptionValue* option = copied.next();
+      option->isSet = opt.lookup().findLong(option->longName)->isSet;
+    }
     _saturationOptions.setSaturationAlgorithm(Options::SaturationAlgorithm::DISCOUNT);
     _saturationOptions.set(vstring("age_weight_ratio"), vstring("7:1"));
     _saturationOptions.set(vstring("selection"), vstring("11"));

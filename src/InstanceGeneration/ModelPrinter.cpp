@@ -140,10 +140,104 @@ bool ModelPrinter::tryOutput(std::ostream& out)
     }
     analyzeEqualityAndPopulateDomain();
     rewriteLits(_trueLits);
+  }
+  Lib::Stack<Literal*> atoms;
+  getInstances(_trueLits, _domain, atoms);
+  std::sort(atoms.begin(), atoms.end(), PredNumComparator());
+  if (!satisfiesLoopClauses(atoms)) {
+    return false;
+  }
+  if (!_domain.isEmpty()) {
     outputDomainSpec(out);
     outputFunInterpretations(out);
   }
-  outputPredInterpretations(out);
+  outputPredInterpretations(out, atoms);
+  return true;
+}
+
+// The true literals of the active clauses do not always make a model: a
+// literal whose grounding holds in the SAT model only because its variables
+// collapse (a symmetric equality proxy literal, say) decides more atoms than
+// the SAT model supports. So the printer evaluates every clause the loop
+// started from, for every assignment of its variables over the domain, with
+// equality and its proxy as identity of elements, and declines a model that
+// falsifies one; the loop then reports the saturated set.
+bool ModelPrinter::satisfiesLoopClauses(const Lib::Stack<Literal*>& atoms)
+{
+  Lib::DHSet<Literal*> listed;
+  for (Literal* a : atoms) {
+    listed.insert(a);
+  }
+  TermList fallback = _domain.isEmpty() ? TermList() : _domain[0];
+  auto value = [&](TermList t, const Lib::DHMap<unsigned, TermList>& asg, TermList& v) {
+    if (t.isVar()) {
+      return asg.find(t.var(), v);
+    }
+    if (_rewrites.find(t, v)) {
+      return true;
+    }
+    if (t.term()->arity() != 0 || fallback.isEmpty()) {
+      return false;
+    }
+    v = fallback;
+    return true;
+  };
+  Lib::Stack<TermList> args;
+  for (Kernel::Clause* cl : _alg.inputClauses()) {
+    Lib::Stack<unsigned> vars;
+    Lib::DHSet<unsigned> seen;
+    for (unsigned i = 0; i < cl->length(); i++) {
+      for (unsigned j = 0; j < (*cl)[i]->arity(); j++) {
+        TermList a = *(*cl)[i]->nthArgument(j);
+        if (a.isVar() && seen.insert(a.var())) {
+          vars.push(a.var());
+        }
+      }
+    }
+    if (!vars.isEmpty() && _domain.isEmpty()) {
+      return false;
+    }
+    Lib::Stack<size_t> idx;
+    for (size_t k = 0; k < vars.size(); k++) {
+      idx.push(0);
+    }
+    Lib::DHMap<unsigned, TermList> asg;
+    for (;;) {
+      for (size_t k = 0; k < vars.size(); k++) {
+        asg.set(vars[k], _domain[idx[k]]);
+      }
+      bool satisfied = false;
+      for (unsigned i = 0; i < cl->length() && !satisfied; i++) {
+        Literal* lit = (*cl)[i];
+        args.reset();
+        bool known = true;
+        for (unsigned j = 0; j < lit->arity() && known; j++) {
+          TermList v;
+          known = value(*lit->nthArgument(j), asg, v);
+          args.push(v);
+        }
+        if (!known) {
+          continue;
+        }
+        if (isEquality(lit)) {
+          satisfied = (args[0] == args[1]) == lit->isPositive();
+        } else {
+          Literal* ground = lit->arity() == 0 ? lit : Literal::create(lit, args.begin());
+          satisfied = listed.contains(ground);
+        }
+      }
+      if (!satisfied) {
+        return false;
+      }
+      size_t k = 0;
+      while (k < vars.size() && ++idx[k] == _domain.size()) {
+        idx[k++] = 0;
+      }
+      if (k == vars.size()) {
+        break;
+      }
+    }
+  }
   return true;
 }
 
@@ -193,8 +287,13 @@ bool ModelPrinter::scanProblem()
       Kernel::SubtermIterator it(lit);
       while (it.hasNext()) {
         TermList t = it.next();
-        if (!t.isVar() && sig.getFunction(t.term()->functor())->stringConstant()) {
+        if (t.isVar()) {
+          continue;
+        }
+        if (sig.getFunction(t.term()->functor())->stringConstant()) {
           _problemDistinct.insert(t.term()->functor());
+        } else {
+          _problemConstants.insert(t.term()->functor());
         }
       }
     }
@@ -291,13 +390,11 @@ void ModelPrinter::analyzeEqualityAndPopulateDomain()
     }
   }
 
-  // Every other constant of the problem still needs a value.
+  // Every other constant of the loop's clauses still needs a value.
   for (unsigned f = 0; f < _initialFunctions; f++) {
-    Signature::Symbol* sym = sig.getFunction(f);
-    if (sym->arity() != 0 || sym->stringConstant() || sym->interpreted() || _constantSet.contains(f)) {
-      continue;
+    if (_problemConstants.contains(f) && !_constantSet.contains(f)) {
+      _unmentioned.push(Term::createConstant(f));
     }
-    _unmentioned.push(Term::createConstant(f));
   }
 }
 
@@ -462,11 +559,8 @@ void ModelPrinter::outputFunInterpretations(std::ostream& out)
   out << ") ).\n";
 }
 
-void ModelPrinter::outputPredInterpretations(std::ostream& out)
+void ModelPrinter::outputPredInterpretations(std::ostream& out, const Lib::Stack<Literal*>& atoms)
 {
-  Lib::Stack<Literal*> atoms;
-  getInstances(_trueLits, _domain, atoms);
-  std::sort(atoms.begin(), atoms.end(), PredNumComparator());
   if (atoms.isEmpty()) {
     return;
   }

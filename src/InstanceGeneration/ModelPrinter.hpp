@@ -15,7 +15,9 @@
  * object of the problem is named by that object; every other class gets a
  * string constant that is no distinct object of the problem, so two
  * classes never share an element. Constants that no true literal mentions
- * take the first element, so the model interprets every symbol.
+ * of the loop's clauses take the first element, so the model interprets
+ * every symbol the search saw. Before writing, the printer evaluates the
+ * loop's clauses in the model and declines one that falsifies a clause.
  *
  * The working storage of getInstances and generateNewInstances is
  * process-wide: the printer must not be re-entered.
@@ -75,7 +77,9 @@ private:
   void rewriteLits(Lib::Stack<Kernel::Literal*>& lits);
   void outputDomainSpec(std::ostream& out);
   void outputFunInterpretations(std::ostream& out);
-  void outputPredInterpretations(std::ostream& out);
+  void outputPredInterpretations(std::ostream& out, const Lib::Stack<Kernel::Literal*>& atoms);
+  // Whether the model makes every clause of the loop true.
+  bool satisfiesLoopClauses(const Lib::Stack<Kernel::Literal*>& atoms);
 
   static void generateNewInstances(Kernel::Literal* lit, const Lib::Stack<Kernel::TermList>& domain,
                                    Lib::DHSet<Kernel::Literal*>& instSet, Lib::Stack<Kernel::Literal*>& out);
@@ -91,6 +95,8 @@ private:
   Lib::Stack<Kernel::Literal*> _trueEqs;
   // distinct objects occurring in the loop's clauses
   Lib::DHSet<unsigned> _problemDistinct;
+  // the other constants occurring there
+  Lib::DHSet<unsigned> _problemConstants;
   // function symbols before the printer added any
   unsigned _initialFunctions = 0;
 
