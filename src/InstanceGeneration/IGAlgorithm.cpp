@@ -46,6 +46,9 @@ using Shell::Options;
 
 namespace {
 
+// conflicts per slice of a full SAT search
+constexpr unsigned SOLVE_SLICE = 20000;
+
 // The restart settings are read as the loop runs; values it cannot use are
 // refused here, before anything is grounded.
 void checkOptions(const Options& opt)
@@ -359,7 +362,16 @@ void IGAlgorithm::processUnprocessed()
     }
     addToSolver(cl);
   }
-  if (_satSolver->solve(UINT_MAX) == SAT::SATSolver::UNSATISFIABLE) {
+  // A full search can outlast the time limit by far (pigeonhole clauses):
+  // it runs in slices of conflicts with the time tested between them, which
+  // keeps the solver's state and so finds the same answer.
+  SAT::SATSolver::Status status;
+  while ((status = _satSolver->solve(SOLVE_SLICE)) == SAT::SATSolver::UNKNOWN) {
+    if (env.timeLimitReached()) {
+      throw Lib::TimeLimitExceededException();
+    }
+  }
+  if (status == SAT::SATSolver::UNSATISFIABLE) {
     Lib::List<SAT::SATClause*>* premises = _satSolver->getRefutationPremiseList();
     throw RefutationFoundException(getFORefutation(_satSolver->getRefutation(), premises));
   }
