@@ -15,11 +15,13 @@
  */
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "Runtime/Timer.hpp"
 #include "Support/LibraryProblems.hpp"
 #include "Support/ProcessBatch.hpp"
 #include "Support/SzsStatus.hpp"
@@ -62,6 +64,8 @@ struct Loop {
 
 int main(int argc, char** argv)
 {
+  // the runs take longer than the library's own default time limit
+  Lib::Timer::s_timeLimitEnforcement = false;
   int seconds = argc > 1 ? std::atoi(argv[1]) : 5;
   std::string zelmarn = argc > 2 ? argv[2] : buildDirOf(argv[0]) + "/zelmarn";
   std::vector<std::string> problems;
@@ -97,8 +101,8 @@ int main(int argc, char** argv)
       jobs.push_back(job);
     }
   }
-  // one at a time keeps the times comparable
-  std::vector<ProcessOutcome> outcomes = runBatch(jobs, 1);
+  // CPU times, a few runs at a time: little disturbed by each other
+  std::vector<ProcessOutcome> outcomes = runBatch(jobs, std::min(4u, availableCores()));
 
   std::printf("InstGenBench: %zu problems without non-constant functions, %d s CPU each\n", problems.size(),
               seconds);

@@ -283,8 +283,8 @@ Kernel::MainLoopResult IGAlgorithm::runImpl()
 
 void IGAlgorithm::releaseSetReference(Clause* cl)
 {
+  // giving back the last reference also frees a clause nothing else needs
   cl->decRefCnt();
-  cl->destroyIfUnnecessary();
 }
 
 bool IGAlgorithm::addClause(Clause* cl)
@@ -621,7 +621,11 @@ void IGAlgorithm::finishGeneratingClause(Clause* cl, Clause* other, Lib::Stack<L
                                             Kernel::InferenceRule::INSTANCE_GENERATION, cl)));
   res->inference().setAge(std::max(cl->inference().age(), other->inference().age()) + 1);
   env.statistics->instGenGeneratedClauses++;
+  // held across addClause, which frees a dropped variant itself but not an
+  // instance the simplifications dropped
+  res->incRefCnt();
   addClause(res);
+  releaseSetReference(res);
 }
 
 void IGAlgorithm::removeFromIndex(Clause* cl)
