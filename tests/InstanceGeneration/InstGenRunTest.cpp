@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "Support/LibraryProblems.hpp"
 #include "Support/TemporaryFolder.hpp"
@@ -121,6 +122,65 @@ TEST_F(InstGenRun, ModelsAlsoHoldUnderTheOtherSelections)
   for (const char* o : options) {
     SCOPED_TRACE(o);
     expectCheckedModel("mixed", text, o);
+  }
+}
+
+// The traces of a run, one entry per "[IG] ..." line.
+std::vector<std::string> traceLines(const std::string& out)
+{
+  std::vector<std::string> lines;
+  size_t at = 0;
+  while ((at = out.find("[IG] ", at)) != std::string::npos) {
+    size_t end = out.find('\n', at);
+    lines.push_back(out.substr(at, end - at));
+    at = end;
+  }
+  return lines;
+}
+
+TEST_F(InstGenRun, UnifiersThatOnlyRenameGiveNoInstance)
+{
+  std::string path = write("renaming", "cnf(a,axiom, p(X) | q(X)). cnf(b,axiom, ~p(Y) | r(Y)).");
+  Outcome run = zelmarn("--avatar off --saturation_algorithm inst_gen --show_new on '" + path + "'");
+  EXPECT_NE(run.out.find("atisfiable for renaming"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("instance generation"), std::string::npos) << run.out;
+}
+
+// The partner's instance comes first when the partner is a unit clause,
+// the activated clause's instance first otherwise.
+TEST_F(InstGenRun, AUnitPartnersInstanceComesFirst)
+{
+  struct Row {
+    const char* name;
+    const char* text;
+    bool partnerIsUnit;
+  } rows[] = {
+      // ~s(c) and ~r(c) keep preprocessing from removing s and r as pure
+      {"unit_partner", "cnf(a,axiom, p(X,a)). cnf(b,axiom, ~p(b,Y) | s(Y)). cnf(c,axiom, ~s(c)).", true},
+      {"no_unit", "cnf(a,axiom, p(X,a) | r(X)). cnf(b,axiom, ~p(b,Y) | s(Y)). cnf(c,axiom, ~s(c)). "
+                  "cnf(d,axiom, ~r(c)).",
+       false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Outcome run = zelmarn("--avatar off --saturation_algorithm inst_gen --show_new on --show_active on '" +
+                          write(r.name, r.text) + "'");
+    std::vector<std::string> lines = traceLines(run.out);
+    // the first instance follows the activation that produced it
+    size_t first = 0;
+    while (first < lines.size() && lines[first].find("instance generation") == std::string::npos) {
+      first++;
+    }
+    ASSERT_LT(first + 1, lines.size()) << run.out;
+    ASSERT_GT(first, 0u);
+    std::string activated = lines[first - 1];
+    ASSERT_EQ(activated.rfind("[IG] active: ", 0), 0u) << activated;
+    bool activatedIsP = activated.find("~p(") == std::string::npos;
+    bool firstIsP = lines[first].find("~p(") == std::string::npos;
+    bool firstIsPartners = firstIsP != activatedIsP;
+    bool partnerIsUnit = r.partnerIsUnit && !activatedIsP;
+    EXPECT_EQ(firstIsPartners, partnerIsUnit) << activated << "\n" << lines[first];
+    EXPECT_NE(lines[first + 1].find("instance generation"), std::string::npos) << "both sides change";
   }
 }
 
