@@ -263,7 +263,8 @@ const std::vector<Configuration> configurations = {
     {"E on clausified, icip on", {"--ignore_conjecture_in_preprocessing", "on"}, 2, ProblemSet::Sample,
      ProblemSet::None, {}, Configuration::ClausifyForE},
     // instance generation: its refutation steps are checked by E, and every
-    // model it prints by the model evaluator
+    // model it prints by the model evaluator; the restart lines restart
+    // early (period 100, growing) so that restarts happen on small problems
     {"inst_gen", {"--avatar", "off", "--saturation_algorithm", "inst_gen"}, 2, ProblemSet::Whole, ProblemSet::Epr,
      {"*"}},
     {"inst_gen with resolution",
@@ -286,7 +287,7 @@ const std::vector<Configuration> configurations = {
      {"*"}},
     {"inst_gen big restarts 0",
      {"--avatar", "off", "--saturation_algorithm", "inst_gen", "--inst_gen_big_restart_ratio", "0",
-      "--inst_gen_restart_period", "100"},
+      "--inst_gen_restart_period", "100", "--inst_gen_restart_period_quotient", "1.5"},
      2,
      ProblemSet::Epr,
      ProblemSet::None,
@@ -404,6 +405,7 @@ struct Run {
   std::string zelmarn;
   std::vector<std::string> problems;
   size_t firstJob = 0; // its problems' zelmarn jobs start here
+  ProblemSet set = ProblemSet::Sample;
 };
 
 struct ProblemResult {
@@ -454,6 +456,9 @@ std::string firstLines(const std::string& text, int count)
 
 const char* setName(const Run& r, size_t whole)
 {
+  if (r.set == ProblemSet::Epr) {
+    return "function-free set";
+  }
   return r.problems.size() == whole ? "whole set" : "sample";
 }
 
@@ -527,7 +532,8 @@ int main(int argc, char** argv)
          {std::tuple{"Release", c.release, args.release}, std::tuple{"Debug", c.debug, args.debug}}) {
       ProblemSet s = args.full ? ProblemSet::Whole : set;
       if (s != ProblemSet::None) {
-        runs.push_back({&c, build, zelmarn, s == ProblemSet::Whole ? problems : s == ProblemSet::Epr ? epr : sample});
+        runs.push_back(
+            {&c, build, zelmarn, s == ProblemSet::Whole ? problems : s == ProblemSet::Epr ? epr : sample, 0, s});
       }
     }
   }
