@@ -28,6 +28,13 @@
  * through the step-by-step check of TptpProofCheck.hpp: the verdicts per
  * rule and in total, and every refuted step.
  *
+ * The generated tff problems (Generated/tff) are summed up apart beside
+ * E: solved and wrong. Then every SMT-LIB file of ../shared/problems/smtlib
+ * goes to zelmarn (--input_syntax smtlib2): per file the known answer (the
+ * header's status when sat or unsat, else z3's or cvc5's), ours and our
+ * time beside z3's and cvc5's from peers-dev.tsv; then the solved counts
+ * and the wrong answers.
+ *
  * A cactus plot (problems solved against per-problem time, one line per
  * prover) goes to ProvingBench-cactus.png and .svg beside this benchmark,
  * drawn by gnuplot.
@@ -239,6 +246,78 @@ void checkProofs(const std::vector<std::string>& problems, const std::vector<Pro
 }
 
 } // namespace
+
+// "sat", "unsat" or "unknown" of an SZS answer.
+std::string smtWord(Szs s) { return isRefutation(s) ? "unsat" : isSatisfiable(s) ? "sat" : "unknown"; }
+
+// The SMT-LIB files beside their peers' answers in peers-dev.tsv.
+void smtlibSet(const std::string& zelmarn, int limit, unsigned parallel, const std::string& scratch)
+{
+  std::string dir = libraryRoot() + "/../smtlib";
+  std::ifstream table(dir + "/peers-dev.tsv");
+  if (!table) {
+    std::printf("\nno %s/peers-dev.tsv: no SMT-LIB set\n", dir.c_str());
+    return;
+  }
+  struct Row {
+    std::string path, expected, z3, z3s, cvc5, cvc5s;
+  };
+  std::vector<Row> rows;
+  std::string line;
+  std::getline(table, line); // the header
+  while (std::getline(table, line)) {
+    std::istringstream in(line);
+    Row r;
+    std::string logic;
+    std::getline(in, r.path, '\t');
+    std::getline(in, logic, '\t');
+    std::getline(in, r.expected, '\t');
+    std::getline(in, r.z3, '\t');
+    std::getline(in, r.z3s, '\t');
+    std::getline(in, r.cvc5, '\t');
+    std::getline(in, r.cvc5s, '\t');
+    if (!r.path.empty()) {
+      rows.push_back(r);
+    }
+  }
+  std::vector<ProcessJob> jobs;
+  for (size_t i = 0; i < rows.size(); i++) {
+    jobs.push_back(job({zelmarn, "--input_syntax", "smtlib2", "--time_limit", std::to_string(limit), "--statistics",
+                        "none", "--proof", "off", dir + "/" + rows[i].path},
+                       scratch + "/smt-" + std::to_string(i), dir, limit + 2));
+  }
+  std::vector<ProcessOutcome> runs = runBatch(jobs, parallel);
+  std::printf("\n%-70s %-8s | %-8s %7s | %-8s %7s | %-8s %7s\n", "SMT-LIB file", "known", "zelmarn", "time s", "z3",
+              "time s", "cvc5", "time s");
+  int ours = 0, z3Solved = 0, cvc5Solved = 0, wrong = 0, crashes = 0;
+  std::vector<std::string> wrongFiles;
+  for (size_t i = 0; i < rows.size(); i++) {
+    const Row& r = rows[i];
+    std::string out = readFile(jobs[i].outFile);
+    bool crashed = !crashOf(runs[i], out, readFile(jobs[i].errFile)).empty();
+    std::string answer = crashed ? "crash" : smtWord(szsFromWord(szsWordOf(out)));
+    std::string known = r.expected == "sat" || r.expected == "unsat" ? r.expected
+                        : r.z3 == "sat" || r.z3 == "unsat"           ? r.z3
+                        : r.cvc5 == "sat" || r.cvc5 == "unsat"       ? r.cvc5
+                                                                     : "unknown";
+    bool isWrong = known != "unknown" && (answer == "sat" || answer == "unsat") && answer != known;
+    crashes += crashed;
+    ours += !isWrong && (answer == "sat" || answer == "unsat");
+    z3Solved += r.z3 == "sat" || r.z3 == "unsat";
+    cvc5Solved += r.cvc5 == "sat" || r.cvc5 == "unsat";
+    if (isWrong) {
+      wrong++;
+      wrongFiles.push_back(r.path);
+    }
+    std::printf("%-70s %-8s | %-8s %7.2f | %-8s %7s | %-8s %7s\n", r.path.substr(0, 70).c_str(), known.c_str(),
+                answer.c_str(), runs[i].cpuSeconds, r.z3.c_str(), r.z3s.c_str(), r.cvc5.c_str(), r.cvc5s.c_str());
+  }
+  std::printf("SMT-LIB, %zu files at %d s: zelmarn solves %d, z3 %d, cvc5 %d; zelmarn wrong %d, crashes %d\n",
+              rows.size(), limit, ours, z3Solved, cvc5Solved, wrong, crashes);
+  for (const std::string& w : wrongFiles) {
+    std::printf("!!! WRONG on SMT-LIB: %s\n", w.c_str());
+  }
+}
 
 int main(int argc, char** argv)
 {
@@ -459,6 +538,24 @@ int main(int argc, char** argv)
     std::printf("solved at %d s with %s: zelmarn %d in %.2f s (default %d in %.2f s), wrong %d, crashes %d\n", limit,
                 shownSetting.c_str(), sSolved, sTime, zSolved, zTime, sWrong, sCrashes);
   }
+
+  // the generated arithmetic problems on their own
+  int gCount = 0, gZ = 0, gE = 0, gZWrong = 0, gEWrong = 0;
+  for (size_t i = 0; i < problems.size(); i++) {
+    if (problems[i].find("/Generated/tff/") == std::string::npos) {
+      continue;
+    }
+    gCount++;
+    gZ += solved(z[i]) && !contradicts(known[i], z[i].status);
+    gZWrong += contradicts(known[i], z[i].status);
+    if (withE) {
+      gE += solved(e[i]) && !contradicts(known[i], e[i].status);
+      gEWrong += contradicts(known[i], e[i].status);
+    }
+  }
+  std::printf("\nGenerated/tff, %d problems at %d s: zelmarn solves %d (wrong %d), E %d (wrong %d)\n", gCount, limit,
+              gZ, gZWrong, gE, gEWrong);
+  smtlibSet(zelmarn, limit, parallel, scratch);
 
   if (withE) {
     checkProofs(problems, zJobs, z, root);

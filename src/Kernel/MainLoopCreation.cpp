@@ -5,21 +5,25 @@
  */
 #include "Kernel/MainLoop.hpp"
 
+#include "FiniteModels/FiniteModelBuilder.hpp"
 #include "InstanceGeneration/IGAlgorithm.hpp"
 #include "Runtime/Exception.hpp"
 #include "Saturation/SaturationAlgorithm.hpp"
+#include "Shell/BFNTMainLoop.hpp"
 #include "Shell/Options.hpp"
 
 namespace Kernel {
 
 MainLoop* MainLoop::createFromOptions(Problem& prb, const Shell::Options& opt)
 {
+  // the size search runs its own loop, whatever the algorithm, in each child
   if (opt.bfnt()) {
-    Lib::notAvailableYet("The BFNT loop (option bfnt)");
+    return new Shell::BFNTMainLoop(prb, opt);
   }
   switch (opt.saturationAlgorithm()) {
   case Shell::Options::SaturationAlgorithm::FMB:
-    Lib::notAvailableYet("Finite model building (option saturation_algorithm)");
+    FMB::FiniteModelBuilder::checkOptions(opt);
+    return new FMB::FiniteModelBuilder(prb, opt);
   case Shell::Options::SaturationAlgorithm::INST_GEN:
     return new InstGen::IGAlgorithm(prb, opt);
   default:

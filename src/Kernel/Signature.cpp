@@ -206,6 +206,9 @@ Signature::Signature()
     : _foolConstantsDefined(false), _foolTrue(0), _foolFalse(0), _funs(32), _preds(32), _nextFreshSymbolNumber(0),
       _skolemFunctionCount(0), _distinctGroupsAddedTo(false), _strings(0), _integers(0), _rationals(0), _reals(0)
 {
+  // Counts the signatures of the process, so that each gets its own serial.
+  static unsigned lastSerial = 0;
+  _serial = ++lastSerial;
   unsigned eq = addInterpretedPredicate(Theory::EQUALITY, OperatorType::getPredicateType({Sorts::SRT_DEFAULT, Sorts::SRT_DEFAULT}), "=");
   getPredicate(eq)->markSkip();
   createDistinctGroup(nullptr);

@@ -227,6 +227,13 @@ public:
   unsigned addInterpretedFunction(Theory::Interpretation interp, OperatorType* type, const vstring& name);
   unsigned addInterpretedPredicate(Theory::Interpretation interp, OperatorType* type, const vstring& name);
   unsigned getInterpretingSymbol(Theory::Interpretation interp, OperatorType* type);
+  // Whether the problem already has a symbol for the interpretation at that
+  // type; adds nothing.
+  bool haveInterpretingSymbol(Theory::Interpretation interp, OperatorType* type) const
+  {
+    unsigned ignored;
+    return _iSymbols.find(ITPair(interp, type), ignored);
+  }
 
   // ---- distinct groups
   unsigned createDistinctGroup(Unit* premise = nullptr);
@@ -253,6 +260,9 @@ public:
   unsigned integers() const { return _integers; }
   unsigned rationals() const { return _rationals; }
   unsigned reals() const { return _reals; }
+  // Distinct for every signature the process builds, so that symbol numbers
+  // cached elsewhere can tell that the signature was replaced.
+  unsigned serial() const { return _serial; }
 
   // ---- the boolean constants, defined by the term layer on first need
   bool isFoolConstantSymbol(bool value, unsigned number) const;
@@ -298,6 +308,7 @@ private:
   unsigned _integers;
   unsigned _rationals;
   unsigned _reals;
+  unsigned _serial;
   Lib::DHMap<unsigned, Shell::TermAlgebra*> _termAlgebras; // not owned
 };
 

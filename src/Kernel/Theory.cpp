@@ -167,8 +167,9 @@ IntegerConstantType IntegerConstantType::abs() const
 
 bool IntegerConstantType::divides(const IntegerConstantType& y) const
 {
+  // 0 divides exactly 0: the only multiple of 0 is 0, as the divides axiom says
   if (_val == 0) {
-    return false;
+    return y._val == 0;
   }
   if (_val == -1) {
     return true;

@@ -517,6 +517,7 @@ void SMTLIB2::readDeclareDatatypes(EList* declarations, EList* definitions, bool
   }
 
   LispListReader defRdr(definitions);
+  Stack<Shell::TermAlgebra*> algebras;
   Stack<Shell::TermAlgebraConstructor*> constructors;
   Stack<vstring> selectorNames;
   Stack<unsigned> selectorSorts;
@@ -552,7 +553,60 @@ void SMTLIB2::readDeclareDatatypes(EList* declarations, EList* definitions, bool
     if (ta->emptyDomain()) {
       throw UserErrorException("Datatype " + sortNames[i] + " defines an empty sort");
     }
+    algebras.push(ta);
+  }
+  if (!codatatype) {
+    checkWellFounded(algebras, sorts, sortNames);
+  }
+  for (Shell::TermAlgebra* ta : algebras) {
     env.signature->addTermAlgebra(ta);
+  }
+}
+
+// Datatypes of one declaration may need each other for a ground value, as
+// in a = mk(b) and b = mk(a): a sort has a value when one of its
+// constructors takes only sorts that have one. Sorts from outside the
+// declaration always have values.
+void SMTLIB2::checkWellFounded(const Stack<Shell::TermAlgebra*>& algebras, const Stack<unsigned>& sorts,
+                               const Stack<vstring>& sortNames)
+{
+  Stack<bool> inhabited;
+  for (size_t i = 0; i < algebras.size(); i++) {
+    inhabited.push(false);
+  }
+  auto hasValue = [&](unsigned sort) {
+    for (size_t i = 0; i < sorts.size(); i++) {
+      if (sorts[i] == sort) {
+        return inhabited[i];
+      }
+    }
+    return true;
+  };
+  bool changed = true;
+  while (changed) {
+    changed = false;
+    for (size_t i = 0; i < algebras.size(); i++) {
+      if (inhabited[i]) {
+        continue;
+      }
+      Shell::TermAlgebra* ta = algebras[i];
+      for (unsigned c = 0; c < ta->constructorCount() && !inhabited[i]; c++) {
+        Shell::TermAlgebraConstructor* cons = ta->constructor(c);
+        bool ground = true;
+        for (unsigned j = 0; j < cons->arity() && ground; j++) {
+          ground = hasValue(cons->argSort(j));
+        }
+        if (ground) {
+          inhabited[i] = true;
+          changed = true;
+        }
+      }
+    }
+  }
+  for (size_t i = 0; i < algebras.size(); i++) {
+    if (!inhabited[i]) {
+      throw UserErrorException("Datatype " + sortNames[i] + " defines an empty sort");
+    }
   }
 }
 

@@ -37,6 +37,7 @@ class Unit;
 
 namespace Shell {
 class Options;
+class TermAlgebra;
 class TermAlgebraConstructor;
 } // namespace Shell
 
@@ -139,6 +140,8 @@ private:
   void readDeclareSort(const vstring& name, const vstring& arity);
   void readDefineSort(const vstring& name, EList* params, Expression* body);
   void readDeclareDatatypes(EList* declarations, EList* definitions, bool codatatype);
+  void checkWellFounded(const Lib::Stack<Shell::TermAlgebra*>& algebras, const Lib::Stack<unsigned>& sorts,
+                        const Lib::Stack<vstring>& sortNames);
   void readDeclareFun(const vstring& name, EList* argList, Expression* resultSort);
   void readDefineFun(const vstring& name, EList* params, Expression* resultSort, Expression* body);
   void readAssert(Expression* expression);

@@ -175,7 +175,6 @@ const Missing* missing(Engine e)
   static const Missing acyclicity{"The acyclicity rule", "is", "term_algebra_acyclicity"};
   static const Missing termAlgebraRules{"Term algebra rules", "are", "term_algebra_rules"};
   static const Missing gaussian{"Gaussian variable elimination", "is", "gaussian_variable_elimination"};
-  static const Missing evaluation{"Interpreted evaluation", "is", nullptr};
 
   switch (e) {
   case Engine::INSTANTIATION: return &instantiation;
@@ -186,7 +185,6 @@ const Missing* missing(Engine e)
   case Engine::INJECTIVITY_SIMPLIFIER:
   case Engine::NEGATIVE_INJECTIVITY: return &termAlgebraRules;
   case Engine::GAUSSIAN_VARIABLE_ELIMINATION: return &gaussian;
-  case Engine::INTERPRETED_EVALUATION: return &evaluation;
   default: return nullptr;
   }
 }

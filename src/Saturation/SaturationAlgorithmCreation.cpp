@@ -33,6 +33,7 @@
 #include "Inferences/HyperSuperposition.hpp"
 #include "Inferences/InferenceEngine.hpp"
 #include "Inferences/InnerRewriting.hpp"
+#include "Inferences/InterpretedEvaluation.hpp"
 #include "Inferences/SLQueryBackwardSubsumption.hpp"
 #include "Inferences/Superposition.hpp"
 #include "Inferences/TautologyDeletionISE.hpp"
@@ -104,9 +105,10 @@ BackwardSimplificationEngine* newBackwardEngine(Engine e, const Options& opt)
   }
 }
 
-ImmediateSimplificationEngine* newImmediateEngine(Engine e)
+ImmediateSimplificationEngine* newImmediateEngine(Engine e, const Options& opt, Kernel::Ordering& ordering)
 {
   switch (e) {
+  case Engine::INTERPRETED_EVALUATION: return new InterpretedEvaluation(opt.normalizeInequalities(), ordering);
   case Engine::EQUATIONAL_TAUTOLOGY_REMOVAL: return new EquationalTautologyRemoval();
   case Engine::CONDENSATION: return new Condensation();
   case Engine::FAST_CONDENSATION: return new FastCondensation();
@@ -206,13 +208,13 @@ SaturationAlgorithm* SaturationAlgorithm::createFromOptions(Kernel::Problem& prb
 }
 
 ImmediateSimplificationEngine* SaturationAlgorithm::createISE(Kernel::Problem& prb, const Options& opt,
-                                                              Kernel::Ordering&)
+                                                              Kernel::Ordering& ordering)
 {
   EngineTables::EngineList engines =
       EngineTables::available(EngineTables::immediate(EngineTables::ProblemFacts::of(prb), opt), opt);
   CompositeISE* composite = new CompositeISE();
   for (Engine e : engines) {
-    composite->addFront(newImmediateEngine(e));
+    composite->addFront(newImmediateEngine(e, opt, ordering));
   }
   return composite;
 }

@@ -5,6 +5,7 @@
 #include "Kernel/Inference.hpp"
 #include "Kernel/InferenceRule.hpp"
 #include "Kernel/InferenceStore.hpp"
+#include "Kernel/InterpretedLiteralEvaluator.hpp"
 #include "Kernel/MainLoop.hpp"
 #include "Kernel/OperatorType.hpp"
 #include "Kernel/Problem.hpp"
@@ -26,6 +27,34 @@ using namespace Kernel;
 
 // ---------------------------------------------------------------- printing
 
+namespace {
+
+// The answer term with its arithmetic evaluated: the argument the evaluator
+// leaves of a fresh unary predicate over it; the term itself when the
+// folding overflows.
+TermList evaluated(TermList t)
+{
+  if (t.isVar() || t.term()->isSpecial()) {
+    return t;
+  }
+  unsigned p = Lib::env.signature->addFreshPredicate(1, "answer_value");
+  Lib::env.signature->getPredicate(p)->setType(OperatorType::getPredicateType({SortHelper::getResultSort(t.term())}));
+  Literal* l = Literal::create1(p, true, t);
+  InterpretedLiteralEvaluator ev(true);
+  bool isConstant = false;
+  bool value = false;
+  Literal* res = l;
+  Lib::Stack<Literal*> sideConditions;
+  try {
+    ev.evaluate(l, isConstant, res, value, sideConditions);
+  } catch (const MachineArithmeticException&) {
+    return t;
+  }
+  return (*res)[0];
+}
+
+} // namespace
+
 void AnswerExtractor::tryOutputAnswer(Clause* refutation)
 {
   Lib::Stack<TermList> answer;
@@ -40,7 +69,7 @@ void AnswerExtractor::tryOutputAnswer(Clause* refutation)
   std::ostream& out = Lib::env.out();
   out << "% SZS answers Tuple [[";
   for (size_t i = 0; i < answer.size(); i++) {
-    out << (i ? "," : "") << answer[i].toString();
+    out << (i ? "," : "") << evaluated(answer[i]).toString();
   }
   out << "]|_] for " << Lib::env.options->problemName() << "\n";
   Lib::env.endOutput();

@@ -22,6 +22,7 @@
 #include "Shell/GeneralSplitting.hpp"
 #include "Shell/GoalGuessing.hpp"
 #include "Shell/InequalitySplitting.hpp"
+#include "Shell/InterpretedNormalizer.hpp"
 #include "Shell/NNF.hpp"
 #include "Shell/Naming.hpp"
 #include "Shell/Normalisation.hpp"
@@ -34,6 +35,7 @@
 #include "Shell/SineSelector.hpp"
 #include "Shell/Skolem.hpp"
 #include "Shell/Statistics.hpp"
+#include "Shell/TheoryAxioms.hpp"
 #include "Shell/UIHelper.hpp"
 
 #if __has_include("Shell/NewCNF.hpp")
@@ -90,7 +92,6 @@ bool searchesForProof(Options::Mode mode)
 
 // Options that ask for a step whose subsystem this build lacks. Checked
 // before anything runs, so a refused run prints nothing of the pipeline.
-// Steps that are on by default (theory axioms) are left out quietly.
 void checkStepsAvailable(const Options& opt, bool clausify)
 {
   if (opt.colorUnblocking() && searchesForProof(opt.mode())) {
@@ -138,16 +139,23 @@ void Preprocess::preprocess(Problem& prb)
     GoalGuessing().apply(prb);
   }
 
-  // Neither the FOOL axioms nor the term-algebra axioms are added yet;
-  // without them a saturated set shows nothing, so such a problem must
-  // never end satisfiable.
-  if (prb.hasFOOL() || env.signature->hasTermAlgebras()) {
-    prb.noteIncompleteTransformation();
+  if (prb.hasInterpretedOperations() || env.signature->hasTermAlgebras()) {
+    InterpretedNormalizer().apply(prb);
+    if (_options.theoryAxioms() != Options::TheoryAxiomLevel::OFF) {
+      setPhase(Statistics::INCLUDING_THEORY_AXIOMS);
+      log("adding theory axioms");
+      TheoryAxioms(prb).apply();
+    }
   }
 
   if (prb.hasFOOL() && !_options.newcnf()) {
     log("FOOL elimination");
+    TheoryAxioms(prb).applyFOOL();
     FOOLElimination().apply(prb);
+  }
+
+  if (prb.hasInterpretedOperations() || env.signature->hasTermAlgebras()) {
+    InterpretedNormalizer().apply(prb);
   }
 
   if (env.signature->hasDistinctGroups()) {

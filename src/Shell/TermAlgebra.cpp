@@ -89,7 +89,13 @@ bool TermAlgebra::infiniteDomain() const
 
 unsigned TermAlgebra::getSubtermPredicate() const
 {
-  vstring name = "$subterm" + env.sorts->sortName(_sort);
+  // the sort's own name: its quoted display form inside a name would be
+  // quoted twice when printed
+  vstring sortName = env.sorts->sortName(_sort);
+  if (sortName.size() >= 2 && sortName.front() == '\'' && sortName.back() == '\'') {
+    sortName = sortName.substr(1, sortName.size() - 2);
+  }
+  vstring name = "$subterm" + sortName;
   bool added;
   unsigned pred = env.signature->addPredicate(name, 2, added);
   if (added) {

@@ -281,6 +281,11 @@ void UIHelper::outputResult(std::ostream& out)
 void UIHelper::outputSatisfiableResult(std::ostream& out)
 {
   Statistics& stats = *env.statistics;
+  // a child process that found the model printed the whole result: an
+  // empty set here would read as a second, different answer
+  if (satisfiableStatusWasAlreadyOutput && stats.model.empty() && !stats.saturatedSet) {
+    return;
+  }
   if (szsOutputMode() && !satisfiableStatusWasAlreadyOutput) {
     out << "% SZS status " << (s_haveConjecture ? "CounterSatisfiable" : "Satisfiable") << " for " << problemName()
         << "\n";

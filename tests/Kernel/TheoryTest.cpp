@@ -74,9 +74,17 @@ TEST(IntegerConstantType, OverflowAndDivisionAtTheLimits)
       EXPECT_EQ(c.value, result.toInner()) << c.what;
     }
   }
-  EXPECT_TRUE(I(3).divides(I(-9)));
-  EXPECT_FALSE(I(0).divides(I(0)));
-  EXPECT_TRUE(I(-1).divides(I(INT_MIN)));
+  struct Divides {
+    int a, b;
+    bool holds;
+  } divides[] = {
+      {3, -9, true}, {-3, 6, true}, {3, 7, false}, {-1, INT_MIN, true}, {INT_MIN, INT_MIN, true},
+      // 0 divides 0 and nothing else
+      {0, 0, true}, {0, 5, false}, {5, 0, true},
+  };
+  for (const Divides& d : divides) {
+    EXPECT_EQ(d.holds, I(d.a).divides(I(d.b))) << d.a << " | " << d.b;
+  }
 }
 
 TEST(IntegerConstantType, Text)

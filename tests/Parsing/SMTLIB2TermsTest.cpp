@@ -132,6 +132,11 @@ TEST_F(SMTLIB2TermsTest, DatatypesMayReferToEachOther)
   ASSERT_TRUE(Lib::env.sorts->findSort("Stream()", stream));
   EXPECT_FALSE(sig()->getTermAlgebraOfSort(tree)->emptyDomain());
   EXPECT_TRUE(sig()->getTermAlgebraOfSort(stream)->cyclicTermsAllowed());
+  // a value of the second sort gives the first one its value
+  reader("(declare-datatypes ((P 0) (Q 0)) (((mp (tq Q))) ((q0) (mq (tp P)))))");
+  unsigned p;
+  ASSERT_TRUE(Lib::env.sorts->findSort("P()", p));
+  EXPECT_TRUE(sig()->isTermAlgebraSort(p));
 }
 
 TEST_F(SMTLIB2TermsTest, DatatypeErrors)
@@ -148,6 +153,11 @@ TEST_F(SMTLIB2TermsTest, DatatypeErrors)
       {"(declare-datatypes ((E 0)) (()))", "Datatype E() defines an empty sort"},
       {"(declare-codatatypes ((E 0)) (()))", "Datatype E() defines an empty sort"},
       {"(declare-datatypes ((E 0)) (((c (s E)))))", "Datatype E() defines an empty sort"},
+      // each needs a value of the other, and neither has one
+      {"(declare-datatypes ((A 0) (B 0)) (((ma (ta B))) ((mb (tb A)))))", "Datatype A() defines an empty sort"},
+      {"(declare-datatypes ((A 0) (B 0)) (((a0) (ma (ta B))) ((mb (tb B)))))", "Datatype B() defines an empty sort"},
+      {"(declare-datatypes ((A 0) (B 0) (C 0)) (((ma (ta B))) ((mb (tb C))) ((mc (tc A) (ti Int)))))",
+       "Datatype A() defines an empty sort"},
       {"(declare-datatypes ((D 0)) (((c (s Int Int)))))", "Bad constructor argument:(s Int Int)"},
       {"(declare-datatypes ((D 0)) (((c (s)))))", "Missing selector sort in (s)"},
       {"(declare-datatypes ((D 0)) (((c s))))", "list expected: s"},

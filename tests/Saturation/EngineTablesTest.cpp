@@ -306,12 +306,12 @@ TEST(EngineTables, MissingEnginesAreRefusedOrLeftOut)
        {"Factoring", "BinaryResolution", "TautologyDeletionISE", "DuplicateLiteralRemovalISE",
         "ForwardSubsumptionAndResolution"}},
       // called for by the problem alone: the missing ones left out, the
-      // distinct equality simplifier built
+      // distinct equality simplifier and the evaluation built
       {{},
        facts(true, true, true, true),
        nullptr,
        {"EqualityFactoring", "EqualityResolution", "Superposition", "Factoring", "BinaryResolution",
-        "DistinctEqualitySimplifier", "TrivialInequalitiesRemovalISE", "TautologyDeletionISE", "DuplicateLiteralRemovalISE", "ForwardDemodulation",
+        "DistinctEqualitySimplifier", "InterpretedEvaluation", "TrivialInequalitiesRemovalISE", "TautologyDeletionISE", "DuplicateLiteralRemovalISE", "ForwardDemodulation",
         "ForwardSubsumptionAndResolution", "BackwardDemodulation"}},
       {{{"forward_subsumption_demodulation", "on"}, {"backward_subsumption_resolution", "unit_only"}},
        facts(true),

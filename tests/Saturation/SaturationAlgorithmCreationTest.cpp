@@ -14,6 +14,7 @@
 #include "Saturation/LRS.hpp"
 #include "Saturation/Otter.hpp"
 #include "Saturation/SaturationAlgorithm.hpp"
+#include "Shell/BFNTMainLoop.hpp"
 #include "Shell/Options.hpp"
 #include "Support/ProblemText.hpp"
 
@@ -81,9 +82,9 @@ TEST_F(SaturationAlgorithmCreationTest, MissingMachineryIsRefusedBeforeAnythingI
     const char* message;
   } cases[] = {
       {"forward_subsumption", "off", "Forward subsumption resolution requires forward subsumption to be enabled."},
-      {"saturation_algorithm", "fmb", "Finite model building (option saturation_algorithm) is not available in this build yet"},
+      {"saturation_algorithm", "fmb", ""},
       {"saturation_algorithm", "inst_gen", ""},
-      {"bfnt", "on", "The BFNT loop (option bfnt) is not available in this build yet"},
+      {"bfnt", "on", ""},
       {"manual_cs", "on", ""},
       {"theory_split_queue", "on", ""},
       {"positive_literal_split_queue_ratios", "1,2", ""},
@@ -114,8 +115,9 @@ TEST_F(SaturationAlgorithmCreationTest, MissingMachineryIsRefusedBeforeAnythingI
   Shell::Options bfntOverFmb;
   bfntOverFmb.set(vstring("saturation_algorithm"), vstring("fmb"));
   bfntOverFmb.set(vstring("bfnt"), vstring("on"));
-  EXPECT_EQ("The BFNT loop (option bfnt) is not available in this build yet", refusal(bfntOverFmb))
-      << "bfnt chooses its loop whatever saturation_algorithm says";
+  Kernel::MainLoop* loop = Kernel::MainLoop::createFromOptions(*_prb, bfntOverFmb);
+  EXPECT_NE(nullptr, dynamic_cast<Shell::BFNTMainLoop*>(loop)) << "bfnt chooses its loop whatever saturation_algorithm says";
+  delete loop;
 }
 
 // Instance generation is a loop of its own, with no saturation algorithm

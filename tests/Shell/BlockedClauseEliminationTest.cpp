@@ -93,6 +93,7 @@ TEST_F(BlockedClauseEliminationTest, EqualityAndInterpretedLiteralsDoNotBlock)
   EXPECT_EQ(kept, (V{"a = b", "a != b"}));
   // typed input comes as formulas: through the pipeline, the step last
   setOption("blocked_clause_elimination", "on", "off");
+  setOption("theory_axioms", "off", "on");
   Problem prb(parse("tff(c1, axiom, $less(1, 2)).\ntff(c2, axiom, ~$less(1, 2)).\n"));
   Shell::Preprocess(*Lib::env.options).preprocess(prb);
   EXPECT_EQ(UnitList::length(prb.units()), 2u);

@@ -14,6 +14,7 @@
 #include "Shell/Options.hpp"
 #include "Shell/Preprocess.hpp"
 #include "Shell/Statistics.hpp"
+#include "Support/FreshProcess.hpp"
 #include "Support/ParsedUnits.hpp"
 
 using namespace Kernel;
@@ -196,22 +197,35 @@ TEST_F(PreprocessTest, SineAndGoalGuessingSteps)
 // The FOOL axioms are not added yet, so a saturated set of a problem with
 // booleans as terms proves nothing: such a problem must never end
 // satisfiable, whichever clausifier ran.
-TEST_F(PreprocessTest, ProblemsThatNeedTheFoolAxiomsAreMarkedIncomplete)
+// The boolean axioms make a saturated set of such a problem a real model,
+// so nothing is marked incomplete; the new clausifier splits boolean
+// variables itself and gets no axioms.
+TEST_F(PreprocessTest, ProblemsWithBooleanTermsGetTheFoolAxioms)
 {
   struct Case {
     const char* problem;
-    bool incomplete;
+    bool fool;
   } cases[] = {
       {"fof(a, axiom, r(c) & ~r(d)).\n", false},
       {"tff(p, type, p: $o > $o).\ntff(a, axiom, p($true) & p($false)).\ntff(b, axiom, ?[X: $o]: ~p(X)).\n", true},
       {"tff(q, type, q: $o > $o).\ntff(b, axiom, ?[X: $o]: ~q(X)).\n", true},
   };
-  for (const char* newcnf : {"off", "on"}) {
-    setOption("newcnf", newcnf, "off");
-    for (const Case& c : cases) {
-      Problem prb(parse(c.problem));
-      Preprocess(*Lib::env.options).preprocess(prb);
-      EXPECT_EQ(c.incomplete, prb.completenessLost()) << "newcnf " << newcnf << ": " << c.problem;
+  // the shared $true and $false are kept per process
+  TestSupport::inFreshProcess([&] {
+    for (const char* newcnf : {"off", "on"}) {
+      setOption("newcnf", newcnf, "off");
+      for (const Case& c : cases) {
+        Problem prb(parse(c.problem));
+        Preprocess(*Lib::env.options).preprocess(prb);
+        EXPECT_FALSE(prb.completenessLost()) << "newcnf " << newcnf << ": " << c.problem;
+        unsigned axioms = 0;
+        for (UnitList* u = prb.units(); u; u = u->tail()) {
+          InferenceRule r = u->head()->inference().rule();
+          axioms += r == InferenceRule::FOOL_AXIOM_TRUE_NEQ_FALSE || r == InferenceRule::FOOL_AXIOM_ALL_TRUE_OR_FALSE;
+        }
+        EXPECT_EQ(c.fool && std::string(newcnf) == "off" ? 2u : 0u, axioms)
+            << "newcnf " << newcnf << ": " << c.problem;
+      }
     }
-  }
+  });
 }

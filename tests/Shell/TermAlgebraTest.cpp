@@ -116,4 +116,8 @@ TEST_F(TermAlgebraTest, SubtermPredicateIsAddedOnce)
   EXPECT_EQ(p, ta->getSubtermPredicate());
   EXPECT_EQ(before + 1, sig()->predicates());
   EXPECT_EQ(type, sig()->getPredicate(p)->predType());
+  // a sort shown quoted gives its name unquoted
+  unsigned quoted = sort("L()");
+  unsigned q = algebra(quoted, {cons("nil", quoted, {})}, false)->getSubtermPredicate();
+  EXPECT_EQ(sig()->getPredicateNumber("$subtermL()", 2), q);
 }

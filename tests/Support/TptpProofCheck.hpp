@@ -1,7 +1,8 @@
 /*
  * The step-by-step check of a TPTP proof as --proof tptp prints it.
  *
- * E first re-reads the whole proof (a syntax error fails it). Then every
+ * E first re-reads the whole proof (a syntax error fails it; cvc5 reads a
+ * proof with arithmetic). Then every
  * inference step becomes a problem of its own: the proof's type
  * declarations, the step's premises as axioms, the definitions introduced
  * for the new symbols that occur in the step or its premises, and the
@@ -10,7 +11,9 @@
  * symbols (Skolemisation, naming, splitting definitions) and parentless
  * introduced formulas (theory axioms, choice axioms) only keep
  * satisfiability, so they are exempt. The rule table names every rule that
- * is checked in another way than by E alone.
+ * is checked in another way than by E alone: the arithmetic rules go to
+ * cvc5 (--lang=tptp), since E has no arithmetic, and a theory axiom goes
+ * there as a conjecture without premises.
  *
  * Verdicts: confirmed, exempt, unconfirmed (E found nothing within its
  * limit, or no checker reasons about the step's theory) and refuted (E
@@ -62,6 +65,9 @@ enum class StepChecker {
   // naming gives a name only the half of its definition that satisfiability
   // needs: E gets the step with the definitions read as equivalences
   EWithDefinitionsAsEquivalences,
+  // arithmetic: cvc5 answers Unsatisfiable or Theorem for a confirmed step
+  // and Satisfiable for a refuted one
+  Cvc5,
 };
 
 // Later checks add their rows here (by the rule's printed TPTP name).
@@ -69,8 +75,20 @@ inline const std::map<std::string, StepChecker>& stepCheckers()
 {
   static const std::map<std::string, StepChecker> table = {
       {"definition_folding", StepChecker::EWithDefinitionsAsEquivalences},
+      {"evaluation", StepChecker::Cvc5},
+      {"theory_normalization", StepChecker::Cvc5},
   };
   return table;
+}
+
+// The table's row, and cvc5 for every theory axiom rule.
+inline StepChecker stepCheckerOf(const std::string& rule)
+{
+  auto row = stepCheckers().find(rule);
+  if (row != stepCheckers().end()) {
+    return row->second;
+  }
+  return rule.rfind("theory_axiom", 0) == 0 ? StepChecker::Cvc5 : StepChecker::E;
 }
 
 enum class StepVerdict { Confirmed, Exempt, Unconfirmed, Refuted, NotAsked };
@@ -83,6 +101,7 @@ struct StepCheck {
   std::string note;    // why unconfirmed without E, or what E said
   size_t job = SIZE_MAX;   // its E job in the plan
   size_t retry = SIZE_MAX; // its second E job, E's whole schedule
+  bool byCvc5 = false;     // its job is cvc5's
 };
 
 struct TptpProofCheck {
@@ -111,6 +130,7 @@ struct TptpProofCheck {
 
 struct TptpProofCheckOptions {
   std::string eprover = "eprover";
+  std::string cvc5 = "cvc5";
   double stepCpuSeconds = 10;
   // E's whole schedule on a step its single strategy did not confirm: on
   // some propositional steps that strategy hands over to a SAT solver that
@@ -327,12 +347,13 @@ inline StepCheck planStep(const TptpProofUnit& step, const std::map<std::string,
   StepCheck check;
   check.name = step.name;
   check.rule = step.rule;
-  if (step.newSymbols || step.source == TptpProofUnit::Introduced) {
+  StepChecker checker = stepCheckerOf(step.rule);
+  bool theoryAxiom = checker == StepChecker::Cvc5 && step.source == TptpProofUnit::Introduced &&
+                     step.parents.empty() && !step.newSymbols;
+  if ((step.newSymbols || step.source == TptpProofUnit::Introduced) && !theoryAxiom) {
     check.verdict = StepVerdict::Exempt;
     return check;
   }
-  auto row = stepCheckers().find(step.rule);
-  StepChecker checker = row == stepCheckers().end() ? StepChecker::E : row->second;
   if (checker == StepChecker::Exempt) {
     check.verdict = StepVerdict::Exempt;
     return check;
@@ -384,7 +405,9 @@ inline StepCheck planStep(const TptpProofUnit& step, const std::map<std::string,
       return check;
     }
   }
-  if (hasArithmetic(problem)) {
+  if (checker == StepChecker::Cvc5) {
+    check.byCvc5 = true;
+  } else if (hasArithmetic(problem)) {
     // E does not reason about arithmetic
     check.verdict = StepVerdict::Unconfirmed;
     check.note = "arithmetic";
@@ -406,6 +429,17 @@ inline ProcessJob eproverJob(const TptpProofCheckOptions& o, const std::string& 
   return job;
 }
 
+inline ProcessJob cvc5Job(const TptpProofCheckOptions& o, const std::string& file, double cpu)
+{
+  ProcessJob job;
+  job.argv = {o.cvc5, "--lang=tptp", "--tlimit=" + std::to_string(int(cpu * 1000)), file};
+  job.outFile = file + ".out";
+  job.errFile = file + ".err";
+  job.cpuLimit = cpu + 5;
+  job.wallLimit = 4 * cpu + 30;
+  return job;
+}
+
 // Reads the proof in proofFile and adds its E jobs to jobs: the syntax
 // check and one problem per step E is asked about (written beside the
 // proof file). The steps to ask E about are those whose rule asked accepts
@@ -422,7 +456,13 @@ TptpProofCheck planTptpProofCheck(const std::string& proofFile, const TptpProofC
   std::vector<TptpProofUnit> units = readTptpProof(text.str(), check.faults);
 
   ProcessJob syntax;
-  syntax.argv = {o.eprover, "--tstp-in", "--cnf", "--no-preprocessing", proofFile};
+  // E types every arithmetic operation as $i, so cvc5 reads a proof with
+  // arithmetic
+  if (hasArithmetic(text.str())) {
+    syntax.argv = {o.cvc5, "--lang=tptp", "--parse-only", proofFile};
+  } else {
+    syntax.argv = {o.eprover, "--tstp-in", "--cnf", "--no-preprocessing", proofFile};
+  }
   syntax.outFile = "";
   syntax.errFile = proofFile + ".syntax.err";
   syntax.cpuLimit = 60;
@@ -459,7 +499,7 @@ TptpProofCheck planTptpProofCheck(const std::string& proofFile, const TptpProofC
       std::string file = proofFile + ".step-" + std::to_string(check.steps.size()) + ".p";
       std::ofstream(file) << s.problem;
       s.job = jobs.size();
-      jobs.push_back(eproverJob(o, file, o.stepCpuSeconds, false));
+      jobs.push_back(s.byCvc5 ? cvc5Job(o, file, o.stepCpuSeconds) : eproverJob(o, file, o.stepCpuSeconds, false));
     }
     check.steps.push_back(s);
   }
@@ -478,7 +518,7 @@ inline void planRetries(TptpProofCheck& check, const TptpProofCheckOptions& o, c
                         std::vector<ProcessJob>& retries)
 {
   for (StepCheck& s : check.steps) {
-    if (s.job == SIZE_MAX) {
+    if (s.job == SIZE_MAX || s.byCvc5) {
       continue;
     }
     Szs e = szsAnswerOf(readFile(jobs[s.job].outFile));
@@ -504,15 +544,16 @@ inline void judgeTptpProofCheck(TptpProofCheck& check, const std::vector<Process
     }
     std::string out = readFile(s.retry == SIZE_MAX ? jobs[s.job].outFile : retries[s.retry].outFile);
     Szs e = szsAnswerOf(out);
+    std::string who = s.byCvc5 ? "cvc5 says " : "E says ";
     if (isRefutation(e)) {
       s.verdict = StepVerdict::Confirmed;
     } else if (isSatisfiable(e)) {
       s.verdict = StepVerdict::Refuted;
-      s.note = "E says " + szsWordOf(out);
+      s.note = who + szsWordOf(out);
     } else {
       s.verdict = StepVerdict::Unconfirmed;
       std::string said = szsWordOf(out);
-      s.note = "E says " + (said.empty() ? std::string("nothing") : said);
+      s.note = who + (said.empty() ? std::string("nothing") : said);
     }
   }
 }

@@ -331,7 +331,7 @@ TEST_F(DevRunOnStandIn, FlagsEveryKindOfFault)
       step("f11", "( ! [X0] : ((v(X0) & w) | s) )", "file('t.p',unknown)") +
       step("f10", "( ! [X0] : ((v(X0) & w) | ~sP2(X0)) )",
            "introduced(predicate_definition_introduction,[new_symbols(naming,[sP2])])") +
-      "tff(f13,plain,(\n  $less(1,2)),\n  inference(evaluation,[],[f5])).\n"
+      "tff(f13,plain,(\n  $less(1,2)),\n  inference(cnf_transformation,[],[f5])).\n"
       "% SZS output end Proof for t\n";
   const std::string emptyProof = "% SZS output start Proof for t\n% SZS output end Proof for t\n";
   problem("a-proved", theorem, proof, "0");
@@ -361,7 +361,7 @@ TEST_F(DevRunOnStandIn, FlagsEveryKindOfFault)
                             "P/e-axioms-consistent.p: WRONG ANSWER ContradictoryAxioms",
                             "P/a-proved.p: REFUTED STEP f6 (superposition): E says CounterSatisfiable",
                             "P/h-unreadable.p: BAD PROOF: E cannot read the proof",
-                            "unconfirmed in P/a-proved.p: f13 (evaluation, arithmetic)", "!!! 4 WRONG ANSWERS !!!",
+                            "unconfirmed in P/a-proved.p: f13 (cnf_transformation, arithmetic)", "!!! 4 WRONG ANSWERS !!!",
                             "dev: 4 passed, 12 failed"}) {
     EXPECT_NE(out.find(fault), std::string::npos) << fault << "\n" << out;
   }

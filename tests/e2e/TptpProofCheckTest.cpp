@@ -139,9 +139,13 @@ TEST_F(TptpProofCheckTest, VerdictsOfSteps)
       // follows once the definition is read as an equivalence
       step("f10", "plain", "sP0 | q(a)", "inference(definition_folding,[],[f11,f8])") +
       step("f11", "axiom", "b | q(a)", in) +
+      // arithmetic goes to cvc5: evaluation and theory axioms by their rule
       step("f12", "plain", "$less(1,2)", "inference(evaluation,[],[f5])", "tff") +
-      step("f13", "plain", "t", "introduced(theory_axiom,[])") +
-      step("f14", "plain", "$false", "inference(resolution,[],[f4,f5])");
+      step("f13", "plain", "! [X0:$int] : $sum(X0,0) = X0", "introduced(theory_axiom_105,[])", "tff") +
+      step("f14", "plain", "$false", "inference(resolution,[],[f4,f5])") +
+      step("f15", "plain", "$less(2,1)", "inference(evaluation,[],[f5])", "tff") +
+      // no checker for arithmetic under this rule
+      step("f16", "plain", "$less(1,2) | q(a)", "inference(cnf_transformation,[],[f5])", "tff");
   TptpProofCheck c = check(proof);
   EXPECT_TRUE(c.faults.empty()) << (c.faults.empty() ? "" : c.faults[0]);
   struct Case {
@@ -150,13 +154,13 @@ TEST_F(TptpProofCheckTest, VerdictsOfSteps)
   } cases[] = {
       {"f4", StepVerdict::Confirmed}, {"f5", StepVerdict::Confirmed},   {"f6", StepVerdict::Refuted},
       {"f7", StepVerdict::Exempt},    {"f8", StepVerdict::Exempt},      {"f9", StepVerdict::Confirmed},
-      {"f10", StepVerdict::Confirmed}, {"f12", StepVerdict::Unconfirmed}, {"f13", StepVerdict::Exempt},
-      {"f14", StepVerdict::Confirmed},
+      {"f10", StepVerdict::Confirmed}, {"f12", StepVerdict::Confirmed}, {"f13", StepVerdict::Confirmed},
+      {"f14", StepVerdict::Confirmed}, {"f15", StepVerdict::Refuted},   {"f16", StepVerdict::Unconfirmed},
   };
   for (const Case& k : cases) {
     EXPECT_EQ(k.verdict, verdictOf(c, k.step)) << k.step;
   }
-  EXPECT_EQ("confirmed 5, exempt 3, unconfirmed 1, refuted 1", c.summary());
+  EXPECT_EQ("confirmed 7, exempt 2, unconfirmed 1, refuted 2", c.summary());
   EXPECT_FALSE(c.passed());
 }
 

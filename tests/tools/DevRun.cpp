@@ -8,8 +8,11 @@
  * is missing after its answer, or when its TPTP proof (--proof tptp) fails
  * the step-by-step check of TptpProofCheck.hpp: E cannot read it, or E
  * refutes a step of a rule the configuration checks. Steps E does not
- * confirm within its limit, and steps with arithmetic, which E does not
- * reason about, are listed as unconfirmed. Steps of a rule that holds only
+ * confirm within its limit are listed as unconfirmed; steps with
+ * arithmetic, which E does not reason about, go to cvc5 when the rule table
+ * of TptpProofCheck.hpp routes their rule there (evaluation, theory
+ * normalization, the theory axioms) and are otherwise listed as
+ * unconfirmed. Steps of a rule that holds only
  * in a theory E lacks (induction, FOOL paramodulation, which needs $o
  * two-valued) are not given to E and are listed apart as unchecked.
  *
@@ -23,7 +26,7 @@
  * per core.
  *
  * usage: DevRun [--full] [--only NAME] [--release ZELMARN] [--debug ZELMARN]
- *               [--eprover E] [--jobs N] [--keep DIR]
+ *               [--eprover E] [--cvc5 C] [--jobs N] [--keep DIR]
  * The library is the one LibraryProblems.hpp finds ($ZELMARN_SHARED).
  */
 #include <unistd.h>
@@ -54,9 +57,10 @@ namespace {
 using namespace TestSupport;
 namespace fs = std::filesystem;
 
+// Arithmetic: the generated tff problems, which the sample rarely meets.
 // Epr: the Generated/cnf files and the problems without function symbols
-// of positive arity (by their headers)
-enum class ProblemSet { None, Sample, Whole, Epr };
+// of positive arity (by their headers).
+enum class ProblemSet { None, Sample, Whole, Arithmetic, Epr };
 
 struct Configuration {
   std::string name;
@@ -104,6 +108,8 @@ const std::vector<Configuration> configurations = {
     {"condensation on", {"--condensation", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {"condensation"}},
     {"equational tautology removal", {"--equational_tautology_removal", "on"}, 1, ProblemSet::Sample,
      ProblemSet::None, {}},
+    // the size search: a model or nothing, never a refutation
+    {"bfnt on", {"--bfnt", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
     {"condensation fast", {"--condensation", "fast"}, 1, ProblemSet::Sample, ProblemSet::None, {"condensation"}},
     {"global subsumption, propagation only, minisat",
      {"--global_subsumption", "on", "--global_subsumption_sat_solver_power", "propagation_only", "--sat_solver",
@@ -198,6 +204,10 @@ const std::vector<Configuration> configurations = {
     {"ep RSTC", {"--equality_proxy", "RSTC"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
     {"bce on", {"--blocked_clause_elimination", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
     {"icip on", {"--ignore_conjecture_in_preprocessing", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
+    // fewer theory axioms on the arithmetic problems: weaker, never unsound
+    {"tha some", {"--theory_axioms", "some"}, 1, ProblemSet::Arithmetic, ProblemSet::None, {}},
+    {"tha off", {"--theory_axioms", "off"}, 1, ProblemSet::Arithmetic, ProblemSet::None, {}},
+    {"tac axiom", {"--term_algebra_acyclicity", "axiom"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
     // SInE levels and selection, goal guessing: they add no steps of their
     // own, so every step of the proofs they lead to is checked
     {"sine_to_age on", {"--sine_to_age", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
@@ -233,6 +243,21 @@ const std::vector<Configuration> configurations = {
      ProblemSet::Sample,
      ProblemSet::None,
      {"*"}},
+    // the finite-model builder: its answers are judged against the known
+    // status only; a "finite model not found" step has no premise to check
+    {"fmb sbeam", {"--saturation_algorithm", "fmb"}, 1, ProblemSet::Whole, ProblemSet::None, {}},
+    {"fmb sbeam start 2", {"--saturation_algorithm", "fmb", "--fmb_start_size", "2"}, 1, ProblemSet::Whole,
+     ProblemSet::None, {}},
+    {"fmb sbeam start 3", {"--saturation_algorithm", "fmb", "--fmb_start_size", "3"}, 1, ProblemSet::Whole,
+     ProblemSet::None, {}},
+    {"fmb contour", {"--saturation_algorithm", "fmb", "--fmb_enumeration_strategy", "contour"}, 1,
+     ProblemSet::Whole, ProblemSet::None, {}},
+    {"fmb contour start 2",
+     {"--saturation_algorithm", "fmb", "--fmb_enumeration_strategy", "contour", "--fmb_start_size", "2"}, 1,
+     ProblemSet::Whole, ProblemSet::None, {}},
+    {"fmb contour start 3",
+     {"--saturation_algorithm", "fmb", "--fmb_enumeration_strategy", "contour", "--fmb_start_size", "3"}, 1,
+     ProblemSet::Whole, ProblemSet::None, {}},
     // the same settings, the clause set they give judged by E
     {"E on clausified, fde unused", {"--function_definition_elimination", "unused"}, 2, ProblemSet::Sample,
      ProblemSet::None, {}, Configuration::ClausifyForE},
@@ -262,6 +287,12 @@ const std::vector<Configuration> configurations = {
      Configuration::ClausifyForE},
     {"E on clausified, icip on", {"--ignore_conjecture_in_preprocessing", "on"}, 2, ProblemSet::Sample,
      ProblemSet::None, {}, Configuration::ClausifyForE},
+    // arithmetic steps go to cvc5 (TptpProofCheck.hpp)
+    {"arithmetic", {}, 2, ProblemSet::Arithmetic, ProblemSet::Arithmetic, {"*"}},
+    {"arithmetic, use_ac_eval off", {"--use_ac_eval", "off"}, 2, ProblemSet::Arithmetic, ProblemSet::Arithmetic,
+     {"evaluation"}},
+    {"arithmetic, normalize_inequalities on", {"--normalize_inequalities", "on"}, 2, ProblemSet::Arithmetic,
+     ProblemSet::None, {"evaluation"}},
     // instance generation: its refutation steps are checked by E, and every
     // model it prints by the model evaluator; the restart lines restart
     // early (period 100, growing) so that restarts happen on small problems
@@ -405,7 +436,6 @@ struct Run {
   std::string zelmarn;
   std::vector<std::string> problems;
   size_t firstJob = 0; // its problems' zelmarn jobs start here
-  ProblemSet set = ProblemSet::Sample;
 };
 
 struct ProblemResult {
@@ -456,7 +486,11 @@ std::string firstLines(const std::string& text, int count)
 
 const char* setName(const Run& r, size_t whole)
 {
-  if (r.set == ProblemSet::Epr) {
+  ProblemSet s = r.build == "Release" ? r.config->release : r.config->debug;
+  if (s == ProblemSet::Arithmetic && r.problems.size() != whole) {
+    return "arithmetic set";
+  }
+  if (s == ProblemSet::Epr && r.problems.size() != whole) {
     return "function-free set";
   }
   return r.problems.size() == whole ? "whole set" : "sample";
@@ -468,6 +502,7 @@ struct Arguments {
   std::string release = ZELMARN_SOURCE_DIR "/build/zelmarn";
   std::string debug = ZELMARN_SOURCE_DIR "/build-debug/zelmarn";
   std::string eprover = "eprover";
+  std::string cvc5 = "cvc5";
   unsigned jobs = availableCores();
   std::string keep;
 };
@@ -487,6 +522,8 @@ bool parse(int argc, char** argv, Arguments& a)
       a.debug = argv[++i];
     } else if (arg == "--eprover" && more) {
       a.eprover = argv[++i];
+    } else if (arg == "--cvc5" && more) {
+      a.cvc5 = argv[++i];
     } else if (arg == "--jobs" && more) {
       a.jobs = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
     } else if (arg == "--keep" && more) {
@@ -506,7 +543,7 @@ int main(int argc, char** argv)
   Arguments args;
   if (!parse(argc, argv, args)) {
     std::fprintf(stderr, "usage: DevRun [--full] [--only NAME] [--release ZELMARN] [--debug ZELMARN] "
-                         "[--eprover E] [--jobs N] [--keep DIR]\n");
+                         "[--eprover E] [--cvc5 C] [--jobs N] [--keep DIR]\n");
     return 2;
   }
   std::vector<std::string> problems = libraryProblems();
@@ -515,8 +552,12 @@ int main(int argc, char** argv)
     return 2;
   }
   std::vector<std::string> sample = sampleOf(problems);
+  std::vector<std::string> arithmetic;
   std::vector<std::string> epr;
   for (const std::string& p : problems) {
+    if (p.find("/Generated/tff/") != std::string::npos) {
+      arithmetic.push_back(p);
+    }
     if (isEprProblem(p, readFile(p))) {
       epr.push_back(p);
     }
@@ -532,8 +573,11 @@ int main(int argc, char** argv)
          {std::tuple{"Release", c.release, args.release}, std::tuple{"Debug", c.debug, args.debug}}) {
       ProblemSet s = args.full ? ProblemSet::Whole : set;
       if (s != ProblemSet::None) {
-        runs.push_back(
-            {&c, build, zelmarn, s == ProblemSet::Whole ? problems : s == ProblemSet::Epr ? epr : sample, 0, s});
+        runs.push_back({&c, build, zelmarn,
+                        s == ProblemSet::Whole        ? problems
+                        : s == ProblemSet::Arithmetic ? arithmetic
+                        : s == ProblemSet::Epr        ? epr
+                                                      : sample});
       }
     }
   }
@@ -593,6 +637,7 @@ int main(int argc, char** argv)
   std::vector<std::vector<ProblemResult>> results(runs.size());
   TptpProofCheckOptions checkOptions;
   checkOptions.eprover = args.eprover;
+  checkOptions.cvc5 = args.cvc5;
   checkOptions.jobs = args.jobs;
   std::vector<ProcessJob> proofJobs;
   std::vector<ProofCheck> proofChecks;

@@ -1,5 +1,5 @@
-; Unsatisfiable: a colour is red or green. Without the datatype's axioms
-; the clauses saturate, which must not read as satisfiable.
+; Unsatisfiable: a colour is red or green, as the datatype's
+; exhaustiveness axiom says.
 (set-logic ALL)
 (declare-datatypes ((Color 0)) (((red) (green))))
 (declare-const c Color)

@@ -1,0 +1,1446 @@
+#include "FiniteModels/FiniteModelBuilder.hpp"
+
+#include <cassert>
+#include <cmath>
+#include <iostream>
+#include <sstream>
+
+#include "FiniteModels/ClauseFlattening.hpp"
+#include "Kernel/Clause.hpp"
+#include "Kernel/Inference.hpp"
+#include "Kernel/OperatorType.hpp"
+#include "Kernel/Problem.hpp"
+#include "Kernel/Renaming.hpp"
+#include "Kernel/Signature.hpp"
+#include "Kernel/SortHelper.hpp"
+#include "Kernel/Sorts.hpp"
+#include "Kernel/Term.hpp"
+#include "Runtime/Environment.hpp"
+#include "Runtime/Exception.hpp"
+#include "Runtime/Int.hpp"
+#include "Runtime/Sort.hpp"
+#include "Runtime/TimeCounter.hpp"
+#include "Runtime/Timer.hpp"
+#include "SAT/MinisatInterfacingNewSimp.hpp"
+#include "SAT/Preprocess.hpp"
+#include "SAT/SATClause.hpp"
+#include "Shell/Options.hpp"
+#include "Shell/Property.hpp"
+#include "Shell/Statistics.hpp"
+#include "Shell/UIHelper.hpp"
+
+namespace FMB {
+
+using Kernel::Clause;
+using Kernel::Literal;
+using Kernel::Term;
+using Kernel::TermList;
+using Lib::DArray;
+using Lib::Stack;
+using SAT::SATClause;
+using SAT::SATLiteral;
+using Shell::Statistics;
+
+using ClauseList = Lib::List<Clause*>;
+
+namespace {
+
+constexpr unsigned ALL_ONES = SortedSignature::UNBOUNDED;
+
+// Stands in the output bracket for the model until models can be printed.
+const char* const modelNotPrinted = "% The finite model found is not printed in this build.\n";
+
+// Advances an odometer over 1..limits[i] with the last position fastest;
+// false once every tuple was visited.
+bool nextTuple(DArray<unsigned>& tuple, const DArray<unsigned>& limits, size_t n)
+{
+  for (size_t i = n; i > 0; i--) {
+    if (tuple[i - 1] < limits[i - 1]) {
+      tuple[i - 1]++;
+      return true;
+    }
+    tuple[i - 1] = 1;
+  }
+  return false;
+}
+
+// An empty odometer range has no tuple at all.
+bool startTuple(DArray<unsigned>& tuple, const DArray<unsigned>& limits, size_t n)
+{
+  tuple.ensure(n);
+  for (size_t i = 0; i < n; i++) {
+    if (limits[i] == 0) {
+      return false;
+    }
+    tuple[i] = 1;
+  }
+  return true;
+}
+
+uint64_t saturatingMultiply(uint64_t a, uint64_t b)
+{
+  if (a != 0 && b > UINT64_MAX / a) {
+    return UINT64_MAX;
+  }
+  return a * b;
+}
+
+bool isVariableEquality(const Literal* lit)
+{
+  return lit->isEquality() && (*lit->nthArgument(0)).isVar() && (*lit->nthArgument(1)).isVar();
+}
+
+// The function term and the variable of a flattened equality f(x...) = y.
+void functionEquality(Literal* lit, Term*& fn, unsigned& resultVar)
+{
+  TermList s = *lit->nthArgument(0);
+  TermList t = *lit->nthArgument(1);
+  if (s.isVar()) {
+    fn = t.term();
+    resultVar = s.var();
+  } else {
+    fn = s.term();
+    resultVar = t.var();
+  }
+}
+
+} // namespace
+
+// ================================================================ comparator
+
+Lib::Comparison FMBSymmetryFunctionComparator::compare(unsigned f1, unsigned f2)
+{
+  unsigned u1 = Lib::env.signature->getFunction(f1)->usageCount();
+  unsigned u2 = Lib::env.signature->getFunction(f2)->usageCount();
+  if (u1 == u2) {
+    return Lib::EQUAL;
+  }
+  return u1 > u2 ? Lib::LESS : Lib::GREATER;
+}
+
+// ================================================================ construction
+
+FiniteModelBuilder::FiniteModelBuilder(Kernel::Problem& prb, const Shell::Options& opt) : MainLoop(prb, opt)
+{
+  Shell::Property* property = prb.getProperty();
+  bool arithmetic = property->sortUsed(Kernel::Sorts::SRT_INTEGER) ||
+                    property->sortUsed(Kernel::Sorts::SRT_RATIONAL) || property->sortUsed(Kernel::Sorts::SRT_REAL);
+  if (prb.completenessLost() || opt.sineSelection() != Shell::Options::SineSelection::OFF ||
+      property->hasInterpretedOperations() || arithmetic || property->someTermAlgebraInfinite() ||
+      property->hasFOOL() || (Lib::env.property && Lib::env.property->hasInterpretedOperations())) {
+    applicable = false;
+    return;
+  }
+  startModelSize = opt.fmbStartSize();
+  symmetryRatio = opt.fmbSymmetryRatio();
+  eliminatedFunctions = prb.functionDefinitionRecords();
+  eliminatedPredicates = prb.predicateDefinitionRecords();
+  partiallyEliminatedPredicates = prb.partialPredicateDefinitionRecords();
+  trivialPredicates = prb.trivialPredicateValues();
+  if (opt.fmbEnumerationStrategy() == Shell::Options::FMBEnumerationStrategy::CONTOUR) {
+    contourEnumeration = true;
+    sizeWeightRatio = opt.fmbSizeWeightRatio();
+  } else {
+    enumerator.reset(new HackyDSAE());
+  }
+}
+
+FiniteModelBuilder::~FiniteModelBuilder()
+{
+  clearPending();
+  for (auto* sorts : ownedVariableSorts) {
+    delete sorts;
+  }
+  ClauseList::destroy(clauses);
+  ClauseList::destroy(groundClauses);
+}
+
+void FiniteModelBuilder::checkOptions(const Shell::Options& opt)
+{
+  float r = opt.fmbSymmetryRatio();
+  if (std::isnan(r) || std::isinf(r) || r < 0) {
+    std::ostringstream value;
+    value << r;
+    throw Lib::UserErrorException("Option fmb_symmetry_ratio cannot be ", value.str(),
+                                  ": it must be a finite number of at least 0");
+  }
+}
+
+// ================================================================ setup
+
+void FiniteModelBuilder::init()
+{
+  Kernel::Problem& prb = getProblem();
+  if (!applicable || !prb.units()) {
+    return;
+  }
+  Lib::env.statistics->phase = Statistics::FMB_PREPROCESSING;
+
+  // The problem's clauses, flattened; both lists are built in front.
+  auto it = prb.clauseIterator();
+  while (it.hasNext()) {
+    Clause* cl = ClauseFlattening::flatten(it.next());
+    if (Kernel::MainLoop::isRefutation(cl)) {
+      throw Kernel::MainLoop::RefutationFoundException(cl);
+    }
+    if (cl->varCnt() == 0) {
+      ClauseList::push(cl, groundClauses);
+    } else {
+      ClauseList::push(cl, clauses);
+    }
+  }
+  if (!clauses && Shell::outputAllowed()) {
+    std::cout << "The problem is propositional so there are no sorts!" << std::endl;
+  }
+
+  // Variables renumbered 0 .. k-1 in order of first occurrence.
+  for (ClauseList* cs = clauses; cs; cs = cs->tail()) {
+    Clause* cl = cs->head();
+    Kernel::Renaming renaming;
+    for (unsigned i = 0; i < cl->length(); i++) {
+      renaming.normalizeVariables((*cl)[i]);
+      (*cl)[i] = renaming.apply((*cl)[i]);
+    }
+  }
+
+  // A symbol is kept exactly when a prepared clause uses it, so that no
+  // lookup of the encoding misses, whatever preprocessing recorded.
+  Kernel::Signature& sig = *Lib::env.signature;
+  deletedFunctions.init(sig.functions(), 1);
+  deletedPredicates.init(sig.predicates(), 1);
+  for (ClauseList* lists[] = {clauses, groundClauses}; ClauseList* cs : lists) {
+    for (; cs; cs = cs->tail()) {
+      Clause* cl = cs->head();
+      for (unsigned i = 0; i < cl->length(); i++) {
+        Literal* lit = (*cl)[i];
+        if (!lit->isEquality()) {
+          deletedPredicates[lit->functor()] = 0;
+        } else if (!isVariableEquality(lit)) {
+          Term* fn;
+          unsigned y;
+          functionEquality(lit, fn, y);
+          deletedFunctions[fn->functor()] = 0;
+        }
+      }
+    }
+  }
+
+  {
+    Lib::TimeCounter tc(Lib::TC_FMB_SORT_INFERENCE);
+    inferSortsWithoutClauses();
+
+    SortedSignature& ss = *sortedSignature;
+    unsigned D = ss.distinctSortCount;
+    distinctSortMaximums.init(D, ALL_ONES);
+    distinctSortMinimums.init(D, 1);
+    DArray<unsigned> largestBound(D), constants(D), functions(D);
+    for (unsigned d = 0; d < D; d++) {
+      largestBound[d] = 0;
+      constants[d] = 0;
+      functions[d] = 0;
+    }
+    for (unsigned s = 0; s < ss.subsortCount; s++) {
+      unsigned d = ss.subsortDistinctSort[s];
+      largestBound[d] = std::max(largestBound[d], ss.subsortBounds[s]);
+      constants[d] += static_cast<unsigned>(ss.subsortConstants[s].size());
+      functions[d] += static_cast<unsigned>(ss.subsortFunctions[s].size());
+    }
+    for (unsigned d = 0; d < D; d++) {
+      distinctSortMaximums[d] = std::min(distinctSortMaximums[d], largestBound[d]);
+      // The substructure that the constants generate is a model whenever no
+      // function of arity above 0 can leave it.
+      if (constants[d] > 0 && functions[d] == 0 &&
+          (distinctSortMaximums[d] == ALL_ONES || distinctSortMaximums[d] < constants[d])) {
+        distinctSortMaximums[d] = constants[d];
+      }
+    }
+
+    // The symmetry order of the symbols.
+    auto order = getOptions().fmbSymmetrySymbolOrder();
+    if (order != Shell::Options::FMBSymbolOrders::PREPROCESSED_USAGE) {
+      for (unsigned f = 0; f < sig.functions(); f++) {
+        sig.getFunction(f)->resetUsageCounts();
+      }
+      for (ClauseList* cs = clauses; cs; cs = cs->tail()) {
+        Clause* cl = cs->head();
+        for (unsigned i = 0; i < cl->length(); i++) {
+          Literal* lit = (*cl)[i];
+          if (lit->isEquality() && !isVariableEquality(lit)) {
+            Term* fn;
+            unsigned y;
+            functionEquality(lit, fn, y);
+            sig.getFunction(fn->functor())->incUsageCount();
+          }
+        }
+      }
+    }
+    if (order != Shell::Options::FMBSymbolOrders::OCCURENCE) {
+      for (unsigned s = 0; s < ss.subsortCount; s++) {
+        Stack<unsigned>& cs = ss.subsortConstants[s];
+        Stack<unsigned>& fs = ss.subsortFunctions[s];
+        Lib::sort<FMBSymmetryFunctionComparator>(cs.begin(), cs.end());
+        Lib::sort<FMBSymmetryFunctionComparator>(fs.begin(), fs.end());
+      }
+    }
+  }
+
+  unsigned known = static_cast<unsigned>(deletedFunctions.size());
+  deletedFunctions.expand(sig.functions());
+  for (unsigned f = known; f < sig.functions(); f++) {
+    deletedFunctions[f] = 0;
+  }
+  functionOffsets.ensure(sig.functions());
+  predicateOffsets.ensure(sig.predicates());
+
+  // The subsort of every variable of every clause.
+  SortedSignature& ss = *sortedSignature;
+  for (ClauseList* cs = clauses; cs; cs = cs->tail()) {
+    Clause* cl = cs->head();
+    unsigned k = cl->varCnt();
+    auto* vs = new DArray<unsigned>(k);
+    ownedVariableSorts.push(vs);
+    DArray<bool> typed(k);
+    for (unsigned x = 0; x < k; x++) {
+      typed[x] = false;
+      (*vs)[x] = 0;
+    }
+    auto give = [&](unsigned x, unsigned subsort) {
+      if (!typed[x]) {
+        typed[x] = true;
+        (*vs)[x] = subsort;
+      }
+    };
+    Stack<Literal*> variableEqualities;
+    for (unsigned i = 0; i < cl->length(); i++) {
+      Literal* lit = (*cl)[i];
+      if (!lit->isEquality()) {
+        for (unsigned j = 0; j < lit->arity(); j++) {
+          give((*lit->nthArgument(j)).var(), ss.predicateSignatures[lit->functor()][j]);
+        }
+      } else if (isVariableEquality(lit)) {
+        variableEqualities.push(lit);
+      } else {
+        Term* fn;
+        unsigned y;
+        functionEquality(lit, fn, y);
+        const DArray<unsigned>& fsig = ss.functionSignatures[fn->functor()];
+        give(y, fsig[fn->arity()]);
+        for (unsigned j = 0; j < fn->arity(); j++) {
+          give((*fn->nthArgument(j)).var(), fsig[j]);
+        }
+      }
+    }
+    while (variableEqualities.isNonEmpty()) {
+      Literal* lit = variableEqualities.pop();
+      unsigned x = (*lit->nthArgument(0)).var();
+      unsigned y = (*lit->nthArgument(1)).var();
+      if (typed[x] && !typed[y]) {
+        give(y, (*vs)[x]);
+      } else if (typed[y] && !typed[x]) {
+        give(x, (*vs)[y]);
+      } else if (!typed[x] && !typed[y]) {
+        unsigned sort = Kernel::SortHelper::getEqualityArgumentSort(lit);
+        unsigned parent = ss.parentSubsort[ss.inputSortParent.get(sort)];
+        give(x, parent);
+        give(y, parent);
+      }
+    }
+    clauseVariableSorts.insert(cl, vs);
+  }
+}
+
+// One subsort and one distinct sort per used input sort, in sort order: the
+// inference of finer subsorts is not built yet, and this coarser record only
+// makes the search slower.
+void FiniteModelBuilder::inferSortsWithoutClauses()
+{
+  Kernel::Signature& sig = *Lib::env.signature;
+  DArray<bool> used(Lib::env.sorts->count());
+  for (size_t i = 0; i < used.size(); i++) {
+    used[i] = false;
+  }
+  auto use = [&](unsigned sort) {
+    if (sort == Kernel::Sorts::SRT_BOOL || sig.isTermAlgebraSort(sort)) {
+      unsupportedSorts = true;
+    }
+    used[sort] = true;
+  };
+  for (unsigned f = 0; f < sig.functions(); f++) {
+    if (deletedFunctions[f]) {
+      continue;
+    }
+    Kernel::OperatorType* type = sig.getFunction(f)->fnType();
+    for (unsigned i = 0; i < type->arity(); i++) {
+      use(type->arg(i));
+    }
+    use(type->result());
+  }
+  for (unsigned p = 1; p < sig.predicates(); p++) {
+    if (deletedPredicates[p]) {
+      continue;
+    }
+    Kernel::OperatorType* type = sig.getPredicate(p)->predType();
+    for (unsigned i = 0; i < type->arity(); i++) {
+      use(type->arg(i));
+    }
+  }
+  for (ClauseList* cs = clauses; cs; cs = cs->tail()) {
+    Clause* cl = cs->head();
+    for (unsigned i = 0; i < cl->length(); i++) {
+      if (isVariableEquality((*cl)[i])) {
+        use(Kernel::SortHelper::getEqualityArgumentSort((*cl)[i]));
+      }
+    }
+  }
+
+  sortedSignature.reset(new SortedSignature());
+  SortedSignature& ss = *sortedSignature;
+  DArray<unsigned> subsortOf(used.size());
+  unsigned n = 0;
+  for (unsigned s = 0; s < used.size(); s++) {
+    if (used[s]) {
+      subsortOf[s] = n++;
+    }
+  }
+  ss.subsortCount = n;
+  ss.distinctSortCount = n;
+  ss.subsortConstants.ensure(n);
+  ss.subsortFunctions.ensure(n);
+  ss.subsortBounds.init(n, ALL_ONES);
+  ss.parentSubsort.ensure(n);
+  ss.subsortDistinctSort.ensure(n);
+  ss.monotonicDistinctSorts.init(n, false);
+  for (unsigned s = 0; s < used.size(); s++) {
+    if (!used[s]) {
+      continue;
+    }
+    unsigned i = subsortOf[s];
+    ss.parentSubsort[i] = i;
+    ss.subsortDistinctSort[i] = i;
+    Stack<unsigned>* members = ss.newStack();
+    members->push(s);
+    ss.distinctSortMembers.insert(i, members);
+    Stack<unsigned>* parts = ss.newStack();
+    parts->push(i);
+    ss.inputSortDistinctSorts.insert(s, parts);
+    ss.inputSortParent.insert(s, i);
+  }
+
+  unsigned originalFunctions = sig.functions();
+  ss.functionSignatures.ensure(originalFunctions);
+  for (unsigned f = 0; f < originalFunctions; f++) {
+    if (deletedFunctions[f]) {
+      continue;
+    }
+    Kernel::OperatorType* type = sig.getFunction(f)->fnType();
+    DArray<unsigned>& fs = ss.functionSignatures[f];
+    fs.ensure(type->arity() + 1);
+    for (unsigned i = 0; i < type->arity(); i++) {
+      fs[i] = subsortOf[type->arg(i)];
+    }
+    unsigned result = subsortOf[type->result()];
+    fs[type->arity()] = result;
+    (type->arity() == 0 ? ss.subsortConstants : ss.subsortFunctions)[result].push(f);
+  }
+  ss.predicateSignatures.ensure(sig.predicates());
+  for (unsigned p = 1; p < sig.predicates(); p++) {
+    if (deletedPredicates[p]) {
+      continue;
+    }
+    Kernel::OperatorType* type = sig.getPredicate(p)->predType();
+    DArray<unsigned>& ps = ss.predicateSignatures[p];
+    ps.ensure(type->arity());
+    for (unsigned i = 0; i < type->arity(); i++) {
+      ps[i] = subsortOf[type->arg(i)];
+    }
+  }
+
+  // A sort without constants gets one, so that its symmetry order starts
+  // with a term whose value is free.
+  for (unsigned s = 0; s < used.size(); s++) {
+    if (!used[s] || ss.subsortConstants[subsortOf[s]].isNonEmpty()) {
+      continue;
+    }
+    unsigned c = sig.addFreshFunction(0, "fmb");
+    sig.getFunction(c)->setType(Kernel::OperatorType::getConstantsType(s));
+    ss.functionSignatures.expand(sig.functions());
+    ss.functionSignatures[c].ensure(1);
+    ss.functionSignatures[c][0] = subsortOf[s];
+    ss.subsortConstants[subsortOf[s]].push(c);
+  }
+}
+
+// ================================================================ encoding
+
+unsigned FiniteModelBuilder::range(unsigned subsort) const
+{
+  return std::min(subsortSizes[subsort], sortedSignature->subsortBounds[subsort]);
+}
+
+void FiniteModelBuilder::setSizes(const DArray<unsigned>& sizes)
+{
+  const SortedSignature& ss = *sortedSignature;
+  distinctSortSizes.ensure(ss.distinctSortCount);
+  for (unsigned d = 0; d < ss.distinctSortCount; d++) {
+    distinctSortSizes[d] = sizes[d];
+  }
+  subsortSizes.ensure(ss.subsortCount);
+  for (unsigned s = 0; s < ss.subsortCount; s++) {
+    subsortSizes[s] = distinctSortSizes[ss.subsortDistinctSort[s]];
+  }
+}
+
+bool FiniteModelBuilder::reset()
+{
+  const SortedSignature& ss = *sortedSignature;
+  uint64_t next = 1;
+  auto take = [&](uint64_t block) {
+    if (block > VAR_MAX || next + block > VAR_MAX) {
+      return false;
+    }
+    next += block;
+    return true;
+  };
+  for (unsigned f = 0; f < deletedFunctions.size(); f++) {
+    if (deletedFunctions[f]) {
+      continue;
+    }
+    const DArray<unsigned>& fs = ss.functionSignatures[f];
+    uint64_t block = 1;
+    for (size_t i = 0; i < fs.size(); i++) {
+      block = saturatingMultiply(block, subsortSizes[fs[i]]);
+    }
+    functionOffsets[f] = static_cast<unsigned>(next);
+    if (!take(block)) {
+      return false;
+    }
+  }
+  for (unsigned p = 1; p < deletedPredicates.size(); p++) {
+    if (deletedPredicates[p]) {
+      continue;
+    }
+    const DArray<unsigned>& ps = ss.predicateSignatures[p];
+    uint64_t block = 1;
+    for (size_t i = 0; i < ps.size(); i++) {
+      block = saturatingMultiply(block, subsortSizes[ps[i]]);
+    }
+    predicateOffsets[p] = static_cast<unsigned>(next);
+    if (!take(block)) {
+      return false;
+    }
+  }
+  unsigned D = ss.distinctSortCount;
+  if (contourEnumeration) {
+    sizeMarkerOffsets.ensure(D);
+    for (unsigned d = 0; d < D; d++) {
+      sizeMarkerOffsets[d] = static_cast<unsigned>(next);
+      if (!take(distinctSortSizes[d])) {
+        return false;
+      }
+    }
+  } else {
+    totalityMarkerOffset = static_cast<unsigned>(next);
+    if (!take(D)) {
+      return false;
+    }
+    instanceMarkerOffset = static_cast<unsigned>(next);
+    if (!take(D)) {
+      return false;
+    }
+  }
+
+  // The new solver exists before the old one goes.
+  std::unique_ptr<SAT::MinisatInterfacingNewSimp> fresh(new SAT::MinisatInterfacingNewSimp(getOptions(), true));
+  solver = std::move(fresh);
+  solver->ensureVarCount(static_cast<unsigned>(next - 1));
+  createSymmetryOrdering();
+  return true;
+}
+
+SATLiteral FiniteModelBuilder::getSATLiteral(unsigned symbol, const DArray<unsigned>& elements, bool polarity,
+                                             bool isFunction)
+{
+  const SortedSignature& ss = *sortedSignature;
+  const DArray<unsigned>& sig = isFunction ? ss.functionSignatures[symbol] : ss.predicateSignatures[symbol];
+  unsigned var = isFunction ? functionOffsets[symbol] : predicateOffsets[symbol];
+  unsigned multiplier = 1;
+  for (size_t j = 0; j < sig.size(); j++) {
+    var += (elements[j] - 1) * multiplier;
+    multiplier *= subsortSizes[sig[j]];
+  }
+  return SATLiteral(var, polarity);
+}
+
+void FiniteModelBuilder::addSATClause(SATClause* cl)
+{
+  cl = SAT::Preprocess::removeDuplicateLiterals(cl);
+  if (cl) {
+    pendingClauses.push(cl);
+  }
+}
+
+void FiniteModelBuilder::clearPending()
+{
+  while (pendingClauses.isNonEmpty()) {
+    pendingClauses.pop()->destroy();
+  }
+}
+
+void FiniteModelBuilder::addGroundClauses()
+{
+  static Stack<SATLiteral> lits; // reused for every clause; not reentrant
+  for (ClauseList* cs = groundClauses; cs; cs = cs->tail()) {
+    Clause* cl = cs->head();
+    lits.reset();
+    for (unsigned i = 0; i < cl->length(); i++) {
+      Literal* lit = (*cl)[i];
+      lits.push(SATLiteral(predicateOffsets[lit->functor()], lit->polarity()));
+    }
+    addSATClause(SATClause::fromStack(lits));
+  }
+}
+
+void FiniteModelBuilder::addNewInstances()
+{
+  // Working arrays reused for every clause and grounding; not reentrant.
+  static Stack<SATLiteral> lits;
+  static DArray<unsigned> grounding;
+  static DArray<unsigned> limits;
+  static DArray<unsigned> elements;
+  static DArray<unsigned> maxUse;
+  static Stack<unsigned> guarded;
+
+  const SortedSignature& ss = *sortedSignature;
+  unsigned D = ss.distinctSortCount;
+  maxUse.expand(D);
+  for (ClauseList* cs = clauses; cs; cs = cs->tail()) {
+    Clause* cl = cs->head();
+    const DArray<unsigned>& vs = *clauseVariableSorts.get(cl);
+    size_t k = vs.size();
+    limits.expand(k);
+    for (size_t x = 0; x < k; x++) {
+      limits[x] = range(vs[x]);
+    }
+    guarded.reset();
+    for (size_t x = 0; x < k; x++) {
+      unsigned d = ss.subsortDistinctSort[vs[x]];
+      if (!ss.monotonic(d) && !guarded.find(d)) {
+        guarded.push(d);
+      }
+    }
+    Lib::sort(guarded.begin(), guarded.end());
+    if (!startTuple(grounding, limits, k)) {
+      continue;
+    }
+    do {
+      lits.reset();
+      if (contourEnumeration) {
+        for (unsigned d : guarded) {
+          maxUse[d] = 0;
+        }
+        for (size_t x = 0; x < k; x++) {
+          unsigned d = ss.subsortDistinctSort[vs[x]];
+          maxUse[d] = std::max(maxUse[d], grounding[x]);
+        }
+        for (unsigned d : guarded) {
+          if (maxUse[d] > 1) {
+            lits.push(SATLiteral(sizeMarkerOffsets[d] + maxUse[d] - 2, false));
+          }
+        }
+      } else {
+        for (unsigned d : guarded) {
+          lits.push(SATLiteral(instanceMarkerOffset + d, false));
+        }
+      }
+      bool holds = false;
+      for (unsigned i = 0; i < cl->length() && !holds; i++) {
+        Literal* lit = (*cl)[i];
+        if (!lit->isEquality()) {
+          elements.expand(lit->arity());
+          for (unsigned j = 0; j < lit->arity(); j++) {
+            elements[j] = grounding[(*lit->nthArgument(j)).var()];
+          }
+          lits.push(getSATLiteral(lit->functor(), elements, lit->polarity(), false));
+        } else if (isVariableEquality(lit)) {
+          bool equal = grounding[(*lit->nthArgument(0)).var()] == grounding[(*lit->nthArgument(1)).var()];
+          holds = equal == lit->polarity();
+        } else {
+          Term* fn;
+          unsigned y;
+          functionEquality(lit, fn, y);
+          elements.expand(fn->arity() + 1);
+          for (unsigned j = 0; j < fn->arity(); j++) {
+            elements[j] = grounding[(*fn->nthArgument(j)).var()];
+          }
+          elements[fn->arity()] = grounding[y];
+          lits.push(getSATLiteral(fn->functor(), elements, lit->polarity(), true));
+        }
+      }
+      if (!holds) {
+        addSATClause(SATClause::fromStack(lits));
+      }
+    } while (nextTuple(grounding, limits, k));
+  }
+}
+
+void FiniteModelBuilder::addNewFunctionalDefs()
+{
+  // reused for every symbol; not reentrant
+  static Stack<SATLiteral> lits;
+  static DArray<unsigned> tuple;
+  static DArray<unsigned> limits;
+  static DArray<unsigned> elements;
+
+  const SortedSignature& ss = *sortedSignature;
+  for (unsigned f = 0; f < deletedFunctions.size(); f++) {
+    if (deletedFunctions[f]) {
+      continue;
+    }
+    const DArray<unsigned>& fs = ss.functionSignatures[f];
+    size_t n = fs.size() - 1;
+    unsigned r0 = range(fs[n]);
+    // (y1, y2, a1 .. an)
+    limits.expand(n + 2);
+    limits[0] = r0;
+    limits[1] = r0;
+    for (size_t i = 0; i < n; i++) {
+      limits[i + 2] = range(fs[i]);
+    }
+    if (!startTuple(tuple, limits, n + 2)) {
+      continue;
+    }
+    elements.expand(n + 1);
+    do {
+      if (tuple[0] >= tuple[1]) {
+        continue;
+      }
+      for (size_t i = 0; i < n; i++) {
+        elements[i] = tuple[i + 2];
+      }
+      lits.reset();
+      elements[n] = tuple[0];
+      lits.push(getSATLiteral(f, elements, false, true));
+      elements[n] = tuple[1];
+      lits.push(getSATLiteral(f, elements, false, true));
+      addSATClause(SATClause::fromStack(lits));
+    } while (nextTuple(tuple, limits, n + 2));
+  }
+}
+
+void FiniteModelBuilder::addNewTotalityDefs()
+{
+  // reused for every symbol; not reentrant
+  static Stack<SATLiteral> lits;
+  static DArray<unsigned> tuple;
+  static DArray<unsigned> limits;
+  static DArray<unsigned> elements;
+
+  const SortedSignature& ss = *sortedSignature;
+  if (contourEnumeration) {
+    for (unsigned d = 0; d < ss.distinctSortCount; d++) {
+      unsigned n = distinctSortSizes[d];
+      for (unsigned i = 0; n > 1 && i + 1 < n; i++) {
+        lits.reset();
+        lits.push(SATLiteral(sizeMarkerOffsets[d] + i, true));
+        lits.push(SATLiteral(sizeMarkerOffsets[d] + i + 1, false));
+        addSATClause(SATClause::fromStack(lits));
+      }
+    }
+  }
+  for (unsigned f = 0; f < deletedFunctions.size(); f++) {
+    if (deletedFunctions[f]) {
+      continue;
+    }
+    const DArray<unsigned>& fs = ss.functionSignatures[f];
+    size_t n = fs.size() - 1;
+    unsigned r0 = range(fs[n]);
+    unsigned d0 = ss.subsortDistinctSort[fs[n]];
+    unsigned lastMarker = contourEnumeration ? sizeMarkerOffsets[d0] + distinctSortSizes[d0] - 1 : 0;
+    limits.expand(n);
+    for (size_t i = 0; i < n; i++) {
+      limits[i] = range(fs[i]);
+    }
+    if (!startTuple(tuple, limits, n)) {
+      continue;
+    }
+    elements.expand(n + 1);
+    do {
+      for (size_t i = 0; i < n; i++) {
+        elements[i] = tuple[i];
+      }
+      auto valuesUpTo = [&](unsigned k) {
+        lits.reset();
+        for (unsigned v = 1; v <= k; v++) {
+          elements[n] = v;
+          lits.push(getSATLiteral(f, elements, true, true));
+        }
+      };
+      if (!contourEnumeration) {
+        valuesUpTo(r0);
+        lits.push(SATLiteral(totalityMarkerOffset + d0, false));
+        addSATClause(SATClause::fromStack(lits));
+      } else if (ss.monotonic(d0)) {
+        valuesUpTo(r0);
+        lits.push(SATLiteral(lastMarker, true));
+        addSATClause(SATClause::fromStack(lits));
+      } else {
+        for (unsigned k = 1; k <= r0; k++) {
+          valuesUpTo(k);
+          lits.push(SATLiteral(k < r0 ? sizeMarkerOffsets[d0] + k - 1 : lastMarker, true));
+          addSATClause(SATClause::fromStack(lits));
+        }
+      }
+    } while (nextTuple(tuple, limits, n));
+  }
+}
+
+uint64_t FiniteModelBuilder::estimateInstanceCount()
+{
+  const SortedSignature& ss = *sortedSignature;
+  uint64_t total = 0;
+  for (ClauseList* cs = clauses; cs; cs = cs->tail()) {
+    const DArray<unsigned>& vs = *clauseVariableSorts.get(cs->head());
+    uint64_t product = 1;
+    for (size_t x = 0; x < vs.size(); x++) {
+      unsigned s = vs[x];
+      unsigned capped = std::min(ss.subsortBounds[s], distinctSortSizes[ss.subsortDistinctSort[s]]);
+      product = saturatingMultiply(product, capped);
+    }
+    total = total + product < total ? UINT64_MAX : total + product;
+  }
+  return total;
+}
+
+// ================================================================ symmetry
+
+void FiniteModelBuilder::createSymmetryOrdering()
+{
+  const SortedSignature& ss = *sortedSignature;
+  auto widgets = getOptions().fmbSymmetryWidgetOrder();
+  symmetryOrdering.ensure(ss.subsortCount);
+  for (unsigned s = 0; s < ss.subsortCount; s++) {
+    Stack<GroundedTerm>& terms = symmetryOrdering[s];
+    terms.reset();
+    unsigned n = subsortSizes[s];
+    for (unsigned c : ss.subsortConstants[s]) {
+      terms.push(GroundedTerm{c, DArray<unsigned>()});
+    }
+    const Stack<unsigned>& fns = ss.subsortFunctions[s];
+    auto push = [&](unsigned f, unsigned V) {
+      const DArray<unsigned>& fs = ss.functionSignatures[f];
+      size_t arity = fs.size() - 1;
+      if (ss.subsortBounds[fs[arity]] < n) {
+        return;
+      }
+      GroundedTerm t{f, DArray<unsigned>(arity)};
+      for (size_t i = 0; i < arity; i++) {
+        t.grounding[i] = std::min(V, subsortSizes[fs[i]]);
+        if (t.grounding[i] > ss.subsortBounds[fs[i]]) {
+          return;
+        }
+      }
+      terms.push(std::move(t));
+    };
+    unsigned m = static_cast<unsigned>(fns.size());
+    switch (widgets) {
+    case Shell::Options::FMBWidgetOrders::FUNCTION_FIRST:
+      for (unsigned i = 0; i < m; i++) {
+        for (unsigned V = 1; V <= n; V++) {
+          push(fns[i], V);
+        }
+      }
+      break;
+    case Shell::Options::FMBWidgetOrders::ARGUMENT_FIRST:
+      for (unsigned V = 1; V <= n; V++) {
+        for (unsigned i = 0; i < m; i++) {
+          push(fns[i], V);
+        }
+      }
+      break;
+    case Shell::Options::FMBWidgetOrders::DIAGONAL:
+      for (unsigned j = 1; j <= n; j++) {
+        for (unsigned i = 0; i < m; i++) {
+          push(fns[i], ((j + i) % n) + 1);
+        }
+      }
+      break;
+    }
+  }
+}
+
+void FiniteModelBuilder::addNewSymmetryOrderingAxioms(unsigned size, Stack<GroundedTerm>& terms)
+{
+  static Stack<SATLiteral> lits; // reused for every clause; not reentrant
+  static DArray<unsigned> elements;
+  if (terms.size() < size) {
+    return;
+  }
+  GroundedTerm& t = terms[size - 1];
+  size_t arity = t.grounding.size();
+  elements.expand(arity + 1);
+  for (size_t i = 0; i < arity; i++) {
+    elements[i] = t.grounding[i];
+  }
+  lits.reset();
+  for (unsigned v = 1; v <= size; v++) {
+    elements[arity] = v;
+    lits.push(getSATLiteral(t.symbol, elements, true, true));
+  }
+  addSATClause(SATClause::fromStack(lits));
+}
+
+void FiniteModelBuilder::addNewSymmetryCanonicityAxioms(unsigned size, Stack<GroundedTerm>& terms, unsigned maxSize)
+{
+  static Stack<SATLiteral> lits; // reused for every clause; not reentrant
+  static DArray<unsigned> elements;
+  if (size <= 1) {
+    return;
+  }
+  auto valueLiteral = [&](GroundedTerm& t, unsigned v, bool polarity) {
+    size_t arity = t.grounding.size();
+    elements.expand(arity + 1);
+    for (size_t i = 0; i < arity; i++) {
+      elements[i] = t.grounding[i];
+    }
+    elements[arity] = v;
+    return getSATLiteral(t.symbol, elements, polarity, true);
+  };
+  // checkOptions keeps the ratio finite and non-negative, so the truncation
+  // is defined; the product is capped before it is.
+  double product = static_cast<double>(static_cast<float>(maxSize) * symmetryRatio);
+  unsigned m = product >= static_cast<double>(terms.size()) ? static_cast<unsigned>(terms.size())
+                                                            : static_cast<unsigned>(product);
+  if (m <= 1) {
+    return;
+  }
+  for (unsigned i = 1; i < m; i++) {
+    if (terms[i].grounding.size() != 0) {
+      return;
+    }
+    lits.reset();
+    lits.push(valueLiteral(terms[i], size, false));
+    for (unsigned j = 0; j < i; j++) {
+      lits.push(valueLiteral(terms[j], size - 1, true));
+    }
+    addSATClause(SATClause::fromStack(lits));
+  }
+}
+
+// ================================================================ search
+
+Kernel::MainLoopResult FiniteModelBuilder::modelNotFound()
+{
+  Stack<Literal*> none;
+  Clause* empty = Clause::fromStack(
+      none, Kernel::NonspecificInference0(Kernel::UnitInputType::AXIOM, Kernel::InferenceRule::MODEL_NOT_FOUND));
+  return Kernel::MainLoopResult(Statistics::REFUTATION, empty);
+}
+
+bool FiniteModelBuilder::smallerSizesCovered() const
+{
+  const SortedSignature& ss = *sortedSignature;
+  for (unsigned d = 0; d < ss.distinctSortCount; d++) {
+    if (!ss.monotonic(d) && startModelSize > distinctSortMinimums[d]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool FiniteModelBuilder::contourStep(const Stack<SATLiteral>& failed, unsigned alternator)
+{
+  const SortedSignature& ss = *sortedSignature;
+  unsigned D = ss.distinctSortCount;
+  // 64 bits, so that the largest ratio does not wrap the modulus to 0
+  bool compareInstances = static_cast<uint64_t>(alternator) % (static_cast<uint64_t>(sizeWeightRatio) + 1) != 0;
+  bool found = false;
+  unsigned candidate = 0;
+  uint64_t best = 0;
+  for (SATLiteral lit : failed) {
+    unsigned v = lit.var();
+    unsigned d = 0;
+    while (d + 1 < D && sizeMarkerOffsets[d + 1] <= v) {
+      d++;
+    }
+    if (distinctSortSizes[d] >= distinctSortMaximums[d]) {
+      continue;
+    }
+    uint64_t weight;
+    if (compareInstances) {
+      distinctSortSizes[d]++;
+      weight = estimateInstanceCount();
+      distinctSortSizes[d]--;
+    } else {
+      weight = distinctSortSizes[d];
+    }
+    if (!found || weight < best) {
+      found = true;
+      candidate = d;
+      best = weight;
+    }
+  }
+  if (!found) {
+    return false;
+  }
+  distinctSortSizes[candidate]++;
+  bool changed = true;
+  while (changed) {
+    changed = false;
+    for (size_t i = distinctSortConstraints.size(); i > 0; i--) {
+      auto [a, b] = distinctSortConstraints[i - 1];
+      if (distinctSortSizes[a] < distinctSortSizes[b]) {
+        distinctSortSizes[a] = distinctSortSizes[b];
+        changed = true;
+      }
+    }
+  }
+  return true;
+}
+
+Kernel::MainLoopResult FiniteModelBuilder::runImpl()
+{
+  if (!applicable) {
+    return Kernel::MainLoopResult(Statistics::INAPPROPRIATE);
+  }
+  if (!getProblem().units()) {
+    Lib::env.statistics->model = modelNotPrinted;
+    return Kernel::MainLoopResult(Statistics::SATISFIABLE);
+  }
+  if (unsupportedSorts) {
+    // their domains are fixed by axioms that this build does not add
+    return Kernel::MainLoopResult(Statistics::INAPPROPRIATE);
+  }
+  // The loop's scratch state below lives for the process.
+  static bool ran = false;
+  if (ran) {
+    throw Lib::InvalidOperationException("the finite-model search runs once per process");
+  }
+  ran = true;
+  static Stack<SATLiteral> assumptions;
+  static Nogood nogood;
+  static unsigned alternator = 0;
+
+  Statistics& stats = *Lib::env.statistics;
+  stats.phase = Statistics::FMB_CONSTRAINT_GENERATION;
+  const SortedSignature& ss = *sortedSignature;
+  unsigned D = ss.distinctSortCount;
+
+  if (Shell::outputAllowed() && D > 0) {
+    Lib::vstring text = "[";
+    bool anyNumber = false;
+    for (unsigned d = 0; d < D; d++) {
+      if (d > 0) {
+        text += ",";
+      }
+      if (distinctSortMaximums[d] == ALL_ONES) {
+        text += "max";
+      } else {
+        text += Lib::Int::toString(distinctSortMaximums[d]);
+        anyNumber = true;
+      }
+    }
+    if (anyNumber) {
+      std::cout << "Detected maximum model sizes of " << text << "]" << std::endl;
+    }
+  }
+
+  DArray<unsigned> start(D);
+  for (unsigned d = 0; d < D; d++) {
+    start[d] = std::max(startModelSize, distinctSortMinimums[d]);
+  }
+  setSizes(start);
+  if (!contourEnumeration &&
+      !enumerator->init(startModelSize, distinctSortSizes, distinctSortConstraints, strictDistinctSortConstraints)) {
+    return Kernel::MainLoopResult(Statistics::REFUTATION_NOT_FOUND);
+  }
+
+  while (true) {
+    if (!reset()) {
+      if (Shell::outputAllowed()) {
+        std::cout << "Cannot represent all propositional literals internally" << std::endl;
+      }
+      return Kernel::MainLoopResult(Statistics::REFUTATION_NOT_FOUND);
+    }
+    if (Shell::outputAllowed()) {
+      std::cout << "TRYING [";
+      for (unsigned d = 0; d < D; d++) {
+        std::cout << (d ? "," : "") << distinctSortSizes[d];
+      }
+      std::cout << "]" << std::endl;
+    }
+    Lib::Timer::syncClock();
+    if (Lib::env.timeLimitReached()) {
+      return Kernel::MainLoopResult(Statistics::TIME_LIMIT);
+    }
+
+    SAT::SATSolver::Status status;
+    {
+      Lib::TimeCounter tc(Lib::TC_FMB_CONSTRAINT_CREATION);
+      addGroundClauses();
+      addNewInstances();
+      addNewFunctionalDefs();
+      for (unsigned s = 0; s < ss.subsortCount; s++) {
+        unsigned n = subsortSizes[s];
+        for (unsigned k = 1; k <= n; k++) {
+          addNewSymmetryOrderingAxioms(k, symmetryOrdering[s]);
+          addNewSymmetryCanonicityAxioms(k, symmetryOrdering[s], n);
+        }
+      }
+      addNewTotalityDefs();
+    }
+    {
+      Lib::TimeCounter tc(Lib::TC_FMB_SAT_SOLVING);
+      for (size_t i = pendingClauses.size(); i > 0; i--) {
+        solver->addClause(pendingClauses[i - 1]);
+      }
+      stats.phase = Statistics::FMB_SAT_SOLVING;
+      assumptions.reset();
+      if (contourEnumeration) {
+        for (unsigned d = 0; d < D; d++) {
+          assumptions.push(SATLiteral(sizeMarkerOffsets[d] + distinctSortSizes[d] - 1, false));
+        }
+      } else {
+        for (unsigned d = 0; d < D; d++) {
+          assumptions.push(SATLiteral(totalityMarkerOffset + d, true));
+        }
+        for (unsigned d = 0; d < D; d++) {
+          assumptions.push(SATLiteral(instanceMarkerOffset + d, true));
+        }
+      }
+      status = solver->solveUnderAssumptions(assumptions, ALL_ONES, false);
+      stats.phase = Statistics::FMB_CONSTRAINT_GENERATION;
+    }
+
+    if (status == SAT::SATSolver::SATISFIABLE) {
+      Lib::vstring failure = checkModel();
+      if (!failure.empty()) {
+        // A model that does not check is a fault of the encoding; claiming
+        // it would be wrong, so the run gives up instead.
+        assert(false && "finite model failed its check");
+        if (Shell::outputAllowed()) {
+          std::cout << "The model found fails its check: " << failure << std::endl;
+        }
+        return Kernel::MainLoopResult(Statistics::REFUTATION_NOT_FOUND);
+      }
+      stats.model = modelNotPrinted;
+      return Kernel::MainLoopResult(Statistics::SATISFIABLE);
+    }
+    if (status != SAT::SATSolver::UNSATISFIABLE) {
+      // nothing was proved, so nothing may be learned from it
+      return Kernel::MainLoopResult(Statistics::REFUTATION_NOT_FOUND);
+    }
+
+    unsigned weight = static_cast<unsigned>(pendingClauses.size());
+    clearPending();
+    const Stack<SATLiteral>& failed = solver->failedAssumptions();
+
+    if (contourEnumeration) {
+      alternator++;
+      if (failed.isEmpty() || !contourStep(failed, alternator)) {
+        return modelNotFound();
+      }
+      setSizes(distinctSortSizes);
+      continue;
+    }
+
+    nogood.ensure(D);
+    for (unsigned d = 0; d < D; d++) {
+      nogood[d] = {ANY, distinctSortSizes[d]};
+    }
+    for (SATLiteral lit : failed) {
+      unsigned v = lit.var();
+      if (v < instanceMarkerOffset) {
+        unsigned d = v - totalityMarkerOffset;
+        nogood[d].first = ss.monotonic(d) ? AT_MOST : EXACT;
+      } else {
+        unsigned d = v - instanceMarkerOffset;
+        if (nogood[d].first == ANY) {
+          nogood[d].first = AT_LEAST;
+        }
+      }
+    }
+    enumerator->learnNogood(nogood, weight);
+    if (enumerator->increaseModelSizes(distinctSortSizes, distinctSortMaximums)) {
+      setSizes(distinctSortSizes);
+      continue;
+    }
+    if (enumerator->isFmbComplete(D)) {
+      if (smallerSizesCovered()) {
+        return modelNotFound();
+      }
+      // the sizes below the start were skipped, so running out proves nothing
+      return Kernel::MainLoopResult(Statistics::REFUTATION_NOT_FOUND);
+    }
+    if (Shell::outputAllowed()) {
+      std::cout << "Cannot enumerate next child to try in an incomplete setup" << std::endl;
+    }
+    return Kernel::MainLoopResult(Statistics::REFUTATION_NOT_FOUND);
+  }
+}
+
+// ================================================================ the size enumerator
+
+FiniteModelBuilder::HackyDSAE::~HackyDSAE()
+{
+  for (WeightedNogood* wn : nogoodHeap) {
+    delete wn;
+  }
+}
+
+bool FiniteModelBuilder::HackyDSAE::init(unsigned, DArray<unsigned>&, SortConstraints& constraints,
+                                          SortConstraints& strictConstraints)
+{
+  sortConstraints = &constraints;
+  strictSortConstraints = &strictConstraints;
+  return true;
+}
+
+bool FiniteModelBuilder::HackyDSAE::checkConstriant(const DArray<unsigned>& sizes, const Nogood& nogood)
+{
+  for (size_t d = 0; d < nogood.size(); d++) {
+    unsigned n = sizes[d];
+    unsigned v = nogood[d].second;
+    switch (nogood[d].first) {
+    case EXACT:
+      if (n != v) {
+        return false;
+      }
+      break;
+    case AT_MOST:
+      if (n > v) {
+        return false;
+      }
+      break;
+    case AT_LEAST:
+      if (n < v) {
+        return false;
+      }
+      break;
+    case ANY:
+      break;
+    }
+  }
+  return true;
+}
+
+void FiniteModelBuilder::HackyDSAE::insert(WeightedNogood* wn)
+{
+  nogoodHeap.push(wn);
+  size_t i = nogoodHeap.size() - 1;
+  while (i > 0) {
+    size_t parent = (i - 1) / 2;
+    if (nogoodHeap[parent]->weight <= nogoodHeap[i]->weight) {
+      break;
+    }
+    std::swap(nogoodHeap[parent], nogoodHeap[i]);
+    i = parent;
+  }
+  maxWeight = std::max(maxWeight, wn->weight);
+}
+
+void FiniteModelBuilder::HackyDSAE::removeTop()
+{
+  delete nogoodHeap[0];
+  WeightedNogood* last = nogoodHeap.pop();
+  if (nogoodHeap.isEmpty()) {
+    return;
+  }
+  nogoodHeap[0] = last;
+  size_t n = nogoodHeap.size();
+  size_t i = 0;
+  while (true) {
+    size_t l = 2 * i + 1;
+    size_t r = l + 1;
+    if (l >= n) {
+      break;
+    }
+    size_t smaller = (r < n && nogoodHeap[r]->weight <= nogoodHeap[l]->weight) ? r : l;
+    if (nogoodHeap[smaller]->weight >= nogoodHeap[i]->weight) {
+      break;
+    }
+    std::swap(nogoodHeap[smaller], nogoodHeap[i]);
+    i = smaller;
+  }
+}
+
+void FiniteModelBuilder::HackyDSAE::learnNogood(Nogood& nogood, unsigned weight)
+{
+  auto* wn = new WeightedNogood{nogood, weight};
+  insert(wn);
+}
+
+void FiniteModelBuilder::HackyDSAE::generate(const DArray<unsigned>& sizes, unsigned a, unsigned b)
+{
+  auto* wn = new WeightedNogood{Nogood(sizes.size()), maxWeight + 1};
+  for (size_t d = 0; d < sizes.size(); d++) {
+    wn->nogood[d] = {ANY, sizes[d]};
+  }
+  wn->nogood[a] = {EXACT, sizes[a]};
+  wn->nogood[b] = {AT_LEAST, sizes[b]};
+  insert(wn);
+}
+
+bool FiniteModelBuilder::HackyDSAE::increaseModelSizes(DArray<unsigned>& sizes, DArray<unsigned>& maxSizes)
+{
+  while (nogoodHeap.isNonEmpty()) {
+    const Nogood& top = nogoodHeap[0]->nogood;
+    for (size_t d = 0; d < sizes.size(); d++) {
+      sizes[d] = top[d].second;
+    }
+    for (size_t k = 0; k < sizes.size(); k++) {
+      sizes[k]++;
+      if (sizes[k] > maxSizes[k]) {
+        sizes[k]--;
+        continue;
+      }
+      bool matched = false;
+      for (WeightedNogood* wn : nogoodHeap) {
+        if (checkConstriant(sizes, wn->nogood)) {
+          matched = true;
+          break;
+        }
+      }
+      if (matched) {
+        sizes[k]--;
+        continue;
+      }
+      bool violated = false;
+      for (SortConstraints* cs : {sortConstraints, strictSortConstraints}) {
+        bool strict = cs == strictSortConstraints;
+        for (size_t i = cs->size(); i > 0 && !violated; i--) {
+          auto [a, b] = (*cs)[i - 1];
+          if (strict ? sizes[a] <= sizes[b] : sizes[a] < sizes[b]) {
+            generate(sizes, a, b);
+            violated = true;
+          }
+        }
+        if (violated) {
+          break;
+        }
+      }
+      if (violated) {
+        sizes[k]--;
+        continue;
+      }
+      return true;
+    }
+    removeTop();
+  }
+  return false;
+}
+
+// ================================================================ the model check
+
+Lib::vstring FiniteModelBuilder::checkModel()
+{
+  const SortedSignature& ss = *sortedSignature;
+  unsigned D = ss.distinctSortCount;
+  auto isTrue = [&](SATLiteral lit) {
+    return solver->getAssignment(lit.var()) == (lit.isPositive() ? SAT::SATSolver::TRUE : SAT::SATSolver::FALSE);
+  };
+
+  // The sizes the model uses: under contour the true size markers of a sort
+  // form a prefix, one element more than their number.
+  DArray<unsigned> used(D);
+  for (unsigned d = 0; d < D; d++) {
+    used[d] = distinctSortSizes[d];
+    if (contourEnumeration && !ss.monotonic(d)) {
+      unsigned m = 0;
+      while (m + 1 < distinctSortSizes[d] && isTrue(SATLiteral(sizeMarkerOffsets[d] + m, true))) {
+        m++;
+      }
+      used[d] = m + 1;
+    }
+  }
+  auto usedRange = [&](unsigned s) { return std::min(used[ss.subsortDistinctSort[s]], ss.subsortBounds[s]); };
+
+  DArray<unsigned> elements;
+  DArray<unsigned> limits;
+  DArray<unsigned> tuple;
+  // Every function has exactly one value within the used range.
+  for (unsigned f = 0; f < deletedFunctions.size(); f++) {
+    if (deletedFunctions[f]) {
+      continue;
+    }
+    const DArray<unsigned>& fs = ss.functionSignatures[f];
+    size_t n = fs.size() - 1;
+    limits.ensure(n);
+    for (size_t i = 0; i < n; i++) {
+      limits[i] = usedRange(fs[i]);
+    }
+    if (!startTuple(tuple, limits, n)) {
+      continue;
+    }
+    elements.ensure(n + 1);
+    do {
+      for (size_t i = 0; i < n; i++) {
+        elements[i] = tuple[i];
+      }
+      unsigned values = 0;
+      for (unsigned v = 1; v <= usedRange(fs[n]); v++) {
+        elements[n] = v;
+        values += isTrue(getSATLiteral(f, elements, true, true)) ? 1 : 0;
+      }
+      if (values != 1) {
+        return "function " + Lib::env.signature->getFunction(f)->name() + " has " + Lib::Int::toString(values) +
+               " values at one argument tuple";
+      }
+    } while (nextTuple(tuple, limits, n));
+  }
+
+  for (ClauseList* cs = groundClauses; cs; cs = cs->tail()) {
+    Clause* cl = cs->head();
+    bool holds = false;
+    for (unsigned i = 0; i < cl->length() && !holds; i++) {
+      holds = isTrue(SATLiteral(predicateOffsets[(*cl)[i]->functor()], (*cl)[i]->polarity()));
+    }
+    if (!holds) {
+      return "ground clause " + cl->toString() + " is false";
+    }
+  }
+
+  for (ClauseList* cs = clauses; cs; cs = cs->tail()) {
+    Clause* cl = cs->head();
+    const DArray<unsigned>& vs = *clauseVariableSorts.get(cl);
+    size_t k = vs.size();
+    limits.ensure(k);
+    for (size_t x = 0; x < k; x++) {
+      limits[x] = usedRange(vs[x]);
+    }
+    if (!startTuple(tuple, limits, k)) {
+      continue;
+    }
+    do {
+      bool holds = false;
+      for (unsigned i = 0; i < cl->length() && !holds; i++) {
+        Literal* lit = (*cl)[i];
+        if (!lit->isEquality()) {
+          elements.ensure(lit->arity());
+          for (unsigned j = 0; j < lit->arity(); j++) {
+            elements[j] = tuple[(*lit->nthArgument(j)).var()];
+          }
+          holds = isTrue(getSATLiteral(lit->functor(), elements, lit->polarity(), false));
+        } else if (isVariableEquality(lit)) {
+          bool equal = tuple[(*lit->nthArgument(0)).var()] == tuple[(*lit->nthArgument(1)).var()];
+          holds = equal == lit->polarity();
+        } else {
+          Term* fn;
+          unsigned y;
+          functionEquality(lit, fn, y);
+          elements.ensure(fn->arity() + 1);
+          for (unsigned j = 0; j < fn->arity(); j++) {
+            elements[j] = tuple[(*fn->nthArgument(j)).var()];
+          }
+          elements[fn->arity()] = tuple[y];
+          holds = isTrue(getSATLiteral(fn->functor(), elements, lit->polarity(), true));
+        }
+      }
+      if (!holds) {
+        return "clause " + cl->toString() + " is false at one grounding";
+      }
+    } while (nextTuple(tuple, limits, k));
+  }
+  return "";
+}
+
+} // namespace FMB

@@ -1,0 +1,131 @@
+#include "Shell/BFNTMainLoop.hpp"
+
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <cstdlib>
+#include <memory>
+
+#include "Kernel/Problem.hpp"
+#include "Runtime/Environment.hpp"
+#include "Runtime/Exception.hpp"
+#include "Runtime/Multiprocessing.hpp"
+#include "Runtime/System.hpp"
+#include "Runtime/Timer.hpp"
+#include "Shell/Property.hpp"
+#include "Shell/Statistics.hpp"
+#include "Shell/UIHelper.hpp"
+
+namespace Shell {
+
+using Kernel::MainLoopResult;
+using Reason = Statistics::TerminationReason;
+
+BFNTMainLoop::BFNTMainLoop(Kernel::Problem& prb, const Options& opt)
+    : MainLoop(prb, opt), _childOptions(opt), _bfnt(prb.getProperty())
+{
+  // a copy marks every option as set; keep the run's own marks, which tell
+  // the child's loop what the user asked for
+  Options::LookupWrapper::Iterator options = _childOptions.lookup().allOptions();
+  while (options.hasNext()) {
+    AbstractOptionValue* option = options.next();
+    option->isSet = opt.lookup().findLong(option->longName)->isSet;
+  }
+  _childOptions.set(vstring("bfnt"), vstring("off"));
+}
+
+void BFNTMainLoop::init()
+{
+  _sortedProblem = getProblem().getProperty()->usesNonDefaultSorts();
+  if (!_sortedProblem) {
+    _bfnt.apply(getProblem().units());
+  }
+}
+
+MainLoopResult BFNTMainLoop::runImpl()
+{
+  if (_sortedProblem) {
+    return MainLoopResult(Statistics::UNKNOWN);
+  }
+  Lib::Timer::makeChildrenIncluded();
+  for (unsigned long size = 1;; size++) {
+    Lib::Timer::syncClock();
+    if (Lib::env.timeLimitReached()) {
+      return MainLoopResult(Statistics::TIME_LIMIT);
+    }
+    Lib::env.statistics->maxBfntModelSize = static_cast<unsigned>(size);
+    MainLoopResult result = spawnChild(size);
+    if (result.terminationReason == Statistics::SATISFIABLE) {
+      return result;
+    }
+  }
+}
+
+MainLoopResult BFNTMainLoop::resultOfChildStatus(int status)
+{
+  // waits report an exit code, or 256 plus the signal that ended the child
+  if (status == 256 + SIGINT || status == 3) {
+    // the child was interrupted: so is the run
+    std::raise(SIGINT);
+    return MainLoopResult(Statistics::UNKNOWN);
+  }
+  switch (status) {
+  case 0:
+    UIHelper::satisfiableStatusWasAlreadyOutput = true;
+    return MainLoopResult(Statistics::SATISFIABLE);
+  case 6: return MainLoopResult(Statistics::REFUTATION);
+  case 2:
+  case 4: throw Lib::InvalidOperationException("error in the child process");
+  default: return MainLoopResult(Statistics::UNKNOWN);
+  }
+}
+
+MainLoopResult BFNTMainLoop::spawnChild(unsigned long size)
+{
+  // what is still buffered would be printed again by the child
+  std::cout.flush();
+  std::fflush(stdout);
+  pid_t child = Lib::Sys::Multiprocessing::instance()->fork();
+  if (child == 0) {
+    runChild(size);
+  }
+  Lib::System::s_shouldIgnoreSIGINT = true;
+  int status = 0;
+  pid_t finished;
+  try {
+    finished = Lib::Sys::Multiprocessing::instance()->waitForParticularChildTermination(child, status);
+  } catch (...) {
+    Lib::System::s_shouldIgnoreSIGINT = false;
+    throw;
+  }
+  Lib::System::s_shouldIgnoreSIGINT = false;
+  Lib::Timer::syncClock();
+  if (finished != child) {
+    throw Lib::InvalidOperationException(Lib::Exception::concat("Invalid waitpid return value: ", finished,
+                                                                "  pid of forked Zelmarn: ", child));
+  }
+  return resultOfChildStatus(status);
+}
+
+void BFNTMainLoop::runChild(unsigned long size)
+{
+  Kernel::Problem* problem = _bfnt.createProblem(static_cast<unsigned>(size));
+  std::unique_ptr<Kernel::MainLoop> loop(Kernel::MainLoop::createFromOptions(*problem, _childOptions));
+  MainLoopResult result = loop->run();
+  result.updateStatistics();
+  bool brisel = _childOptions.mode() == Options::Mode::BRISEL;
+  Reason reason = result.terminationReason;
+  if (!brisel && (reason == Statistics::SATISFIABLE || reason == Statistics::TIME_LIMIT)) {
+    Lib::env.beginOutput();
+    Lib::env.statistics->print(Lib::env.out());
+    Lib::env.endOutput();
+  }
+  if (!brisel && reason == Statistics::SATISFIABLE) {
+    Lib::env.beginOutput();
+    UIHelper::outputSatisfiableResult(Lib::env.out());
+    Lib::env.endOutput();
+  }
+  std::exit(reason == Statistics::SATISFIABLE ? 0 : reason == Statistics::REFUTATION ? 6 : 7);
+}
+
+} // namespace Shell

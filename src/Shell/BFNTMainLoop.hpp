@@ -1,0 +1,42 @@
+/*
+ * BFNTMainLoop: the search for a finite model by domain size. The problem is
+ * flattened once; then the sizes 1, 2, 3, ... are tried in turn, each by a
+ * forked child that builds the problem of its size and runs the ordinary
+ * proof loop on it. The first child to find its problem satisfiable ends the
+ * search; every other outcome leads to the next size, so an unsatisfiable
+ * problem runs until the time limit.
+ */
+#ifndef SHELL_BFNTMAINLOOP_HPP
+#define SHELL_BFNTMAINLOOP_HPP
+
+#include "Kernel/MainLoop.hpp"
+#include "Shell/BFNT.hpp"
+#include "Shell/Options.hpp"
+
+namespace Shell {
+
+class BFNTMainLoop : public Kernel::MainLoop {
+public:
+  USE_ALLOCATOR(BFNTMainLoop)
+
+  BFNTMainLoop(Kernel::Problem& prb, const Options& opt);
+
+  // The result of the child process for one size, from its exit status.
+  static Kernel::MainLoopResult resultOfChildStatus(int status);
+
+protected:
+  void init() override;
+  Kernel::MainLoopResult runImpl() override;
+
+private:
+  Kernel::MainLoopResult spawnChild(unsigned long size);
+  [[noreturn]] void runChild(unsigned long size);
+
+  bool _sortedProblem = false;
+  Options _childOptions; // the run's options with bfnt off
+  BFNT _bfnt;
+};
+
+} // namespace Shell
+
+#endif

@@ -1,0 +1,90 @@
+// The size search end to end as processes: under a time limit the whole run,
+// parent and the child of the size being tried, ends soon after the limit,
+// and no process of the run is left behind.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Support/TemporaryFolder.hpp"
+
+namespace {
+
+const std::string zelmarn = ZELMARN_BINARY_DIR "/zelmarn";
+
+// The processes whose session is sid (the run started its own session).
+int processesInSession(pid_t sid)
+{
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) {
+      continue;
+    }
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    size_t close = line.rfind(')');
+    if (close == std::string::npos) {
+      continue;
+    }
+    // after the name: state, ppid, pgrp, session
+    std::istringstream rest(line.substr(close + 2));
+    std::string state;
+    long ppid, pgrp, session;
+    if (rest >> state >> ppid >> pgrp >> session && session == sid && state != "Z") {
+      count++;
+    }
+  }
+  return count;
+}
+
+TEST(BfntProcesses, TheTimeLimitEndsParentAndChild)
+{
+  std::string dir = TestSupport::makeScratchFolder("bfnt-");
+  std::string problem = dir + "/unsat.p";
+  // no model of any size: the search goes on until the limit
+  std::ofstream(problem) << "cnf(a, axiom, p(X)).\ncnf(b, axiom, ~p(a)).\n";
+  std::string out = dir + "/out";
+  auto start = std::chrono::steady_clock::now();
+  pid_t pid = fork();
+  if (pid == 0) {
+    setsid();
+    int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(fd, 1);
+    dup2(fd, 2);
+    execl(zelmarn.c_str(), zelmarn.c_str(), "--bfnt", "on", "--time_limit", "2", problem.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(1, WEXITSTATUS(status));
+  // a margin for loaded machines
+  EXPECT_LT(seconds, 10.0);
+  std::ifstream in(out);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("Time limit reached!"), std::string::npos) << text.substr(0, 2000);
+  EXPECT_EQ(text.find("SZS status Satisfiable"), std::string::npos);
+  // a child still finishing its exit gets a moment
+  for (int i = 0; i < 50 && processesInSession(pid) > 0; i++) {
+    usleep(100000);
+  }
+  EXPECT_EQ(0, processesInSession(pid));
+  if (processesInSession(pid) > 0) {
+    kill(-pid, SIGKILL);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+} // namespace

@@ -1,0 +1,157 @@
+// The size search of saturation_algorithm fmb on problems whose smallest
+// model is known: the first assignment that the solver satisfies must show
+// that size, under both enumeration strategies and with symmetry breaking
+// on and off; problems without a finite model must never be answered
+// Satisfiable, and those with one never refuted.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Runtime/Timer.hpp"
+#include "Support/LibraryProblems.hpp"
+#include "Support/TemporaryFolder.hpp"
+
+namespace {
+
+struct Outcome {
+  std::string lastTrying; // the sizes of the last TRYING line, "" when none
+  std::string status;     // the SZS status word, "" when none
+};
+
+Outcome run(const std::string& problem, const std::string& options, unsigned seconds = 5)
+{
+  std::string folder = TestSupport::makeScratchFolder("zelmarn-fmb-sizes-");
+  std::string out = folder + "/out";
+  std::string cmd = "'" ZELMARN_BINARY_DIR "/zelmarn' --saturation_algorithm fmb --statistics none -t " +
+                    std::to_string(seconds) + " " + options +
+                    " '" + problem + "' > '" + out + "' 2>/dev/null";
+  (void)std::system(cmd.c_str());
+  Outcome o;
+  std::istringstream lines(TestSupport::readFile(out));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("TRYING ", 0) == 0) {
+      o.lastTrying = line.substr(7);
+    } else if (line.rfind("% SZS status ", 0) == 0) {
+      std::istringstream words(line.substr(13));
+      words >> o.status;
+    }
+  }
+  std::filesystem::remove_all(folder);
+  return o;
+}
+
+std::string writeProblem(const std::string& folder, const std::string& name, const std::string& text)
+{
+  std::string path = folder + "/" + name + ".p";
+  std::ofstream(path) << text;
+  return path;
+}
+
+const std::vector<std::string> settings = {
+    "--fmb_enumeration_strategy sbeam --fmb_symmetry_ratio 1",
+    "--fmb_enumeration_strategy sbeam --fmb_symmetry_ratio 0",
+    "--fmb_enumeration_strategy contour --fmb_symmetry_ratio 1",
+    "--fmb_enumeration_strategy contour --fmb_symmetry_ratio 0",
+};
+
+TEST(FmbDomainSizes, TheFirstModelHasTheKnownSmallestSize)
+{
+  std::string folder = TestSupport::makeScratchFolder("zelmarn-fmb-problems-");
+  ASSERT_FALSE(folder.empty());
+  struct Case {
+    std::string name;
+    std::string text;
+    std::string sizes;
+  } cases[] = {
+      {"three_distinct", "cnf(a, axiom, a != b). cnf(b, axiom, a != c). cnf(c, axiom, b != c).\n"
+                         "cnf(d, axiom, f(a) = b). cnf(e, axiom, f(X) != X).",
+       "[3]"},
+      {"four_distinct",
+       "cnf(a, axiom, a != b). cnf(b, axiom, a != c). cnf(c, axiom, b != c). cnf(d, axiom, a != d).\n"
+       "cnf(e, axiom, b != d). cnf(f, axiom, c != d). cnf(g, axiom, f(X) != X).",
+       "[4]"},
+      {"exactly_two", "cnf(a, axiom, X = a | X = b). cnf(b, axiom, a != b).", "[2]"},
+      {"two_sorted", "tff(s, type, s: $tType). tff(c, type, c: s). tff(d, type, d: s). tff(e, type, e: $i).\n"
+                     "tff(a, axiom, c != d). tff(b, axiom, ! [X: $i] : X = e).",
+       "[1,2]"},
+  };
+  for (const Case& c : cases) {
+    std::string path = writeProblem(folder, c.name, c.text);
+    for (const std::string& s : settings) {
+      Outcome o = run(path, s);
+      EXPECT_EQ("Satisfiable", o.status) << c.name << " " << s;
+      EXPECT_EQ(c.sizes, o.lastTrying) << c.name << " " << s;
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// With the start above the only model's size the default strategy never
+// looks below it, so it may not claim that no model exists; contour still
+// covers the smaller sizes.
+TEST(FmbDomainSizes, AStartAboveTheOnlyModelIsNeverARefutation)
+{
+  std::string folder = TestSupport::makeScratchFolder("zelmarn-fmb-problems-");
+  std::string path = writeProblem(folder, "exactly_two", "cnf(a, axiom, X = a | X = b). cnf(b, axiom, a != b).");
+  for (const std::string& s : settings) {
+    Outcome o = run(path, s + " --fmb_start_size 3");
+    EXPECT_NE("Unsatisfiable", o.status) << s;
+    if (s.find("contour") != std::string::npos) {
+      EXPECT_EQ("Satisfiable", o.status) << s;
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+
+TEST(FmbDomainSizes, AnInjectionThatMissesAnElementHasNoFiniteModel)
+{
+  std::string folder = TestSupport::makeScratchFolder("zelmarn-fmb-problems-");
+  std::string path =
+      writeProblem(folder, "injection", "cnf(a, axiom, f(X) != f(Y) | X = Y). cnf(b, axiom, f(X) != c).");
+  for (const std::string& s : settings) {
+    Outcome o = run(path, s, 1);
+    EXPECT_NE("Satisfiable", o.status) << s;
+  }
+  std::filesystem::remove_all(folder);
+}
+
+TEST(FmbDomainSizes, GeneratedProblemsMatchTheirHeaderStatus)
+{
+  // the runs together take longer than this process's own default limit
+  bool enforcement = Lib::Timer::s_timeLimitEnforcement;
+  Lib::Timer::s_timeLimitEnforcement = false;
+  namespace fs = std::filesystem;
+  fs::path dir = fs::path(TestSupport::libraryRoot()) / "Generated" / "cnf";
+  if (!fs::is_directory(dir)) {
+    GTEST_SKIP() << "no problem library at " << dir;
+  }
+  std::vector<std::string> names = {"colour-clique4-k3", "colour-clique4-k4", "colour-cycle7-k2", "colour-wheel6-k3"};
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    std::string stem = entry.path().stem().string();
+    if (stem.rfind("php-", 0) == 0) {
+      names.push_back(stem);
+    }
+  }
+  // colour-wheel6-k3 without symmetry clauses takes about 12 s
+  for (const std::string& name : names) {
+    std::string path = (dir / (name + ".p")).string();
+    std::string text = TestSupport::readFile(path);
+    std::string header = text.substr(text.find("% Status"), 40);
+    std::string known = header.find("Unsatisfiable") != std::string::npos ? "Unsatisfiable" : "Satisfiable";
+    for (const std::string& s : settings) {
+      Outcome o = run(path, s, 60);
+      EXPECT_EQ(known, o.status) << name << " " << s;
+      if (name == "colour-clique4-k4") {
+        EXPECT_EQ("[4]", o.lastTrying) << "four colours, all distinct: " << s;
+      }
+    }
+  }
+  Lib::Timer::s_timeLimitEnforcement = enforcement;
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+% Two different constants in a domain that has one element.
+cnf(one, axiom, X = Y).
+cnf(distinct, axiom, a != b).
