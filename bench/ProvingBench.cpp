@@ -16,6 +16,12 @@
  * E prints its statistics at the soft limit and none at the hard one). Per
  * problem, the median of the ratios and the totals.
  *
+ * Then zelmarn alone with AVATAR splitting (its default) and with
+ * --avatar off: the solved counts of each, the problems AVATAR gains and
+ * loses, the wrong answers, the median time ratio where both solve, and
+ * the SAT solver's share of the CPU time ("SAT solver time" of
+ * --time_statistics).
+ *
  * Then zelmarn alone under each simplification that is off by default
  * (backward subsumption resolution, forward and backward subsumption
  * demodulation), with SInE levels as ages, with SInE selection, with goal
@@ -101,6 +107,13 @@ long counterOf(const std::string& output, const std::string& label)
     return std::atol(line.c_str() + colon + 1);
   }
   return -1;
+}
+
+// The seconds after "<label>:" on a line of the time statistics; -1 when none.
+double secondsOf(const std::string& output, const std::string& label)
+{
+  size_t at = output.find("% " + label + ": ");
+  return at == std::string::npos ? -1 : std::atof(output.c_str() + at + label.size() + 4);
 }
 
 std::string buildDirOf(const char* argv0)
@@ -485,6 +498,74 @@ int main(int argc, char** argv)
   } else {
     std::printf("throughput: no problem both ran to the limit\n");
   }
+  // AVATAR (on by default) against the search without it, zelmarn only:
+  // both modes again, the default one with time statistics for the SAT
+  // solver's share of the run.
+  {
+    std::vector<ProcessJob> onJobs, offJobs;
+    for (size_t i = 0; i < problems.size(); i++) {
+      std::string base = scratch + "/" + std::to_string(i);
+      onJobs.push_back(job({zelmarn, "--time_limit", n, "--proof", "off", "--time_statistics", "on", problems[i]},
+                           base + "-avon", root, limit + 2));
+      offJobs.push_back(job({zelmarn, "--time_limit", n, "--proof", "off", "--avatar", "off", problems[i]},
+                            base + "-avoff", root, limit + 2));
+    }
+    std::vector<ProcessOutcome> onRuns = runBatch(onJobs, parallel);
+    std::vector<ProcessOutcome> offRuns = runBatch(offJobs, parallel);
+    int onSolved = 0, offSolved = 0, onWrong = 0, offWrong = 0, crashes = 0;
+    std::vector<std::string> gained, lost;
+    std::vector<double> ratios;
+    double satSeconds = 0, runSeconds = 0;
+    for (size_t i = 0; i < problems.size(); i++) {
+      std::string name = problems[i].substr(root.size() + 1);
+      std::string onOut = readFile(onJobs[i].outFile);
+      std::string offOut = readFile(offJobs[i].outFile);
+      crashes += !crashOf(onRuns[i], onOut, readFile(onJobs[i].errFile)).empty();
+      crashes += !crashOf(offRuns[i], offOut, readFile(offJobs[i].errFile)).empty();
+      Answer on, off;
+      on.status = szsFromWord(szsWordOf(onOut));
+      off.status = szsFromWord(szsWordOf(offOut));
+      bool onOk = solved(on) && !contradicts(known[i], on.status);
+      bool offOk = solved(off) && !contradicts(known[i], off.status);
+      if (contradicts(known[i], on.status)) {
+        onWrong++;
+        std::printf("!!! WRONG with AVATAR: %s\n", name.c_str());
+      }
+      if (contradicts(known[i], off.status)) {
+        offWrong++;
+        std::printf("!!! WRONG with --avatar off: %s\n", name.c_str());
+      }
+      onSolved += onOk;
+      offSolved += offOk;
+      if (onOk && !offOk) {
+        gained.push_back(name);
+      }
+      if (offOk && !onOk) {
+        lost.push_back(name);
+      }
+      if (onOk && offOk) {
+        ratios.push_back(offRuns[i].cpuSeconds / std::max(onRuns[i].cpuSeconds, 0.001));
+      }
+      double sat = secondsOf(onOut, "SAT solver time");
+      if (sat >= 0) {
+        satSeconds += sat;
+      }
+      runSeconds += onRuns[i].cpuSeconds;
+    }
+    std::printf("\nsolved at %d s: AVATAR %d, --avatar off %d; wrong: AVATAR %d, off %d; crashes %d\n", limit,
+                onSolved, offSolved, onWrong, offWrong, crashes);
+    for (const std::string& g : gained) {
+      std::printf("  AVATAR gains %s\n", g.c_str());
+    }
+    for (const std::string& l : lost) {
+      std::printf("  AVATAR loses %s\n", l.c_str());
+    }
+    std::printf("time ratio off/AVATAR where both solve (%zu problems): median %.3f\n", ratios.size(),
+                median(ratios));
+    std::printf("SAT solver time: %.2f s of %.2f s CPU with AVATAR (%.1f%%)\n", satSeconds, runSeconds,
+                runSeconds > 0 ? 100 * satSeconds / runSeconds : 0.0);
+  }
+
   // The simplifications that are off by default, each on alone, zelmarn only:
   // how many problems each setting proves, beside the default's count.
   const std::vector<std::vector<std::string>> settings = {{"--backward_subsumption_resolution", "on"},

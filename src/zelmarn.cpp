@@ -16,6 +16,7 @@
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Problem.hpp"
 #include "Parsing/TPTP.hpp"
+#include "Portfolio/PortfolioMode.hpp"
 #include "Kernel/Signature.hpp"
 #include "Kernel/Unit.hpp"
 #include "Runtime/Allocator.hpp"
@@ -435,6 +436,14 @@ void briselMode()
 
 // ---------------------------------------------------------------- portfolio
 
+// The competition presets' memory limit, within the machine's bound that
+// every slice checks it against.
+unsigned presetMemoryLimit()
+{
+  unsigned bound = Options::memoryLimitBound(System::getSystemMemory());
+  return bound < 128000 ? bound : 128000;
+}
+
 void portfolioPresets(Options::Mode mode)
 {
   Options& opts = *env.options;
@@ -446,7 +455,7 @@ void portfolioPresets(Options::Mode mode)
     opts.set("output_axiom_names", "on");
     opts.setOutputMode(Options::Output::SZS);
     opts.setProof(Options::Proof::TPTP);
-    opts.setMemoryLimit(128000);
+    opts.setMemoryLimit(presetMemoryLimit());
     break;
   case Options::Mode::PORTFOLIO:
     opts.setIgnoreMissing(Options::IgnoreMissing::WARN);
@@ -458,12 +467,31 @@ void portfolioPresets(Options::Mode mode)
     opts.setSchedule(Options::Schedule::SMTCOMP);
     opts.setProof(Options::Proof::OFF);
     opts.setCores(0);
-    opts.setMemoryLimit(128000);
+    opts.setMemoryLimit(presetMemoryLimit());
     opts.setStatistics(Options::Statistics::NONE);
     opts.setTimeLimitInDeciseconds(1000000);
     break;
   default:
     break;
+  }
+}
+
+void portfolioMode(Options::Mode mode)
+{
+  if (mode == Options::Mode::CASC_SAT) {
+    notAvailableYet("The CASC SAT schedule (mode casc_sat)");
+  }
+  if (mode == Options::Mode::SMTCOMP) {
+    notAvailableYet("The SMT-COMP schedule (mode smtcomp)");
+  }
+  Options::Schedule schedule = env.options->schedule();
+  if (schedule != Options::Schedule::CASC && schedule != Options::Schedule::CASC_2019) {
+    vstring what = "The schedule " + env.options->findOptionByAnyName("schedule")->getStringOfActual() +
+                   " (option schedule)";
+    notAvailableYet(what.c_str());
+  }
+  if (CASC::PortfolioMode::perform(mode == Options::Mode::PORTFOLIO ? 1.0f : 1.3f)) {
+    zelmarnReturnValue = 0;
   }
 }
 
@@ -484,7 +512,8 @@ void dispatch()
   case Options::Mode::PORTFOLIO:
   case Options::Mode::SMTCOMP:
     portfolioPresets(mode);
-    notAvailableYet("The portfolio (modes casc, casc_sat, portfolio and smtcomp)");
+    portfolioMode(mode);
+    break;
   case Options::Mode::CASC_LTB:
     zelmarnReturnValue = Shell::runBatchMode([] { notAvailableYet("The batch mode (mode casc_ltb)"); });
     break;

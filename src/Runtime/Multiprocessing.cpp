@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <ctime>
+#include <iostream>
 
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
@@ -53,6 +54,11 @@ void Multiprocessing::executeFuncList(List<VoidFunc>* list)
 
 pid_t Multiprocessing::fork()
 {
+  std::cout.flush();
+  std::cerr.flush();
+  if (env.getPriorityOutput()) {
+    env.getPriorityOutput()->flush();
+  }
   executeFuncList(_beforeFork);
   pid_t res = ::fork();
   if (res == -1) {
@@ -143,6 +149,33 @@ pid_t Multiprocessing::poll_children(bool& stopped, bool& exited, bool& killed, 
     killed = WIFSIGNALED(status);
     code = stopped ? WSTOPSIG(status) : exited ? WEXITSTATUS(status) : WTERMSIG(status);
     return pid;
+  }
+}
+
+pid_t Multiprocessing::poll_childrenOrTime(unsigned timeMs, bool& stopped, bool& exited, bool& killed, int& code)
+{
+  int start = env.timer->elapsedMilliseconds();
+  for (;;) {
+    int status;
+    pid_t pid = waitpid(-1, &status, WNOHANG | WUNTRACED);
+    if (pid == -1 && errno == EINTR) {
+      System::safePoint();
+      continue;
+    }
+    if (pid == -1) {
+      throw SystemFailException("Call to waitpid() function failed.", errno);
+    }
+    if (pid > 0) {
+      stopped = WIFSTOPPED(status);
+      exited = WIFEXITED(status);
+      killed = WIFSIGNALED(status);
+      code = stopped ? WSTOPSIG(status) : exited ? WEXITSTATUS(status) : WTERMSIG(status);
+      return pid;
+    }
+    if (env.timer->elapsedMilliseconds() >= start + static_cast<int>(timeMs)) {
+      return 0;
+    }
+    sleep(2);
   }
 }
 

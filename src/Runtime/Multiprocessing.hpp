@@ -24,7 +24,8 @@ public:
   // ---- fork and its handlers
   // Each handler that is not null goes to the front of its list.
   void registerForkHandlers(VoidFunc before, VoidFunc parent, VoidFunc child);
-  // The child's id in the parent, 0 in the child.
+  // The child's id in the parent, 0 in the child. The standard streams are
+  // flushed first, so that no child prints its parent's buffered text again.
   pid_t fork();
 
   // ---- children
@@ -34,6 +35,8 @@ public:
   pid_t waitForChildTerminationOrTime(unsigned timeMs, int& resValue);
   // Blocks until a child ended or stopped; exactly one flag comes back set.
   pid_t poll_children(bool& stopped, bool& exited, bool& killed, int& code);
+  // The same, or 0 once timeMs milliseconds of the clock passed.
+  pid_t poll_childrenOrTime(unsigned timeMs, bool& stopped, bool& exited, bool& killed, int& code);
   void kill(pid_t pid, int signal);
   void killNoCheck(pid_t pid, int signal);
 

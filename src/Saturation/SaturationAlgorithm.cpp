@@ -380,6 +380,12 @@ Clause* SaturationAlgorithm::doImmediateSimplification(Clause* cl)
   throw RefutationFoundException(cl);
 }
 
+void SaturationAlgorithm::setSplitter(Splitter* splitter)
+{
+  delete _splitter;
+  _splitter = splitter;
+}
+
 // ---- the unprocessed loop
 
 void SaturationAlgorithm::doUnprocessedLoop()

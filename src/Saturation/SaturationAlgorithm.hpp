@@ -97,6 +97,8 @@ public:
   void addBackwardSimplifierToFront(Inferences::BackwardSimplificationEngine* bwSimplifier);
   // Set by whoever owns the algorithm after assembly; not owned.
   void setLabelFinder(LabelFinder* labelFinder) { _labelFinder = labelFinder; }
+  // Takes the splitter over; set before init, which hands it the input.
+  void setSplitter(Splitter* splitter);
 
   // ---- what the indices are built with
   Kernel::Ordering& getOrdering() const { return *_ordering; }

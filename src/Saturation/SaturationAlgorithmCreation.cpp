@@ -4,9 +4,8 @@
  *
  * Everything the options ask for that this build lacks is refused before
  * anything is built, so a refused run leaves no half-assembled loop behind;
- * the splitter and the symbol-elimination output are among it. The
- * splitter's own switch, avatar, is on by default: a run that did not ask
- * for it goes on without splitting.
+ * the symbol-elimination output is among it. The splitter's own switch,
+ * avatar, is on by default.
  */
 #include <memory>
 
@@ -46,6 +45,7 @@
 #include "Saturation/LRS.hpp"
 #include "Saturation/Otter.hpp"
 #include "Saturation/SaturationAlgorithm.hpp"
+#include "Saturation/Splitter.hpp"
 #include "Shell/AnswerExtractor.hpp"
 #include "Shell/Options.hpp"
 
@@ -131,19 +131,9 @@ bool askedFor(const Options& opt, const char* name)
 // build lacks.
 void refuseMissingComponents(const Options& opt)
 {
-  if (opt.avatar() && opt.lookup().findLong("avatar")->isSet) {
-    Lib::notAvailableYet("AVATAR splitting (option avatar)");
-  }
-  static const char* const splittingOptions[] = {
-      "avatar_add_complementary",  "avatar_buffered_solver",         "avatar_congruence_closure",
-      "avatar_delete_deactivated", "avatar_eager_removal",           "avatar_fast_restart",
-      "avatar_flush_period",       "avatar_flush_quotient",          "avatar_literal_polarity_advice",
-      "avatar_minimize_model",     "avatar_nonsplittable_components", "split_at_activation",
-      "show_splitting"};
-  for (const char* name : splittingOptions) {
-    if (askedFor(opt, name)) {
-      Lib::notAvailableYet(Lib::Exception::concat("AVATAR splitting (option ", name, ")").c_str());
-    }
+  // the ground decision procedures of the branch selector
+  if (opt.avatarCongruenceClosure() != Options::SplittingCongruenceClosure::OFF) {
+    Lib::notAvailableYet("AVATAR splitting (option avatar_congruence_closure)");
   }
   // split levels as SAT assumptions need the splitter's levels and model
   if (opt.globalSubsumptionAvatarAssumptions() != Options::GlobalSubsumptionAvatarAssumptions::OFF) {
@@ -185,6 +175,10 @@ SaturationAlgorithm* SaturationAlgorithm::createFromOptions(Kernel::Problem& prb
     throw Lib::NotImplementedException("Saturation/SaturationAlgorithm", __LINE__);
   }
   alg->initIndexManager(indexMgr);
+  // before the engines, which look the splitter up as they are attached
+  if (opt.avatar()) {
+    alg->setSplitter(new Splitter());
+  }
   if (opt.questionAnswering() == Options::QuestionAnsweringMode::ANSWER_LITERAL) {
     alg->_answerLiteralManager = Shell::AnswerLiteralManager::getInstance();
   }

@@ -1,41 +1,135 @@
 /*
- * Splitter: the AVATAR splitter. Here: the SAT literal of a split level and
- * back, after the naming in Kernel::SplitNames, and the operations through
- * which the saturation loop reports to a splitter. No splitter is built
- * yet, so the loop's splitter stays null and these are never called.
+ * Splitter: AVATAR splitting. Clauses of the loop are cut into
+ * variable-disjoint components; each component is named by a SAT literal
+ * (level n is the literal of variable n/2 + 1, positive when n is even, as
+ * Kernel::SplitNames numbers them), every clause carries the set of levels
+ * it depends on, and the splitter moves clauses in and out of the loop as
+ * the model of the SAT clauses tying the names together changes.
+ *
+ * SplittingBranchSelector is the propositional half: it owns the SAT
+ * solver stack, turns models into the levels to switch on and off, and
+ * ends the search when the SAT clauses become unsatisfiable.
  */
 #ifndef SATURATION_SPLITTER_HPP
 #define SATURATION_SPLITTER_HPP
 
+#include <memory>
+#include <vector>
+
 #include "Kernel/SplitNames.hpp"
+#include "Runtime/DHMap.hpp"
 #include "Runtime/List.hpp"
+#include "Runtime/SharedSet.hpp"
+#include "Runtime/Stack.hpp"
 #include "Runtime/VirtualIterator.hpp"
+#include "SAT/SAT2FO.hpp"
 #include "SAT/SATLiteral.hpp"
+#include "SAT/SATSolver.hpp"
+#include "Shell/Options.hpp"
 
 namespace Kernel {
 class Clause;
+class Formula;
+class Literal;
+class Ordering;
 class Unit;
 } // namespace Kernel
+
+namespace Indexing {
+class ClauseVariantIndex;
+}
+
+namespace SAT {
+class SATClause;
+} // namespace SAT
 
 namespace Saturation {
 
 class SaturationAlgorithm;
+class Splitter;
+
+using SplitLevel = unsigned;
+using SplitSet = Lib::SharedSet<unsigned>;
+
+class SplittingBranchSelector {
+public:
+  explicit SplittingBranchSelector(Splitter& parent) : _parent(parent) {}
+  ~SplittingBranchSelector();
+  SplittingBranchSelector(const SplittingBranchSelector&) = delete;
+  SplittingBranchSelector& operator=(const SplittingBranchSelector&) = delete;
+
+  // Builds the solver stack from opt; called once by the splitter's init.
+  void init(const Shell::Options& opt);
+  void updateVarCnt();
+  void considerPolarityAdvice(SAT::SATLiteral lit);
+  void addSatClauseToSolver(SAT::SATClause* clause, bool conflict);
+  // Appends the levels that become selected to added and those that stop
+  // being selected to removed; throws when the SAT problem is no longer
+  // satisfiable (a refutation) or the time limit passes while solving.
+  void recomputeModel(Lib::Stack<unsigned>& added, Lib::Stack<unsigned>& removed, bool randomize);
+
+  // The per-variable step of recomputeModel.
+  void updateSelection(unsigned satVar, unsigned value, Lib::Stack<unsigned>& added, Lib::Stack<unsigned>& removed);
+  bool isSelected(unsigned level) const { return level < _selected.size() && _selected[level]; }
+
+  [[noreturn]] void handleSatRefutation();
+
+  // The interpolant of a colour-separated refutation as one formula over
+  // the component formulas: conjunction of the clauses, each a disjunction
+  // of its literals in reverse order; "$true" for none.
+  Kernel::Formula* interpolantFormula(const Lib::Stack<SAT::SATClause*>& clauses);
+
+private:
+  Kernel::Formula* literalFormula(SAT::SATLiteral lit);
+
+  bool _eagerRemoval = true;
+  Shell::Options::SplittingLiteralPolarityAdvice _polarityAdvice =
+      Shell::Options::SplittingLiteralPolarityAdvice::NONE;
+  bool _minimizeModelSco = false;
+  bool _minimizeSatProofs = true;
+  Splitter& _parent;
+  std::unique_ptr<SAT::SATSolver> _solver;
+  // indexed by level; a plain array as the levels are dense
+  std::vector<bool> _selected;
+};
 
 class Splitter {
 public:
-  // What the splitter keeps of one split level.
+  // What the splitter keeps of one named component.
   struct SplitRecord {
+    explicit SplitRecord(Kernel::Clause* comp);
+    ~SplitRecord();
+    SplitRecord(const SplitRecord&) = delete;
+    SplitRecord& operator=(const SplitRecord&) = delete;
+
+    // a reference held on the clause, with its timestamp when reduced
+    struct ReducedEntry {
+      Kernel::Clause* clause;
+      unsigned timestamp;
+    };
+    void addReduced(Kernel::Clause* cl);
+
+    Kernel::Clause* component; // one reference held
+    // clauses depending on this level, one reference each
+    Lib::Stack<Kernel::Clause*> children;
+    Lib::Stack<ReducedEntry> reduced;
     // the level's component is asserted in the current AVATAR model
     bool active = false;
   };
 
-  virtual ~Splitter() = default;
+  Splitter();
+  virtual ~Splitter();
+  Splitter(const Splitter&) = delete;
+  Splitter& operator=(const Splitter&) = delete;
 
   // ---- the split records, indexed by split level
   // One more than the highest level that may have a record.
-  virtual unsigned splitRecordCount() const { return 0; }
+  virtual unsigned splitRecordCount() const { return static_cast<unsigned>(_records.size()); }
   // Null for a level without a record.
-  virtual const SplitRecord* splitRecord([[maybe_unused]] unsigned level) const { return nullptr; }
+  virtual const SplitRecord* splitRecord(unsigned level) const
+  {
+    return level < _records.size() ? _records[level] : nullptr;
+  }
 
   static SAT::SATLiteral getLiteralFromName(unsigned name)
   {
@@ -52,19 +146,99 @@ public:
   {
     return Kernel::SplitNames::formulaString(level, negated);
   }
+  static vstring splitsToString(const SplitSet* splits) { return Kernel::SplitNames::splitsToString(splits); }
 
   // ---- what the saturation loop reports
-  virtual void init(SaturationAlgorithm* sa) = 0;
+  virtual void init(SaturationAlgorithm* sa);
   // Gives cl the split set of its premises.
-  virtual void onNewClause(Kernel::Clause* cl) = 0;
-  // True when cl was split into components, added as new clauses.
-  virtual bool doSplitting(Kernel::Clause* cl) = 0;
+  virtual void onNewClause(Kernel::Clause* cl);
+  // True when the splitter took cl over and the loop must drop it.
+  virtual bool doSplitting(Kernel::Clause* cl);
   virtual void onClauseReduction(Kernel::Clause* cl, Lib::VirtualIterator<Kernel::Clause*> premises,
-                                 Kernel::Clause* replacement) = 0;
-  // cl is empty and has splits.
-  virtual void handleEmptyClause(Kernel::Clause* cl) = 0;
-  virtual void onAllProcessed() = 0;
-  virtual Lib::List<Kernel::Unit*>* explicateAssertionsForSaturatedClauseSet(Lib::List<Kernel::Unit*>* set) = 0;
+                                 Kernel::Clause* replacement);
+  // True when cl, empty and with splits, became a conflict SAT clause.
+  virtual bool handleEmptyClause(Kernel::Clause* cl);
+  virtual void onAllProcessed();
+  virtual Lib::List<Kernel::Unit*>* explicateAssertionsForSaturatedClauseSet(Lib::List<Kernel::Unit*>* set);
+
+  // ---- components
+  // True when cl has two or more variable-disjoint components, pushed in
+  // decreasing order of their first literal's position.
+  static bool getComponents(Kernel::Clause* cl, Lib::Stack<Lib::Stack<Kernel::Literal*>>& comps);
+  bool tryGetExistingComponentName(unsigned size, Kernel::Literal* const* lits, SplitLevel& name,
+                                   Kernel::Clause*& comp);
+  SplitLevel tryGetComponentNameOrAddNew(unsigned size, Kernel::Literal* const* lits, Kernel::Clause* orig,
+                                         Kernel::Clause*& comp);
+  SplitLevel tryGetComponentNameOrAddNew(const Lib::Stack<Kernel::Literal*>& lits, Kernel::Clause* orig,
+                                         Kernel::Clause*& comp)
+  {
+    return tryGetComponentNameOrAddNew(static_cast<unsigned>(lits.size()), lits.begin(), orig, comp);
+  }
+  bool shouldAddClauseForNonSplittable(Kernel::Clause* cl, SplitLevel& name, Kernel::Clause*& comp);
+
+  // ---- what the selector and the proof printers read
+  const Shell::Options& getOptions() const;
+  Kernel::Ordering& getOrdering() const;
+  SAT::SAT2FO& satNaming() { return _sat2fo; }
+  Kernel::Clause* getComponentClause(SplitLevel name) const;
+  Kernel::Unit* getDefinitionFromName(SplitLevel name) const;
+  bool allSplitLevelsActive(const SplitSet* splits) const;
+  bool isActive(SplitLevel name) const { return name < _records.size() && _records[name] && _records[name]->active; }
+
+  static void collectDependenceLits(const SplitSet* splits, Lib::Stack<SAT::SATLiteral>& lits);
+  void addSatClauseToSolver(SAT::SATClause* clause, bool conflict);
+  void assignClauseSplitSet(Kernel::Clause* cl, const SplitSet* splits);
+
+  // The flush rule's arithmetic, saturating at the largest unsigned value
+  // instead of wrapping (a product past 2^32 would be undefined).
+  static unsigned nextFlushPeriod(unsigned period, float quotient);
+  static unsigned saturatingAdd(unsigned a, unsigned b);
+
+  // The checks the Debug build runs after every model update: each failure
+  // as one line, empty when all hold.
+  vstring checkInvariants() const;
+
+protected:
+  SplitLevel addGroundComponent(Kernel::Literal* lit, Kernel::Clause* orig, Kernel::Clause*& comp);
+  SplitLevel addNonGroundComponent(unsigned size, Kernel::Literal* const* lits, Kernel::Clause* orig,
+                                   Kernel::Clause*& comp);
+  Kernel::Clause* buildAndInsertComponentClause(SplitLevel name, unsigned size, Kernel::Literal* const* lits,
+                                                Kernel::Clause* orig);
+  bool handleNonSplittable(Kernel::Clause* cl);
+  const SplitSet* getNewClauseSplitSet(Kernel::Clause* cl);
+  void addComponents(const Lib::Stack<SplitLevel>& toAdd);
+  void removeComponents(const Lib::Stack<SplitLevel>& toRemove);
+  // Grows _records to a slot for every level a variable of _sat2fo can have.
+  void ensureRecordSlots();
+  Kernel::Unit* definitionOf(SplitLevel name) const;
+
+  // ---- settings, read from the options at init
+  bool _showSplitting = false;
+  Shell::Options::SplittingAddComplementary _addComplementary = Shell::Options::SplittingAddComplementary::GROUND;
+  Shell::Options::SplittingNonsplittableComponents _nonsplittableComponents =
+      Shell::Options::SplittingNonsplittableComponents::KNOWN;
+  unsigned _flushPeriod = 0;
+  float _flushQuotient = 1.5f;
+  Shell::Options::SplittingDeleteDeactivated _deleteDeactivated = Shell::Options::SplittingDeleteDeactivated::ON;
+  Shell::Options::SplittingCongruenceClosure _congruenceClosure = Shell::Options::SplittingCongruenceClosure::OFF;
+
+  // ---- the propositional side and the names
+  SplittingBranchSelector _branchSelector;
+  std::unique_ptr<Indexing::ClauseVariantIndex> _componentIndex;
+  SAT::SAT2FO _sat2fo;
+  Lib::Stack<SplitRecord*> _records;
+  Lib::DHMap<Kernel::Clause*, SplitLevel> _componentNames;
+  // even level to the definition unit of its variable
+  Lib::DHMap<SplitLevel, Kernel::Unit*> _definitions;
+
+  // ---- model following
+  unsigned _flushDeadline = 0;
+  bool _satClausesAdded = false;
+  bool _conflictAdded = false;
+  bool _fastRestart = false;
+  Lib::Stack<Kernel::Clause*> _postponedClauses; // one reference each
+
+  SaturationAlgorithm* _saturation = nullptr;
 };
 
 } // namespace Saturation

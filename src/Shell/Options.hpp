@@ -602,6 +602,7 @@ public:
   // ---- write accessors, for the presets of the entry point and the modes
   void setTimeLimitInDeciseconds(int ds) { _timeLimit.actualValue = ds; }
   void setTimeLimitInSeconds(int s) { _timeLimit.actualValue = 10 * s; }
+  void setSimulatedTimeLimit(int ds) { _simulatedTimeLimit.actualValue = ds; }
   void setMemoryLimit(unsigned mb) { _memoryLimit.actualValue = mb; }
   void setCores(unsigned c) { _cores.actualValue = c; }
   void setMode(Mode m) { _mode.actualValue = m; }

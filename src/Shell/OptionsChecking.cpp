@@ -4,6 +4,8 @@
  * and against the input problem. How a broken constraint is reported is each
  * option's own check's business.
  */
+#include <cmath>
+
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Shell/Options.hpp"
@@ -14,6 +16,13 @@ bool Options::checkGlobalOptionConstraints(bool failEarly)
 {
   // throws on a forbidden value that is in force
   readOptionsString(forbiddenOptions(), false);
+
+  // The float reader takes inf and nan, which slip past the quotient's
+  // bound (or only warn) and would then overflow the flush period.
+  if (!std::isfinite(avatarFlushQuotient())) {
+    throw Lib::UserErrorException("option avatar_flush_quotient must be a finite number, not ",
+                                  _avatarFlushQuotient.getStringOfActual());
+  }
 
   // The process-wide bfnt is complete only for strategies of one shape: the
   // first option that leaves it, or empty when the strategy has that shape.

@@ -41,26 +41,24 @@ public:
     for (auto& [level, active] : records) {
       if (level >= _records.size()) {
         _records.resize(level + 1);
-        _has.resize(level + 1, false);
       }
-      _records[level].active = active;
-      _has[level] = true;
+      _records[level] = std::make_unique<SplitRecord>(nullptr);
+      _records[level]->active = active;
     }
   }
   unsigned splitRecordCount() const override { return static_cast<unsigned>(_records.size()); }
-  const SplitRecord* splitRecord(unsigned level) const override { return _has[level] ? &_records[level] : nullptr; }
+  const SplitRecord* splitRecord(unsigned level) const override { return _records[level].get(); }
 
   void init(Saturation::SaturationAlgorithm*) override {}
   void onNewClause(Clause*) override {}
   bool doSplitting(Clause*) override { return false; }
   void onClauseReduction(Clause*, Lib::VirtualIterator<Clause*>, Clause*) override {}
-  void handleEmptyClause(Clause*) override {}
+  bool handleEmptyClause(Clause*) override { return false; }
   void onAllProcessed() override {}
   Lib::List<Unit*>* explicateAssertionsForSaturatedClauseSet(Lib::List<Unit*>* set) override { return set; }
 
 private:
-  std::vector<SplitRecord> _records;
-  std::vector<bool> _has;
+  std::vector<std::unique_ptr<SplitRecord>> _records;
 };
 
 const Lib::SharedSet<unsigned>* splitSet(const std::vector<unsigned>& levels)

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <climits>
 #include <functional>
+#include <iostream>
+#include <sstream>
 
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
@@ -74,6 +76,33 @@ TEST(Multiprocessing, StoppedChildIsPolledAndReportedOnceWhenItEnds)
   int status = -1;
   EXPECT_EQ(pid, mp().waitForParticularChildTermination(pid, status));
   EXPECT_EQ(0, status);
+}
+
+// Text still buffered at the fork would be printed again by the child.
+TEST(Multiprocessing, ForkFlushesTheStandardStreamsFirst)
+{
+  struct Recorder : std::stringbuf {
+    int syncs = 0;
+    int sync() override
+    {
+      syncs++;
+      return 0;
+    }
+  };
+  Recorder out, err, priority;
+  std::ostream priorityStream(&priority);
+  std::streambuf* oldOut = std::cout.rdbuf(&out);
+  std::streambuf* oldErr = std::cerr.rdbuf(&err);
+  env.setPriorityOutput(&priorityStream);
+  pid_t pid = forkChild([] {});
+  env.setPriorityOutput(nullptr);
+  std::cout.rdbuf(oldOut);
+  std::cerr.rdbuf(oldErr);
+  int status = -1;
+  mp().waitForParticularChildTermination(pid, status);
+  EXPECT_GT(out.syncs, 0);
+  EXPECT_GT(err.syncs, 0);
+  EXPECT_GT(priority.syncs, 0);
 }
 
 TEST(Multiprocessing, FailedCallsThrowWithTheirMessage)

@@ -88,9 +88,12 @@ TEST_F(SaturationAlgorithmCreationTest, MissingMachineryIsRefusedBeforeAnythingI
       {"manual_cs", "on", ""},
       {"theory_split_queue", "on", ""},
       {"positive_literal_split_queue_ratios", "1,2", ""},
-      {"avatar", "on", "AVATAR splitting (option avatar) is not available in this build yet"},
-      {"avatar_eager_removal", "on",
-       "AVATAR splitting (option avatar_eager_removal) is not available in this build yet"},
+      {"avatar", "on", ""},
+      {"avatar_eager_removal", "off", ""},
+      {"avatar_congruence_closure", "on",
+       "AVATAR splitting (option avatar_congruence_closure) is not available in this build yet"},
+      {"avatar_congruence_closure", "model",
+       "AVATAR splitting (option avatar_congruence_closure) is not available in this build yet"},
       {"mode", "consequence_elimination", ""},
       {"show_symbol_elimination", "on",
        "Symbol elimination output (option show_symbol_elimination) is not available in this build yet"},
@@ -111,7 +114,7 @@ TEST_F(SaturationAlgorithmCreationTest, MissingMachineryIsRefusedBeforeAnythingI
     EXPECT_EQ(nullptr, SaturationAlgorithm::s_instance) << c.option << " " << c.value;
   }
   Shell::Options unset;
-  EXPECT_EQ("", refusal(unset)) << "avatar is on by default, and runs without splitting";
+  EXPECT_EQ("", refusal(unset)) << "avatar is on by default";
   Shell::Options bfntOverFmb;
   bfntOverFmb.set(vstring("saturation_algorithm"), vstring("fmb"));
   bfntOverFmb.set(vstring("bfnt"), vstring("on"));
@@ -169,6 +172,23 @@ TEST_F(SaturationAlgorithmCreationTest, AnIndexManagerHandedInStaysTheCallers)
   EXPECT_EQ(&manager, alg->getIndexManager());
   alg.reset();
   EXPECT_TRUE(manager.contains(Indexing::GENERATING_LITERAL_INDEX));
+}
+
+} // namespace
+
+namespace {
+
+// avatar, on by default, gives the loop a splitter; off leaves it without.
+TEST_F(SaturationAlgorithmCreationTest, AvatarGivesTheLoopASplitter)
+{
+  for (const char* value : {"on", "off"}) {
+    Shell::Options opt;
+    opt.set(vstring("avatar"), vstring(value));
+    std::unique_ptr<Kernel::MainLoop> loop(Kernel::MainLoop::createFromOptions(*_prb, opt));
+    auto* alg = dynamic_cast<SaturationAlgorithm*>(loop.get());
+    ASSERT_NE(nullptr, alg);
+    EXPECT_EQ(std::string(value) == "on", alg->getSplitter() != nullptr) << value;
+  }
 }
 
 } // namespace

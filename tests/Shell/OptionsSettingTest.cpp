@@ -301,3 +301,20 @@ TEST_F(IncludeFiles, ProblemWithoutDirectoryDoesNotProbeTheRoot)
 }
 
 } // namespace
+
+// A quotient that is not a finite number would overflow the flush period;
+// the bound check alone lets inf pass and only warns about nan.
+TEST_F(OptionsByName, FlushQuotientMustBeFinite)
+{
+  struct Case {
+    const char* value;
+    bool refused;
+  } cases[] = {{"inf", true}, {"nan", true}, {"1.5", false}, {"1000", false}};
+  for (const Case& c : cases) {
+    std::string err = errorOf([&] {
+      opts.set("avatar_flush_quotient", c.value, true);
+      opts.checkGlobalOptionConstraints(false);
+    });
+    EXPECT_EQ(c.refused, err.find("avatar_flush_quotient") != std::string::npos) << c.value << ": " << err;
+  }
+}

@@ -80,9 +80,28 @@ struct Configuration {
   std::set<std::string> theoryRules = {};
 };
 
+// The steps of splitting, which E checks with the definitions of the
+// split names they use.
+const std::set<std::string> avatarRules = {"avatar split clause", "avatar component clause",
+                                           "avatar contradiction clause", "avatar sat refutation"};
+
 // Later features add their lines here.
 const std::vector<Configuration> configurations = {
     {"default", {}, 2, ProblemSet::Whole, ProblemSet::Sample, {"*"}},
+    {"avatar off", {"--avatar", "off"}, 2, ProblemSet::Whole, ProblemSet::Sample, {"*"}},
+    {"avatar_delete_deactivated large", {"--avatar_delete_deactivated", "large"}, 1, ProblemSet::Sample,
+     ProblemSet::None, avatarRules},
+    {"avatar_delete_deactivated off", {"--avatar_delete_deactivated", "off"}, 1, ProblemSet::Sample,
+     ProblemSet::None, avatarRules},
+    {"avatar_nonsplittable_components all", {"--avatar_nonsplittable_components", "all"}, 1, ProblemSet::Sample,
+     ProblemSet::None, avatarRules},
+    {"avatar_fast_restart on", {"--avatar_fast_restart", "on"}, 1, ProblemSet::Sample, ProblemSet::None,
+     avatarRules},
+    {"avatar_flush_period 1000", {"--avatar_flush_period", "1000"}, 1, ProblemSet::Sample, ProblemSet::None,
+     avatarRules},
+    {"sat_solver zelmarn", {"--sat_solver", "zelmarn"}, 1, ProblemSet::Sample, ProblemSet::None, avatarRules},
+    {"split_at_activation on", {"--split_at_activation", "on"}, 1, ProblemSet::Sample, ProblemSet::None,
+     avatarRules},
     {"discount", {"--saturation_algorithm", "discount"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
     {"otter", {"--saturation_algorithm", "otter"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
     {"selection 11", {"--selection", "11"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
@@ -293,6 +312,7 @@ const std::vector<Configuration> configurations = {
      {"evaluation"}},
     {"arithmetic, normalize_inequalities on", {"--normalize_inequalities", "on"}, 2, ProblemSet::Arithmetic,
      ProblemSet::None, {"evaluation"}},
+    {"casc, one core", {"--mode", "casc", "--cores", "1"}, 5, ProblemSet::Sample, ProblemSet::None, {}},
     // instance generation: its refutation steps are checked by E, and every
     // model it prints by the model evaluator; the restart lines restart
     // early (period 100, growing) so that restarts happen on small problems

@@ -1,0 +1,393 @@
+#include "Portfolio/PortfolioMode.hpp"
+
+#include <unistd.h>
+
+#include <iostream>
+#include <new>
+
+#include "Kernel/Problem.hpp"
+#include "Parsing/TPTP.hpp"
+#include "Portfolio/Schedules.hpp"
+#include "Runtime/Environment.hpp"
+#include "Runtime/Exception.hpp"
+#include "Runtime/Int.hpp"
+#include "Runtime/System.hpp"
+#include "Runtime/TimeCounter.hpp"
+#include "Runtime/Timer.hpp"
+#include "Saturation/ProvingHelper.hpp"
+#include "Shell/Normalisation.hpp"
+#include "Shell/Property.hpp"
+#include "Shell/Statistics.hpp"
+#include "Shell/TheoryFinder.hpp"
+#include "Shell/UIHelper.hpp"
+
+namespace CASC {
+
+using Lib::env;
+using Lib::Stack;
+using Lib::vstring;
+using Shell::Options;
+using Shell::Statistics;
+using Shell::UIHelper;
+
+namespace {
+
+// the semaphore slots the workers share
+constexpr int PRINT_LOCK = 0;
+constexpr int PRINTED_FLAG = 1;
+
+constexpr uint64_t ARITHMETIC_SORTS = 0x80000 | 0x100000 | 0x200000;
+constexpr uint64_t TERM_ALGEBRA_SORTS = 0x10000000000ULL | 0x20000000000ULL;
+
+// Everything a worker printed goes out before the process ends at once.
+[[noreturn]] void endWorker(int status)
+{
+  std::cout.flush();
+  std::cerr.flush();
+  Lib::System::terminateImmediately(status);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- policy and slices
+
+float PortfolioProcessPriorityPolicy::staticPriority(vstring)
+{
+  // one counter for the whole process: priorities never repeat across runs
+  static float s_counter = 0;
+  s_counter += 1.0f;
+  return s_counter;
+}
+
+void PortfolioSliceExecutor::runSlice(vstring code, int remainingTime)
+{
+  int sliceTime = static_cast<int>(_mode->getSliceTime(code));
+  try {
+    _mode->runSlice(code, static_cast<unsigned>(sliceTime < remainingTime ? sliceTime : remainingTime));
+  } catch (Lib::Exception& e) {
+    if (Shell::outputAllowed()) {
+      std::cerr << "% Exception at run slice level" << std::endl;
+      e.cry(std::cerr);
+    }
+  } catch (std::bad_alloc&) {
+    if (Shell::outputAllowed()) {
+      std::cerr << "% Exception at run slice level" << std::endl << "Insufficient system memory" << std::endl;
+    }
+  }
+  endWorker(1);
+}
+
+// ---------------------------------------------------------------- the object
+
+PortfolioMode::PortfolioMode() : slowness(1.0f), _inputProblem(nullptr), _resultSemaphore(2), _parentPid(getpid())
+{
+  _resultSemaphore.set(PRINT_LOCK, 1);
+  _resultSemaphore.set(PRINTED_FLAG, 0);
+}
+
+PortfolioMode::~PortfolioMode() { delete _inputProblem; }
+
+bool PortfolioMode::perform(float slowness)
+{
+  bool result;
+  {
+    PortfolioMode portfolio;
+    portfolio.slowness = slowness;
+    try {
+      result = portfolio.searchForProof();
+    } catch (Lib::UserErrorException&) {
+      // bad input is the user's error here as in every other mode
+      throw;
+    } catch (Parse::TPTP::ParseErrorException&) {
+      throw;
+    } catch (Lib::Exception& e) {
+      std::cerr << "% Exception at proof search level" << std::endl;
+      e.cry(std::cerr);
+      std::cerr.flush();
+      std::cout.flush();
+      Lib::System::terminateImmediately(1);
+    }
+  }
+  if (Shell::outputAllowed()) {
+    env.beginOutput();
+    std::ostream& out = env.out();
+    int elapsed = env.timer->elapsedMilliseconds();
+    if (result) {
+      Shell::addCommentSignForSZS(out) << "Success in time " << Lib::Timer::msToSecondsString(elapsed) << std::endl;
+    } else {
+      Shell::addCommentSignForSZS(out) << "Proof not found in time " << Lib::Timer::msToSecondsString(elapsed)
+                                       << std::endl;
+      Shell::addCommentSignForSZS(out) << "SZS status Timeout for " << env.options->problemName() << std::endl;
+    }
+    if (env.options->timeStatistics()) {
+      Lib::TimeCounter::printReport(out);
+    }
+    env.endOutput();
+  }
+  return result;
+}
+
+bool PortfolioMode::searchForProof()
+{
+  Lib::TimeCounter::reinitialize();
+  Kernel::Problem* problem = UIHelper::getInputProblem(*env.options);
+  delete _inputProblem;
+  _inputProblem = problem;
+  // the schedules read the property of the input, before normalisation
+  Shell::Property* property = _inputProblem->getProperty();
+  {
+    Lib::TimeCounter tc(Lib::TC_PREPROCESSING);
+    Statistics::ExecutionPhase oldPhase = env.statistics->phase;
+    env.statistics->phase = Statistics::NORMALIZATION;
+    Shell::Normalisation().normalise(*_inputProblem);
+    Shell::TheoryFinder(_inputProblem->units(), property).search();
+    env.statistics->phase = oldPhase;
+  }
+  // the parent watches the time itself; each worker enforces its own
+  Lib::Timer::s_timeLimitEnforcement = false;
+  return performStrategy(property);
+}
+
+bool PortfolioMode::performStrategy(Shell::Property* property)
+{
+  Schedule main;
+  Schedule fallback;
+  getSchedules(*property, main, fallback);
+  Schedule extraMain;
+  Schedule extraFallback;
+  getExtraSchedules(*property, main, extraMain, true, 3);
+  getExtraSchedules(*property, fallback, extraFallback, true, 3);
+
+  Stack<Schedule> pass = firstPass(main, fallback, extraMain, extraFallback, env.options->schedule());
+  return runPasses(
+      pass, [this](Schedule& s) { return runSchedule(s); },
+      [property](const Schedule& s, Schedule& derived, int cap) {
+        getExtraSchedules(*property, s, derived, false, 2, cap);
+      },
+      [] { return env.remainingTime(); });
+}
+
+Stack<Schedule> PortfolioMode::firstPass(const Schedule& main, const Schedule& fallback, const Schedule& extraMain,
+                                         const Schedule& extraFallback, Options::Schedule schedule)
+{
+  Stack<Schedule> pass;
+  pass.push(main);
+  if (schedule == Options::Schedule::SMTCOMP) {
+    pass.push(extraMain);
+    pass.push(fallback);
+  } else {
+    pass.push(fallback);
+    pass.push(extraMain);
+  }
+  pass.push(extraFallback);
+  return pass;
+}
+
+bool PortfolioMode::runPasses(Stack<Schedule> pass, const std::function<bool(Schedule&)>& run,
+                              const std::function<void(const Schedule&, Schedule&, int)>& derive,
+                              const std::function<int()>& remainingMs)
+{
+  if (remainingMs() / 100 <= 0) {
+    return false;
+  }
+  for (;;) {
+    bool anyEntry = false;
+    Stack<Schedule> next;
+    for (const Schedule& schedule : pass) {
+      anyEntry = anyEntry || schedule.isNonEmpty();
+      Schedule copy(schedule);
+      if (run(copy)) {
+        return true;
+      }
+      Schedule derived;
+      derive(schedule, derived, remainingMs() / 100);
+      next.push(derived);
+      if (remainingMs() / 100 <= 0) {
+        return false;
+      }
+    }
+    if (!anyEntry) {
+      // nothing would ever run; a run without a time limit would spin
+      return false;
+    }
+    pass.reset();
+    while (next.isNonEmpty()) {
+      pass.push(next.pop());
+    }
+  }
+}
+
+bool PortfolioMode::runSchedule(Schedule& schedule)
+{
+  UIHelper::portfolioParent = true;
+  PortfolioProcessPriorityPolicy policy;
+  PortfolioSliceExecutor executor(this);
+  ScheduleExecutor sched(&policy, &executor);
+  return sched.run(schedule);
+}
+
+// ---------------------------------------------------------------- schedules
+
+void PortfolioMode::getSchedules(Shell::Property& property, Schedule& quick, Schedule& fallback)
+{
+  switch (env.options->schedule()) {
+  case Options::Schedule::CASC:
+  case Options::Schedule::CASC_2019:
+    Schedules::getCasc2019Schedule(property, quick, fallback);
+    break;
+  default:
+    Lib::notAvailableYet("This schedule (option schedule)");
+  }
+}
+
+Stack<vstring> PortfolioMode::extraOptionStrings(uint64_t features, Options::Schedule schedule)
+{
+  Stack<vstring> strings;
+  strings.push("sp=frequency");
+  strings.push("avsq=on");
+  strings.push("plsq=on");
+  strings.push("bsd=on:fsd=on");
+  if (features & ARITHMETIC_SORTS) {
+    strings.push("gve=on");
+    strings.push("sos=theory:sstl=5");
+    strings.push("thsq=on");
+    strings.push("thsq=on:thsqd=16");
+  }
+  strings.push(schedule == Options::Schedule::SMTCOMP ? "gtg=exists_all" : "slsq=on");
+  if (features & TERM_ALGEBRA_SORTS) {
+    strings.push("ind=struct");
+    strings.push("gtg=exists_all:ind=struct");
+    strings.push("ind=struct:sik=all");
+    strings.push("ind=struct:sik=all:indmd=1");
+    strings.push("ind=struct:indgen=on");
+    strings.push("ind=struct:indgen=on:indoct=on");
+  }
+  return strings;
+}
+
+void PortfolioMode::getExtraSchedules(const Shell::Property& property, const Schedule& old, Schedule& extra,
+                                      bool addOptions, int multiplier, int cap)
+{
+  getExtraSchedules(property.features(), env.options->schedule(), old, extra, addOptions, multiplier, cap);
+}
+
+void PortfolioMode::getExtraSchedules(uint64_t features, Options::Schedule schedule, const Schedule& old,
+                                      Schedule& extra, bool addOptions, int multiplier, int cap)
+{
+  Stack<vstring> extras;
+  if (addOptions) {
+    extras = extraOptionStrings(features, schedule);
+  }
+  for (const vstring& entry : old) {
+    size_t split = entry.find_last_of('_');
+    vstring strategy = split == vstring::npos ? entry : entry.substr(0, split);
+    vstring timeText = split == vstring::npos ? entry : entry.substr(split + 1);
+    int time = 0;
+    Lib::Int::stringToInt(timeText, time);
+
+    // the times of later passes grow without end; they stop at the cap and
+    // never wrap, and never fall below the entry's own time
+    long long product = static_cast<long long>(time) * multiplier;
+    long long bound = cap > time ? cap : time;
+    if (product > bound) {
+      product = bound;
+    }
+    extra.push(strategy + "_" + Lib::Int::toString(static_cast<int>(product)));
+
+    // the ratio holds no "_", so a second one starts the option part
+    size_t first = strategy.find('_');
+    bool hasOptions = first != vstring::npos && strategy.find('_', first + 1) != vstring::npos;
+    for (size_t i = extras.size(); i-- > 0;) {
+      extra.push(strategy + (hasOptions ? ":" : "_") + extras[i] + "_" + timeText);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- slices
+
+unsigned PortfolioMode::getSliceTime(const vstring& entry) const
+{
+  size_t split = entry.find_last_of('_');
+  vstring timeText = split == vstring::npos ? entry : entry.substr(split + 1);
+  unsigned time = 0;
+  Lib::Int::stringToUnsignedInt(timeText, time);
+  // in single precision, so that 3000 under 1.3 gives 3900
+  float scaled = static_cast<float>(time) * slowness;
+  scaled = scaled + 1.0f;
+  unsigned sliceTime = static_cast<unsigned>(scaled);
+  if (sliceTime < 10) {
+    sliceTime++;
+  }
+  return sliceTime;
+}
+
+void PortfolioMode::runSlice(vstring entry, unsigned time)
+{
+  // After the fork the options object is this worker's own. Decoding into
+  // it in place leaves every option the entry does not name unset, as a
+  // --decode run has it; a copy would mark them all set, and a set default
+  // reads as a request for machinery that this build may refuse.
+  Options& options = *env.options;
+  options.readFromEncodedOptions(entry);
+  options.setTimeLimitInDeciseconds(static_cast<int>(time));
+  if (options.simulatedTimeLimit() != 0) {
+    float scaled = static_cast<float>(options.simulatedTimeLimit()) * slowness;
+    options.setSimulatedTimeLimit(static_cast<int>(scaled));
+  }
+  runSlice(options);
+}
+
+void PortfolioMode::runSlice(Options& options)
+{
+  // the request only covers a parent that dies from now on
+  Lib::System::registerForSIGHUPOnParentDeath();
+  if (getppid() != _parentPid) {
+    endWorker(1);
+  }
+  UIHelper::portfolioParent = false;
+  // a clock behind the real time would jump at its next sync and eat the slice
+  Lib::Timer::syncClock();
+  env.timer->reset();
+  env.timer->start();
+  Lib::TimeCounter::reinitialize();
+  Lib::Timer::s_timeLimitEnforcement = true;
+
+  options.setNormalize(false);
+  options.setForcedOptionValues();
+  options.checkGlobalOptionConstraints();
+  if (&options != env.options) {
+    *env.options = options;
+  }
+
+  if (Shell::outputAllowed()) {
+    env.beginOutput();
+    Shell::addCommentSignForSZS(env.out()) << env.options->testId() << " on " << env.options->problemName()
+                                           << std::endl;
+    env.endOutput();
+  }
+
+  Saturation::ProvingHelper::runZelmarn(*_inputProblem, *env.options);
+
+  // finishing the output must not be cut short by the parent's death
+  Lib::System::s_shouldIgnoreSIGHUP = true;
+  Statistics::TerminationReason reason = env.statistics->terminationReason;
+  bool success = reason == Statistics::REFUTATION || reason == Statistics::SATISFIABLE;
+
+  // failing workers take the lock too, so that their text never cuts into
+  // the result, and stay silent once a result is out
+  _resultSemaphore.dec(PRINT_LOCK);
+  bool printed = _resultSemaphore.get(PRINTED_FLAG) != 0;
+  if (!printed && success) {
+    _resultSemaphore.set(PRINTED_FLAG, 1);
+  }
+  if (!printed && (success || Shell::outputAllowed())) {
+    env.beginOutput();
+    UIHelper::outputResult(env.out());
+    env.endOutput();
+  }
+  std::cout.flush();
+  _resultSemaphore.inc(PRINT_LOCK);
+  endWorker(success ? 0 : 1);
+}
+
+} // namespace CASC

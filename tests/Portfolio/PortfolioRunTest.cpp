@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "Portfolio/PortfolioMode.hpp"
+#include "Runtime/Environment.hpp"
+#include "Runtime/System.hpp"
+#include "Runtime/Timer.hpp"
+#include "Shell/Options.hpp"
+#include "Support/ControlledChild.hpp"
+#include "Support/TemporaryFolder.hpp"
+
+using namespace CASC;
+using Lib::env;
+using Shell::Options;
+using TestSupport::ChildResult;
+using TestSupport::ControlledChild;
+
+namespace {
+
+// The ids of the semaphore sets of the portfolio's size (two slots and the
+// holder count and lock) that exist now.
+std::set<int> portfolioSemaphoreSets()
+{
+  std::set<int> ids;
+  std::ifstream in("/proc/sysvipc/sem");
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    long key, id, perms, nsems;
+    if (fields >> key >> id >> perms >> nsems && nsems == 4) {
+      ids.insert(static_cast<int>(id));
+    }
+  }
+  return ids;
+}
+
+size_t occurrences(const std::string& text, const std::string& what)
+{
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+    n++;
+  }
+  return n;
+}
+
+class PortfolioRun : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    std::string folder = TestSupport::makeScratchFolder("zelmarn_portfolio_");
+    ASSERT_FALSE(folder.empty());
+    _problem = folder + "/tiny.p";
+    std::ofstream(_problem) << "fof(a,axiom,p(a)).\nfof(b,axiom,![X]:(p(X)=>q(X))).\nfof(c,conjecture,q(a)).\n";
+  }
+  void TearDown() override
+  {
+    unlink(_problem.c_str());
+    rmdir(_problem.substr(0, _problem.rfind('/')).c_str());
+  }
+
+  // Runs the portfolio in a child on the tiny problem; the child exits with
+  // 10 after success and 11 after failure, and with 12 when a semaphore set
+  // of the run outlived it.
+  ChildResult runPortfolio(Options::Mode mode, unsigned cores)
+  {
+    ControlledChild child([&] {
+      Lib::System::setSignalHandlers();
+      // the limit counts from the run's start, not the test process's
+      Lib::Timer::syncClock();
+      env.timer->reset();
+      env.timer->start();
+      Options& opts = *env.options;
+      opts.setInputFile(_problem.c_str());
+      opts.setMode(mode);
+      opts.setCores(cores);
+      opts.setTimeLimitInDeciseconds(200);
+      if (mode == Options::Mode::CASC) {
+        opts.setOutputMode(Options::Output::SZS);
+        opts.setProof(Options::Proof::TPTP);
+      }
+      std::set<int> before = portfolioSemaphoreSets();
+      bool result = PortfolioMode::perform(mode == Options::Mode::CASC ? 1.3f : 1.0f);
+      std::cout.flush();
+      for (int id : portfolioSemaphoreSets()) {
+        if (!before.count(id)) {
+          _exit(12);
+        }
+      }
+      _exit(result ? 10 : 11);
+    });
+    return child.finish(60000);
+  }
+
+  std::string _problem;
+};
+
+TEST_F(PortfolioRun, ManyWorkersThatSucceedPrintOneResult)
+{
+  struct Case {
+    const char* name;
+    Options::Mode mode;
+    unsigned cores;
+    const char* summary;
+  } cases[] = {
+      {"portfolio on four cores", Options::Mode::PORTFOLIO, 4, "Success in time "},
+      {"casc on one core", Options::Mode::CASC, 1, "Success in time "},
+      {"casc on all cores", Options::Mode::CASC, 0, "Success in time "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChildResult r = runPortfolio(c.mode, c.cores);
+    ASSERT_TRUE(r.exited) << r.err;
+    EXPECT_EQ(10, r.status) << r.out << r.err;
+    EXPECT_EQ(1u, occurrences(r.out, "SZS status Theorem for tiny")) << r.out;
+    EXPECT_EQ(1u, occurrences(r.out, c.summary)) << r.out;
+    EXPECT_EQ(0u, occurrences(r.out, "GaveUp")) << r.out;
+    EXPECT_NE(std::string::npos, r.out.find(" on tiny\n")) << r.out;
+  }
+}
+
+} // namespace
