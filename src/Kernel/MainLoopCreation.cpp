@@ -6,6 +6,7 @@
 #include "Kernel/MainLoop.hpp"
 
 #include "FiniteModels/FiniteModelBuilder.hpp"
+#include "InstanceGeneration/IGAlgorithm.hpp"
 #include "Runtime/Exception.hpp"
 #include "Saturation/SaturationAlgorithm.hpp"
 #include "Shell/BFNTMainLoop.hpp"
@@ -24,7 +25,7 @@ MainLoop* MainLoop::createFromOptions(Problem& prb, const Shell::Options& opt)
     FMB::FiniteModelBuilder::checkOptions(opt);
     return new FMB::FiniteModelBuilder(prb, opt);
   case Shell::Options::SaturationAlgorithm::INST_GEN:
-    Lib::notAvailableYet("Instance generation (option saturation_algorithm)");
+    return new InstGen::IGAlgorithm(prb, opt);
   default:
     return Saturation::SaturationAlgorithm::createFromOptions(prb, opt);
   }

@@ -48,6 +48,10 @@ namespace Shell {
 class AnswerLiteralManager;
 }
 
+namespace InstGen {
+class IGAlgorithm;
+}
+
 namespace Saturation {
 
 class ConsequenceFinder;
@@ -59,6 +63,8 @@ class SymElOutput;
 class SaturationAlgorithm : public Kernel::MainLoop {
 public:
   USE_ALLOCATOR(SaturationAlgorithm)
+  // The instance-generation loop steps an inner algorithm itself.
+  friend class InstGen::IGAlgorithm;
 
   // Builds ordering, literal selector and the three containers; the engines
   // and the index manager come afterwards (createFromOptions).

@@ -300,6 +300,10 @@ void UIHelper::outputSatisfiableResult(std::ostream& out)
     }
     return;
   }
+  // with proof off a loop records neither a model nor a saturated set
+  if (env.options->proof() == Options::Proof::OFF) {
+    return;
+  }
   outputSaturatedSet(out, pvi(UnitList::Iterator(stats.saturatedSet)));
 }
 

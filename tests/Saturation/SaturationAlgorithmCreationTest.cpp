@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Indexing/IndexManager.hpp"
+#include "InstanceGeneration/IGAlgorithm.hpp"
 #include "Kernel/MainLoop.hpp"
 #include "Kernel/Problem.hpp"
 #include "Runtime/Exception.hpp"
@@ -82,8 +83,7 @@ TEST_F(SaturationAlgorithmCreationTest, MissingMachineryIsRefusedBeforeAnythingI
   } cases[] = {
       {"forward_subsumption", "off", "Forward subsumption resolution requires forward subsumption to be enabled."},
       {"saturation_algorithm", "fmb", ""},
-      {"saturation_algorithm", "inst_gen",
-       "Instance generation (option saturation_algorithm) is not available in this build yet"},
+      {"saturation_algorithm", "inst_gen", ""},
       {"bfnt", "on", ""},
       {"manual_cs", "on", ""},
       {"theory_split_queue", "on", ""},
@@ -121,6 +121,36 @@ TEST_F(SaturationAlgorithmCreationTest, MissingMachineryIsRefusedBeforeAnythingI
   Kernel::MainLoop* loop = Kernel::MainLoop::createFromOptions(*_prb, bfntOverFmb);
   EXPECT_NE(nullptr, dynamic_cast<Shell::BFNTMainLoop*>(loop)) << "bfnt chooses its loop whatever saturation_algorithm says";
   delete loop;
+}
+
+// Instance generation is a loop of its own, with no saturation algorithm
+// inside unless it interleaves resolution; restart settings it cannot run
+// with are refused as it is built.
+TEST_F(SaturationAlgorithmCreationTest, InstanceGenerationIsItsOwnLoop)
+{
+  Shell::Options opt;
+  opt.set(vstring("saturation_algorithm"), vstring("inst_gen"));
+  std::unique_ptr<Kernel::MainLoop> loop(Kernel::MainLoop::createFromOptions(*_prb, opt));
+  EXPECT_NE(nullptr, dynamic_cast<InstGen::IGAlgorithm*>(loop.get()));
+  EXPECT_EQ(nullptr, SaturationAlgorithm::s_instance);
+  loop.reset();
+
+  struct Case {
+    const char* option;
+    const char* value;
+    const char* message;
+  } cases[] = {
+      {"inst_gen_restart_period", "-1", "inst_gen_restart_period must not be negative"},
+      {"inst_gen_restart_period_quotient", "inf", "inst_gen_restart_period_quotient must be a finite number"},
+      {"inst_gen_restart_period", "0", ""},
+      {"inst_gen_restart_period_quotient", "1e30", ""},
+  };
+  for (const Case& c : cases) {
+    Shell::Options bad;
+    bad.set(vstring("saturation_algorithm"), vstring("inst_gen"));
+    bad.set(vstring(c.option), vstring(c.value));
+    EXPECT_EQ(c.message, refusal(bad)) << c.option << " " << c.value;
+  }
 }
 
 // The other loops never reach the saturation algorithm's own choice; if one

@@ -48,6 +48,7 @@
 #include "Support/ProcessBatch.hpp"
 #include "Support/ProverOutput.hpp"
 #include "Support/SzsStatus.hpp"
+#include "Support/TptpModelCheck.hpp"
 #include "Support/TptpProofCheck.hpp"
 #include "Support/TptpText.hpp"
 
@@ -57,7 +58,9 @@ using namespace TestSupport;
 namespace fs = std::filesystem;
 
 // Arithmetic: the generated tff problems, which the sample rarely meets.
-enum class ProblemSet { None, Sample, Whole, Arithmetic };
+// Epr: the Generated/cnf files and the problems without function symbols
+// of positive arity (by their headers).
+enum class ProblemSet { None, Sample, Whole, Arithmetic, Epr };
 
 struct Configuration {
   std::string name;
@@ -310,7 +313,118 @@ const std::vector<Configuration> configurations = {
     {"arithmetic, normalize_inequalities on", {"--normalize_inequalities", "on"}, 2, ProblemSet::Arithmetic,
      ProblemSet::None, {"evaluation"}},
     {"casc, one core", {"--mode", "casc", "--cores", "1"}, 5, ProblemSet::Sample, ProblemSet::None, {}},
+    // instance generation: its refutation steps are checked by E, and every
+    // model it prints by the model evaluator; the restart lines restart
+    // early (period 100, growing) so that restarts happen on small problems
+    {"inst_gen", {"--avatar", "off", "--saturation_algorithm", "inst_gen"}, 2, ProblemSet::Whole, ProblemSet::Epr,
+     {"*"}},
+    {"inst_gen with resolution",
+     {"--avatar", "off", "--saturation_algorithm", "inst_gen", "--inst_gen_with_resolution", "on"},
+     2,
+     ProblemSet::Epr,
+     ProblemSet::None,
+     {"*"}},
+    {"inst_gen passive reactivation",
+     {"--avatar", "off", "--saturation_algorithm", "inst_gen", "--inst_gen_passive_reactivation", "on"},
+     2,
+     ProblemSet::Epr,
+     ProblemSet::None,
+     {"*"}},
+    {"inst_gen lookahead",
+     {"--avatar", "off", "--saturation_algorithm", "inst_gen", "--inst_gen_selection", "1011"},
+     2,
+     ProblemSet::Epr,
+     ProblemSet::None,
+     {"*"}},
+    {"inst_gen big restarts 0",
+     {"--avatar", "off", "--saturation_algorithm", "inst_gen", "--inst_gen_big_restart_ratio", "0",
+      "--inst_gen_restart_period", "100", "--inst_gen_restart_period_quotient", "1.5"},
+     2,
+     ProblemSet::Epr,
+     ProblemSet::None,
+     {"*"}},
+    {"inst_gen big restarts 0.5",
+     {"--avatar", "off", "--saturation_algorithm", "inst_gen", "--inst_gen_big_restart_ratio", "0.5",
+      "--inst_gen_restart_period", "100", "--inst_gen_restart_period_quotient", "1.5"},
+     2,
+     ProblemSet::Epr,
+     ProblemSet::None,
+     {"*"}},
+    {"inst_gen big restarts 1",
+     {"--avatar", "off", "--saturation_algorithm", "inst_gen", "--inst_gen_big_restart_ratio", "1",
+      "--inst_gen_restart_period", "100", "--inst_gen_restart_period_quotient", "1.5"},
+     2,
+     ProblemSet::Epr,
+     ProblemSet::None,
+     {"*"}},
 };
+
+bool isEprProblem(const std::string& path, const std::string& text)
+{
+  if (path.find("/Generated/cnf/") != std::string::npos) {
+    return true;
+  }
+  size_t at = text.find("Number of functors");
+  if (at == std::string::npos) {
+    return false;
+  }
+  std::string line = text.substr(at, text.find('\n', at) - at);
+  return line.find("--- arity") != std::string::npos || line.find("0-0 arity") != std::string::npos;
+}
+
+// The text between the FiniteModel markers, empty without a model.
+std::string modelOf(const std::string& out)
+{
+  size_t a = out.find("% SZS output start FiniteModel");
+  if (a == std::string::npos) {
+    return "";
+  }
+  a = out.find('\n', a) + 1;
+  size_t b = out.find("% SZS output end FiniteModel", a);
+  return b == std::string::npos ? "" : out.substr(a, b - a);
+}
+
+// A fault text when the printed model does not make the problem's clauses
+// true: the input itself for a cnf problem without includes, otherwise
+// what --mode clausify prints with the same options.
+std::string modelFault(const std::string& model, const std::string& problem, const std::string& zelmarn,
+                       const std::vector<std::string>& options, const std::string& base)
+{
+  std::string text = readFile(problem);
+  std::string clauses;
+  bool plainCnf = text.find("fof(") == std::string::npos && text.find("tff(") == std::string::npos &&
+                  text.find("include(") == std::string::npos;
+  if (plainCnf) {
+    clauses = text;
+  } else {
+    std::string cmd = "'" + zelmarn + "'";
+    for (const std::string& o : options) {
+      cmd += " '" + o + "'";
+    }
+    cmd += " --mode clausify '" + problem + "' > '" + base + ".clausified' 2>/dev/null";
+    if (std::system(cmd.c_str()) != 0) {
+      return "MODEL NOT CHECKED: --mode clausify failed";
+    }
+    std::istringstream in(readFile(base + ".clausified"));
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.rfind("WARNING ", 0) != 0) {
+        clauses += line + "\n";
+      }
+    }
+  }
+  TptpModelCheck check;
+  if (!check.readClauses(clauses)) {
+    return "MODEL NOT CHECKED: the clauses do not parse: " + check.error();
+  }
+  if (!check.readModel(model)) {
+    return "BAD MODEL: not TPTP: " + check.error();
+  }
+  if (!check.check()) {
+    return "BAD MODEL: " + check.error();
+  }
+  return "";
+}
 
 // Rules whose steps hold only where $o has exactly two elements, which E
 // does not assume: listed apart as unchecked, like arithmetic steps.
@@ -396,6 +510,9 @@ const char* setName(const Run& r, size_t whole)
   if (s == ProblemSet::Arithmetic && r.problems.size() != whole) {
     return "arithmetic set";
   }
+  if (s == ProblemSet::Epr && r.problems.size() != whole) {
+    return "function-free set";
+  }
   return r.problems.size() == whole ? "whole set" : "sample";
 }
 
@@ -456,9 +573,13 @@ int main(int argc, char** argv)
   }
   std::vector<std::string> sample = sampleOf(problems);
   std::vector<std::string> arithmetic;
+  std::vector<std::string> epr;
   for (const std::string& p : problems) {
     if (p.find("/Generated/tff/") != std::string::npos) {
       arithmetic.push_back(p);
+    }
+    if (isEprProblem(p, readFile(p))) {
+      epr.push_back(p);
     }
   }
   std::string root = libraryRoot();
@@ -475,6 +596,7 @@ int main(int argc, char** argv)
         runs.push_back({&c, build, zelmarn,
                         s == ProblemSet::Whole        ? problems
                         : s == ProblemSet::Arithmetic ? arithmetic
+                        : s == ProblemSet::Epr        ? epr
                                                       : sample});
       }
     }
@@ -579,6 +701,13 @@ int main(int argc, char** argv)
       }
       if (isSatisfiable(res.answer) && !hasSaturatedSet(out) && !hasLineWith(out, "SZS output start FiniteModel")) {
         res.faults.push_back(std::string("NO SATURATED SET after ") + szsName(res.answer));
+      }
+      std::string model = modelOf(out);
+      if (!model.empty()) {
+        std::string fault = modelFault(model, run.problems[p], run.zelmarn, run.config->options, job.outFile);
+        if (!fault.empty()) {
+          res.faults.push_back(fault);
+        }
       }
       if (haveProof) {
         const std::set<std::string>& rules = run.config->checkedRules;
