@@ -26,7 +26,11 @@
 #include <string>
 #include <vector>
 
+#include "Support/ProcessBatch.hpp"
+
 namespace {
+
+using TestSupport::buildDirOf;
 
 using Clock = std::chrono::steady_clock;
 
@@ -107,16 +111,6 @@ std::string temporaryFolder()
 {
   const char* tmp = std::getenv("TMPDIR");
   return tmp && *tmp ? tmp : "/tmp";
-}
-
-std::string buildDirOf(const char* argv0)
-{
-  char resolved[4096];
-  if (!realpath(argv0, resolved)) {
-    return ".";
-  }
-  std::string exe = resolved;
-  return exe.substr(0, exe.rfind('/'));
 }
 
 std::string absolute(const char* path)

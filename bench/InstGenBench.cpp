@@ -31,16 +31,6 @@ namespace {
 
 using namespace TestSupport;
 
-std::string buildDirOf(const char* argv0)
-{
-  char resolved[4096];
-  if (!realpath(argv0, resolved)) {
-    return ".";
-  }
-  std::string exe = resolved;
-  return exe.substr(0, exe.rfind('/'));
-}
-
 bool isEpr(const std::string& path)
 {
   if (path.find("/Generated/cnf/") != std::string::npos) {

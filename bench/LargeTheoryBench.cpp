@@ -63,16 +63,6 @@ const std::vector<Setting> settings = {
 // the generated families per problem, each about 55 axioms
 constexpr unsigned families = 40;
 
-std::string buildDirOf(const char* argv0)
-{
-  char resolved[4096];
-  if (!realpath(argv0, resolved)) {
-    return ".";
-  }
-  std::string exe = resolved;
-  return exe.substr(0, exe.rfind('/'));
-}
-
 bool have(const char* program)
 {
   return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;
@@ -174,18 +164,6 @@ struct Answer {
   bool crashed = false;
 };
 
-ProcessJob job(const std::vector<std::string>& argv, const std::string& base, const std::string& root, double cpu)
-{
-  ProcessJob j;
-  j.argv = argv;
-  j.outFile = base + ".out";
-  j.errFile = base + ".err";
-  j.env = {{"TPTP", root}};
-  j.cpuLimit = cpu;
-  j.wallLimit = 3 * cpu + 30;
-  return j;
-}
-
 // The units a mode prints, one "fof(", "tff(" or "cnf(" line each.
 long unitCount(const std::string& output)
 {
@@ -218,14 +196,14 @@ std::vector<SetResult> runSet(const char* title, const std::vector<std::string>&
   std::vector<ProcessJob> countJobs;
   for (size_t i = 0; i < problems.size(); i++) {
     std::string base = scratch + "/" + title + "-" + std::to_string(i);
-    countJobs.push_back(job({zelmarn, "--mode", "output", problems[i]}, base + "-all", root, 60));
+    countJobs.push_back(libraryJob({zelmarn, "--mode", "output", problems[i]}, base + "-all", root, 60));
     for (size_t s = 1; s < settings.size(); s++) {
       std::vector<std::string> argv = {zelmarn, "--mode", "axiom_selection"};
       // the mode sets sine_selection itself; given here too, it keeps the
       // other SInE options clear of the constraint warnings
       argv.insert(argv.end(), settings[s].options.begin(), settings[s].options.end());
       argv.push_back(problems[i]);
-      countJobs.push_back(job(argv, base + "-kept" + std::to_string(s), root, 60));
+      countJobs.push_back(libraryJob(argv, base + "-kept" + std::to_string(s), root, 60));
     }
   }
   runBatch(countJobs, parallel);
@@ -242,13 +220,13 @@ std::vector<SetResult> runSet(const char* title, const std::vector<std::string>&
       std::vector<std::string> argv = {zelmarn, "--time_limit", n, "--statistics", "none", "--proof", "off"};
       argv.insert(argv.end(), settings[s].options.begin(), settings[s].options.end());
       argv.push_back(problems[i]);
-      jobs.push_back(job(argv, scratch + "/" + title + "-" + std::to_string(i) + "-s" + std::to_string(s), root,
+      jobs.push_back(libraryJob(argv, scratch + "/" + title + "-" + std::to_string(i) + "-s" + std::to_string(s), root,
                          limit + 2));
     }
   }
   if (withE) {
     for (size_t i = 0; i < problems.size(); i++) {
-      jobs.push_back(job({"eprover", "--auto-schedule", "--tstp-format", "-s", "--cpu-limit=" + n, problems[i]},
+      jobs.push_back(libraryJob({"eprover", "--auto-schedule", "--tstp-format", "-s", "--cpu-limit=" + n, problems[i]},
                          scratch + "/" + title + "-" + std::to_string(i) + "-e", root, limit + 2));
     }
   }

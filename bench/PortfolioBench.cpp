@@ -47,16 +47,6 @@ struct Answer {
 
 bool solved(const Answer& a) { return !a.crashed && (isRefutation(a.status) || isSatisfiable(a.status)); }
 
-std::string buildDirOf(const char* argv0)
-{
-  char resolved[4096];
-  if (!realpath(argv0, resolved)) {
-    return ".";
-  }
-  std::string exe = resolved;
-  return exe.substr(0, exe.rfind('/'));
-}
-
 bool have(const char* program)
 {
   return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;

@@ -116,16 +116,6 @@ double secondsOf(const std::string& output, const std::string& label)
   return at == std::string::npos ? -1 : std::atof(output.c_str() + at + label.size() + 4);
 }
 
-std::string buildDirOf(const char* argv0)
-{
-  char resolved[4096];
-  if (!realpath(argv0, resolved)) {
-    return ".";
-  }
-  std::string exe = resolved;
-  return exe.substr(0, exe.rfind('/'));
-}
-
 bool have(const char* program) { return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0; }
 
 double median(std::vector<double> v)
@@ -144,18 +134,6 @@ std::string shown(const Answer& a)
     return "CRASH";
   }
   return a.word.empty() ? "-" : a.word;
-}
-
-ProcessJob job(const std::vector<std::string>& argv, const std::string& base, const std::string& root, double cpu)
-{
-  ProcessJob j;
-  j.argv = argv;
-  j.outFile = base + ".out";
-  j.errFile = base + ".err";
-  j.env = {{"TPTP", root}};
-  j.cpuLimit = cpu;
-  j.wallLimit = 3 * cpu + 30;
-  return j;
 }
 
 void cactus(const std::string& dir, const std::vector<std::pair<std::string, std::vector<double>>>& lines, int limit)
@@ -295,7 +273,7 @@ void smtlibSet(const std::string& zelmarn, int limit, unsigned parallel, const s
   }
   std::vector<ProcessJob> jobs;
   for (size_t i = 0; i < rows.size(); i++) {
-    jobs.push_back(job({zelmarn, "--input_syntax", "smtlib2", "--time_limit", std::to_string(limit), "--statistics",
+    jobs.push_back(libraryJob({zelmarn, "--input_syntax", "smtlib2", "--time_limit", std::to_string(limit), "--statistics",
                         "none", "--proof", "off", dir + "/" + rows[i].path},
                        scratch + "/smt-" + std::to_string(i), dir, limit + 2));
   }
@@ -363,9 +341,9 @@ int main(int argc, char** argv)
   std::vector<ProcessJob> zJobs, eJobs;
   for (size_t i = 0; i < problems.size(); i++) {
     std::string base = scratch + "/" + std::to_string(i);
-    zJobs.push_back(job({zelmarn, "--time_limit", n, "--statistics", "full", "--proof", "tptp", problems[i]},
+    zJobs.push_back(libraryJob({zelmarn, "--time_limit", n, "--statistics", "full", "--proof", "tptp", problems[i]},
                         base + "-z", root, limit + 2));
-    eJobs.push_back(job({"eprover", "--auto-schedule", "--tstp-format", "-s", "--cpu-limit=" + n, problems[i]},
+    eJobs.push_back(libraryJob({"eprover", "--auto-schedule", "--tstp-format", "-s", "--cpu-limit=" + n, problems[i]},
                         base + "-e", root, limit + 2));
   }
   std::vector<ProcessOutcome> zRuns = runBatch(zJobs, parallel);
@@ -403,7 +381,7 @@ int main(int argc, char** argv)
   for (size_t i = 0; withE && i < problems.size(); i++) {
     if (z[i].atLimit && e[i].atLimit) {
       open.push_back(i);
-      tJobs.push_back(job({"eprover", "--auto", "--soft-cpu-limit=" + n, "--cpu-limit=" + std::to_string(limit + 5),
+      tJobs.push_back(libraryJob({"eprover", "--auto", "--soft-cpu-limit=" + n, "--cpu-limit=" + std::to_string(limit + 5),
                            "--print-statistics", "--tstp-format", "-s", problems[i]},
                           scratch + "/" + std::to_string(i) + "-t", root, limit + 7));
     }
@@ -505,9 +483,9 @@ int main(int argc, char** argv)
     std::vector<ProcessJob> onJobs, offJobs;
     for (size_t i = 0; i < problems.size(); i++) {
       std::string base = scratch + "/" + std::to_string(i);
-      onJobs.push_back(job({zelmarn, "--time_limit", n, "--proof", "off", "--time_statistics", "on", problems[i]},
+      onJobs.push_back(libraryJob({zelmarn, "--time_limit", n, "--proof", "off", "--time_statistics", "on", problems[i]},
                            base + "-avon", root, limit + 2));
-      offJobs.push_back(job({zelmarn, "--time_limit", n, "--proof", "off", "--avatar", "off", problems[i]},
+      offJobs.push_back(libraryJob({zelmarn, "--time_limit", n, "--proof", "off", "--avatar", "off", problems[i]},
                             base + "-avoff", root, limit + 2));
     }
     std::vector<ProcessOutcome> onRuns = runBatch(onJobs, parallel);
@@ -586,7 +564,7 @@ int main(int argc, char** argv)
       std::vector<std::string> argv = {zelmarn, "--time_limit", n, "--statistics", "none", "--proof", "off"};
       argv.insert(argv.end(), settings[s].begin(), settings[s].end());
       argv.push_back(problems[i]);
-      sJobs.push_back(job(argv, scratch + "/" + std::to_string(i) + "-s" + std::to_string(s), root, limit + 2));
+      sJobs.push_back(libraryJob(argv, scratch + "/" + std::to_string(i) + "-s" + std::to_string(s), root, limit + 2));
     }
     std::vector<ProcessOutcome> sRuns = runBatch(sJobs, parallel);
     int sSolved = 0, sWrong = 0, sCrashes = 0;

@@ -31,8 +31,11 @@
 
 #include "Support/SatModeProblems.hpp"
 #include "Support/TemporaryFolder.hpp"
+#include "Support/ProcessBatch.hpp"
 
 namespace {
+
+using TestSupport::buildDirOf;
 
 using Clock = std::chrono::steady_clock;
 
@@ -153,16 +156,6 @@ void runSet(const std::string& title, const std::vector<TestSupport::DimacsFile>
               "ratio zelmarn/minisat %.2f wall %.2f cpu\n\n",
               t.files, t.disagreements, t.zelmarn.wall, t.zelmarn.cpu, t.minisat.wall, t.minisat.cpu,
               ratio(t.zelmarn.wall, t.minisat.wall), ratio(t.zelmarn.cpu, t.minisat.cpu));
-}
-
-std::string buildDirOf(const char* argv0)
-{
-  char resolved[4096];
-  if (!realpath(argv0, resolved)) {
-    return ".";
-  }
-  std::string exe = resolved;
-  return exe.substr(0, exe.rfind('/'));
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
+#include <cstdlib>
 #include <cmath>
 #include <map>
 #include <string>
@@ -169,6 +171,33 @@ inline std::vector<ProcessOutcome> runBatch(const std::vector<ProcessJob>& jobs,
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   return outcomes;
+}
+
+// The folder of the running executable, where the build puts its siblings;
+// "." when the path cannot be resolved.
+inline std::string buildDirOf(const char* argv0)
+{
+  char resolved[PATH_MAX];
+  if (!realpath(argv0, resolved)) {
+    return ".";
+  }
+  std::string exe = resolved;
+  return exe.substr(0, exe.rfind('/'));
+}
+
+// A prover run on a library problem: output beside base, TPTP set to root,
+// the CPU limit cpu and a wall limit that allows for a loaded machine.
+inline ProcessJob libraryJob(const std::vector<std::string>& argv, const std::string& base, const std::string& root,
+                             double cpu)
+{
+  ProcessJob j;
+  j.argv = argv;
+  j.outFile = base + ".out";
+  j.errFile = base + ".err";
+  j.env = {{"TPTP", root}};
+  j.cpuLimit = cpu;
+  j.wallLimit = 3 * cpu + 30;
+  return j;
 }
 
 } // namespace TestSupport
