@@ -109,21 +109,26 @@ MainLoopResult BFNTMainLoop::spawnChild(unsigned long size)
 
 void BFNTMainLoop::runChild(unsigned long size)
 {
-  Kernel::Problem* problem = _bfnt.createProblem(static_cast<unsigned>(size));
-  std::unique_ptr<Kernel::MainLoop> loop(Kernel::MainLoop::createFromOptions(*problem, _childOptions));
-  MainLoopResult result = loop->run();
-  result.updateStatistics();
-  bool brisel = _childOptions.mode() == Options::Mode::BRISEL;
-  Reason reason = result.terminationReason;
-  if (!brisel && (reason == Statistics::SATISFIABLE || reason == Statistics::TIME_LIMIT)) {
-    Lib::env.beginOutput();
-    Lib::env.statistics->print(Lib::env.out());
-    Lib::env.endOutput();
-  }
-  if (!brisel && reason == Statistics::SATISFIABLE) {
-    Lib::env.beginOutput();
-    UIHelper::outputSatisfiableResult(Lib::env.out());
-    Lib::env.endOutput();
+  Reason reason;
+  {
+    // freed before the exit, which runs no destructors of this frame: what
+    // the loop took from the C heap (the SAT solvers) would count as leaked
+    std::unique_ptr<Kernel::Problem> problem(_bfnt.createProblem(static_cast<unsigned>(size)));
+    std::unique_ptr<Kernel::MainLoop> loop(Kernel::MainLoop::createFromOptions(*problem, _childOptions));
+    MainLoopResult result = loop->run();
+    result.updateStatistics();
+    bool brisel = _childOptions.mode() == Options::Mode::BRISEL;
+    reason = result.terminationReason;
+    if (!brisel && (reason == Statistics::SATISFIABLE || reason == Statistics::TIME_LIMIT)) {
+      Lib::env.beginOutput();
+      Lib::env.statistics->print(Lib::env.out());
+      Lib::env.endOutput();
+    }
+    if (!brisel && reason == Statistics::SATISFIABLE) {
+      Lib::env.beginOutput();
+      UIHelper::outputSatisfiableResult(Lib::env.out());
+      Lib::env.endOutput();
+    }
   }
   std::exit(reason == Statistics::SATISFIABLE ? 0 : reason == Statistics::REFUTATION ? 6 : 7);
 }
