@@ -501,17 +501,20 @@ bool FiniteModelBuilder::reset()
     next += block;
     return true;
   };
+  // one variable per tuple of argument and result values
+  auto blockOf = [&](const DArray<unsigned>& signature) {
+    uint64_t block = 1;
+    for (size_t i = 0; i < signature.size(); i++) {
+      block = saturatingMultiply(block, subsortSizes[signature[i]]);
+    }
+    return block;
+  };
   for (unsigned f = 0; f < deletedFunctions.size(); f++) {
     if (deletedFunctions[f]) {
       continue;
     }
-    const DArray<unsigned>& fs = ss.functionSignatures[f];
-    uint64_t block = 1;
-    for (size_t i = 0; i < fs.size(); i++) {
-      block = saturatingMultiply(block, subsortSizes[fs[i]]);
-    }
     functionOffsets[f] = static_cast<unsigned>(next);
-    if (!take(block)) {
+    if (!take(blockOf(ss.functionSignatures[f]))) {
       return false;
     }
   }
@@ -519,13 +522,8 @@ bool FiniteModelBuilder::reset()
     if (deletedPredicates[p]) {
       continue;
     }
-    const DArray<unsigned>& ps = ss.predicateSignatures[p];
-    uint64_t block = 1;
-    for (size_t i = 0; i < ps.size(); i++) {
-      block = saturatingMultiply(block, subsortSizes[ps[i]]);
-    }
     predicateOffsets[p] = static_cast<unsigned>(next);
-    if (!take(block)) {
+    if (!take(blockOf(ss.predicateSignatures[p]))) {
       return false;
     }
   }
