@@ -372,7 +372,9 @@ bool isEprProblem(const std::string& path, const std::string& text)
   return line.find("--- arity") != std::string::npos || line.find("0-0 arity") != std::string::npos;
 }
 
-// The text between the FiniteModel markers, empty without a model.
+// The text between the FiniteModel markers, empty without a model. A
+// bracket holding only comment lines (a model the build does not print)
+// has nothing to check.
 std::string modelOf(const std::string& out)
 {
   size_t a = out.find("% SZS output start FiniteModel");
@@ -381,7 +383,18 @@ std::string modelOf(const std::string& out)
   }
   a = out.find('\n', a) + 1;
   size_t b = out.find("% SZS output end FiniteModel", a);
-  return b == std::string::npos ? "" : out.substr(a, b - a);
+  if (b == std::string::npos) {
+    return "";
+  }
+  std::string model = out.substr(a, b - a);
+  std::istringstream in(model);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.find_first_not_of(" \t") != std::string::npos && line[line.find_first_not_of(" \t")] != '%') {
+      return model;
+    }
+  }
+  return "";
 }
 
 // A fault text when the printed model does not make the problem's clauses
