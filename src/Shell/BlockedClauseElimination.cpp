@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "Indexing/TermSharing.hpp"
 #include "Kernel/Clause.hpp"
 #include "Kernel/Problem.hpp"
 #include "Kernel/RobSubstitution.hpp"
@@ -165,15 +166,17 @@ bool BlockedClauseElimination::resolvesToTautologyUn(Clause* cl, Literal* lit, C
     return true;
   }
   cl_lits.reset();
-  Literal* resolvedComplement = nullptr;
+  Literal* resolvedInstance = nullptr;
   for (unsigned i = 0; i < cl->length(); i++) {
     Literal* m = (*cl)[i];
     Literal* inst = subst_main.apply(m, 0);
-    Literal* complement = Literal::complementaryLiteral(inst);
     if (m == lit) {
-      resolvedComplement = complement;
+      resolvedInstance = inst;
     }
-    if (cl_lits.find(complement)) {
+    // the sets hold shared literals only, so a complement not yet shared is
+    // in none of them: look it up instead of creating it
+    Literal* complement = env.sharing->tryGetOpposite(inst);
+    if (complement && cl_lits.find(complement)) {
       return true;
     }
     cl_lits.insert(inst);
@@ -183,17 +186,18 @@ bool BlockedClauseElimination::resolvesToTautologyUn(Clause* cl, Literal* lit, C
   for (unsigned i = 0; i < pcl->length(); i++) {
     Literal* m = (*pcl)[i];
     Literal* inst = subst_main.apply(m, 1);
-    Literal* complement = Literal::complementaryLiteral(inst);
-    if (pcl_lits.find(complement)) {
+    Literal* complement = env.sharing->tryGetOpposite(inst);
+    if (complement && pcl_lits.find(complement)) {
       return true;
     }
     pcl_lits.insert(inst);
-    if (m != plit && cl_lits.find(complement)) {
-      if (inst->functor() != resolvedComplement->functor()) {
+    if (m != plit && complement && cl_lits.find(complement)) {
+      if (inst->functor() != resolvedInstance->functor()) {
         return true;
       }
-      // inst may be a copy of plit, which the resolvent removes
-      if (!subst_aux.unifyArgs(resolvedComplement, 0, inst, 0, nullptr)) {
+      // inst may be a copy of plit, which the resolvent removes; the
+      // arguments of the resolved literal's complement are its instance's
+      if (!subst_aux.unifyArgs(resolvedInstance, 0, inst, 0, nullptr)) {
         return true;
       }
       subst_aux.reset();
@@ -275,7 +279,8 @@ bool BlockedClauseElimination::resolvesToTautologyEq(Clause* cl, Literal* lit, C
       continue;
     }
     Literal* res = first.transform(m);
-    if (norm_lits.find(Literal::complementaryLiteral(res))) {
+    Literal* complement = env.sharing->tryGetOpposite(res);
+    if (complement && norm_lits.find(complement)) {
       return true;
     }
     if (res->isEquality() && res->isPositive() && *res->nthArgument(0) == *res->nthArgument(1)) {
@@ -303,7 +308,8 @@ bool BlockedClauseElimination::resolvesToTautologyEq(Clause* cl, Literal* lit, C
       continue;
     }
     Literal* res = second.transform(m);
-    if (norm_lits.find(Literal::complementaryLiteral(res))) {
+    Literal* complement = env.sharing->tryGetOpposite(res);
+    if (complement && norm_lits.find(complement)) {
       return true;
     }
     if (res->isEquality() && res->isPositive() && *res->nthArgument(0) == *res->nthArgument(1)) {
