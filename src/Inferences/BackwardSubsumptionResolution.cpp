@@ -1,6 +1,5 @@
 #include "Inferences/BackwardSubsumptionResolution.hpp"
 
-#include "Indexing/IndexManager.hpp"
 #include "Indexing/LiteralIndex.hpp"
 #include "Inferences/ForwardSubsumptionAndResolution.hpp"
 #include "Kernel/Clause.hpp"
@@ -12,7 +11,6 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/List.hpp"
 #include "Runtime/TimeCounter.hpp"
-#include "Saturation/SaturationAlgorithm.hpp"
 #include "Shell/Statistics.hpp"
 
 namespace Inferences {
@@ -30,20 +28,6 @@ bool colorsClash(Clause* a, Clause* b)
   return (a->getColor() | b->getColor()) == Kernel::COLOR_INVALID;
 }
 
-// Empties the alternative lists, also when the matcher throws.
-struct AlternativesGuard {
-  Lib::DArray<LiteralList*>& lists;
-  unsigned count;
-  void clear()
-  {
-    for (unsigned i = 0; i < count; i++) {
-      LiteralList::destroy(lists[i]);
-      lists[i] = nullptr;
-    }
-  }
-  ~AlternativesGuard() { clear(); }
-};
-
 // Frees records not handed out when the matcher throws.
 struct RecordGuard {
   RecordList*& records;
@@ -57,20 +41,6 @@ struct RecordGuard {
 };
 
 } // namespace
-
-void BackwardSubsumptionResolution::attach(Saturation::SaturationAlgorithm* salg)
-{
-  BackwardSimplificationEngine::attach(salg);
-  _index = static_cast<Indexing::LiteralIndex*>(
-      _salg->getIndexManager()->request(Indexing::SIMPLIFYING_LITERAL_INDEX));
-}
-
-void BackwardSubsumptionResolution::detach()
-{
-  _index = nullptr;
-  _salg->getIndexManager()->release(Indexing::SIMPLIFYING_LITERAL_INDEX);
-  BackwardSimplificationEngine::detach();
-}
 
 void BackwardSubsumptionResolution::perform(Clause* p, BwSimplificationRecordIterator& simplifications)
 {
@@ -137,7 +107,7 @@ void BackwardSubsumptionResolution::perform(Clause* p, BwSimplificationRecordIte
   for (unsigned i = 0; i < k; i++) {
     matchedLits[i] = nullptr;
   }
-  AlternativesGuard alts{matchedLits, k};
+  MatchListsGuard alts{matchedLits, k};
 
   unsigned hStar = h;
   bool hStarSet = false;

@@ -13,29 +13,19 @@
 #ifndef INFERENCES_BACKWARDSUBSUMPTIONRESOLUTION_HPP
 #define INFERENCES_BACKWARDSUBSUMPTIONRESOLUTION_HPP
 
-#include "Inferences/InferenceEngine.hpp"
+#include "Inferences/LiteralIndexBackwardEngine.hpp"
 #include "Runtime/Allocator.hpp"
-
-namespace Indexing {
-class LiteralIndex;
-}
 
 namespace Inferences {
 
-class BackwardSubsumptionResolution : public BackwardSimplificationEngine {
+class BackwardSubsumptionResolution : public LiteralIndexBackwardEngine {
 public:
   USE_ALLOCATOR(BackwardSubsumptionResolution)
 
   // unitsOnly: only premises of one literal are used.
-  explicit BackwardSubsumptionResolution(bool unitsOnly) : _unitsOnly(unitsOnly), _index(nullptr) {}
+  explicit BackwardSubsumptionResolution(bool unitsOnly) : LiteralIndexBackwardEngine(unitsOnly) {}
 
-  void attach(Saturation::SaturationAlgorithm* salg) override;
-  void detach() override;
   void perform(Kernel::Clause* premise, BwSimplificationRecordIterator& simplifications) override;
-
-private:
-  bool _unitsOnly;
-  Indexing::LiteralIndex* _index; // every literal of the simplifying container; null while detached
 };
 
 } // namespace Inferences

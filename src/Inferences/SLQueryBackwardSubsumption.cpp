@@ -1,6 +1,5 @@
 #include "Inferences/SLQueryBackwardSubsumption.hpp"
 
-#include "Indexing/IndexManager.hpp"
 #include "Indexing/LiteralIndex.hpp"
 #include "Kernel/Clause.hpp"
 #include "Kernel/MLMatcher.hpp"
@@ -12,7 +11,6 @@
 #include "Runtime/List.hpp"
 #include "Runtime/Metaiterators.hpp"
 #include "Runtime/TimeCounter.hpp"
-#include "Saturation/SaturationAlgorithm.hpp"
 #include "Shell/Statistics.hpp"
 
 namespace Inferences {
@@ -25,20 +23,6 @@ using LiteralList = Lib::List<Literal*>;
 
 namespace {
 
-// Empties the match lists, also when the matcher throws.
-struct MatchListsGuard {
-  Lib::DArray<LiteralList*>& lists;
-  unsigned count;
-  void clear()
-  {
-    for (unsigned i = 0; i < count; i++) {
-      LiteralList::destroy(lists[i]);
-      lists[i] = nullptr;
-    }
-  }
-  ~MatchListsGuard() { clear(); }
-};
-
 // Frees the recorded clauses' list when nothing took it over.
 struct RecordsGuard {
   ClauseList*& list;
@@ -48,20 +32,6 @@ struct RecordsGuard {
 BwSimplificationRecord toRecord(Clause* c) { return BwSimplificationRecord(c); }
 
 } // namespace
-
-void SLQueryBackwardSubsumption::attach(Saturation::SaturationAlgorithm* salg)
-{
-  BackwardSimplificationEngine::attach(salg);
-  _index = static_cast<Indexing::LiteralIndex*>(
-      _salg->getIndexManager()->request(Indexing::SIMPLIFYING_LITERAL_INDEX));
-}
-
-void SLQueryBackwardSubsumption::detach()
-{
-  _index = nullptr;
-  _salg->getIndexManager()->release(Indexing::SIMPLIFYING_LITERAL_INDEX);
-  BackwardSimplificationEngine::detach();
-}
 
 void SLQueryBackwardSubsumption::perform(Clause* cl, BwSimplificationRecordIterator& simplifications)
 {

@@ -12,29 +12,19 @@
 #ifndef INFERENCES_SLQUERYBACKWARDSUBSUMPTION_HPP
 #define INFERENCES_SLQUERYBACKWARDSUBSUMPTION_HPP
 
-#include "Inferences/InferenceEngine.hpp"
+#include "Inferences/LiteralIndexBackwardEngine.hpp"
 #include "Runtime/Allocator.hpp"
-
-namespace Indexing {
-class LiteralIndex;
-}
 
 namespace Inferences {
 
-class SLQueryBackwardSubsumption : public BackwardSimplificationEngine {
+class SLQueryBackwardSubsumption : public LiteralIndexBackwardEngine {
 public:
   USE_ALLOCATOR(SLQueryBackwardSubsumption)
 
   // unitsOnly: premises of two or more literals report nothing.
-  explicit SLQueryBackwardSubsumption(bool unitsOnly) : _unitsOnly(unitsOnly), _index(nullptr) {}
+  explicit SLQueryBackwardSubsumption(bool unitsOnly) : LiteralIndexBackwardEngine(unitsOnly) {}
 
-  void attach(Saturation::SaturationAlgorithm* salg) override;
-  void detach() override;
   void perform(Kernel::Clause* premise, BwSimplificationRecordIterator& simplifications) override;
-
-private:
-  bool _unitsOnly;
-  Indexing::LiteralIndex* _index; // every literal of the simplifying container; null while detached
 };
 
 } // namespace Inferences
