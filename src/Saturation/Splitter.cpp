@@ -80,10 +80,17 @@ void SplittingBranchSelector::init(const Options& opt)
     s = new SAT::MinimizingSolver(s);
   }
   _minimizeModelSco = opt.avatarMinimizeModel() == Options::SplittingMinimizeModel::SCO;
+  _options = &opt;
   _dpModel.reset();
   _dp.reset();
   _solver.reset(s);
+  buildDecisionProcedures(opt);
+}
 
+void SplittingBranchSelector::buildDecisionProcedures(const Options& opt)
+{
+  _dpModel.reset();
+  _dp.reset();
   if (opt.avatarCongruenceClosure() != Options::SplittingCongruenceClosure::OFF) {
     Kernel::Ordering* ordering = &_parent.getOrdering();
     DP::DecisionProcedure* dp = new DP::SimpleCongruenceClosure(ordering);
@@ -101,9 +108,11 @@ void SplittingBranchSelector::init(const Options& opt)
 
 void SplittingBranchSelector::replaceSolver(SATSolver* s)
 {
-  // a wrapper over the old solver would keep a dangling pointer
+  // the short-conflict wrapper asks the outermost solver: built anew over s
+  _dpModel.reset();
   _dp.reset();
   _solver.reset(s);
+  buildDecisionProcedures(*_options);
 }
 
 void SplittingBranchSelector::replaceDecisionProcedure(DP::DecisionProcedure* dp) { _dp.reset(dp); }

@@ -96,7 +96,8 @@ public:
   // ---- what tests reach: the solver and procedure stacks, with stubs put in
   SAT::SATSolver* solver() const { return _solver.get(); }
   DP::DecisionProcedure* decisionProcedure() const { return _dp.get(); }
-  // Takes over s in place of the stack init built.
+  // Takes over s in place of the stack init built; the decision
+  // procedures are built again over it.
   void replaceSolver(SAT::SATSolver* s);
   // Takes over dp in place of the procedure init built.
   void replaceDecisionProcedure(DP::DecisionProcedure* dp);
@@ -111,6 +112,7 @@ private:
   // solve with no conflict limit, in slices between which the time limit
   // is checked
   SAT::SATSolver::Status solveToTheEnd();
+  void buildDecisionProcedures(const Shell::Options& opt);
   void buildCCModel(const Lib::Stack<Kernel::Literal*>& assignment);
 
   bool _eagerRemoval = true;
@@ -121,6 +123,7 @@ private:
   bool _ccModel = false;
   bool _minimizeSatProofs = true;
   Splitter& _parent;
+  const Shell::Options* _options = nullptr; // those init was given
   std::unique_ptr<SAT::SATSolver> _solver;
   // null unless avatar_congruence_closure is on or model
   std::unique_ptr<DP::DecisionProcedure> _dp;
