@@ -124,10 +124,6 @@ ImmediateSimplificationEngine* newImmediateEngine(Engine e, const Options& opt, 
 // build lacks.
 void refuseMissingComponents(const Options& opt)
 {
-  // split levels as SAT assumptions need the splitter's levels and model
-  if (opt.globalSubsumptionAvatarAssumptions() != Options::GlobalSubsumptionAvatarAssumptions::OFF) {
-    Lib::notAvailableYet("AVATAR splitting (option global_subsumption_avatar_assumptions)");
-  }
   if (opt.showSymbolElimination()) {
     Lib::notAvailableYet("Symbol elimination output (option show_symbol_elimination)");
   }
