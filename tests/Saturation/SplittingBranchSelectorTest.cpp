@@ -13,6 +13,8 @@
 #include "Decision/ShortConflictMetaDP.hpp"
 #include "Decision/SimpleCongruenceClosure.hpp"
 #include "Kernel/Clause.hpp"
+#include "Kernel/FormulaUnit.hpp"
+#include "Kernel/Inference.hpp"
 #include "Kernel/InferenceRule.hpp"
 #include "Kernel/MainLoop.hpp"
 #include "Kernel/SplitNames.hpp"
@@ -372,3 +374,148 @@ TEST_F(SplittingBranchSelectorTest, ModelMakesItsEqualitiesTrue)
 }
 
 } // namespace
+
+// ---- the colour-separated refutation
+
+// Hands out one refutation whose propositional premises are the clauses
+// given; nothing else is asked of it.
+class RefutationOnly : public SATSolver {
+public:
+  explicit RefutationOnly(SAT::SATClause* ref) : _ref(ref) {}
+  void addClause(SAT::SATClause*) override {}
+  Status solve(unsigned) override { return UNSATISFIABLE; }
+  VarAssignment getAssignment(unsigned) override { return DONT_CARE; }
+  bool isZeroImplied(unsigned) override { return false; }
+  void collectZeroImplied(Lib::Stack<SAT::SATLiteral>&) override {}
+  SAT::SATClause* getZeroImpliedCertificate(unsigned) override { return nullptr; }
+  unsigned newVar() override { return 0; }
+  void suggestPolarity(unsigned, unsigned) override {}
+  SAT::SATClause* getRefutation() override { return _ref; }
+  void recordSource(unsigned, Literal*) override {}
+
+private:
+  SAT::SATClause* _ref;
+};
+
+class ColouredRefutationTest : public SplittingBranchSelectorTest {
+protected:
+  void SetUp() override
+  {
+    SplittingBranchSelectorTest::SetUp();
+    _colours = Lib::env.colorUsed;
+    Lib::env.colorUsed = true;
+    // the leaves of the refutation, not the solver's premise list
+    option("minimize_sat_proofs", "off", "on");
+  }
+  void TearDown() override
+  {
+    Lib::env.colorUsed = _colours;
+    SplittingBranchSelectorTest::TearDown();
+  }
+
+  // A SAT clause over the names of q(X1) (variable 1) and p(X0) (variable
+  // 2), converted from a unit whose side clause has the colour given.
+  SAT::SATClause* premise(const std::vector<int>& lits, Kernel::Color colour)
+  {
+    Lib::Stack<SAT::SATLiteral> st;
+    for (int l : lits) {
+      st.push(SAT::SATLiteral(static_cast<unsigned>(l < 0 ? -l : l), l > 0 ? 1 : 0));
+    }
+    Clause* side = inputClause(_sides[_used++ % _sides.size()]);
+    side->updateColor(colour);
+    Clause* origin = Clause::fromStack(Lib::Stack<Literal*>(),
+                                       Kernel::NonspecificInference1(Kernel::InferenceRule::AVATAR_SPLIT_CLAUSE, side));
+    SAT::SATClause* sc = SAT::SATClause::fromStack(st);
+    sc->setInference(new SAT::FOConversionInference(origin));
+    return sc;
+  }
+  // The refutation of the premises: the empty clause the splitter throws.
+  Clause* refute(std::initializer_list<SAT::SATClause*> prems)
+  {
+    Lib::List<SAT::SATClause*>* list = nullptr;
+    for (SAT::SATClause* p : prems) {
+      Lib::List<SAT::SATClause*>::push(p, list);
+    }
+    SAT::SATClause* ref = SAT::SATClause::fromStack(Lib::Stack<SAT::SATLiteral>());
+    ref->setInference(new SAT::PropInference(list));
+    selector().replaceSolver(new RefutationOnly(ref));
+    try {
+      selector().handleSatRefutation();
+    } catch (const Kernel::MainLoop::RefutationFoundException& e) {
+      return e.refutation;
+    }
+    return nullptr;
+  }
+  static std::vector<Kernel::Unit*> premisesOf(Kernel::Unit* u)
+  {
+    std::vector<Kernel::Unit*> res;
+    Kernel::Inference::Iterator it = u->inference().iterator();
+    while (u->inference().hasNext(it)) {
+      res.push_back(u->inference().next(it));
+    }
+    return res;
+  }
+
+private:
+  bool _colours = false;
+  std::vector<const char*> _sides = {"s(a)", "s(b)", "s(c)"};
+  unsigned _used = 0;
+};
+
+// Left and right premises: the side with fewer premises (the right one on
+// a tie) is replaced by an interpolant over the component formulas, and a
+// literal whose own name has no record reads as the negated formula of its
+// partner.
+TEST_F(ColouredRefutationTest, FewerSideIsReplacedByAnInterpolant)
+{
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::vector<int>, Kernel::Color>> prems;
+    const char* interpolant; // empty: no interpolant, all premises kept
+    unsigned others;         // the premises beside the interpolant
+  } cases[] = {
+      // 1 | 2 on the left, ~1 and ~2 on the right: the left one goes, its
+      // literals in reverse order
+      {"one left",
+       {{{1, 2}, Kernel::COLOR_LEFT}, {{-1}, Kernel::COLOR_RIGHT}, {{-2}, Kernel::COLOR_RIGHT}},
+       "! [X0] : p(X0) | ! [X1] : q(X1)",
+       2},
+      // one of each: the right one, ~1, goes; the name of ~1 has no record
+      {"tie",
+       {{{1, 2}, Kernel::COLOR_LEFT}, {{-1}, Kernel::COLOR_RIGHT}, {{-2}, Kernel::COLOR_TRANSPARENT}},
+       "~! [X1] : q(X1)",
+       2},
+      // no right premise: no interpolant
+      {"left only",
+       {{{1, 2}, Kernel::COLOR_LEFT}, {{-1}, Kernel::COLOR_TRANSPARENT}, {{-2}, Kernel::COLOR_TRANSPARENT}},
+       "",
+       3},
+  };
+  for (const Case& c : cases) {
+    option("avatar_congruence_closure", "off", "off");
+    splitter("cnf(a, axiom, p(X) | q(Y)). cnf(b, axiom, s(a)). cnf(c, axiom, s(b)). cnf(d, axiom, s(c)).");
+    offer({"p(X0) | q(X1)"});
+    ASSERT_NE(nullptr, _sp->getComponentClause(0)) << c.name;
+    ASSERT_NE(nullptr, _sp->getComponentClause(2)) << c.name;
+    ASSERT_EQ(nullptr, _sp->getComponentClause(1)) << c.name;
+    std::vector<SAT::SATClause*> prems;
+    for (const auto& [lits, colour] : c.prems) {
+      prems.push_back(premise(lits, colour));
+    }
+    Clause* empty = refute({prems[0], prems[1], prems[2]});
+    ASSERT_NE(nullptr, empty) << c.name;
+    std::vector<Kernel::Unit*> units = premisesOf(empty);
+    if (!*c.interpolant) {
+      EXPECT_EQ(Kernel::InferenceRule::AVATAR_REFUTATION, empty->inference().rule()) << c.name;
+      EXPECT_EQ(c.others, units.size()) << c.name;
+      continue;
+    }
+    EXPECT_EQ(Kernel::InferenceRule::SAT_COLOR_ELIMINATION, empty->inference().rule()) << c.name;
+    ASSERT_EQ(c.others + 1, units.size()) << c.name;
+    ASSERT_FALSE(units[0]->isClause()) << c.name;
+    EXPECT_EQ(Kernel::InferenceRule::SAT_COLOR_ELIMINATION, units[0]->inference().rule()) << c.name;
+    EXPECT_EQ(c.interpolant,
+              std::string(static_cast<Kernel::FormulaUnit*>(units[0])->formula()->toString().c_str()))
+        << c.name;
+  }
+}
