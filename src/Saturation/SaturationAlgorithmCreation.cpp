@@ -120,28 +120,10 @@ ImmediateSimplificationEngine* newImmediateEngine(Engine e, const Options& opt, 
   }
 }
 
-// Set by the user (or a strategy) or away from its default.
-bool askedFor(const Options& opt, const char* name)
-{
-  const Shell::AbstractOptionValue* option = opt.lookup().findLong(name);
-  return option->isSet || !option->isDefault();
-}
-
 // The components beside the engines that the options can ask for and this
 // build lacks.
 void refuseMissingComponents(const Options& opt)
 {
-  // the ground decision procedures of the branch selector
-  if (opt.avatarCongruenceClosure() != Options::SplittingCongruenceClosure::OFF) {
-    Lib::notAvailableYet("AVATAR splitting (option avatar_congruence_closure)");
-  }
-  // split levels as SAT assumptions need the splitter's levels and model
-  if (opt.globalSubsumptionAvatarAssumptions() != Options::GlobalSubsumptionAvatarAssumptions::OFF) {
-    Lib::notAvailableYet("AVATAR splitting (option global_subsumption_avatar_assumptions)");
-  }
-  if (askedFor(opt, "cc_unsat_cores")) {
-    Lib::notAvailableYet("Congruence closure (option cc_unsat_cores)");
-  }
   if (opt.showSymbolElimination()) {
     Lib::notAvailableYet("Symbol elimination output (option show_symbol_elimination)");
   }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "Decision/ShortConflictMetaDP.hpp"
+#include "Decision/SimpleCongruenceClosure.hpp"
 #include "Indexing/ClauseVariantIndex.hpp"
 #include "Indexing/HashingClauseVariantIndex.hpp"
 #include "Kernel/Clause.hpp"
@@ -16,6 +18,7 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/IntUnionFind.hpp"
+#include "Runtime/Metaiterators.hpp"
 #include "Runtime/TimeCounter.hpp"
 #include "SAT/BufferedSolver.hpp"
 #include "SAT/MinimizingSolver.hpp"
@@ -55,6 +58,7 @@ void release(Clause* cl) { cl->decRefCnt(); }
 
 // ---- the branch selector
 
+SplittingBranchSelector::SplittingBranchSelector(Splitter& parent) : _parent(parent) {}
 SplittingBranchSelector::~SplittingBranchSelector() = default;
 
 void SplittingBranchSelector::init(const Options& opt)
@@ -76,8 +80,42 @@ void SplittingBranchSelector::init(const Options& opt)
     s = new SAT::MinimizingSolver(s);
   }
   _minimizeModelSco = opt.avatarMinimizeModel() == Options::SplittingMinimizeModel::SCO;
+  _options = &opt;
+  _dpModel.reset();
+  _dp.reset();
   _solver.reset(s);
+  buildDecisionProcedures(opt);
 }
+
+void SplittingBranchSelector::buildDecisionProcedures(const Options& opt)
+{
+  _dpModel.reset();
+  _dp.reset();
+  if (opt.avatarCongruenceClosure() != Options::SplittingCongruenceClosure::OFF) {
+    Kernel::Ordering* ordering = &_parent.getOrdering();
+    DP::DecisionProcedure* dp = new DP::SimpleCongruenceClosure(ordering);
+    if (opt.ccUnsatCores() == Options::CCUnsatCores::SMALL_ONES) {
+      dp = new DP::ShortConflictMetaDP(dp, _parent.satNaming(), _solver.get());
+    }
+    _dp.reset(dp);
+    _multipleCores = opt.ccUnsatCores() != Options::CCUnsatCores::FIRST;
+    _ccModel = opt.avatarCongruenceClosure() == Options::SplittingCongruenceClosure::MODEL;
+    if (_ccModel) {
+      _dpModel.reset(new DP::SimpleCongruenceClosure(ordering));
+    }
+  }
+}
+
+void SplittingBranchSelector::replaceSolver(SATSolver* s)
+{
+  // the short-conflict wrapper asks the outermost solver: built anew over s
+  _dpModel.reset();
+  _dp.reset();
+  _solver.reset(s);
+  buildDecisionProcedures(*_options);
+}
+
+void SplittingBranchSelector::replaceDecisionProcedure(DP::DecisionProcedure* dp) { _dp.reset(dp); }
 
 void SplittingBranchSelector::updateVarCnt()
 {
@@ -85,6 +123,11 @@ void SplittingBranchSelector::updateVarCnt()
   size_t need = _parent.splitRecordCount() + 1;
   if (_selected.size() < need) {
     _selected.resize(std::max(need, 2 * _selected.size()), false);
+  }
+  // expand, not ensure: the model construction adds names while it fills
+  // the set, and those entries must survive the growth
+  if (_trueInCCModel.size() < static_cast<size_t>(highestVar) + 1) {
+    _trueInCCModel.expand(static_cast<size_t>(highestVar) + 1);
   }
   if (_solver) {
     _solver->ensureVarCount(highestVar);
@@ -121,6 +164,27 @@ void SplittingBranchSelector::addSatClauseToSolver(SATClause* clause, bool confl
   }
 }
 
+SATSolver::Status SplittingBranchSelector::solveToTheEnd()
+{
+  // In slices of conflicts, so that a hard SAT problem cannot outlast the
+  // time limit: the solver keeps what it learnt between slices. Only when
+  // the whole budget of the largest unsigned count is spent is the answer
+  // unknown.
+  const unsigned slice = 10000;
+  unsigned budget = std::numeric_limits<unsigned>::max();
+  for (;;) {
+    unsigned now = std::min(slice, budget);
+    SATSolver::Status status = _solver->solve(now);
+    budget -= now;
+    if (status != SATSolver::UNKNOWN || budget == 0) {
+      return status;
+    }
+    if (Lib::env.timeLimitReached()) {
+      throw Lib::TimeLimitExceededException();
+    }
+  }
+}
+
 void SplittingBranchSelector::recomputeModel(Lib::Stack<unsigned>& added, Lib::Stack<unsigned>& removed,
                                              bool randomize)
 {
@@ -131,23 +195,142 @@ void SplittingBranchSelector::recomputeModel(Lib::Stack<unsigned>& added, Lib::S
     if (randomize) {
       _solver->randomizeForNextAssignment(highestVar);
     }
-    // In slices of conflicts, so that a hard SAT problem cannot outlast
-    // the time limit: the solver keeps what it learnt between slices.
-    const unsigned slice = 10000;
-    status = _solver->solve(slice);
-    while (status == SATSolver::UNKNOWN) {
-      if (Lib::env.timeLimitReached()) {
-        throw Lib::TimeLimitExceededException();
-      }
-      status = _solver->solve(slice);
-    }
+    status = solveToTheEnd();
+  }
+  if (status == SATSolver::SATISFIABLE) {
+    status = processDPConflicts();
   }
   if (status == SATSolver::UNSATISFIABLE) {
     handleSatRefutation();
   }
-  for (unsigned v = 1; v <= highestVar; v++) {
-    updateSelection(v, _solver->getAssignment(v), added, removed);
+  if (status == SATSolver::UNKNOWN) {
+    Lib::env.statistics->smtReturnedUnknown = true;
+    throw Kernel::MainLoop::MainLoopFinishedException(
+        Kernel::MainLoopResult(Shell::Statistics::REFUTATION_NOT_FOUND));
   }
+  for (unsigned v = 1; v <= highestVar; v++) {
+    updateSelection(v, getSolverAssimentConsideringCCModel(v), added, removed);
+  }
+}
+
+SATSolver::Status SplittingBranchSelector::processDPConflicts()
+{
+  if (!_dp) {
+    return SATSolver::SATISFIABLE;
+  }
+  // Process-wide work areas, not reentrant: kept so that a call allocates
+  // only the procedures' own data.
+  static Lib::Stack<Literal*> gndAssignment;
+  static Lib::Stack<Literal*> unsatCore;
+  SAT::SAT2FO& naming = _parent.satNaming();
+  {
+    Lib::TimeCounter tc(Lib::TC_CONGRUENCE_CLOSURE);
+    for (;;) {
+      gndAssignment.reset();
+      naming.collectAssignment(*_solver, gndAssignment);
+      _dp->reset();
+      _dp->addLiterals(Lib::pvi(Lib::ArrayishObjectIterator<Lib::Stack<Literal*>>(gndAssignment)), false);
+      if (_dp->getStatus(_multipleCores) != DP::DecisionProcedure::UNSATISFIABLE) {
+        break;
+      }
+      unsigned cores = _dp->getUnsatCoreCount();
+      // with no conflict to exclude, the same assignment would come back
+      // for ever
+      if (cores == 0) {
+        throw Lib::InvalidOperationException("decision procedure answered unsatisfiable without a conflict");
+      }
+      for (unsigned i = 0; i < cores; i++) {
+        unsatCore.reset();
+        _dp->getUnsatCore(unsatCore, i);
+        SATClause* conflict =
+            naming.createConflictClause(unsatCore, Kernel::InferenceRule::THEORY_TAUTOLOGY_SAT_CONFLICT);
+        if (!conflict) {
+          continue;
+        }
+        if (_minimizeModelSco) {
+          _solver->addClauseIgnoredInPartialModel(conflict);
+        } else {
+          _solver->addClause(conflict);
+        }
+      }
+      SATSolver::Status status;
+      {
+        Lib::TimeCounter sat(Lib::TC_SAT_SOLVER);
+        status = solveToTheEnd();
+      }
+      // an unknown answer leaves an assignment that may be no model at all
+      if (status != SATSolver::SATISFIABLE) {
+        return status;
+      }
+    }
+  }
+  if (_ccModel) {
+    buildCCModel(gndAssignment);
+  }
+  return SATSolver::SATISFIABLE;
+}
+
+void SplittingBranchSelector::buildCCModel(const Lib::Stack<Literal*>& assignment)
+{
+  Lib::TimeCounter tc(Lib::TC_CCMODEL);
+  // Process-wide work area, not reentrant, as those of processDPConflicts.
+  static Lib::Stack<Literal*> model;
+  model.reset();
+  _dpModel->reset();
+  _dpModel->addLiterals(Lib::pvi(Lib::ArrayishObjectIterator<const Lib::Stack<Literal*>>(assignment)), true);
+  _dpModel->getStatus(false);
+  _dpModel->getModel(model);
+
+  _trueInCCModel.reset();
+  bool haveMaxAge = false;
+  unsigned maxAge = 0;
+  const unsigned unset = std::numeric_limits<unsigned>::max();
+  for (size_t i = model.size(); i > 0; i--) {
+    Literal* lit = model[i - 1];
+    Clause* comp;
+    SplitLevel name = _parent.tryGetComponentNameOrAddNew(1, &lit, nullptr, comp);
+    if (comp->age() == unset) {
+      if (!haveMaxAge) {
+        maxAge = assertedGroundPositiveEqualityCompomentMaxAge();
+        haveMaxAge = true;
+      }
+      comp->inference().setAge(maxAge);
+      Clause* opposite = _parent.getComponentClause(name ^ 1);
+      if (opposite && opposite->age() == unset) {
+        opposite->inference().setAge(maxAge);
+      }
+    }
+    _trueInCCModel.insert(Kernel::SplitNames::variable(name));
+  }
+}
+
+unsigned SplittingBranchSelector::assertedGroundPositiveEqualityCompomentMaxAge()
+{
+  int res = 0;
+  unsigned highestVar = _parent.satNaming().maxSATVar();
+  for (unsigned v = 1; v <= highestVar; v++) {
+    SATSolver::VarAssignment a = _solver->getAssignment(v);
+    if (a == SATSolver::DONT_CARE) {
+      continue;
+    }
+    Clause* comp = _parent.getComponentClause(Kernel::SplitNames::level(v, a == SATSolver::TRUE));
+    if (comp && comp->length() == 1 && (*comp)[0]->isEquality() && (*comp)[0]->isPositive() &&
+        (*comp)[0]->ground()) {
+      res = std::max(res, static_cast<int>(comp->age()));
+    }
+  }
+  return static_cast<unsigned>(res);
+}
+
+SATSolver::VarAssignment SplittingBranchSelector::getSolverAssimentConsideringCCModel(unsigned var)
+{
+  if (_ccModel && trueInCCModel(var)) {
+    Literal* lit = _parent.satNaming().toFO(SATLiteral(var, 1));
+    if (lit && lit->isEquality() && lit->ground()) {
+      return SATSolver::TRUE;
+    }
+  }
+  return _solver->getAssignment(var);
 }
 
 void SplittingBranchSelector::updateSelection(unsigned satVar, unsigned value, Lib::Stack<unsigned>& added,

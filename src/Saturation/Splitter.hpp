@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Kernel/SplitNames.hpp"
+#include "Runtime/ArrayMap.hpp"
 #include "Runtime/DHMap.hpp"
 #include "Runtime/List.hpp"
 #include "Runtime/SharedSet.hpp"
@@ -43,6 +44,11 @@ namespace SAT {
 class SATClause;
 } // namespace SAT
 
+namespace DP {
+class DecisionProcedure;
+class SimpleCongruenceClosure;
+} // namespace DP
+
 namespace Saturation {
 
 class SaturationAlgorithm;
@@ -53,7 +59,7 @@ using SplitSet = Lib::SharedSet<unsigned>;
 
 class SplittingBranchSelector {
 public:
-  explicit SplittingBranchSelector(Splitter& parent) : _parent(parent) {}
+  explicit SplittingBranchSelector(Splitter& parent);
   ~SplittingBranchSelector();
   SplittingBranchSelector(const SplittingBranchSelector&) = delete;
   SplittingBranchSelector& operator=(const SplittingBranchSelector&) = delete;
@@ -74,6 +80,28 @@ public:
 
   [[noreturn]] void handleSatRefutation();
 
+  // ---- the ground decision procedures (avatar_congruence_closure)
+  // The status of a satisfiable assignment after the congruence closure has
+  // checked it: its conflicts become SAT clauses until the closure accepts
+  // an assignment (satisfiable) or the SAT problem is refuted.
+  SAT::SATSolver::Status processDPConflicts();
+  // The solver's value of var, or true for a ground equality that the last
+  // congruence-closure model made true (under model).
+  SAT::SATSolver::VarAssignment getSolverAssimentConsideringCCModel(unsigned var);
+  // The largest age of the one-literal positive ground equality components
+  // that the current assignment asserts.
+  unsigned assertedGroundPositiveEqualityCompomentMaxAge();
+  bool trueInCCModel(unsigned var) const { return var < _trueInCCModel.size() && _trueInCCModel.contains(var); }
+
+  // ---- what tests reach: the solver and procedure stacks, with stubs put in
+  SAT::SATSolver* solver() const { return _solver.get(); }
+  DP::DecisionProcedure* decisionProcedure() const { return _dp.get(); }
+  // Takes over s in place of the stack init built; the decision
+  // procedures are built again over it.
+  void replaceSolver(SAT::SATSolver* s);
+  // Takes over dp in place of the procedure init built.
+  void replaceDecisionProcedure(DP::DecisionProcedure* dp);
+
   // The interpolant of a colour-separated refutation as one formula over
   // the component formulas: conjunction of the clauses, each a disjunction
   // of its literals in reverse order; "$true" for none.
@@ -81,16 +109,31 @@ public:
 
 private:
   Kernel::Formula* literalFormula(SAT::SATLiteral lit);
+  // solve with no conflict limit, in slices between which the time limit
+  // is checked
+  SAT::SATSolver::Status solveToTheEnd();
+  void buildDecisionProcedures(const Shell::Options& opt);
+  void buildCCModel(const Lib::Stack<Kernel::Literal*>& assignment);
 
   bool _eagerRemoval = true;
   Shell::Options::SplittingLiteralPolarityAdvice _polarityAdvice =
       Shell::Options::SplittingLiteralPolarityAdvice::NONE;
+  bool _multipleCores = false;
   bool _minimizeModelSco = false;
+  bool _ccModel = false;
   bool _minimizeSatProofs = true;
   Splitter& _parent;
+  const Shell::Options* _options = nullptr; // those init was given
   std::unique_ptr<SAT::SATSolver> _solver;
+  // null unless avatar_congruence_closure is on or model
+  std::unique_ptr<DP::DecisionProcedure> _dp;
+  // null unless avatar_congruence_closure is model
+  std::unique_ptr<DP::SimpleCongruenceClosure> _dpModel;
   // indexed by level; a plain array as the levels are dense
   std::vector<bool> _selected;
+  // SAT variables made true by the last congruence-closure model; cleared
+  // by a stamp increment at every model
+  Lib::ArraySet _trueInCCModel{8};
 };
 
 class Splitter {
@@ -180,6 +223,7 @@ public:
   const Shell::Options& getOptions() const;
   Kernel::Ordering& getOrdering() const;
   SAT::SAT2FO& satNaming() { return _sat2fo; }
+  SplittingBranchSelector& branchSelector() { return _branchSelector; }
   Kernel::Clause* getComponentClause(SplitLevel name) const;
   Kernel::Unit* getDefinitionFromName(SplitLevel name) const;
   bool allSplitLevelsActive(const SplitSet* splits) const;

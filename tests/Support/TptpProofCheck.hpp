@@ -13,7 +13,8 @@
  * satisfiability, so they are exempt. The rule table names every rule that
  * is checked in another way than by E alone: the arithmetic rules go to
  * cvc5 (--lang=tptp), since E has no arithmetic, and a theory axiom goes
- * there as a conjecture without premises.
+ * there as a conjecture without premises; a conflict clause of the
+ * congruence closure goes to E that way.
  *
  * Verdicts: confirmed, exempt, unconfirmed (E found nothing within its
  * limit, or no checker reasons about the step's theory) and refuted (E
@@ -68,6 +69,9 @@ enum class StepChecker {
   // arithmetic: cvc5 answers Unsatisfiable or Theorem for a confirmed step
   // and Satisfiable for a refuted one
   Cvc5,
+  // introduced without premises yet valid by itself: E proves it as a
+  // conjecture alone (a congruence-closure conflict holds in pure equality)
+  EAlone,
 };
 
 // Later checks add their rows here (by the rule's printed TPTP name).
@@ -77,6 +81,7 @@ inline const std::map<std::string, StepChecker>& stepCheckers()
       {"definition_folding", StepChecker::EWithDefinitionsAsEquivalences},
       {"evaluation", StepChecker::Cvc5},
       {"theory_normalization", StepChecker::Cvc5},
+      {"theory_tautology_sat_conflict", StepChecker::EAlone},
   };
   return table;
 }
@@ -348,9 +353,9 @@ inline StepCheck planStep(const TptpProofUnit& step, const std::map<std::string,
   check.name = step.name;
   check.rule = step.rule;
   StepChecker checker = stepCheckerOf(step.rule);
-  bool theoryAxiom = checker == StepChecker::Cvc5 && step.source == TptpProofUnit::Introduced &&
-                     step.parents.empty() && !step.newSymbols;
-  if ((step.newSymbols || step.source == TptpProofUnit::Introduced) && !theoryAxiom) {
+  bool validAlone = (checker == StepChecker::Cvc5 || checker == StepChecker::EAlone) &&
+                    step.source == TptpProofUnit::Introduced && step.parents.empty() && !step.newSymbols;
+  if ((step.newSymbols || step.source == TptpProofUnit::Introduced) && !validAlone) {
     check.verdict = StepVerdict::Exempt;
     return check;
   }

@@ -145,7 +145,10 @@ TEST_F(TptpProofCheckTest, VerdictsOfSteps)
       step("f14", "plain", "$false", "inference(resolution,[],[f4,f5])") +
       step("f15", "plain", "$less(2,1)", "inference(evaluation,[],[f5])", "tff") +
       // no checker for arithmetic under this rule
-      step("f16", "plain", "$less(1,2) | q(a)", "inference(cnf_transformation,[],[f5])", "tff");
+      step("f16", "plain", "$less(1,2) | q(a)", "inference(cnf_transformation,[],[f5])", "tff") +
+      // a congruence-closure conflict must hold in pure equality alone
+      step("f17", "plain", "c != d | d != e | g(c) = g(e)", "introduced(theory_tautology_sat_conflict,[])") +
+      step("f18", "plain", "c != d | g(c) = g(e)", "introduced(theory_tautology_sat_conflict,[])");
   TptpProofCheck c = check(proof);
   EXPECT_TRUE(c.faults.empty()) << (c.faults.empty() ? "" : c.faults[0]);
   struct Case {
@@ -156,11 +159,12 @@ TEST_F(TptpProofCheckTest, VerdictsOfSteps)
       {"f7", StepVerdict::Exempt},    {"f8", StepVerdict::Exempt},      {"f9", StepVerdict::Confirmed},
       {"f10", StepVerdict::Confirmed}, {"f12", StepVerdict::Confirmed}, {"f13", StepVerdict::Confirmed},
       {"f14", StepVerdict::Confirmed}, {"f15", StepVerdict::Refuted},   {"f16", StepVerdict::Unconfirmed},
+      {"f17", StepVerdict::Confirmed}, {"f18", StepVerdict::Refuted},
   };
   for (const Case& k : cases) {
     EXPECT_EQ(k.verdict, verdictOf(c, k.step)) << k.step;
   }
-  EXPECT_EQ("confirmed 7, exempt 2, unconfirmed 1, refuted 2", c.summary());
+  EXPECT_EQ("confirmed 8, exempt 2, unconfirmed 1, refuted 3", c.summary());
   EXPECT_FALSE(c.passed());
 }
 

@@ -85,6 +85,12 @@ struct Configuration {
 const std::set<std::string> avatarRules = {"avatar split clause", "avatar component clause",
                                            "avatar contradiction clause", "avatar sat refutation"};
 
+// Splitting with the congruence closure adds its conflict clauses, which E
+// proves alone.
+const std::set<std::string> congruenceClosureRules = {"avatar split clause", "avatar component clause",
+                                                      "avatar contradiction clause", "avatar sat refutation",
+                                                      "theory tautology sat conflict"};
+
 // Later features add their lines here.
 const std::vector<Configuration> configurations = {
     {"default", {}, 2, ProblemSet::Whole, ProblemSet::Sample, {"*"}},
@@ -102,6 +108,15 @@ const std::vector<Configuration> configurations = {
     {"sat_solver zelmarn", {"--sat_solver", "zelmarn"}, 1, ProblemSet::Sample, ProblemSet::None, avatarRules},
     {"split_at_activation on", {"--split_at_activation", "on"}, 1, ProblemSet::Sample, ProblemSet::None,
      avatarRules},
+    // cc_unsat_cores all is the default, which the on line runs
+    {"avatar_congruence_closure on", {"--avatar_congruence_closure", "on"}, 1, ProblemSet::Sample,
+     ProblemSet::None, congruenceClosureRules},
+    {"avatar_congruence_closure model", {"--avatar_congruence_closure", "model"}, 1, ProblemSet::Sample,
+     ProblemSet::None, congruenceClosureRules},
+    {"cc_unsat_cores first", {"--avatar_congruence_closure", "on", "--cc_unsat_cores", "first"}, 1,
+     ProblemSet::Sample, ProblemSet::None, congruenceClosureRules},
+    {"cc_unsat_cores small_ones", {"--avatar_congruence_closure", "on", "--cc_unsat_cores", "small_ones"}, 1,
+     ProblemSet::Sample, ProblemSet::None, congruenceClosureRules},
     {"discount", {"--saturation_algorithm", "discount"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
     {"otter", {"--saturation_algorithm", "otter"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
     {"selection 11", {"--selection", "11"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
@@ -156,6 +171,20 @@ const std::vector<Configuration> configurations = {
      ProblemSet::Sample,
      ProblemSet::None,
      {"global subsumption"}},
+    // the split levels as assumptions: every step, as the levels decide
+    // which premises a shortening rests on
+    {"global subsumption, avatar assumptions from_current",
+     {"--global_subsumption", "on", "--global_subsumption_avatar_assumptions", "from_current"},
+     1,
+     ProblemSet::Sample,
+     ProblemSet::None,
+     {"*"}},
+    {"global subsumption, avatar assumptions full_model",
+     {"--global_subsumption", "on", "--global_subsumption_avatar_assumptions", "full_model"},
+     1,
+     ProblemSet::Sample,
+     ProblemSet::None,
+     {"*"}},
     {"forward literal rewriting",
      {"--forward_literal_rewriting", "on"},
      1,
