@@ -218,8 +218,7 @@ Term* FiniteModelMultiSorted::getDomainConstant(unsigned element, unsigned sort)
   }
   vstring prefix = "domCon_" + Lib::env.sorts->sortName(sort) + "_" + Lib::Int::toString(element);
   unsigned c = sig().addFreshFunction(0, prefix.c_str());
-  unsigned key[] = {sort};
-  sig().getFunction(c)->setType(OperatorType::getTypeFromKey(OperatorType::setupKey(0, key)));
+  sig().getFunction(c)->setType(OperatorType::getConstantsType(sort));
   Term* t = Term::create(c, 0, nullptr);
   elementConstants.insert({element, sort}, t);
   constantElements.insert(t, {element, sort});
