@@ -374,6 +374,30 @@ TEST_F(ModelEvaluation, FailsWithItsMessages)
   }
 }
 
+TEST_F(ModelEvaluation, RefusesWhatItCannotEvaluate)
+{
+  FiniteModelMultiSorted m(sizes(2));
+  Kernel::Formula* boolTerm = new Kernel::BoolTermFormula(Kernel::TermList(Kernel::Term::foolTrue()));
+  Kernel::Formula* unusedVariable =
+      new Kernel::QuantifiedFormula(Kernel::FORALL, new Kernel::VList(5), nullptr, Kernel::Formula::trueFormula());
+  struct Case {
+    Kernel::Formula* formula;
+    std::string message;
+  } cases[] = {
+      {boolTerm, "Cannot evaluate " + std::string(boolTerm->toString().c_str()) + ", not supported"},
+      {unusedVariable, "Failed to get sort of 5 in " + std::string(unusedVariable->toString().c_str())},
+  };
+  for (const Case& c : cases) {
+    try {
+      m.evaluate(c.formula, 0);
+      ADD_FAILURE() << c.message;
+    } catch (const Lib::UserErrorException& e) {
+      EXPECT_EQ(std::string(e.msg().c_str()), c.message);
+    }
+  }
+  EXPECT_THROW(m.partialEvaluate(boolTerm), Lib::UserErrorException);
+}
+
 TEST_F(ModelEvaluation, GivesEachElementOneDomainConstant)
 {
   FiniteModelMultiSorted m(sizes(3));
