@@ -214,8 +214,8 @@ TEST_F(FiniteModelMultiSortedTest, NamesElementsAndSymbols)
       "tff(declare_s11_2,type,s11:s1).\ntff(s11_definition,axiom,s11 = d).\n",
       "tff(declare_g,type,g: $i * s1 > s1).\n",
       "           g('fmb_$i_1',fmb_s1_1) = fmb_s1_1\n         & g('fmb_$i_1',d) = d\n",
-      "tff('declare_r s',type,'r s': $i > $o ).\ntff('predicate_r s',axiom,\n           'r s'('fmb_$i_1')\n"
-      "         & ~'r s'('x y')\n",
+      ("tff('declare_r s',type,'r s': $i > $o ).\ntff('predicate_r s',axiom,\n           'r s'('fmb_$i_1')\n"
+       "         & ~'r s'('x y')\n"),
       "tff(declare_u,type,u: $o).tff(u_definition,axiom,~u).\n",
   };
   for (const char* piece : pieces) {
