@@ -242,6 +242,7 @@ TEST_F(FiniteModelMultiSortedTest, PrintsUndefinedConstantsAndLeadingUndefinedTu
   // c has no value and a usage count of 0: nothing; used has a count
   EXPECT_EQ(t.find("declare_c"), std::string::npos) << t;
   EXPECT_NE(t.find("tff(declare_used,type,used:$i).\n% used undefined in model\n"), std::string::npos) << t;
+  readsBack(t);
 }
 
 TEST_F(FiniteModelMultiSortedTest, TheBooleanSortNeedsItsTwoTruthValues)
