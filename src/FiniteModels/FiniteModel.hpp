@@ -68,7 +68,12 @@ public:
   // ---- the model as fof text, elements written fmb1 ... fmbn
   vstring toString() const;
 
+  // ---- the layout, for inspection
   unsigned size() const { return domainSize; }
+  const Lib::DArray<unsigned>& functionTableOffsets() const { return functionOffsets; }
+  const Lib::DArray<unsigned>& predicateTableOffsets() const { return predicateOffsets; }
+  const Lib::DArray<unsigned>& functionTable() const { return functionValues; }
+  const Lib::DArray<unsigned>& predicateTable() const { return predicateValues; }
 
 private:
   // A value that cannot be entered or read: the symbol is outside the
