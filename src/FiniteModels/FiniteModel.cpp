@@ -293,7 +293,10 @@ namespace {
 struct PartialEvaluator {
   FiniteModel& model;
 
-  void getChildren(Formula* f, Stack<Formula*>& children)
+  void getChildren(Formula* f, Stack<Formula*>& list) { children(f, list); }
+
+  // The subformulas of f in their order.
+  static void children(Formula* f, Stack<Formula*>& children)
   {
     switch (f->connective()) {
     case AND:
@@ -358,6 +361,46 @@ struct PartialEvaluator {
   }
 };
 
+// The substitution applied to a formula: each literal through SubstHelper,
+// the connectives rebuilt around them with an explicit stack, since
+// quantifier bodies may nest deeper than the native stack allows.
+struct InstanceBuilder {
+  Substitution& subst;
+
+  void getChildren(Formula* f, Stack<Formula*>& children) { PartialEvaluator::children(f, children); }
+
+  Formula* post(Formula* f, size_t count, Formula** results)
+  {
+    Connective c = f->connective();
+    switch (c) {
+    case LITERAL: {
+      Literal* l = SubstHelper::apply(f->literal(), subst);
+      return l == f->literal() ? f : new LiteralFormula(l);
+    }
+    case AND:
+    case OR: {
+      FormulaList* members = nullptr;
+      for (size_t i = count; i-- > 0;) {
+        FormulaList::push(results[i], members);
+      }
+      return new JunctionFormula(c, members);
+    }
+    case IMP:
+    case IFF:
+    case XOR:
+      return new BinaryFormula(c, results[0], results[1]);
+    case NOT:
+      return new NegatedFormula(results[0]);
+    case FORALL:
+    case EXISTS:
+      return new QuantifiedFormula(c, f->vars(), f->sorts(), results[0]);
+    default:
+      // evaluation refuses what it cannot take
+      return f;
+    }
+  }
+};
+
 } // namespace
 
 Formula* FiniteModel::partialEvaluate(Formula* f)
@@ -385,7 +428,8 @@ Formula* FiniteModel::instance(Formula* body, int var, unsigned e)
 {
   Substitution subst;
   subst.bind(var, elementConstant(e));
-  Formula* g = SubstHelper::apply(body, subst);
+  InstanceBuilder worker{subst};
+  Formula* g = Lib::SafeRecursion<Formula*, Formula*, InstanceBuilder>(worker).apply(body);
   g = Shell::SimplifyFalseTrue::simplify(g);
   return Shell::Flattening::flatten(g);
 }
