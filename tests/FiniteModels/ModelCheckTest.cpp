@@ -21,6 +21,7 @@
 #include "Support/FreshTables.hpp"
 #include "Support/ModelEvaluator.hpp"
 #include "Support/ParsedUnits.hpp"
+#include "Support/SingleSortedModel.hpp"
 
 namespace {
 
@@ -622,3 +623,90 @@ TEST_F(ModelCheckTest, ADefinitionOfAVariableIsRefused)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- the builder's models
+
+namespace {
+
+// The builder's text of a model over $i: a names element 1, element 2 has
+// a made-up name, b = a, f(2) is left undefined.
+const char* const builderModel = "tff(declare_$i,type,$i:$tType).\n"
+                                 "tff(declare_$i1,type,a:$i).\n"
+                                 "tff(declare_$i2,type,fmb_$i_2:$i).\n"
+                                 "tff(finite_domain,axiom,\n"
+                                 "      ! [X:$i] : (\n"
+                                 "         X = a | X = fmb_$i_2\n"
+                                 "      ) ).\n\n"
+                                 "tff(distinct_domain,axiom,\n"
+                                 "         a != fmb_$i_2\n"
+                                 ").\n\n"
+                                 "tff(declare_b,type,b:$i).\n"
+                                 "tff(b_definition,axiom,b = a).\n"
+                                 "tff(declare_f,type,f: $i > $i).\n"
+                                 "tff(function_f,axiom,\n"
+                                 "           f(a) = fmb_$i_2\n"
+                                 "%         f(fmb_$i_2) undefined in model\n\n"
+                                 ").\n\n"
+                                 "tff(declare_g,type,g: $i > $i).\n"
+                                 "tff(function_g,axiom,\n"
+                                 "%         g(a) undefined in model\n"
+                                 "%         g(fmb_$i_2) undefined in model\n\n"
+                                 ").\n\n"
+                                 "tff(declare_q,type,q: $o).tff(q_definition,axiom,q).\n"
+                                 "tff(declare_p,type,p: $i > $o ).\n"
+                                 "tff(predicate_p,axiom,\n"
+                                 "           p(a)\n"
+                                 "         & ~p(fmb_$i_2)\n\n"
+                                 ").\n\n";
+
+} // namespace
+
+TEST_F(ModelCheckTest, TheBuildersTextOfAModelOverOneSortIsChecked)
+{
+  std::string error;
+  bool singleSorted = false;
+  std::string fof = TestSupport::SingleSortedModel::convert(builderModel, error, singleSorted);
+  ASSERT_EQ("", error);
+  EXPECT_TRUE(singleSorted);
+  EXPECT_EQ("fof(finite_domain,axiom,! [X] : (X = model_check_element_1 | X = model_check_element_2)).\n"
+            "fof(distinct_domain,axiom,\n"
+            "         model_check_element_1 != model_check_element_2\n).\n"
+            "fof(b_definition,axiom,b = model_check_element_1).\n"
+            "fof(function_f,axiom,\n"
+            "           f(model_check_element_1) = model_check_element_2\n).\n"
+            "fof(q_definition,axiom,q).\n"
+            "fof(predicate_p,axiom,\n"
+            "           p(model_check_element_1)\n"
+            "         & ~p(model_check_element_2)\n).\n"
+            "fof(element_1_name,axiom,a = model_check_element_1).\n",
+            fof);
+  std::string problem = "fof(p_a, axiom, p(a) & ~p(f(a))).\n"
+                        "fof(b_a, axiom, b = a & q).\n"
+                        "cnf(two, axiom, X = a | X = f(a)).\n"
+                        "fof(all_p, conjecture, ! [X] : p(X)).\n";
+  CheckRun run = check(problem + "zelmarn(model_check, model_start).\n" + fof + "zelmarn(model_check, model_end).\n");
+  EXPECT_EQ("", run.error) << run.out;
+  EXPECT_EQ(std::vector<bool>(4, true), run.verdicts) << run.out;
+}
+
+TEST_F(ModelCheckTest, OnlyModelsOverOneSortAreConverted)
+{
+  std::string error;
+  bool singleSorted = true;
+  std::string one = TestSupport::SingleSortedModel::convert("tff(declare_$i,type,$i:$tType).\n"
+                                                            "tff(declare_$i1,type,fmb_$i_1:$i).\n"
+                                                            "tff(finite_domain,axiom,\n"
+                                                            "      ! [X:$i] : (\n"
+                                                            "         X = fmb_$i_1\n"
+                                                            "      ) ).\n\n"
+                                                            "tff(declare_q,type,q: $o).tff(q_definition,axiom,~q).\n",
+                                                            error, singleSorted);
+  EXPECT_EQ("cnf(finite_domain,axiom,X = model_check_element_1).\nfof(q_definition,axiom,~q).\n", one);
+  EXPECT_TRUE(singleSorted);
+  std::string two = TestSupport::SingleSortedModel::convert("tff(declare_$i,type,$i:$tType).\n"
+                                                            "tff(declare_$i1,type,fmb_$i_1:$i).\n"
+                                                            "tff(declare_s,type,s:$tType).\n",
+                                                            error, singleSorted);
+  EXPECT_EQ("", two);
+  EXPECT_FALSE(singleSorted);
+}
