@@ -60,11 +60,11 @@ std::vector<Case> cases()
        "3000", 4,
        "User error: Model too large: the values of predicate r (arity 8) over 50 elements pass the limit of "
        "268435456 table entries"},
-      // 500 * 500 for the domain constants and 500^3 for f fit the table
-      // cap, but not 100 MB
+      // 600 * 600 entries for the domain constants and 600^3 for f fit the
+      // table cap, but not 400 MB
       {"a binary function past the memory limit",
-       start + domain(500) + "fof(f_def, axiom, f(c1, c1) = c1).\n" + end + "fof(g, axiom, f(c1, c1) = c1).\n",
-       "100", 4, "User error: Model too large: its tables of 125250004 entries over 500 elements do not fit in the memory limit"},
+       start + domain(600) + "fof(f_def, axiom, f(c1, c1) = c1).\n" + end + "fof(g, axiom, f(c1, c1) = c1).\n",
+       "400", 4, "User error: Model too large: its tables of 216360004 entries over 600 elements do not fit in the memory limit"},
       {"a file cut off in the middle of the model", cutOff, "3000", 4, "term or formula expected at position 145 (text: <eof>)"},
       {"a definition whose value is a term",
        start + domain(2) + "fof(f_def, axiom, f(c1) = g(c2)).\n" + end + "fof(g, axiom, ? [X] : f(X) = X).\n", "3000",
