@@ -710,3 +710,28 @@ TEST_F(ModelCheckTest, OnlyModelsOverOneSortAreConverted)
   EXPECT_EQ("", two);
   EXPECT_FALSE(singleSorted);
 }
+
+TEST_F(ModelCheckTest, QuotedElementNamesAreRenamedToo)
+{
+  std::string error;
+  bool singleSorted = false;
+  std::string fof = TestSupport::SingleSortedModel::convert("tff('declare_$i1',type,c:$i).\n"
+                                                            "tff('declare_$i2',type,'fmb_$i_2':$i).\n"
+                                                            "tff(finite_domain,axiom,\n"
+                                                            "      ! [X:$i] : (\n"
+                                                            "         X = c | X = 'fmb_$i_2'\n"
+                                                            "      ) ).\n\n"
+                                                            "tff(declare_p,type,p: $i > $o ).\n"
+                                                            "tff(predicate_p,axiom,\n"
+                                                            "           p(c)\n"
+                                                            "         & ~p('fmb_$i_2')\n\n"
+                                                            ").\n",
+                                                            error, singleSorted);
+  EXPECT_EQ("", error);
+  EXPECT_EQ("fof(finite_domain,axiom,! [X] : (X = model_check_element_1 | X = model_check_element_2)).\n"
+            "fof(predicate_p,axiom,\n"
+            "           p(model_check_element_1)\n"
+            "         & ~p(model_check_element_2)\n).\n"
+            "fof(element_1_name,axiom,c = model_check_element_1).\n",
+            fof);
+}

@@ -37,6 +37,7 @@ public:
     }
     std::vector<std::string> elements;
     std::vector<std::string> rest;
+    bool haveDomain = false;
     for (const std::string& u : units) {
       std::string name;
       std::string role;
@@ -47,21 +48,27 @@ public:
       }
       if (role == "type") {
         std::string t = squeezed(body);
-        if (t.size() >= 7 && t.compare(t.size() - 7, 7, ":$tType") == 0) {
-          if (t != "$i:$tType") {
-            error = "a sort other than $i: " + t;
-            singleSorted = false;
-            return "";
-          }
-        } else if (name.size() > 10 && name.rfind("declare_$i", 0) == 0 &&
-                   name.find_first_not_of("0123456789", 10) == std::string::npos) {
-          elements.push_back(t.substr(0, t.rfind(':')));
+        if (t.size() >= 7 && t.compare(t.size() - 7, 7, ":$tType") == 0 && t != "$i:$tType") {
+          error = "a sort other than $i: " + t;
+          singleSorted = false;
+          return "";
         }
         continue;
       }
       if (role != "axiom") {
         error = "a model unit of role " + role;
         return "";
+      }
+      if (name == "finite_domain") {
+        if (haveDomain) {
+          error = "two domains";
+          singleSorted = false;
+          return "";
+        }
+        haveDomain = true;
+        if (!readDomain(squeezed(body), elements, error, singleSorted)) {
+          return "";
+        }
       }
       rest.push_back(u);
     }
@@ -99,7 +106,7 @@ public:
     }
     for (size_t i = 0; i < elements.size(); i++) {
       // an element the builder made up is no symbol of the input
-      if (elements[i].rfind("fmb_", 0) != 0) {
+      if (elements[i].rfind("fmb_", 0) != 0 && elements[i].rfind("'fmb_", 0) != 0) {
         out += "fof(element_" + std::to_string(i + 1) + "_name,axiom," + elements[i] + " = " + fresh(i + 1) + ").\n";
       }
     }
@@ -109,6 +116,54 @@ public:
   static std::string fresh(size_t i) { return "model_check_element_" + std::to_string(i); }
 
 private:
+  // The elements of "![X:$i]:(X=e1|X=e2|...)", the body without blanks.
+  static bool readDomain(const std::string& body, std::vector<std::string>& elements, std::string& error,
+                         bool& singleSorted)
+  {
+    size_t colon = body.find(':');
+    size_t close = body.find(']');
+    if (body.rfind("![", 0) != 0 || colon == std::string::npos || close == std::string::npos || colon > close) {
+      error = "a domain axiom that is no quantified disjunction: " + body;
+      return false;
+    }
+    std::string variable = body.substr(2, colon - 2);
+    if (body.substr(colon + 1, close - colon - 1) != "$i") {
+      error = "a domain of another sort: " + body;
+      singleSorted = false;
+      return false;
+    }
+    std::string cases = body.substr(close + 1);
+    if (cases.rfind(":(", 0) != 0 || cases.back() != ')') {
+      error = "a domain axiom that is no quantified disjunction: " + body;
+      return false;
+    }
+    cases = cases.substr(2, cases.size() - 3) + "|";
+    std::string prefix = variable + "=";
+    size_t at = 0;
+    while (at < cases.size()) {
+      size_t bar = at;
+      char quote = 0;
+      for (; bar < cases.size(); bar++) {
+        char c = cases[bar];
+        if (quote) {
+          quote = c == quote ? 0 : quote;
+        } else if (c == '\'' || c == '"') {
+          quote = c;
+        } else if (c == '|') {
+          break;
+        }
+      }
+      std::string one = cases.substr(at, bar - at);
+      if (one.rfind(prefix, 0) != 0 || one.size() == prefix.size()) {
+        error = "a domain literal that is not " + prefix + "element: " + one;
+        return false;
+      }
+      elements.push_back(one.substr(prefix.size()));
+      at = bar + 1;
+    }
+    return true;
+  }
+
   static std::string withoutComments(const std::string& text)
   {
     std::istringstream in(text);
