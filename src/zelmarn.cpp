@@ -11,6 +11,7 @@
 #include <iostream>
 #include <new>
 
+#include "FiniteModels/ModelCheck.hpp"
 #include "Inferences/InferenceEngine.hpp"
 #include "Kernel/Clause.hpp"
 #include "Kernel/FormulaUnit.hpp"
@@ -428,10 +429,15 @@ void briselMode()
   env.endOutput();
 }
 
-[[noreturn]] void needsProblemThenMissing(const char* what)
+// The verdicts are only printed: a completed check ends with status 1
+// whatever they are.
+void modelCheckMode()
 {
-  ScopedPtr<Problem> problem(UIHelper::getInputProblem(*env.options));
-  notAvailableYet(what);
+  env.options->set("output_axiom_names", "on");
+  Problem* problem = UIHelper::getInputProblem(*env.options);
+  ScopedPtr<Problem> owner(problem);
+  FMB::ModelCheck::doCheck(problem);
+  zelmarnReturnValue = 1;
 }
 
 // ---------------------------------------------------------------- portfolio
@@ -534,7 +540,8 @@ void dispatch()
     groundingMode();
     break;
   case Options::Mode::MODEL_CHECK:
-    needsProblemThenMissing("Model checking (mode model_check)");
+    modelCheckMode();
+    break;
   case Options::Mode::OUTPUT:
     outputMode();
     break;

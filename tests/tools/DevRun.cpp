@@ -16,6 +16,10 @@
  * in a theory E lacks (induction, FOOL paramodulation, which needs $o
  * two-valued) are not given to E and are listed apart as unchecked.
  *
+ * A finite model printed for a fof or cnf problem over $i alone is also
+ * handed back to --mode model_check with the problem, which must find
+ * every unit true.
+ *
  * A clausify line runs --mode clausify instead and gives the clause set to
  * E, whose answer must not contradict the header's status (a satisfiable
  * one is allowed after a transformation marked incomplete); a set with
@@ -29,6 +33,7 @@
  *               [--eprover E] [--cvc5 C] [--jobs N] [--keep DIR]
  * The library is the one LibraryProblems.hpp finds ($ZELMARN_SHARED).
  */
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -48,6 +53,7 @@
 #include "Support/ModelEvaluator.hpp"
 #include "Support/ProcessBatch.hpp"
 #include "Support/ProverOutput.hpp"
+#include "Support/SingleSortedModel.hpp"
 #include "Support/SzsStatus.hpp"
 #include "Support/TptpModelCheck.hpp"
 #include "Support/TptpProofCheck.hpp"
@@ -493,6 +499,55 @@ std::string modelFault(const std::string& model, const std::string& problem, con
   return "";
 }
 
+// A fault text when --mode model_check, given the builder's model over $i
+// after a fof or cnf problem, does not find every unit of the problem true
+// (the conjecture stored negated): the check and the builder share only
+// the signature. Models over more sorts, and tff problems, are not its
+// business.
+std::string modelCheckFault(const std::string& model, const std::string& problem, const std::string& zelmarn,
+                            const std::string& root, const std::string& base)
+{
+  std::string text = readFile(problem);
+  if (text.find("tff(") != std::string::npos || text.find("thf(") != std::string::npos) {
+    return "";
+  }
+  std::string error;
+  bool singleSorted = true;
+  std::string fof = SingleSortedModel::convert(model, error, singleSorted);
+  if (!singleSorted) {
+    return "";
+  }
+  if (fof.empty()) {
+    return "MODEL NOT CHECKED by model_check: " + error;
+  }
+  std::string input = base + ".model_check.p";
+  std::ofstream(input) << text << "\nzelmarn(model_check, model_start).\n"
+                       << fof << "zelmarn(model_check, model_end).\n";
+  std::string output = base + ".model_check.out";
+  std::string cmd = "TPTP='" + root + "' '" + zelmarn + "' --mode model_check '" + input + "' > '" + output +
+                    "' 2>&1";
+  int status = std::system(cmd.c_str());
+  std::istringstream lines(readFile(output));
+  std::string line;
+  std::string checking;
+  unsigned verdicts = 0;
+  while (std::getline(lines, line)) {
+    if (line.rfind("Checking ", 0) == 0 && line != "Checking formulas...") {
+      checking = line;
+    } else if (line == "Evaluates to True") {
+      verdicts++;
+    } else if (line == "Evaluates to False") {
+      return "BAD MODEL for model_check: " + checking.substr(9) + " evaluates to False";
+    } else if (line.rfind("User error: ", 0) == 0) {
+      return "BAD MODEL for model_check: " + line.substr(12) + (checking.empty() ? "" : " at " + checking.substr(9));
+    }
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 1 || verdicts == 0) {
+    return "BAD MODEL for model_check: no verdicts (status " + std::to_string(status) + ")";
+  }
+  return "";
+}
+
 // Rules whose steps hold only where $o has exactly two elements, which E
 // does not assume: listed apart as unchecked, like arithmetic steps.
 const std::set<std::string> rulesBeyondE = {"fool paramodulation"};
@@ -772,6 +827,10 @@ int main(int argc, char** argv)
       std::string model = modelOf(out);
       if (!model.empty()) {
         std::string fault = modelFault(model, run.problems[p], run.zelmarn, run.config->options, job.outFile);
+        if (!fault.empty()) {
+          res.faults.push_back(fault);
+        }
+        fault = modelCheckFault(model, run.problems[p], run.zelmarn, root, job.outFile);
         if (!fault.empty()) {
           res.faults.push_back(fault);
         }

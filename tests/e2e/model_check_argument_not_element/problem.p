@@ -1,0 +1,6 @@
+zelmarn(model_check, model_start).
+fof(finite_domain, axiom, ! [X] : (X = c1 | X = c2)).
+fof(a_def, axiom, a = c1).
+fof(p_def, axiom, p(a)).
+zelmarn(model_check, model_end).
+fof(some_p, axiom, ? [X] : p(X)).

@@ -1,0 +1,6 @@
+zelmarn(model_check, model_start).
+fof(finite_domain, axiom, ! [X] : (X = c1 | X = c2)).
+fof(p1, axiom, p(c1) & p(c1)).
+fof(p2, axiom, ~ p(c1)).
+zelmarn(model_check, model_end).
+fof(some_p, axiom, ? [X] : p(X)).

@@ -1,0 +1,5 @@
+zelmarn(model_check, model_start).
+fof(finite_domain, axiom, ! [X] : (X = c1 | X = c2)).
+fof(pq_def, axiom, ~ (p(c1) & q)).
+zelmarn(model_check, model_end).
+fof(some_p, axiom, ? [X] : p(X)).

@@ -1,0 +1,8 @@
+% A value the model leaves undefined ends the check at the formula that
+% needs it; the lines before stay.
+zelmarn(model_check, model_start).
+fof(finite_domain, axiom, ! [X] : (X = c1 | X = c2)).
+fof(p_def, axiom, p(c1)).
+zelmarn(model_check, model_end).
+fof(some_p, axiom, ? [X] : p(X)).
+fof(all_p, axiom, ! [X] : p(X)).

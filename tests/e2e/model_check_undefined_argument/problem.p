@@ -1,0 +1,6 @@
+zelmarn(model_check, model_start).
+fof(finite_domain, axiom, ! [X] : (X = c1 | X = c2)).
+fof(p_def, axiom, p(c1) & p(c2)).
+fof(f_def, axiom, f(c1) = c2).
+zelmarn(model_check, model_end).
+fof(all_p, axiom, ! [X] : p(f(X))).
