@@ -52,6 +52,10 @@ namespace InstGen {
 class IGAlgorithm;
 }
 
+namespace Inferences {
+class Instantiation;
+}
+
 namespace Saturation {
 
 class ConsequenceFinder;
@@ -249,6 +253,8 @@ private:
   LabelFinder* _labelFinder;                        // not owned
   SymElOutput* _symEl;                              // owned
   Shell::AnswerLiteralManager* _answerLiteralManager; // not owned
+  // not owned: a member of _generator; takes the candidates of input clauses
+  Inferences::Instantiation* _instantiation = nullptr;
 };
 
 } // namespace Saturation
