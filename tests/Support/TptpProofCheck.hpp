@@ -68,6 +68,9 @@ enum class StepChecker {
   // arithmetic: cvc5 answers Unsatisfiable or Theorem for a confirmed step
   // and Satisfiable for a refuted one
   Cvc5,
+  // rules that work on arithmetic and on plain terms alike: cvc5 when the
+  // step has arithmetic, E otherwise
+  Cvc5ForArithmetic,
 };
 
 // Later checks add their rows here (by the rule's printed TPTP name).
@@ -77,6 +80,9 @@ inline const std::map<std::string, StepChecker>& stepCheckers()
       {"definition_folding", StepChecker::EWithDefinitionsAsEquivalences},
       {"evaluation", StepChecker::Cvc5},
       {"theory_normalization", StepChecker::Cvc5},
+      {"gaussian_variable_elimination", StepChecker::Cvc5ForArithmetic},
+      {"theory_flattening", StepChecker::Cvc5ForArithmetic},
+      {"instantiation", StepChecker::Cvc5ForArithmetic},
   };
   return table;
 }
@@ -405,7 +411,7 @@ inline StepCheck planStep(const TptpProofUnit& step, const std::map<std::string,
       return check;
     }
   }
-  if (checker == StepChecker::Cvc5) {
+  if (checker == StepChecker::Cvc5 || (checker == StepChecker::Cvc5ForArithmetic && hasArithmetic(problem))) {
     check.byCvc5 = true;
   } else if (hasArithmetic(problem)) {
     // E does not reason about arithmetic

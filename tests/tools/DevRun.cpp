@@ -312,6 +312,18 @@ const std::vector<Configuration> configurations = {
      {"evaluation"}},
     {"arithmetic, normalize_inequalities on", {"--normalize_inequalities", "on"}, 2, ProblemSet::Arithmetic,
      ProblemSet::None, {"evaluation"}},
+    // the theory rules: their steps go to cvc5 where arithmetic occurs
+    {"gve on", {"--gaussian_variable_elimination", "on"}, 2, ProblemSet::Arithmetic, ProblemSet::None,
+     {"gaussian variable elimination", "evaluation"}},
+    {"inst on", {"--instantiation", "on"}, 2, ProblemSet::Arithmetic, ProblemSet::None,
+     {"instantiation", "evaluation"}},
+    {"thf on", {"--theory_flattening", "on"}, 2, ProblemSet::Arithmetic, ProblemSet::None,
+     {"theory flattening", "evaluation"}},
+    {"tar off", {"--term_algebra_rules", "off"}, 1, ProblemSet::Arithmetic, ProblemSet::None, {"*"}},
+    {"tac axiom, arithmetic", {"--term_algebra_acyclicity", "axiom"}, 1, ProblemSet::Arithmetic, ProblemSet::None,
+     {"*"}},
+    {"tac rule", {"--term_algebra_acyclicity", "rule"}, 1, ProblemSet::Arithmetic, ProblemSet::None, {"*"}},
+    {"tac light", {"--term_algebra_acyclicity", "light"}, 1, ProblemSet::Arithmetic, ProblemSet::None, {"*"}},
     {"casc, one core", {"--mode", "casc", "--cores", "1"}, 5, ProblemSet::Sample, ProblemSet::None, {}},
     // instance generation: its refutation steps are checked by E, and every
     // model it prints by the model evaluator; the restart lines restart
