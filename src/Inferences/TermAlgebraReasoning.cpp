@@ -304,6 +304,10 @@ public:
   {
     Indexing::CycleQueryResult* r = _cycles.next();
     Clause* res = conclusion(r);
+    // the instances served only to build the conclusion
+    for (auto* i = r->instances; i; i = i->tail()) {
+      i->head()->destroy();
+    }
     delete r;
     return res;
   }
