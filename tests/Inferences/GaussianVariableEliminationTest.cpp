@@ -30,9 +30,14 @@ using TestSupport::ReferenceArithmetic;
 
 class GaussianVariableEliminationTest : public TestSupport::ArithmeticLiterals {
 protected:
+  // Conclusions first; a premise is held so that freeing its conclusions
+  // leaves it to be freed here.
   void TearDown() override
   {
     for (Clause* c : _made) {
+      c->destroy();
+    }
+    for (Clause* c : _premises) {
       c->destroy();
     }
     ArithmeticLiterals::TearDown();
@@ -46,7 +51,8 @@ protected:
       st.push(l);
     }
     Clause* c = Clause::fromStack(st, FromInput(UnitInputType::AXIOM));
-    _made.push_back(c);
+    c->incRefCnt();
+    _premises.push_back(c);
     return c;
   }
   Clause* run(Clause* c)
@@ -61,7 +67,8 @@ protected:
   static std::string printed(Clause* c) { return c->isEmpty() ? "$false" : c->literalsOnlyToString().c_str(); }
 
   GaussianVariableElimination _gve;
-  std::vector<Clause*> _made;
+  std::vector<Clause*> _made; // conclusions
+  std::vector<Clause*> _premises;
 };
 
 TEST_F(GaussianVariableEliminationTest, HandWorkedCases)

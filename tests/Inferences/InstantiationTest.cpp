@@ -26,9 +26,14 @@ using Inferences::Instantiation;
 
 class InstantiationTest : public TestSupport::ArithmeticLiterals {
 protected:
+  // Conclusions first; a premise is held so that freeing its conclusions
+  // leaves it to be freed here.
   void TearDown() override
   {
     for (Clause* c : _made) {
+      c->destroy();
+    }
+    for (Clause* c : _premises) {
       c->destroy();
     }
     ArithmeticLiterals::TearDown();
@@ -40,7 +45,8 @@ protected:
       st.push(l);
     }
     Clause* c = Clause::fromStack(st, FromInput(UnitInputType::AXIOM));
-    _made.push_back(c);
+    c->incRefCnt();
+    _premises.push_back(c);
     return c;
   }
   Clause* clause(const std::string& disjunction) { return clause(lits(disjunction)); }
@@ -113,7 +119,8 @@ protected:
     return true;
   }
 
-  std::vector<Clause*> _made;
+  std::vector<Clause*> _made; // conclusions
+  std::vector<Clause*> _premises;
 };
 
 TEST_F(InstantiationTest, ValueChoiceWithoutCandidates)
