@@ -846,7 +846,11 @@ int main(int argc, char** argv)
           res.faults.push_back(fault);
         }
       }
-      if (haveProof) {
+      if (haveProof && proof.find("$array") != std::string::npos) {
+        // neither E nor cvc5 reads the array sorts of TPTP: such a proof
+        // is listed as unchecked
+        res.uncheckedTheory.push_back("the whole proof (arrays)");
+      } else if (haveProof) {
         const std::set<std::string>& rules = run.config->checkedRules;
         auto spaced = [](std::string rule) {
           std::replace(rule.begin(), rule.end(), '_', ' ');
