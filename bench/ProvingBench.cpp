@@ -25,10 +25,11 @@
  * Then zelmarn alone under each simplification that is off by default
  * (backward subsumption resolution, forward and backward subsumption
  * demodulation), with SInE levels as ages, with SInE selection, with goal
- * guessing, and with the default preprocessing steps off (function
+ * guessing, with the default preprocessing steps off (function
  * definition elimination, unused predicate definition removal, equality
- * resolution with deletion): the problems each setting proves, and in how
- * much CPU time.
+ * resolution with deletion), and under each setting of the theory rules:
+ * the problems each setting proves, and in how much CPU time; under
+ * --instantiation on also the peak memory of its runs.
  *
  * zelmarn's proofs (--proof tptp; printing them comes after the search) go
  * through the step-by-step check of TptpProofCheck.hpp: the verdicts per
@@ -557,7 +558,15 @@ int main(int argc, char** argv)
                                                           // the default preprocessing steps off
                                                           {"--function_definition_elimination", "none",
                                                            "--unused_predicate_definition_removal", "off",
-                                                           "--equality_resolution_with_deletion", "off"}};
+                                                           "--equality_resolution_with_deletion", "off"},
+                                                          // the theory rules
+                                                          {"--gaussian_variable_elimination", "on"},
+                                                          {"--instantiation", "on"},
+                                                          {"--theory_flattening", "on"},
+                                                          {"--term_algebra_rules", "off"},
+                                                          {"--term_algebra_acyclicity", "axiom"},
+                                                          {"--term_algebra_acyclicity", "rule"},
+                                                          {"--term_algebra_acyclicity", "light"}};
   for (size_t s = 0; s < settings.size(); s++) {
     std::vector<ProcessJob> sJobs;
     for (size_t i = 0; i < problems.size(); i++) {
@@ -596,6 +605,18 @@ int main(int argc, char** argv)
     }
     std::printf("solved at %d s with %s: zelmarn %d in %.2f s (default %d in %.2f s), wrong %d, crashes %d\n", limit,
                 shownSetting.c_str(), sSolved, sTime, zSolved, zTime, sWrong, sCrashes);
+    if (settings[s][0] == "--instantiation") {
+      // nothing bounds its candidates or instances: the memory each run reaches
+      long peak = 0;
+      double sum = 0;
+      for (const ProcessOutcome& r : sRuns) {
+        peak = std::max(peak, r.peakKiB);
+        sum += static_cast<double>(r.peakKiB);
+      }
+      std::printf("peak memory with %s: largest %.1f MB, mean %.1f MB over %zu runs\n", shownSetting.c_str(),
+                  peak / 1024.0, sRuns.empty() ? 0.0 : sum / 1024.0 / static_cast<double>(sRuns.size()),
+                  sRuns.size());
+    }
   }
 
   // the generated arithmetic problems on their own

@@ -169,25 +169,8 @@ struct Missing {
   const char* option;
 };
 
-const Missing* missing(Engine e)
-{
-  static const Missing instantiation{"Theory instantiation", "is", "instantiation"};
-  static const Missing acyclicity{"The acyclicity rule", "is", "term_algebra_acyclicity"};
-  static const Missing termAlgebraRules{"Term algebra rules", "are", "term_algebra_rules"};
-  static const Missing gaussian{"Gaussian variable elimination", "is", "gaussian_variable_elimination"};
-
-  switch (e) {
-  case Engine::INSTANTIATION: return &instantiation;
-  case Engine::ACYCLICITY:
-  case Engine::ACYCLICITY_LIGHT: return &acyclicity;
-  case Engine::INJECTIVITY:
-  case Engine::DISTINCTNESS:
-  case Engine::INJECTIVITY_SIMPLIFIER:
-  case Engine::NEGATIVE_INJECTIVITY: return &termAlgebraRules;
-  case Engine::GAUSSIAN_VARIABLE_ELIMINATION: return &gaussian;
-  default: return nullptr;
-  }
-}
+// Every engine of the tables is built now.
+const Missing* missing(Engine) { return nullptr; }
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Indexing/LiteralIndexingStructure.hpp"
+#include "Inferences/Instantiation.hpp"
 #include "Kernel/Clause.hpp"
 #include "Kernel/Inference.hpp"
 #include "Kernel/InferenceRule.hpp"
@@ -252,6 +253,9 @@ void SaturationAlgorithm::init()
       addInputSOSClause(cl);
     } else {
       addNewClause(cl);
+    }
+    if (_instantiation) {
+      _instantiation->registerClause(cl);
     }
     Lib::env.statistics->initialClauses++;
   }

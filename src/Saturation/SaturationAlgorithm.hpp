@@ -52,6 +52,10 @@ namespace InstGen {
 class IGAlgorithm;
 }
 
+namespace Inferences {
+class Instantiation;
+}
+
 namespace Saturation {
 
 class ConsequenceFinder;
@@ -113,6 +117,8 @@ public:
   ActiveClauseContainer* getActiveClauseContainer() const { return _active; }
   ExtensionalityClauseContainer* getExtensionalityClauseContainer() const { return _extensionality; }
   Splitter* getSplitter() const { return _splitter; }
+  // Under instantiation, the engine that takes the input clauses' candidates.
+  Inferences::Instantiation* getInstantiation() const { return _instantiation; }
   Shell::AnswerLiteralManager* getAnswerLiteralManager() const { return _answerLiteralManager; }
   // The selector of set-of-support clauses: the ordinary one, or under sos
   // all and theory one that selects every literal (made on first use).
@@ -249,6 +255,8 @@ private:
   LabelFinder* _labelFinder;                        // not owned
   SymElOutput* _symEl;                              // owned
   Shell::AnswerLiteralManager* _answerLiteralManager; // not owned
+  // not owned: a member of _generator; takes the candidates of input clauses
+  Inferences::Instantiation* _instantiation = nullptr;
 };
 
 } // namespace Saturation

@@ -27,15 +27,18 @@
 #include "Inferences/ForwardLiteralRewriting.hpp"
 #include "Inferences/ForwardSubsumptionAndResolution.hpp"
 #include "Inferences/ForwardSubsumptionDemodulation.hpp"
+#include "Inferences/GaussianVariableElimination.hpp"
 #include "Inferences/GlobalSubsumption.hpp"
 #include "Inferences/Induction.hpp"
 #include "Inferences/HyperSuperposition.hpp"
 #include "Inferences/InferenceEngine.hpp"
 #include "Inferences/InnerRewriting.hpp"
+#include "Inferences/Instantiation.hpp"
 #include "Inferences/InterpretedEvaluation.hpp"
 #include "Inferences/SLQueryBackwardSubsumption.hpp"
 #include "Inferences/Superposition.hpp"
 #include "Inferences/TautologyDeletionISE.hpp"
+#include "Inferences/TermAlgebraReasoning.hpp"
 #include "Inferences/TrivialInequalitiesRemovalISE.hpp"
 #include "Inferences/URResolution.hpp"
 #include "Runtime/Exception.hpp"
@@ -73,6 +76,10 @@ GeneratingInferenceEngine* newGeneratingEngine(Engine e)
   case Engine::UR_RESOLUTION: return new URResolution();
   case Engine::EXTENSIONALITY_RESOLUTION: return new ExtensionalityResolution();
   case Engine::FOOL_PARAMODULATION: return new FOOLParamodulation();
+  case Engine::ACYCLICITY: return new AcyclicityGIE();
+  case Engine::ACYCLICITY_LIGHT: return new AcyclicityGIE1();
+  case Engine::INJECTIVITY: return new InjectivityGIE();
+  case Engine::INSTANTIATION: return new Instantiation();
   default: noSuchEngine(e);
   }
 }
@@ -116,6 +123,10 @@ ImmediateSimplificationEngine* newImmediateEngine(Engine e, const Options& opt, 
   case Engine::TRIVIAL_INEQUALITIES_REMOVAL: return new TrivialInequalitiesRemovalISE();
   case Engine::TAUTOLOGY_DELETION: return new TautologyDeletionISE(true);
   case Engine::DUPLICATE_LITERAL_REMOVAL: return new DuplicateLiteralRemovalISE();
+  case Engine::DISTINCTNESS: return new DistinctnessISE();
+  case Engine::INJECTIVITY_SIMPLIFIER: return new InjectivityISE();
+  case Engine::NEGATIVE_INJECTIVITY: return new NegativeInjectivityISE(ordering);
+  case Engine::GAUSSIAN_VARIABLE_ELIMINATION: return new GaussianVariableElimination();
   default: noSuchEngine(e);
   }
 }
@@ -167,7 +178,11 @@ SaturationAlgorithm* SaturationAlgorithm::createFromOptions(Kernel::Problem& prb
 
   std::unique_ptr<CompositeGIE> generator(new CompositeGIE());
   for (Engine e : generating) {
-    generator->addFront(newGeneratingEngine(e));
+    GeneratingInferenceEngine* engine = newGeneratingEngine(e);
+    if (e == Engine::INSTANTIATION) {
+      alg->_instantiation = static_cast<Instantiation*>(engine);
+    }
+    generator->addFront(engine);
   }
   alg->setGeneratingInferenceEngine(generator.release());
   alg->setImmediateSimplificationEngine(createISE(prb, opt, alg->getOrdering()));

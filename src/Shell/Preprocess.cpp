@@ -36,6 +36,7 @@
 #include "Shell/Skolem.hpp"
 #include "Shell/Statistics.hpp"
 #include "Shell/TheoryAxioms.hpp"
+#include "Shell/TheoryFlattening.hpp"
 #include "Shell/UIHelper.hpp"
 
 #if __has_include("Shell/NewCNF.hpp")
@@ -105,9 +106,6 @@ void checkStepsAvailable(const Options& opt, bool clausify)
     Lib::notAvailableYet("The new clausifier (option newcnf)");
   }
 #endif
-  if (opt.theoryFlattening()) {
-    Lib::notAvailableYet("Theory flattening (option theory_flattening)");
-  }
 }
 
 } // namespace
@@ -267,6 +265,11 @@ void Preprocess::preprocess(Problem& prb)
     setPhase(Statistics::EQUALITY_PROXY);
     log("equality proxy");
     EqualityProxy(_options.equalityProxy()).apply(prb);
+  }
+
+  if (_options.theoryFlattening()) {
+    log("theory flattening");
+    TheoryFlattening(true, false).apply(prb);
   }
 
   if (_options.blockedClauseElimination()) {

@@ -4,11 +4,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Indexing/IndexManager.hpp"
+#include "Inferences/Instantiation.hpp"
 #include "InstanceGeneration/IGAlgorithm.hpp"
 #include "Kernel/MainLoop.hpp"
 #include "Kernel/Problem.hpp"
+#include "Kernel/Sorts.hpp"
+#include "Kernel/Term.hpp"
 #include "Runtime/Exception.hpp"
 #include "Saturation/Discount.hpp"
 #include "Saturation/LRS.hpp"
@@ -16,6 +20,7 @@
 #include "Saturation/SaturationAlgorithm.hpp"
 #include "Shell/BFNTMainLoop.hpp"
 #include "Shell/Options.hpp"
+#include "Shell/Preprocess.hpp"
 #include "Support/ProblemText.hpp"
 
 using Saturation::SaturationAlgorithm;
@@ -186,6 +191,37 @@ TEST_F(SaturationAlgorithmCreationTest, AvatarGivesTheLoopASplitter)
     ASSERT_NE(nullptr, alg);
     EXPECT_EQ(std::string(value) == "on", alg->getSplitter() != nullptr) << value;
   }
+}
+
+// Only the input clauses give candidates: gi(3), which resolution derives,
+// is none, while 3 of the input is.
+TEST_F(SaturationAlgorithmCreationTest, InstantiationTakesCandidatesOfInputClausesOnly)
+{
+  std::unique_ptr<Kernel::Problem> prb(new Kernel::Problem(
+      units("tff(tq, type, qi: $int > $o). tff(tp, type, ri: $int > $o). tff(tf, type, gi: $int > $int)."
+            "tff(a, axiom, ![X: $int]: (~qi(X) | ri(gi(X)))). tff(b, axiom, qi(3)).")));
+  Shell::Options opt;
+  opt.set(vstring("instantiation"), vstring("on"));
+  opt.set(vstring("avatar"), vstring("off"));
+  opt.set(vstring("theory_axioms"), vstring("off"));
+  opt.set(vstring("unused_predicate_definition_removal"), vstring("off"));
+  Shell::Preprocess(opt).preprocess(*prb);
+  std::unique_ptr<Kernel::MainLoop> loop(Kernel::MainLoop::createFromOptions(*prb, opt));
+  auto* alg = dynamic_cast<SaturationAlgorithm*>(loop.get());
+  ASSERT_NE(nullptr, alg);
+  ASSERT_NE(nullptr, alg->getInstantiation());
+  loop->run();
+  std::vector<std::string> candidates;
+  Lib::VirtualIterator<Kernel::Term*> it =
+      alg->getInstantiation()->getCandidateTerms(nullptr, 0, Kernel::Sorts::SRT_INTEGER);
+  while (it.hasNext()) {
+    candidates.push_back(it.next()->toString().c_str());
+  }
+  EXPECT_EQ(std::vector<std::string>{"3"}, candidates);
+
+  Shell::Options off;
+  std::unique_ptr<Kernel::MainLoop> plain(Kernel::MainLoop::createFromOptions(*prb, off));
+  EXPECT_EQ(nullptr, dynamic_cast<SaturationAlgorithm*>(plain.get())->getInstantiation());
 }
 
 } // namespace

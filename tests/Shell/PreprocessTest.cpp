@@ -139,18 +139,20 @@ TEST_F(PreprocessTest, ClauseLevelStepsRunUnderTheirPhases)
   }
 }
 
-TEST_F(PreprocessTest, OptionsAskingForMissingStepsAreRefused)
+// Theory flattening runs late, on the clauses, recursively and without
+// sharing; with it off the clauses keep their mixed terms.
+TEST_F(PreprocessTest, TheoryFlatteningRunsOnTheClauses)
 {
-  const char* refused[][2] = {
-      {"theory_flattening", "on"},
-  };
-  for (auto& o : refused) {
-    Lib::vstring old = Lib::env.options->findOptionByAnyName(o[0])->getStringOfActual();
-    setOption(o[0], o[1], old.c_str());
-    Problem prb(parse("fof(a, axiom, p).\n"));
-    EXPECT_THROW(Preprocess(*Lib::env.options).preprocess(prb), Lib::UserErrorException) << o[0];
-    Lib::env.options->set(o[0], old);
-  }
+  const char* problem = "tff(tp, type, p: $int > $o).\ntff(tf, type, f: $int > $int).\n"
+                        "tff(a, axiom, ![X: $int]: (p($sum(X, 1)) | p($sum(X, 1)))).\n"
+                        "tff(b, axiom, ~p(f(3))).\n";
+  setOption("theory_axioms", "off", "on");
+  EXPECT_EQ(clausified(problem), (V{"p($sum(X0,1)) | p($sum(X0,1))", "~p(f(3))"}));
+  setOption("theory_flattening", "on", "off");
+  // one fresh variable per occurrence, each disequality before its literal
+  EXPECT_EQ(clausified(problem), (V{"$sum(X0,1) != X1 | p(X1) | $sum(X0,1) != X2 | p(X2)", "~p(f(3))"}));
+  Lib::env.options->set("theory_flattening", "off");
+  Lib::env.options->set("theory_axioms", "on");
 }
 
 // SInE selection and levels run after distinct-group expansion, goal

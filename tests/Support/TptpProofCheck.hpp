@@ -72,6 +72,12 @@ enum class StepChecker {
   // introduced without premises yet valid by itself: E proves it as a
   // conjecture alone (a congruence-closure conflict holds in pure equality)
   EAlone,
+  // rules that work on arithmetic and on plain terms alike: cvc5 when the
+  // step has arithmetic, E otherwise
+  Cvc5ForArithmetic,
+  // the term-algebra rules: E (cvc5 where arithmetic occurs) with the
+  // problem's term-algebra axioms beside the premises
+  WithTheoryAxioms,
 };
 
 // Later checks add their rows here (by the rule's printed TPTP name).
@@ -82,6 +88,12 @@ inline const std::map<std::string, StepChecker>& stepCheckers()
       {"evaluation", StepChecker::Cvc5},
       {"theory_normalization", StepChecker::Cvc5},
       {"theory_tautology_sat_conflict", StepChecker::EAlone},
+      {"gaussian_variable_elimination", StepChecker::Cvc5ForArithmetic},
+      {"theory_flattening", StepChecker::Cvc5ForArithmetic},
+      {"instantiation", StepChecker::Cvc5ForArithmetic},
+      {"term_algebras_distinctness", StepChecker::WithTheoryAxioms},
+      {"term_algebras_injectivity", StepChecker::WithTheoryAxioms},
+      {"term_algebras_acyclicity", StepChecker::WithTheoryAxioms},
   };
   return table;
 }
@@ -142,6 +154,10 @@ struct TptpProofCheckOptions {
   // fails, and E then answers nothing at all
   double retryCpuSeconds = 60;
   unsigned jobs = availableCores();
+  // TPTP lines (type declarations and axioms) of the problem's theory, for
+  // the steps of WithTheoryAxioms rules; lines the step problem holds
+  // already are not repeated
+  std::string theoryAxioms;
 };
 
 namespace detail {
@@ -347,7 +363,7 @@ inline std::vector<TptpProofUnit> readTptpProof(const std::string& text, std::ve
 // The problem E gets for one step, or the verdict that needs no E.
 inline StepCheck planStep(const TptpProofUnit& step, const std::map<std::string, const TptpProofUnit*>& byName,
                           const std::string& declarations, const std::vector<const TptpProofUnit*>& introduced,
-                          std::vector<std::string>& faults)
+                          std::vector<std::string>& faults, const std::string& theoryAxioms = "")
 {
   StepCheck check;
   check.name = step.name;
@@ -410,7 +426,18 @@ inline StepCheck planStep(const TptpProofUnit& step, const std::map<std::string,
       return check;
     }
   }
-  if (checker == StepChecker::Cvc5) {
+  if (checker == StepChecker::WithTheoryAxioms) {
+    std::istringstream lines(theoryAxioms);
+    std::string line;
+    std::string declared = problem;
+    while (std::getline(lines, line)) {
+      if (declared.find(line) == std::string::npos) {
+        problem += line + "\n";
+      }
+    }
+  }
+  bool arithmeticOnly = checker == StepChecker::Cvc5ForArithmetic || checker == StepChecker::WithTheoryAxioms;
+  if (checker == StepChecker::Cvc5 || (arithmeticOnly && hasArithmetic(problem))) {
     check.byCvc5 = true;
   } else if (hasArithmetic(problem)) {
     // E does not reason about arithmetic
@@ -499,7 +526,7 @@ TptpProofCheck planTptpProofCheck(const std::string& proofFile, const TptpProofC
       check.steps.push_back(s);
       continue;
     }
-    StepCheck s = planStep(u, byName, declarations, introduced, check.faults);
+    StepCheck s = planStep(u, byName, declarations, introduced, check.faults, o.theoryAxioms);
     if (!s.problem.empty()) {
       std::string file = proofFile + ".step-" + std::to_string(check.steps.size()) + ".p";
       std::ofstream(file) << s.problem;

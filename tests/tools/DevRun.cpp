@@ -42,6 +42,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -66,8 +67,11 @@ namespace fs = std::filesystem;
 
 // Arithmetic: the generated tff problems, which the sample rarely meets.
 // Epr: the Generated/cnf files and the problems without function symbols
-// of positive arity (by their headers).
-enum class ProblemSet { None, Sample, Whole, Arithmetic, Epr };
+// of positive arity (by their headers). Datatypes: the SMT-LIB files with
+// datatypes (AUFDTLIA, UFDTLIA) and the small list and tree problems of
+// tests/tools/datatypes, read as SMT-LIB; the steps of the term-algebra
+// rules are checked with the problem's term-algebra axioms.
+enum class ProblemSet { None, Sample, Whole, Arithmetic, Epr, Datatypes };
 
 struct Configuration {
   std::string name;
@@ -360,6 +364,27 @@ const std::vector<Configuration> configurations = {
      {"evaluation"}},
     {"arithmetic, normalize_inequalities on", {"--normalize_inequalities", "on"}, 2, ProblemSet::Arithmetic,
      ProblemSet::None, {"evaluation"}},
+    // the theory rules: their steps go to cvc5 where arithmetic occurs
+    {"gve on", {"--gaussian_variable_elimination", "on"}, 2, ProblemSet::Arithmetic, ProblemSet::None,
+     {"gaussian variable elimination", "evaluation"}},
+    {"inst on", {"--instantiation", "on"}, 2, ProblemSet::Arithmetic, ProblemSet::None,
+     {"instantiation", "evaluation"}},
+    {"thf on", {"--theory_flattening", "on"}, 2, ProblemSet::Arithmetic, ProblemSet::None,
+     {"theory flattening", "evaluation"}},
+    {"tar off", {"--term_algebra_rules", "off"}, 1, ProblemSet::Arithmetic, ProblemSet::None, {"*"}},
+    {"tac axiom, arithmetic", {"--term_algebra_acyclicity", "axiom"}, 1, ProblemSet::Arithmetic, ProblemSet::None,
+     {"*"}},
+    {"tac rule", {"--term_algebra_acyclicity", "rule"}, 1, ProblemSet::Arithmetic, ProblemSet::None, {"*"}},
+    {"tac light", {"--term_algebra_acyclicity", "light"}, 1, ProblemSet::Arithmetic, ProblemSet::None, {"*"}},
+    // the term-algebra rules on datatypes
+    {"datatypes", {}, 2, ProblemSet::Datatypes, ProblemSet::None, {"*"}},
+    {"datatypes, tac rule", {"--term_algebra_acyclicity", "rule"}, 2, ProblemSet::Datatypes, ProblemSet::None,
+     {"*"}},
+    {"datatypes, tac light", {"--term_algebra_acyclicity", "light"}, 2, ProblemSet::Datatypes, ProblemSet::None,
+     {"*"}},
+    {"datatypes, tac axiom", {"--term_algebra_acyclicity", "axiom"}, 2, ProblemSet::Datatypes, ProblemSet::None,
+     {"*"}},
+    {"datatypes, tar off", {"--term_algebra_rules", "off"}, 2, ProblemSet::Datatypes, ProblemSet::None, {"*"}},
     {"casc, one core", {"--mode", "casc", "--cores", "1"}, 5, ProblemSet::Sample, ProblemSet::None, {}},
     // instance generation: its refutation steps are checked by E, and every
     // model it prints by the model evaluator; the restart lines restart
@@ -610,6 +635,67 @@ std::string relative(const std::string& problem)
 
 void write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
+bool isSmtlib(const std::string& problem) { return problem.size() > 5 && problem.substr(problem.size() - 5) == ".smt2"; }
+
+// The SMT-LIB files with datatypes beside the library, then the small
+// generated ones of the tests, in name order each.
+std::vector<std::string> datatypeProblems()
+{
+  std::vector<std::string> res;
+  for (const fs::path& dir : {fs::path(libraryRoot()) / ".." / "smtlib" / "AUFDTLIA",
+                              fs::path(libraryRoot()) / ".." / "smtlib" / "UFDTLIA",
+                              fs::path(ZELMARN_SOURCE_DIR) / "tests" / "tools" / "datatypes"}) {
+    std::vector<std::string> here;
+    if (fs::is_directory(dir)) {
+      for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".smt2") {
+          here.push_back(entry.path().string());
+        }
+      }
+    }
+    std::sort(here.begin(), here.end());
+    res.insert(res.end(), here.begin(), here.end());
+  }
+  return res;
+}
+
+// The status an SMT-LIB file states with (set-info :status ...).
+Szs smtlibStatusOf(const std::string& text)
+{
+  size_t at = text.find(":status");
+  if (at == std::string::npos) {
+    return Szs::None;
+  }
+  std::istringstream rest(text.substr(at + 7));
+  std::string word;
+  rest >> word;
+  return word.rfind("unsat", 0) == 0 ? Szs::Unsatisfiable : word.rfind("sat", 0) == 0 ? Szs::Satisfiable : Szs::None;
+}
+
+// The type declarations and axioms of a clausified theory problem, one unit
+// a line.
+std::string theoryUnitsOf(const std::string& clausified)
+{
+  std::istringstream lines(clausified);
+  std::string line;
+  std::string unit;
+  std::string out;
+  while (std::getline(lines, line)) {
+    size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos || line[first] == '%') {
+      continue;
+    }
+    unit += (unit.empty() ? "" : " ") + line.substr(first);
+    if (unit.size() >= 2 && unit.compare(unit.size() - 2, 2, ").") == 0) {
+      if (unit.find(", type,") != std::string::npos || unit.find(",axiom,") != std::string::npos) {
+        out += unit + "\n";
+      }
+      unit.clear();
+    }
+  }
+  return out;
+}
+
 std::string firstLines(const std::string& text, int count)
 {
   std::string out;
@@ -634,6 +720,9 @@ const char* setName(const Run& r, size_t whole)
   }
   if (s == ProblemSet::Epr && r.problems.size() != whole) {
     return "function-free set";
+  }
+  if (s == ProblemSet::Datatypes) {
+    return "datatype set";
   }
   return r.problems.size() == whole ? "whole set" : "sample";
 }
@@ -694,6 +783,7 @@ int main(int argc, char** argv)
     return 2;
   }
   std::vector<std::string> sample = sampleOf(problems);
+  std::vector<std::string> datatypes = datatypeProblems();
   std::vector<std::string> arithmetic;
   std::vector<std::string> epr;
   for (const std::string& p : problems) {
@@ -719,6 +809,7 @@ int main(int argc, char** argv)
                         s == ProblemSet::Whole        ? problems
                         : s == ProblemSet::Arithmetic ? arithmetic
                         : s == ProblemSet::Epr        ? epr
+                        : s == ProblemSet::Datatypes  ? datatypes
                                                       : sample});
       }
     }
@@ -762,6 +853,9 @@ int main(int argc, char** argv)
       } else {
         job.argv.insert(job.argv.end(), {"--mode", "clausify"});
       }
+      if (isSmtlib(run.problems[p])) {
+        job.argv.insert(job.argv.end(), {"--input_syntax", "smtlib2"});
+      }
       job.argv.push_back(run.problems[p]);
       job.outFile = base + ".out";
       job.errFile = base + ".err";
@@ -774,6 +868,35 @@ int main(int argc, char** argv)
   }
   std::fprintf(stderr, "DevRun: %zu zelmarn runs, %u at a time\n", jobs.size(), args.jobs);
   std::vector<ProcessOutcome> outcomes = runBatch(jobs, args.jobs);
+
+  // the term-algebra axioms of each SMT-LIB problem, for the steps of the
+  // term-algebra rules: its clausified form with every axiom of its theories
+  std::map<std::string, std::string> theoryAxioms;
+  {
+    std::vector<std::string> smt;
+    for (const Run& run : runs) {
+      for (const std::string& p : run.problems) {
+        if (isSmtlib(p) && std::find(smt.begin(), smt.end(), p) == smt.end()) {
+          smt.push_back(p);
+        }
+      }
+    }
+    std::vector<ProcessJob> axiomJobs;
+    for (size_t i = 0; i < smt.size(); i++) {
+      ProcessJob job;
+      job.argv = {args.release, "--mode", "tclausify", "--term_algebra_acyclicity", "axiom", "--input_syntax",
+                  "smtlib2", smt[i]};
+      job.outFile = scratch + "/theory-" + std::to_string(i) + ".out";
+      job.errFile = scratch + "/theory-" + std::to_string(i) + ".err";
+      job.cpuLimit = 30;
+      job.wallLimit = 60;
+      axiomJobs.push_back(job);
+    }
+    runBatch(axiomJobs, args.jobs);
+    for (size_t i = 0; i < smt.size(); i++) {
+      theoryAxioms[smt[i]] = theoryUnitsOf(readFile(axiomJobs[i].outFile));
+    }
+  }
 
   // judge each answer; collect what E must confirm
   std::vector<std::vector<ProblemResult>> results(runs.size());
@@ -808,7 +931,8 @@ int main(int argc, char** argv)
         res.faults.push_back("CRASH " + crash + "\n" + firstLines(err.empty() ? out : err, 8));
         continue;
       }
-      Szs known = knownStatusOf(readFile(run.problems[p]));
+      std::string text = readFile(run.problems[p]);
+      Szs known = isSmtlib(run.problems[p]) ? smtlibStatusOf(text) : knownStatusOf(text);
       res.answer = szsAnswerOf(out);
       if (contradicts(known, res.answer)) {
         res.faults.push_back(std::string("WRONG ANSWER ") + szsName(res.answer) + " on a problem known " +
@@ -835,7 +959,11 @@ int main(int argc, char** argv)
           res.faults.push_back(fault);
         }
       }
-      if (haveProof) {
+      if (haveProof && proof.find("$array") != std::string::npos) {
+        // neither E nor cvc5 reads the array sorts of TPTP: such a proof
+        // is listed as unchecked
+        res.uncheckedTheory.push_back("the whole proof (arrays)");
+      } else if (haveProof) {
         const std::set<std::string>& rules = run.config->checkedRules;
         auto spaced = [](std::string rule) {
           std::replace(rule.begin(), rule.end(), '_', ' ');
@@ -850,7 +978,12 @@ int main(int argc, char** argv)
         };
         std::string proofFile = job.outFile + ".proof.p";
         write(proofFile, proof);
-        proofChecks.push_back({r, p, planTptpProofCheck(proofFile, checkOptions, proofJobs, asked)});
+        TptpProofCheckOptions stepOptions = checkOptions;
+        auto axioms = theoryAxioms.find(run.problems[p]);
+        if (axioms != theoryAxioms.end()) {
+          stepOptions.theoryAxioms = axioms->second;
+        }
+        proofChecks.push_back({r, p, planTptpProofCheck(proofFile, stepOptions, proofJobs, asked)});
         for (const StepCheck& step : proofChecks.back().check.steps) {
           if (beyondE(spaced(step.rule))) {
             res.uncheckedTheory.push_back(step.name + " (" + spaced(step.rule) + ")");

@@ -1,1 +1,0 @@
-fof(ax, axiom, p).

@@ -1,0 +1,11 @@
+; Small list problem for acyclicity: x is its own tail's tail.
+(set-info :status unsat)
+(set-logic ALL)
+(declare-sort E 0)
+(declare-datatypes ((L 0)) (((nil) (cons (hd E) (tl L)))))
+(declare-const a E)
+(declare-const x L)
+(declare-const y L)
+(assert (= x (cons a y)))
+(assert (= y (cons a x)))
+(check-sat)

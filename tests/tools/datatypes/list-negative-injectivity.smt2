@@ -1,0 +1,13 @@
+; Small list problem: lists that differ differ in head or tail.
+(set-info :status unsat)
+(set-logic ALL)
+(declare-sort E 0)
+(declare-datatypes ((L 0)) (((nil) (cons (hd E) (tl L)))))
+(declare-const a E)
+(declare-const b E)
+(declare-const x L)
+(declare-const y L)
+(assert (not (= (cons a x) (cons b y))))
+(assert (= a b))
+(assert (= x y))
+(check-sat)

@@ -1,0 +1,10 @@
+; Small list problem with a quantifier: no list equals cons of something onto itself.
+(set-info :status unsat)
+(set-logic ALL)
+(declare-sort E 0)
+(declare-datatypes ((L 0)) (((nil) (cons (hd E) (tl L)))))
+(declare-fun f (L) L)
+(assert (forall ((z L)) (= (f z) (cons (hd z) z))))
+(declare-const x L)
+(assert (= x (f x)))
+(check-sat)

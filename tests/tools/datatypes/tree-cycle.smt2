@@ -1,0 +1,11 @@
+; Small tree problem for acyclicity: t sits inside its own right subtree.
+(set-info :status unsat)
+(set-logic ALL)
+(declare-sort E 0)
+(declare-datatypes ((T 0)) (((leaf) (node (left T) (val E) (right T)))))
+(declare-const a E)
+(declare-const t T)
+(declare-const u T)
+(assert (= t (node leaf a u)))
+(assert (= u (node t a leaf)))
+(check-sat)

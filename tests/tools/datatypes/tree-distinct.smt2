@@ -1,0 +1,12 @@
+; Small tree problem: a leaf is no node, and nodes are injective.
+(set-info :status unsat)
+(set-logic ALL)
+(declare-sort E 0)
+(declare-datatypes ((T 0)) (((leaf) (node (left T) (val E) (right T)))))
+(declare-const a E)
+(declare-const b E)
+(declare-const t T)
+(declare-const u T)
+(assert (not (= a b)))
+(assert (or (= leaf (node t a u)) (= (node t a u) (node u b t))))
+(check-sat)

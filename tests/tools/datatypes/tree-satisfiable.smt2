@@ -1,0 +1,12 @@
+; Small tree problem that has a model: two distinct nodes over one leaf.
+(set-info :status sat)
+(set-logic ALL)
+(declare-sort E 0)
+(declare-datatypes ((T 0)) (((leaf) (node (left T) (val E) (right T)))))
+(declare-const a E)
+(declare-const b E)
+(declare-const t T)
+(assert (not (= a b)))
+(assert (= t (node leaf a leaf)))
+(assert (not (= t (node leaf b leaf))))
+(check-sat)
