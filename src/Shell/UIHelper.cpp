@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "Kernel/Clause.hpp"
+#include "Kernel/Formula.hpp"
 #include "Kernel/InferenceStore.hpp"
 #include "Kernel/OperatorType.hpp"
 #include "Kernel/Problem.hpp"
@@ -21,6 +22,8 @@
 #include "Runtime/TimeCounter.hpp"
 #include "Runtime/Timer.hpp"
 #include "Shell/AnswerExtractor.hpp"
+#include "Shell/Interpolants.hpp"
+#include "Shell/InterpolantsNew.hpp"
 #include "Shell/LaTeXFile.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
@@ -172,6 +175,38 @@ namespace {
 
 const vstring& problemName() { return env.options->problemName(); }
 
+// A formula is printed only when it is an interpolant: one that holds a
+// symbol of one side or of the prover's own would not be.
+void outputInterpolant(std::ostream& out, Options::InterpolantMode mode, Unit* refutation)
+{
+  Interpolants::removeConjectureNodesFromRefutation(refutation);
+  Unit* prepared = Interpolants::formulifyRefutation(refutation);
+  Formula* interpolant = nullptr;
+  vstring failure;
+  if (mode == Options::InterpolantMode::NEW_HEUR) {
+    InterpolantsNew algorithm;
+    algorithm.removeTheoryInferences(prepared);
+    interpolant = algorithm.getInterpolant(prepared, InterpolantsNew::UnitWeight::WEIGHT);
+  } else {
+    Interpolants algorithm;
+    interpolant = algorithm.getInterpolant(prepared);
+    failure = algorithm.failure();
+  }
+  if (interpolant && failure.empty()) {
+    vstring foreign = Interpolants::foreignSymbol(interpolant);
+    if (!foreign.empty()) {
+      failure = "its formula holds the symbol " + foreign + ", which is coloured or not from the input";
+    }
+  }
+  if (!interpolant || !failure.empty()) {
+    out << "No interpolant could be computed: " << failure << std::endl;
+    return;
+  }
+  out << "Symbol-weight minimized interpolant: " << TPTPPrinter::toString(interpolant) << "\n";
+  out << "Actual weight: " << interpolant->weight() << "\n\n";
+  out.flush();
+}
+
 void outputRefutation(std::ostream& out)
 {
   const Options& opts = *env.options;
@@ -199,22 +234,25 @@ void outputRefutation(std::ostream& out)
   if (opts.latexOutput() != "off") {
     outputRefutationToLaTeX(opts.latexOutput(), stats.refutation);
   }
+  if (opts.showInterpolant() != Options::InterpolantMode::OFF) {
+    outputInterpolant(out, opts.showInterpolant(), stats.refutation);
+  }
 }
 
 void outputWord(std::ostream& out, const char* word) { out << word << std::endl; }
 
 } // namespace
 
-// Interpolants come with their own component; asking for them before it
-// exists must not look like success. A LaTeX file that cannot be written is
+// An interpolant mode without its algorithm must not look like success. A
+// LaTeX file that cannot be written is
 // found now rather than after the search.
 void UIHelper::checkResultOutputAvailable(const Options& opts)
 {
   if (opts.showInterpolant() == Options::InterpolantMode::NEW_OPT) {
-    throw NotImplementedException("Shell/UIHelper", __LINE__);
+    throw UserErrorException("option show_interpolant = new_opt has no algorithm in this system; use old or new_heur");
   }
-  if (opts.showInterpolant() != Options::InterpolantMode::OFF) {
-    notAvailableYet("Interpolants (option show_interpolant)", "are");
+  if (opts.showInterpolant() == Options::InterpolantMode::OLD_OPT) {
+    notAvailableYet("The interpolant minimiser (option show_interpolant = old_opt)");
   }
   if (opts.latexOutput() != "off") {
     LaTeXFile::checkWritable(opts.latexOutput());
