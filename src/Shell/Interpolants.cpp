@@ -8,6 +8,7 @@
 #include "Kernel/Signature.hpp"
 #include "Kernel/TermIterators.hpp"
 #include "Runtime/Environment.hpp"
+#include "Runtime/Exception.hpp"
 #include "Runtime/Int.hpp"
 #include "Runtime/Metaiterators.hpp"
 #include "Runtime/SharedSet.hpp"
@@ -363,6 +364,51 @@ Formula* Interpolants::getInterpolant(Unit* refutation)
 }
 
 // ---------------------------------------------------------------- checks
+
+namespace {
+
+const char* sectionName(Color c) { return c == COLOR_LEFT ? "left_formula" : "right_formula"; }
+
+// The first symbol of unit whose colour is other, as its name.
+vstring symbolOfColor(Unit* unit, Color other)
+{
+  Stack<Literal*> atoms;
+  unit->collectAtoms(atoms);
+  for (Literal* lit : atoms) {
+    Signature::Symbol* p = env.signature->getPredicate(lit->functor());
+    if (p->color() == other) {
+      return "predicate " + p->name();
+    }
+    NonVariableIterator nvi(lit);
+    while (nvi.hasNext()) {
+      Term* t = nvi.next().term();
+      if (!t->isSpecial() && env.signature->getFunction(t->functor())->color() == other) {
+        return "function " + env.signature->getFunction(t->functor())->name();
+      }
+    }
+  }
+  return "";
+}
+
+} // namespace
+
+void Interpolants::checkSections(Lib::List<Unit*>* units)
+{
+  for (Lib::List<Unit*>* l = units; l; l = l->tail()) {
+    Unit* u = l->head();
+    Color side = u->inheritedColor();
+    if (side != COLOR_LEFT && side != COLOR_RIGHT) {
+      continue;
+    }
+    Color other = side == COLOR_LEFT ? COLOR_RIGHT : COLOR_LEFT;
+    vstring symbol = symbolOfColor(u, other);
+    if (!symbol.empty()) {
+      throw Lib::UserErrorException("the ", symbol, " is coloured ", other == COLOR_LEFT ? "left" : "right",
+                                    " but stands in a ", sectionName(side),
+                                    " section; no interpolant can be computed for such input");
+    }
+  }
+}
 
 vstring Interpolants::foreignSymbol(Formula* f)
 {

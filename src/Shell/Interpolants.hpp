@@ -51,6 +51,10 @@ public:
   static Kernel::Unit* formulifyRefutation(Kernel::Unit* refutation);
   static void fakeNodesFromRightButGrayInputsRefutation(Kernel::Unit* refutation);
 
+  // Refuses, as a user error, an input unit of one side's section that
+  // holds a symbol of the other side: its units would belong to neither.
+  static void checkSections(Lib::List<Kernel::Unit*>* units);
+
   // The symbol of f that no interpolant may hold (a coloured or introduced
   // one), as its name, or empty when there is none.
   static vstring foreignSymbol(Kernel::Formula* f);
