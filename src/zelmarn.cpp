@@ -360,6 +360,9 @@ void doProving()
     Shell::Preprocess(opts).preprocess(*problem);
   }
   opts.randomizeStrategy(problem->getProperty());
+  if (opts.showInterpolant() != Options::InterpolantMode::OFF) {
+    Shell::Interpolants::switchOffSatCombinedSteps(opts);
+  }
   Saturation::ProvingHelper::runZelmarnSaturation(*problem, opts);
 }
 

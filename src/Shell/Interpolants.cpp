@@ -16,6 +16,7 @@
 #include "Shell/Flattening.hpp"
 #include "Shell/NNF.hpp"
 #include "Shell/SimplifyFalseTrue.hpp"
+#include "Shell/UIHelper.hpp"
 
 namespace Shell {
 
@@ -391,6 +392,25 @@ vstring symbolOfColor(Unit* unit, Color other)
 }
 
 } // namespace
+
+void Interpolants::switchOffSatCombinedSteps(Options& opts)
+{
+  auto off = [&](const char* name, const char* what) {
+    opts.set(name, "off");
+    if (outputAllowed()) {
+      env.beginOutput();
+      addCommentSignForSZS(env.out()) << "WARNING: " << what << " is switched off: interpolants cannot be read off "
+                                      << "its SAT-combined steps\n";
+      env.endOutput();
+    }
+  };
+  if (opts.avatar()) {
+    off("avatar", "AVATAR (option avatar)");
+  }
+  if (opts.globalSubsumption()) {
+    off("global_subsumption", "Global subsumption (option global_subsumption)");
+  }
+}
 
 void Interpolants::checkSections(Lib::List<Unit*>* units)
 {

@@ -21,6 +21,7 @@
 #include "Runtime/DHSet.hpp"
 #include "Runtime/List.hpp"
 #include "Runtime/VirtualIterator.hpp"
+#include "Shell/Options.hpp"
 
 namespace Kernel {
 class Clause;
@@ -50,6 +51,11 @@ public:
   static void removeConjectureNodesFromRefutation(Kernel::Unit* refutation);
   static Kernel::Unit* formulifyRefutation(Kernel::Unit* refutation);
   static void fakeNodesFromRightButGrayInputsRefutation(Kernel::Unit* refutation);
+
+  // Switches off, with a warning line each, the steps that combine
+  // premises through a SAT solver: their conclusions have no formula the
+  // interpolant walk could use.
+  static void switchOffSatCombinedSteps(Options& opts);
 
   // Refuses, as a user error, an input unit of one side's section that
   // holds a symbol of the other side: its units would belong to neither.
