@@ -45,6 +45,7 @@
 #include "Saturation/LRS.hpp"
 #include "Saturation/Otter.hpp"
 #include "Saturation/SaturationAlgorithm.hpp"
+#include "Saturation/SymElOutput.hpp"
 #include "Saturation/Splitter.hpp"
 #include "Shell/AnswerExtractor.hpp"
 #include "Shell/Options.hpp"
@@ -142,9 +143,6 @@ void refuseMissingComponents(const Options& opt)
   if (askedFor(opt, "cc_unsat_cores")) {
     Lib::notAvailableYet("Congruence closure (option cc_unsat_cores)");
   }
-  if (opt.showSymbolElimination()) {
-    Lib::notAvailableYet("Symbol elimination output (option show_symbol_elimination)");
-  }
 }
 
 } // namespace
@@ -197,6 +195,8 @@ SaturationAlgorithm* SaturationAlgorithm::createFromOptions(Kernel::Problem& prb
   }
   if (opt.mode() == Options::Mode::CONSEQUENCE_ELIMINATION) {
     alg->_consFinder = new ConsequenceFinder();
+  } else if (opt.showSymbolElimination() || opt.showEverything()) {
+    alg->_symEl = new SymElOutput();
   }
   return alg.release();
 }
