@@ -264,8 +264,83 @@ void checkAll(const std::vector<ColouredProblem>& problems, bool mustRefute)
   std::cout << checked << " interpolants checked\n";
 }
 
+// The text with each conjecture turned into the axiom of its negation.
+std::string negatedConjectures(std::string text)
+{
+  const std::string role = ", conjecture, ";
+  for (size_t at = text.find(role); at != std::string::npos; at = text.find(role)) {
+    size_t start = at + role.size();
+    size_t end = start;
+    for (int depth = 0; depth >= 0; end++) {
+      depth += text[end] == '(' ? 1 : text[end] == ')' ? -1 : 0;
+    }
+    end--; // the closing parenthesis of the annotated formula
+    text = text.substr(0, at) + ", axiom, ~(" + text.substr(start, end - start) + ")" + text.substr(end);
+  }
+  return text;
+}
+
+// Every claim of the symbol-elimination output names no coloured symbol
+// and follows from the input; E reads it, so it is TPTP.
+void checkClaims(const std::vector<ColouredProblem>& problems)
+{
+  if (run("command -v eprover > /dev/null") != 0) {
+    GTEST_SKIP() << "eprover is not installed";
+  }
+  std::string dir = TestSupport::makeScratchFolder("zelmarn-symel-");
+  ASSERT_FALSE(dir.empty());
+  std::regex claim("^tff\\((inv[0-9]+), claim, (.*)\\)\\.$");
+  int checked = 0;
+  for (const ColouredProblem& p : problems) {
+    std::ofstream(dir + "/problem.p") << problemText(p, declarations(p));
+    std::set<std::string> coloured;
+    for (const std::string& sym : p.left) {
+      coloured.insert(sym.substr(0, sym.find('/')));
+    }
+    for (const std::string& sym : p.right) {
+      coloured.insert(sym.substr(0, sym.find('/')));
+    }
+    for (const char* avatar : {"on", "off"}) {
+      std::string out = dir + "/out.txt";
+      run("cd '" + dir + "' && '" ZELMARN_BINARY_DIR "/zelmarn' --statistics none --proof off -t 5 -av " +
+          avatar + " --show_symbol_elimination on problem.p > '" + out + "' 2>&1");
+      std::istringstream lines(readFile(out));
+      std::string declarations;
+      for (std::string line; std::getline(lines, line);) {
+        if (line.find(", type, ") != std::string::npos) {
+          declarations += line + "\n";
+        }
+        std::smatch m;
+        if (!std::regex_match(line, m, claim)) {
+          continue;
+        }
+        std::string what = p.name + " -av " + avatar + ": " + line;
+        for (const std::string& sym : symbolsOf(m[2])) {
+          EXPECT_EQ(0u, coloured.count(sym)) << what;
+        }
+        std::string problem = p.a + "\n" + negatedConjectures(p.b) + "\n" + p.t + "\n" + declarations + "tff(" + std::string(m[1]) +
+                              ", conjecture, " + std::string(m[2]) + ").\n";
+        EXPECT_TRUE(eProves(dir, problem)) << what;
+        checked++;
+      }
+    }
+  }
+  std::filesystem::remove_all(dir);
+  EXPECT_GT(checked, 0);
+  std::cout << checked << " claims checked\n";
+}
+
 TEST(InterpolantSemantics, HandWrittenProblems) { checkAll(handWritten(), true); }
 
 TEST(InterpolantSemantics, SeededRandomProblems) { checkAll(randomProblems(30), false); }
+
+TEST(SymbolEliminationSemantics, ClaimsFollowFromTheInput)
+{
+  std::vector<ColouredProblem> problems = handWritten();
+  for (const ColouredProblem& p : randomProblems(30)) {
+    problems.push_back(p);
+  }
+  checkClaims(problems);
+}
 
 } // namespace
