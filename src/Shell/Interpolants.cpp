@@ -417,6 +417,18 @@ void Interpolants::checkSections(Lib::List<Unit*>* units)
   for (Lib::List<Unit*>* l = units; l; l = l->tail()) {
     Unit* u = l->head();
     Color side = u->inheritedColor();
+    vstring leftSymbol = symbolOfColor(u, COLOR_LEFT);
+    vstring rightSymbol = symbolOfColor(u, COLOR_RIGHT);
+    if (!leftSymbol.empty() && !rightSymbol.empty()) {
+      throw Lib::UserErrorException("input formula ", u->number(), " holds the left ", leftSymbol, " and the right ",
+                                    rightSymbol, "; no interpolant can be computed for such input");
+    }
+    if (side == COLOR_INVALID) {
+      // read without sections (SMT-LIB 2): a unit stands on the side of its
+      // own colour, else in the background
+      u->setInheritedColor(u->getColor());
+      continue;
+    }
     if (side != COLOR_LEFT && side != COLOR_RIGHT) {
       continue;
     }
@@ -430,14 +442,33 @@ void Interpolants::checkSections(Lib::List<Unit*>* units)
   }
 }
 
+namespace {
+
+// What keeps the symbol out of an interpolant, or empty.
+vstring foreignness(Signature::Symbol* s)
+{
+  if (s->color() == COLOR_LEFT) {
+    return "left symbol " + s->name();
+  }
+  if (s->color() == COLOR_RIGHT) {
+    return "right symbol " + s->name();
+  }
+  if (s->introduced() || s->skolem()) {
+    return "introduced symbol " + s->name();
+  }
+  return "";
+}
+
+} // namespace
+
 vstring Interpolants::foreignSymbol(Formula* f)
 {
   Stack<Literal*> atoms;
   f->collectAtoms(atoms);
   for (Literal* lit : atoms) {
-    Signature::Symbol* p = env.signature->getPredicate(lit->functor());
-    if (p->color() != COLOR_TRANSPARENT || p->introduced() || p->skolem()) {
-      return p->name();
+    vstring why = foreignness(env.signature->getPredicate(lit->functor()));
+    if (!why.empty()) {
+      return why;
     }
     NonVariableIterator nvi(lit);
     while (nvi.hasNext()) {
@@ -445,9 +476,9 @@ vstring Interpolants::foreignSymbol(Formula* f)
       if (t->isSpecial()) {
         continue;
       }
-      Signature::Symbol* s = env.signature->getFunction(t->functor());
-      if (s->color() != COLOR_TRANSPARENT || s->introduced() || s->skolem()) {
-        return s->name();
+      why = foreignness(env.signature->getFunction(t->functor()));
+      if (!why.empty()) {
+        return why;
       }
     }
   }

@@ -59,10 +59,11 @@ public:
 
   // Refuses, as a user error, an input unit of one side's section that
   // holds a symbol of the other side: its units would belong to neither.
+  // A unit read outside any section scheme takes its own colour as side.
   static void checkSections(Lib::List<Kernel::Unit*>* units);
 
-  // The symbol of f that no interpolant may hold (a coloured or introduced
-  // one), as its name, or empty when there is none.
+  // The first symbol of f that no interpolant may hold, a coloured or an
+  // introduced one, as "left symbol p" and the like; empty when none.
   static vstring foreignSymbol(Kernel::Formula* f);
 
   struct ItemState {

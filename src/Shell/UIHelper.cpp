@@ -195,7 +195,7 @@ void outputInterpolant(std::ostream& out, Options::InterpolantMode mode, Unit* r
   if (interpolant && failure.empty()) {
     vstring foreign = Interpolants::foreignSymbol(interpolant);
     if (!foreign.empty()) {
-      failure = "its formula holds the symbol " + foreign + ", which is coloured or not from the input";
+      failure = "the formula found holds the " + foreign;
     }
   }
   if (!interpolant || !failure.empty()) {

@@ -247,9 +247,10 @@ TEST_F(InterpolantsTest, ForeignSymbols)
     std::string foreign;
   } cases[] = {
       {"![X]: (q(X) | s)", ""},
-      {"q(c) & p(c)", "p"},
-      {"~r(d)", "r"},
-      {"q(" + std::string(sig()->functionName(sk).c_str()) + ")", sig()->functionName(sk).c_str()},
+      {"q(c) & p(c)", "left symbol p"},
+      {"~r(d)", "right symbol r"},
+      {"q(" + std::string(sig()->functionName(sk).c_str()) + ")",
+       "introduced symbol " + std::string(sig()->functionName(sk).c_str())},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.foreign, Interpolants::foreignSymbol(fof(c.formula)->formula()).c_str()) << c.formula;

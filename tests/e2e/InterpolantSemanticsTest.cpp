@@ -29,6 +29,7 @@ struct ColouredProblem {
   std::string a;                  // TPTP formulas of each part
   std::string b;
   std::string t;
+  std::string smt = ""; // the problem as SMT-LIB 2, when it is given so
 };
 
 const char* const kinds[] = {"predicate", "function"};
@@ -77,8 +78,9 @@ int run(const std::string& cmd) { return std::system(cmd.c_str()); }
 Outcome prove(const std::string& dir, const std::string& file, const std::string& mode, const std::string& avatar)
 {
   std::string out = dir + "/out.txt";
+  std::string syntax = file.ends_with(".smt2") ? " --input_syntax smtlib2" : "";
   run("cd '" + dir + "' && '" ZELMARN_BINARY_DIR "/zelmarn' --statistics none -t 10 --show_interpolant " + mode +
-      " -av " + avatar + " '" + file + "' > '" + out + "' 2>&1");
+      " -av " + avatar + syntax + " '" + file + "' > '" + out + "' 2>&1");
   Outcome o;
   o.output = readFile(out);
   o.refuted = o.output.find("% Refutation found.") != std::string::npos;
@@ -185,6 +187,17 @@ std::vector<ColouredProblem> handWritten()
        "fof(a1, axiom, ![X]: (q(X) => p(X))). fof(a2, axiom, ![X]: ~p(X)).",
        "fof(b1, axiom, ?[X]: (r(X) & q(X))).",
        ""},
+      {"smtlib",
+       {"p/1"},
+       {"r/1"},
+       "fof(a1, axiom, ![X]: (p(X) => q(X))). fof(a2, axiom, p(c)).",
+       "fof(b1, axiom, ![X]: (q(X) => r(X))). fof(b2, axiom, ~r(c)).",
+       "fof(t1, axiom, q(d)).",
+       "(set-logic UF)\n(declare-sort U 0)\n(declare-fun c () U)\n(declare-fun d () U)\n"
+       "(declare-fun p (U) Bool)\n(declare-fun q (U) Bool)\n(declare-fun r (U) Bool)\n"
+       "(color-symbol p :left)\n(color-symbol r :right)\n"
+       "(assert (forall ((x U)) (=> (p x) (q x))))\n(assert (p c))\n(assert (q d))\n"
+       "(assert (forall ((x U)) (=> (q x) (r x))))\n(assert (not (r c)))\n(check-sat)\n"},
       {"two_steps",
        {"p/1", "f/1"},
        {"r/1"},
@@ -240,11 +253,12 @@ void checkAll(const std::vector<ColouredProblem>& problems, bool mustRefute)
   ASSERT_FALSE(dir.empty());
   int checked = 0;
   for (const ColouredProblem& p : problems) {
-    std::ofstream(dir + "/problem.p") << problemText(p, declarations(p));
+    std::string file = p.smt.empty() ? "problem.p" : "problem.smt2";
+    std::ofstream(dir + "/" + file) << (p.smt.empty() ? problemText(p, declarations(p)) : p.smt);
     for (const char* mode : {"old", "new_heur"}) {
       for (const char* avatar : {"on", "off"}) {
         std::string what = p.name + " " + mode + " -av " + avatar;
-        Outcome o = prove(dir, "problem.p", mode, avatar);
+        Outcome o = prove(dir, file, mode, avatar);
         if (!o.refuted) {
           EXPECT_FALSE(mustRefute) << what << ": not refuted\n" << o.output;
           continue;
@@ -292,6 +306,9 @@ void checkClaims(const std::vector<ColouredProblem>& problems)
   std::regex claim("^tff\\((inv[0-9]+), claim, (.*)\\)\\.$");
   int checked = 0;
   for (const ColouredProblem& p : problems) {
+    if (!p.smt.empty()) {
+      continue;
+    }
     std::ofstream(dir + "/problem.p") << problemText(p, declarations(p));
     std::set<std::string> coloured;
     for (const std::string& sym : p.left) {
