@@ -424,9 +424,12 @@ void Interpolants::checkSections(Lib::List<Unit*>* units)
                                     rightSymbol, "; no interpolant can be computed for such input");
     }
     if (side == COLOR_INVALID) {
-      // read without sections (SMT-LIB 2): a unit stands on the side of its
-      // own colour, else in the background
-      u->setInheritedColor(u->getColor());
+      // read without sections (SMT-LIB 2): an input unit stands on the side
+      // of its own colour, else in the background; a negated conjecture
+      // gets its conjecture's side later
+      if (u->inference().premiseCount() == 0) {
+        u->setInheritedColor(u->getColor());
+      }
       continue;
     }
     if (side != COLOR_LEFT && side != COLOR_RIGHT) {
