@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -647,6 +648,10 @@ int System::executeProgram(const Stack<vstring>& argv, vstring input, Stack<vstr
       if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0) {
         _exit(127);
       }
+      // an interval timer survives exec, and its alarm would end the program
+      itimerval off{};
+      setitimer(ITIMER_REAL, &off, nullptr);
+      signal(SIGALRM, SIG_DFL);
       execv(args[0], args.data());
       _exit(127);
     }
