@@ -19,9 +19,11 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/ScopedPtr.hpp"
+#include "Runtime/System.hpp"
 #include "Runtime/TimeCounter.hpp"
 #include "Runtime/Timer.hpp"
 #include "Shell/AnswerExtractor.hpp"
+#include "Shell/InterpolantMinimizer.hpp"
 #include "Shell/Interpolants.hpp"
 #include "Shell/InterpolantsNew.hpp"
 #include "Shell/LaTeXFile.hpp"
@@ -187,6 +189,13 @@ void outputInterpolant(std::ostream& out, Options::InterpolantMode mode, Unit* r
     InterpolantsNew algorithm;
     algorithm.removeTheoryInferences(prepared);
     interpolant = algorithm.getInterpolant(prepared, InterpolantsNew::UnitWeight::WEIGHT);
+  } else if (mode == Options::InterpolantMode::OLD_OPT) {
+    Interpolants::fakeNodesFromRightButGrayInputsRefutation(prepared);
+    InterpolantMinimizer minimizer(InterpolantMinimizer::OPT_WEIGHT, false, true, "Minimized interpolant weight");
+    interpolant = minimizer.getInterpolant(prepared);
+    if (!interpolant) {
+      failure = "the refutation holds a split level without its component clause";
+    }
   } else {
     Interpolants algorithm;
     interpolant = algorithm.getInterpolant(prepared);
@@ -252,7 +261,11 @@ void UIHelper::checkResultOutputAvailable(const Options& opts)
     throw UserErrorException("option show_interpolant = new_opt has no algorithm in this system; use old or new_heur");
   }
   if (opts.showInterpolant() == Options::InterpolantMode::OLD_OPT) {
-    notAvailableYet("The interpolant minimiser (option show_interpolant = old_opt)");
+    // the minimiser's solver must be there before a search is spent
+    vstring solver = Lib::System::programDirectory() + "/yices";
+    if (!Lib::System::fileExists(solver)) {
+      throw UserErrorException("Executable ", solver, " does not exist");
+    }
   }
   if (opts.latexOutput() != "off") {
     LaTeXFile::checkWritable(opts.latexOutput());

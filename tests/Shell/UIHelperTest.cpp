@@ -236,8 +236,6 @@ TEST_F(UIHelperTest, ResultOutputThatIsNotBuiltIsRefused)
     const char* message; // the start of it
   } cases[] = {
       {"show_interpolant", "new_opt", "off", "option show_interpolant = new_opt has no algorithm in this system"},
-      {"show_interpolant", "old_opt", "off",
-       "The interpolant minimiser (option show_interpolant = old_opt) is not available in this build yet"},
       {"latex_output", "no_such_folder/proof.tex", "off", "Cannot open the LaTeX output file: no_such_folder/proof.tex"},
   };
   EXPECT_NO_THROW(UIHelper::checkResultOutputAvailable(*env.options)) << "the defaults are all built";
@@ -251,7 +249,7 @@ TEST_F(UIHelperTest, ResultOutputThatIsNotBuiltIsRefused)
     }
     env.options->set(vstring(c.option), vstring(c.defaultValue));
   }
-  for (const char* built : {"old", "new_heur"}) {
+  for (const char* built : {"old", "new_heur", "old_opt"}) {
     setOption("show_interpolant", built, "off");
     EXPECT_NO_THROW(UIHelper::checkResultOutputAvailable(*env.options)) << built;
   }

@@ -70,6 +70,7 @@ std::vector<std::string> declarations(const ColouredProblem& p)
 struct Outcome {
   bool refuted = false;
   std::string interpolant; // empty when none was printed
+  int weight = -1;          // its printed weight
   std::string output;
 };
 
@@ -89,6 +90,10 @@ Outcome prove(const std::string& dir, const std::string& file, const std::string
   if (at != std::string::npos) {
     size_t start = at + tag.size();
     o.interpolant = o.output.substr(start, o.output.find('\n', start) - start);
+  }
+  size_t w = o.output.find("Actual weight: ");
+  if (w != std::string::npos) {
+    o.weight = std::stoi(o.output.substr(w + 15));
   }
   return o;
 }
@@ -255,8 +260,9 @@ void checkAll(const std::vector<ColouredProblem>& problems, bool mustRefute)
   for (const ColouredProblem& p : problems) {
     std::string file = p.smt.empty() ? "problem.p" : "problem.smt2";
     std::ofstream(dir + "/" + file) << (p.smt.empty() ? problemText(p, declarations(p)) : p.smt);
-    for (const char* mode : {"old", "new_heur"}) {
-      for (const char* avatar : {"on", "off"}) {
+    for (const char* avatar : {"on", "off"}) {
+      int oldWeight = -1;
+      for (const char* mode : {"old", "new_heur", "old_opt"}) {
         std::string what = p.name + " " + mode + " -av " + avatar;
         Outcome o = prove(dir, file, mode, avatar);
         if (!o.refuted) {
@@ -270,6 +276,13 @@ void checkAll(const std::vector<ColouredProblem>& problems, bool mustRefute)
         std::string fault = checkInterpolant(dir, p, o.interpolant);
         EXPECT_EQ(fault, "") << what << ": " << o.interpolant << "\n" << o.output;
         checked++;
+        // the minimiser never does worse than the walk it starts from
+        int weight = o.weight;
+        if (std::string(mode) == "old") {
+          oldWeight = weight;
+        } else if (std::string(mode) == "old_opt" && oldWeight >= 0) {
+          EXPECT_LE(weight, oldWeight) << what << "\n" << o.output;
+        }
       }
     }
   }
