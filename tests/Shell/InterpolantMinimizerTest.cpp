@@ -74,8 +74,15 @@ TEST_F(InterpolantMinimizerTest, LiteralAndComplementVariantShareOneAtom)
   std::string text = benchmark(root);
   // the shared literal atom and the empty clause's
   EXPECT_EQ(2, count(text, "(ite v_c")) << text;
-  EXPECT_NE(std::string::npos, text.find("(implies d_" + n(a) + " v_c0) ; atom implications for")) << text;
-  EXPECT_NE(std::string::npos, text.find("(implies d_" + n(b) + " v_c0) ; atom implications for")) << text;
+  auto atomOf = [&](Unit* u) {
+    std::string head = "(implies d_" + n(u) + " ";
+    size_t at = text.find(head);
+    return at == std::string::npos ? std::string("none")
+                                   : text.substr(at + head.size(), text.find(')', at) - at - head.size());
+  };
+  EXPECT_EQ(0u, atomOf(a).find("v_c")) << text;
+  EXPECT_EQ(atomOf(a), atomOf(b)) << text;
+  EXPECT_NE(atomOf(a), atomOf(root)) << text;
   EXPECT_NE(std::string::npos, text.find("(= cost (+ (+ 0.0 (ite v_c")) << text;
 }
 
@@ -123,6 +130,52 @@ TEST_F(InterpolantMinimizerTest, DuplicatePremiseIsSummarisedTwice)
   std::string j = n(a);
   EXPECT_NE(std::string::npos, text.find("(= rc_" + i + " (and (not s_" + i + ") (or r_" + j + " r_" + j + ")))"))
       << text;
+}
+
+// Answers every call alike, with no model.
+class SilentSolver : public Shell::SMTSolver {
+public:
+  explicit SilentSolver(Shell::SMTSolverResult::Status s) : _status(s) {}
+  void run(Shell::SMTBenchmark&, Shell::SMTSolverResult& res, unsigned) override
+  {
+    res.status = _status;
+    res.assignment.reset();
+  }
+
+private:
+  Shell::SMTSolverResult::Status _status;
+};
+
+TEST_F(InterpolantMinimizerTest, SolverWithoutUsableModel)
+{
+  struct Case {
+    Shell::SMTSolverResult::Status status;
+    const char* out;     // the cost line
+    const char* message; // on standard error
+  } cases[] = {
+      {Shell::SMTSolverResult::SAT, "Minimized interpolant weight cost: unknown\n", ""},
+      {Shell::SMTSolverResult::UNSAT, "",
+       "Minimization timed failed to find a satisfiable assignment, generating basic interpolant\n"},
+  };
+  for (const Case& c : cases) {
+    Clause* a = side(lit("q", true, {X(0)}), COLOR_LEFT);
+    Clause* b = side(lit("q", false, {X(1)}), COLOR_RIGHT);
+    Clause* root = clause({}, GeneratingInference2(InferenceRule::RESOLUTION, a, b));
+    SilentSolver solver(c.status);
+    InterpolantMinimizer m(InterpolantMinimizer::OPT_WEIGHT, false, true, "Minimized interpolant weight");
+    m.setSolver(&solver);
+    std::ostringstream out;
+    Lib::env.setPriorityOutput(&out);
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    Kernel::Formula* i = m.getInterpolant(root);
+    testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+    Lib::env.setPriorityOutput(nullptr);
+    EXPECT_NE(nullptr, i) << "the basic interpolant, nothing sliced off";
+    EXPECT_EQ(c.out, out.str());
+    EXPECT_NE(std::string::npos, err.find(c.message)) << err;
+  }
 }
 
 } // namespace
