@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "Indexing/ClauseVariantIndex.hpp"
 #include "Kernel/Clause.hpp"
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/InferenceStore.hpp"
@@ -23,7 +24,8 @@ const char* const prefixes[] = {"r", "b", "g", "s", "rc", "bc", "rf", "bf", "d",
 
 InterpolantMinimizer::InterpolantMinimizer(OptimizationTarget target, bool forbidSlicing, bool reportCost,
                                            vstring costLabel)
-    : _target(target), _forbidSlicing(forbidSlicing), _reportCost(reportCost), _costLabel(costLabel)
+    : _variantIndex(new Indexing::SubstitutionTreeClauseVariantIndex()), _target(target),
+      _forbidSlicing(forbidSlicing), _reportCost(reportCost), _costLabel(costLabel)
 {
 }
 
@@ -36,6 +38,7 @@ InterpolantMinimizer::~InterpolantMinimizer()
     Lib::List<Unit*>::destroy(info.rightChildren);
     Lib::List<Unit*>::destroy(info.transparentChildren);
   }
+  delete _variantIndex;
 }
 
 vstring InterpolantMinimizer::id(Unit* u) { return InferenceStore::instance()->getUnitIdStr(u); }
@@ -351,13 +354,31 @@ Clause* InterpolantMinimizer::getAtomComponent(Literal* l, Clause* c)
   return c;
 }
 
+template <class Make>
+Clause* InterpolantMinimizer::variantRepresentative(Literal* const* lits, unsigned n, Make make)
+{
+  auto variants = _variantIndex->retrieveVariants(lits, n);
+  while (variants.hasNext()) {
+    if (Clause* v = variants.next()) {
+      return v;
+    }
+  }
+  Clause* rep = make();
+  _variantIndex->insert(rep);
+  return rep;
+}
+
 void InterpolantMinimizer::doSplitting(Clause* c, Stack<Clause*>& sink)
 {
   // reused by every clause so that it allocates once; not reentrant
   static Stack<Stack<Literal*>> comps;
   comps.reset();
   if (!Saturation::Splitter::getComponents(c, comps)) {
-    sink.push(c->length() == 1 ? getAtomComponent((*c)[0], c) : c);
+    if (c->length() == 1) {
+      sink.push(getAtomComponent((*c)[0], c));
+    } else {
+      sink.push(variantRepresentative(c->literals(), c->length(), [c] { return c; }));
+    }
     return;
   }
   for (Stack<Literal*>& comp : comps) {
@@ -365,10 +386,12 @@ void InterpolantMinimizer::doSplitting(Clause* c, Stack<Clause*>& sink)
       sink.push(getAtomComponent(comp[0], nullptr));
       continue;
     }
-    // a component of several literals is paid for on its own
-    Clause* rep = Clause::fromStack(comp, NonspecificInference0(UnitInputType::AXIOM, InferenceRule::INPUT));
-    rep->incRefCnt();
-    sink.push(rep);
+    sink.push(variantRepresentative(comp.begin(), static_cast<unsigned>(comp.size()), [&comp] {
+      Clause* rep = Clause::fromStack(comp, NonspecificInference0(UnitInputType::AXIOM, InferenceRule::INPUT));
+      // kept for the minimiser's life, as the index holds it
+      rep->incRefCnt();
+      return rep;
+    }));
   }
 }
 

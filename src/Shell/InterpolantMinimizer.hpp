@@ -8,7 +8,7 @@
  * interpolant are paid for in a real constant "cost", and the solver's
  * least-cost model says which units the pair-list walk slices off.
  * Atoms are shared: formulas by their text, one-literal components by their
- * normalised positive literal.
+ * normalised positive literal, larger components by their variants.
  */
 #ifndef SHELL_INTERPOLANTMINIMIZER_HPP
 #define SHELL_INTERPOLANTMINIMIZER_HPP
@@ -25,6 +25,9 @@
 #include "Shell/SMTFormula.hpp"
 #include "Shell/SMTSolver.hpp"
 
+namespace Indexing {
+class ClauseVariantIndex;
+}
 namespace Kernel {
 class Clause;
 class FormulaUnit;
@@ -110,6 +113,9 @@ private:
   vstring getComponentId(Kernel::Clause* c);
   Kernel::Clause* getAtomComponent(Kernel::Literal* l, Kernel::Clause* c);
   void doSplitting(Kernel::Clause* c, Lib::Stack<Kernel::Clause*>& sink);
+  // the stored variant of the literals, else the clause made by make()
+  template <class Make>
+  Kernel::Clause* variantRepresentative(Kernel::Literal* const* lits, unsigned n, Make make);
 
   Lib::DHMap<Kernel::Unit*, UnitInfo> _unitInfos;
   Lib::DHMap<Kernel::Clause*, vstring> _componentIds;
@@ -117,8 +123,9 @@ private:
   Lib::DHMap<vstring, unsigned> _atomWeights;
   Lib::DHMap<vstring, Kernel::Unit*> _atomUnits;
   // the representatives of one-literal components, by normalised positive
-  // literal, and the one of the empty clause
+  // literal, of larger components by variants, and of the empty clause
   Lib::DHMap<Kernel::Literal*, Kernel::Clause*> _literalComponents;
+  Indexing::ClauseVariantIndex* _variantIndex; // owned
   Kernel::Clause* _emptyComponent = nullptr;
   OptimizationTarget _target;
   bool _forbidSlicing;

@@ -60,7 +60,10 @@ SMTFormula SMTFormula::operator-=(const SMTFormula__HalfEquiv& rhs) const
   return SMTFormula("(= " + _val + " " + rhs._val + ")");
 }
 
-SMTFormula SMTFormula::operator+(const SMTFormula& rhs) const { return SMTFormula("(+ " + _val + " " + rhs._val + ")"); }
+SMTFormula SMTFormula::operator+(const SMTFormula& rhs) const
+{
+  return SMTFormula("(+ " + _val + " " + rhs._val + ")");
+}
 
 SMTFormula SMTFormula::operator==(const SMTFormula& rhs) const
 {

@@ -62,7 +62,8 @@ TEST_F(InterpolantMinimizerTest, UncolouredRefutationHasOnlyTheCostFormula)
   Clause* a = input({lit("q", true, {X(0)})});
   Clause* b = input({lit("q", false, {X(1)})});
   Clause* root = clause({}, GeneratingInference2(InferenceRule::RESOLUTION, a, b));
-  EXPECT_EQ("(benchmark ZelmarnGeneratedBenchmark\n:extrafuns ((cost Real))\n:formula ( (and \n  (= cost 0.0)\n) )\n)\n",
+  EXPECT_EQ("(benchmark ZelmarnGeneratedBenchmark\n:extrafuns ((cost Real))\n"
+            ":formula ( (and \n  (= cost 0.0)\n) )\n)\n",
             benchmark(root));
 }
 
@@ -84,6 +85,31 @@ TEST_F(InterpolantMinimizerTest, LiteralAndComplementVariantShareOneAtom)
   EXPECT_EQ(atomOf(a), atomOf(b)) << text;
   EXPECT_NE(atomOf(a), atomOf(root)) << text;
   EXPECT_NE(std::string::npos, text.find("(= cost (+ (+ 0.0 (ite v_c")) << text;
+}
+
+TEST_F(InterpolantMinimizerTest, ComponentsAndVariants)
+{
+  // q(X) | s(X) and its variant s(Y) | q(Y) share one atom; t(X) | u(Y) has two
+  Clause* a = input({lit("q", true, {X(0)}), lit("s", true, {X(0)})});
+  a->setInheritedColor(COLOR_LEFT);
+  Clause* b = input({lit("s", true, {X(1)}), lit("q", true, {X(1)})});
+  b->setInheritedColor(COLOR_LEFT);
+  Clause* c = input({lit("t", true, {X(0)}), lit("u", true, {X(1)})});
+  c->setInheritedColor(COLOR_RIGHT);
+  Clause* root = clause({}, GeneratingInference2(InferenceRule::RESOLUTION, a, b));
+  Clause* top = clause({}, GeneratingInference2(InferenceRule::RESOLUTION, root, c));
+  std::string text = benchmark(top);
+  auto atomsOf = [&](Unit* u) {
+    std::string head = "(implies d_" + n(u) + " ";
+    size_t at = text.find(head);
+    if (at == std::string::npos) {
+      return std::string("none");
+    }
+    return text.substr(at + head.size(), text.find(" ;", at) - at - head.size());
+  };
+  EXPECT_EQ(atomsOf(a), atomsOf(b)) << text;
+  EXPECT_EQ(0u, atomsOf(a).find("v_c")) << text;
+  EXPECT_EQ(0u, atomsOf(c).find("(and v_c")) << atomsOf(c) << "\n" << text;
 }
 
 TEST_F(InterpolantMinimizerTest, GreyNodeAndRootFringe)

@@ -348,8 +348,8 @@ void checkClaims(const std::vector<ColouredProblem>& problems)
         for (const std::string& sym : symbolsOf(m[2])) {
           EXPECT_EQ(0u, coloured.count(sym)) << what;
         }
-        std::string problem = p.a + "\n" + negatedConjectures(p.b) + "\n" + p.t + "\n" + declarations + "tff(" + std::string(m[1]) +
-                              ", conjecture, " + std::string(m[2]) + ").\n";
+        std::string problem = p.a + "\n" + negatedConjectures(p.b) + "\n" + p.t + "\n" + declarations;
+        problem += "tff(" + std::string(m[1]) + ", conjecture, " + std::string(m[2]) + ").\n";
         EXPECT_TRUE(eProves(dir, problem)) << what;
         checked++;
       }
