@@ -18,6 +18,7 @@
 #include "Kernel/Problem.hpp"
 #include "Parsing/TPTP.hpp"
 #include "Portfolio/PortfolioMode.hpp"
+#include "Shell/Interpolants.hpp"
 #include "Kernel/Signature.hpp"
 #include "Kernel/Unit.hpp"
 #include "Runtime/Allocator.hpp"
@@ -352,11 +353,17 @@ void doProving()
   opts.randomizeStrategy(nullptr);
   ScopedPtr<Problem> problem(UIHelper::getInputProblem(opts));
   UIHelper::checkResultOutputAvailable(opts);
+  if (opts.showInterpolant() != Options::InterpolantMode::OFF) {
+    Shell::Interpolants::checkSections(problem->units());
+  }
   {
     TimeCounter tc(TC_PREPROCESSING);
     Shell::Preprocess(opts).preprocess(*problem);
   }
   opts.randomizeStrategy(problem->getProperty());
+  if (opts.showInterpolant() != Options::InterpolantMode::OFF) {
+    Shell::Interpolants::switchOffSatCombinedSteps(opts);
+  }
   Saturation::ProvingHelper::runZelmarnSaturation(*problem, opts);
 }
 

@@ -7,6 +7,7 @@
 #include "Indexing/LiteralIndex.hpp"
 #include "Inferences/PulledConclusions.hpp"
 #include "Kernel/Clause.hpp"
+#include "Kernel/ColorHelper.hpp"
 #include "Kernel/Inference.hpp"
 #include "Kernel/LiteralSelector.hpp"
 #include "Kernel/Ordering.hpp"
@@ -154,8 +155,11 @@ Clause* BinaryResolution::generateClause(Clause* queryCl, Literal* queryLit, SLQ
                      << std::endl;
       Lib::env.endOutput();
     }
-    // Colour unblocking is refused before a run starts, so there is
-    // nothing to unblock here.
+    if (opts.colorUnblocking()) {
+      Saturation::SaturationAlgorithm* salg = Saturation::SaturationAlgorithm::s_instance;
+      ColorHelper::tryUnblock(queryCl, salg);
+      ColorHelper::tryUnblock(qr.clause, salg);
+    }
     return nullptr;
   }
 

@@ -13,6 +13,7 @@
 
 #include "Indexing/IndexManager.hpp"
 #include "Inferences/PulledConclusions.hpp"
+#include "Kernel/ColorHelper.hpp"
 #include "Kernel/EqHelper.hpp"
 #include "Kernel/LiteralSelector.hpp"
 #include "Kernel/SortHelper.hpp"
@@ -147,8 +148,11 @@ bool Superposition::checkClauseColorCompatibility(Clause* equationClause, Clause
               << std::endl;
     env.endOutput();
   }
-  // color_unblocking is refused before any run starts, so there is no
-  // unblocking to try here.
+  if (getOptions().colorUnblocking()) {
+    Saturation::SaturationAlgorithm* salg = Saturation::SaturationAlgorithm::s_instance;
+    Kernel::ColorHelper::tryUnblock(equationClause, salg);
+    Kernel::ColorHelper::tryUnblock(targetClause, salg);
+  }
   env.statistics->inferencesSkippedDueToColors++;
   return false;
 }

@@ -430,7 +430,7 @@ void InferenceStore::TPTPProofPrinter::printStep(Unit* u)
     inference = "file(" + (file.empty() ? vstring("unknown") : quoteFileName(file)) + "," + quoteAxiomName(name) + ")";
   } else if (parents.hasNext()) {
     vstring status;
-    if (rule == InferenceRule::SKOLEMIZE) {
+    if (rule == InferenceRule::SKOLEMIZE || rule == InferenceRule::COLOR_UNBLOCKING) {
       status = "status(esa)," + getNewSymbols("skolem", u);
     }
     vstring ids;

@@ -15,6 +15,7 @@
 #include "Runtime/TimeCounter.hpp"
 #include "Runtime/Timer.hpp"
 #include "Saturation/ProvingHelper.hpp"
+#include "Shell/Interpolants.hpp"
 #include "Shell/Normalisation.hpp"
 #include "Shell/Property.hpp"
 #include "Shell/Statistics.hpp"
@@ -133,6 +134,10 @@ bool PortfolioMode::searchForProof()
   Kernel::Problem* problem = UIHelper::getInputProblem(*env.options);
   delete _inputProblem;
   _inputProblem = problem;
+  if (env.options->showInterpolant() != Options::InterpolantMode::OFF) {
+    UIHelper::checkResultOutputAvailable(*env.options);
+    Shell::Interpolants::checkSections(_inputProblem->units());
+  }
   // the schedules read the property of the input, before normalisation
   Shell::Property* property = _inputProblem->getProperty();
   {
@@ -366,6 +371,10 @@ void PortfolioMode::runSlice(Options& options)
     env.endOutput();
   }
 
+  // a slice's strategy must not bring back what interpolants cannot use
+  if (env.options->showInterpolant() != Options::InterpolantMode::OFF) {
+    Shell::Interpolants::switchOffSatCombinedSteps(*env.options);
+  }
   Saturation::ProvingHelper::runZelmarn(*_inputProblem, *env.options);
 
   // finishing the output must not be cut short by the parent's death

@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,11 +29,13 @@
 #include <fstream>
 #include <iostream>
 #include <thread>
+#include <vector>
 
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Hooks.hpp"
 #include "Runtime/Int.hpp"
+#include "Runtime/Multiprocessing.hpp"
 #include "Runtime/RawText.hpp"
 
 namespace Lib {
@@ -591,6 +594,85 @@ int System::executeCommand(vstring command, vstring input, Stack<vstring>& outpu
   }
   if (!outName.empty()) {
     unlink(outName.c_str());
+  }
+  return result;
+}
+
+vstring System::programDirectory()
+{
+  char buffer[4096];
+  ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+  if (n <= 0 || n == static_cast<ssize_t>(sizeof(buffer) - 1)) {
+    throw UserErrorException("Cannot find the program's own folder: /proc/self/exe cannot be read");
+  }
+  vstring path(buffer, static_cast<size_t>(n));
+  size_t slash = path.rfind('/');
+  return slash == 0 ? vstring("/") : path.substr(0, slash);
+}
+
+int System::executeProgram(const Stack<vstring>& argv, vstring input, Stack<vstring>& outputLines)
+{
+  int inFd, outFd;
+  vstring inName = makeTemporaryFile("_in", inFd);
+  vstring outName = makeTemporaryFile("_out", outFd);
+  if (inFd >= 0) {
+    size_t done = 0;
+    while (done < input.size()) {
+      ssize_t n = ::write(inFd, input.data() + done, input.size() - done);
+      if (n < 0 && errno == EINTR) {
+        continue;
+      }
+      if (n <= 0) {
+        break;
+      }
+      done += static_cast<size_t>(n);
+    }
+    close(inFd);
+  }
+  if (outFd >= 0) {
+    close(outFd);
+  }
+
+  int result = -65535;
+  if (!inName.empty() && !outName.empty() && argv.isNonEmpty()) {
+    // built before forking: the child only execs
+    std::vector<char*> args;
+    for (const vstring& a : argv) {
+      args.push_back(const_cast<char*>(a.c_str()));
+    }
+    args.push_back(nullptr);
+    pid_t pid = Sys::Multiprocessing::instance()->fork();
+    if (pid == 0) {
+      int in = open(inName.c_str(), O_RDONLY);
+      int out = open(outName.c_str(), O_WRONLY | O_TRUNC);
+      if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0) {
+        _exit(127);
+      }
+      // an interval timer survives exec, and its alarm would end the program
+      itimerval off{};
+      setitimer(ITIMER_REAL, &off, nullptr);
+      signal(SIGALRM, SIG_DFL);
+      execv(args[0], args.data());
+      _exit(127);
+    }
+    if (pid > 0) {
+      int status = 0; // the exit code, or 256 plus the signal
+      Sys::Multiprocessing::instance()->waitForParticularChildTermination(pid, status);
+      result = status < 256 ? status : -(status - 256);
+    }
+  }
+
+  outputLines.reset();
+  if (!outName.empty()) {
+    std::ifstream output(outName.c_str());
+    std::string text;
+    while (std::getline(output, text)) {
+      outputLines.push(vstring(text.c_str(), text.size()));
+    }
+    unlink(outName.c_str());
+  }
+  if (!inName.empty()) {
+    unlink(inName.c_str());
   }
   return result;
 }

@@ -87,6 +87,15 @@ public:
   // output lines replace outputLines. Returns the exit code, minus the
   // signal number when a signal ended it, -65535 otherwise.
   static int executeCommand(vstring command, vstring input, Stack<vstring>& outputLines);
+  // The folder of the running program, read from /proc/self/exe: a user
+  // error when it cannot be read, never the current folder.
+  static vstring programDirectory();
+  // Runs argv[0] with the arguments argv, no shell in between, the input
+  // text as its standard input; its standard output's lines end up in
+  // outputLines. The child is forked through Sys::Multiprocessing and
+  // waited for by its id. The exit status, or minus the signal that ended
+  // it, or -65535 when it could not be run.
+  static int executeProgram(const Stack<vstring>& argv, vstring input, Stack<vstring>& outputLines);
 
   static const char* s_argv0;
   static bool s_shouldIgnoreSIGHUP;

@@ -48,6 +48,7 @@
 #include "Saturation/LRS.hpp"
 #include "Saturation/Otter.hpp"
 #include "Saturation/SaturationAlgorithm.hpp"
+#include "Saturation/SymElOutput.hpp"
 #include "Saturation/Splitter.hpp"
 #include "Shell/AnswerExtractor.hpp"
 #include "Shell/Options.hpp"
@@ -131,22 +132,12 @@ ImmediateSimplificationEngine* newImmediateEngine(Engine e, const Options& opt, 
   }
 }
 
-// The components beside the engines that the options can ask for and this
-// build lacks.
-void refuseMissingComponents(const Options& opt)
-{
-  if (opt.showSymbolElimination()) {
-    Lib::notAvailableYet("Symbol elimination output (option show_symbol_elimination)");
-  }
-}
-
 } // namespace
 
 SaturationAlgorithm* SaturationAlgorithm::createFromOptions(Kernel::Problem& prb, const Options& opt,
                                                             Indexing::IndexManager* indexMgr)
 {
   // every refusal comes before anything is built
-  refuseMissingComponents(opt);
   EngineTables::ProblemFacts facts = EngineTables::ProblemFacts::of(prb);
   EngineTables::EngineList generating = EngineTables::available(EngineTables::generating(facts, opt), opt);
   EngineTables::available(EngineTables::immediate(facts, opt), opt);
@@ -194,6 +185,8 @@ SaturationAlgorithm* SaturationAlgorithm::createFromOptions(Kernel::Problem& prb
   }
   if (opt.mode() == Options::Mode::CONSEQUENCE_ELIMINATION) {
     alg->_consFinder = new ConsequenceFinder();
+  } else if (opt.showSymbolElimination() || opt.showEverything()) {
+    alg->_symEl = new SymElOutput();
   }
   return alg.release();
 }

@@ -320,6 +320,9 @@ Term* NewCNF::createSkolemTerm(unsigned var, const VarSet* free)
   Term* res;
   if (rangeSort == Sorts::SRT_BOOL) {
     unsigned p = Skolem::addSkolemPredicate(arity, domainSorts.begin(), var);
+    if (Color side = Skolem::sideOf(_beingClausified)) {
+      env.signature->getPredicate(p)->addColor(side);
+    }
     if (inGoal) {
       env.signature->getPredicate(p)->markInGoal();
     }
@@ -328,6 +331,9 @@ Term* NewCNF::createSkolemTerm(unsigned var, const VarSet* free)
   } else {
     unsigned f = Skolem::addSkolemFunction(arity, domainSorts.begin(), rangeSort, var);
     Signature::Symbol* sym = env.signature->getFunction(f);
+    if (Color side = Skolem::sideOf(_beingClausified)) {
+      sym->addColor(side);
+    }
     if (inGoal) {
       sym->markInGoal();
     }

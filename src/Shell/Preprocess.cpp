@@ -69,35 +69,10 @@ void logUnit(const char* prefix, Unit* u)
 
 void setPhase(Statistics::ExecutionPhase phase) { env.statistics->phase = phase; }
 
-// Modes that only transform or print the problem never reach the inference
-// rules, so options of the rules alone do not stop them.
-bool searchesForProof(Options::Mode mode)
-{
-  switch (mode) {
-  case Options::Mode::CLAUSIFY:
-  case Options::Mode::TCLAUSIFY:
-  case Options::Mode::PREPROCESS:
-  case Options::Mode::PREPROCESS2:
-  case Options::Mode::TPREPROCESS:
-  case Options::Mode::OUTPUT:
-  case Options::Mode::PROFILE:
-  case Options::Mode::AXIOM_SELECTION:
-  case Options::Mode::GROUNDING:
-  case Options::Mode::MODEL_CHECK:
-  case Options::Mode::SAT_SOLVER:
-    return false;
-  default:
-    return true;
-  }
-}
-
 // Options that ask for a step whose subsystem this build lacks. Checked
 // before anything runs, so a refused run prints nothing of the pipeline.
 void checkStepsAvailable(const Options& opt, bool clausify)
 {
-  if (opt.colorUnblocking() && searchesForProof(opt.mode())) {
-    Lib::notAvailableYet("Colour unblocking (option color_unblocking)");
-  }
   if (!clausify) {
     return;
   }

@@ -49,6 +49,39 @@ unsigned Skolem::addSkolemPredicate(unsigned arity, unsigned* domainSorts, unsig
   return typeSymbol(false, env.signature->addSkolemPredicate(arity), arity, domainSorts, 0);
 }
 
+// A Skolem symbol of a left or right unit takes the unit's side, so that
+// the proof stays local and no interpolant can name it.
+Color Skolem::sideOf(Unit* u)
+{
+  if (!env.colorUsed) {
+    return COLOR_TRANSPARENT;
+  }
+  Color own = u->getColor();
+  if (own == COLOR_LEFT || own == COLOR_RIGHT) {
+    return own;
+  }
+  Lib::Stack<Unit*> todo;
+  todo.push(u);
+  while (todo.isNonEmpty()) {
+    Unit* v = todo.pop();
+    Color inherited = v->inheritedColor();
+    if (inherited != COLOR_INVALID) {
+      return inherited;
+    }
+    const Inference& inf = v->inference();
+    Inference::Iterator it = inf.iterator();
+    Lib::Stack<Unit*> premises;
+    while (inf.hasNext(it)) {
+      premises.push(inf.next(it));
+    }
+    // the first premise is looked at first
+    while (premises.isNonEmpty()) {
+      todo.push(premises.pop());
+    }
+  }
+  return COLOR_TRANSPARENT;
+}
+
 // ---------------------------------------------------------------- units
 
 FormulaUnit* Skolem::skolemise(FormulaUnit* unit)
@@ -270,6 +303,9 @@ Formula* Skolem::skolemiseBlock(Formula* block)
     unsigned sort = 0;
     _sortOfVariable.find(var, sort);
     unsigned fn = addSkolemFunction(arity, domainSorts.begin(), sort, var);
+    if (Color side = sideOf(_currentUnit)) {
+      env.signature->getFunction(fn)->addColor(side);
+    }
     _newSymbols.push(fn);
     env.statistics->introducedSkolems++;
     Term* t = Term::create(fn, arity, fnArgs.begin());

@@ -43,6 +43,10 @@ public:
   static unsigned addSkolemFunction(unsigned arity, unsigned* domainSorts, unsigned rangeSort, unsigned var);
   static unsigned addSkolemFunction(unsigned arity, unsigned* domainSorts, unsigned rangeSort, const char* suffix);
   static unsigned addSkolemPredicate(unsigned arity, unsigned* domainSorts, unsigned var);
+  // The side a Skolem symbol made for u belongs to: u's own colour, else
+  // the inherited colour of u or of the first unit it derives from that has
+  // one; transparent when no symbol is coloured.
+  static Kernel::Color sideOf(Kernel::Unit* u);
 
 private:
   typedef Lib::SharedSet<unsigned> VarSet;

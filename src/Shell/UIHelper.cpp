@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "Kernel/Clause.hpp"
+#include "Kernel/Formula.hpp"
 #include "Kernel/InferenceStore.hpp"
 #include "Kernel/OperatorType.hpp"
 #include "Kernel/Problem.hpp"
@@ -18,9 +19,13 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/ScopedPtr.hpp"
+#include "Runtime/System.hpp"
 #include "Runtime/TimeCounter.hpp"
 #include "Runtime/Timer.hpp"
 #include "Shell/AnswerExtractor.hpp"
+#include "Shell/InterpolantMinimizer.hpp"
+#include "Shell/Interpolants.hpp"
+#include "Shell/InterpolantsNew.hpp"
 #include "Shell/LaTeXFile.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
@@ -172,6 +177,45 @@ namespace {
 
 const vstring& problemName() { return env.options->problemName(); }
 
+// A formula is printed only when it is an interpolant: one that holds a
+// symbol of one side or of the prover's own would not be.
+void outputInterpolant(std::ostream& out, Options::InterpolantMode mode, Unit* refutation)
+{
+  Interpolants::removeConjectureNodesFromRefutation(refutation);
+  Unit* prepared = Interpolants::formulifyRefutation(refutation);
+  Formula* interpolant = nullptr;
+  vstring failure;
+  if (mode == Options::InterpolantMode::NEW_HEUR) {
+    InterpolantsNew algorithm;
+    algorithm.removeTheoryInferences(prepared);
+    interpolant = algorithm.getInterpolant(prepared, InterpolantsNew::UnitWeight::WEIGHT);
+  } else if (mode == Options::InterpolantMode::OLD_OPT) {
+    Interpolants::fakeNodesFromRightButGrayInputsRefutation(prepared);
+    InterpolantMinimizer minimizer(InterpolantMinimizer::OPT_WEIGHT, false, true, "Minimized interpolant weight");
+    interpolant = minimizer.getInterpolant(prepared);
+    if (!interpolant) {
+      failure = "the refutation holds a split level without its component clause";
+    }
+  } else {
+    Interpolants algorithm;
+    interpolant = algorithm.getInterpolant(prepared);
+    failure = algorithm.failure();
+  }
+  if (interpolant && failure.empty()) {
+    vstring foreign = Interpolants::foreignSymbol(interpolant);
+    if (!foreign.empty()) {
+      failure = "the formula found holds the " + foreign;
+    }
+  }
+  if (!interpolant || !failure.empty()) {
+    out << "No interpolant could be computed: " << failure << std::endl;
+    return;
+  }
+  out << "Symbol-weight minimized interpolant: " << TPTPPrinter::toString(interpolant) << "\n";
+  out << "Actual weight: " << interpolant->weight() << "\n\n";
+  out.flush();
+}
+
 void outputRefutation(std::ostream& out)
 {
   const Options& opts = *env.options;
@@ -199,22 +243,29 @@ void outputRefutation(std::ostream& out)
   if (opts.latexOutput() != "off") {
     outputRefutationToLaTeX(opts.latexOutput(), stats.refutation);
   }
+  if (opts.showInterpolant() != Options::InterpolantMode::OFF) {
+    outputInterpolant(out, opts.showInterpolant(), stats.refutation);
+  }
 }
 
 void outputWord(std::ostream& out, const char* word) { out << word << std::endl; }
 
 } // namespace
 
-// Interpolants come with their own component; asking for them before it
-// exists must not look like success. A LaTeX file that cannot be written is
+// An interpolant mode without its algorithm must not look like success. A
+// LaTeX file that cannot be written is
 // found now rather than after the search.
 void UIHelper::checkResultOutputAvailable(const Options& opts)
 {
   if (opts.showInterpolant() == Options::InterpolantMode::NEW_OPT) {
-    throw NotImplementedException("Shell/UIHelper", __LINE__);
+    throw UserErrorException("option show_interpolant = new_opt has no algorithm in this system; use old or new_heur");
   }
-  if (opts.showInterpolant() != Options::InterpolantMode::OFF) {
-    notAvailableYet("Interpolants (option show_interpolant)", "are");
+  if (opts.showInterpolant() == Options::InterpolantMode::OLD_OPT) {
+    // the minimiser's solver must be there before a search is spent
+    vstring solver = Lib::System::programDirectory() + "/yices";
+    if (!Lib::System::fileExists(solver)) {
+      throw UserErrorException("Executable ", solver, " does not exist");
+    }
   }
   if (opts.latexOutput() != "off") {
     LaTeXFile::checkWritable(opts.latexOutput());

@@ -235,7 +235,7 @@ TEST_F(UIHelperTest, ResultOutputThatIsNotBuiltIsRefused)
     const char* defaultValue;
     const char* message; // the start of it
   } cases[] = {
-      {"show_interpolant", "old", "off", "Interpolants (option show_interpolant) are not available in this build yet"},
+      {"show_interpolant", "new_opt", "off", "option show_interpolant = new_opt has no algorithm in this system"},
       {"latex_output", "no_such_folder/proof.tex", "off", "Cannot open the LaTeX output file: no_such_folder/proof.tex"},
   };
   EXPECT_NO_THROW(UIHelper::checkResultOutputAvailable(*env.options)) << "the defaults are all built";
@@ -249,6 +249,11 @@ TEST_F(UIHelperTest, ResultOutputThatIsNotBuiltIsRefused)
     }
     env.options->set(vstring(c.option), vstring(c.defaultValue));
   }
+  for (const char* built : {"old", "new_heur", "old_opt"}) {
+    setOption("show_interpolant", built, "off");
+    EXPECT_NO_THROW(UIHelper::checkResultOutputAvailable(*env.options)) << built;
+  }
+  env.options->set(vstring("show_interpolant"), vstring("off"));
   for (const char* built : {"off", "on", "proofcheck", "tptp", "property"}) {
     setOption("proof", built, "on");
     EXPECT_NO_THROW(UIHelper::checkResultOutputAvailable(*env.options)) << built;

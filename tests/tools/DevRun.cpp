@@ -430,6 +430,10 @@ const std::vector<Configuration> configurations = {
      ProblemSet::Epr,
      ProblemSet::None,
      {"*"}},
+    // on uncoloured problems: the interpolant lines after the proof, and
+    // AVATAR switched off, must leave the answers and proofs sound
+    {"show_interpolant old", {"--show_interpolant", "old"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
+    {"color_unblocking on", {"--color_unblocking", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
 };
 
 bool isEprProblem(const std::string& path, const std::string& text)

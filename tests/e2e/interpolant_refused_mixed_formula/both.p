@@ -1,0 +1,5 @@
+% one formula outside the sections holds a symbol of each side
+zelmarn(symbol, predicate, p, 1, left).
+zelmarn(symbol, predicate, r, 1, right).
+fof(a, axiom, p(c) | r(c)).
+fof(b, axiom, ~p(c)).

@@ -1,4 +1,0 @@
-% Every human is mortal, Socrates is human: Socrates is mortal.
-fof(humans_are_mortal, axiom, ! [X] : (human(X) => mortal(X))).
-fof(socrates_is_human, axiom, human(socrates)).
-fof(socrates_is_mortal, conjecture, mortal(socrates)).
