@@ -25,6 +25,7 @@
 #include "Shell/InterpretedNormalizer.hpp"
 #include "Shell/NNF.hpp"
 #include "Shell/Naming.hpp"
+#include "Shell/NewCNF.hpp"
 #include "Shell/Normalisation.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/PredicateDefinition.hpp"
@@ -39,10 +40,6 @@
 #include "Shell/TheoryFlattening.hpp"
 #include "Shell/UIHelper.hpp"
 
-#if __has_include("Shell/NewCNF.hpp")
-#include "Shell/NewCNF.hpp"
-#define ZELMARN_HAVE_NEWCNF 1
-#endif
 
 using namespace Kernel;
 using Lib::env;
@@ -69,25 +66,10 @@ void logUnit(const char* prefix, Unit* u)
 
 void setPhase(Statistics::ExecutionPhase phase) { env.statistics->phase = phase; }
 
-// Options that ask for a step whose subsystem this build lacks. Checked
-// before anything runs, so a refused run prints nothing of the pipeline.
-void checkStepsAvailable(const Options& opt, bool clausify)
-{
-  if (!clausify) {
-    return;
-  }
-#ifndef ZELMARN_HAVE_NEWCNF
-  if (opt.newcnf()) {
-    Lib::notAvailableYet("The new clausifier (option newcnf)");
-  }
-#endif
-}
-
 } // namespace
 
 void Preprocess::preprocess(Problem& prb)
 {
-  checkStepsAvailable(_options, _clausify);
   bool trace = tracingPreprocessing();
   if (trace) {
     env.beginOutput();
@@ -445,13 +427,8 @@ void Preprocess::clausify(Problem& prb)
 void Preprocess::newCnf(Problem& prb)
 {
   setPhase(Statistics::NEW_CNF);
-#ifdef ZELMARN_HAVE_NEWCNF
   NewCNF cnf(static_cast<unsigned>(env.options->naming()));
   clausifyUnits(prb, cnf);
-#else
-  (void)prb;
-  Lib::notAvailableYet("The new clausifier (option newcnf)");
-#endif
 }
 
 } // namespace Shell
