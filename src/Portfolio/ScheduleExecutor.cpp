@@ -43,9 +43,16 @@ Lib::Stack<pid_t>* s_liveWorkers = nullptr;
 
 void killLiveWorkers()
 {
-  if (s_liveWorkers) {
-    for (pid_t pid : *s_liveWorkers) {
-      Multiprocessing::instance()->killNoCheck(pid, SIGKILL);
+  if (!s_liveWorkers) {
+    return;
+  }
+  for (pid_t pid : *s_liveWorkers) {
+    Multiprocessing::instance()->killNoCheck(pid, SIGKILL);
+  }
+  // the semaphore set goes only once no worker holds it: wait for their ends
+  for (pid_t pid : *s_liveWorkers) {
+    int status;
+    while (waitpid(pid, &status, 0) == -1 && errno == EINTR) {
     }
   }
 }
