@@ -451,9 +451,10 @@ namespace {
  * The rows' known entries that this build can read, in their order; an
  * entry naming a SAT solver, an option or an enumeration strategy this
  * build lacks is left out, so some rows start empty. The entries after
- * them were chosen by bench/choose-schedule from measured runs on the
- * quantified DEV files of the SMT-LIB set only; rows without such a file
- * keep just their known entries.
+ * them were chosen by bench/choose-schedule (--holdout) from measured runs
+ * on the quantified DEV files of the SMT-LIB set only, on every other file
+ * of a logic, and kept only where they solved more of the files they were
+ * not chosen on; the other rows keep just their known entries.
  */
 const char* const ROW_NONE[] = {nullptr};
 
@@ -496,9 +497,11 @@ const char* const ROW_UFIDL[] = {
     nullptr};
 
 const char* const ROW_UFLIA[] = {
+    "dis+1011_2:3_add=large:afr=on:afp=40000:afq=1.0:anc=none:br=off:cond=on:gs=on:gsem=on:ile=on:irw=on:lma=on:lwlo=on:nwc=1:sos=on:sac=on:sp=occurrence:tac=axiom:tar=off:urr=on:updr=off_1",
     nullptr};
 
 const char* const ROW_UFLRA[] = {
+    "dis+1011_2:1_add=off:afp=40000:afq=1.1:amm=sco:anc=none:fsr=off:fde=unused:gsp=input_only:ile=on:irw=on:nm=64:newcnf=on:nwc=1.1:sos=all:sp=occurrence:updr=off:uhcvi=on_1",
     nullptr};
 
 const char* const ROW_UFNIA[] = {
@@ -506,6 +509,7 @@ const char* const ROW_UFNIA[] = {
     nullptr};
 
 const char* const SMT_FALLBACK[] = {
+    "dis+1011_2:3_add=large:afr=on:afp=40000:afq=1.0:anc=none:br=off:cond=on:gs=on:gsem=on:ile=on:irw=on:lma=on:lwlo=on:nwc=1:sos=on:sac=on:sp=occurrence:tac=axiom:tar=off:urr=on:updr=off_300",
     "ins+11_2:3_av=off:cond=fast:fsr=off:gsp=input_only:ile=on:irw=on:igbrr=0.3:igpr=on:igrr=128/1:igrp=200:igrpq=1.3:igs=1003:igwr=on:lcm=reverse:lma=on:nm=2:newcnf=on:nwc=1:updr=off:uhcvi=on_300",
     nullptr};
 
