@@ -578,9 +578,9 @@ namespace {
 /*
  * The large-theory lists' known entries that this build can read, in
  * their order; an entry naming a selection this build lacks is left out.
- * Every entry runs 60 ds. The entries after them were chosen by
- * bench/choose-schedule from measured runs on the TRAIN and DEV problems
- * that include axiom files only, and dealt to the four lists in turn.
+ * Every entry runs 60 ds. Picks of bench/choose-schedule --schedule ltb
+ * (measured on the TRAIN and DEV problems that include axiom files only)
+ * go after them, dealt to the four lists in turn; none is measured yet.
  */
 const char* const LTB_HH4[] = {
     "dis+11_4_cond=on:gsp=input_only:gs=on:nm=0:nwc=1:sd=2:ss=axioms:st=1.5:sos=on:av=off:urr=on:updr=off:uhcvi=on_60",
