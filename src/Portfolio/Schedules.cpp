@@ -359,9 +359,10 @@ namespace {
 /*
  * The satisfiability schedule's known entries that this build can read, in
  * their order; an entry naming a SAT solver or an enumeration strategy this
- * build lacks is left out. The entries after them were chosen by
- * bench/choose-schedule from measured runs on the Satisfiable and
- * CounterSatisfiable TRAIN and DEV problems only.
+ * build lacks is left out. bench/choose-schedule --schedule casc_sat
+ * --holdout measured picks on the Satisfiable and CounterSatisfiable TRAIN
+ * problems (all reach the FEQ and FNE leaves) and judged them on the DEV
+ * ones: none solved a DEV problem these entries miss, so none is written.
  */
 const char* const SAT_LEAF_1[] = { // NEQ, HEQ, UEQ
     "dis+11_3_afp=100000:afq=1.1:amm=sco:anc=none:fsr=off:gs=on:gsem=on:irw=on:lma=on:nwc=10:sac=on_2",
