@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/sem.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -156,6 +157,16 @@ TEST_F(PortfolioRun, OneSigtermEndsTheRunWithItsWorkersAndSemaphores)
     _exit(50);
   });
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  // the run's sets: those whose last user is of the run's group (other
+  // programs on the machine may make sets of the same size meanwhile)
+  std::set<int> ours;
+  for (int id : portfolioSemaphoreSets()) {
+    int last = semctl(id, 2, GETPID); // the holder count, which the run's processes touch
+    if (!before.count(id) && last > 0 && getpgid(last) == child.pid()) {
+      ours.insert(id);
+    }
+  }
+  EXPECT_FALSE(ours.empty());
   child.signal(SIGTERM);
   ChildResult r = child.finish(10000);
   unlink(problem.c_str());
@@ -165,8 +176,9 @@ TEST_F(PortfolioRun, OneSigtermEndsTheRunWithItsWorkersAndSemaphores)
   errno = 0;
   EXPECT_EQ(-1, kill(-child.pid(), 0));
   EXPECT_EQ(ESRCH, errno);
-  for (int id : portfolioSemaphoreSets()) {
-    EXPECT_TRUE(before.count(id)) << "semaphore set " << id << " outlived the run";
+  std::set<int> after = portfolioSemaphoreSets();
+  for (int id : ours) {
+    EXPECT_FALSE(after.count(id)) << "semaphore set " << id << " outlived the run";
   }
 }
 
