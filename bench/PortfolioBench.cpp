@@ -13,8 +13,15 @@
  * solve, at one core divided by that at eight, printed beside the CPU time
  * of the whole process tree (the children's getrusage, workers included).
  *
+ * Then --mode casc_sat on the Satisfiable and CounterSatisfiable problems,
+ * beside E's and --mode casc's answers of the first part, and --mode
+ * smtcomp (under `timeout N`, as its preset's limit is all but endless) on
+ * the SMT-LIB scripts beside the library, beside z3, cvc5 and the single
+ * default strategy, with solved counts by logic and wrong answers.
+ *
  * Figures, never assertions. Run by bench/run, or by hand:
  * usage: PortfolioBench [seconds (60)] [zelmarn-binary] [first-n-problems]
+ *                       [all|casc|smtcomp (all)]
  */
 #include <sys/resource.h>
 #include <unistd.h>
@@ -30,6 +37,7 @@
 #include "Support/LibraryProblems.hpp"
 #include "Support/ProcessBatch.hpp"
 #include "Support/ProverOutput.hpp"
+#include "Support/SmtlibProblems.hpp"
 #include "Support/SzsStatus.hpp"
 #include "Support/TemporaryFolder.hpp"
 
@@ -52,6 +60,104 @@ bool have(const char* program)
   return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+// The SMT-LIB part: every solver on every script, the portfolio under an
+// outer limit; counts of solved (sat or unsat) scripts by logic.
+void smtcompComparison(int limit, const std::string& zelmarn, const std::string& scratch)
+{
+  std::vector<std::string> files = smtlibProblems();
+  if (files.empty()) {
+    std::printf("\nno SMT-LIB scripts under %s\n", smtlibRoot().c_str());
+    return;
+  }
+  std::string n = std::to_string(limit);
+  struct Solver {
+    std::string name;
+    std::vector<std::string> argv;
+    unsigned parallel;
+    std::vector<Szs> answers;
+  };
+  unsigned cores = availableCores();
+  std::vector<Solver> solvers = {
+      {"z3", {"z3", "-T:" + n}, cores, {}},
+      {"cvc5", {"cvc5", "--tlimit=" + std::to_string(limit * 1000)}, cores, {}},
+      {"default", {zelmarn, "--input_syntax", "smtlib2", "--output_mode", "smtcomp", "--time_limit", n}, cores, {}},
+      // the mode takes every core but two: a few at once
+      {"smtcomp", {"timeout", n, zelmarn, "--mode", "smtcomp"}, std::max(1u, cores / 8), {}},
+  };
+  for (size_t i = 0; i < solvers.size();) {
+    if (solvers[i].argv[0] != zelmarn && !have(solvers[i].argv[0].c_str())) {
+      std::printf("%s not found (bench/setup installs it)\n", solvers[i].name.c_str());
+      solvers.erase(solvers.begin() + static_cast<long>(i));
+    } else {
+      i++;
+    }
+  }
+  std::vector<Szs> known(files.size());
+  for (size_t i = 0; i < files.size(); i++) {
+    known[i] = smtlibStatusOf(files[i]);
+  }
+  for (size_t s = 0; s < solvers.size(); s++) {
+    std::vector<ProcessJob> jobs;
+    for (size_t i = 0; i < files.size(); i++) {
+      ProcessJob j;
+      j.argv = solvers[s].argv;
+      j.argv.push_back(files[i]);
+      std::string base = scratch + "/smt-" + std::to_string(s) + "-" + std::to_string(i);
+      j.outFile = base + ".out";
+      j.errFile = base + ".err";
+      j.wallLimit = 2.0 * limit + 30;
+      jobs.push_back(j);
+    }
+    runBatch(jobs, solvers[s].parallel);
+    for (const ProcessJob& j : jobs) {
+      solvers[s].answers.push_back(smtlibAnswerOf(readFile(j.outFile)));
+    }
+  }
+
+  std::printf("\nSMT-LIB: %zu scripts, limit %d s\n%-60s %-14s", files.size(), limit, "script", "known");
+  for (const Solver& s : solvers) {
+    std::printf(" %-14s", s.name.c_str());
+  }
+  std::printf("\n");
+  auto word = [](Szs a) { return a == Szs::Satisfiable ? "sat" : a == Szs::Unsatisfiable ? "unsat" : "-"; };
+  for (size_t i = 0; i < files.size(); i++) {
+    std::printf("%-60s %-14s", files[i].substr(smtlibRoot().size() + 1).substr(0, 60).c_str(), word(known[i]));
+    for (const Solver& s : solvers) {
+      std::printf(" %-14s", word(s.answers[i]));
+    }
+    std::printf("\n");
+  }
+  std::vector<std::string> logics;
+  for (const std::string& f : files) {
+    if (std::find(logics.begin(), logics.end(), smtlibLogicOf(f)) == logics.end()) {
+      logics.push_back(smtlibLogicOf(f));
+    }
+  }
+  for (const Solver& s : solvers) {
+    size_t quantified = 0, quantifiedSolved = 0, wrong = 0;
+    std::string byLogic;
+    for (const std::string& logic : logics) {
+      size_t count = 0, solved = 0;
+      for (size_t i = 0; i < files.size(); i++) {
+        if (smtlibLogicOf(files[i]) == logic) {
+          count++;
+          solved += s.answers[i] != Szs::None;
+        }
+      }
+      byLogic += " " + logic + " " + std::to_string(solved) + "/" + std::to_string(count);
+    }
+    for (size_t i = 0; i < files.size(); i++) {
+      wrong += contradicts(known[i], s.answers[i]);
+      if (!isQuantifierFree(smtlibLogicOf(files[i]))) {
+        quantified++;
+        quantifiedSolved += s.answers[i] != Szs::None;
+      }
+    }
+    std::printf("%-8s quantified solved %zu of %zu, wrong %zu; by logic:%s\n", s.name.c_str(), quantifiedSolved,
+                quantified, wrong, byLogic.c_str());
+  }
+}
+
 struct Prover {
   std::string name;
   std::vector<std::string> argv; // the problem goes last
@@ -68,6 +174,7 @@ int main(int argc, char** argv)
   Lib::Timer::s_timeLimitEnforcement = false;
   int limit = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
   std::string zelmarn = argc > 2 ? argv[2] : buildDirOf(argv[0]) + "/zelmarn";
+  std::string which = argc > 4 ? argv[4] : "all";
   std::vector<std::string> problems = libraryProblems();
   if (argc > 3 && static_cast<size_t>(std::atoi(argv[3])) < problems.size()) {
     problems.resize(static_cast<size_t>(std::max(1, std::atoi(argv[3]))));
@@ -82,6 +189,11 @@ int main(int argc, char** argv)
     std::printf("no scratch folder under %s\n", temporaryFolder().c_str());
     return 1;
   }
+  if (which == "smtcomp") {
+    smtcompComparison(limit, zelmarn, scratch);
+    std::string cleanup = "rm -rf '" + scratch + "'";
+    return std::system(cleanup.c_str()) == 0 ? 0 : 1;
+  }
   unsigned cores = availableCores();
   std::string n = std::to_string(limit);
   std::vector<Prover> provers = {
@@ -89,6 +201,8 @@ int main(int argc, char** argv)
       {"default", {zelmarn, "--time_limit", n}, cores, false, {}},
       {"casc-1", {zelmarn, "--mode", "casc", "--cores", "1", "--time_limit", n}, cores, false, {}},
       {"casc-8", {zelmarn, "--mode", "casc", "--cores", "8", "--time_limit", n}, std::max(1u, cores / 8), false, {}},
+      // on the satisfiable problems only; the first core count's rival
+      {"casc_sat-1", {zelmarn, "--mode", "casc_sat", "--cores", "1", "--time_limit", n}, cores, false, {}},
   };
   if (!have("eprover")) {
     std::printf("eprover not found (bench/setup installs it): zelmarn alone\n");
@@ -103,9 +217,15 @@ int main(int argc, char** argv)
   }
   for (size_t p = 0; p < provers.size(); p++) {
     Prover& prover = provers[p];
+    bool satOnly = prover.name == "casc_sat-1";
     std::vector<ProcessJob> jobs;
     for (size_t i = 0; i < problems.size(); i++) {
       ProcessJob j;
+      if (satOnly && !isSatisfiable(known[i])) {
+        j.argv = {"true"};
+        jobs.push_back(j);
+        continue;
+      }
       j.argv = prover.argv;
       j.argv.push_back(problems[i]);
       std::string base = scratch + "/" + std::to_string(p) + "-" + std::to_string(i);
@@ -148,7 +268,13 @@ int main(int argc, char** argv)
 
   std::printf("\n");
   const Prover* e = provers.front().isE ? &provers.front() : nullptr;
+  auto named = [&](const char* name) -> const Prover& {
+    return *std::find_if(provers.begin(), provers.end(), [&](const Prover& p) { return p.name == name; });
+  };
   for (const Prover& p : provers) {
+    if (p.name == "casc_sat-1") {
+      continue;
+    }
     size_t solvedCount = 0, wrong = 0, crashes = 0, onlyThis = 0, onlyE = 0;
     double ratioThis = 0, ratioE = 0, cpu = 0;
     for (size_t i = 0; i < problems.size(); i++) {
@@ -176,8 +302,29 @@ int main(int argc, char** argv)
     std::printf("\n");
   }
 
-  const Prover& one = provers[provers.size() - 2];
-  const Prover& eight = provers.back();
+  // the satisfiable problems: casc_sat beside E and casc on one core
+  size_t satisfiable = 0;
+  for (Szs k : known) {
+    satisfiable += isSatisfiable(k);
+  }
+  for (const Prover& p : provers) {
+    if (p.name == "default" || p.name == "casc-8") {
+      continue;
+    }
+    size_t solvedCount = 0, wrong = 0, crashes = 0;
+    for (size_t i = 0; i < problems.size(); i++) {
+      if (isSatisfiable(known[i])) {
+        solvedCount += solved(p.answers[i]);
+        crashes += p.answers[i].crashed;
+        wrong += !p.answers[i].crashed && contradicts(known[i], p.answers[i].status);
+      }
+    }
+    std::printf("satisfiable problems, %-10s solved %zu of %zu, wrong %zu, crashes %zu\n", p.name.c_str(),
+                solvedCount, satisfiable, wrong, crashes);
+  }
+
+  const Prover& one = named("casc-1");
+  const Prover& eight = named("casc-8");
   double wallOne = 0, wallEight = 0, cpuOne = 0, cpuEight = 0;
   size_t both = 0;
   for (size_t i = 0; i < problems.size(); i++) {
@@ -192,6 +339,10 @@ int main(int argc, char** argv)
   std::printf("speed-up of casc on 8 cores over 1: %.2f (wall %.1f s against %.1f s on the %zu problems both solve; "
               "CPU of the process trees %.1f s against %.1f s)\n",
               wallEight > 0 ? wallOne / wallEight : 0.0, wallOne, wallEight, both, cpuOne, cpuEight);
+  std::fflush(stdout);
+  if (which == "all") {
+    smtcompComparison(limit, zelmarn, scratch);
+  }
   std::string cleanup = "rm -rf '" + scratch + "'";
   if (std::system(cleanup.c_str()) != 0) {
     std::printf("could not remove %s\n", scratch.c_str());

@@ -491,18 +491,6 @@ void portfolioPresets(Options::Mode mode)
 
 void portfolioMode(Options::Mode mode)
 {
-  if (mode == Options::Mode::CASC_SAT) {
-    notAvailableYet("The CASC SAT schedule (mode casc_sat)");
-  }
-  if (mode == Options::Mode::SMTCOMP) {
-    notAvailableYet("The SMT-COMP schedule (mode smtcomp)");
-  }
-  Options::Schedule schedule = env.options->schedule();
-  if (schedule != Options::Schedule::CASC && schedule != Options::Schedule::CASC_2019) {
-    vstring what = "The schedule " + env.options->findOptionByAnyName("schedule")->getStringOfActual() +
-                   " (option schedule)";
-    notAvailableYet(what.c_str());
-  }
   if (CASC::PortfolioMode::perform(mode == Options::Mode::PORTFOLIO ? 1.0f : 1.3f)) {
     zelmarnReturnValue = 0;
   }

@@ -16,6 +16,7 @@
 #include "Runtime/Timer.hpp"
 #include "Saturation/ProvingHelper.hpp"
 #include "Shell/Interpolants.hpp"
+#include "Shell/LispParser.hpp"
 #include "Shell/Normalisation.hpp"
 #include "Shell/Property.hpp"
 #include "Shell/Statistics.hpp"
@@ -90,6 +91,9 @@ PortfolioMode::~PortfolioMode() { delete _inputProblem; }
 
 bool PortfolioMode::perform(float slowness)
 {
+  // the smtcomp preset's limit is all but endless, so an outer limit's
+  // SIGTERM must end the run, workers and semaphore set included
+  Lib::System::s_endOnFirstTerminatingSignal = true;
   bool result;
   {
     PortfolioMode portfolio;
@@ -100,6 +104,9 @@ bool PortfolioMode::perform(float slowness)
       // bad input is the user's error here as in every other mode
       throw;
     } catch (Parse::TPTP::ParseErrorException&) {
+      throw;
+    } catch (Shell::LispParser::Exception&) {
+      // an SMT-LIB script that does not parse is bad input too
       throw;
     } catch (Lib::Exception& e) {
       std::cerr << "% Exception at proof search level" << std::endl;
@@ -240,8 +247,30 @@ void PortfolioMode::getSchedules(Shell::Property& property, Schedule& quick, Sch
   case Options::Schedule::CASC_2019:
     Schedules::getCasc2019Schedule(property, quick, fallback);
     break;
-  default:
-    Lib::notAvailableYet("This schedule (option schedule)");
+  case Options::Schedule::CASC_SAT:
+  case Options::Schedule::CASC_SAT_2019:
+    Schedules::getCascSat2019Schedule(property, quick, fallback);
+    break;
+  case Options::Schedule::SMTCOMP:
+  case Options::Schedule::SMTCOMP_2018:
+    Schedules::getSmtcomp2018Schedule(property, quick, fallback);
+    break;
+  // the large-theory lists fill the main schedule only
+  case Options::Schedule::LTB_HH4_2017:
+    Schedules::getLtb2017Hh4Schedule(property, quick);
+    break;
+  case Options::Schedule::LTB_ISA_2017:
+    Schedules::getLtb2017IsaSchedule(property, quick);
+    break;
+  case Options::Schedule::LTB_HLL_2017:
+    Schedules::getLtb2017HllSchedule(property, quick);
+    break;
+  case Options::Schedule::LTB_MZR_2017:
+    Schedules::getLtb2017MzrSchedule(property, quick);
+    break;
+  case Options::Schedule::LTB_DEFAULT_2017:
+    Schedules::getLtb2017DefaultSchedule(property, quick);
+    break;
   }
 }
 
@@ -350,6 +379,7 @@ void PortfolioMode::runSlice(Options& options)
     endWorker(1);
   }
   UIHelper::portfolioParent = false;
+  Lib::System::s_endOnFirstTerminatingSignal = false;
   // a clock behind the real time would jump at its next sync and eat the slice
   Lib::Timer::syncClock();
   env.timer->reset();

@@ -43,9 +43,16 @@ Lib::Stack<pid_t>* s_liveWorkers = nullptr;
 
 void killLiveWorkers()
 {
-  if (s_liveWorkers) {
-    for (pid_t pid : *s_liveWorkers) {
-      Multiprocessing::instance()->killNoCheck(pid, SIGKILL);
+  if (!s_liveWorkers) {
+    return;
+  }
+  for (pid_t pid : *s_liveWorkers) {
+    Multiprocessing::instance()->killNoCheck(pid, SIGKILL);
+  }
+  // the semaphore set goes only once no worker holds it: wait for their ends
+  for (pid_t pid : *s_liveWorkers) {
+    int status;
+    while (waitpid(pid, &status, 0) == -1 && errno == EINTR) {
     }
   }
 }
@@ -81,8 +88,20 @@ unsigned ScheduleExecutor::numWorkers(unsigned cores, unsigned machineCores)
 
 pid_t ScheduleExecutor::spawn(vstring code, int remainingTime)
 {
+  // A signal that ends the parent between the fork and the push would miss
+  // the new worker, which would then outlive it and keep the semaphore set:
+  // the signals from outside wait until the worker is on the list.
+  sigset_t outside;
+  sigset_t old;
+  sigemptyset(&outside);
+  for (int sig : {SIGTERM, SIGQUIT, SIGINT, SIGHUP, SIGXCPU}) {
+    sigaddset(&outside, sig);
+  }
+  sigprocmask(SIG_BLOCK, &outside, &old);
+  Lib::ScopeGuard restore([&] { sigprocmask(SIG_SETMASK, &old, nullptr); });
   pid_t pid = Multiprocessing::instance()->fork();
   if (pid == 0) {
+    sigprocmask(SIG_SETMASK, &old, nullptr);
     s_liveWorkers = nullptr;
     _executor->runSlice(std::move(code), remainingTime);
   }

@@ -1,5 +1,7 @@
 #include "Portfolio/Schedules.hpp"
 
+#include "Parsing/SMTLIB2.hpp"
+#include "Runtime/Exception.hpp"
 #include "Shell/Property.hpp"
 
 namespace CASC {
@@ -345,5 +347,305 @@ void Schedules::getCasc2019Schedule(uint64_t features, unsigned category, unsign
   }
   fallback.push(Lib::vstring(FINAL_ENTRY));
 }
+
+} // namespace CASC
+
+// ---------------------------------------------------------------- satisfiability, 2019
+
+namespace CASC {
+
+namespace {
+
+/*
+ * The satisfiability schedule's known entries that this build can read, in
+ * their order; an entry naming a SAT solver or an enumeration strategy this
+ * build lacks is left out. bench/choose-schedule --schedule casc_sat
+ * --holdout measured picks on the Satisfiable and CounterSatisfiable TRAIN
+ * problems (all reach the FEQ and FNE leaves) and judged them on the DEV
+ * ones: none solved a DEV problem these entries miss, so none is written.
+ */
+const char* const SAT_LEAF_1[] = { // NEQ, HEQ, UEQ
+    "dis+11_3_afp=100000:afq=1.1:amm=sco:anc=none:fsr=off:gs=on:gsem=on:irw=on:lma=on:nwc=10:sac=on_2",
+    nullptr};
+
+const char* const SAT_LEAF_2[] = { // PEQ
+    "fmb+10_1_av=off:fmbsr=1.2:fde=unused:updr=off_1755",
+    nullptr};
+
+const char* const SAT_LEAF_3[] = { // HNE, NNE
+    "fmb+10_1_av=off:fmbsr=1.1:updr=off_7",
+    "fmb+10_1_av=off:fmbsr=1.4_57",
+    "dis-1_3_av=off:cond=on:fsr=off:gs=on:gsem=on:nwc=1:updr=off_2",
+    nullptr};
+
+const char* const SAT_LEAF_4[] = { // FEQ
+    "ott+11_3_aac=none:afr=on:afp=4000:afq=1.4:amm=off:anc=all:bs=unit_only:bsr=on:bce=on:fde=unused:irw=on:nm=64:newcnf=on:nwc=1:nicw=on:sac=on:sp=reverse_arity:uhcvi=on_31",
+    nullptr};
+
+const char* const SAT_LEAF_5[] = { // FNE
+    "ott+10_128_av=off:bs=on:gsp=input_only:irw=on:lcm=predicate:lma=on:nm=0:nwc=1:sp=occurrence:urr=on:updr=off:uhcvi=on_4",
+    nullptr};
+
+const char* const SAT_LEAF_6[] = { // EPR, at most 10000 atoms
+    "fmb+10_1_av=off:fmbsr=1.6:fde=none:updr=off_25",
+    nullptr};
+
+const char* const SAT_LEAF_7[] = { // EPR, more atoms
+    "lrs+2_64_add=large:afp=40000:afq=1.1:bd=off:bs=on:bsr=on:bce=on:fde=unused:irw=on:lma=on:lwlo=on:nwc=1:stl=30:uhcvi=on_50",
+    "dis-4_4_add=large:afr=on:afp=1000:afq=1.4:anc=all_dependent:bs=unit_only:fde=none:gs=on:gsaa=from_current:lma=on:nwc=1.2:sac=on:updr=off_353",
+    "fmb+10_1_av=off:fmbsr=1.6:fde=none:updr=off_2528",
+    nullptr};
+
+const char* const SAT_FALLBACK[] = {
+    "fmb+10_1_av=off:bce=on:fmbes=contour:fmbsr=1.4:fde=unused:updr=off_900",
+    nullptr};
+
+const char* const* const SAT_LEAVES[] = {nullptr,    SAT_LEAF_1, SAT_LEAF_2, SAT_LEAF_3,
+                                         SAT_LEAF_4, SAT_LEAF_5, SAT_LEAF_6, SAT_LEAF_7};
+
+constexpr unsigned SAT_OUTSIDE_CATEGORIES = 8;
+
+} // namespace
+
+unsigned Schedules::cascSat2019Leaf(unsigned category, unsigned atoms)
+{
+  switch (category) {
+  case Shell::Property::NEQ:
+  case Shell::Property::HEQ:
+  case Shell::Property::UEQ:
+    return 1;
+  case Shell::Property::PEQ:
+    return 2;
+  case Shell::Property::HNE:
+  case Shell::Property::NNE:
+    return 3;
+  case Shell::Property::FEQ:
+    return 4;
+  case Shell::Property::FNE:
+    return 5;
+  case Shell::Property::EPR:
+    return atoms <= 10000 ? 6 : 7;
+  default:
+    return SAT_OUTSIDE_CATEGORIES;
+  }
+}
+
+void Schedules::getCascSat2019Schedule(const Shell::Property& property, Schedule& quick, Schedule& fallback)
+{
+  getCascSat2019Schedule(property.category(), static_cast<unsigned>(property.atomCount()), quick, fallback);
+}
+
+void Schedules::getCascSat2019Schedule(unsigned category, unsigned atoms, Schedule& quick, Schedule& fallback)
+{
+  unsigned leaf = cascSat2019Leaf(category, atoms);
+  if (leaf != SAT_OUTSIDE_CATEGORIES) {
+    pushAll(SAT_LEAVES[leaf], quick);
+  }
+  pushAll(SAT_FALLBACK, fallback);
+}
+
+// ---------------------------------------------------------------- SMT-COMP, 2018
+
+namespace {
+
+/*
+ * The rows' known entries that this build can read, in their order; an
+ * entry naming a SAT solver, an option or an enumeration strategy this
+ * build lacks is left out, so some rows start empty. The entries after
+ * them were chosen by bench/choose-schedule (--holdout) from measured runs
+ * on the quantified DEV files of the SMT-LIB set only, on every other file
+ * of a logic, and kept only where they solved more of the files they were
+ * not chosen on; the other rows keep just their known entries.
+ */
+const char* const ROW_NONE[] = {nullptr};
+
+const char* const ROW_ALIA[] = {
+    nullptr};
+
+const char* const ROW_AUFDT_ARITHMETIC[] = { // AUFDTLIA, AUFDTLIRA, AUFDTNIRA
+    "lrs+1010_5:4_afp=100000:afq=1.2:anc=none:cond=on:fsr=off:ile=on:irw=on:nm=64:nwc=1:stl=30:sac=on:sp=occurrence:urr=on_9",
+    "dis+1011_2:3_add=large:afr=on:afp=40000:afq=1.0:anc=none:br=off:cond=on:gs=on:gsem=on:ile=on:irw=on:lma=on:lwlo=on:nwc=1:sos=on:sac=on:sp=occurrence:tac=axiom:tar=off:urr=on:updr=off_264",
+    nullptr};
+
+const char* const ROW_LIA[] = {
+    nullptr};
+
+const char* const ROW_LRA[] = {
+    nullptr};
+
+const char* const ROW_NIA[] = {
+    nullptr};
+
+const char* const ROW_NRA[] = {
+    nullptr};
+
+const char* const ROW_UF[] = {
+    "lrs+11_5_av=off:cond=on:lma=on:nm=64:newcnf=on:nwc=1:stl=30:updr=off_22",
+    "ins+11_2:3_av=off:cond=fast:fsr=off:gsp=input_only:ile=on:irw=on:igbrr=0.3:igpr=on:igrr=128/1:igrp=200:igrpq=1.3:igs=1003:igwr=on:lcm=reverse:lma=on:nm=2:newcnf=on:nwc=1:updr=off:uhcvi=on_195",
+    nullptr};
+
+const char* const ROW_UFDT[] = {
+    "lrs+11_8:1_av=off:cond=on:fde=none:ile=on:nm=16:nwc=1.3:stl=30:sp=reverse_arity:urr=on:updr=off_135",
+    nullptr};
+
+const char* const ROW_UFDT_ARITHMETIC[] = { // UFDTLIA, UFDTLIRA, UFDTNIA, UFDTNIRA
+    "dis+1011_2:3_add=large:afr=on:afp=40000:afq=1.0:anc=none:br=off:cond=on:gs=on:gsem=on:ile=on:irw=on:lma=on:lwlo=on:nwc=1:sos=on:sac=on:sp=occurrence:tac=axiom:tar=off:urr=on:updr=off_2",
+    nullptr};
+
+const char* const ROW_UFIDL[] = {
+    "dis+11_3_add=large:afp=100000:afq=1.4:amm=off:anc=none:fsr=off:gs=on:ile=on:irw=on:lma=on:nm=32:nwc=1:tha=off:updr=off_2",
+    "dis+10_3_afr=on:afp=1000:afq=1.0:anc=none:cond=on:fsr=off:gs=on:ile=on:irw=on:lwlo=on:nm=32:nwc=1:sos=all:sp=occurrence:urr=on_3",
+    nullptr};
+
+const char* const ROW_UFLIA[] = {
+    "dis+1011_2:3_add=large:afr=on:afp=40000:afq=1.0:anc=none:br=off:cond=on:gs=on:gsem=on:ile=on:irw=on:lma=on:lwlo=on:nwc=1:sos=on:sac=on:sp=occurrence:tac=axiom:tar=off:urr=on:updr=off_1",
+    nullptr};
+
+const char* const ROW_UFLRA[] = {
+    "dis+1011_2:1_add=off:afp=40000:afq=1.1:amm=sco:anc=none:fsr=off:fde=unused:gsp=input_only:ile=on:irw=on:nm=64:newcnf=on:nwc=1.1:sos=all:sp=occurrence:updr=off:uhcvi=on_1",
+    nullptr};
+
+const char* const ROW_UFNIA[] = {
+    "lrs+11_5:4_av=off:gs=on:gsem=on:irw=on:lma=on:lwlo=on:nm=32:newcnf=on:nwc=1.3:stl=30:sp=reverse_arity:updr=off_63",
+    nullptr};
+
+const char* const SMT_FALLBACK[] = {
+    "dis+1011_2:3_add=large:afr=on:afp=40000:afq=1.0:anc=none:br=off:cond=on:gs=on:gsem=on:ile=on:irw=on:lma=on:lwlo=on:nwc=1:sos=on:sac=on:sp=occurrence:tac=axiom:tar=off:urr=on:updr=off_300",
+    "ins+11_2:3_av=off:cond=fast:fsr=off:gsp=input_only:ile=on:irw=on:igbrr=0.3:igpr=on:igrr=128/1:igrp=200:igrpq=1.3:igs=1003:igwr=on:lcm=reverse:lma=on:nm=2:newcnf=on:nwc=1:updr=off:uhcvi=on_300",
+    nullptr};
+
+// The rows of the logics, in the order of the reader's logic table; the
+// refused logics have none (nullptr).
+const char* const* smtRow(unsigned logic)
+{
+  using namespace Parse;
+  switch (logic) {
+  case SMT_ALIA: return ROW_ALIA;
+  case SMT_ALL: return ROW_NONE;
+  case SMT_AUFDTLIA:
+  case SMT_AUFDTLIRA:
+  case SMT_AUFDTNIRA: return ROW_AUFDT_ARITHMETIC;
+  case SMT_AUFLIA:
+  case SMT_AUFLIRA:
+  case SMT_AUFNIA:
+  case SMT_AUFNIRA: return ROW_NONE; // every known entry names what this build lacks
+  case SMT_LIA: return ROW_LIA;
+  case SMT_LRA: return ROW_LRA;
+  case SMT_NIA: return ROW_NIA;
+  case SMT_NRA: return ROW_NRA;
+  case SMT_UF: return ROW_UF;
+  case SMT_UFDT: return ROW_UFDT;
+  case SMT_UFDTLIA:
+  case SMT_UFDTLIRA:
+  case SMT_UFDTNIA:
+  case SMT_UFDTNIRA: return ROW_UFDT_ARITHMETIC;
+  case SMT_UFIDL: return ROW_UFIDL;
+  case SMT_UFLIA: return ROW_UFLIA;
+  case SMT_UFLRA: return ROW_UFLRA;
+  case SMT_UFNIA: return ROW_UFNIA;
+  default: return nullptr;
+  }
+}
+
+} // namespace
+
+void Schedules::getSmtcomp2018Schedule(const Shell::Property& property, Schedule& quick, Schedule& fallback)
+{
+  getSmtcomp2018Schedule(property.smtlibLogic(), quick, fallback);
+}
+
+void Schedules::getSmtcomp2018Schedule(unsigned logic, Schedule& quick, Schedule& fallback)
+{
+  using namespace Parse;
+  if (logic == SMT_BV || logic == SMT_UFBV) {
+    throw Lib::UserErrorException("Sorry, we don't deal with bit-vectors!");
+  }
+  if (logic >= SMT_UNDEFINED) {
+    throw Lib::UserErrorException("This version cannot be used with this logic!");
+  }
+  const char* const* row = smtRow(logic);
+  if (!row) {
+    // every logic without a row is quantifier-free
+    throw Lib::UserErrorException("Kein Kinderspiel, Bruder, use Z3 for quantifier-free problems!");
+  }
+  pushAll(row, quick);
+  pushAll(SMT_FALLBACK, fallback);
+}
+
+// ---------------------------------------------------------------- large theories, 2017
+
+namespace {
+
+/*
+ * The large-theory lists' known entries that this build can read, in
+ * their order; an entry naming a selection this build lacks is left out.
+ * Every entry runs 60 ds. Picks of bench/choose-schedule --schedule ltb
+ * (measured on the TRAIN and DEV problems that include axiom files only)
+ * go after them, dealt to the four lists in turn; none is measured yet.
+ */
+const char* const LTB_HH4[] = {
+    "dis+11_4_cond=on:gsp=input_only:gs=on:nm=0:nwc=1:sd=2:ss=axioms:st=1.5:sos=on:av=off:urr=on:updr=off:uhcvi=on_60",
+    "lrs+11_2:3_br=off:cond=on:fde=none:gs=on:gsem=on:lwlo=on:nm=64:nwc=1:stl=300:sd=1:ss=axioms:st=2.0:sos=all:av=off:sp=occurrence:urr=on:updr=off_60",
+    nullptr};
+
+const char* const LTB_ISA[] = {
+    "dis+1002_3_gs=on:gsem=off:nwc=1.2:sd=2:ss=axioms:st=3.0:sos=on:av=off:sp=reverse_arity:uhcvi=on_60",
+    "lrs+1010_1_cond=on:fde=none:gs=on:gsem=off:nwc=1:stl=300:sd=1:ss=axioms:st=3.0:sos=on:sac=on:afp=10000:afq=1.1:amm=sco:anc=none:urr=on:updr=off_60",
+    nullptr};
+
+const char* const LTB_HLL[] = {
+    "ins+11_3_ep=RST:fde=unused:gsp=input_only:igbrr=0.4:igrr=1/8:igrpq=1.5:igs=1:igwr=on:lcm=predicate:nwc=1:sd=2:ss=axioms:st=3.0:sos=all:av=off:updr=off:uhcvi=on_60",
+    "lrs-4_5:4_bd=off:bs=unit_only:bsr=on:cond=on:fde=none:gs=on:gsaa=full_model:gsem=off:nm=0:nwc=1.1:nicw=on:stl=300:sd=1:ss=axioms:st=2.0:sos=on:sac=on:afr=on:afp=10000:afq=1.0:amm=off:anc=none:sp=reverse_arity:urr=on:updr=off_60",
+    "dis+1002_1_ep=RST:gs=on:gsaa=full_model:gsem=on:nm=64:nwc=1:sd=7:ss=axioms:st=1.2:sos=on:aer=off:afp=40000:afq=1.2:anc=none:updr=off:uhcvi=on_60",
+    nullptr};
+
+const char* const LTB_MZR[] = {
+    "ott-11_8:1_bsr=unit_only:lcm=predicate:nwc=1:sd=2:ss=axioms:st=1.2:sos=all:av=off:sp=reverse_arity_60",
+    "ott+1010_3:1_bs=unit_only:bsr=unit_only:br=off:ccuc=first:cond=fast:fde=unused:gs=on:gsem=on:nwc=1:sd=2:ss=axioms:sos=on:sac=on:aac=none:acc=on:aer=off:afp=1000:afq=2.0:anc=all_dependent:sp=reverse_arity:urr=on:updr=off_60",
+    "ins+11_3_cond=fast:igbrr=0.7:igpr=on:igrr=1/32:igrp=700:igrpq=1.5:igs=1003:igwr=on:nwc=1:sd=1:ss=axioms:st=3.0:sos=all:av=off:sp=occurrence:uhcvi=on_60",
+    "dis+11_5_60",
+    nullptr};
+
+size_t lengthOf(const char* const* entries)
+{
+  size_t n = 0;
+  while (entries[n]) {
+    n++;
+  }
+  return n;
+}
+
+} // namespace
+
+void Schedules::ltb2017Hh4(Schedule& sched) { pushAll(LTB_HH4, sched); }
+void Schedules::ltb2017Isa(Schedule& sched) { pushAll(LTB_ISA, sched); }
+void Schedules::ltb2017Hll(Schedule& sched) { pushAll(LTB_HLL, sched); }
+void Schedules::ltb2017Mzr(Schedule& sched) { pushAll(LTB_MZR, sched); }
+
+void Schedules::ltb2017Default(Schedule& sched)
+{
+  // the first twenty of Hll, then by turns the k-th of Isa, Hh4 and Mzr and
+  // the (20 + k)-th of Hll, for k up to 30; a list that is shorter is skipped
+  size_t hll = lengthOf(LTB_HLL);
+  for (size_t i = 0; i < 20 && i < hll; i++) {
+    sched.push(Lib::vstring(LTB_HLL[i]));
+  }
+  for (size_t k = 0; k < 30; k++) {
+    for (const char* const* list : {LTB_ISA, LTB_HH4, LTB_MZR}) {
+      if (k < lengthOf(list)) {
+        sched.push(Lib::vstring(list[k]));
+      }
+    }
+    if (20 + k < hll) {
+      sched.push(Lib::vstring(LTB_HLL[20 + k]));
+    }
+  }
+}
+
+void Schedules::getLtb2017Hh4Schedule(const Shell::Property&, Schedule& sched) { ltb2017Hh4(sched); }
+void Schedules::getLtb2017IsaSchedule(const Shell::Property&, Schedule& sched) { ltb2017Isa(sched); }
+void Schedules::getLtb2017HllSchedule(const Shell::Property&, Schedule& sched) { ltb2017Hll(sched); }
+void Schedules::getLtb2017MzrSchedule(const Shell::Property&, Schedule& sched) { ltb2017Mzr(sched); }
+void Schedules::getLtb2017DefaultSchedule(const Shell::Property&, Schedule& sched) { ltb2017Default(sched); }
 
 } // namespace CASC

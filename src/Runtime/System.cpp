@@ -43,6 +43,7 @@ namespace Lib {
 const char* System::s_argv0 = nullptr;
 bool System::s_shouldIgnoreSIGHUP = false;
 bool System::s_shouldIgnoreSIGINT = false;
+bool System::s_endOnFirstTerminatingSignal = false;
 bool System::s_initialized = false;
 volatile sig_atomic_t System::s_reportState = System::REPORT_NONE;
 volatile sig_atomic_t System::s_inHandler = 0;
@@ -154,10 +155,12 @@ void terminating(int sig)
     System::endFromHandler(exitStatus());
   }
   handled = 1;
-  if (!hooks->outputAllowed()) {
-    return;
+  if (hooks->outputAllowed()) {
+    System::postReport(System::KIND_SIGNAL_WARNING, sig, 0);
   }
-  System::postReport(System::KIND_SIGNAL_WARNING, sig, 0);
+  if (System::s_endOnFirstTerminatingSignal) {
+    System::endFromHandler(exitStatus());
+  }
 }
 
 } // namespace

@@ -100,6 +100,9 @@ public:
   static const char* s_argv0;
   static bool s_shouldIgnoreSIGHUP;
   static bool s_shouldIgnoreSIGINT;
+  // A process whose first SIGTERM or SIGQUIT ends it, as a second one would:
+  // the portfolio's parent, which an outer limit must be able to stop.
+  static bool s_endOnFirstTerminatingSignal;
   static bool s_initialized;
   // Built by the global objects' initialiser before the environment.
   static ZIArray<List<VoidFunc>*> s_terminationHandlers;

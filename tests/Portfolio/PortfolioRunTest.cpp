@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/sem.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include <fstream>
 #include <set>
@@ -121,6 +127,58 @@ TEST_F(PortfolioRun, ManyWorkersThatSucceedPrintOneResult)
     EXPECT_EQ(1u, occurrences(r.out, c.summary)) << r.out;
     EXPECT_EQ(0u, occurrences(r.out, "GaveUp")) << r.out;
     EXPECT_NE(std::string::npos, r.out.find(" on tiny\n")) << r.out;
+  }
+}
+
+TEST_F(PortfolioRun, OneSigtermEndsTheRunWithItsWorkersAndSemaphores)
+{
+  // group commutativity does not follow from the axioms, and no slice of
+  // the list finds the model within the test
+  std::string problem = _problem.substr(0, _problem.rfind('/')) + "/group.p";
+  std::ofstream(problem) << "fof(a,axiom,![X,Y,Z]:m(m(X,Y),Z)=m(X,m(Y,Z))).\n"
+                            "fof(e,axiom,![X]:m(e,X)=X).\n"
+                            "fof(i,axiom,![X]:m(i(X),X)=e).\n"
+                            "fof(c,conjecture,![X,Y]:m(X,Y)=m(Y,X)).\n";
+  std::set<int> before = portfolioSemaphoreSets();
+  ControlledChild child([&] {
+    // the workers share this group, so that the test can look for them
+    setpgid(0, 0);
+    Lib::System::setSignalHandlers();
+    Lib::Timer::syncClock();
+    env.timer->reset();
+    env.timer->start();
+    Options& opts = *env.options;
+    opts.setInputFile(problem.c_str());
+    opts.setMode(Options::Mode::PORTFOLIO);
+    opts.setSchedule(Options::Schedule::LTB_HH4_2017);
+    opts.setCores(2);
+    opts.setTimeLimitInDeciseconds(1000000);
+    PortfolioMode::perform(1.0f);
+    _exit(50);
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  // the run's sets: those whose last user is of the run's group (other
+  // programs on the machine may make sets of the same size meanwhile)
+  std::set<int> ours;
+  for (int id : portfolioSemaphoreSets()) {
+    int last = semctl(id, 2, GETPID); // the holder count, which the run's processes touch
+    if (!before.count(id) && last > 0 && getpgid(last) == child.pid()) {
+      ours.insert(id);
+    }
+  }
+  EXPECT_FALSE(ours.empty());
+  child.signal(SIGTERM);
+  ChildResult r = child.finish(10000);
+  unlink(problem.c_str());
+  EXPECT_NE(50, r.status) << r.out << r.err;
+  EXPECT_TRUE(r.exited) << r.out << r.err;
+  // a dead group has no member left to signal
+  errno = 0;
+  EXPECT_EQ(-1, kill(-child.pid(), 0));
+  EXPECT_EQ(ESRCH, errno);
+  std::set<int> after = portfolioSemaphoreSets();
+  for (int id : ours) {
+    EXPECT_FALSE(after.count(id)) << "semaphore set " << id << " outlived the run";
   }
 }
 

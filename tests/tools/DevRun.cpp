@@ -55,6 +55,7 @@
 #include "Support/ProcessBatch.hpp"
 #include "Support/ProverOutput.hpp"
 #include "Support/SingleSortedModel.hpp"
+#include "Support/SmtlibProblems.hpp"
 #include "Support/SzsStatus.hpp"
 #include "Support/TptpModelCheck.hpp"
 #include "Support/TptpProofCheck.hpp"
@@ -70,8 +71,10 @@ namespace fs = std::filesystem;
 // of positive arity (by their headers). Datatypes: the SMT-LIB files with
 // datatypes (AUFDTLIA, UFDTLIA) and the small list and tree problems of
 // tests/tools/datatypes, read as SMT-LIB; the steps of the term-algebra
-// rules are checked with the problem's term-algebra axioms.
-enum class ProblemSet { None, Sample, Whole, Arithmetic, Epr, Datatypes };
+// rules are checked with the problem's term-algebra axioms. Smtlib: the
+// SMT-LIB scripts beside the library (problems/smtlib), for the smtcomp
+// lines only.
+enum class ProblemSet { None, Sample, Whole, Arithmetic, Epr, Datatypes, Smtlib };
 
 struct Configuration {
   std::string name;
@@ -85,7 +88,10 @@ struct Configuration {
   // Instead of proving: --mode clausify writes the transformed clause set
   // and E's answer on it is judged, which checks a transformation outside
   // our own loop. An incomplete transformation may leave a satisfiable set.
-  enum { Prove, ClausifyForE, ClausifyForEIncomplete } kind = Prove;
+  // Smtcomp: --mode smtcomp under `timeout` for cpuSeconds (its preset's
+  // own limit is all but endless): one word on standard output, never
+  // against the file's known status; a quantifier-free file is refused.
+  enum { Prove, ClausifyForE, ClausifyForEIncomplete, Smtcomp } kind = Prove;
   // Checked rules whose steps hold only in a theory E does not know (the
   // term algebras of induction): listed apart as unchecked.
   std::set<std::string> theoryRules = {};
@@ -386,6 +392,8 @@ const std::vector<Configuration> configurations = {
      {"*"}},
     {"datatypes, tar off", {"--term_algebra_rules", "off"}, 2, ProblemSet::Datatypes, ProblemSet::None, {"*"}},
     {"casc, one core", {"--mode", "casc", "--cores", "1"}, 5, ProblemSet::Sample, ProblemSet::None, {}},
+    {"casc_sat, one core", {"--mode", "casc_sat", "--cores", "1"}, 5, ProblemSet::Whole, ProblemSet::None, {}},
+    {"smtcomp", {"--mode", "smtcomp"}, 10, ProblemSet::Smtlib, ProblemSet::None, {}, Configuration::Smtcomp},
     // instance generation: its refutation steps are checked by E, and every
     // model it prints by the model evaluator; the restart lines restart
     // early (period 100, growing) so that restarts happen on small problems
@@ -698,6 +706,40 @@ std::string theoryUnitsOf(const std::string& clausified)
     }
   }
   return out;
+std::string firstLines(const std::string& text, int count);
+
+// The faults of one smtcomp run: a quantifier-free file must be refused
+// with status 4, any other must print one word (or nothing, when the outer
+// limit ended it) that does not contradict its status.
+std::vector<std::string> smtcompFaults(const std::string& file, const ProcessOutcome& o, const std::string& out,
+                                       const std::string& err, Szs& answer)
+{
+  if (!o.started || o.wallKilled || !o.exited) {
+    return {crashOf(o, out, err)};
+  }
+  if (err.find("ERROR: AddressSanitizer") != std::string::npos || err.find("runtime error:") != std::string::npos ||
+      err.find("ERROR: LeakSanitizer") != std::string::npos) {
+    return {"CRASH sanitizer report\n" + firstLines(err, 8)};
+  }
+  if (isQuantifierFree(smtlibLogicOf(file))) {
+    if (o.status != 4 || out.find("User error: Kein Kinderspiel") == std::string::npos) {
+      return {"CRASH a quantifier-free file not refused (status " + std::to_string(o.status) + ")\n" +
+              firstLines(out + err, 8)};
+    }
+    return {};
+  }
+  // 124: the outer limit's SIGTERM ended the run, which prints nothing then
+  bool fits = (o.status == 0 && (out == "sat\n" || out == "unsat\n")) || (o.status == 1 && out == "unknown\n") ||
+              (o.status == 124 && out.empty());
+  if (!fits) {
+    return {"CRASH exit status " + std::to_string(o.status) + " with output\n" + firstLines(out + err, 8)};
+  }
+  answer = out == "sat\n" ? Szs::Satisfiable : out == "unsat\n" ? Szs::Unsatisfiable : Szs::None;
+  Szs known = smtlibStatusOf(file);
+  if (contradicts(known, answer)) {
+    return {std::string("WRONG ANSWER ") + szsName(answer) + " on a file known " + szsName(known)};
+  }
+  return {};
 }
 
 std::string firstLines(const std::string& text, int count)
@@ -727,6 +769,9 @@ const char* setName(const Run& r, size_t whole)
   }
   if (s == ProblemSet::Datatypes) {
     return "datatype set";
+  }
+  if (s == ProblemSet::Smtlib) {
+    return "SMT-LIB set";
   }
   return r.problems.size() == whole ? "whole set" : "sample";
 }
@@ -799,6 +844,7 @@ int main(int argc, char** argv)
     }
   }
   std::string root = libraryRoot();
+  std::vector<std::string> smtlib = smtlibProblems();
 
   std::vector<Run> runs;
   for (const Configuration& c : configurations) {
@@ -807,8 +853,12 @@ int main(int argc, char** argv)
     }
     for (const auto& [build, set, zelmarn] :
          {std::tuple{"Release", c.release, args.release}, std::tuple{"Debug", c.debug, args.debug}}) {
-      ProblemSet s = args.full ? ProblemSet::Whole : set;
-      if (s != ProblemSet::None) {
+      ProblemSet s = args.full && set != ProblemSet::Smtlib ? ProblemSet::Whole : set;
+      if (s == ProblemSet::Smtlib) {
+        if (!smtlib.empty()) {
+          runs.push_back({&c, build, zelmarn, smtlib});
+        }
+      } else if (s != ProblemSet::None) {
         runs.push_back({&c, build, zelmarn,
                         s == ProblemSet::Whole        ? problems
                         : s == ProblemSet::Arithmetic ? arithmetic
@@ -849,6 +899,17 @@ int main(int argc, char** argv)
     for (size_t p = 0; p < run.problems.size(); p++) {
       std::string base = scratch + "/" + std::to_string(r) + "-" + std::to_string(p);
       ProcessJob job;
+      if (run.config->kind == Configuration::Smtcomp) {
+        // SIGTERM from the outer limit ends the portfolio with its workers
+        job.argv = {"timeout", std::to_string(run.config->cpuSeconds), run.zelmarn};
+        job.argv.insert(job.argv.end(), run.config->options.begin(), run.config->options.end());
+        job.argv.push_back(run.problems[p]);
+        job.outFile = base + ".out";
+        job.errFile = base + ".err";
+        job.wallLimit = 3.0 * run.config->cpuSeconds + 30;
+        jobs.push_back(job);
+        continue;
+      }
       job.argv = {run.zelmarn};
       job.argv.insert(job.argv.end(), run.config->options.begin(), run.config->options.end());
       job.argv.insert(job.argv.end(), {"--time_limit", std::to_string(run.config->cpuSeconds)});
@@ -920,6 +981,10 @@ int main(int argc, char** argv)
       const ProcessJob& job = jobs[run.firstJob + p];
       std::string out = readFile(job.outFile);
       std::string err = readFile(job.errFile);
+      if (run.config->kind == Configuration::Smtcomp) {
+        res.faults = smtcompFaults(run.problems[p], outcomes[run.firstJob + p], out, err, res.answer);
+        continue;
+      }
       if (run.config->kind != Configuration::Prove) {
         const ProcessOutcome& o = outcomes[run.firstJob + p];
         if (!o.exited || (o.status != 0 && o.status != 1)) {

@@ -1,0 +1,4 @@
+(set-logic UFLIA)
+(declare-fun p (Int) Bool)
+(assert (forall ((x Int)) (p x))
+(check-sat)
