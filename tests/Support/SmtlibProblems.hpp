@@ -49,14 +49,24 @@ inline std::string smtlibLogicOf(const std::string& file)
 
 inline bool isQuantifierFree(const std::string& logic) { return logic.rfind("QF_", 0) == 0; }
 
-inline Szs smtlibStatusOf(const std::string& file)
+// The status a script states with (set-info :status ...), None without one.
+inline Szs smtlibStatedStatus(const std::string& text)
 {
-  std::string text = readFile(file);
   if (text.find(":status unsat") != std::string::npos) {
     return Szs::Unsatisfiable;
   }
   if (text.find(":status sat") != std::string::npos) {
     return Szs::Satisfiable;
+  }
+  return Szs::None;
+}
+
+// The stated status of a script under the root, else the peers' agreed one.
+inline Szs smtlibStatusOf(const std::string& file)
+{
+  Szs stated = smtlibStatedStatus(readFile(file));
+  if (stated != Szs::None) {
+    return stated;
   }
   std::string path = file.substr(smtlibRoot().size() + 1);
   std::istringstream peers(readFile(smtlibRoot() + "/peers-dev.tsv"));

@@ -671,19 +671,6 @@ std::vector<std::string> datatypeProblems()
   return res;
 }
 
-// The status an SMT-LIB file states with (set-info :status ...).
-Szs smtlibStatusOf(const std::string& text)
-{
-  size_t at = text.find(":status");
-  if (at == std::string::npos) {
-    return Szs::None;
-  }
-  std::istringstream rest(text.substr(at + 7));
-  std::string word;
-  rest >> word;
-  return word.rfind("unsat", 0) == 0 ? Szs::Unsatisfiable : word.rfind("sat", 0) == 0 ? Szs::Satisfiable : Szs::None;
-}
-
 // The type declarations and axioms of a clausified theory problem, one unit
 // a line.
 std::string theoryUnitsOf(const std::string& clausified)
@@ -706,6 +693,8 @@ std::string theoryUnitsOf(const std::string& clausified)
     }
   }
   return out;
+}
+
 std::string firstLines(const std::string& text, int count);
 
 // The faults of one smtcomp run: a quantifier-free file must be refused
@@ -1001,7 +990,7 @@ int main(int argc, char** argv)
         continue;
       }
       std::string text = readFile(run.problems[p]);
-      Szs known = isSmtlib(run.problems[p]) ? smtlibStatusOf(text) : knownStatusOf(text);
+      Szs known = isSmtlib(run.problems[p]) ? smtlibStatedStatus(text) : knownStatusOf(text);
       res.answer = szsAnswerOf(out);
       if (contradicts(known, res.answer)) {
         res.faults.push_back(std::string("WRONG ANSWER ") + szsName(res.answer) + " on a problem known " +
