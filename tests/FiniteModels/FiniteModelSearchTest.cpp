@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -472,6 +473,12 @@ bool decodedModelHolds(const NProblem& p, const KernelSymbols& k, FiniteModelBui
     }
     t.sizes.push_back(used);
   }
+  // An element beyond a bounded subsort's range behaves as its last one:
+  // nothing in such a subsort tells its elements apart by equality.
+  auto range = [&](unsigned subsort) {
+    return std::min(b.currentSubsortSizes()[subsort], ss.subsortBounds[subsort]);
+  };
+  auto project = [&](unsigned element, unsigned subsort) { return std::min(element, range(subsort)); };
   Lib::DArray<unsigned> elements;
   for (size_t f = 0; f < p.fns.size(); f++) {
     const NSymbol& sym = p.fns[f];
@@ -485,11 +492,12 @@ bool decodedModelHolds(const NProblem& p, const KernelSymbols& k, FiniteModelBui
     }
     for (size_t i = 0; i < count; i++) {
       size_t rest = i;
+      const Lib::DArray<unsigned>& fsig = ss.functionSignatures[k.fns[f]];
       for (size_t a = 0; a < sym.args.size(); a++) {
-        elements[a] = static_cast<unsigned>(rest % t.sizes[sym.args[a]]) + 1;
+        elements[a] = project(static_cast<unsigned>(rest % t.sizes[sym.args[a]]) + 1, fsig[a]);
         rest /= t.sizes[sym.args[a]];
       }
-      for (unsigned v = 1; v <= t.sizes[sym.result]; v++) {
+      for (unsigned v = 1; v <= range(fsig[sym.args.size()]); v++) {
         elements[sym.args.size()] = v;
         if (isTrue(b.getSATLiteral(k.fns[f], elements, true, true))) {
           if (t.fn[f][i] >= 0) {
@@ -513,8 +521,9 @@ bool decodedModelHolds(const NProblem& p, const KernelSymbols& k, FiniteModelBui
     }
     for (size_t i = 0; i < count; i++) {
       size_t rest = i;
+      const Lib::DArray<unsigned>& psig = ss.predicateSignatures[k.preds[q]];
       for (size_t a = 0; a < sym.args.size(); a++) {
-        elements[a] = static_cast<unsigned>(rest % t.sizes[sym.args[a]]) + 1;
+        elements[a] = project(static_cast<unsigned>(rest % t.sizes[sym.args[a]]) + 1, psig[a]);
         rest /= t.sizes[sym.args[a]];
       }
       t.pred[q][i] = isTrue(b.getSATLiteral(k.preds[q], elements, true, false)) ? 1 : 0;
@@ -590,8 +599,8 @@ TEST_F(FiniteModelSearchTest, RunsOncePerProcess)
     first.init();
     bool satisfiable = first.runImpl().terminationReason == Shell::Statistics::SATISFIABLE;
     FiniteModelBuilder second(prb, opt);
-    second.init();
     try {
+      second.init();
       second.runImpl();
     } catch (Lib::InvalidOperationException&) {
       Lib::System::terminateImmediately(satisfiable ? 0 : 3);

@@ -78,7 +78,8 @@ TEST(FmbDomainSizes, TheFirstModelHasTheKnownSmallestSize)
       {"exactly_two", "cnf(a, axiom, X = a | X = b). cnf(b, axiom, a != b).", "[2]"},
       {"two_sorted", "tff(s, type, s: $tType). tff(c, type, c: s). tff(d, type, d: s). tff(e, type, e: $i).\n"
                      "tff(a, axiom, c != d). tff(b, axiom, ! [X: $i] : X = e).",
-       "[1,2]"},
+       // distinct sorts are numbered as the symbols first show them: s by c
+       "[2,1]"},
   };
   for (const Case& c : cases) {
     std::string path = writeProblem(folder, c.name, c.text);
