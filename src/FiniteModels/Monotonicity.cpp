@@ -115,7 +115,13 @@ bool Monotonicity::guards(Literal* m, unsigned var, Stack<SATLiteral>& acc)
     return false;
   }
   if (m->isEquality()) {
-    return m->isNegative();
+    // X != t holds on an added element only when t cannot be one: a term's
+    // value is an old element, another variable may take X's value.
+    TermList other = *m->nthArgument(0);
+    if (other.isVar() && other.var() == var) {
+      other = *m->nthArgument(1);
+    }
+    return m->isNegative() && !other.isVar();
   }
   acc.push(m->isPositive() ? extendedTrue.get(m->functor()) : extendedFalse.get(m->functor()));
   return false;
