@@ -148,6 +148,8 @@ public:
   Lib::DArray<Lib::Stack<GroundedTerm>>& symmetryTerms() { return symmetryOrdering; }
   Lib::DArray<unsigned>& maximums() { return distinctSortMaximums; }
   Lib::DArray<unsigned>& minimums() { return distinctSortMinimums; }
+  const SortConstraints& sortConstraints() const { return distinctSortConstraints; }
+  const SortConstraints& strictSortConstraints() const { return strictDistinctSortConstraints; }
   // Sets the sizes of every distinct sort and copies them to the subsorts.
   void setSizes(const Lib::DArray<unsigned>& sizes);
   // The contour step's choice and growth; false when no failed sort can grow.
