@@ -174,9 +174,9 @@ void FiniteModelBuilder::checkOptions(const Shell::Options& opt)
     Lib::notAvailableYet("fmb_adjust_sorts function");
   }
   // With enforcement off during the inner run, 0 would mean no limit at all.
-  if (opt.fmbDetectSortBounds() && opt.fmbDetectSortBoundsTimeLimit() == 0) {
-    throw Lib::UserErrorException("Option fmb_detect_sort_bounds_time_limit cannot be 0: the inner run needs a "
-                                  "limit of at least 1 second");
+  if (opt.fmbDetectSortBoundsTimeLimit() == 0) {
+    throw Lib::UserErrorException("Option fmb_detect_sort_bounds_time_limit cannot be 0: the search for sort "
+                                  "bounds needs a limit of at least 1 second");
   }
 }
 
