@@ -92,6 +92,46 @@ TEST(FmbDomainSizes, TheFirstModelHasTheKnownSmallestSize)
   std::filesystem::remove_all(folder);
 }
 
+// Two sorts linked by an injective function, two different constants in
+// its domain and three in its range: the smallest model is 2 by 3 however
+// the sorts are adjusted and whether or not sort bounds are sought. Under
+// expand each sort is split in two parts.
+TEST(FmbDomainSizes, MultiSortedSizesAreMinimalUnderEverySortAdjustment)
+{
+  std::string folder = TestSupport::makeScratchFolder("zelmarn-fmb-problems-");
+  ASSERT_FALSE(folder.empty());
+  std::string path = writeProblem(
+      folder, "injective",
+      "tff(s, type, s: $tType). tff(t, type, t: $tType).\n"
+      "tff(f, type, f: s > t). tff(a, type, a: s). tff(b, type, b: s).\n"
+      "tff(c, type, c: t). tff(d, type, d: t). tff(e, type, e: t).\n"
+      "tff(inj, axiom, ! [X: s, Y: s] : (f(X) = f(Y) => X = Y)).\n"
+      "tff(d1, axiom, a != b). tff(d2, axiom, c != d). tff(d3, axiom, c != e). tff(d4, axiom, d != e).");
+  struct Case {
+    std::string options;
+    std::string sizes; // t is seen first, as f's result
+  } cases[] = {
+      {"--fmb_adjust_sorts off", "[3,2]"},
+      {"--fmb_adjust_sorts group", "[3,2]"},
+      {"--fmb_adjust_sorts expand", "[3,2,2,3]"},
+  };
+  for (const Case& c : cases) {
+    for (const char* bounds : {" --fmb_detect_sort_bounds off", " --fmb_detect_sort_bounds on"}) {
+      for (const char* strategy : {" --fmb_enumeration_strategy sbeam", " --fmb_enumeration_strategy contour"}) {
+        // the option constraints forbid expand with contour
+        if (c.options.find("expand") != std::string::npos && std::string(strategy).find("contour") != std::string::npos) {
+          continue;
+        }
+        std::string options = c.options + bounds + strategy;
+        Outcome o = run(path, options);
+        EXPECT_EQ("Satisfiable", o.status) << options;
+        EXPECT_EQ(c.sizes, o.lastTrying) << options;
+      }
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+
 // With the start above the only model's size the default strategy never
 // looks below it, so it may not claim that no model exists; contour still
 // covers the smaller sizes.
