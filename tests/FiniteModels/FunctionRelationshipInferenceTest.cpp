@@ -108,6 +108,32 @@ TEST_F(FunctionRelationshipInferenceTest, ABijectionGivesBothNonStrictRelations)
   EXPECT_EQ(GE01 | GE10, relationsInChild(p));
 }
 
+// A parent that switched enforcement off (a portfolio or batch parent) must
+// not find it on again, and the run's own limit comes back.
+TEST_F(FunctionRelationshipInferenceTest, TheCallersTimeSettingsComeBack)
+{
+  for (bool enforcement : {false, true}) {
+    pid_t pid = forkChild([&]() {
+      std::fflush(stdout);
+      if (!std::freopen("/dev/null", "w", stdout)) {
+        Lib::System::terminateImmediately(1);
+      }
+      Lib::Timer::s_timeLimitEnforcement = enforcement;
+      Lib::env.options->setTimeLimitInDeciseconds(12345);
+      FunctionRelationshipInference::Relations nonStrict, strict;
+      Lib::Stack<Lib::DHSet<unsigned>*> groups;
+      Kernel::Problem prb(units("cnf(a, axiom, p(f(X)))."));
+      FunctionRelationshipInference().findFunctionRelationships(prb.clauseIterator(), groups, nonStrict, strict);
+      bool back = Lib::Timer::s_timeLimitEnforcement == enforcement && Lib::env.options->timeLimit() == 12345;
+      Lib::System::terminateImmediately(back ? ANSWERED : 2);
+    });
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(ANSWERED, WEXITSTATUS(status)) << "enforcement " << enforcement;
+  }
+}
+
 TEST_F(FunctionRelationshipInferenceTest, EveryRelationFoundHoldsInEveryModel)
 {
   std::mt19937 rng(7719);

@@ -161,6 +161,40 @@ TEST(FmbDomainSizes, AnInjectionThatMissesAnElementHasNoFiniteModel)
   std::filesystem::remove_all(folder);
 }
 
+// Two typed theorems: the builder may refute them or give up, never claim a
+// countermodel; their axioms alone have a model under every adjustment.
+TEST(FmbDomainSizes, MultiSortedTheoremsAndTheirAxioms)
+{
+  namespace fs = std::filesystem;
+  fs::path dir = fs::path(TestSupport::libraryRoot()) / "Generated" / "tff";
+  if (!fs::is_directory(dir)) {
+    GTEST_SKIP() << "no problem library at " << dir;
+  }
+  std::string folder = TestSupport::makeScratchFolder("zelmarn-fmb-problems-");
+  ASSERT_FALSE(folder.empty());
+  const char* adjustments[] = {"off", "group", "expand", "predicate"};
+  for (const char* name : {"sorted-order-trans", "stack-pop-push"}) {
+    std::string text = TestSupport::readFile((dir / (std::string(name) + ".p")).string());
+    std::istringstream lines(text);
+    std::string axioms;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find(",conjecture,") == std::string::npos) {
+        axioms += line + "\n";
+      }
+    }
+    std::string whole = writeProblem(folder, name, text);
+    std::string alone = writeProblem(folder, std::string(name) + "-axioms", axioms);
+    for (const char* adjust : adjustments) {
+      std::string options = std::string("--fmb_adjust_sorts ") + adjust;
+      Outcome o = run(whole, options, 2);
+      EXPECT_TRUE(o.status == "Theorem" || o.status == "" || o.status == "GaveUp" || o.status == "Timeout")
+          << name << " " << options << ": " << o.status;
+      EXPECT_EQ("Satisfiable", run(alone, options).status) << name << " axioms " << options;
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+
 TEST(FmbDomainSizes, GeneratedProblemsMatchTheirHeaderStatus)
 {
   // the runs together take longer than this process's own default limit
