@@ -11,7 +11,10 @@
 #include "FiniteModels/FunctionRelationshipInference.hpp"
 #include "FiniteModels/Monotonicity.hpp"
 #include "FiniteModels/SortInference.hpp"
+#include "FiniteModels/FiniteModelMultiSorted.hpp"
 #include "Kernel/Clause.hpp"
+#include "Kernel/Formula.hpp"
+#include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Inference.hpp"
 #include "Kernel/OperatorType.hpp"
 #include "Kernel/Problem.hpp"
@@ -19,6 +22,8 @@
 #include "Kernel/Signature.hpp"
 #include "Kernel/SortHelper.hpp"
 #include "Kernel/Sorts.hpp"
+#include "Kernel/SubstHelper.hpp"
+#include "Kernel/Substitution.hpp"
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
@@ -51,9 +56,6 @@ using ClauseList = Lib::List<Clause*>;
 namespace {
 
 constexpr unsigned ALL_ONES = SortedSignature::UNBOUNDED;
-
-// Stands in the output bracket for the model until models can be printed.
-const char* const modelNotPrinted = "% The finite model found is not printed in this build.\n";
 
 // Advances an odometer over 1..limits[i] with the last position fastest;
 // false once every tuple was visited.
@@ -1105,8 +1107,7 @@ Kernel::MainLoopResult FiniteModelBuilder::runImpl()
     return Kernel::MainLoopResult(Statistics::INAPPROPRIATE);
   }
   if (!getProblem().units()) {
-    Lib::env.statistics->model = modelNotPrinted;
-    return Kernel::MainLoopResult(Statistics::SATISFIABLE);
+    return Kernel::MainLoopResult(onModelFound() ? Statistics::SATISFIABLE : Statistics::REFUTATION_NOT_FOUND);
   }
   if (unsupportedSorts) {
     // their domains are fixed by axioms that this build does not add
@@ -1224,7 +1225,9 @@ Kernel::MainLoopResult FiniteModelBuilder::runImpl()
         }
         return Kernel::MainLoopResult(Statistics::REFUTATION_NOT_FOUND);
       }
-      stats.model = modelNotPrinted;
+      if (!onModelFound()) {
+        return Kernel::MainLoopResult(Statistics::REFUTATION_NOT_FOUND);
+      }
       return Kernel::MainLoopResult(Statistics::SATISFIABLE);
     }
     if (status != SAT::SATSolver::UNSATISFIABLE) {
@@ -1541,6 +1544,453 @@ Lib::vstring FiniteModelBuilder::checkModel()
         return "clause " + cl->toString() + " is false at one grounding";
       }
     } while (nextTuple(tuple, limits, k));
+  }
+  return "";
+}
+
+// ================================================================ the model found
+
+namespace {
+
+// Symbols the model gives values: interpreted symbols have theirs already.
+bool modelledFunction(unsigned f)
+{
+  Kernel::Signature::Symbol* sym = Lib::env.signature->getFunction(f);
+  if (sym->interpreted()) {
+    return false;
+  }
+  const Kernel::Signature& sig = *Lib::env.signature;
+  return !(sig.foolConstantsDefined() && (f == sig.foolTrue() || f == sig.foolFalse()));
+}
+
+bool modelledPredicate(unsigned p) { return p != 0 && !Lib::env.signature->getPredicate(p)->interpreted(); }
+
+// The first tuple over the sizes of the argument sorts; false when one of
+// them is empty.
+bool startModelTuple(Kernel::OperatorType* type, const FiniteModelMultiSorted& model, DArray<unsigned>& tuple,
+                     DArray<unsigned>& limits)
+{
+  unsigned n = type->arity();
+  limits.ensure(n);
+  for (unsigned i = 0; i < n; i++) {
+    limits[i] = model.sortSize(type->arg(i));
+  }
+  return startTuple(tuple, limits, n);
+}
+
+// The defined term of an eliminated function and the body it equals.
+bool splitFunctionDefinition(Literal* def, unsigned f, Term*& defined, TermList& body)
+{
+  for (unsigned side = 0; side < 2; side++) {
+    TermList t = *def->nthArgument(side);
+    if (t.isTerm() && t.term()->functor() == f) {
+      defined = t.term();
+      body = *def->nthArgument(1 - side);
+      return true;
+    }
+  }
+  return false;
+}
+
+} // namespace
+
+bool FiniteModelBuilder::onModelFound()
+{
+  Statistics& stats = *Lib::env.statistics;
+  if (getOptions().proof() == Shell::Options::Proof::OFF) {
+    return true;
+  }
+  // from here on the model is completed and printed whatever the time
+  Lib::Timer::s_timeLimitEnforcement = false;
+
+  Lib::vstring why;
+  std::unique_ptr<FiniteModelMultiSorted> model = extractModel(why);
+  if (!model) {
+    if (Shell::outputAllowed()) {
+      std::cout << "Internal error: the finite model found is not claimed: " << why << std::endl;
+    }
+    return false;
+  }
+  // Blocked clause elimination keeps no record of what it removed, so a
+  // model of the clauses left need not be one of the input.
+  Lib::vstring text = stats.blockedClauses > 0
+                          ? "% The model found is not given: preprocessing removed clauses that it may falsify.\n"
+                          : model->toString();
+
+  Shell::reportBriselStatus('-');
+  if (Shell::outputAllowed()) {
+    std::cout << "Finite Model Found!" << std::endl;
+  }
+  if (Shell::szsOutputMode()) {
+    Lib::env.beginOutput();
+    Lib::env.out() << "% SZS status " << (Shell::UIHelper::s_haveConjecture ? "CounterSatisfiable" : "Satisfiable")
+                   << " for " << getOptions().problemName() << "\n";
+    Lib::env.endOutput();
+    Shell::UIHelper::satisfiableStatusWasAlreadyOutput = true;
+  }
+  stats.model = text;
+  return true;
+}
+
+std::unique_ptr<FiniteModelMultiSorted> FiniteModelBuilder::extractModel(Lib::vstring& why)
+{
+  Kernel::Signature& sig = *Lib::env.signature;
+  unsigned sortCount = Lib::env.sorts->count();
+  const SortedSignature* ss = sortedSignature.get();
+  bool searched = ss && solver;
+  auto isTrue = [&](SATLiteral lit) {
+    return solver->getAssignment(lit.var()) == (lit.isPositive() ? SAT::SATSolver::TRUE : SAT::SATSolver::FALSE);
+  };
+
+  // The search elements of each distinct sort that the model keeps: under
+  // contour a non-monotonic sort keeps element 1 and element i + 2 for
+  // every true size marker M(i), since the instances over the others are
+  // switched off.
+  unsigned D = searched ? ss->distinctSortCount : 0;
+  DArray<Stack<unsigned>> inUse(D);
+  for (unsigned d = 0; d < D; d++) {
+    unsigned n = distinctSortSizes[d];
+    for (unsigned e = 1; e <= n; e++) {
+      bool kept = e == 1 || !contourEnumeration || ss->monotonic(d) ||
+                  isTrue(SATLiteral(sizeMarkerOffsets[d] + e - 2, true));
+      if (kept) {
+        inUse[d].push(e);
+      }
+    }
+  }
+  auto parentOf = [&](unsigned sort, unsigned& d) { return searched && ss->inputSortParent.find(sort, d); };
+
+  // Every sort that a symbol ranges over gets at least one element.
+  Lib::DHMap<unsigned, unsigned> sizes;
+  for (unsigned s = 0; s < sortCount; s++) {
+    unsigned d;
+    sizes.insert(s, parentOf(s, d) ? static_cast<unsigned>(inUse[d].size()) : 0);
+  }
+  auto atLeastOne = [&](unsigned s) {
+    if (s == Kernel::Sorts::SRT_BOOL) {
+      return;
+    }
+    if (sizes.get(s) == 0) {
+      sizes.set(s, 1);
+    }
+  };
+  atLeastOne(Kernel::Sorts::SRT_DEFAULT);
+  for (unsigned f = 0; f < sig.functions(); f++) {
+    if (modelledFunction(f)) {
+      Kernel::OperatorType* type = sig.getFunction(f)->fnType();
+      for (unsigned i = 0; i < type->arity(); i++) {
+        atLeastOne(type->arg(i));
+      }
+      atLeastOne(type->result());
+    }
+  }
+  for (unsigned p = 1; p < sig.predicates(); p++) {
+    if (modelledPredicate(p)) {
+      Kernel::OperatorType* type = sig.getPredicate(p)->predType();
+      for (unsigned i = 0; i < type->arity(); i++) {
+        atLeastOne(type->arg(i));
+      }
+    }
+  }
+  auto model = std::make_unique<FiniteModelMultiSorted>(sizes);
+  unsigned functions = sig.functions();
+  unsigned predicates = sig.predicates();
+
+  // A model element as a search element of subsort t: the kept element of
+  // the parent distinct sort, replaced by element 1 above t's range, where
+  // no positive equality tells the two apart.
+  auto toSearch = [&](unsigned sort, unsigned t, unsigned e) {
+    unsigned d = 0;
+    parentOf(sort, d);
+    unsigned a = inUse[d][e - 1];
+    return a > range(t) ? 1u : a;
+  };
+  // A search element as a model element; 0 when the model does not keep it.
+  auto toModel = [&](unsigned sort, unsigned v) {
+    unsigned d = 0;
+    parentOf(sort, d);
+    for (unsigned j = 0; j < inUse[d].size(); j++) {
+      if (inUse[d][j] == v) {
+        return j + 1;
+      }
+    }
+    return 0u;
+  };
+  auto inSearch = [&](unsigned f, bool function) {
+    if (!searched) {
+      return false;
+    }
+    const DArray<unsigned>& deleted = function ? deletedFunctions : deletedPredicates;
+    return f < deleted.size() && !deleted[f] &&
+           (function ? f < ss->functionSignatures.size() && ss->functionSignatures[f].size() > 0
+                     : f < ss->predicateSignatures.size());
+  };
+
+  DArray<unsigned> tuple;
+  DArray<unsigned> limits;
+  DArray<unsigned> search;
+  for (unsigned f = 0; f < functions; f++) {
+    if (!modelledFunction(f) || eliminatedFunctions.find(f)) {
+      continue;
+    }
+    Kernel::OperatorType* type = sig.getFunction(f)->fnType();
+    unsigned n = type->arity();
+    if (!startModelTuple(type, *model, tuple, limits)) {
+      continue;
+    }
+    bool read = inSearch(f, true);
+    do {
+      if (!read) {
+        // a symbol no clause of the search keeps may take any value
+        model->addFunctionDefinition(f, tuple, 1);
+        continue;
+      }
+      const DArray<unsigned>& fs = ss->functionSignatures[f];
+      search.ensure(n + 1);
+      for (unsigned i = 0; i < n; i++) {
+        search[i] = toSearch(type->arg(i), fs[i], tuple[i]);
+      }
+      unsigned value = 0;
+      unsigned values = 0;
+      for (unsigned v = 1; v <= range(fs[n]); v++) {
+        search[n] = v;
+        if (isTrue(getSATLiteral(f, search, true, true))) {
+          value = v;
+          values++;
+        }
+      }
+      if (values != 1) {
+        why = sig.functionName(f) + " has " + Lib::Int::toString(values) + " values at one argument tuple";
+        return nullptr;
+      }
+      unsigned element = toModel(type->result(), value);
+      if (element == 0) {
+        why = "a value of " + sig.functionName(f) + " is an element not in use";
+        return nullptr;
+      }
+      model->addFunctionDefinition(f, tuple, element);
+    } while (nextTuple(tuple, limits, n));
+  }
+
+  for (unsigned p = 1; p < predicates; p++) {
+    if (!modelledPredicate(p)) {
+      continue;
+    }
+    bool trivial = false;
+    bool trivialValue = false;
+    if (trivialPredicates.find(p, trivialValue)) {
+      trivial = true;
+    } else if (partiallyEliminatedPredicates.find(p) || eliminatedPredicates.find(p)) {
+      continue;
+    }
+    Kernel::OperatorType* type = sig.getPredicate(p)->predType();
+    unsigned n = type->arity();
+    if (!startModelTuple(type, *model, tuple, limits)) {
+      continue;
+    }
+    bool read = !trivial && inSearch(p, false);
+    do {
+      bool value = trivial ? trivialValue : false;
+      if (read) {
+        const DArray<unsigned>& ps = ss->predicateSignatures[p];
+        search.ensure(n);
+        for (unsigned i = 0; i < n; i++) {
+          search[i] = toSearch(type->arg(i), ps[i], tuple[i]);
+        }
+        value = isTrue(getSATLiteral(p, search, true, false));
+      }
+      model->addPredicateDefinition(p, tuple, value);
+    } while (nextTuple(tuple, limits, n));
+  }
+
+  addEliminatedFunctionValues(*model);
+  addEliminatedPredicateValues(*model);
+
+  why = undefinedEntry(*model);
+  if (why.empty()) {
+    why = model->unprintableReason();
+  }
+  if (!why.empty()) {
+    return nullptr;
+  }
+  // The check of what is printed: every clause of the problem holds.
+  try {
+    auto it = getProblem().clauseIterator();
+    while (it.hasNext()) {
+      Clause* cl = it.next();
+      if (!model->evaluate(cl)) {
+        why = "the clause " + cl->toString() + " is false in it";
+        return nullptr;
+      }
+    }
+  } catch (const Lib::UserErrorException& e) {
+    why = e.msg();
+    return nullptr;
+  }
+  return model;
+}
+
+// Definitions may use one another in any order, so the passes repeat until
+// one adds no value.
+void FiniteModelBuilder::addEliminatedFunctionValues(FiniteModelMultiSorted& model)
+{
+  Kernel::Signature& sig = *Lib::env.signature;
+  DArray<unsigned> tuple;
+  DArray<unsigned> limits;
+  for (bool progress = true; progress;) {
+    progress = false;
+    for (unsigned f = sig.functions(); f-- > 0;) {
+      Literal* def;
+      if (!modelledFunction(f) || !eliminatedFunctions.find(f, def)) {
+        continue;
+      }
+      Term* defined;
+      TermList body;
+      if (!splitFunctionDefinition(def, f, defined, body)) {
+        continue;
+      }
+      Kernel::OperatorType* type = sig.getFunction(f)->fnType();
+      unsigned n = type->arity();
+      if (!startModelTuple(type, model, tuple, limits)) {
+        continue;
+      }
+      do {
+        if (model.functionValue(f, tuple) != 0) {
+          continue;
+        }
+        Kernel::Substitution binding;
+        for (unsigned i = 0; i < n; i++) {
+          binding.bind(static_cast<int>(defined->nthArgument(i)->var()), model.getDomainConstant(tuple[i], type->arg(i)));
+        }
+        try {
+          TermList instance = Kernel::SubstHelper::apply(body, binding);
+          unsigned v = model.evaluateGroundTerm(instance.term());
+          if (v != 0) {
+            model.addFunctionDefinition(f, tuple, v);
+            progress = true;
+          }
+        } catch (const Lib::UserErrorException&) {
+          // a value the body needs is not there yet
+        }
+      } while (nextTuple(tuple, limits, n));
+    }
+  }
+}
+
+void FiniteModelBuilder::addEliminatedPredicateValues(FiniteModelMultiSorted& model)
+{
+  Kernel::Signature& sig = *Lib::env.signature;
+  DArray<unsigned> tuple;
+  DArray<unsigned> limits;
+  for (bool progress = true; progress;) {
+    progress = false;
+    for (unsigned p = sig.predicates(); p-- > 1;) {
+      Kernel::Unit* def;
+      if (!modelledPredicate(p) || trivialPredicates.find(p) ||
+          !(eliminatedPredicates.find(p, def) || partiallyEliminatedPredicates.find(p, def))) {
+        continue;
+      }
+      Kernel::Formula* F = def->getFormula();
+      Kernel::OperatorType* type = sig.getPredicate(p)->predType();
+      unsigned n = type->arity();
+      if (!startModelTuple(type, model, tuple, limits)) {
+        continue;
+      }
+      // the atom p(X1, ..., Xn), the body and whether p is the body or its negation
+      Literal* atom = nullptr;
+      Kernel::Formula* body = nullptr;
+      bool same = true;
+      if (F->connective() != Kernel::TRUE && F->connective() != Kernel::FALSE) {
+        Kernel::Formula* sub = F->connective() == Kernel::FORALL ? F->qarg() : F;
+        if (sub->connective() != Kernel::IFF && sub->connective() != Kernel::XOR &&
+            sub->connective() != Kernel::IMP) {
+          continue;
+        }
+        same = sub->connective() != Kernel::XOR;
+        Kernel::Formula* L = sub->left();
+        Kernel::Formula* R = sub->right();
+        if (L->connective() == Kernel::NOT) {
+          L = L->uarg();
+          same = !same;
+        }
+        if (R->connective() == Kernel::NOT) {
+          R = R->uarg();
+          same = !same;
+        }
+        if (L->connective() == Kernel::LITERAL && L->literal()->functor() == p && !L->literal()->isEquality()) {
+          atom = L->literal();
+          body = R;
+        } else if (R->connective() == Kernel::LITERAL && R->literal()->functor() == p &&
+                   !R->literal()->isEquality()) {
+          atom = R->literal();
+          body = L;
+        } else {
+          continue;
+        }
+        if (atom->isNegative()) {
+          same = !same;
+        }
+      }
+      do {
+        if (model.predicateValue(p, tuple) != 0) {
+          continue;
+        }
+        if (!atom) {
+          model.addPredicateDefinition(p, tuple, F->connective() == Kernel::TRUE);
+          progress = true;
+          continue;
+        }
+        Kernel::Substitution binding;
+        for (unsigned i = 0; i < n; i++) {
+          binding.bind(static_cast<int>(atom->nthArgument(i)->var()), model.getDomainConstant(tuple[i], type->arg(i)));
+        }
+        try {
+          Kernel::Formula* instance = Kernel::SubstHelper::apply(body, binding);
+          auto* unit = new Kernel::FormulaUnit(instance, Kernel::FromInput(Kernel::UnitInputType::AXIOM));
+          bool v = model.evaluate(unit);
+          model.addPredicateDefinition(p, tuple, same ? v : !v);
+          progress = true;
+        } catch (const Lib::UserErrorException&) {
+          // a value the body needs is not there yet
+        }
+      } while (nextTuple(tuple, limits, n));
+    }
+  }
+}
+
+// A TPTP finite model is total: the first symbol left without a value.
+Lib::vstring FiniteModelBuilder::undefinedEntry(FiniteModelMultiSorted& model)
+{
+  Kernel::Signature& sig = *Lib::env.signature;
+  DArray<unsigned> tuple;
+  DArray<unsigned> limits;
+  for (unsigned f = 0; f < sig.functions(); f++) {
+    if (!modelledFunction(f) || sig.getFunction(f)->introduced()) {
+      continue;
+    }
+    Kernel::OperatorType* type = sig.getFunction(f)->fnType();
+    if (!startModelTuple(type, model, tuple, limits)) {
+      continue;
+    }
+    do {
+      if (model.functionValue(f, tuple) == 0) {
+        return sig.functionName(f) + " is left without a value on some arguments";
+      }
+    } while (nextTuple(tuple, limits, type->arity()));
+  }
+  for (unsigned p = 1; p < sig.predicates(); p++) {
+    if (!modelledPredicate(p) || sig.getPredicate(p)->introduced()) {
+      continue;
+    }
+    Kernel::OperatorType* type = sig.getPredicate(p)->predType();
+    if (!startModelTuple(type, model, tuple, limits)) {
+      continue;
+    }
+    do {
+      if (model.predicateValue(p, tuple) == 0) {
+        return sig.predicateName(p) + " is left without a value on some arguments";
+      }
+    } while (nextTuple(tuple, limits, type->arity()));
   }
   return "";
 }

@@ -36,6 +36,8 @@ class MinisatInterfacingNewSimp;
 
 namespace FMB {
 
+class FiniteModelMultiSorted;
+
 struct GroundedTerm {
   unsigned symbol;
   Lib::DArray<unsigned> grounding; // argument elements; empty for a constant
@@ -128,6 +130,14 @@ public:
   // else a description of the first falsified clause or ill-defined value.
   Lib::vstring checkModel();
 
+  // ---- the model found
+  // Reports the model and leaves its text in the statistics; false, with
+  // nothing claimed, when no total model that passes its check can be made.
+  bool onModelFound();
+  // The model of the solver's assignment, completed and checked against the
+  // problem's clauses; null with the reason in why when there is none.
+  std::unique_ptr<FiniteModelMultiSorted> extractModel(Lib::vstring& why);
+
   // ---- what the setup prepared, for inspection
   bool isApplicable() const { return applicable; }
   Lib::List<Kernel::Clause*>* preparedClauses() const { return clauses; }
@@ -175,6 +185,10 @@ private:
   void addSizeRelations(const SizeRelations& sizeRelations, const SizeRelations& strictSizeRelations);
   void parentMaximums();
   void cliqueMinimums(DistinctConstantGraphs& graphs);
+  // ---- the steps of extractModel
+  void addEliminatedFunctionValues(FiniteModelMultiSorted& model);
+  void addEliminatedPredicateValues(FiniteModelMultiSorted& model);
+  Lib::vstring undefinedEntry(FiniteModelMultiSorted& model);
   // The range of a subsort: its size capped by its bound.
   unsigned range(unsigned subsort) const;
   Kernel::MainLoopResult modelNotFound();

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "Support/TptpLexer.hpp"
+
 namespace TestSupport {
 
 class TptpModelCheck {
@@ -140,65 +142,7 @@ private:
   using Clause = std::vector<Literal>;
   using AtomKey = std::pair<std::string, std::vector<std::string>>;
 
-  class Lexer {
-  public:
-    explicit Lexer(const std::string& text) : _text(text) { skip(); }
-    bool atEnd() const { return _pos >= _text.size(); }
-    std::string peek()
-    {
-      size_t saved = _pos;
-      std::string t = next();
-      _pos = saved;
-      return t;
-    }
-    bool expect(const std::string& token) { return next() == token; }
-    std::string next()
-    {
-      if (atEnd()) {
-        return "";
-      }
-      size_t start = _pos;
-      char c = _text[_pos];
-      if (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$') {
-        while (_pos < _text.size() &&
-               (std::isalnum(static_cast<unsigned char>(_text[_pos])) || _text[_pos] == '_' || _text[_pos] == '$')) {
-          _pos++;
-        }
-      } else if (c == '\'' || c == '"') {
-        _pos++;
-        while (_pos < _text.size() && _text[_pos] != c) {
-          _pos += _text[_pos] == '\\' ? 2 : 1;
-        }
-        _pos++;
-      } else if (c == '!' && _pos + 1 < _text.size() && _text[_pos + 1] == '=') {
-        _pos += 2;
-      } else {
-        _pos++;
-      }
-      std::string t = _text.substr(start, _pos - start);
-      skip();
-      return t;
-    }
-
-  private:
-    void skip()
-    {
-      for (;;) {
-        while (_pos < _text.size() && std::isspace(static_cast<unsigned char>(_text[_pos]))) {
-          _pos++;
-        }
-        if (_pos < _text.size() && _text[_pos] == '%') {
-          while (_pos < _text.size() && _text[_pos] != '\n') {
-            _pos++;
-          }
-          continue;
-        }
-        return;
-      }
-    }
-    const std::string& _text;
-    size_t _pos = 0;
-  };
+  using Lexer = TptpLexer;
 
   bool fail(const std::string& why)
   {

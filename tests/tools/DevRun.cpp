@@ -45,6 +45,7 @@
 #include <vector>
 
 #include "Support/LibraryProblems.hpp"
+#include "Support/ModelEvaluator.hpp"
 #include "Support/ProcessBatch.hpp"
 #include "Support/ProverOutput.hpp"
 #include "Support/SzsStatus.hpp"
@@ -297,6 +298,18 @@ const std::vector<Configuration> configurations = {
     {"fmb contour sort bounds",
      {"--saturation_algorithm", "fmb", "--fmb_enumeration_strategy", "contour", "--fmb_detect_sort_bounds", "on"}, 2,
      ProblemSet::Whole, ProblemSet::None, {}},
+    {"fmb sbeam argument first", {"--saturation_algorithm", "fmb", "--fmb_symmetry_widget_order", "argument_first"},
+     1, ProblemSet::Whole, ProblemSet::None, {}},
+    {"fmb sbeam diagonal", {"--saturation_algorithm", "fmb", "--fmb_symmetry_widget_order", "diagonal"}, 1,
+     ProblemSet::Whole, ProblemSet::None, {}},
+    {"fmb contour argument first",
+     {"--saturation_algorithm", "fmb", "--fmb_enumeration_strategy", "contour", "--fmb_symmetry_widget_order",
+      "argument_first"},
+     1, ProblemSet::Whole, ProblemSet::None, {}},
+    {"fmb contour diagonal",
+     {"--saturation_algorithm", "fmb", "--fmb_enumeration_strategy", "contour", "--fmb_symmetry_widget_order",
+      "diagonal"},
+     1, ProblemSet::Whole, ProblemSet::None, {}},
     // the same settings, the clause set they give judged by E
     {"E on clausified, fde unused", {"--function_definition_elimination", "unused"}, 2, ProblemSet::Sample,
      ProblemSet::None, {}, Configuration::ClausifyForE},
@@ -393,7 +406,7 @@ bool isEprProblem(const std::string& path, const std::string& text)
 }
 
 // The text between the FiniteModel markers, empty without a model. A
-// bracket holding only comment lines (a model the build does not print)
+// bracket holding only comment lines (a model withheld after preprocessing)
 // has nothing to check.
 std::string modelOf(const std::string& out)
 {
@@ -417,12 +430,24 @@ std::string modelOf(const std::string& out)
   return "";
 }
 
-// A fault text when the printed model does not make the problem's clauses
-// true: the input itself for a cnf problem without includes, otherwise
-// what --mode clausify prints with the same options.
+// A fault text when the printed model is not a model of the problem. A tff
+// finite model is evaluated on the input formulas themselves (includes
+// resolved against the library); an interpretation over the clauses is
+// checked on the input itself for a cnf problem without includes, otherwise
+// on what --mode clausify prints with the same options.
 std::string modelFault(const std::string& model, const std::string& problem, const std::string& zelmarn,
                        const std::vector<std::string>& options, const std::string& base)
 {
+  if (model.find("tff(") != std::string::npos) {
+    ModelEvaluator evaluator;
+    if (!evaluator.readProblemFile(problem, libraryRoot())) {
+      return "MODEL NOT CHECKED: the problem does not parse: " + evaluator.error();
+    }
+    if (!evaluator.readModel(model) || !evaluator.check()) {
+      return "BAD MODEL: " + evaluator.error();
+    }
+    return "";
+  }
   std::string text = readFile(problem);
   std::string clauses;
   bool plainCnf = text.find("fof(") == std::string::npos && text.find("tff(") == std::string::npos &&

@@ -1,0 +1,690 @@
+#include "FiniteModels/FiniteModelMultiSorted.hpp"
+
+#include "Kernel/Clause.hpp"
+#include "Kernel/Formula.hpp"
+#include "Kernel/FormulaUnit.hpp"
+#include "Kernel/Inference.hpp"
+#include "Kernel/OperatorType.hpp"
+#include "Kernel/Signature.hpp"
+#include "Kernel/SortHelper.hpp"
+#include "Kernel/Sorts.hpp"
+#include "Kernel/SubstHelper.hpp"
+#include "Kernel/Substitution.hpp"
+#include "Kernel/Term.hpp"
+#include "Runtime/Environment.hpp"
+#include "Runtime/Exception.hpp"
+#include "Runtime/Int.hpp"
+#include "Shell/Flattening.hpp"
+#include "Shell/Rectify.hpp"
+#include "Shell/SimplifyFalseTrue.hpp"
+
+namespace FMB {
+
+using Kernel::Formula;
+using Kernel::FormulaList;
+using Kernel::Literal;
+using Kernel::OperatorType;
+using Kernel::Term;
+using Kernel::TermList;
+using Lib::DArray;
+using Lib::vstring;
+
+namespace {
+
+Kernel::Signature& sig() { return *Lib::env.signature; }
+
+vstring sortLabel(unsigned s)
+{
+  if (s == Kernel::Sorts::SRT_BOOL) {
+    return "bool";
+  }
+  return Lib::env.sorts->sortName(s);
+}
+
+// The sort name without the quotes the sort table adds, for made names.
+vstring plainSortLabel(unsigned s)
+{
+  vstring l = sortLabel(s);
+  if (l.size() >= 2 && l[0] == '\'') {
+    return l.substr(1, l.size() - 2);
+  }
+  return l;
+}
+
+// Distinct objects and numerals are their own TPTP names and never declared.
+bool isSelfNamed(unsigned f)
+{
+  Kernel::Signature::Symbol* sym = sig().getFunction(f);
+  return sym->stringConstant() || sym->numericConstant() || sym->overflownConstant();
+}
+
+bool printableFunction(unsigned f, const DArray<bool>& entered)
+{
+  Kernel::Signature::Symbol* sym = sig().getFunction(f);
+  if (sym->introduced() || sym->interpreted() || isSelfNamed(f)) {
+    return false;
+  }
+  if (sig().foolConstantsDefined() && (f == sig().foolTrue() || f == sig().foolFalse())) {
+    return false;
+  }
+  return sym->usageCount() != 0 || entered[f];
+}
+
+bool printablePredicate(unsigned p)
+{
+  Kernel::Signature::Symbol* sym = sig().getPredicate(p);
+  return !sym->introduced() && !sym->interpreted();
+}
+
+} // namespace
+
+// ================================================================ construction
+
+FiniteModelMultiSorted::FiniteModelMultiSorted(Lib::DHMap<unsigned, unsigned> sizes) : sizes(std::move(sizes))
+{
+  Kernel::Signature& s = sig();
+  functionOffsets.init(s.functions(), 0);
+  predicateOffsets.init(s.predicates(), 0);
+  functionEntered.init(s.functions(), false);
+
+  unsigned offset = 1;
+  for (unsigned f = 0; f < s.functions(); f++) {
+    OperatorType* type = s.getFunction(f)->fnType();
+    functionOffsets[f] = offset;
+    unsigned block = this->sizes.get(type->result());
+    for (unsigned i = 0; i < type->arity(); i++) {
+      block *= this->sizes.get(type->arg(i));
+    }
+    offset += block;
+  }
+  functionValues.init(offset + 1, 0);
+
+  offset = 1;
+  for (unsigned p = 1; p < s.predicates(); p++) {
+    OperatorType* type = s.getPredicate(p)->predType();
+    predicateOffsets[p] = offset;
+    unsigned block = 1;
+    for (unsigned i = 0; i < type->arity(); i++) {
+      block *= this->sizes.get(type->arg(i));
+    }
+    offset += block;
+  }
+  predicateValues.init(offset + 1, 0);
+
+  unsigned sorts = Lib::env.sorts->count();
+  namingConstants.ensure(sorts);
+  for (unsigned srt = 0; srt < sorts; srt++) {
+    namingConstants[srt].init(this->sizes.get(srt) + 1, -1);
+  }
+}
+
+FiniteModelMultiSorted::~FiniteModelMultiSorted() {}
+
+// ================================================================ values
+
+unsigned FiniteModelMultiSorted::functionIndex(unsigned f, const DArray<unsigned>& args) const
+{
+  if (f >= functionOffsets.size()) {
+    throw Lib::InvalidOperationException("function symbol added after the model was made");
+  }
+  OperatorType* type = sig().getFunction(f)->fnType();
+  if (args.size() != type->arity()) {
+    throw Lib::InvalidOperationException("wrong number of arguments for a function of the model");
+  }
+  unsigned index = functionOffsets[f];
+  unsigned mult = 1;
+  for (unsigned i = 0; i < args.size(); i++) {
+    unsigned n = sizes.get(type->arg(i));
+    if (args[i] == 0 || args[i] > n) {
+      throw Lib::InvalidOperationException("argument element outside its sort's size");
+    }
+    index += (args[i] - 1) * mult;
+    mult *= n;
+  }
+  return index;
+}
+
+unsigned FiniteModelMultiSorted::predicateIndex(unsigned p, const DArray<unsigned>& args) const
+{
+  if (p == 0 || p >= predicateOffsets.size()) {
+    throw Lib::InvalidOperationException("predicate symbol outside the model");
+  }
+  OperatorType* type = sig().getPredicate(p)->predType();
+  if (args.size() != type->arity()) {
+    throw Lib::InvalidOperationException("wrong number of arguments for a predicate of the model");
+  }
+  unsigned index = predicateOffsets[p];
+  unsigned mult = 1;
+  for (unsigned i = 0; i < args.size(); i++) {
+    unsigned n = sizes.get(type->arg(i));
+    if (args[i] == 0 || args[i] > n) {
+      throw Lib::InvalidOperationException("argument element outside its sort's size");
+    }
+    index += (args[i] - 1) * mult;
+    mult *= n;
+  }
+  return index;
+}
+
+void FiniteModelMultiSorted::addFunctionDefinition(unsigned f, const DArray<unsigned>& args, unsigned res)
+{
+  unsigned index = functionIndex(f, args);
+  Kernel::Signature::Symbol* sym = sig().getFunction(f);
+  unsigned resultSort = sym->fnType()->result();
+  if (res > sizes.get(resultSort)) {
+    throw Lib::InvalidOperationException("function value outside its sort's size");
+  }
+  if (res != 0 && sym->arity() == 0 && !sym->introduced() && namingConstants[resultSort][res] == -1) {
+    namingConstants[resultSort][res] = static_cast<int>(f);
+  }
+  functionValues[index] = res;
+  functionEntered[f] = functionEntered[f] || res != 0;
+}
+
+void FiniteModelMultiSorted::addConstantDefinition(unsigned c, unsigned res)
+{
+  static const DArray<unsigned> none;
+  addFunctionDefinition(c, none, res);
+}
+
+void FiniteModelMultiSorted::addPredicateDefinition(unsigned p, const DArray<unsigned>& args, bool res)
+{
+  predicateValues[predicateIndex(p, args)] = res ? 2 : 1;
+}
+
+void FiniteModelMultiSorted::addPropositionalDefinition(unsigned p, bool res)
+{
+  static const DArray<unsigned> none;
+  addPredicateDefinition(p, none, res);
+}
+
+unsigned FiniteModelMultiSorted::functionValue(unsigned f, const DArray<unsigned>& args) const
+{
+  return functionValues[functionIndex(f, args)];
+}
+
+unsigned FiniteModelMultiSorted::predicateValue(unsigned p, const DArray<unsigned>& args) const
+{
+  return predicateValues[predicateIndex(p, args)];
+}
+
+// ================================================================ evaluation
+
+Term* FiniteModelMultiSorted::getDomainConstant(unsigned element, unsigned sort)
+{
+  Term* known;
+  if (elementConstants.find({element, sort}, known)) {
+    return known;
+  }
+  vstring prefix = "domCon_" + Lib::env.sorts->sortName(sort) + "_" + Lib::Int::toString(element);
+  unsigned c = sig().addFreshFunction(0, prefix.c_str());
+  sig().getFunction(c)->setType(OperatorType::getConstantsType(sort));
+  Term* t = Term::create(c, 0, nullptr);
+  elementConstants.insert({element, sort}, t);
+  constantElements.insert(t, {element, sort});
+  return t;
+}
+
+unsigned FiniteModelMultiSorted::evaluateGroundTerm(Term* t)
+{
+  std::pair<unsigned, unsigned> es;
+  if (constantElements.find(t, es)) {
+    return es.first;
+  }
+  DArray<unsigned> args(t->arity());
+  for (unsigned i = 0; i < t->arity(); i++) {
+    args[i] = evaluateGroundTerm(t->nthArgument(i)->term());
+    if (args[i] == 0) {
+      throw Lib::UserErrorException("Could not evaluate ", t->toString());
+    }
+  }
+  if (t->functor() >= functionOffsets.size()) {
+    throw Lib::UserErrorException("Could not evaluate ", t->toString());
+  }
+  return functionValues[functionIndex(t->functor(), args)];
+}
+
+bool FiniteModelMultiSorted::evaluateGroundLiteral(Literal* l)
+{
+  DArray<unsigned> args(l->arity());
+  for (unsigned i = 0; i < l->arity(); i++) {
+    Term* a = l->nthArgument(i)->term();
+    args[i] = evaluateGroundTerm(a);
+    if (args[i] == 0) {
+      throw Lib::UserErrorException("Could not evaluate ", l->toString(), " on ", a->toString(),
+                                    ", probably a partial model");
+    }
+  }
+  if (l->isEquality()) {
+    return (args[0] == args[1]) == l->polarity();
+  }
+  unsigned v = predicateValues[predicateIndex(l->functor(), args)];
+  if (v == 0) {
+    throw Lib::UserErrorException("Could not evaluate ", l->toString(), ", probably a partial model");
+  }
+  return (v == 2) == l->polarity();
+}
+
+Formula* FiniteModelMultiSorted::partialEvaluate(Formula* f)
+{
+  switch (f->connective()) {
+  case Kernel::LITERAL: {
+    Literal* l = f->literal();
+    bool twoVariables = l->isEquality() && l->nthArgument(0)->isVar() && l->nthArgument(1)->isVar();
+    if (l->vars() != 0 || twoVariables) {
+      return f;
+    }
+    return evaluateGroundLiteral(l) ? Formula::trueFormula() : Formula::falseFormula();
+  }
+  case Kernel::AND:
+  case Kernel::OR: {
+    FormulaList* args = nullptr;
+    for (FormulaList* fs = f->args(); fs; fs = fs->tail()) {
+      FormulaList::push(partialEvaluate(fs->head()), args);
+    }
+    return new Kernel::JunctionFormula(f->connective(), args);
+  }
+  case Kernel::IMP:
+  case Kernel::IFF:
+  case Kernel::XOR:
+    return new Kernel::BinaryFormula(f->connective(), partialEvaluate(f->left()), partialEvaluate(f->right()));
+  case Kernel::NOT:
+    return new Kernel::NegatedFormula(partialEvaluate(f->uarg()));
+  case Kernel::FORALL:
+  case Kernel::EXISTS:
+    return new Kernel::QuantifiedFormula(f->connective(), f->vars(), nullptr, partialEvaluate(f->qarg()));
+  case Kernel::TRUE:
+  case Kernel::FALSE:
+    return f;
+  default:
+    throw Lib::UserErrorException("Cannot evaluate ", f->toString(), ", not supported");
+  }
+}
+
+bool FiniteModelMultiSorted::evaluate(Formula* f, unsigned depth)
+{
+  switch (f->connective()) {
+  case Kernel::LITERAL: {
+    Literal* l = f->literal();
+    bool twoVariables = l->isEquality() && l->nthArgument(0)->isVar() && l->nthArgument(1)->isVar();
+    if (l->vars() != 0 || twoVariables) {
+      throw Lib::UserErrorException("Was not expecting free variables in ", f->toString());
+    }
+    return evaluateGroundLiteral(l);
+  }
+  case Kernel::AND:
+    for (FormulaList* fs = f->args(); fs; fs = fs->tail()) {
+      if (!evaluate(fs->head(), depth + 1)) {
+        return false;
+      }
+    }
+    return true;
+  case Kernel::OR:
+    for (FormulaList* fs = f->args(); fs; fs = fs->tail()) {
+      if (evaluate(fs->head(), depth + 1)) {
+        return true;
+      }
+    }
+    return false;
+  case Kernel::IMP:
+    if (!evaluate(f->left(), depth + 1)) {
+      return true;
+    }
+    return evaluate(f->right(), depth + 1);
+  case Kernel::IFF:
+    return evaluate(f->left(), depth + 1) == evaluate(f->right(), depth + 1);
+  case Kernel::XOR:
+    return evaluate(f->left(), depth + 1) != evaluate(f->right(), depth + 1);
+  case Kernel::NOT:
+    return !evaluate(f->uarg(), depth + 1);
+  case Kernel::TRUE:
+    return true;
+  case Kernel::FALSE:
+    return false;
+  case Kernel::FORALL:
+  case Kernel::EXISTS: {
+    bool universal = f->connective() == Kernel::FORALL;
+    Kernel::VList* vars = f->vars();
+    int x = vars->head();
+    Formula* body = f->qarg();
+    if (vars->tail()) {
+      body = new Kernel::QuantifiedFormula(f->connective(), vars->tail(), nullptr, body);
+    }
+    unsigned sort;
+    if (!Kernel::SortHelper::tryGetVariableSort(static_cast<unsigned>(x), f, sort)) {
+      throw Lib::UserErrorException("Failed to get sort of ", Lib::Int::toString(x), " in ", f->toString());
+    }
+    unsigned n = sizes.get(sort);
+    for (unsigned e = 1; e <= n; e++) {
+      Kernel::Substitution binding;
+      binding.bind(x, getDomainConstant(e, sort));
+      Formula* instance = Kernel::SubstHelper::apply(body, binding);
+      instance = Shell::Flattening::flatten(Shell::SimplifyFalseTrue::simplify(instance));
+      if (evaluate(instance, depth + 1) != universal) {
+        return !universal;
+      }
+    }
+    return universal;
+  }
+  default:
+    throw Lib::UserErrorException("Cannot evaluate ", f->toString(), ", not supported");
+  }
+}
+
+bool FiniteModelMultiSorted::evaluate(Kernel::Unit* u)
+{
+  Formula* f;
+  if (u->isClause()) {
+    f = Formula::fromClause(u->asClause());
+  } else {
+    auto* fu = static_cast<Kernel::FormulaUnit*>(u);
+    fu = Shell::Rectify::rectify(fu, true);
+    fu = Shell::SimplifyFalseTrue::simplify(fu);
+    fu = Shell::Flattening::flatten(fu);
+    f = fu->getFormula();
+  }
+  f = Shell::SimplifyFalseTrue::simplify(partialEvaluate(f));
+  return evaluate(f, 0);
+}
+
+// ================================================================ the text
+
+vstring FiniteModelMultiSorted::prepend(const char* prefix, vstring name)
+{
+  if (name.empty()) {
+    return prefix;
+  }
+  if (name[0] == '\'') {
+    return "'" + vstring(prefix) + name.substr(1);
+  }
+  return prefix + name;
+}
+
+vstring FiniteModelMultiSorted::append(vstring name, const char* suffix)
+{
+  if (name.empty()) {
+    return suffix;
+  }
+  if (name[0] == '\'') {
+    return name.substr(0, name.size() - 1) + suffix + "'";
+  }
+  return name + suffix;
+}
+
+vstring FiniteModelMultiSorted::word(const vstring& name)
+{
+  if (name.empty() || name[0] == '\'' || name[0] == '"' ||
+      !Kernel::Signature::symbolNeedsQuoting(name, false, 0)) {
+    return name;
+  }
+  vstring quoted = "'";
+  for (char c : name) {
+    if (c == '\'' || c == '\\') {
+      quoted += '\\';
+    }
+    quoted += c;
+  }
+  return quoted + "'";
+}
+
+vstring FiniteModelMultiSorted::fresh(const vstring& name, Lib::DHSet<vstring>& used) const
+{
+  vstring w = word(name);
+  // 'abc' and abc are one TPTP name
+  vstring key = w.size() >= 2 && w[0] == '\'' ? w.substr(1, w.size() - 2) : w;
+  if (used.insert(key)) {
+    return w;
+  }
+  for (unsigned k = 2;; k++) {
+    vstring suffix = "_" + Lib::Int::toString(k);
+    vstring candidate = word(append(name, suffix.c_str()));
+    key = candidate.size() >= 2 && candidate[0] == '\'' ? candidate.substr(1, candidate.size() - 2) : candidate;
+    if (used.insert(key)) {
+      return candidate;
+    }
+  }
+}
+
+vstring FiniteModelMultiSorted::unprintableReason() const
+{
+  unsigned n = sizes.get(Kernel::Sorts::SRT_BOOL);
+  if (n == 0) {
+    return "";
+  }
+  if (n != 2 || !sig().foolConstantsDefined()) {
+    return "the boolean sort has " + Lib::Int::toString(n) + " elements";
+  }
+  unsigned t = functionValues[functionOffsets[sig().foolTrue()]];
+  unsigned f = functionValues[functionOffsets[sig().foolFalse()]];
+  if (t == 0 || f == 0 || t == f) {
+    return "$true and $false do not name the two elements of the boolean sort";
+  }
+  return "";
+}
+
+vstring FiniteModelMultiSorted::toString()
+{
+  Kernel::Signature& s = sig();
+  unsigned sortCount = Lib::env.sorts->count();
+  Lib::DHSet<vstring> used;
+  Lib::vostringstream out;
+
+  // the element names, computed once per sort
+  DArray<DArray<vstring>> elementNames(sortCount);
+  for (unsigned srt = 0; srt < sortCount; srt++) {
+    unsigned n = sizes.get(srt);
+    elementNames[srt].ensure(n + 1);
+    for (unsigned i = 1; i <= n; i++) {
+      int c = namingConstants[srt][i];
+      elementNames[srt][i] = c != -1 ? s.functionName(static_cast<unsigned>(c))
+                                     : word("fmb_" + plainSortLabel(srt) + "_" + Lib::Int::toString(i));
+    }
+  }
+  if (sizes.get(Kernel::Sorts::SRT_BOOL) == 2 && unprintableReason().empty()) {
+    elementNames[Kernel::Sorts::SRT_BOOL][functionValues[functionOffsets[s.foolTrue()]]] = "$true";
+    elementNames[Kernel::Sorts::SRT_BOOL][functionValues[functionOffsets[s.foolFalse()]]] = "$false";
+  }
+  auto E = [&](unsigned srt, unsigned i) -> const vstring& { return elementNames[srt][i]; };
+  auto selfNamedElement = [&](unsigned srt, unsigned i) {
+    int c = namingConstants[srt][i];
+    return c != -1 && isSelfNamed(static_cast<unsigned>(c));
+  };
+
+  // A. sorts and their domains
+  for (unsigned srt = 0; srt < sortCount; srt++) {
+    unsigned n = sizes.get(srt);
+    if (n == 0 || srt == Kernel::Sorts::SRT_BOOL) {
+      continue;
+    }
+    vstring sortName = Lib::env.sorts->sortName(srt);
+    vstring declare = prepend("declare_", sortLabel(srt));
+    if (srt >= Kernel::Sorts::FIRST_USER_SORT) {
+      out << "tff(" << fresh(declare, used) << ",type," << sortName << ":$tType).\n";
+    }
+    for (unsigned i = 1; i <= n; i++) {
+      if (selfNamedElement(srt, i)) {
+        continue;
+      }
+      out << "tff(" << fresh(append(declare, Lib::Int::toString(i).c_str()), used) << ",type," << E(srt, i) << ":"
+          << sortName << ").\n";
+    }
+    out << "tff(" << fresh("finite_domain", used) << ",axiom,\n";
+    out << "      ! [X:" << sortName << "] : (\n";
+    out << "         ";
+    for (unsigned i = 1; i <= n; i++) {
+      out << "X = " << E(srt, i);
+      if (i < n) {
+        out << " | ";
+      }
+      if (i == n) {
+        out << "\n";
+      } else if (i % 5 == 0) {
+        out << "\n         ";
+      }
+    }
+    out << "      ) ).\n\n";
+    if (n != 1) {
+      out << "tff(" << fresh("distinct_domain", used) << ",axiom,\n         ";
+      unsigned c = 0;
+      for (unsigned i = 1; i < n; i++) {
+        for (unsigned j = i + 1; j <= n; j++) {
+          c++;
+          out << E(srt, i) << " != " << E(srt, j);
+          if (i == n - 1 && j == n) {
+            out << "\n";
+          } else {
+            out << " & ";
+            if (c % 5 == 0) {
+              out << "\n         ";
+            }
+          }
+        }
+      }
+      out << ").\n\n";
+    }
+  }
+
+  DArray<unsigned> args;
+  DArray<unsigned> limits;
+  // Visits every tuple over the sizes of the argument sorts, the last
+  // argument fastest; false without a tuple (an empty argument sort).
+  auto firstTuple = [&](OperatorType* type) {
+    unsigned k = type->arity();
+    args.ensure(k);
+    limits.ensure(k);
+    for (unsigned i = 0; i < k; i++) {
+      limits[i] = sizes.get(type->arg(i));
+      args[i] = 1;
+      if (limits[i] == 0) {
+        return false;
+      }
+    }
+    return true;
+  };
+  auto nextTuple = [&](unsigned k) {
+    for (unsigned i = k; i > 0; i--) {
+      if (args[i - 1] < limits[i - 1]) {
+        args[i - 1]++;
+        return true;
+      }
+      args[i - 1] = 1;
+    }
+    return false;
+  };
+  auto argumentText = [&](OperatorType* type) {
+    vstring text = "(";
+    for (unsigned i = 0; i < type->arity(); i++) {
+      text += (i ? "," : "") + E(type->arg(i), args[i]);
+    }
+    return text + ")";
+  };
+
+  // B. constants
+  for (unsigned f = 0; f < s.functions(); f++) {
+    if (s.getFunction(f)->arity() != 0 || !printableFunction(f, functionEntered)) {
+      continue;
+    }
+    const vstring& name = s.functionName(f);
+    unsigned r = s.getFunction(f)->fnType()->result();
+    if (sizes.get(r) == 0) {
+      continue;
+    }
+    unsigned v = functionValues[functionOffsets[f]];
+    if (v != 0 && name == E(r, v)) {
+      continue;
+    }
+    out << "tff(" << fresh(prepend("declare_", name), used) << ",type," << name << ":"
+        << Lib::env.sorts->sortName(r) << ").\n";
+    if (v != 0) {
+      out << "tff(" << fresh(append(name, "_definition"), used) << ",axiom," << name << " = " << E(r, v) << ").\n";
+    } else {
+      out << "% " << name << " undefined in model\n";
+    }
+  }
+
+  // C. functions with arguments
+  for (unsigned f = 0; f < s.functions(); f++) {
+    OperatorType* type = s.getFunction(f)->fnType();
+    unsigned k = type->arity();
+    if (k == 0 || !printableFunction(f, functionEntered) || sizes.get(type->result()) == 0) {
+      continue;
+    }
+    const vstring& name = s.functionName(f);
+    out << "tff(" << fresh(prepend("declare_", name), used) << ",type," << name << ": ";
+    for (unsigned i = 0; i < k; i++) {
+      out << (i ? " * " : "") << Lib::env.sorts->sortName(type->arg(i));
+    }
+    out << " > " << Lib::env.sorts->sortName(type->result()) << ").\n";
+    out << "tff(" << fresh(prepend("function_", name), used) << ",axiom,\n";
+    bool first = true;
+    if (firstTuple(type)) {
+      do {
+        unsigned v = functionValues[functionIndex(f, args)];
+        if (v == 0) {
+          out << "%         " << name << argumentText(type) << " undefined in model\n";
+          continue;
+        }
+        out << (first ? "           " : "         & ") << name << argumentText(type) << " = "
+            << E(type->result(), v) << "\n";
+        first = false;
+      } while (nextTuple(k));
+    }
+    if (first) {
+      // no defined tuple: the axiom still needs a formula
+      out << "           $true\n";
+    }
+    out << "\n).\n\n";
+  }
+
+  // D. propositional symbols
+  for (unsigned p = 1; p < s.predicates(); p++) {
+    if (s.getPredicate(p)->arity() != 0 || !printablePredicate(p)) {
+      continue;
+    }
+    const vstring& name = s.getPredicate(p)->name();
+    unsigned v = predicateValues[predicateOffsets[p]];
+    out << "tff(" << fresh(prepend("declare_", name), used) << ",type," << name << ": $o).";
+    if (v == 2) {
+      out << "tff(" << fresh(append(name, "_definition"), used) << ",axiom," << name << ").\n";
+    } else if (v == 1) {
+      out << "tff(" << fresh(append(name, "_definition"), used) << ",axiom,~" << name << ").\n";
+    } else {
+      out << "% " << name << " undefined\n";
+    }
+  }
+
+  // E. predicates with arguments
+  for (unsigned p = 1; p < s.predicates(); p++) {
+    OperatorType* type = s.getPredicate(p)->predType();
+    unsigned k = type->arity();
+    if (k == 0 || !printablePredicate(p)) {
+      continue;
+    }
+    const vstring& name = s.getPredicate(p)->name();
+    out << "tff(" << fresh(prepend("declare_", name), used) << ",type," << name << ": ";
+    for (unsigned i = 0; i < k; i++) {
+      out << (i ? " * " : "") << Lib::env.sorts->sortName(type->arg(i));
+    }
+    out << " > $o ).\n";
+    out << "tff(" << fresh(prepend("predicate_", name), used) << ",axiom,\n";
+    bool first = true;
+    if (firstTuple(type)) {
+      do {
+        unsigned v = predicateValues[predicateIndex(p, args)];
+        if (v == 0) {
+          out << "%         " << name << argumentText(type) << " undefined in model\n";
+          continue;
+        }
+        out << (first ? "           " : "         & ") << (v == 1 ? "~" : "") << name << argumentText(type) << "\n";
+        first = false;
+      } while (nextTuple(k));
+    }
+    if (first) {
+      out << "           $true\n";
+    }
+    out << "\n).\n\n";
+  }
+  return vstring(out.str());
+}
+
+} // namespace FMB
