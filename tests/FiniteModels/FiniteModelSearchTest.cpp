@@ -124,6 +124,8 @@ struct Setting {
   const char* strategy;
   const char* widgets;
   const char* ratio;
+  const char* adjust = "group";
+  const char* bounds = "off";
 };
 
 // Runs the builder in a child, with every maximum capped at maxSize.
@@ -140,6 +142,9 @@ int runInChild(const NProblem& p, const Setting& s, unsigned maxSize)
     opt.set(vstring("fmb_enumeration_strategy"), vstring(s.strategy));
     opt.set(vstring("fmb_symmetry_widget_order"), vstring(s.widgets));
     opt.set(vstring("fmb_symmetry_ratio"), vstring(s.ratio));
+    // the setup reads these two from the environment's options
+    Lib::env.options->set(vstring("fmb_adjust_sorts"), vstring(s.adjust));
+    Lib::env.options->set(vstring("fmb_detect_sort_bounds"), vstring(s.bounds));
     FiniteModelBuilder b(prb, opt);
     int answer = GAVE_UP;
     try {
@@ -206,6 +211,8 @@ TEST_F(FiniteModelSearchTest, RandomProblemsAgreeWithABacktrackingEnumerator)
   const Setting settings[] = {
       {"sbeam", "function_first", "1"}, {"sbeam", "argument_first", "0"}, {"sbeam", "diagonal", "1"},
       {"contour", "function_first", "0"}, {"contour", "argument_first", "1"}, {"contour", "diagonal", "0"},
+      {"contour", "argument_first", "1", "off"}, {"sbeam", "diagonal", "1", "expand"},
+      {"sbeam", "function_first", "1", "group", "on"},
   };
   // the whole sample takes longer than the default limit in a sanitizer
   // build; a child that saw the limit would only give up
@@ -224,7 +231,7 @@ TEST_F(FiniteModelSearchTest, RandomProblemsAgreeWithABacktrackingEnumerator)
     for (const Setting& s : settings) {
       int answer = runInChild(p, s, 4);
       std::string where = "problem " + std::to_string(n) + " under " + s.strategy + " " + s.widgets + " " + s.ratio +
-                          "\n" + problemText(p);
+                          " " + s.adjust + " " + s.bounds + "\n" + problemText(p);
       ASSERT_NE(MODEL_WRONG, answer) << where;
       ASSERT_TRUE(answer == MODEL_CHECKED || answer == NO_MODEL || answer == GAVE_UP) << where << ": " << answer;
       modelsChecked += answer == MODEL_CHECKED;
