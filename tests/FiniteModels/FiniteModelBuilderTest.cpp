@@ -484,3 +484,33 @@ TEST_F(FiniteModelBuilderTest, InstanceEstimatesSaturate)
 }
 
 } // namespace
+
+namespace {
+
+// Unit clauses c != d between constants give each input sort a graph; the
+// clique found there is the smallest size its distinct sorts try.
+TEST_F(FiniteModelBuilderTest, CliquesOfDifferentConstantsRaiseTheSmallestSize)
+{
+  struct Case {
+    const char* text;
+    unsigned minimum;
+  } cases[] = {
+      {"cnf(a, axiom, a != b). cnf(f, axiom, p(f(X))).", 1},
+      {"cnf(a, axiom, a != b). cnf(b, axiom, a != c). cnf(c, axiom, b != c). cnf(f, axiom, p(f(X))).", 3},
+      // a triangle plus d different from a only
+      {"cnf(a, axiom, a != b). cnf(b, axiom, a != c). cnf(c, axiom, b != c). cnf(d, axiom, a != d).\n"
+       "cnf(f, axiom, p(f(X))).",
+       3},
+      {"cnf(a, axiom, a != b). cnf(b, axiom, b != c). cnf(c, axiom, c != d). cnf(f, axiom, p(f(X))).", 1},
+  };
+  for (const Case& c : cases) {
+    _opt = Shell::Options();
+    FiniteModelBuilder& b = builder(c.text);
+    ASSERT_EQ(1u, b.minimums().size()) << c.text;
+    EXPECT_EQ(c.minimum, b.minimums()[0]) << c.text;
+    TearDown();
+    SetUp();
+  }
+}
+
+} // namespace
