@@ -136,6 +136,8 @@ TEST_F(FunctionRelationshipInferenceTest, TheCallersTimeSettingsComeBack)
 
 TEST_F(FunctionRelationshipInferenceTest, EveryRelationFoundHoldsInEveryModel)
 {
+  // the sample takes longer than the default limit in a sanitizer build
+  setOption("time_limit", "0", "60");
   std::mt19937 rng(7719);
   unsigned problems = 0, withRelations = 0, modelsChecked = 0;
   for (unsigned n = 0; problems < 60 && n < 2000; n++) {

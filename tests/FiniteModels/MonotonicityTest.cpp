@@ -204,6 +204,8 @@ TEST_F(MonotonicityTest, SortFunctionsWrapEveryTermOfANonMonotonicSort)
 // form (which the builder checks). Sizes go up to 3, grown to 4.
 TEST_F(MonotonicityTest, AMonotonicSortLetsEveryModelGrow)
 {
+  // the sample takes longer than the default limit in a sanitizer build
+  setOption("time_limit", "0", "60");
   using namespace TestSupport;
   std::mt19937 rng(4311);
   unsigned checkedSorts = 0, calledMonotonic = 0, grown = 0;
