@@ -234,7 +234,8 @@ TEST_F(SortInferenceTest, RunsOncePerProcess)
 {
   infer("cnf(a, axiom, p(X)).");
   Lib::Stack<std::pair<unsigned, unsigned>> constraints;
-  FMB::SortInference again(_b->preparedClauses(), {}, {}, {}, constraints);
+  FMB::SortInference again(_b->preparedClauses(), Lib::DArray<unsigned>(), Lib::DArray<unsigned>(),
+                           Lib::Stack<Lib::DHSet<unsigned>*>(), constraints);
   EXPECT_THROW(again.doInference(), Lib::InvalidOperationException);
   delete again.sortedSignature;
 }
