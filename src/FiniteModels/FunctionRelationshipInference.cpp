@@ -186,12 +186,12 @@ void FunctionRelationshipInference::findFunctionRelationships(Lib::VirtualIterat
     bool enforcement = Lib::Timer::s_timeLimitEnforcement;
     Shell::Property* property = Lib::env.property;
     int timeLimit = global.timeLimit();
-    int inner_limit = static_cast<int>(global.fmbDetectSortBoundsTimeLimit()) * 10;
+    int innerLimit = static_cast<int>(global.fmbDetectSortBoundsTimeLimit()) * 10;
     if (timeLimit != 0) {
-      inner_limit = std::min(inner_limit, timeLimit);
+      innerLimit = std::min(innerLimit, timeLimit);
     }
     Lib::Timer::s_timeLimitEnforcement = false;
-    Lib::env.options->setTimeLimitInDeciseconds(inner_limit);
+    Lib::env.options->setTimeLimitInDeciseconds(innerLimit);
     try {
       std::unique_ptr<Saturation::SaturationAlgorithm> sa(Saturation::SaturationAlgorithm::createFromOptions(inner, opt));
       sa->setLabelFinder(&labels);
@@ -199,9 +199,11 @@ void FunctionRelationshipInference::findFunctionRelationships(Lib::VirtualIterat
     } catch (const Lib::TimeLimitExceededException&) {
       // whatever was found by then counts
     }
-    Lib::Timer::s_timeLimitEnforcement = enforcement;
-    Lib::env.property = property;
+    // the limit first: a clock tick between the two must not see the
+    // inner limit enforced
     Lib::env.options->setTimeLimitInDeciseconds(timeLimit);
+    Lib::env.property = property;
+    Lib::Timer::s_timeLimitEnforcement = enforcement;
   }
 
   const Stack<unsigned>& found = labels.getFoundLabels();
