@@ -230,6 +230,31 @@ TEST_F(SortInferenceTest, WithoutClausesEveryUsedSortIsOneDistinctSort)
   }
 }
 
+TEST_F(SortInferenceTest, AnEquivalentGroupSharesOneDistinctSortUnderOff)
+{
+  // neither sort is monotonic; t's places are seen first (by f's result)
+  infer("tff(s, type, s: $tType). tff(t, type, t: $tType). tff(f, type, f: s > t).\n"
+        "tff(p, type, p: s > $o). tff(q, type, q: t > $o).\n"
+        "tff(a, axiom, ! [X: s, Y: s] : (p(X) | X = Y)). tff(b, axiom, ! [X: t, Y: t] : (q(X) | X = Y)).\n"
+        "tff(c, axiom, ! [X: s] : q(f(X))).",
+        "off");
+  unsigned s = sortNumber("s"), t = sortNumber("t");
+  Lib::DHSet<unsigned> group;
+  group.insert(s);
+  group.insert(t);
+  Lib::Stack<Lib::DHSet<unsigned>*> groups;
+  groups.push(&group);
+  Lib::Stack<std::pair<unsigned, unsigned>> constraints;
+  FMB::SortInference::forgetDistinctSorts();
+  FMB::SortInference again(_b->preparedClauses(), Lib::DArray<unsigned>(), Lib::DArray<unsigned>(), groups,
+                           constraints);
+  again.doInference();
+  std::unique_ptr<SortedSignature> ss(again.sortedSignature);
+  EXPECT_EQ(1u, ss->distinctSortCount);
+  // the group's lowest sort comes first, though t was seen first
+  EXPECT_EQ(s, (*ss->distinctSortMembers.get(0))[0]);
+}
+
 TEST_F(SortInferenceTest, RunsOncePerProcess)
 {
   infer("cnf(a, axiom, p(X)).");
