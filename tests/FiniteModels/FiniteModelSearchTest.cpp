@@ -206,17 +206,10 @@ TEST_F(FiniteModelSearchTest, RunsOncePerProcess)
   EXPECT_EQ(0, WEXITSTATUS(status));
 }
 
-TEST_F(FiniteModelSearchTest, RandomProblemsAgreeWithABacktrackingEnumerator)
+// The seeded sample, each problem run under every setting and judged by
+// the enumerator.
+void agreeWithTheEnumerator(const std::vector<Setting>& settings)
 {
-  const Setting settings[] = {
-      {"sbeam", "function_first", "1"}, {"sbeam", "argument_first", "0"}, {"sbeam", "diagonal", "1"},
-      {"contour", "function_first", "0"}, {"contour", "argument_first", "1"}, {"contour", "diagonal", "0"},
-      {"contour", "argument_first", "1", "off"}, {"sbeam", "diagonal", "1", "expand"},
-      {"sbeam", "function_first", "1", "group", "on"},
-  };
-  // the whole sample takes longer than the default limit in a sanitizer
-  // build; a child that saw the limit would only give up
-  setOption("time_limit", "0", "60");
   std::mt19937 rng(20261227);
   unsigned overCap = 0, withModel = 0, withoutModel = 0, modelsChecked = 0, refuted = 0;
   for (unsigned n = 0; n < 300; n++) {
@@ -246,6 +239,31 @@ TEST_F(FiniteModelSearchTest, RandomProblemsAgreeWithABacktrackingEnumerator)
   std::printf("[ sample   ] %u with a model, %u without, %u over the step cap and left out; %u runs found a "
               "checked model, %u found none\n",
               withModel, withoutModel, overCap, modelsChecked, refuted);
+}
+
+TEST_F(FiniteModelSearchTest, RandomProblemsAgreeWithABacktrackingEnumerator)
+{
+  // the whole sample takes longer than the default limit in a sanitizer
+  // build; a child that saw the limit would only give up
+  setOption("time_limit", "0", "60");
+  agreeWithTheEnumerator({
+      {"sbeam", "function_first", "1"},
+      {"sbeam", "argument_first", "0"},
+      {"sbeam", "diagonal", "1"},
+      {"contour", "function_first", "0"},
+      {"contour", "argument_first", "1"},
+      {"contour", "diagonal", "0"},
+  });
+}
+
+TEST_F(FiniteModelSearchTest, RandomProblemsAgreeUnderOtherSortAdjustmentsAndSortBounds)
+{
+  setOption("time_limit", "0", "60");
+  agreeWithTheEnumerator({
+      {"contour", "argument_first", "1", "off"},
+      {"sbeam", "diagonal", "1", "expand"},
+      {"sbeam", "function_first", "1", "group", "on"},
+  });
 }
 
 } // namespace
