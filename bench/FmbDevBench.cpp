@@ -158,11 +158,13 @@ int main(int argc, char** argv)
   unsigned constraints[2] = {0, 0};
   std::vector<std::string> faults;
   std::vector<std::string> missedByAll;
+  std::vector<std::string> missedByUs;
   for (size_t p = 0; p < problems.size(); p++) {
     std::string name = problems[p].substr(libraryRoot().size() + 1);
     std::printf("  %-52s %-19s", name.c_str(), szsName(known[p]));
     std::string size = "-";
     std::vector<bool> solved(tools.size(), false);
+    bool inappropriate = false;
     for (size_t t = 0; t < tools.size(); t++) {
       size_t j = t * problems.size() + p;
       std::string out = readFile(jobs[j].outFile);
@@ -190,7 +192,11 @@ int main(int argc, char** argv)
           size = modelSize(model);
         }
       }
-      std::string cell = std::string(szsName(a)) + " " + std::to_string(outcomes[j].cpuSeconds).substr(0, 5) + "s";
+      // the builder answers problems outside its reach without a status line
+      bool declined = tools[t].ours && out.find("Termination reason: Inappropriate") != std::string::npos;
+      inappropriate = inappropriate || declined;
+      std::string cell = std::string(declined ? "Inappropriate" : szsName(a)) + " " +
+                         std::to_string(outcomes[j].cpuSeconds).substr(0, 5) + "s";
       std::printf(" %-26s", cell.c_str());
     }
     std::printf(" %s\n", size.c_str());
@@ -210,9 +216,9 @@ int main(int argc, char** argv)
     if (!ours && !e && !spass) {
       missedByAll.push_back(name);
     }
-    if (!ours && (!e || !spass)) {
-      faults.push_back("missed by the builder, " + std::string(e ? "" : "not ") + "by E, " +
-                       std::string(spass ? "" : "not ") + "by SPASS: " + name);
+    if (!ours) {
+      missedByUs.push_back(name + (e ? ", settled by E" : "") + (spass ? ", settled by SPASS" : "") +
+                           (inappropriate ? ", out of the builder's reach" : ""));
     }
   }
   for (size_t t = 0; t < tools.size(); t++) {
@@ -224,6 +230,9 @@ int main(int argc, char** argv)
   std::printf("  size constraints found with sort bounds: %u non-strict, %u strict\n", constraints[0],
               constraints[1]);
   std::printf("  printed models rejected by the evaluator: %u\n", badModels);
+  for (const std::string& m : missedByUs) {
+    std::printf("  missed by the builder: %s\n", m.c_str());
+  }
   for (const std::string& f : faults) {
     std::printf("  %s\n", f.c_str());
   }

@@ -1565,6 +1565,22 @@ bool modelledFunction(unsigned f)
 
 bool modelledPredicate(unsigned p) { return p != 0 && !Lib::env.signature->getPredicate(p)->interpreted(); }
 
+// The predicate that guards a non-monotonic sort under fmb_adjust_sorts
+// predicate, 0 when the sort has none.
+unsigned sortGuard(unsigned sort)
+{
+  const Kernel::Signature& sig = *Lib::env.signature;
+  for (unsigned p = 1; p < sig.predicates(); p++) {
+    Kernel::Signature::Symbol* sym = sig.getPredicate(p);
+    const Lib::vstring& name = sym->name();
+    bool named = name.rfind("sortPredicate_", 0) == 0 || name.rfind("'sortPredicate_", 0) == 0;
+    if (named && sym->introduced() && sym->arity() == 1 && sym->predType()->arg(0) == sort) {
+      return p;
+    }
+  }
+  return 0;
+}
+
 // The first tuple over the sizes of the argument sorts; false when one of
 // them is empty.
 bool startModelTuple(Kernel::OperatorType* type, const FiniteModelMultiSorted& model, DArray<unsigned>& tuple,
@@ -1604,7 +1620,13 @@ bool FiniteModelBuilder::onModelFound()
   Lib::Timer::s_timeLimitEnforcement = false;
 
   Lib::vstring why;
-  std::unique_ptr<FiniteModelMultiSorted> model = extractModel(why);
+  std::unique_ptr<FiniteModelMultiSorted> model;
+  try {
+    model = extractModel(why);
+  } catch (const Lib::Exception& e) {
+    // a fault of the extraction itself: nothing is claimed
+    why = e.msg();
+  }
   if (!model) {
     if (Shell::outputAllowed()) {
       std::cout << "Internal error: the finite model found is not claimed: " << why << std::endl;
@@ -1659,12 +1681,47 @@ std::unique_ptr<FiniteModelMultiSorted> FiniteModelBuilder::extractModel(Lib::vs
     }
   }
   auto parentOf = [&](unsigned sort, unsigned& d) { return searched && ss->inputSortParent.find(sort, d); };
+  auto inSearch = [&](unsigned f, bool function) {
+    if (!searched) {
+      return false;
+    }
+    const DArray<unsigned>& deleted = function ? deletedFunctions : deletedPredicates;
+    return f < deleted.size() && !deleted[f] &&
+           (function ? f < ss->functionSignatures.size() && ss->functionSignatures[f].size() > 0
+                     : f < ss->predicateSignatures.size());
+  };
+
+  // The search elements each input sort keeps, in model order: those of
+  // its parent distinct sort, and of those only the ones its sort guard
+  // holds of, since the guarded clauses say nothing of the others.
+  DArray<Stack<unsigned>> kept(sortCount);
+  DArray<unsigned> guardArgument(1);
+  for (unsigned s = 0; s < sortCount; s++) {
+    unsigned d;
+    if (!parentOf(s, d)) {
+      continue;
+    }
+    unsigned guard = sortGuard(s);
+    bool guarded = guard != 0 && inSearch(guard, false);
+    for (unsigned e : inUse[d]) {
+      if (guarded) {
+        unsigned t = ss->predicateSignatures[guard][0];
+        guardArgument[0] = e > range(t) ? 1 : e;
+        if (!isTrue(getSATLiteral(guard, guardArgument, true, false))) {
+          continue;
+        }
+      }
+      kept[s].push(e);
+    }
+    if (kept[s].isEmpty()) {
+      kept[s].push(1);
+    }
+  }
 
   // Every sort that a symbol ranges over gets at least one element.
   Lib::DHMap<unsigned, unsigned> sizes;
   for (unsigned s = 0; s < sortCount; s++) {
-    unsigned d;
-    sizes.insert(s, parentOf(s, d) ? static_cast<unsigned>(inUse[d].size()) : 0);
+    sizes.insert(s, static_cast<unsigned>(kept[s].size()));
   }
   auto atLeastOne = [&](unsigned s) {
     if (s == Kernel::Sorts::SRT_BOOL) {
@@ -1696,34 +1753,21 @@ std::unique_ptr<FiniteModelMultiSorted> FiniteModelBuilder::extractModel(Lib::vs
   unsigned functions = sig.functions();
   unsigned predicates = sig.predicates();
 
-  // A model element as a search element of subsort t: the kept element of
-  // the parent distinct sort, replaced by element 1 above t's range, where
-  // no positive equality tells the two apart.
+  // A model element as a search element of subsort t: the kept element,
+  // replaced by element 1 above t's range, where no positive equality tells
+  // the two apart.
   auto toSearch = [&](unsigned sort, unsigned t, unsigned e) {
-    unsigned d = 0;
-    parentOf(sort, d);
-    unsigned a = inUse[d][e - 1];
+    unsigned a = kept[sort][e - 1];
     return a > range(t) ? 1u : a;
   };
   // A search element as a model element; 0 when the model does not keep it.
   auto toModel = [&](unsigned sort, unsigned v) {
-    unsigned d = 0;
-    parentOf(sort, d);
-    for (unsigned j = 0; j < inUse[d].size(); j++) {
-      if (inUse[d][j] == v) {
+    for (unsigned j = 0; j < kept[sort].size(); j++) {
+      if (kept[sort][j] == v) {
         return j + 1;
       }
     }
     return 0u;
-  };
-  auto inSearch = [&](unsigned f, bool function) {
-    if (!searched) {
-      return false;
-    }
-    const DArray<unsigned>& deleted = function ? deletedFunctions : deletedPredicates;
-    return f < deleted.size() && !deleted[f] &&
-           (function ? f < ss->functionSignatures.size() && ss->functionSignatures[f].size() > 0
-                     : f < ss->predicateSignatures.size());
   };
 
   DArray<unsigned> tuple;

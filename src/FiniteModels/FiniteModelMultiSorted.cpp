@@ -174,8 +174,12 @@ void FiniteModelMultiSorted::addFunctionDefinition(unsigned f, const DArray<unsi
   if (res > sizes.get(resultSort)) {
     throw Lib::InvalidOperationException("function value outside its sort's size");
   }
-  if (res != 0 && sym->arity() == 0 && !sym->introduced() && namingConstants[resultSort][res] == -1) {
-    namingConstants[resultSort][res] = static_cast<int>(f);
+  if (res != 0 && sym->arity() == 0 && !sym->introduced()) {
+    // a distinct object or numeral can only be named by itself
+    int& namer = namingConstants[resultSort][res];
+    if (namer == -1 || (isSelfNamed(f) && !isSelfNamed(static_cast<unsigned>(namer)))) {
+      namer = static_cast<int>(f);
+    }
   }
   functionValues[index] = res;
   functionEntered[f] = functionEntered[f] || res != 0;
@@ -447,6 +451,17 @@ vstring FiniteModelMultiSorted::fresh(const vstring& name, Lib::DHSet<vstring>& 
 
 vstring FiniteModelMultiSorted::unprintableReason() const
 {
+  // TPTP gives distinct objects and numerals distinct elements
+  for (unsigned f = 0; f < functionOffsets.size(); f++) {
+    unsigned v = functionValues[functionOffsets[f]];
+    if (sig().getFunction(f)->arity() == 0 && isSelfNamed(f) && v != 0) {
+      int namer = namingConstants[sig().getFunction(f)->fnType()->result()][v];
+      if (namer != static_cast<int>(f)) {
+        return sig().functionName(f) + " and " + sig().functionName(static_cast<unsigned>(namer)) +
+               " denote one element";
+      }
+    }
+  }
   unsigned n = sizes.get(Kernel::Sorts::SRT_BOOL);
   if (n == 0) {
     return "";

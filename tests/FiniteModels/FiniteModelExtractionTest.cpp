@@ -42,7 +42,9 @@ struct Case {
 class FiniteModelExtraction : public TestSupport::ProblemText {
 protected:
   // The model text the builder prints, "" when it claims no model.
-  std::string printedModel(const std::string& text, const char* strategy = "sbeam")
+  // Predicates named sortPredicate_... stand for the sort guards the setup
+  // adds, and are marked introduced like them.
+  std::string printedModel(const std::string& text, const char* strategy = "sbeam", const char* startSize = "1")
   {
     std::string file;
     int fd = TestSupport::makeScratchFile("fmbextract", file);
@@ -72,6 +74,11 @@ protected:
       }
       prbp = new Kernel::Problem(Kernel::UnitList::reverse(kept));
       Kernel::Signature& sig = *Lib::env.signature;
+      for (unsigned q = 1; q < sig.predicates(); q++) {
+        if (std::string(sig.predicateName(q).c_str()).rfind("sortPredicate_", 0) == 0) {
+          sig.getPredicate(q)->markIntroduced();
+        }
+      }
       for (const Record& r : records) {
         if (r.name.rfind("def_", 0) == 0) {
           if (r.unit->isClause()) {
@@ -103,6 +110,7 @@ protected:
       }
       Shell::Options opt;
       opt.set(vstring("fmb_enumeration_strategy"), vstring(strategy));
+      opt.set(vstring("fmb_start_size"), vstring(startSize));
       FiniteModelBuilder b(*prbp, opt);
       b.init();
       Kernel::MainLoopResult r = b.runImpl();
@@ -189,6 +197,24 @@ TEST_F(FiniteModelExtraction, ClaimsNoModelThatFailsItsCheck)
                            "cnf(c3, axiom, ~w(b)).\n"
                            "cnf(trivial_w, axiom, w(X) | s).\n";
   EXPECT_EQ(printedModel(text), "");
+}
+
+// Under a sort guard the elements the guard leaves out are not in the
+// model: of the two elements tried only a remains, so that the unguarded
+// clause X = a holds.
+TEST_F(FiniteModelExtraction, KeepsOnlyTheElementsASortGuardHolds)
+{
+  for (const char* strategy : {"sbeam", "contour"}) {
+    std::string model = printedModel("cnf(g1, axiom, ~sortPredicate_i(X) | X = a).\n"
+                                     "cnf(g2, axiom, sortPredicate_i(a)).\n",
+                                     strategy, "2");
+    ASSERT_NE(model, "") << strategy;
+    EXPECT_EQ(model.find("sortPredicate"), std::string::npos) << model;
+    TestSupport::ModelEvaluator ev;
+    ASSERT_TRUE(ev.readProblemText("cnf(c, axiom, X = a).\n"));
+    EXPECT_TRUE(ev.readModel(model) && ev.check()) << strategy << ": " << ev.error() << "\n" << model;
+    EXPECT_EQ(ev.domainSize("$i"), 1u) << model;
+  }
 }
 
 } // namespace

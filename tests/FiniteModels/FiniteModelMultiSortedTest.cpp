@@ -247,7 +247,10 @@ TEST_F(FiniteModelMultiSortedTest, PrintsUndefinedConstantsAndLeadingUndefinedTu
 
 TEST_F(FiniteModelMultiSortedTest, TheBooleanSortNeedsItsTwoTruthValues)
 {
-  Kernel::Term::foolTrue();
+  // defined here: Term::foolTrue keeps its term across signatures
+  unsigned falseSymbol = constant("$$false", Kernel::Sorts::SRT_BOOL);
+  unsigned trueSymbol = constant("$$true", Kernel::Sorts::SRT_BOOL);
+  sig()->defineFoolConstants(falseSymbol, trueSymbol);
   FiniteModelMultiSorted three(sizes(1, {{Kernel::Sorts::SRT_BOOL, 3}}));
   EXPECT_NE(three.unprintableReason(), "");
   FiniteModelMultiSorted unnamed(sizes(1, {{Kernel::Sorts::SRT_BOOL, 2}}));
@@ -378,7 +381,8 @@ TEST_F(ModelEvaluation, FailsWithItsMessages)
 TEST_F(ModelEvaluation, RefusesWhatItCannotEvaluate)
 {
   FiniteModelMultiSorted m(sizes(2));
-  Kernel::Formula* boolTerm = new Kernel::BoolTermFormula(Kernel::TermList(Kernel::Term::foolTrue()));
+  Kernel::Formula* boolTerm =
+      new Kernel::BoolTermFormula(Kernel::TermList(Kernel::Term::createConstant(constant("bt", Kernel::Sorts::SRT_BOOL))));
   Kernel::Formula* unusedVariable =
       new Kernel::QuantifiedFormula(Kernel::FORALL, new Kernel::VList(5), nullptr, Kernel::Formula::trueFormula());
   struct Case {
