@@ -37,6 +37,7 @@ struct Tool {
   const char* name;
   std::vector<std::string> argv; // the problem goes last
   bool ours;
+  bool showsSortInfo = false; // its output tells the size constraints found
 };
 
 // The answer of a run: ours and E by their status lines, SPASS by its own.
@@ -115,6 +116,15 @@ int main(int argc, char** argv)
        true},
       {"E", {"eprover", "--satauto-schedule", "--tstp-format", "-s", "--cpu-limit=" + limit}, false},
       {"SPASS", {"SPASS", "-TPTP", "-TimeLimit=" + limit}, false},
+      // the sort adjustments beside the default group, and sort bounds
+      {"fmb adjust off", {zelmarn, "--saturation_algorithm", "fmb", "--fmb_adjust_sorts", "off", "--time_limit", limit},
+       true},
+      {"fmb expand", {zelmarn, "--saturation_algorithm", "fmb", "--fmb_adjust_sorts", "expand", "--time_limit", limit},
+       true},
+      {"fmb bounds",
+       {zelmarn, "--saturation_algorithm", "fmb", "--fmb_detect_sort_bounds", "on", "--show_fmb_sort_info", "on",
+        "--time_limit", limit},
+       true, true},
   };
   std::string scratch = makeScratchFolder("zelmarn-fmb-dev-bench-");
   std::vector<ProcessJob> jobs;
@@ -144,6 +154,8 @@ int main(int argc, char** argv)
   std::printf(" model\n");
   std::vector<unsigned> satisfiable(tools.size(), 0), wrong(tools.size(), 0), only(tools.size(), 0);
   unsigned badModels = 0;
+  // size constraints found by the runs that show them: non-strict, strict
+  unsigned constraints[2] = {0, 0};
   std::vector<std::string> faults;
   std::vector<std::string> missedByAll;
   std::vector<std::string> missedByUs;
@@ -157,6 +169,12 @@ int main(int argc, char** argv)
       size_t j = t * problems.size() + p;
       std::string out = readFile(jobs[j].outFile);
       Szs a = answerOf(tools[t], out);
+      if (tools[t].showsSortInfo) {
+        for (size_t at = out.find("There were "); at != std::string::npos; at = out.find("There were ", at + 1)) {
+          unsigned n = static_cast<unsigned>(std::strtoul(out.c_str() + at + 11, nullptr, 10));
+          constraints[out.compare(at + 11 + std::to_string(n).size(), 12, " non-strict ") == 0 ? 0 : 1] += n;
+        }
+      }
       solved[t] = settles(known[p], a);
       satisfiable[t] += solved[t];
       if (tools[t].ours ? contradicts(known[p], a) : isRefutation(a)) {
@@ -209,6 +227,8 @@ int main(int argc, char** argv)
   }
   std::printf("  settled by one tool only: zelmarn fmb %u, E %u, SPASS %u; by none %zu\n", only[0], only[2],
               only[3], missedByAll.size());
+  std::printf("  size constraints found with sort bounds: %u non-strict, %u strict\n", constraints[0],
+              constraints[1]);
   std::printf("  printed models rejected by the evaluator: %u\n", badModels);
   for (const std::string& m : missedByUs) {
     std::printf("  missed by the builder: %s\n", m.c_str());

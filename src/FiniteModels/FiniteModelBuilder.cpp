@@ -6,6 +6,11 @@
 #include <sstream>
 
 #include "FiniteModels/ClauseFlattening.hpp"
+#include "FiniteModels/CliqueFinder.hpp"
+#include "FiniteModels/DefinitionIntroduction.hpp"
+#include "FiniteModels/FunctionRelationshipInference.hpp"
+#include "FiniteModels/Monotonicity.hpp"
+#include "FiniteModels/SortInference.hpp"
 #include "FiniteModels/FiniteModelMultiSorted.hpp"
 #include "Kernel/Clause.hpp"
 #include "Kernel/Formula.hpp"
@@ -166,6 +171,15 @@ void FiniteModelBuilder::checkOptions(const Shell::Options& opt)
     throw Lib::UserErrorException("Option fmb_symmetry_ratio cannot be ", value.str(),
                                   ": it must be a finite number of at least 0");
   }
+  // Unguarded clauses would be taken as monotonic in every sort.
+  if (opt.fmbAdjustSorts() == Shell::Options::FMBAdjustSorts::FUNCTION) {
+    Lib::notAvailableYet("fmb_adjust_sorts function");
+  }
+  // With enforcement off during the inner run, 0 would mean no limit at all.
+  if (opt.fmbDetectSortBoundsTimeLimit() == 0) {
+    throw Lib::UserErrorException("Option fmb_detect_sort_bounds_time_limit cannot be 0: the search for sort "
+                                  "bounds needs a limit of at least 1 second");
+  }
 }
 
 // ================================================================ setup
@@ -178,19 +192,42 @@ void FiniteModelBuilder::init()
   }
   Lib::env.statistics->phase = Statistics::FMB_PREPROCESSING;
 
-  // The problem's clauses, flattened; both lists are built in front.
-  auto it = prb.clauseIterator();
-  while (it.hasNext()) {
-    Clause* cl = ClauseFlattening::flatten(it.next());
-    if (Kernel::MainLoop::isRefutation(cl)) {
-      throw Kernel::MainLoop::RefutationFoundException(cl);
-    }
-    if (cl->varCnt() == 0) {
-      ClauseList::push(cl, groundClauses);
-    } else {
-      ClauseList::push(cl, clauses);
+  Stack<Lib::DHSet<unsigned>*> equivalentSortGroups;
+  SizeRelations sizeRelations;
+  SizeRelations strictSizeRelations;
+  if (Lib::env.options->fmbDetectSortBounds()) {
+    findSizeRelations(sizeRelations, strictSizeRelations);
+  }
+
+  // The clauses, guarded, named and flattened; both lists are built in front.
+  ClauseList* guarded = adjustSorts();
+  DistinctConstantGraphs graphs;
+  {
+    DefinitionIntroduction named(guarded ? pvi(ClauseList::Iterator(guarded)) : prb.clauseIterator());
+    while (true) {
+      Clause* cl;
+      {
+        Lib::TimeCounter tc(Lib::TC_FMB_DEFINITION_INTRODUCTION);
+        if (!named.hasNext()) {
+          break;
+        }
+        cl = named.next();
+      }
+      noteDistinctConstants(cl, graphs);
+      Clause* flat = ClauseFlattening::flatten(cl);
+      if (Kernel::MainLoop::isRefutation(flat)) {
+        ClauseList::destroy(guarded);
+        destroyGraphs(graphs);
+        throw Kernel::MainLoop::RefutationFoundException(flat);
+      }
+      if (flat->varCnt() == 0) {
+        ClauseList::push(flat, groundClauses);
+      } else {
+        ClauseList::push(flat, clauses);
+      }
     }
   }
+  ClauseList::destroy(guarded);
   if (!clauses && Shell::outputAllowed()) {
     std::cout << "The problem is propositional so there are no sorts!" << std::endl;
   }
@@ -229,7 +266,14 @@ void FiniteModelBuilder::init()
 
   {
     Lib::TimeCounter tc(Lib::TC_FMB_SORT_INFERENCE);
-    inferSortsWithoutClauses();
+    noteUnsupportedSorts();
+    {
+      SortInference inference(clauses, deletedFunctions, deletedPredicates, equivalentSortGroups,
+                              distinctSortConstraints);
+      inference.doInference();
+      sortedSignature.reset(inference.sortedSignature);
+    }
+    addSizeRelations(sizeRelations, strictSizeRelations);
 
     SortedSignature& ss = *sortedSignature;
     unsigned D = ss.distinctSortCount;
@@ -247,15 +291,18 @@ void FiniteModelBuilder::init()
       constants[d] += static_cast<unsigned>(ss.subsortConstants[s].size());
       functions[d] += static_cast<unsigned>(ss.subsortFunctions[s].size());
     }
+    bool epr = Lib::env.property && Lib::env.property->category() == Shell::Property::EPR;
     for (unsigned d = 0; d < D; d++) {
       distinctSortMaximums[d] = std::min(distinctSortMaximums[d], largestBound[d]);
       // The substructure that the constants generate is a model whenever no
       // function of arity above 0 can leave it.
-      if (constants[d] > 0 && functions[d] == 0 &&
+      if (constants[d] > 0 && (epr || functions[d] == 0) &&
           (distinctSortMaximums[d] == ALL_ONES || distinctSortMaximums[d] < constants[d])) {
         distinctSortMaximums[d] = constants[d];
       }
     }
+    parentMaximums();
+    cliqueMinimums(graphs);
 
     // The symmetry order of the symbols.
     auto order = getOptions().fmbSymmetrySymbolOrder();
@@ -351,21 +398,93 @@ void FiniteModelBuilder::init()
   }
 }
 
-// One subsort and one distinct sort per used input sort, in sort order: the
-// inference of finer subsorts is not built yet, and this coarser record only
-// makes the search slower.
-void FiniteModelBuilder::inferSortsWithoutClauses()
+// ---- the setup's steps around sort inference
+
+void FiniteModelBuilder::findSizeRelations(SizeRelations& sizeRelations, SizeRelations& strictSizeRelations)
+{
+  Stack<Lib::DHSet<unsigned>*> untouched;
+  FunctionRelationshipInference inference;
+  inference.findFunctionRelationships(getProblem().clauseIterator(), untouched, sizeRelations, strictSizeRelations);
+}
+
+ClauseList* FiniteModelBuilder::adjustSorts()
+{
+  auto adjust = Lib::env.options->fmbAdjustSorts();
+  using A = Shell::Options::FMBAdjustSorts;
+  if (adjust != A::PREDICATE && adjust != A::FUNCTION) {
+    return nullptr;
+  }
+  ClauseList* list = nullptr;
+  auto it = getProblem().clauseIterator();
+  while (it.hasNext()) {
+    ClauseList::push(it.next(), list);
+  }
+  if (adjust == A::PREDICATE) {
+    DArray<unsigned> eliminated(Lib::env.signature->functions());
+    for (unsigned f = 0; f < eliminated.size(); f++) {
+      eliminated[f] = eliminatedFunctions.find(f) ? 1 : 0;
+    }
+    Monotonicity::addSortPredicates(true, list, eliminated);
+  } else {
+    Monotonicity::addSortFunctions(true, list);
+  }
+  return list;
+}
+
+void FiniteModelBuilder::noteDistinctConstants(Clause* cl, DistinctConstantGraphs& graphs)
+{
+  if (cl->length() != 1 || cl->varCnt() != 0) {
+    return;
+  }
+  Literal* lit = (*cl)[0];
+  if (!lit->isEquality() || lit->isPositive()) {
+    return;
+  }
+  TermList c = *lit->nthArgument(0);
+  TermList d = *lit->nthArgument(1);
+  if (!c.isTerm() || !d.isTerm() || c.term()->arity() != 0 || d.term()->arity() != 0 || c == d) {
+    return;
+  }
+  unsigned sort = Kernel::SortHelper::getResultSort(c.term());
+  Graph* graph;
+  if (!graphs.find(sort, graph)) {
+    graph = new Graph();
+    graphs.insert(sort, graph);
+  }
+  auto edge = [graph](unsigned from, unsigned to) {
+    Lib::DHSet<unsigned>* neighbours;
+    if (!graph->find(from, neighbours)) {
+      neighbours = new Lib::DHSet<unsigned>();
+      graph->insert(from, neighbours);
+    }
+    neighbours->insert(to);
+  };
+  edge(c.term()->functor(), d.term()->functor());
+  edge(d.term()->functor(), c.term()->functor());
+}
+
+void FiniteModelBuilder::destroyGraphs(DistinctConstantGraphs& graphs)
+{
+  auto graphIt = graphs.range();
+  while (graphIt.hasNext()) {
+    Graph* graph = graphIt.next();
+    auto sets = graph->range();
+    while (sets.hasNext()) {
+      delete sets.next();
+    }
+    delete graph;
+  }
+  graphs.reset();
+}
+
+// Sorts whose domains axioms would fix ($o, term algebras) are out of reach.
+void FiniteModelBuilder::noteUnsupportedSorts()
 {
   Kernel::Signature& sig = *Lib::env.signature;
-  DArray<bool> used(Lib::env.sorts->count());
-  for (size_t i = 0; i < used.size(); i++) {
-    used[i] = false;
-  }
   auto use = [&](unsigned sort) {
     if (sort == Kernel::Sorts::SRT_BOOL || sig.isTermAlgebraSort(sort)) {
       unsupportedSorts = true;
     }
-    used[sort] = true;
   };
   for (unsigned f = 0; f < sig.functions(); f++) {
     if (deletedFunctions[f]) {
@@ -394,82 +513,67 @@ void FiniteModelBuilder::inferSortsWithoutClauses()
       }
     }
   }
+}
 
-  sortedSignature.reset(new SortedSignature());
-  SortedSignature& ss = *sortedSignature;
-  DArray<unsigned> subsortOf(used.size());
-  unsigned n = 0;
-  for (unsigned s = 0; s < used.size(); s++) {
-    if (used[s]) {
-      subsortOf[s] = n++;
+// A relation between input sorts that share a distinct sort says nothing
+// about sizes (and a strict one would forbid every size), so it is dropped.
+void FiniteModelBuilder::addSizeRelations(const SizeRelations& sizeRelations, const SizeRelations& strictSizeRelations)
+{
+  const SortedSignature& ss = *sortedSignature;
+  auto add = [&](const SizeRelations& relations, SortConstraints& into) {
+    auto it = relations.iterator();
+    while (it.hasNext()) {
+      auto [a, b] = it.next();
+      unsigned da, db;
+      if (!ss.inputSortParent.find(a, da) || !ss.inputSortParent.find(b, db) || da == db) {
+        continue;
+      }
+      into.push({da, db});
     }
-  }
-  ss.subsortCount = n;
-  ss.distinctSortCount = n;
-  ss.subsortConstants.ensure(n);
-  ss.subsortFunctions.ensure(n);
-  ss.subsortBounds.init(n, ALL_ONES);
-  ss.parentSubsort.ensure(n);
-  ss.subsortDistinctSort.ensure(n);
-  ss.monotonicDistinctSorts.init(n, false);
-  for (unsigned s = 0; s < used.size(); s++) {
-    if (!used[s]) {
-      continue;
-    }
-    unsigned i = subsortOf[s];
-    ss.parentSubsort[i] = i;
-    ss.subsortDistinctSort[i] = i;
-    Stack<unsigned>* members = ss.newStack();
-    members->push(s);
-    ss.distinctSortMembers.insert(i, members);
-    Stack<unsigned>* parts = ss.newStack();
-    parts->push(i);
-    ss.inputSortDistinctSorts.insert(s, parts);
-    ss.inputSortParent.insert(s, i);
-  }
+  };
+  add(sizeRelations, distinctSortConstraints);
+  add(strictSizeRelations, strictDistinctSortConstraints);
+}
 
-  unsigned originalFunctions = sig.functions();
-  ss.functionSignatures.ensure(originalFunctions);
-  for (unsigned f = 0; f < originalFunctions; f++) {
-    if (deletedFunctions[f]) {
+// An input sort split into several distinct sorts is printed over its
+// parent's domain, which must hold every other part.
+void FiniteModelBuilder::parentMaximums()
+{
+  const SortedSignature& ss = *sortedSignature;
+  Shell::Property* property = Lib::env.property;
+  for (unsigned i = 0; i < Lib::env.sorts->count(); i++) {
+    if (i < Kernel::Sorts::FIRST_USER_SORT && !(property && property->sortUsed(i))) {
       continue;
     }
-    Kernel::OperatorType* type = sig.getFunction(f)->fnType();
-    DArray<unsigned>& fs = ss.functionSignatures[f];
-    fs.ensure(type->arity() + 1);
-    for (unsigned i = 0; i < type->arity(); i++) {
-      fs[i] = subsortOf[type->arg(i)];
-    }
-    unsigned result = subsortOf[type->result()];
-    fs[type->arity()] = result;
-    (type->arity() == 0 ? ss.subsortConstants : ss.subsortFunctions)[result].push(f);
-  }
-  ss.predicateSignatures.ensure(sig.predicates());
-  for (unsigned p = 1; p < sig.predicates(); p++) {
-    if (deletedPredicates[p]) {
+    Stack<unsigned>* parts;
+    if (!ss.inputSortDistinctSorts.find(i, parts) || parts->size() < 2) {
       continue;
     }
-    Kernel::OperatorType* type = sig.getPredicate(p)->predType();
-    DArray<unsigned>& ps = ss.predicateSignatures[p];
-    ps.ensure(type->arity());
-    for (unsigned i = 0; i < type->arity(); i++) {
-      ps[i] = subsortOf[type->arg(i)];
+    unsigned p = ss.inputSortParent.get(i);
+    for (size_t j = parts->size(); j > 0; j--) {
+      unsigned e = (*parts)[j - 1];
+      if (e != p) {
+        distinctSortMaximums[p] = std::max(distinctSortMaximums[p], distinctSortMaximums[e]);
+      }
     }
   }
+}
 
-  // A sort without constants gets one, so that its symmetry order starts
-  // with a term whose value is free.
-  for (unsigned s = 0; s < used.size(); s++) {
-    if (!used[s] || ss.subsortConstants[subsortOf[s]].isNonEmpty()) {
+void FiniteModelBuilder::cliqueMinimums(DistinctConstantGraphs& graphs)
+{
+  const SortedSignature& ss = *sortedSignature;
+  for (unsigned i = 0; i < Lib::env.sorts->count(); i++) {
+    Graph* graph;
+    Stack<unsigned>* parts;
+    if (!graphs.find(i, graph) || !ss.inputSortDistinctSorts.find(i, parts)) {
       continue;
     }
-    unsigned c = sig.addFreshFunction(0, "fmb");
-    sig.getFunction(c)->setType(Kernel::OperatorType::getConstantsType(s));
-    ss.functionSignatures.expand(sig.functions());
-    ss.functionSignatures[c].ensure(1);
-    ss.functionSignatures[c][0] = subsortOf[s];
-    ss.subsortConstants[subsortOf[s]].push(c);
+    unsigned k = CliqueFinder::findMaxCliqueSize(graph);
+    for (unsigned d : *parts) {
+      distinctSortMinimums[d] = k;
+    }
   }
+  destroyGraphs(graphs);
 }
 
 // ================================================================ encoding

@@ -4,10 +4,6 @@
  * gives every distinct sort a domain size, encodes the existence of a model
  * of those sizes into a fresh SAT problem, and grows the sizes from the
  * failed assumptions until the solver finds a model or the sizes run out.
- *
- * Sort inference proper is not built yet: the setup gives every used input
- * sort one subsort and one distinct sort, unbounded and not monotonic. That
- * is sound, only slower.
  */
 #ifndef FINITEMODELS_FINITEMODELBUILDER_HPP
 #define FINITEMODELS_FINITEMODELBUILDER_HPP
@@ -21,6 +17,7 @@
 #include "Runtime/Comparison.hpp"
 #include "Runtime/DArray.hpp"
 #include "Runtime/DHMap.hpp"
+#include "Runtime/DHSet.hpp"
 #include "Runtime/List.hpp"
 #include "Runtime/Stack.hpp"
 #include "Runtime/VString.hpp"
@@ -161,6 +158,8 @@ public:
   Lib::DArray<Lib::Stack<GroundedTerm>>& symmetryTerms() { return symmetryOrdering; }
   Lib::DArray<unsigned>& maximums() { return distinctSortMaximums; }
   Lib::DArray<unsigned>& minimums() { return distinctSortMinimums; }
+  const SortConstraints& sortConstraints() const { return distinctSortConstraints; }
+  const SortConstraints& strictSortConstraints() const { return strictDistinctSortConstraints; }
   // Sets the sizes of every distinct sort and copies them to the subsorts.
   void setSizes(const Lib::DArray<unsigned>& sizes);
   // The contour step's choice and growth; false when no failed sort can grow.
@@ -171,7 +170,21 @@ public:
   Kernel::MainLoopResult runImpl() override;
 
 private:
-  void inferSortsWithoutClauses();
+  // ---- the setup's steps around sort inference
+  using SizeRelations = Lib::DHSet<std::pair<unsigned, unsigned>>;
+  using Graph = Lib::DHMap<unsigned, Lib::DHSet<unsigned>*>;
+  // per input sort, the constants that unit clauses declare different
+  using DistinctConstantGraphs = Lib::DHMap<unsigned, Graph*>;
+  void findSizeRelations(SizeRelations& sizeRelations, SizeRelations& strictSizeRelations);
+  // The guarded clauses under fmb_adjust_sorts predicate or function, else
+  // none and the problem's own clauses are used.
+  Lib::List<Kernel::Clause*>* adjustSorts();
+  static void noteDistinctConstants(Kernel::Clause* cl, DistinctConstantGraphs& graphs);
+  static void destroyGraphs(DistinctConstantGraphs& graphs);
+  void noteUnsupportedSorts();
+  void addSizeRelations(const SizeRelations& sizeRelations, const SizeRelations& strictSizeRelations);
+  void parentMaximums();
+  void cliqueMinimums(DistinctConstantGraphs& graphs);
   // ---- the steps of extractModel
   void addEliminatedFunctionValues(FiniteModelMultiSorted& model);
   void addEliminatedPredicateValues(FiniteModelMultiSorted& model);

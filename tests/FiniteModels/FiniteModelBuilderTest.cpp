@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "FiniteModels/FiniteModelBuilder.hpp"
+#include "FiniteModels/SortInference.hpp"
 #include "Kernel/Problem.hpp"
 #include "Kernel/Signature.hpp"
 #include "Runtime/Environment.hpp"
@@ -34,8 +36,15 @@ protected:
   // A builder for the clauses of text, set up.
   FiniteModelBuilder& builder(const std::string& text, std::vector<std::pair<const char*, const char*>> options = {})
   {
+    // the setup reads these from the environment's options
+    static const std::map<std::string, const char*> environmental = {
+        {"fmb_adjust_sorts", "group"}, {"fmb_detect_sort_bounds", "off"}, {"show_fmb_sort_info", "off"}};
     for (auto [name, value] : options) {
       _opt.set(vstring(name), vstring(value));
+      auto e = environmental.find(name);
+      if (e != environmental.end()) {
+        setOption(name, value, e->second);
+      }
     }
     _prb = std::make_unique<Kernel::Problem>(units(text));
     bool formulas = false;
@@ -46,8 +55,18 @@ protected:
       Shell::Preprocess(_opt).preprocess(*_prb);
     }
     _b = std::make_unique<FiniteModelBuilder>(*_prb, _opt);
+    FMB::SortInference::forgetDistinctSorts();
     _b->init();
     return *_b;
+  }
+  // As if sort inference had bounded no subsort, for the cases that count
+  // instances over every size.
+  void unbound()
+  {
+    auto& bounds = const_cast<FMB::SortedSignature*>(_b->sortedSig())->subsortBounds;
+    for (unsigned& bound : bounds) {
+      bound = FMB::SortedSignature::UNBOUNDED;
+    }
   }
   void sizes(std::initializer_list<unsigned> values)
   {
@@ -153,7 +172,8 @@ TEST_F(FiniteModelBuilderTest, EveryAtomHasItsOwnVariable)
   FiniteModelBuilder& b = builder("tff(s, type, s: $tType). tff(c, type, c: s). tff(f, type, f: ($i * s) > s).\n"
                                   "tff(g, type, g: $i > $i). tff(p, type, p: (s * $i * s) > $o). tff(q, type, q: $o).\n"
                                   "tff(a, axiom, ! [X: $i, Y: s] : (p(f(X, Y), g(X), c) | q)).\n"
-                                  "tff(b, axiom, ! [X: $i, Y: s] : (~p(f(X, Y), g(X), c) | ~q)).");
+                                  "tff(b, axiom, ! [X: $i, Y: s] : (~p(f(X, Y), g(X), c) | ~q)).",
+                                  {{"fmb_adjust_sorts", "off"}});
   ASSERT_NE(nullptr, b.sortedSig());
   ASSERT_EQ(2u, b.sortedSig()->distinctSortCount);
   std::mt19937 rng(7);
@@ -287,7 +307,9 @@ TEST_F(FiniteModelBuilderTest, WidgetOrdersOfTwoFunctions)
   };
   for (const Case& c : cases) {
     _opt = Shell::Options();
-    FiniteModelBuilder& b = builder("cnf(a, axiom, p(f(X), g(a))).", {{"fmb_symmetry_widget_order", c.order}});
+    // f, g, their arguments and a share one subsort
+    FiniteModelBuilder& b = builder("cnf(a, axiom, p(f(X)) | p(g(X)) | p(X)). cnf(b, axiom, p(a)).",
+                                    {{"fmb_symmetry_widget_order", c.order}});
     sizes({3});
     ASSERT_TRUE(b.reset());
     auto& terms = b.symmetryTerms()[0];
@@ -415,8 +437,9 @@ TEST_F(FiniteModelBuilderTest, ContourGrowsByTheWeightTheRatioChooses)
                 "tff(p, type, p: $i > $o). tff(q, type, q: (s * s * s) > $o).\n"
                 "tff(a, axiom, ! [X: $i, Y: s, Z: s, W: s] : (p(X) | q(Y, Z, W))).\n"
                 "tff(b, axiom, ! [X: $i, Y: s, Z: s, W: s] : (~p(X) | ~q(Y, Z, W))).",
-                {{"fmb_enumeration_strategy", "contour"}, {"fmb_size_weight_ratio", c.ratio}});
+                {{"fmb_enumeration_strategy", "contour"}, {"fmb_size_weight_ratio", c.ratio}, {"fmb_adjust_sorts", "off"}});
     ASSERT_NE(nullptr, b.sortedSig());
+    unbound();
     ASSERT_EQ(2u, b.sortedSig()->distinctSortCount);
     // the $i sort is distinct sort 0, s is 1; their single constants would
     // cap both at 1
@@ -453,10 +476,41 @@ TEST_F(FiniteModelBuilderTest, ContourEndsOnlyWhenEveryFailedSortIsAtItsMaximum)
 TEST_F(FiniteModelBuilderTest, InstanceEstimatesSaturate)
 {
   FiniteModelBuilder& b = builder("cnf(a, axiom, p(X, Y, Z, W) | q(A, B, C, D)).");
+  unbound();
   sizes({100000});
   EXPECT_EQ(UINT64_MAX, b.estimateInstanceCount());
   sizes({3});
   EXPECT_EQ(6561u, b.estimateInstanceCount());
+}
+
+} // namespace
+
+namespace {
+
+// Unit clauses c != d between constants give each input sort a graph; the
+// clique found there is the smallest size its distinct sorts try.
+TEST_F(FiniteModelBuilderTest, CliquesOfDifferentConstantsRaiseTheSmallestSize)
+{
+  struct Case {
+    const char* text;
+    unsigned minimum;
+  } cases[] = {
+      {"cnf(a, axiom, a != b). cnf(f, axiom, p(f(X))).", 1},
+      {"cnf(a, axiom, a != b). cnf(b, axiom, a != c). cnf(c, axiom, b != c). cnf(f, axiom, p(f(X))).", 3},
+      // a triangle plus d different from a only
+      {"cnf(a, axiom, a != b). cnf(b, axiom, a != c). cnf(c, axiom, b != c). cnf(d, axiom, a != d).\n"
+       "cnf(f, axiom, p(f(X))).",
+       3},
+      {"cnf(a, axiom, a != b). cnf(b, axiom, b != c). cnf(c, axiom, c != d). cnf(f, axiom, p(f(X))).", 1},
+  };
+  for (const Case& c : cases) {
+    _opt = Shell::Options();
+    FiniteModelBuilder& b = builder(c.text);
+    ASSERT_EQ(1u, b.minimums().size()) << c.text;
+    EXPECT_EQ(c.minimum, b.minimums()[0]) << c.text;
+    TearDown();
+    SetUp();
+  }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -26,427 +27,15 @@
 #include "Shell/Options.hpp"
 #include "Support/ForkedChild.hpp"
 #include "Support/ProblemText.hpp"
+#include "Support/TinyProblems.hpp"
 
 namespace {
 
 using FMB::FiniteModelBuilder;
 
-// ---------------------------------------------------------------- tiny problems, held apart from the kernel
+using namespace TestSupport;
 
-struct NTerm {
-  int var = -1; // a variable when >= 0
-  unsigned fn = 0;
-  std::vector<NTerm> args;
-};
-struct NLit {
-  bool positive = true;
-  bool equality = false;
-  unsigned pred = 0;
-  std::vector<NTerm> args;
-};
-struct NClause {
-  std::vector<NLit> lits;
-  std::vector<unsigned> varSorts;
-};
-struct NSymbol {
-  std::vector<unsigned> args;
-  unsigned result = 0; // functions only
-};
-struct NProblem {
-  unsigned sorts = 1;
-  std::vector<NSymbol> fns;
-  std::vector<NSymbol> preds;
-  std::vector<NClause> clauses;
-};
-
-std::string termText(const NTerm& t)
-{
-  if (t.var >= 0) {
-    return "X" + std::to_string(t.var);
-  }
-  std::string res = "f" + std::to_string(t.fn);
-  for (size_t i = 0; i < t.args.size(); i++) {
-    res += (i ? "," : "(") + termText(t.args[i]);
-  }
-  return t.args.empty() ? res : res + ")";
-}
-
-// For failure messages: the clauses, with each variable's sort and each
-// symbol's type.
-std::string problemText(const NProblem& p)
-{
-  std::string res;
-  for (size_t f = 0; f < p.fns.size(); f++) {
-    res += "f" + std::to_string(f) + ":";
-    for (unsigned a : p.fns[f].args) {
-      res += " s" + std::to_string(a);
-    }
-    res += " > s" + std::to_string(p.fns[f].result) + "\n";
-  }
-  for (size_t q = 0; q < p.preds.size(); q++) {
-    res += "p" + std::to_string(q) + ":";
-    for (unsigned a : p.preds[q].args) {
-      res += " s" + std::to_string(a);
-    }
-    res += "\n";
-  }
-  for (const NClause& c : p.clauses) {
-    for (size_t v = 0; v < c.varSorts.size(); v++) {
-      res += "X" + std::to_string(v) + ":s" + std::to_string(c.varSorts[v]) + " ";
-    }
-    res += ":";
-    for (size_t i = 0; i < c.lits.size(); i++) {
-      const NLit& l = c.lits[i];
-      res += i ? " | " : " ";
-      res += l.positive ? "" : "~";
-      if (l.equality) {
-        res += termText(l.args[0]) + " = " + termText(l.args[1]);
-      } else {
-        res += "p" + std::to_string(l.pred);
-        for (size_t j = 0; j < l.args.size(); j++) {
-          res += (j ? "," : "(") + termText(l.args[j]);
-        }
-        res += l.args.empty() ? "" : ")";
-      }
-    }
-    res += "\n";
-  }
-  return res;
-}
-
-// Value tables over sizes; -1 is unset. Predicates hold 0 or 1.
-struct Tables {
-  std::vector<unsigned> sizes;
-  std::vector<std::vector<int>> fn;
-  std::vector<std::vector<int>> pred;
-};
-
-size_t tupleIndex(const std::vector<unsigned>& argSorts, const std::vector<int>& args,
-                  const std::vector<unsigned>& sizes)
-{
-  size_t index = 0;
-  for (size_t i = argSorts.size(); i > 0; i--) {
-    index = index * sizes[argSorts[i - 1]] + static_cast<size_t>(args[i - 1]);
-  }
-  return index;
-}
-
-size_t tupleCount(const std::vector<unsigned>& argSorts, const std::vector<unsigned>& sizes)
-{
-  size_t n = 1;
-  for (unsigned s : argSorts) {
-    n *= sizes[s];
-  }
-  return n;
-}
-
-// Elements are 0-based here; -1 means not known yet.
-int evalTerm(const NProblem& p, const Tables& t, const NTerm& term, const std::vector<int>& g)
-{
-  if (term.var >= 0) {
-    return g[term.var];
-  }
-  std::vector<int> args;
-  for (const NTerm& a : term.args) {
-    int v = evalTerm(p, t, a, g);
-    if (v < 0) {
-      return -1;
-    }
-    args.push_back(v);
-  }
-  return t.fn[term.fn][tupleIndex(p.fns[term.fn].args, args, t.sizes)];
-}
-
-// 1 true, 0 false, -1 unknown
-int evalClause(const NProblem& p, const Tables& t, const NClause& c, const std::vector<int>& g)
-{
-  bool unknown = false;
-  for (const NLit& l : c.lits) {
-    int value;
-    if (l.equality) {
-      int a = evalTerm(p, t, l.args[0], g);
-      int b = evalTerm(p, t, l.args[1], g);
-      value = a < 0 || b < 0 ? -1 : (a == b) == l.positive;
-    } else {
-      std::vector<int> args;
-      bool known = true;
-      for (const NTerm& a : l.args) {
-        int v = evalTerm(p, t, a, g);
-        known = known && v >= 0;
-        args.push_back(v);
-      }
-      int entry = known ? t.pred[l.pred][tupleIndex(p.preds[l.pred].args, args, t.sizes)] : -1;
-      value = entry < 0 ? -1 : (entry == 1) == l.positive;
-    }
-    if (value == 1) {
-      return 1;
-    }
-    unknown = unknown || value < 0;
-  }
-  return unknown ? -1 : 0;
-}
-
-// Calls f on every grounding of the clause's variables; stops when f does.
-bool forEachGrounding(const NClause& c, const std::vector<unsigned>& sizes,
-                      const std::function<bool(const std::vector<int>&)>& f)
-{
-  size_t k = c.varSorts.size();
-  std::vector<int> g(k, 0);
-  while (true) {
-    if (!f(g)) {
-      return false;
-    }
-    size_t i = 0;
-    for (; i < k; i++) {
-      if (++g[i] < static_cast<int>(sizes[c.varSorts[i]])) {
-        break;
-      }
-      g[i] = 0;
-    }
-    if (i == k) {
-      return true;
-    }
-  }
-}
-
-// 1 every clause holds, 0 one is false, -1 none false but some unknown
-int evalProblem(const NProblem& p, const Tables& t)
-{
-  bool unknown = false;
-  for (const NClause& c : p.clauses) {
-    bool ok = forEachGrounding(c, t.sizes, [&](const std::vector<int>& g) {
-      int v = evalClause(p, t, c, g);
-      unknown = unknown || v < 0;
-      return v != 0;
-    });
-    if (!ok) {
-      return 0;
-    }
-  }
-  return unknown ? -1 : 1;
-}
-
-// Backtracking over the table entries in order; every clause is checked
-// after each entry is set. -1 when the step cap ran out.
-int modelExists(const NProblem& p, unsigned maxSize, long& steps)
-{
-  std::vector<unsigned> sizes(p.sorts, 1);
-  while (true) {
-    Tables t;
-    t.sizes = sizes;
-    std::vector<std::pair<bool, std::pair<size_t, size_t>>> entries; // (is function, (symbol, tuple))
-    for (size_t f = 0; f < p.fns.size(); f++) {
-      t.fn.emplace_back(tupleCount(p.fns[f].args, sizes), -1);
-      for (size_t i = 0; i < t.fn.back().size(); i++) {
-        entries.push_back({true, {f, i}});
-      }
-    }
-    for (size_t q = 0; q < p.preds.size(); q++) {
-      t.pred.emplace_back(tupleCount(p.preds[q].args, sizes), -1);
-      for (size_t i = 0; i < t.pred.back().size(); i++) {
-        entries.push_back({false, {q, i}});
-      }
-    }
-    std::function<int(size_t)> search = [&](size_t e) -> int {
-      if (--steps < 0) {
-        return -1;
-      }
-      int v = evalProblem(p, t);
-      if (v == 0) {
-        return 0;
-      }
-      if (e == entries.size()) {
-        return 1;
-      }
-      auto [isFn, at] = entries[e];
-      int& cell = isFn ? t.fn[at.first][at.second] : t.pred[at.first][at.second];
-      int values = isFn ? static_cast<int>(sizes[p.fns[at.first].result]) : 2;
-      for (int x = 0; x < values; x++) {
-        cell = x;
-        int r = search(e + 1);
-        if (r != 0) {
-          cell = -1;
-          return r;
-        }
-      }
-      cell = -1;
-      return 0;
-    };
-    int r = search(0);
-    if (r != 0) {
-      return r;
-    }
-    size_t i = 0;
-    for (; i < sizes.size(); i++) {
-      if (++sizes[i] <= maxSize) {
-        break;
-      }
-      sizes[i] = 1;
-    }
-    if (i == sizes.size()) {
-      return 0;
-    }
-  }
-}
-
-NProblem randomProblem(std::mt19937& rng)
-{
-  auto pick = [&](unsigned n) { return static_cast<unsigned>(rng() % n); };
-  NProblem p;
-  p.sorts = 1 + pick(2);
-  unsigned constants = 1 + pick(3);
-  for (unsigned i = 0; i < constants; i++) {
-    p.fns.push_back({{}, pick(p.sorts)});
-  }
-  unsigned functions = pick(3);
-  for (unsigned i = 0; i < functions; i++) {
-    NSymbol f;
-    unsigned arity = 1 + pick(2);
-    for (unsigned j = 0; j < arity; j++) {
-      f.args.push_back(pick(p.sorts));
-    }
-    f.result = pick(p.sorts);
-    p.fns.push_back(f);
-  }
-  unsigned preds = 1 + pick(2);
-  for (unsigned i = 0; i < preds; i++) {
-    NSymbol q;
-    unsigned arity = pick(3);
-    for (unsigned j = 0; j < arity; j++) {
-      q.args.push_back(pick(p.sorts));
-    }
-    p.preds.push_back(q);
-  }
-  unsigned clauses = 2 + pick(4);
-  for (unsigned c = 0; c < clauses; c++) {
-    NClause cl;
-    std::function<NTerm(unsigned, unsigned)> term = [&](unsigned sort, unsigned depth) {
-      NTerm t;
-      std::vector<unsigned> producers;
-      for (unsigned f = 0; f < p.fns.size(); f++) {
-        if (p.fns[f].result == sort && (depth > 0 || p.fns[f].args.empty())) {
-          producers.push_back(f);
-        }
-      }
-      if (producers.empty() || pick(2) == 0) {
-        for (unsigned v = 0; v < cl.varSorts.size(); v++) {
-          if (cl.varSorts[v] == sort && pick(2) == 0) {
-            t.var = static_cast<int>(v);
-            return t;
-          }
-        }
-        if (cl.varSorts.size() < 3) {
-          cl.varSorts.push_back(sort);
-          t.var = static_cast<int>(cl.varSorts.size() - 1);
-          return t;
-        }
-        if (producers.empty()) {
-          for (unsigned v = 0; v < cl.varSorts.size(); v++) {
-            if (cl.varSorts[v] == sort) {
-              t.var = static_cast<int>(v);
-              return t;
-            }
-          }
-          cl.varSorts.push_back(sort);
-          t.var = static_cast<int>(cl.varSorts.size() - 1);
-          return t;
-        }
-      }
-      t.fn = producers[pick(static_cast<unsigned>(producers.size()))];
-      for (unsigned a : p.fns[t.fn].args) {
-        t.args.push_back(term(a, depth - 1));
-      }
-      return t;
-    };
-    unsigned lits = 1 + pick(3);
-    for (unsigned l = 0; l < lits; l++) {
-      NLit lit;
-      lit.positive = pick(2) == 0;
-      lit.equality = pick(2) == 0;
-      if (lit.equality) {
-        unsigned sort = pick(p.sorts);
-        lit.args.push_back(term(sort, 1 + pick(2)));
-        lit.args.push_back(term(sort, pick(2)));
-      } else {
-        lit.pred = pick(static_cast<unsigned>(p.preds.size()));
-        for (unsigned a : p.preds[lit.pred].args) {
-          lit.args.push_back(term(a, pick(2)));
-        }
-      }
-      cl.lits.push_back(lit);
-    }
-    p.clauses.push_back(cl);
-  }
-  return p;
-}
-
-// ---------------------------------------------------------------- the problem in the kernel, and the child's run
-
-struct KernelSymbols {
-  std::vector<unsigned> sorts, fns, preds;
-};
-
-Kernel::TermList kernelTerm(const KernelSymbols& k, const NTerm& t)
-{
-  if (t.var >= 0) {
-    return Kernel::TermList(static_cast<unsigned>(t.var), false);
-  }
-  std::vector<Kernel::TermList> args;
-  for (const NTerm& a : t.args) {
-    args.push_back(kernelTerm(k, a));
-  }
-  return Kernel::TermList(Kernel::Term::create(k.fns[t.fn], static_cast<unsigned>(args.size()), args.data()));
-}
-
-Kernel::UnitList* kernelUnits(const NProblem& p, KernelSymbols& k)
-{
-  Kernel::Signature& sig = *Lib::env.signature;
-  for (unsigned s = 0; s < p.sorts; s++) {
-    k.sorts.push_back(Lib::env.sorts->addSort(("s" + std::to_string(s)).c_str(), false));
-  }
-  auto sortsOf = [&](const std::vector<unsigned>& ss) {
-    std::vector<unsigned> res;
-    for (unsigned s : ss) {
-      res.push_back(k.sorts[s]);
-    }
-    return res;
-  };
-  for (size_t f = 0; f < p.fns.size(); f++) {
-    unsigned n = sig.addFunction(("f" + std::to_string(f)).c_str(), static_cast<unsigned>(p.fns[f].args.size()));
-    std::vector<unsigned> as = sortsOf(p.fns[f].args);
-    sig.getFunction(n)->setType(
-        Kernel::OperatorType::getFunctionType(static_cast<unsigned>(as.size()), as.data(), k.sorts[p.fns[f].result]));
-    k.fns.push_back(n);
-  }
-  for (size_t q = 0; q < p.preds.size(); q++) {
-    unsigned n = sig.addPredicate(("p" + std::to_string(q)).c_str(), static_cast<unsigned>(p.preds[q].args.size()));
-    std::vector<unsigned> as = sortsOf(p.preds[q].args);
-    sig.getPredicate(n)->setType(Kernel::OperatorType::getPredicateType(static_cast<unsigned>(as.size()), as.data()));
-    k.preds.push_back(n);
-  }
-  Kernel::UnitList* units = nullptr;
-  for (const NClause& c : p.clauses) {
-    Lib::Stack<Kernel::Literal*> lits;
-    for (const NLit& l : c.lits) {
-      if (l.equality) {
-        unsigned sort = 0;
-        const NTerm& a = l.args[0];
-        sort = a.var >= 0 ? k.sorts[c.varSorts[a.var]] : k.sorts[p.fns[a.fn].result];
-        lits.push(
-            Kernel::Literal::createEquality(l.positive, kernelTerm(k, l.args[0]), kernelTerm(k, l.args[1]), sort));
-      } else {
-        std::vector<Kernel::TermList> args;
-        for (const NTerm& a : l.args) {
-          args.push_back(kernelTerm(k, a));
-        }
-        lits.push(Kernel::Literal::create(k.preds[l.pred], static_cast<unsigned>(args.size()), l.positive, false,
-                                          args.data()));
-      }
-    }
-    Kernel::UnitList::push(Kernel::Clause::fromStack(lits, Kernel::FromInput(Kernel::UnitInputType::AXIOM)), units);
-  }
-  return units;
-}
+// ---------------------------------------------------------------- the child's run
 
 enum ChildAnswer { MODEL_CHECKED = 10, MODEL_WRONG = 11, NO_MODEL = 12, GAVE_UP = 13 };
 
@@ -472,6 +61,12 @@ bool decodedModelHolds(const NProblem& p, const KernelSymbols& k, FiniteModelBui
     }
     t.sizes.push_back(used);
   }
+  // An element beyond a bounded subsort's range behaves as its last one:
+  // nothing in such a subsort tells its elements apart by equality.
+  auto range = [&](unsigned subsort) {
+    return std::min(b.currentSubsortSizes()[subsort], ss.subsortBounds[subsort]);
+  };
+  auto project = [&](unsigned element, unsigned subsort) { return std::min(element, range(subsort)); };
   Lib::DArray<unsigned> elements;
   for (size_t f = 0; f < p.fns.size(); f++) {
     const NSymbol& sym = p.fns[f];
@@ -485,11 +80,12 @@ bool decodedModelHolds(const NProblem& p, const KernelSymbols& k, FiniteModelBui
     }
     for (size_t i = 0; i < count; i++) {
       size_t rest = i;
+      const Lib::DArray<unsigned>& fsig = ss.functionSignatures[k.fns[f]];
       for (size_t a = 0; a < sym.args.size(); a++) {
-        elements[a] = static_cast<unsigned>(rest % t.sizes[sym.args[a]]) + 1;
+        elements[a] = project(static_cast<unsigned>(rest % t.sizes[sym.args[a]]) + 1, fsig[a]);
         rest /= t.sizes[sym.args[a]];
       }
-      for (unsigned v = 1; v <= t.sizes[sym.result]; v++) {
+      for (unsigned v = 1; v <= range(fsig[sym.args.size()]); v++) {
         elements[sym.args.size()] = v;
         if (isTrue(b.getSATLiteral(k.fns[f], elements, true, true))) {
           if (t.fn[f][i] >= 0) {
@@ -513,8 +109,9 @@ bool decodedModelHolds(const NProblem& p, const KernelSymbols& k, FiniteModelBui
     }
     for (size_t i = 0; i < count; i++) {
       size_t rest = i;
+      const Lib::DArray<unsigned>& psig = ss.predicateSignatures[k.preds[q]];
       for (size_t a = 0; a < sym.args.size(); a++) {
-        elements[a] = static_cast<unsigned>(rest % t.sizes[sym.args[a]]) + 1;
+        elements[a] = project(static_cast<unsigned>(rest % t.sizes[sym.args[a]]) + 1, psig[a]);
         rest /= t.sizes[sym.args[a]];
       }
       t.pred[q][i] = isTrue(b.getSATLiteral(k.preds[q], elements, true, false)) ? 1 : 0;
@@ -527,6 +124,8 @@ struct Setting {
   const char* strategy;
   const char* widgets;
   const char* ratio;
+  const char* adjust = "group";
+  const char* bounds = "off";
 };
 
 // Runs the builder in a child, with every maximum capped at maxSize.
@@ -543,6 +142,9 @@ int runInChild(const NProblem& p, const Setting& s, unsigned maxSize)
     opt.set(vstring("fmb_enumeration_strategy"), vstring(s.strategy));
     opt.set(vstring("fmb_symmetry_widget_order"), vstring(s.widgets));
     opt.set(vstring("fmb_symmetry_ratio"), vstring(s.ratio));
+    // the setup reads these two from the environment's options
+    Lib::env.options->set(vstring("fmb_adjust_sorts"), vstring(s.adjust));
+    Lib::env.options->set(vstring("fmb_detect_sort_bounds"), vstring(s.bounds));
     FiniteModelBuilder b(prb, opt);
     int answer = GAVE_UP;
     try {
@@ -590,8 +192,8 @@ TEST_F(FiniteModelSearchTest, RunsOncePerProcess)
     first.init();
     bool satisfiable = first.runImpl().terminationReason == Shell::Statistics::SATISFIABLE;
     FiniteModelBuilder second(prb, opt);
-    second.init();
     try {
+      second.init();
       second.runImpl();
     } catch (Lib::InvalidOperationException&) {
       Lib::System::terminateImmediately(satisfiable ? 0 : 3);
@@ -604,15 +206,10 @@ TEST_F(FiniteModelSearchTest, RunsOncePerProcess)
   EXPECT_EQ(0, WEXITSTATUS(status));
 }
 
-TEST_F(FiniteModelSearchTest, RandomProblemsAgreeWithABacktrackingEnumerator)
+// The seeded sample, each problem run under every setting and judged by
+// the enumerator.
+void agreeWithTheEnumerator(const std::vector<Setting>& settings)
 {
-  const Setting settings[] = {
-      {"sbeam", "function_first", "1"}, {"sbeam", "argument_first", "0"}, {"sbeam", "diagonal", "1"},
-      {"contour", "function_first", "0"}, {"contour", "argument_first", "1"}, {"contour", "diagonal", "0"},
-  };
-  // the whole sample takes longer than the default limit in a sanitizer
-  // build; a child that saw the limit would only give up
-  setOption("time_limit", "0", "60");
   std::mt19937 rng(20261227);
   unsigned overCap = 0, withModel = 0, withoutModel = 0, modelsChecked = 0, refuted = 0;
   for (unsigned n = 0; n < 300; n++) {
@@ -627,7 +224,7 @@ TEST_F(FiniteModelSearchTest, RandomProblemsAgreeWithABacktrackingEnumerator)
     for (const Setting& s : settings) {
       int answer = runInChild(p, s, 4);
       std::string where = "problem " + std::to_string(n) + " under " + s.strategy + " " + s.widgets + " " + s.ratio +
-                          "\n" + problemText(p);
+                          " " + s.adjust + " " + s.bounds + "\n" + problemText(p);
       ASSERT_NE(MODEL_WRONG, answer) << where;
       ASSERT_TRUE(answer == MODEL_CHECKED || answer == NO_MODEL || answer == GAVE_UP) << where << ": " << answer;
       modelsChecked += answer == MODEL_CHECKED;
@@ -642,6 +239,31 @@ TEST_F(FiniteModelSearchTest, RandomProblemsAgreeWithABacktrackingEnumerator)
   std::printf("[ sample   ] %u with a model, %u without, %u over the step cap and left out; %u runs found a "
               "checked model, %u found none\n",
               withModel, withoutModel, overCap, modelsChecked, refuted);
+}
+
+TEST_F(FiniteModelSearchTest, RandomProblemsAgreeWithABacktrackingEnumerator)
+{
+  // the whole sample takes longer than the default limit in a sanitizer
+  // build; a child that saw the limit would only give up
+  setOption("time_limit", "0", "60");
+  agreeWithTheEnumerator({
+      {"sbeam", "function_first", "1"},
+      {"sbeam", "argument_first", "0"},
+      {"sbeam", "diagonal", "1"},
+      {"contour", "function_first", "0"},
+      {"contour", "argument_first", "1"},
+      {"contour", "diagonal", "0"},
+  });
+}
+
+TEST_F(FiniteModelSearchTest, RandomProblemsAgreeUnderOtherSortAdjustmentsAndSortBounds)
+{
+  setOption("time_limit", "0", "60");
+  agreeWithTheEnumerator({
+      {"contour", "argument_first", "1", "off"},
+      {"sbeam", "diagonal", "1", "expand"},
+      {"sbeam", "function_first", "1", "group", "on"},
+  });
 }
 
 } // namespace

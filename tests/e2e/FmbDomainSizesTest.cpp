@@ -78,7 +78,8 @@ TEST(FmbDomainSizes, TheFirstModelHasTheKnownSmallestSize)
       {"exactly_two", "cnf(a, axiom, X = a | X = b). cnf(b, axiom, a != b).", "[2]"},
       {"two_sorted", "tff(s, type, s: $tType). tff(c, type, c: s). tff(d, type, d: s). tff(e, type, e: $i).\n"
                      "tff(a, axiom, c != d). tff(b, axiom, ! [X: $i] : X = e).",
-       "[1,2]"},
+       // distinct sorts are numbered as the symbols first show them: s by c
+       "[2,1]"},
   };
   for (const Case& c : cases) {
     std::string path = writeProblem(folder, c.name, c.text);
@@ -86,6 +87,46 @@ TEST(FmbDomainSizes, TheFirstModelHasTheKnownSmallestSize)
       Outcome o = run(path, s);
       EXPECT_EQ("Satisfiable", o.status) << c.name << " " << s;
       EXPECT_EQ(c.sizes, o.lastTrying) << c.name << " " << s;
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// Two sorts linked by an injective function, two different constants in
+// its domain and three in its range: the smallest model is 2 by 3 however
+// the sorts are adjusted and whether or not sort bounds are sought. Under
+// expand each sort is split in two parts.
+TEST(FmbDomainSizes, MultiSortedSizesAreMinimalUnderEverySortAdjustment)
+{
+  std::string folder = TestSupport::makeScratchFolder("zelmarn-fmb-problems-");
+  ASSERT_FALSE(folder.empty());
+  std::string path = writeProblem(
+      folder, "injective",
+      "tff(s, type, s: $tType). tff(t, type, t: $tType).\n"
+      "tff(f, type, f: s > t). tff(a, type, a: s). tff(b, type, b: s).\n"
+      "tff(c, type, c: t). tff(d, type, d: t). tff(e, type, e: t).\n"
+      "tff(inj, axiom, ! [X: s, Y: s] : (f(X) = f(Y) => X = Y)).\n"
+      "tff(d1, axiom, a != b). tff(d2, axiom, c != d). tff(d3, axiom, c != e). tff(d4, axiom, d != e).");
+  struct Case {
+    std::string options;
+    std::string sizes; // t is seen first, as f's result
+  } cases[] = {
+      {"--fmb_adjust_sorts off", "[3,2]"},
+      {"--fmb_adjust_sorts group", "[3,2]"},
+      {"--fmb_adjust_sorts expand", "[3,2,2,3]"},
+  };
+  for (const Case& c : cases) {
+    for (const char* bounds : {" --fmb_detect_sort_bounds off", " --fmb_detect_sort_bounds on"}) {
+      for (const char* strategy : {" --fmb_enumeration_strategy sbeam", " --fmb_enumeration_strategy contour"}) {
+        // the option constraints forbid expand with contour
+        if (c.options.find("expand") != std::string::npos && std::string(strategy).find("contour") != std::string::npos) {
+          continue;
+        }
+        std::string options = c.options + bounds + strategy;
+        Outcome o = run(path, options);
+        EXPECT_EQ("Satisfiable", o.status) << options;
+        EXPECT_EQ(c.sizes, o.lastTrying) << options;
+      }
     }
   }
   std::filesystem::remove_all(folder);
@@ -116,6 +157,40 @@ TEST(FmbDomainSizes, AnInjectionThatMissesAnElementHasNoFiniteModel)
   for (const std::string& s : settings) {
     Outcome o = run(path, s, 1);
     EXPECT_NE("Satisfiable", o.status) << s;
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// Two typed theorems: the builder may refute them or give up, never claim a
+// countermodel; their axioms alone have a model under every adjustment.
+TEST(FmbDomainSizes, MultiSortedTheoremsAndTheirAxioms)
+{
+  namespace fs = std::filesystem;
+  fs::path dir = fs::path(TestSupport::libraryRoot()) / "Generated" / "tff";
+  if (!fs::is_directory(dir)) {
+    GTEST_SKIP() << "no problem library at " << dir;
+  }
+  std::string folder = TestSupport::makeScratchFolder("zelmarn-fmb-problems-");
+  ASSERT_FALSE(folder.empty());
+  const char* adjustments[] = {"off", "group", "expand", "predicate"};
+  for (const char* name : {"sorted-order-trans", "stack-pop-push"}) {
+    std::string text = TestSupport::readFile((dir / (std::string(name) + ".p")).string());
+    std::istringstream lines(text);
+    std::string axioms;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find(",conjecture,") == std::string::npos) {
+        axioms += line + "\n";
+      }
+    }
+    std::string whole = writeProblem(folder, name, text);
+    std::string alone = writeProblem(folder, std::string(name) + "-axioms", axioms);
+    for (const char* adjust : adjustments) {
+      std::string options = std::string("--fmb_adjust_sorts ") + adjust;
+      Outcome o = run(whole, options, 2);
+      EXPECT_TRUE(o.status == "Theorem" || o.status == "" || o.status == "GaveUp" || o.status == "Timeout")
+          << name << " " << options << ": " << o.status;
+      EXPECT_EQ("Satisfiable", run(alone, options).status) << name << " axioms " << options;
+    }
   }
   std::filesystem::remove_all(folder);
 }
