@@ -241,7 +241,9 @@ void agreeWithTheEnumerator(const std::vector<Setting>& settings)
               withModel, withoutModel, overCap, modelsChecked, refuted);
 }
 
-TEST_F(FiniteModelSearchTest, RandomProblemsAgreeWithABacktrackingEnumerator)
+// One case per strategy, so that each stays well inside the test time
+// limit in a sanitizer build.
+TEST_F(FiniteModelSearchTest, RandomProblemsAgreeWithABacktrackingEnumeratorUnderSbeam)
 {
   // the whole sample takes longer than the default limit in a sanitizer
   // build; a child that saw the limit would only give up
@@ -250,6 +252,13 @@ TEST_F(FiniteModelSearchTest, RandomProblemsAgreeWithABacktrackingEnumerator)
       {"sbeam", "function_first", "1"},
       {"sbeam", "argument_first", "0"},
       {"sbeam", "diagonal", "1"},
+  });
+}
+
+TEST_F(FiniteModelSearchTest, RandomProblemsAgreeWithABacktrackingEnumeratorUnderContour)
+{
+  setOption("time_limit", "0", "60");
+  agreeWithTheEnumerator({
       {"contour", "function_first", "0"},
       {"contour", "argument_first", "1"},
       {"contour", "diagonal", "0"},
