@@ -16,6 +16,7 @@
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Problem.hpp"
 #include "Parsing/TPTP.hpp"
+#include "Portfolio/CLTBMode.hpp"
 #include "Portfolio/PortfolioMode.hpp"
 #include "Kernel/Signature.hpp"
 #include "Kernel/Unit.hpp"
@@ -515,7 +516,10 @@ void dispatch()
     portfolioMode(mode);
     break;
   case Options::Mode::CASC_LTB:
-    zelmarnReturnValue = Shell::runBatchMode([] { notAvailableYet("The batch mode (mode casc_ltb)"); });
+    if (env.options->ltbLearning() != Options::LTBLearning::OFF) {
+      notAvailableYet("The learning batch mode (mode casc_ltb with ltb_learning on or biased)");
+    }
+    zelmarnReturnValue = Shell::runBatchMode([] { CASC::CLTBMode::perform(); });
     break;
   case Options::Mode::CLAUSIFY:
   case Options::Mode::TCLAUSIFY:

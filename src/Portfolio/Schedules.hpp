@@ -24,6 +24,13 @@ public:
                                   Schedule& fallback);
   // The leaf of its decision structure that a problem reaches, 1 to 41.
   static unsigned casc2019Leaf(uint64_t features, unsigned category, unsigned atoms);
+
+  // The large-theory batch lists of 2017, one per division; each appends.
+  static void getLtb2017Hh4Schedule(const Shell::Property& property, Schedule& schedule);
+  static void getLtb2017IsaSchedule(const Shell::Property& property, Schedule& schedule);
+  static void getLtb2017HllSchedule(const Shell::Property& property, Schedule& schedule);
+  static void getLtb2017MzrSchedule(const Shell::Property& property, Schedule& schedule);
+  static void getLtb2017DefaultSchedule(const Shell::Property& property, Schedule& schedule);
 };
 
 } // namespace CASC
