@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
+#include <cstring>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -95,6 +97,56 @@ vstring comparablePath(const vstring& path)
   vstring result(real);
   std::free(real);
   return (result == "/" ? "" : result) + "/" + name;
+}
+
+// A stop asked for from outside (SIGTERM, SIGINT), for the driver to act on
+// between its waits: the process-wide handlers only warn at the first one.
+volatile sig_atomic_t s_stopSignal = 0;
+struct sigaction s_systemHandlers[2];
+const int STOP_SIGNALS[2] = {SIGTERM, SIGINT};
+
+void onStopSignal(int sig) { s_stopSignal = sig; }
+
+void catchStopSignals()
+{
+  struct sigaction action;
+  std::memset(&action, 0, sizeof action);
+  action.sa_handler = onStopSignal;
+  sigemptyset(&action.sa_mask);
+  for (int i = 0; i < 2; i++) {
+    sigaction(STOP_SIGNALS[i], &action, &s_systemHandlers[i]);
+  }
+}
+
+// a problem process reacts to signals as every other process does
+void restoreSystemHandlers()
+{
+  for (int i = 0; i < 2; i++) {
+    sigaction(STOP_SIGNALS[i], &s_systemHandlers[i], nullptr);
+  }
+}
+
+// Ends the batch on a stop request: the problem process ends through
+// SIGHUP, as on its parent's death, so that it and its slices give back
+// their semaphore sets; then the signal ends this process.
+void stopIfAsked(pid_t child)
+{
+  if (!s_stopSignal) {
+    return;
+  }
+  Lib::Sys::Multiprocessing* mp = Lib::Sys::Multiprocessing::instance();
+  if (child > 0) {
+    mp->killNoCheck(child, SIGHUP);
+    int status;
+    if (mp->waitForChildTerminationOrTime(2000, status) == 0) {
+      mp->killNoCheck(child, SIGKILL);
+      mp->waitForParticularChildTermination(child, status);
+    }
+  }
+  std::cout.flush();
+  int sig = s_stopSignal;
+  signal(sig, SIG_DFL);
+  raise(sig);
 }
 
 } // namespace
@@ -374,6 +426,7 @@ void CLTBMode::perform()
     throw UserErrorException("Cannot open input file: ", inputFile);
   }
 
+  catchStopSignals();
   bool first = true;
   Category category = Category::OTHER;
   vstring line;
@@ -407,6 +460,7 @@ void CLTBMode::solveBatch(std::istream& in, bool first, const vstring& batchDire
   unsigned left = total;
   unsigned solved = 0;
   for (const auto& pf : _problemFiles) {
+    stopIfAsked(0);
     vstring path = problemPath(batchDirectory, pf.first);
     vstring out = outputPath(pf.second);
 
@@ -429,6 +483,7 @@ void CLTBMode::solveBatch(std::istream& in, bool first, const vstring& batchDire
 
     pid_t child = Lib::Sys::Multiprocessing::instance()->fork();
     if (child == 0) {
+      restoreSystemHandlers();
       try {
         CLTBProblem problem(this, path, out);
         problem.searchForProof(terminationTime, budget, _category);
@@ -452,13 +507,18 @@ void CLTBMode::solveBatch(std::istream& in, bool first, const vstring& batchDire
     // limit.
     int status = -1;
     try {
-      int now2 = env.timer->elapsedMilliseconds();
+      Lib::Sys::Multiprocessing* mp = Lib::Sys::Multiprocessing::instance();
       int graceEnd = (terminationTime > now ? terminationTime : now) + 1000;
-      pid_t ended = Lib::Sys::Multiprocessing::instance()->waitForChildTerminationOrTime(
-          static_cast<unsigned>(graceEnd > now2 ? graceEnd - now2 : 0), status);
-      if (ended == 0) {
-        Lib::Sys::Multiprocessing::instance()->killNoCheck(child, SIGKILL);
-        Lib::Sys::Multiprocessing::instance()->waitForParticularChildTermination(child, status);
+      pid_t ended = 0;
+      while (ended == 0) {
+        stopIfAsked(child);
+        int left = graceEnd - env.timer->elapsedMilliseconds();
+        if (left <= 0) {
+          mp->killNoCheck(child, SIGKILL);
+          mp->waitForParticularChildTermination(child, status);
+          break;
+        }
+        ended = mp->waitForChildTerminationOrTime(static_cast<unsigned>(left < 100 ? left : 100), status);
       }
     } catch (Lib::SystemFailException& e) {
       std::cerr << "% SystemFailException at batch level" << std::endl;
