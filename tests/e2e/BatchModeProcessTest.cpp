@@ -132,8 +132,7 @@ protected:
   }
 
   // Nothing of the run is left: a process still finishing its exit gets a
-  // moment, and a set of another test running beside this one is gone again
-  // by the second look.
+  // moment.
   void expectNothingLeft(pid_t sid)
   {
     for (int i = 0; i < 50 && processesInSession(sid) > 0; i++) {
@@ -149,8 +148,10 @@ protected:
         left.insert(id);
       }
     }
-    if (!left.empty()) {
-      std::this_thread::sleep_for(std::chrono::seconds(1));
+    // sets of runs beside this one (other tests) end with their run; a set
+    // of this run would stay
+    for (int i = 0; i < 100 && !left.empty(); i++) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
       std::set<int> now = batchSemaphoreSets();
       for (auto it = left.begin(); it != left.end();) {
         it = now.count(*it) ? std::next(it) : left.erase(it);
