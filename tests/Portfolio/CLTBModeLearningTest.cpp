@@ -1,0 +1,184 @@
+#include "Portfolio/CLTBModeLearning.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace CASC;
+using Lib::vstring;
+
+namespace {
+
+// The maps serve the whole process: each test starts from nothing learned.
+class LearnedSchedule : public ::testing::Test {
+protected:
+  void SetUp() override { forget(); }
+  void TearDown() override { forget(); }
+  static void forget()
+  {
+    CLTBModeLearning::ProbRecords::Iterator records(CLTBModeLearning::probRecords());
+    while (records.hasNext()) {
+      delete records.next();
+    }
+    CLTBModeLearning::StratWins::Iterator wins(CLTBModeLearning::stratWins());
+    while (wins.hasNext()) {
+      delete wins.next();
+    }
+    CLTBModeLearning::probRecords().reset();
+    CLTBModeLearning::stratWins().reset();
+  }
+
+  static Schedule scheduleOf(const std::vector<std::string>& codes)
+  {
+    Schedule s;
+    for (const std::string& c : codes) {
+      s.push(c.c_str());
+    }
+    return s;
+  }
+  static std::vector<std::string> codesOf(const Schedule& s)
+  {
+    std::vector<std::string> out;
+    for (const vstring& c : s) {
+      out.push_back(c.c_str());
+    }
+    return out;
+  }
+  // The ranked lines that the scoring prints, without their prefix.
+  static std::vector<std::string> score(Schedule& s)
+  {
+    testing::internal::CaptureStdout();
+    CLTBModeLearning::computeScores(s);
+    std::istringstream out(testing::internal::GetCapturedStdout());
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(out, line)) {
+      lines.push_back(line.substr(line.find(") ") + 2));
+    }
+    return lines;
+  }
+  static void solved(const char* problem, std::initializer_list<const char*> codes)
+  {
+    for (const char* c : codes) {
+      CLTBModeLearning::recordFeedback(c, problem, "0");
+    }
+  }
+  static void failed(const char* problem, std::initializer_list<const char*> codes)
+  {
+    for (const char* c : codes) {
+      CLTBModeLearning::recordFeedback(c, problem, "1");
+    }
+  }
+};
+
+TEST_F(LearnedSchedule, WithoutFeedbackTheOrderFollowsTheStackRemoval)
+{
+  Schedule s = scheduleOf({"a0", "a1", "a2", "a3", "a4"});
+  EXPECT_EQ((std::vector<std::string>{"computing scores", "1:a0 (0)", "2:a3 (0)", "3:a2 (0)", "4:a1 (0)",
+                                      "5:a4 (0)"}),
+            score(s));
+  EXPECT_EQ((std::vector<std::string>{"a0", "a3", "a2", "a1", "a4"}), codesOf(s));
+  // records that no code solved change nothing
+  failed("p", {"a0", "a1"});
+  Schedule t = scheduleOf({"a0", "a1", "a2"});
+  score(t);
+  EXPECT_EQ((std::vector<std::string>{"a0", "a1", "a2"}), codesOf(t));
+}
+
+TEST_F(LearnedSchedule, AnUntriedCodeGetsTheRecordsWeight)
+{
+  solved("p", {"A", "B"});
+  failed("p", {"C"});
+  Schedule s = scheduleOf({"A", "B", "C", "D"});
+  std::vector<std::string> lines = score(s);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ("1:D (1.5)", lines[1]);
+  EXPECT_FLOAT_EQ(1.5f, CLTBModeLearning::probRecords().get("p")->weight);
+}
+
+TEST_F(LearnedSchedule, ATieGoesToTheCodeThatReachedTheScoreFirst)
+{
+  solved("p", {"A", "B"});
+  Schedule s = scheduleOf({"A", "B"});
+  // the codes are visited from the top: B reaches 1 first
+  EXPECT_EQ((std::vector<std::string>{"computing scores", "1:B (1)", "2:A (0)"}), score(s));
+}
+
+TEST_F(LearnedSchedule, EachReportOfTheChosenCodeIsSubtracted)
+{
+  struct Case {
+    int reportsOfA;
+    const char* second;
+  } cases[] = {{1, "2:B (2)"}, {2, "2:B (1)"}, {3, "2:B (0)"}, {4, "2:B (0)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reportsOfA);
+    forget();
+    for (int i = 0; i < c.reportsOfA; i++) {
+      solved("p1", {"A"});
+    }
+    solved("p1", {"B"});
+    for (const char* q : {"q1", "q2", "q3"}) {
+      solved(q, {"A"});
+      failed(q, {"B"});
+    }
+    for (const char* r : {"r1", "r2"}) {
+      solved(r, {"B"});
+      failed(r, {"A"});
+    }
+    Schedule s = scheduleOf({"A", "B"});
+    // a negative score leaves the rank to the top element with 0
+    EXPECT_EQ((std::vector<std::string>{"computing scores", "1:A (4)", c.second}), score(s));
+  }
+}
+
+TEST_F(LearnedSchedule, ReportsFillBothMaps)
+{
+  struct Case {
+    const char* result;
+    bool proved;
+  } cases[] = {{"0", true}, {"1", false}, {"7", false}, {"x", false}, {"", false}, {"-0", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.result);
+    forget();
+    CLTBModeLearning::recordFeedback("code", "prob", c.result);
+    ProbRecord* record = CLTBModeLearning::probRecords().get("prob");
+    EXPECT_EQ(c.proved, record->succeeded.contains("code"));
+    EXPECT_EQ(!c.proved, record->failed.contains("code"));
+    EXPECT_EQ(c.proved, CLTBModeLearning::stratWins().find("code"));
+  }
+  forget();
+  CLTBModeLearning::recordFeedback("code", "prob", "0");
+  CLTBModeLearning::recordFeedback("code", "prob", "0");
+  CLTBModeLearning::recordFeedback("code", "prob", "1");
+  EXPECT_EQ(2u, CLTBModeLearning::stratWins().get("code")->size());
+  ProbRecord* record = CLTBModeLearning::probRecords().get("prob");
+  EXPECT_TRUE(record->succeeded.contains("code") && record->failed.contains("code"));
+}
+
+TEST_F(LearnedSchedule, TheReshuffleDrawsBySeed)
+{
+  std::vector<std::string> codes{"a", "b", "c", "d", "e"};
+  // the draws the reshuffle makes under seed 7, replayed by hand
+  std::srand(7);
+  std::vector<std::string> left = codes;
+  std::vector<std::string> drawn;
+  while (!left.empty()) {
+    size_t i = static_cast<size_t>(std::rand()) % left.size();
+    drawn.push_back(left[i]);
+    left[i] = left.back();
+    left.pop_back();
+  }
+  std::vector<std::string> expected(drawn.rbegin(), drawn.rend());
+
+  Schedule s = scheduleOf(codes);
+  std::srand(7);
+  CLTBModeLearning::reshuffle(s);
+  EXPECT_EQ(expected, codesOf(s));
+  // the one drawn last starts first
+  EXPECT_EQ(drawn.back(), codesOf(s).front());
+}
+
+} // namespace
