@@ -1,5 +1,6 @@
 #include "Portfolio/CLTBModeLearning.hpp"
 
+#include <climits>
 #include <cstdlib>
 #include <iostream>
 
@@ -156,6 +157,52 @@ void CLTBModeLearning::computeScores(Schedule& schedule)
   for (const vstring& code : order) {
     schedule.push(code);
   }
+}
+
+// ---------------------------------------------------------------- time
+
+bool CLTBModeLearning::sliceBudget(const vstring& code, int timeLeft, unsigned& budget)
+{
+  size_t split = code.find_last_of('_');
+  unsigned t = 0;
+  if (split != vstring::npos) {
+    Lib::Int::stringToUnsignedInt(code.substr(split + 1), t);
+  }
+  double ds = static_cast<double>(t) + 1;
+  if (ds < 10) {
+    ds++;
+  }
+  double ms = ds * 100 * 1.15;
+  long long whole = static_cast<long long>(ms);
+  if (timeLeft < whole) {
+    whole = timeLeft;
+  }
+  if (whole < 100) {
+    return false;
+  }
+  budget = static_cast<unsigned>(whole);
+  return true;
+}
+
+int CLTBModeLearning::scaledSimulatedTimeLimit(int deciseconds)
+{
+  return static_cast<int>(static_cast<double>(deciseconds) * 1.15);
+}
+
+unsigned CLTBModeLearning::trainingPass(int time, const std::function<bool()>& poolLeft,
+                                        const std::function<int()>& trainNext, int& left)
+{
+  unsigned trained = 0;
+  long long remaining = time;
+  while (poolLeft()) {
+    remaining -= trainNext();
+    trained++;
+    if (remaining < TRAINING_PROBLEM_MS) {
+      break;
+    }
+  }
+  left = remaining < INT_MIN ? INT_MIN : static_cast<int>(remaining);
+  return trained;
 }
 
 } // namespace CASC

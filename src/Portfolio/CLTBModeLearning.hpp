@@ -9,6 +9,8 @@
 #ifndef CASC_CLTBMODELEARNING_HPP
 #define CASC_CLTBMODELEARNING_HPP
 
+#include <functional>
+
 #include "Portfolio/ScheduleExecutor.hpp"
 #include "Runtime/DHMap.hpp"
 #include "Runtime/Set.hpp"
@@ -48,6 +50,25 @@ public:
   // The greedy reordering, its "computing scores" and ranked lines through
   // the batch line prefix.
   static void computeScores(Schedule& schedule);
+
+  // ---- time
+  // Every training problem gets this long, whatever the pass's budget.
+  static constexpr int TRAINING_PROBLEM_MS = 5000;
+  // A slice's budget in ms: the code's time t (ds) as t + 1 (+1 below 10),
+  // times 100 times 1.15 in double precision, cut to the time left. False
+  // when that is below 100 ms: no slice starts then.
+  static bool sliceBudget(const Lib::vstring& code, int timeLeft, unsigned& budget);
+  // A code's simulated time limit (ds) stretched by 1.15 as well.
+  static int scaledSimulatedTimeLimit(int deciseconds);
+  // The surplus after a problem that had budget ms and took used ms.
+  static int surplusAfterProblem(int surplus, int budget, int used) { return surplus + budget - used; }
+  static bool trainsOnSurplus(int surplus) { return surplus > TRAINING_PROBLEM_MS; }
+  // The training loop over a pool: trainNext trains on the next problem and
+  // answers the ms it took. The first problem always runs; the pass stops at
+  // the end of the pool or once less than one problem's time is left.
+  // Answers how many problems it trained on; left is what remains of time.
+  static unsigned trainingPass(int time, const std::function<bool()>& poolLeft, const std::function<int()>& trainNext,
+                               int& left);
 };
 
 } // namespace CASC

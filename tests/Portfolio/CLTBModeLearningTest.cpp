@@ -182,3 +182,73 @@ TEST_F(LearnedSchedule, TheReshuffleDrawsBySeed)
 }
 
 } // namespace
+
+namespace {
+
+TEST(LearnedTime, SliceBudgetsAreStretchedInDoublePrecision)
+{
+  struct Case {
+    const char* code;
+    int timeLeft;
+    bool starts;
+    unsigned budget;
+  } cases[] = {
+      // 6100 x 1.15 lies just below 7015
+      {"dis+11_1_av=off_60", 100000, true, 7014},
+      {"dis+11_1_av=off_60", 150, true, 150},
+      {"dis+11_1_av=off_60", 100, true, 100},
+      {"dis+11_1_av=off_60", 99, false, 0},
+      {"dis+11_1_av=off_0", 100000, true, 229},
+      {"dis+11_1_av=off_8", 100000, true, 1150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.timeLeft));
+    unsigned budget = 0;
+    EXPECT_EQ(c.starts, CLTBModeLearning::sliceBudget(c.code, c.timeLeft, budget));
+    if (c.starts) {
+      EXPECT_EQ(c.budget, budget);
+    }
+  }
+  EXPECT_EQ(3449, CLTBModeLearning::scaledSimulatedTimeLimit(3000));
+  EXPECT_EQ(0, CLTBModeLearning::scaledSimulatedTimeLimit(0));
+}
+
+TEST(LearnedTime, SurplusAndTrainingPasses)
+{
+  // a startup training of 12 s, then a problem that used 10 s of its 60 s
+  int surplus = CLTBModeLearning::surplusAfterProblem(-12000, 60000, 10000);
+  EXPECT_EQ(38000, surplus);
+  EXPECT_TRUE(CLTBModeLearning::trainsOnSurplus(surplus));
+  EXPECT_FALSE(CLTBModeLearning::trainsOnSurplus(5000));
+  EXPECT_TRUE(CLTBModeLearning::trainsOnSurplus(5001));
+
+  struct Case {
+    int time;
+    unsigned pool;
+    unsigned trained;
+  } cases[] = {
+      // only an overall limit: a startup budget of 0 still trains once
+      {0, 10, 1},
+      // twice a 60 s problem limit, 5 s a problem
+      {120000, 100, 24},
+      {38000, 100, 7},
+      {120000, 3, 3},
+      {0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.time);
+    unsigned left = c.pool;
+    int remaining = 0;
+    unsigned trained = CLTBModeLearning::trainingPass(
+        c.time, [&] { return left > 0; },
+        [&] {
+          left--;
+          return CLTBModeLearning::TRAINING_PROBLEM_MS;
+        },
+        remaining);
+    EXPECT_EQ(c.trained, trained);
+    EXPECT_EQ(c.time - static_cast<int>(trained) * 5000, remaining);
+  }
+}
+
+} // namespace
