@@ -17,6 +17,7 @@
 #include "Kernel/Problem.hpp"
 #include "Parsing/TPTP.hpp"
 #include "Portfolio/CLTBMode.hpp"
+#include "Portfolio/CLTBModeLearning.hpp"
 #include "Portfolio/PortfolioMode.hpp"
 #include "Kernel/Signature.hpp"
 #include "Kernel/Unit.hpp"
@@ -516,10 +517,12 @@ void dispatch()
     portfolioMode(mode);
     break;
   case Options::Mode::CASC_LTB:
+    // on and biased run the same mode: nothing in it reads the difference
     if (env.options->ltbLearning() != Options::LTBLearning::OFF) {
-      notAvailableYet("The learning batch mode (mode casc_ltb with ltb_learning on or biased)");
+      zelmarnReturnValue = Shell::runBatchMode([] { CASC::CLTBModeLearning::perform(); });
+    } else {
+      zelmarnReturnValue = Shell::runBatchMode([] { CASC::CLTBMode::perform(); });
     }
-    zelmarnReturnValue = Shell::runBatchMode([] { CASC::CLTBMode::perform(); });
     break;
   case Options::Mode::CLAUSIFY:
   case Options::Mode::TCLAUSIFY:

@@ -9,8 +9,13 @@
 #ifndef CASC_CLTBMODELEARNING_HPP
 #define CASC_CLTBMODELEARNING_HPP
 
-#include <functional>
+#include <sys/types.h>
 
+#include <functional>
+#include <iosfwd>
+
+#include "Portfolio/CLTBMode.hpp"
+#include "Portfolio/FeedbackPipe.hpp"
 #include "Portfolio/ScheduleExecutor.hpp"
 #include "Runtime/DHMap.hpp"
 #include "Runtime/Set.hpp"
@@ -30,6 +35,28 @@ struct ProbRecord {
 
 class CLTBModeLearning {
 public:
+  CLTBModeLearning();
+  ~CLTBModeLearning();
+  CLTBModeLearning(const CLTBModeLearning&) = delete;
+  CLTBModeLearning& operator=(const CLTBModeLearning&) = delete;
+
+  // ---- the run
+  static void perform();
+  void solveBatch(std::istream& in, bool first, const Lib::vstring& batchDirectory);
+  // One training pass with a budget of time ms; startup begins a new walk
+  // over the pool.
+  void doTraining(int time, bool startup);
+  // "Collect feedback": the records that arrived since the last collection
+  // go into the learning records, each with its "feedback: " line.
+  void collectFeedback();
+  // Waits for the child, draining the feedback pipe meanwhile so that no
+  // slice blocks on a full pipe; a child still there at killAt (elapsed ms)
+  // is killed. Its status as Multiprocessing reports it.
+  int waitForChild(pid_t child, int killAt);
+
+  // The learned schedule's 120 entries, row 1 at the bottom.
+  static void fillSchedule(Schedule& schedule);
+
   using ProbRecords = Lib::DHMap<Lib::vstring, ProbRecord*>;
   using StratWins = Lib::DHMap<Lib::vstring, Lib::Stack<Lib::vstring>*>;
 
@@ -69,6 +96,16 @@ public:
   // Answers how many problems it trained on; left is what remains of time.
   static unsigned trainingPass(int time, const std::function<bool()>& poolLeft, const std::function<int()>& trainNext,
                                int& left);
+
+  // ---- one batch
+  // The batch's reader, includes, limits and base problem: those of the
+  // plain mode. Its category is read and not used.
+  CLTBMode _batch;
+  FeedbackPipe* _pipe; // owned, one per batch
+  Lib::Stack<FeedbackRecord> _arrived; // drained from the pipe, not yet collected
+  Lib::Stack<Lib::vstring> _trainingProblems; // the pool
+  Lib::Stack<Lib::vstring> _batchProblemPaths; // met so far, waiting to join the pool
+  Schedule _schedule;
 };
 
 } // namespace CASC

@@ -54,9 +54,11 @@ constexpr int SLICE_GRACE_MS = 300;
   Lib::System::terminateImmediately(status);
 }
 
+} // namespace
+
 // The SZS status of the result a slice has found, as an exit status; -1 when
 // it found none.
-int foundStatus()
+int foundBatchStatus()
 {
   switch (env.statistics->terminationReason) {
   case Statistics::REFUTATION:
@@ -70,8 +72,6 @@ int foundStatus()
     return -1;
   }
 }
-
-} // namespace
 
 const char* batchStatusName(int status, bool timedOut)
 {
@@ -359,7 +359,7 @@ void CLTBProblem::runSlice(Options& options)
   Lib::Timer::s_timeLimitEnforcement = false;
   Lib::System::s_shouldIgnoreSIGHUP = true;
 
-  int status = foundStatus();
+  int status = foundBatchStatus();
   if (status < 0) {
     env.beginOutput();
     UIHelper::outputResult(env.out());
@@ -370,7 +370,7 @@ void CLTBProblem::runSlice(Options& options)
   Lib::vostringstream text;
   UIHelper::outputResult(text);
   // the status may be known only once the proof has been printed
-  status = foundStatus();
+  status = foundBatchStatus();
 
   _syncSemaphore.dec(WRITE_LOCK);
   if (_syncSemaphore.get(WRITTEN_FLAG) != 0) {

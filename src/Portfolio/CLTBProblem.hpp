@@ -43,6 +43,8 @@ enum BatchStatus : int {
 // for a status that names no result.
 const char* batchStatusName(int status, bool timedOut);
 bool batchStatusSolved(int status);
+// The exit status of the result a slice has found; -1 when it found none.
+int foundBatchStatus();
 
 class CLTBProblem {
 public:
