@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "Portfolio/CLTBProblemLearning.hpp"
+#include "Shell/Options.hpp"
 
 using namespace CASC;
 using Lib::vstring;
@@ -248,6 +253,65 @@ TEST(LearnedTime, SurplusAndTrainingPasses)
         remaining);
     EXPECT_EQ(c.trained, trained);
     EXPECT_EQ(c.time - static_cast<int>(trained) * 5000, remaining);
+  }
+}
+
+} // namespace
+
+namespace {
+
+TEST(LearnedTable, HasTheFamiliesAndEveryEntryIsACleanStrategy)
+{
+  Schedule table;
+  CLTBModeLearning::fillSchedule(table);
+  ASSERT_EQ(120u, table.size());
+  std::set<std::string> distinct;
+  std::map<std::string, int> families;
+  int axiomSelecting = 0;
+  for (const vstring& v : table) {
+    std::string code = v.c_str();
+    SCOPED_TRACE(code);
+    distinct.insert(code);
+    std::string family = code.substr(0, 3);
+    families[family]++;
+    EXPECT_EQ("_60", code.substr(code.size() - 3));
+    EXPECT_EQ(family == "lrs", code.find("stl=300") != std::string::npos);
+    axiomSelecting += code.find("ss=axioms") != std::string::npos;
+    // a code the build refuses would run as a slice that reports nothing
+    Shell::Options options;
+    EXPECT_NO_THROW({
+      options.readFromEncodedOptions(v);
+      options.setForcedOptionValues();
+      options.checkGlobalOptionConstraints();
+    });
+    EXPECT_EQ(v, options.testId());
+  }
+  EXPECT_EQ(120u, distinct.size());
+  EXPECT_EQ((std::map<std::string, int>{{"dis", 51}, {"ins", 8}, {"lrs", 51}, {"ott", 10}}), families);
+  EXPECT_EQ(117, axiomSelecting);
+  // the telling rows hold their places
+  EXPECT_EQ(0u, std::string(table[0].c_str()).find("ins+11_3_"));
+  EXPECT_EQ(0u, std::string(table[1].c_str()).find("lrs-4_5:4_bd=off:bs=unit_only"));
+  EXPECT_EQ(0u, std::string(table[2].c_str()).find("dis+1002_1_ep=RST"));
+  EXPECT_EQ(0u, std::string(table[119].c_str()).find("dis+1002_3_ep=RST:fde=unused"));
+}
+
+TEST_F(LearnedSchedule, ATrainingSliceSkipsACodeRecordedEitherWay)
+{
+  CLTBModeLearning::recordFeedback("a_60", "p.p", "0");
+  CLTBModeLearning::recordFeedback("b_60", "p.p", "1");
+  CLTBModeLearning::recordFeedback("c_60", "q.p", "x");
+  struct Case {
+    const char* problem;
+    const char* code;
+    bool tried;
+  } cases[] = {
+      {"p.p", "a_60", true},  {"p.p", "b_60", true},  {"p.p", "c_60", false},
+      {"q.p", "c_60", true},  {"q.p", "a_60", false}, {"r.p", "a_60", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.problem) + " " + c.code);
+    EXPECT_EQ(c.tried, CLTBProblemLearning::triedBefore(c.problem, c.code));
   }
 }
 

@@ -58,8 +58,9 @@ int processesInSession(pid_t sid)
 }
 
 // The semaphore sets of the batch's size (lock and flag, holder count and
-// lock) that exist now.
-std::set<int> batchSemaphoreSets()
+// lock) that exist now; with learning also the feedback count and the
+// learning problem's lock and flag.
+std::set<int> batchSemaphoreSets(bool learning = false)
 {
   std::set<int> ids;
   std::ifstream in("/proc/sysvipc/sem");
@@ -68,7 +69,7 @@ std::set<int> batchSemaphoreSets()
   while (std::getline(in, line)) {
     std::istringstream fields(line);
     long key, id, perms, nsems;
-    if (fields >> key >> id >> perms >> nsems && nsems == 4) {
+    if (fields >> key >> id >> perms >> nsems && (nsems == 4 || (learning && (nsems == 1 || nsems == 2)))) {
       ids.insert(static_cast<int>(id));
     }
   }
@@ -89,7 +90,7 @@ protected:
     ASSERT_FALSE(_dir.empty());
     std::ofstream(_dir + "/theorem.p") << THEOREM;
     std::ofstream(_dir + "/hard.p") << HARD;
-    _before = batchSemaphoreSets();
+    _before = batchSemaphoreSets(true);
   }
   void TearDown() override { std::filesystem::remove_all(_dir); }
 
@@ -107,7 +108,7 @@ protected:
   }
 
   // Starts the batch in a session of its own, output to the file "stdout".
-  pid_t start()
+  pid_t start(const char* learning = nullptr)
   {
     _start = std::chrono::steady_clock::now();
     pid_t pid = fork();
@@ -116,8 +117,12 @@ protected:
       int fd = open((_dir + "/stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       dup2(fd, 1);
       dup2(fd, 2);
-      execl(zelmarn.c_str(), zelmarn.c_str(), "--mode", "casc_ltb", (_dir + "/batch.txt").c_str(),
-            static_cast<char*>(nullptr));
+      std::string batch = _dir + "/batch.txt";
+      if (learning) {
+        execl(zelmarn.c_str(), zelmarn.c_str(), "--mode", "casc_ltb", "--ltb_learning", learning, batch.c_str(),
+              static_cast<char*>(nullptr));
+      }
+      execl(zelmarn.c_str(), zelmarn.c_str(), "--mode", "casc_ltb", batch.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
     return pid;
@@ -133,7 +138,7 @@ protected:
 
   // Nothing of the run is left: a process still finishing its exit gets a
   // moment.
-  void expectNothingLeft(pid_t sid)
+  void expectNothingLeft(pid_t sid, bool learning = false)
   {
     for (int i = 0; i < 50 && processesInSession(sid) > 0; i++) {
       usleep(100000);
@@ -143,7 +148,7 @@ protected:
       kill(-sid, SIGKILL);
     }
     std::set<int> left;
-    for (int id : batchSemaphoreSets()) {
+    for (int id : batchSemaphoreSets(learning)) {
       if (!_before.count(id)) {
         left.insert(id);
       }
@@ -152,7 +157,7 @@ protected:
     // of this run would stay
     for (int i = 0; i < 100 && !left.empty(); i++) {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      std::set<int> now = batchSemaphoreSets();
+      std::set<int> now = batchSemaphoreSets(learning);
       for (auto it = left.begin(); it != left.end();) {
         it = now.count(*it) ? std::next(it) : left.erase(it);
       }
@@ -268,6 +273,39 @@ TEST_F(BatchProcesses, AKilledRunLeavesTheOutputWholeOrAbsent)
       EXPECT_NE(proof.find("% SZS output end Proof for "), std::string::npos) << proof;
       std::filesystem::remove(path);
     }
+  }
+}
+
+// A learning batch trains on its pool (one problem unreadable), proves its
+// problem, writes its output and leaves no process and no semaphore set.
+TEST_F(BatchProcesses, ALearningBatchTrainsSolvesAndLeavesNothingBehind)
+{
+  for (const char* learning : {"on", "biased"}) {
+    SCOPED_TRACE(learning);
+    std::filesystem::create_directories(_dir + "/Training/Problems/sub");
+    std::ofstream(_dir + "/Training/Problems/sub/t1.p") << THEOREM;
+    std::ofstream(_dir + "/Training/Problems/broken.p") << "fof(a,axiom,(\n";
+    writeBatch("limit.time.problem.wc 3\n", {"theorem.p"});
+    std::string text = readFile(_dir + "/batch.txt");
+    text.replace(text.find("training_data Training"), 22, "training_directory " + _dir + "/Training");
+    std::ofstream(_dir + "/batch.txt") << text;
+    std::filesystem::remove(_dir + "/theorem.p.out");
+
+    pid_t pid = start(learning);
+    int status = finish(pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(0, WEXITSTATUS(status));
+    std::string out = output();
+    EXPECT_NE(out.find("Training on " + _dir + "/Training/Problems/sub/t1.p\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Training on " + _dir + "/Training/Problems/broken.p\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Collect feedback\n"), std::string::npos) << out;
+    EXPECT_NE(out.find(" on " + _dir + "/Training/Problems/sub/t1.p with 0\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find(" on " + _dir + "/Training/Problems/broken.p with"), std::string::npos) << out;
+    EXPECT_NE(out.find("SZS status Theorem for " + _dir + "/theorem.p"), std::string::npos) << out;
+    EXPECT_NE(out.find("Solved 1 out of 1"), std::string::npos) << out;
+    std::string proof = readFile(_dir + "/theorem.p.out");
+    EXPECT_NE(proof.find("% SZS output end Proof for "), std::string::npos) << proof;
+    expectNothingLeft(pid, true);
   }
 }
 
