@@ -314,7 +314,7 @@ void CLTBProblemLearning::sendFeedback(int result)
     CLTBMode::lineOutput() << "sent " << result << std::endl;
     env.endOutput();
   } else {
-    std::cerr << "% feedback not sent: the record does not fit one write" << std::endl;
+    std::cerr << "% feedback not sent for " << code << std::endl;
   }
   std::cout << "release pipe" << std::endl;
   _syncSemaphore.inc(SYNC_LOCK);

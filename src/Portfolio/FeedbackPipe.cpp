@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 
 #include "Runtime/Exception.hpp"
 #include "Runtime/System.hpp"
@@ -39,15 +40,108 @@ vstring FeedbackPipe::recordText(const vstring& code, const vstring& problem, bo
   return code + "\n" + problem + "\n" + (proved ? "0" : "1") + "\n";
 }
 
+namespace {
+
+// A record too long for one atomic write: its code and problem go into a
+// file, and the pipe carries this marker in the code line, the file's path
+// after it, and the problem line SPILL_MARK alone. Codes never start with it.
+const char SPILL_MARK = '@';
+
+bool writeAll(int fd, const char* data, size_t size)
+{
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n == -1 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      return false;
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// The file holding code and problem, or "" when it cannot be made.
+vstring spill(const vstring& code, const vstring& problem)
+{
+  const char* dir = std::getenv("TMPDIR");
+  vstring pattern = vstring(dir && *dir ? dir : "/tmp") + "/zelmarn-feedback-XXXXXX";
+  Lib::Stack<char> name;
+  for (char c : pattern) {
+    name.push(c);
+  }
+  name.push('\0');
+  int fd = ::mkstemp(&name[0]);
+  if (fd == -1) {
+    return "";
+  }
+  vstring text = code + "\n" + problem + "\n";
+  bool ok = writeAll(fd, text.data(), text.size());
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) {
+    ::unlink(&name[0]);
+    return "";
+  }
+  return vstring(&name[0]);
+}
+
+// Puts the code and problem of a spilled record back; false when its file
+// is gone or not whole.
+bool unspill(FeedbackRecord& record)
+{
+  vstring path = record.code.substr(1);
+  int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd == -1) {
+    return false;
+  }
+  vstring text;
+  char buffer[4096];
+  ssize_t n;
+  while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n == -1 && errno == EINTR)) {
+    if (n > 0) {
+      text.append(buffer, static_cast<size_t>(n));
+    }
+  }
+  ::close(fd);
+  ::unlink(path.c_str());
+  size_t first = text.find('\n');
+  if (n != 0 || first == vstring::npos || text.empty() || text.back() != '\n' ||
+      text.find('\n', first + 1) != text.size() - 1) {
+    return false;
+  }
+  record.code = text.substr(0, first);
+  record.problem = text.substr(first + 1, text.size() - first - 2);
+  return true;
+}
+
+bool isSpilled(const FeedbackRecord& record)
+{
+  return !record.code.empty() && record.code[0] == SPILL_MARK && record.problem.size() == 1 &&
+         record.problem[0] == SPILL_MARK;
+}
+
+} // namespace
+
 bool FeedbackPipe::send(const vstring& code, const vstring& problem, bool proved)
 {
   // a line break inside a name would shift the lines of the record
-  if (code.find('\n') != vstring::npos || problem.find('\n') != vstring::npos) {
+  if (code.find('\n') != vstring::npos || problem.find('\n') != vstring::npos || code.empty() ||
+      code[0] == SPILL_MARK) {
     return false;
   }
   vstring text = recordText(code, problem, proved);
   if (text.size() > PIPE_BUF) {
-    return false;
+    vstring file = spill(code, problem);
+    if (file.empty()) {
+      return false;
+    }
+    text = recordText(vstring(1, SPILL_MARK) + file, vstring(1, SPILL_MARK), proved);
+    if (text.size() > PIPE_BUF) {
+      ::unlink(file.c_str());
+      return false;
+    }
   }
   ssize_t n;
   do {
@@ -123,6 +217,16 @@ void FeedbackPipe::drain(Lib::Stack<FeedbackRecord>& records)
   size_t before = records.size();
   takeRecords(_pending, records);
   _taken += static_cast<int>(records.size() - before);
+  // a spilled record whose file is lost is dropped, as a cut one is
+  size_t kept = before;
+  for (size_t i = before; i < records.size(); i++) {
+    if (!isSpilled(records[i]) || unspill(records[i])) {
+      records[kept++] = records[i];
+    }
+  }
+  while (records.size() > kept) {
+    records.pop();
+  }
 }
 
 int FeedbackPipe::unread()

@@ -5,7 +5,8 @@
  *
  * Each record goes out in one write of at most PIPE_BUF bytes, which the
  * system keeps whole: a writer killed mid-way leaves all of the record or
- * none, and writers need no lock among themselves. The count of records
+ * none, and writers need no lock among themselves. A longer record goes
+ * into a file first, and the pipe carries only the file's name. The count of records
  * written and not yet read rises only after the write. The batch process
  * drains the pipe while it waits for a child, so a writer never blocks on a
  * full pipe that nobody reads; the reader checks every record and skips a
@@ -37,8 +38,8 @@ public:
   FeedbackPipe& operator=(const FeedbackPipe&) = delete;
 
   // ---- a slice
-  // False, with nothing written, when the record would not fit one atomic
-  // write or the write fails.
+  // False, with nothing written, when a name holds a line break, the code is
+  // empty, or the write fails.
   bool send(const Lib::vstring& code, const Lib::vstring& problem, bool proved);
 
   // ---- the batch process

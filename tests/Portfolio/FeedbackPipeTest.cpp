@@ -6,9 +6,13 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "Support/TemporaryFolder.hpp"
 
 using namespace CASC;
 using Lib::vstring;
@@ -53,19 +57,49 @@ TEST(FeedbackRecords, ReadWholeAndBackInStepAfterACutOne)
   }
 }
 
-TEST(FeedbackRecords, ARecordThatCannotGoInOneWriteIsRefused)
+TEST(FeedbackRecords, ARecordThatWouldShiftTheLinesIsRefused)
 {
   FeedbackPipe pipe;
-  vstring longCode(PIPE_BUF, 'x');
-  EXPECT_FALSE(pipe.send(longCode, "p", true));
   EXPECT_FALSE(pipe.send("a\nb", "p", true));
   EXPECT_FALSE(pipe.send("a", "p\n", true));
+  EXPECT_FALSE(pipe.send("", "p", true));
+  EXPECT_FALSE(pipe.send("@a", "p", true));
   EXPECT_TRUE(pipe.send("a", "p", true));
   EXPECT_EQ(1, pipe.unread());
   Lib::Stack<FeedbackRecord> records;
   pipe.collect(records);
   EXPECT_EQ((std::vector<std::string>{"a|p|0"}), texts(records));
   EXPECT_EQ(0, pipe.unread());
+}
+
+// A record longer than one atomic write goes through a file that the reader
+// removes; the records around it keep their order.
+TEST(FeedbackRecords, ARecordTooLongForOneWriteArrivesThroughAFile)
+{
+  std::string folder = TestSupport::makeScratchFolder("zelmarn_spill_");
+  ASSERT_FALSE(folder.empty());
+  const char* old = std::getenv("TMPDIR");
+  std::string saved = old ? old : "";
+  setenv("TMPDIR", folder.c_str(), 1);
+  {
+    FeedbackPipe pipe;
+    std::string longCode(PIPE_BUF, 'x');
+    std::string longProblem(3000, 'p');
+    EXPECT_TRUE(pipe.send("a", "p", false));
+    EXPECT_TRUE(pipe.send(longCode.c_str(), "q", true));
+    EXPECT_TRUE(pipe.send("b", longProblem.c_str(), false));
+    EXPECT_EQ(3, pipe.unread());
+    Lib::Stack<FeedbackRecord> records;
+    pipe.collect(records);
+    EXPECT_EQ((std::vector<std::string>{"a|p|1", longCode + "|q|0", "b|" + longProblem + "|1"}), texts(records));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+  }
+  if (old) {
+    setenv("TMPDIR", saved.c_str(), 1);
+  } else {
+    unsetenv("TMPDIR");
+  }
+  std::filesystem::remove_all(folder);
 }
 
 // Many slices of one problem write more records than the kernel's pipe
