@@ -388,15 +388,20 @@ PoolPosition s_probIter;
 
 } // namespace
 
+void CLTBModeLearning::restartPoolWalk(Stack<vstring>& pool, Stack<vstring>& met, size_t& next)
+{
+  for (const vstring& path : met) {
+    pool.push(path);
+  }
+  met.reset();
+  next = pool.size();
+}
+
 void CLTBModeLearning::doTraining(int time, bool startup)
 {
   if (startup || (s_probIter.pool && s_probIter.exhausted())) {
-    for (const vstring& path : _batchProblemPaths) {
-      _trainingProblems.push(path);
-    }
-    _batchProblemPaths.reset();
     s_probIter.pool = &_trainingProblems;
-    s_probIter.next = _trainingProblems.size();
+    restartPoolWalk(_trainingProblems, _batchProblemPaths, s_probIter.next);
   }
 
   long long remaining = time;

@@ -97,6 +97,11 @@ public:
   static unsigned trainingPass(int time, const std::function<bool()>& poolLeft, const std::function<int()>& trainNext,
                                int& left);
 
+  // A new walk over the pool: the batch problems met so far go on top, in
+  // the order they were met, so the most recent is trained first; next is
+  // the count of pool entries left to walk, from the top down.
+  static void restartPoolWalk(Lib::Stack<Lib::vstring>& pool, Lib::Stack<Lib::vstring>& met, size_t& next);
+
   // ---- one batch
   // The batch's reader, includes, limits and base problem: those of the
   // plain mode. Its category is read and not used.

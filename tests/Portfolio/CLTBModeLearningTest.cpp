@@ -316,3 +316,32 @@ TEST_F(LearnedSchedule, ATrainingSliceSkipsACodeRecordedEitherWay)
 }
 
 } // namespace
+
+namespace {
+
+TEST(LearnedPool, AnExhaustedWalkRestartsWithTheBatchProblemsMostRecentFirst)
+{
+  Lib::Stack<vstring> pool;
+  pool.push("t1");
+  pool.push("t2");
+  Lib::Stack<vstring> met;
+  size_t next = 0;
+  CLTBModeLearning::restartPoolWalk(pool, met, next);
+  std::vector<std::string> walked;
+  while (next > 0) {
+    walked.push_back(pool[--next].c_str());
+  }
+  EXPECT_EQ((std::vector<std::string>{"t2", "t1"}), walked);
+
+  met.push("b1");
+  met.push("b2");
+  CLTBModeLearning::restartPoolWalk(pool, met, next);
+  EXPECT_TRUE(met.isEmpty());
+  walked.clear();
+  while (next > 0) {
+    walked.push_back(pool[--next].c_str());
+  }
+  EXPECT_EQ((std::vector<std::string>{"b2", "b1", "t2", "t1"}), walked);
+}
+
+} // namespace
