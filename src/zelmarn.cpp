@@ -17,6 +17,8 @@
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Problem.hpp"
 #include "Parsing/TPTP.hpp"
+#include "Portfolio/CLTBMode.hpp"
+#include "Portfolio/CLTBModeLearning.hpp"
 #include "Portfolio/PortfolioMode.hpp"
 #include "Shell/Interpolants.hpp"
 #include "Kernel/Signature.hpp"
@@ -516,7 +518,12 @@ void dispatch()
     portfolioMode(mode);
     break;
   case Options::Mode::CASC_LTB:
-    zelmarnReturnValue = Shell::runBatchMode([] { notAvailableYet("The batch mode (mode casc_ltb)"); });
+    // on and biased run the same mode: nothing in it reads the difference
+    if (env.options->ltbLearning() != Options::LTBLearning::OFF) {
+      zelmarnReturnValue = Shell::runBatchMode([] { CASC::CLTBModeLearning::perform(); });
+    } else {
+      zelmarnReturnValue = Shell::runBatchMode([] { CASC::CLTBMode::perform(); });
+    }
     break;
   case Options::Mode::CLAUSIFY:
   case Options::Mode::TCLAUSIFY:

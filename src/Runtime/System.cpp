@@ -520,9 +520,16 @@ void System::readDir(vstring dirName, Stack<vstring>& filenames)
         continue;
       }
       vstring full = path + "/" + entry->d_name;
-      if (entry->d_type == DT_DIR) {
+      unsigned char type = entry->d_type;
+      // some file systems report no type; lstat, like d_type, does not
+      // follow a link, so a link loop still cannot trap the walk
+      struct stat st;
+      if (type == DT_UNKNOWN && lstat(full.c_str(), &st) == 0) {
+        type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+      }
+      if (type == DT_DIR) {
         todo.push(full);
-      } else if (entry->d_type == DT_REG) {
+      } else if (type == DT_REG) {
         filenames.push(full);
       }
     }

@@ -1,0 +1,550 @@
+#include "Portfolio/CLTBMode.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "Kernel/Problem.hpp"
+#include "Kernel/Unit.hpp"
+#include "Parsing/TPTP.hpp"
+#include "Portfolio/CLTBProblem.hpp"
+#include "Runtime/Environment.hpp"
+#include "Runtime/Exception.hpp"
+#include "Runtime/Int.hpp"
+#include "Runtime/Multiprocessing.hpp"
+#include "Runtime/StringUtils.hpp"
+#include "Runtime/System.hpp"
+#include "Runtime/TimeCounter.hpp"
+#include "Runtime/Timer.hpp"
+#include "Shell/Options.hpp"
+#include "Shell/Statistics.hpp"
+#include "Shell/UIHelper.hpp"
+
+namespace CASC {
+
+using Lib::env;
+using Lib::List;
+using Lib::Stack;
+using Lib::UserErrorException;
+using Lib::vstring;
+using Shell::Options;
+using Shell::Statistics;
+
+namespace {
+
+const char* const CONFIG_START = "% SZS start BatchConfiguration";
+const char* const CONFIG_END = "% SZS end BatchConfiguration";
+const char* const INCLUDES_START = "% SZS start BatchIncludes";
+const char* const INCLUDES_END = "% SZS end BatchIncludes";
+const char* const PROBLEMS_START = "% SZS start BatchProblems";
+const char* const PROBLEMS_END = "% SZS end BatchProblems";
+
+// the deadline of a batch that has only a problem limit
+constexpr int NO_BATCH_DEADLINE = 268435455;
+
+[[noreturn]] void markerError(const char* marker, const vstring& line)
+{
+  throw UserErrorException("\"", marker, "\" expected, \"", line, "\" found.");
+}
+
+[[noreturn]] void specificationError(const vstring& key, const vstring& line)
+{
+  throw UserErrorException("unexpected \"", key, "\" specification: \"", line, "\"");
+}
+
+bool containsWord(const Stack<vstring>& words, const char* word)
+{
+  for (const vstring& w : words) {
+    if (w == word) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A time line "key seconds" in milliseconds. The product is taken in 64
+// bits: a value that wraps or is negative is refused, not misread.
+int readTime(const Stack<vstring>& words, const vstring& line)
+{
+  int seconds;
+  if (words.size() != 2 || !Lib::Int::stringToInt(words[1], seconds) || seconds < 0 ||
+      static_cast<int64_t>(seconds) * 1000 > INT_MAX) {
+    specificationError(words[0], line);
+  }
+  return seconds * 1000;
+}
+
+// A path comparable with other paths to the same file: the real path of its
+// folder and its own name. A name in a folder that does not exist stays as
+// it is.
+vstring comparablePath(const vstring& path)
+{
+  size_t slash = path.find_last_of('/');
+  vstring dir = slash == vstring::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  vstring name = slash == vstring::npos ? path : path.substr(slash + 1);
+  char* real = ::realpath(dir.c_str(), nullptr);
+  if (!real) {
+    return path;
+  }
+  vstring result(real);
+  std::free(real);
+  return (result == "/" ? "" : result) + "/" + name;
+}
+
+// A stop asked for from outside (SIGTERM, SIGINT), for the driver to act on
+// between its waits: the process-wide handlers only warn at the first one.
+volatile sig_atomic_t s_stopSignal = 0;
+struct sigaction s_systemHandlers[2];
+const int STOP_SIGNALS[2] = {SIGTERM, SIGINT};
+
+void onStopSignal(int sig) { s_stopSignal = sig; }
+
+void catchStopSignals()
+{
+  struct sigaction action;
+  std::memset(&action, 0, sizeof action);
+  action.sa_handler = onStopSignal;
+  sigemptyset(&action.sa_mask);
+  for (int i = 0; i < 2; i++) {
+    sigaction(STOP_SIGNALS[i], &action, &s_systemHandlers[i]);
+  }
+}
+
+// a problem process reacts to signals as every other process does
+void restoreSystemHandlers()
+{
+  for (int i = 0; i < 2; i++) {
+    sigaction(STOP_SIGNALS[i], &s_systemHandlers[i], nullptr);
+  }
+}
+
+// Ends the batch on a stop request: the problem process ends through
+// SIGHUP, as on its parent's death, so that it and its slices give back
+// their semaphore sets; then the signal ends this process.
+void stopIfAsked(pid_t child)
+{
+  if (!s_stopSignal) {
+    return;
+  }
+  Lib::Sys::Multiprocessing* mp = Lib::Sys::Multiprocessing::instance();
+  if (child > 0) {
+    mp->killNoCheck(child, SIGHUP);
+    int status;
+    if (mp->waitForChildTerminationOrTime(2000, status) == 0) {
+      mp->killNoCheck(child, SIGKILL);
+      mp->waitForParticularChildTermination(child, status);
+    }
+  }
+  std::cout.flush();
+  int sig = s_stopSignal;
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the object
+
+CLTBMode::CLTBMode()
+    : _category(Category::OTHER), _problemTimeLimit(-1), _questionAnswering(false), _startTime(0),
+      _theoryIncludes(nullptr), _baseProblem(nullptr)
+{
+}
+
+CLTBMode::~CLTBMode()
+{
+  List<vstring>::destroy(_theoryIncludes);
+  delete _baseProblem;
+}
+
+Category CLTBMode::categoryOf(const vstring& division)
+{
+  if (division == "LTB.HH4" || division == "LTB.HL4") {
+    return Category::HH4;
+  }
+  if (division == "LTB.ISA") {
+    return Category::ISA;
+  }
+  if (division == "LTB.HLL" || division == "LTB.HOL") {
+    return Category::HLL;
+  }
+  if (division == "LTB.MZR") {
+    return Category::MZR;
+  }
+  return Category::OTHER;
+}
+
+// ---------------------------------------------------------------- line prefixes
+
+namespace {
+
+std::ostream& linePrefix(std::ostream& out)
+{
+  int elapsed = env.timer ? env.timer->elapsedMilliseconds() : 0;
+  return out << "% (" << getpid() << "," << static_cast<float>(elapsed / 100) / 10 << ") ";
+}
+
+} // namespace
+
+std::ostream& CLTBMode::lineOutput() { return linePrefix(env.out()); }
+
+std::ostream& CLTBMode::coutLineOutput() { return linePrefix(std::cout); }
+
+// ---------------------------------------------------------------- reading
+
+int CLTBMode::readInput(std::istream& in, bool first)
+{
+  vstring line;
+  Stack<vstring> words;
+  if (first) {
+    std::getline(in, line);
+    words.reset();
+    Lib::StringUtils::splitStr(line.c_str(), ' ', words);
+    // a key without its word names nothing: the line is malformed
+    if (line.find("division.category") == vstring::npos || words.size() < 2 || words[1].empty()) {
+      throw UserErrorException("division category not found");
+    }
+    _category = categoryOf(words[1]);
+    coutLineOutput() << "read category " << words[1] << std::endl;
+
+    std::getline(in, line);
+    words.reset();
+    Lib::StringUtils::splitStr(line.c_str(), ' ', words);
+    // both modes accept both keys of the training line
+    bool hasKey = line.find("training_data") != vstring::npos || line.find("training_directory") != vstring::npos;
+    if (!hasKey || words.size() < 2 || words[1].empty()) {
+      throw UserErrorException("training_directory not found");
+    }
+    _trainingDirectory = words[1];
+  }
+
+  std::getline(in, line);
+  if (line != CONFIG_START) {
+    markerError(CONFIG_START, line);
+  }
+
+  _problemTimeLimit = -1;
+  _questionAnswering = false;
+  int batchTimeLimit = -1;
+  std::getline(in, line);
+  if (in.eof() && line != CONFIG_END) {
+    markerError(CONFIG_END, line);
+  }
+  while (line != CONFIG_END) {
+    words.reset();
+    Lib::StringUtils::splitStr(line.c_str(), ' ', words);
+    const vstring& key = words[0];
+    if (key == "limit.time.problem.wc") {
+      _problemTimeLimit = readTime(words, line);
+    } else if (key == "limit.time.overall.wc") {
+      batchTimeLimit = readTime(words, line);
+    } else if (key == "output.required" || key == "output.desired") {
+      if (containsWord(words, "Answer")) {
+        _questionAnswering = true;
+      }
+    } else if (key != "execution.order") {
+      throw UserErrorException("unknown batch configuration parameter: \"", line, "\"");
+    }
+    std::getline(in, line);
+    if (in.eof() && line != CONFIG_END) {
+      markerError(CONFIG_END, line);
+    }
+  }
+
+  if (_questionAnswering) {
+    env.options->set("question_answering", "answer_literal");
+  }
+
+  std::getline(in, line);
+  if (line != INCLUDES_START) {
+    markerError(INCLUDES_START, line);
+  }
+  List<vstring>::destroy(_theoryIncludes);
+  _theoryIncludes = nullptr;
+  for (;;) {
+    std::getline(in, line);
+    if ((!line.empty() && line[0] == '%') || in.eof()) {
+      break;
+    }
+    size_t firstQuote = line.find('\'');
+    size_t lastQuote = line.find_last_of('\'');
+    if (line.empty() || firstQuote == vstring::npos || firstQuote == lastQuote) {
+      throw UserErrorException("Include specification must contain the file name enclosed in the ' characters:\"",
+                               line, "\".");
+    }
+    List<vstring>::push(line.substr(firstQuote + 1, lastQuote - firstQuote - 1), _theoryIncludes);
+  }
+  if (line != INCLUDES_END) {
+    markerError(INCLUDES_END, line);
+  }
+
+  std::getline(in, line);
+  if (line != PROBLEMS_START) {
+    markerError(PROBLEMS_START, line);
+  }
+  for (;;) {
+    std::getline(in, line);
+    if ((!line.empty() && line[0] == '%') || in.eof()) {
+      break;
+    }
+    size_t space = line.find(' ');
+    if (space == vstring::npos || space == 0 || space + 1 == line.size()) {
+      throw UserErrorException("Two file names separated by a single space expected:\"", line, "\".");
+    }
+    size_t end = line.find(' ', space + 1);
+    vstring output = line.substr(space + 1, end == vstring::npos ? vstring::npos : end - space - 1);
+    _problemFiles.push(std::make_pair(line.substr(0, space), output));
+  }
+  if (line != PROBLEMS_END) {
+    markerError(PROBLEMS_END, line);
+  }
+
+  if (batchTimeLimit == -1 && _problemTimeLimit == -1) {
+    throw UserErrorException("either the problem time limit or the batch time limit must be specified");
+  }
+  if (batchTimeLimit == -1) {
+    return NO_BATCH_DEADLINE;
+  }
+  if (_problemTimeLimit == -1) {
+    _problemTimeLimit = 0;
+  }
+  // the deadline is an elapsed time and must stay one
+  if (static_cast<int64_t>(_startTime) + batchTimeLimit > INT_MAX) {
+    specificationError("limit.time.overall.wc", "limit.time.overall.wc " + Lib::Int::toString(batchTimeLimit / 1000));
+  }
+  return _startTime + batchTimeLimit;
+}
+
+void CLTBMode::loadIncludes()
+{
+  Lib::TimeCounter counter(Lib::TC_PARSING);
+  env.statistics->phase = Statistics::PARSING;
+
+  Kernel::UnitList* units = nullptr;
+  for (List<vstring>* l = _theoryIncludes; l; l = l->tail()) {
+    vstring path = env.options->includeFileName(l->head());
+    std::ifstream file(path.c_str());
+    struct stat st;
+    if (file.fail() || ::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
+      throw UserErrorException("Cannot open included file: ", path);
+    }
+    Parse::TPTP parser(file);
+    parser.parse();
+    if (file.bad()) {
+      throw UserErrorException("Cannot open included file: ", path);
+    }
+    if (parser.containsConjecture()) {
+      throw UserErrorException("Axiom file ", path, " contains a conjecture.");
+    }
+    Kernel::UnitList* fileUnits = parser.units();
+    for (Kernel::UnitList* u = fileUnits; u; u = u->tail()) {
+      u->head()->inference().markIncluded();
+    }
+    units = Kernel::UnitList::concat(fileUnits, units);
+  }
+
+  Kernel::Problem* problem = new Kernel::Problem(units);
+  delete _baseProblem;
+  _baseProblem = problem;
+  _baseProblem->getProperty();
+  env.statistics->phase = Statistics::UNKNOWN_PHASE;
+}
+
+vstring CLTBMode::problemPath(const vstring& batchDirectory, const vstring& problemFile)
+{
+  // an absolute name is a path already
+  if (!problemFile.empty() && problemFile[0] == '/') {
+    return problemFile;
+  }
+  return batchDirectory + "/" + problemFile;
+}
+
+vstring CLTBMode::outputPath(const vstring& outputFile)
+{
+  const vstring& dir = env.options->ltbDirectory();
+  if (dir.empty()) {
+    return outputFile;
+  }
+  size_t slash = outputFile.find_last_of('/');
+  return dir + "/" + (slash == vstring::npos ? outputFile : outputFile.substr(slash + 1));
+}
+
+void CLTBMode::checkOutputPaths(const vstring& batchDirectory) const
+{
+  Stack<vstring> inputs;
+  for (const auto& pf : _problemFiles) {
+    inputs.push(comparablePath(problemPath(batchDirectory, pf.first)));
+  }
+  for (List<vstring>* l = _theoryIncludes; l; l = l->tail()) {
+    inputs.push(comparablePath(env.options->includeFileName(l->head())));
+  }
+  Stack<vstring> outputs;
+  for (const auto& pf : _problemFiles) {
+    vstring out = outputPath(pf.second);
+    vstring path = comparablePath(out);
+    for (const vstring& earlier : outputs) {
+      if (earlier == path) {
+        throw UserErrorException("Two problems of the batch write the same output file: ", out);
+      }
+    }
+    for (const vstring& input : inputs) {
+      if (input == path) {
+        throw UserErrorException("An output file of the batch is one of its input files: ", out);
+      }
+    }
+    outputs.push(path);
+  }
+}
+
+// ---------------------------------------------------------------- the driver
+
+void CLTBMode::perform()
+{
+  Options& opts = *env.options;
+  if (opts.inputFile().empty()) {
+    throw UserErrorException("Input file must be specified for ltb mode");
+  }
+  opts.setTimeLimitInDeciseconds(10000000);
+  opts.setOutputMode(Options::Output::SZS);
+  opts.setProof(Options::Proof::TPTP);
+  opts.setStatistics(Options::Statistics::NONE);
+
+  vstring inputFile = opts.inputFile();
+  size_t slash = inputFile.find_last_of('/');
+  vstring batchDirectory = slash == vstring::npos ? vstring(".") : inputFile.substr(0, slash);
+
+  std::ifstream in(inputFile.c_str());
+  if (in.fail()) {
+    throw UserErrorException("Cannot open input file: ", inputFile);
+  }
+
+  catchStopSignals();
+  bool first = true;
+  Category category = Category::OTHER;
+  vstring line;
+  vstring batch;
+  while (std::getline(in, line)) {
+    batch += line;
+    batch += "\n";
+    if (line != "% SZS end BatchProblems") {
+      continue;
+    }
+    CLTBMode mode;
+    mode._category = category;
+    std::istringstream batchStream(std::string(batch.c_str(), batch.size()));
+    mode.solveBatch(batchStream, first, batchDirectory);
+    category = mode._category;
+    first = false;
+    batch.clear();
+  }
+}
+
+void CLTBMode::solveBatch(std::istream& in, bool first, const vstring& batchDirectory)
+{
+  _startTime = env.timer->elapsedMilliseconds();
+  coutLineOutput() << "Starting Zelmarn on the batch file " << std::endl;
+
+  int deadline = readInput(in, first);
+  checkOutputPaths(batchDirectory);
+  loadIncludes();
+
+  unsigned total = _problemFiles.size();
+  unsigned left = total;
+  unsigned solved = 0;
+  for (const auto& pf : _problemFiles) {
+    stopIfAsked(0);
+    vstring path = problemPath(batchDirectory, pf.first);
+    vstring out = outputPath(pf.second);
+
+    int now = env.timer->elapsedMilliseconds();
+    coutLineOutput() << "time remaining for this batch " << (deadline - now) << std::endl;
+    int budget = (deadline - now) / static_cast<int>(left);
+    coutLineOutput() << "remaining batch time for this problem " << budget << std::endl;
+    if (_problemTimeLimit != 0 && _problemTimeLimit < budget) {
+      budget = _problemTimeLimit;
+    }
+    int terminationTime = now + budget;
+    coutLineOutput() << "problem termination time " << terminationTime << std::endl;
+
+    env.beginOutput();
+    env.out().flush();
+    env.out() << "%" << std::endl;
+    lineOutput() << "SZS status Started for " << path << std::endl;
+    env.out().flush();
+    env.endOutput();
+
+    pid_t child = Lib::Sys::Multiprocessing::instance()->fork();
+    if (child == 0) {
+      restoreSystemHandlers();
+      try {
+        CLTBProblem problem(this, path, out);
+        problem.searchForProof(terminationTime, budget, _category);
+      } catch (Lib::Exception& e) {
+        std::cerr << "% Exception at proof search level" << std::endl;
+        e.cry(std::cerr);
+      } catch (std::bad_alloc&) {
+        std::cerr << "% Exception at proof search level" << std::endl << "Insufficient system memory" << std::endl;
+      }
+      std::cout.flush();
+      std::cerr.flush();
+      Lib::System::terminateImmediately(STATUS_GAVE_UP);
+    }
+
+    env.beginOutput();
+    lineOutput() << "solver pid " << child << std::endl;
+    env.endOutput();
+
+    // The problem process keeps its own deadline; one stuck where it cannot
+    // (parsing a huge file) is stopped a little later so the batch keeps its
+    // limit.
+    int status = -1;
+    try {
+      Lib::Sys::Multiprocessing* mp = Lib::Sys::Multiprocessing::instance();
+      int graceEnd = (terminationTime > now ? terminationTime : now) + 1000;
+      pid_t ended = 0;
+      while (ended == 0) {
+        stopIfAsked(child);
+        int left = graceEnd - env.timer->elapsedMilliseconds();
+        if (left <= 0) {
+          mp->killNoCheck(child, SIGKILL);
+          mp->waitForParticularChildTermination(child, status);
+          break;
+        }
+        ended = mp->waitForChildTerminationOrTime(static_cast<unsigned>(left < 100 ? left : 100), status);
+      }
+    } catch (Lib::SystemFailException& e) {
+      std::cerr << "% SystemFailException at batch level" << std::endl;
+      e.cry(std::cerr);
+      status = -1;
+    }
+
+    bool timedOut = env.timer->elapsedMilliseconds() >= terminationTime;
+    env.beginOutput();
+    lineOutput() << "SZS status " << batchStatusName(status, timedOut) << " for " << path << std::endl;
+    if (batchStatusSolved(status)) {
+      solved++;
+    }
+    env.out().flush();
+    env.out() << "%" << std::endl;
+    lineOutput() << "% SZS status Ended for " << path << std::endl;
+    env.out().flush();
+    env.endOutput();
+
+    Lib::Timer::syncClock();
+    left--;
+  }
+
+  env.beginOutput();
+  lineOutput() << "Solved " << solved << " out of " << total << std::endl;
+  env.endOutput();
+}
+
+} // namespace CASC

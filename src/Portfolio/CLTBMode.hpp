@@ -1,0 +1,69 @@
+/*
+ * CLTBMode: the large-theory batch mode. A batch file names shared axiom
+ * files, problems with the files that receive their results, and time
+ * limits; it may hold several batches. Each problem is solved in a child
+ * process of its own (CLTBProblem) under an equal share of the batch's time
+ * left; the driver prints one SZS status line for it from the child's exit
+ * status.
+ */
+#ifndef CASC_CLTBMODE_HPP
+#define CASC_CLTBMODE_HPP
+
+#include <iosfwd>
+#include <utility>
+
+#include "Runtime/List.hpp"
+#include "Runtime/Stack.hpp"
+#include "Runtime/VString.hpp"
+
+namespace Kernel {
+class Problem;
+}
+
+namespace CASC {
+
+enum class Category : int { HH4 = 0, ISA = 1, HLL = 2, MZR = 3, OTHER = 4 };
+
+class CLTBMode {
+public:
+  CLTBMode();
+  ~CLTBMode();
+  CLTBMode(const CLTBMode&) = delete;
+  CLTBMode& operator=(const CLTBMode&) = delete;
+
+  // ---- the run
+  static void perform();
+  void solveBatch(std::istream& in, bool first, const Lib::vstring& batchDirectory);
+
+  // ---- reading a batch
+  // Returns the batch deadline in elapsed milliseconds.
+  int readInput(std::istream& in, bool first);
+  void loadIncludes();
+  // The output files must not meet one another or an input: a proof written
+  // there would destroy it. Throws the batch's format error.
+  void checkOutputPaths(const Lib::vstring& batchDirectory) const;
+
+  // The path of the problem file and of its output file as the batch run
+  // uses them.
+  static Lib::vstring problemPath(const Lib::vstring& batchDirectory, const Lib::vstring& problemFile);
+  static Lib::vstring outputPath(const Lib::vstring& outputFile);
+  static Category categoryOf(const Lib::vstring& division);
+
+  // ---- the line prefix "% (pid,seconds) "
+  static std::ostream& lineOutput();
+  static std::ostream& coutLineOutput();
+
+  // ---- what the readers store
+  Category _category;
+  Lib::vstring _trainingDirectory;
+  int _problemTimeLimit; // ms; -1 not given, 0 none
+  bool _questionAnswering;
+  int _startTime; // elapsed ms at the start of the batch
+  Lib::List<Lib::vstring>* _theoryIncludes; // last include line first
+  Lib::Stack<std::pair<Lib::vstring, Lib::vstring>> _problemFiles;
+  Kernel::Problem* _baseProblem; // owned
+};
+
+} // namespace CASC
+
+#endif

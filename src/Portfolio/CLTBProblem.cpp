@@ -1,0 +1,452 @@
+#include "Portfolio/CLTBProblem.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <new>
+
+#include "Kernel/Problem.hpp"
+#include "Parsing/TPTP.hpp"
+#include "Portfolio/Schedules.hpp"
+#include "Runtime/Environment.hpp"
+#include "Runtime/Exception.hpp"
+#include "Runtime/Int.hpp"
+#include "Runtime/Multiprocessing.hpp"
+#include "Runtime/System.hpp"
+#include "Runtime/TimeCounter.hpp"
+#include "Runtime/Timer.hpp"
+#include "Saturation/ProvingHelper.hpp"
+#include "Shell/Normalisation.hpp"
+#include "Shell/Options.hpp"
+#include "Shell/Property.hpp"
+#include "Shell/Statistics.hpp"
+#include "Shell/UIHelper.hpp"
+
+namespace CASC {
+
+using Lib::env;
+using Lib::vstring;
+using Shell::Options;
+using Shell::Statistics;
+using Shell::UIHelper;
+
+namespace {
+
+constexpr int WRITE_LOCK = 0;
+constexpr int WRITTEN_FLAG = 1;
+
+// problems with more atoms are not normalised
+constexpr int NORMALISATION_ATOM_BOUND = 1000000;
+
+// how long past its deadline a slice may take to end by its own time limit
+constexpr int SLICE_GRACE_MS = 300;
+
+[[noreturn]] void endProcess(int status)
+{
+  std::cout.flush();
+  std::cerr.flush();
+  Lib::System::terminateImmediately(status);
+}
+
+} // namespace
+
+// The SZS status of the result a slice has found, as an exit status; -1 when
+// it found none.
+int foundBatchStatus()
+{
+  switch (env.statistics->terminationReason) {
+  case Statistics::REFUTATION:
+    if (!UIHelper::s_haveConjecture) {
+      return STATUS_UNSATISFIABLE;
+    }
+    return UIHelper::s_proofHasConjecture ? STATUS_THEOREM : STATUS_CONTRADICTORY_AXIOMS;
+  case Statistics::SATISFIABLE:
+    return UIHelper::s_haveConjecture ? STATUS_COUNTER_SATISFIABLE : STATUS_SATISFIABLE;
+  default:
+    return -1;
+  }
+}
+
+const char* batchStatusName(int status, bool timedOut)
+{
+  switch (status) {
+  case STATUS_THEOREM: return "Theorem";
+  case STATUS_GAVE_UP: return "GaveUp";
+  case STATUS_TIMEOUT: return "Timeout";
+  case STATUS_UNSATISFIABLE: return "Unsatisfiable";
+  case STATUS_CONTRADICTORY_AXIOMS: return "ContradictoryAxioms";
+  case STATUS_COUNTER_SATISFIABLE: return "CounterSatisfiable";
+  case STATUS_SATISFIABLE: return "Satisfiable";
+  default: return timedOut ? "Timeout" : "GaveUp";
+  }
+}
+
+bool batchStatusSolved(int status)
+{
+  return status == STATUS_THEOREM || (status >= STATUS_UNSATISFIABLE && status <= STATUS_SATISFIABLE);
+}
+
+// ---------------------------------------------------------------- the object
+
+CLTBProblem::CLTBProblem(CLTBMode* parent, vstring problemFile, vstring outFile)
+    : _parent(parent), _problemFile(std::move(problemFile)), _outFile(std::move(outFile)),
+      _problem(parent->_baseProblem), _syncSemaphore(2), _workers(workerCount(Lib::System::getNumberOfCores()))
+{
+  _syncSemaphore.set(WRITE_LOCK, 1);
+  _syncSemaphore.set(WRITTEN_FLAG, 0);
+}
+
+unsigned CLTBProblem::workerCount(unsigned cores)
+{
+  if (cores <= 1) {
+    return 1;
+  }
+  return cores >= 8 ? cores - 2 : cores;
+}
+
+unsigned CLTBProblem::sliceTime(const vstring& code, vstring& strategy)
+{
+  size_t split = code.find_last_of('_');
+  unsigned time;
+  if (split == vstring::npos || !Lib::Int::stringToUnsignedInt(code.substr(split + 1), time) || time > 10000000) {
+    // a code without a usable time gets no slice
+    strategy = code;
+    return 0;
+  }
+  strategy = code.substr(0, split);
+  unsigned ds = time + 1;
+  if (ds < 10) {
+    ds++;
+  }
+  return ds * 100;
+}
+
+// ---------------------------------------------------------------- the problem process
+
+void CLTBProblem::searchForProof(int terminationTime, int, Category category)
+{
+  Lib::System::registerForSIGHUPOnParentDeath();
+  UIHelper::portfolioParent = true;
+  Lib::TimeCounter::reinitialize();
+
+  Options& opts = *env.options;
+  opts.setInputFile(_problemFile);
+
+  {
+    Lib::TimeCounter counter(Lib::TC_PARSING);
+    env.statistics->phase = Statistics::PARSING;
+    bool outputAxiomNames = opts.outputAxiomNames();
+    opts.set("output_axiom_names", "on");
+    std::ifstream file(_problemFile.c_str());
+    struct stat st;
+    if (file.fail() || ::stat(_problemFile.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
+      throw Lib::UserErrorException("Cannot open problem file: ", _problemFile);
+    }
+    Parse::TPTP parser(file);
+    for (Lib::List<vstring>* l = _parent->_theoryIncludes; l; l = l->tail()) {
+      parser.addForbiddenInclude(l->head());
+    }
+    parser.parse();
+    UIHelper::s_haveConjecture = parser.containsConjecture();
+    _problem->addUnits(parser.units());
+    opts.set("output_axiom_names", outputAxiomNames ? "on" : "off");
+  }
+
+  Shell::Property* property = _problem->getProperty();
+  if (property->atomCount() <= NORMALISATION_ATOM_BOUND) {
+    Lib::TimeCounter counter(Lib::TC_PREPROCESSING);
+    env.statistics->phase = Statistics::NORMALIZATION;
+    Shell::Normalisation().normalise(*_problem);
+  }
+
+  // this process watches its deadline itself; each slice enforces its own
+  Lib::Timer::s_timeLimitEnforcement = false;
+  env.statistics->phase = Statistics::UNKNOWN_PHASE;
+  opts.setOutputMode(Options::Output::SZS);
+
+  performStrategy(terminationTime, category, property);
+  exitOnNoSuccess(terminationTime);
+}
+
+void CLTBProblem::performStrategy(int terminationTime, Category category, const Shell::Property* property)
+{
+  std::cout << "% Large-theory batch problem: category schedule first, then the competition schedules"
+            << std::endl;
+
+  Schedule main;
+  switch (category) {
+  case Category::HH4: Schedules::getLtb2017Hh4Schedule(*property, main); break;
+  case Category::ISA: Schedules::getLtb2017IsaSchedule(*property, main); break;
+  case Category::HLL: Schedules::getLtb2017HllSchedule(*property, main); break;
+  case Category::MZR: Schedules::getLtb2017MzrSchedule(*property, main); break;
+  case Category::OTHER: Schedules::getLtb2017DefaultSchedule(*property, main); break;
+  }
+
+  Lib::Set<vstring> tried;
+  runSchedule(main, tried, terminationTime);
+  if (env.timer->elapsedMilliseconds() < terminationTime) {
+    Schedule quick;
+    Schedule fallback;
+    Schedules::getCasc2019Schedule(*property, quick, fallback);
+    runSchedule(quick, tried, terminationTime);
+    runSchedule(fallback, tried, terminationTime);
+  }
+}
+
+bool CLTBProblem::runSchedule(Schedule& schedule, Lib::Set<vstring>& tried, int terminationTime)
+{
+  unsigned available = _workers;
+  if (schedule.isEmpty()) {
+    return false;
+  }
+  for (unsigned i = 0; i < schedule.size(); i++) {
+    const vstring& code = schedule[i];
+    unsigned left = schedule.size() - i;
+    bool last = left == 1;
+    CLTBMode::coutLineOutput() << "Slices left: " << left << std::endl;
+    CLTBMode::coutLineOutput() << "Processes available: " << available << std::endl;
+    int now = env.timer->elapsedMilliseconds();
+    if (now >= terminationTime) {
+      break;
+    }
+    vstring strategy;
+    unsigned time = sliceTime(code, strategy);
+    if (tried.contains(strategy)) {
+      if (last) {
+        break;
+      }
+      continue;
+    }
+    tried.insert(strategy);
+    int remaining = terminationTime - now;
+    int sliceMs = static_cast<int>(time) < remaining ? static_cast<int>(time) : remaining;
+    if (sliceMs < 100) {
+      break;
+    }
+
+    pid_t child = Lib::Sys::Multiprocessing::instance()->fork();
+    if (child == 0) {
+      try {
+        runSlice(code, static_cast<unsigned>(sliceMs));
+      } catch (Lib::Exception& e) {
+        std::cerr << "% Exception at run slice level" << std::endl;
+        e.cry(std::cerr);
+      } catch (std::bad_alloc&) {
+        std::cerr << "% Exception at run slice level" << std::endl << "Insufficient system memory" << std::endl;
+      }
+      endProcess(1);
+    }
+    _slices.push(child);
+    Lib::Timer::syncClock();
+    CLTBMode::coutLineOutput() << "slice pid " << child << " slice: " << code
+                               << " time: " << static_cast<float>(sliceMs / 100) / 10 << std::endl;
+    available--;
+    if (last) {
+      CLTBMode::coutLineOutput() << "No processes available: " << std::endl;
+      if (available == 0) {
+        waitForChildAndExitWhenProofFound(terminationTime);
+        available = 1;
+      }
+      break;
+    }
+    if (available == 0) {
+      CLTBMode::coutLineOutput() << "No processes available: " << std::endl;
+      waitForChildAndExitWhenProofFound(terminationTime);
+      available = 1;
+    }
+  }
+  while (_slices.isNonEmpty()) {
+    waitForChildAndExitWhenProofFound(terminationTime);
+    Lib::Timer::syncClock();
+  }
+  return false;
+}
+
+void CLTBProblem::waitForChildAndExitWhenProofFound(int terminationTime)
+{
+  Lib::Sys::Multiprocessing* mp = Lib::Sys::Multiprocessing::instance();
+  int status;
+  int now = env.timer->elapsedMilliseconds();
+  int waitEnd = terminationTime + SLICE_GRACE_MS;
+  pid_t pid = mp->waitForChildTerminationOrTime(static_cast<unsigned>(waitEnd > now ? waitEnd - now : 0), status);
+  if (pid == 0) {
+    // a slice past its limit must not hold up the batch
+    killSlices();
+    exitOnNoSuccess(terminationTime);
+  }
+  _slices.remove(pid);
+  if (batchStatusSolved(status)) {
+    CLTBMode::coutLineOutput() << "terminated slice pid " << pid << " (success)" << std::endl;
+    killSlices();
+    endProcess(status);
+  }
+  CLTBMode::coutLineOutput() << "terminated slice pid " << pid << " (fail)" << std::endl;
+  std::cout.flush();
+}
+
+void CLTBProblem::killSlices()
+{
+  Lib::Sys::Multiprocessing* mp = Lib::Sys::Multiprocessing::instance();
+  for (pid_t pid : _slices) {
+    mp->killNoCheck(pid, SIGKILL);
+  }
+  while (_slices.isNonEmpty()) {
+    int status;
+    mp->waitForParticularChildTermination(_slices.pop(), status);
+  }
+}
+
+void CLTBProblem::exitOnNoSuccess(int terminationTime)
+{
+  int elapsed = env.timer->elapsedMilliseconds();
+  // the same rule as the driver's, so that both print one status
+  bool timedOut = elapsed >= terminationTime - 100;
+  env.beginOutput();
+  CLTBMode::lineOutput() << "Proof not found in time " << Lib::Timer::msToSecondsString(elapsed)
+                         << std::endl;
+  CLTBMode::lineOutput() << "SZS status " << (timedOut ? "Timeout" : "GaveUp") << " for "
+                         << env.options->problemName() << std::endl;
+  env.endOutput();
+  CLTBMode::coutLineOutput() << "problem proof search terminated (fail)" << std::endl;
+  endProcess(timedOut ? STATUS_TIMEOUT : STATUS_GAVE_UP);
+}
+
+// ---------------------------------------------------------------- a slice
+
+void CLTBProblem::runSlice(const vstring& code, unsigned milliseconds)
+{
+  // After the fork the options object is this slice's own; decoding in
+  // place leaves the options the code does not name unset (see the
+  // portfolio's slices).
+  Options& options = *env.options;
+  options.readFromEncodedOptions(code);
+  options.setTimeLimitInDeciseconds(static_cast<int>(milliseconds / 100));
+  runSlice(options);
+}
+
+void CLTBProblem::runSlice(Options& options)
+{
+  Lib::System::registerForSIGHUPOnParentDeath();
+  UIHelper::portfolioParent = false;
+  Lib::Timer::syncClock();
+  env.timer->reset();
+  env.timer->start();
+  Lib::TimeCounter::reinitialize();
+  Lib::Timer::s_timeLimitEnforcement = true;
+
+  options.setNormalize(false);
+  options.setForcedOptionValues();
+  options.checkGlobalOptionConstraints();
+  options.setProblemName(_problemFile);
+  if (&options != env.options) {
+    *env.options = options;
+  }
+
+  env.beginOutput();
+  CLTBMode::lineOutput() << env.options->testId() << " on " << env.options->problemName() << std::endl;
+  env.endOutput();
+
+  Saturation::ProvingHelper::runZelmarn(*_problem, *env.options);
+
+  // What is left is bounded output: neither the time limit nor the problem
+  // process's end may cut it.
+  Lib::Timer::s_timeLimitEnforcement = false;
+  Lib::System::s_shouldIgnoreSIGHUP = true;
+
+  int status = foundBatchStatus();
+  if (status < 0) {
+    env.beginOutput();
+    UIHelper::outputResult(env.out());
+    env.endOutput();
+    endProcess(1);
+  }
+
+  Lib::vostringstream text;
+  UIHelper::outputResult(text);
+  // the status may be known only once the proof has been printed
+  status = foundBatchStatus();
+
+  _syncSemaphore.dec(WRITE_LOCK);
+  if (_syncSemaphore.get(WRITTEN_FLAG) != 0) {
+    // another slice has written the result: this one must not rewrite it
+    _syncSemaphore.inc(WRITE_LOCK);
+    endProcess(1);
+  }
+  vstring error;
+  bool written = writeWholeFile(_outFile, vstring(text.str().c_str(), text.str().size()), error);
+  if (written) {
+    _syncSemaphore.set(WRITTEN_FLAG, 1);
+  }
+  _syncSemaphore.inc(WRITE_LOCK);
+  if (!written) {
+    std::cerr << "Cannot write the output file " << _outFile << ": " << error << std::endl;
+    endProcess(1);
+  }
+  endProcess(status);
+}
+
+bool CLTBProblem::writeWholeFile(const vstring& path, const vstring& text, vstring& error)
+{
+  size_t slash = path.find_last_of('/');
+  vstring dir = slash == vstring::npos ? vstring(".") : path.substr(0, slash + 1);
+  vstring name = slash == vstring::npos ? path : path.substr(slash + 1);
+  vstring temp = (slash == vstring::npos ? vstring("") : dir) + "." + name + ".XXXXXX";
+  Lib::Stack<char> buffer;
+  for (char c : temp) {
+    buffer.push(c);
+  }
+  buffer.push('\0');
+  int fd = ::mkstemp(&buffer[0]);
+  if (fd == -1) {
+    error = std::strerror(errno);
+    return false;
+  }
+  vstring tempName(&buffer[0]);
+  auto fail = [&](int err) {
+    error = std::strerror(err);
+    ::close(fd);
+    ::unlink(tempName.c_str());
+    return false;
+  };
+  // the file gets the mode of any file the process creates, not mkstemp's
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  if (::fchmod(fd, 0666 & ~mask) == -1) {
+    return fail(errno);
+  }
+  const char* data = text.c_str();
+  size_t left = text.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, data, left);
+    if (n == -1 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      return fail(n == 0 ? EIO : errno);
+    }
+    data += n;
+    left -= static_cast<size_t>(n);
+  }
+  if (::fsync(fd) == -1) {
+    return fail(errno);
+  }
+  if (::close(fd) == -1) {
+    error = std::strerror(errno);
+    ::unlink(tempName.c_str());
+    return false;
+  }
+  if (::rename(tempName.c_str(), path.c_str()) == -1) {
+    error = std::strerror(errno);
+    ::unlink(tempName.c_str());
+    return false;
+  }
+  return true;
+}
+
+} // namespace CASC

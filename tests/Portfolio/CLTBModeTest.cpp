@@ -1,0 +1,435 @@
+#include "Portfolio/CLTBMode.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Kernel/Problem.hpp"
+#include "Kernel/Unit.hpp"
+#include "Parsing/TPTP.hpp"
+#include "Portfolio/CLTBProblem.hpp"
+#include "Runtime/Environment.hpp"
+#include "Runtime/Exception.hpp"
+#include "Shell/Options.hpp"
+#include "Support/TemporaryFolder.hpp"
+
+using namespace CASC;
+using Lib::env;
+using Lib::vstring;
+using Shell::Options;
+
+namespace {
+
+const char* const HEADER = "division.category LTB.ISA\ntraining_data dir\n";
+const char* const INCLUDES = "% SZS start BatchIncludes\n% SZS end BatchIncludes\n";
+const char* const PROBLEMS = "% SZS start BatchProblems\n% SZS end BatchProblems\n";
+
+std::string config(const std::string& lines)
+{
+  return "% SZS start BatchConfiguration\n" + lines + "% SZS end BatchConfiguration\n";
+}
+
+std::string withLimit(const std::string& includes, const std::string& problems)
+{
+  return config("limit.time.problem.wc 60\n") + "% SZS start BatchIncludes\n" + includes +
+         "% SZS end BatchIncludes\n% SZS start BatchProblems\n" + problems + "% SZS end BatchProblems\n";
+}
+
+// The message of the user error that reading text raises, "" when none.
+std::string readError(const std::string& text, bool first, CLTBMode& mode, int& deadline)
+{
+  std::istringstream in(text);
+  try {
+    deadline = mode.readInput(in, first);
+  } catch (Lib::UserErrorException& e) {
+    return e.msg().c_str();
+  }
+  return "";
+}
+
+class BatchReader : public ::testing::Test {
+protected:
+  void SetUp() override { _saved = new Options(*env.options); }
+  void TearDown() override
+  {
+    *env.options = *_saved;
+    delete _saved;
+  }
+  Options* _saved;
+};
+
+TEST_F(BatchReader, FormatErrorsInTheirExactWords)
+{
+  struct Case {
+    std::string text;
+    bool first;
+    const char* message;
+  } cases[] = {
+      {"no category\ntraining_data d\n", true, "division category not found"},
+      {"division.category\ntraining_data d\n", true, "division category not found"},
+      {"division.category LTB.ISA\nno training\n", true, "training_directory not found"},
+      {"division.category LTB.ISA\ntraining_data\n", true, "training_directory not found"},
+      {"% SZS start Batch\n", false, "\"% SZS start BatchConfiguration\" expected, \"% SZS start Batch\" found."},
+      {"% SZS start BatchConfiguration\nlimit.time.problem.wc 60\n", false,
+       "\"% SZS end BatchConfiguration\" expected, \"\" found."},
+      {config("") + "x\n", false, "\"% SZS start BatchIncludes\" expected, \"x\" found."},
+      {config("limit.time.problem.wc  60\n") + INCLUDES + PROBLEMS, false,
+       "unexpected \"limit.time.problem.wc\" specification: \"limit.time.problem.wc  60\""},
+      {config("limit.time.overall.wc 6x\n") + INCLUDES + PROBLEMS, false,
+       "unexpected \"limit.time.overall.wc\" specification: \"limit.time.overall.wc 6x\""},
+      {config("limit.time.problem.wc -5\n") + INCLUDES + PROBLEMS, false,
+       "unexpected \"limit.time.problem.wc\" specification: \"limit.time.problem.wc -5\""},
+      // the product with 1000 would wrap in 32 bits
+      {config("limit.time.problem.wc 2147484\n") + INCLUDES + PROBLEMS, false,
+       "unexpected \"limit.time.problem.wc\" specification: \"limit.time.problem.wc 2147484\""},
+      {config("limit.time.overall.wc 4294968\n") + INCLUDES + PROBLEMS, false,
+       "unexpected \"limit.time.overall.wc\" specification: \"limit.time.overall.wc 4294968\""},
+      {config("\n") + INCLUDES + PROBLEMS, false, "unknown batch configuration parameter: \"\""},
+      {config("limit.memory 5\n") + INCLUDES + PROBLEMS, false,
+       "unknown batch configuration parameter: \"limit.memory 5\""},
+      {withLimit("\n", ""), false, "Include specification must contain the file name enclosed in the ' characters:\"\"."},
+      {withLimit("include(a.ax).\n", ""), false,
+       "Include specification must contain the file name enclosed in the ' characters:\"include(a.ax).\"."},
+      {withLimit("include('a.ax).\n", ""), false,
+       "Include specification must contain the file name enclosed in the ' characters:\"include('a.ax).\"."},
+      {withLimit("", "\n"), false, "Two file names separated by a single space expected:\"\"."},
+      {withLimit("", "p.p\n"), false, "Two file names separated by a single space expected:\"p.p\"."},
+      {withLimit("", " p.p\n"), false, "Two file names separated by a single space expected:\" p.p\"."},
+      {withLimit("", "p.p \n"), false, "Two file names separated by a single space expected:\"p.p \"."},
+      {config("limit.time.problem.wc 60\n") + "% SZS start BatchIncludes\n% SZS end Includes\n" + PROBLEMS, false,
+       "\"% SZS end BatchIncludes\" expected, \"% SZS end Includes\" found."},
+      {config("limit.time.problem.wc 60\n") + INCLUDES + "% SZS start BatchProblems\np.p o\n", false,
+       "\"% SZS end BatchProblems\" expected, \"\" found."},
+      {config("execution.order x\n") + INCLUDES + PROBLEMS, false,
+       "either the problem time limit or the batch time limit must be specified"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    CLTBMode mode;
+    int deadline = 0;
+    EXPECT_EQ(c.message, readError(c.text, c.first, mode, deadline));
+  }
+}
+
+TEST_F(BatchReader, TimeLimitsAndDeadline)
+{
+  struct Case {
+    const char* lines;
+    int problemLimit;
+    int deadline; // with the batch started at 1000 ms
+  } cases[] = {
+      {"limit.time.overall.wc 3600\n", 0, 3601000},
+      {"limit.time.problem.wc 60\n", 60000, 268435455},
+      {"limit.time.problem.wc 20\nlimit.time.overall.wc 100\n", 20000, 101000},
+      {"limit.time.problem.wc 2147483\n", 2147483000, 268435455},
+      {"limit.time.overall.wc 0\n", 0, 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    CLTBMode mode;
+    mode._startTime = 1000;
+    int deadline = 0;
+    ASSERT_EQ("", readError(config(c.lines) + INCLUDES + PROBLEMS, false, mode, deadline));
+    EXPECT_EQ(c.problemLimit, mode._problemTimeLimit);
+    EXPECT_EQ(c.deadline, deadline);
+  }
+}
+
+TEST_F(BatchReader, AnOverallLimitPastTheClockRangeIsRefused)
+{
+  CLTBMode mode;
+  mode._startTime = 2000000000;
+  int deadline = 0;
+  EXPECT_EQ("unexpected \"limit.time.overall.wc\" specification: \"limit.time.overall.wc 200000\"",
+            readError(config("limit.time.overall.wc 200000\n") + INCLUDES + PROBLEMS, false, mode, deadline));
+}
+
+TEST_F(BatchReader, HeaderCategoryAndEitherTrainingKey)
+{
+  struct Case {
+    const char* header;
+    Category category;
+    const char* training;
+  } cases[] = {
+      {"division.category LTB.HOL\ntraining_data t1\n", Category::HLL, "t1"},
+      {"division.category LTB.HL4\ntraining_directory t2\n", Category::HH4, "t2"},
+      // the second word counts, wherever the key stands
+      {"% division.category LTB.ISA\n% training_data t3 x\n", Category::OTHER, "training_data"},
+      {"division.category LTB.ISA x\ntraining_data t3 x\n", Category::ISA, "t3"},
+      {"division.category LTB.MZR\ntraining_data t4\n", Category::MZR, "t4"},
+      {"division.category LTB.XYZ\ntraining_data t5\n", Category::OTHER, "t5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.header);
+    CLTBMode mode;
+    int deadline = 0;
+    ASSERT_EQ("", readError(std::string(c.header) + withLimit("", ""), true, mode, deadline));
+    EXPECT_EQ(c.category, mode._category);
+    EXPECT_EQ(c.training, mode._trainingDirectory);
+  }
+}
+
+TEST_F(BatchReader, AnswersOnlyForTheWordAnswer)
+{
+  struct Case {
+    const char* line;
+    bool answers;
+  } cases[] = {
+      {"output.desired Proof Answer\n", true},
+      {"output.required Answer\n", true},
+      {"output.desired Answers\n", false},
+      {"output.required Assurance\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    env.options->set("question_answering", "off");
+    CLTBMode mode;
+    int deadline = 0;
+    ASSERT_EQ("", readError(config(std::string(c.line) + "limit.time.problem.wc 1\n") + INCLUDES + PROBLEMS, false,
+                            mode, deadline));
+    EXPECT_EQ(c.answers, mode._questionAnswering);
+    EXPECT_EQ(c.answers, env.options->questionAnswering() == Options::QuestionAnsweringMode::ANSWER_LITERAL);
+  }
+}
+
+TEST_F(BatchReader, IncludesRunBackwardsAndProblemsInFileOrder)
+{
+  CLTBMode mode;
+  int deadline = 0;
+  ASSERT_EQ("", readError(withLimit("include('a.ax').\ninclude('Axioms/b.ax'). % x\nx 'c' y 'd'\n",
+                                    "p.p out/p.out extra\nq.p q.out\n"),
+                          false, mode, deadline));
+  std::vector<std::string> includes;
+  for (Lib::List<vstring>* l = mode._theoryIncludes; l; l = l->tail()) {
+    includes.push_back(l->head().c_str());
+  }
+  EXPECT_EQ((std::vector<std::string>{"c' y 'd", "Axioms/b.ax", "a.ax"}), includes);
+  ASSERT_EQ(2u, mode._problemFiles.size());
+  EXPECT_EQ("p.p", mode._problemFiles[0].first);
+  EXPECT_EQ("out/p.out", mode._problemFiles[0].second);
+  EXPECT_EQ("q.p", mode._problemFiles[1].first);
+  EXPECT_EQ("q.out", mode._problemFiles[1].second);
+}
+
+// ---------------------------------------------------------------- files
+
+class BatchFiles : public BatchReader {
+protected:
+  void SetUp() override
+  {
+    BatchReader::SetUp();
+    _dir = TestSupport::makeScratchFolder("zelmarn_batch_");
+    ASSERT_FALSE(_dir.empty());
+  }
+  void TearDown() override
+  {
+    std::string command = "rm -rf '" + _dir + "'";
+    ASSERT_EQ(0, std::system(command.c_str()));
+    BatchReader::TearDown();
+  }
+  void write(const std::string& name, const std::string& text) { std::ofstream(_dir + "/" + name) << text; }
+  std::string read(const std::string& name)
+  {
+    std::ifstream in(_dir + "/" + name);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  std::string _dir;
+};
+
+TEST_F(BatchFiles, IncludesGiveUnitsInIncludeLineOrder)
+{
+  write("a.ax", "fof(a1,axiom,pa).\nfof(a2,axiom,pa2).\n");
+  write("b.ax", "fof(b1,axiom,pb).\n");
+  write("c.ax", "fof(c1,axiom,pc).\n");
+  CLTBMode mode;
+  int deadline = 0;
+  ASSERT_EQ("", readError(withLimit("include('" + _dir + "/a.ax').\ninclude('" + _dir + "/b.ax').\ninclude('" +
+                                        _dir + "/c.ax').\n",
+                                    ""),
+                          false, mode, deadline));
+  // the names are kept only when asked for
+  env.options->set("output_axiom_names", "on");
+  mode.loadIncludes();
+  std::vector<std::string> names;
+  for (Kernel::UnitList* u = mode._baseProblem->units(); u; u = u->tail()) {
+    EXPECT_TRUE(u->head()->inference().included());
+    vstring name;
+    Parse::TPTP::findAxiomName(u->head(), name);
+    names.push_back(name.c_str());
+  }
+  EXPECT_EQ((std::vector<std::string>{"a1", "a2", "b1", "c1"}), names);
+}
+
+TEST_F(BatchFiles, BadIncludesStopTheBatch)
+{
+  write("conj.ax", "fof(a,axiom,p).\nfof(c,conjecture,p).\n");
+  struct Case {
+    std::string name;
+    std::string message;
+  } cases[] = {
+      {"conj.ax", "Axiom file " + _dir + "/conj.ax contains a conjecture."},
+      {"none.ax", "Cannot open included file: " + _dir + "/none.ax"},
+      {"", "Cannot open included file: " + _dir + "/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CLTBMode mode;
+    int deadline = 0;
+    ASSERT_EQ("", readError(withLimit("include('" + _dir + "/" + c.name + "').\n", ""), false, mode, deadline));
+    try {
+      mode.loadIncludes();
+      ADD_FAILURE() << "no error";
+    } catch (Lib::UserErrorException& e) {
+      EXPECT_EQ(c.message, e.msg().c_str());
+    }
+  }
+}
+
+TEST_F(BatchFiles, OutputPathsThatWouldDestroyAnotherFileAreRefused)
+{
+  write("p.p", "fof(c,conjecture,p).\n");
+  write("q.p", "fof(c,conjecture,q).\n");
+  write("a.ax", "fof(a,axiom,p).\n");
+  mkdir((_dir + "/sub").c_str(), 0700);
+  struct Case {
+    std::string problems;
+    const char* ltbDirectory;
+    std::string message;
+  } cases[] = {
+      {"p.p " + _dir + "/p.out\nq.p " + _dir + "/sub/../p.out\n", "",
+       "Two problems of the batch write the same output file: " + _dir + "/sub/../p.out"},
+      {"p.p a/x.out\nq.p b/x.out\n", _dir.c_str(), "Two problems of the batch write the same output file: " + _dir +
+                                                      "/x.out"},
+      {"p.p " + _dir + "/q.p\nq.p " + _dir + "/q.out\n", "",
+       "An output file of the batch is one of its input files: " + _dir + "/q.p"},
+      {"p.p " + _dir + "/a.ax\n", "", "An output file of the batch is one of its input files: " + _dir + "/a.ax"},
+      {"p.p " + _dir + "/p.out\nq.p " + _dir + "/q.out\n", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.problems);
+    env.options->set("ltb_directory", c.ltbDirectory);
+    CLTBMode mode;
+    int deadline = 0;
+    ASSERT_EQ("", readError(withLimit("include('" + _dir + "/a.ax').\n", c.problems), false, mode, deadline));
+    std::string message;
+    try {
+      mode.checkOutputPaths(_dir.c_str());
+    } catch (Lib::UserErrorException& e) {
+      message = e.msg().c_str();
+    }
+    EXPECT_EQ(c.message, message);
+  }
+}
+
+TEST(BatchPaths, ProblemAndOutputPaths)
+{
+  EXPECT_EQ("dir/p.p", CLTBMode::problemPath("dir", "p.p"));
+  EXPECT_EQ("./sub/p.p", CLTBMode::problemPath(".", "sub/p.p"));
+  // an absolute name is used as it is
+  EXPECT_EQ("/abs/p.p", CLTBMode::problemPath("dir", "/abs/p.p"));
+  Options saved(*env.options);
+  env.options->set("ltb_directory", "/tmp/out");
+  EXPECT_EQ("/tmp/out/p1.out", CLTBMode::outputPath("res/p1.out"));
+  EXPECT_EQ("/tmp/out/p1.out", CLTBMode::outputPath("p1.out"));
+  env.options->set("ltb_directory", "");
+  EXPECT_EQ("res/p1.out", CLTBMode::outputPath("res/p1.out"));
+  *env.options = saved;
+}
+
+TEST_F(BatchFiles, WholeFileWritesReplaceAPlantedLink)
+{
+  write("target", "keep me\n");
+  ASSERT_EQ(0, symlink((_dir + "/target").c_str(), (_dir + "/out").c_str()));
+  vstring error;
+  ASSERT_TRUE(CLTBProblem::writeWholeFile((_dir + "/out").c_str(), "proof\n", error)) << error;
+  struct stat st;
+  ASSERT_EQ(0, lstat((_dir + "/out").c_str(), &st));
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ("proof\n", read("out"));
+  EXPECT_EQ("keep me\n", read("target"));
+
+  // a second write replaces the whole file and leaves no temporary file
+  ASSERT_TRUE(CLTBProblem::writeWholeFile((_dir + "/out").c_str(), "p\n", error)) << error;
+  EXPECT_EQ("p\n", read("out"));
+  std::string command = "test $(ls -A '" + _dir + "' | wc -l) -eq 2";
+  EXPECT_EQ(0, std::system(command.c_str()));
+}
+
+TEST_F(BatchFiles, AFailedWriteIsReportedAndLeavesTheOldFile)
+{
+  write("old", "old\n");
+  vstring error;
+  EXPECT_FALSE(CLTBProblem::writeWholeFile((_dir + "/none/out").c_str(), "proof\n", error));
+  EXPECT_FALSE(error.empty());
+  // a folder in place of the file: the rename fails
+  mkdir((_dir + "/folder").c_str(), 0700);
+  mkdir((_dir + "/folder/x").c_str(), 0700);
+  error = "";
+  EXPECT_FALSE(CLTBProblem::writeWholeFile((_dir + "/folder").c_str(), "proof\n", error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ("old\n", read("old"));
+  std::string command = "test $(ls -A '" + _dir + "' | wc -l) -eq 2";
+  EXPECT_EQ(0, std::system(command.c_str()));
+}
+
+// ---------------------------------------------------------------- slices and statuses
+
+TEST(BatchSlices, SliceTimesAndWorkers)
+{
+  struct Case {
+    const char* code;
+    unsigned ms;
+    const char* strategy;
+  } cases[] = {
+      {"dis+11_1_av=off_0", 200, "dis+11_1_av=off"},  {"dis+11_1_av=off_8", 1000, "dis+11_1_av=off"},
+      {"dis+11_1_av=off_9", 1000, "dis+11_1_av=off"}, {"dis+11_1_av=off_10", 1100, "dis+11_1_av=off"},
+      {"dis+11_1_300", 30100, "dis+11_1"},            {"nounderscore", 0, "nounderscore"},
+      {"dis+11_1_x", 0, "dis+11_1_x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    vstring strategy;
+    EXPECT_EQ(c.ms, CLTBProblem::sliceTime(c.code, strategy));
+    EXPECT_EQ(c.strategy, strategy);
+  }
+  unsigned cores[] = {0, 1, 2, 7, 8, 12};
+  unsigned workers[] = {1, 1, 2, 7, 6, 10};
+  for (unsigned i = 0; i < 6; i++) {
+    EXPECT_EQ(workers[i], CLTBProblem::workerCount(cores[i])) << cores[i];
+  }
+}
+
+TEST(BatchSlices, ExitStatusesNameOneSzsStatus)
+{
+  struct Case {
+    int status;
+    bool timedOut;
+    const char* name;
+    bool solved;
+  } cases[] = {
+      {STATUS_THEOREM, true, "Theorem", true},
+      {STATUS_UNSATISFIABLE, false, "Unsatisfiable", true},
+      {STATUS_CONTRADICTORY_AXIOMS, false, "ContradictoryAxioms", true},
+      {STATUS_COUNTER_SATISFIABLE, false, "CounterSatisfiable", true},
+      {STATUS_SATISFIABLE, false, "Satisfiable", true},
+      // the problem process's own verdict stands
+      {STATUS_GAVE_UP, true, "GaveUp", false},
+      {STATUS_TIMEOUT, false, "Timeout", false},
+      // a crash or a failed wait: the time decides
+      {256 + 9, true, "Timeout", false},
+      {256 + 9, false, "GaveUp", false},
+      {-1, false, "GaveUp", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    EXPECT_STREQ(c.name, batchStatusName(c.status, c.timedOut));
+    EXPECT_EQ(c.solved, batchStatusSolved(c.status));
+  }
+}
+
+} // namespace

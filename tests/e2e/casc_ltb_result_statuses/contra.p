@@ -1,0 +1,3 @@
+fof(a,axiom,p(a)).
+fof(b,axiom,~p(a)).
+fof(c,conjecture,q).

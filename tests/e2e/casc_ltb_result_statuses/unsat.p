@@ -1,0 +1,2 @@
+fof(a,axiom,p(a)).
+fof(b,axiom,~p(a)).
