@@ -1640,9 +1640,11 @@ bool FiniteModelBuilder::onModelFound()
                           : model->toString();
 
   Shell::reportBriselStatus('-');
+  Lib::env.beginOutput();
   if (Shell::outputAllowed()) {
-    std::cout << "Finite Model Found!" << std::endl;
+    Lib::env.out() << "Finite Model Found!" << std::endl;
   }
+  Lib::env.endOutput();
   if (Shell::szsOutputMode()) {
     Lib::env.beginOutput();
     Lib::env.out() << "% SZS status " << (Shell::UIHelper::s_haveConjecture ? "CounterSatisfiable" : "Satisfiable")

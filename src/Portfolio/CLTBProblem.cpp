@@ -352,7 +352,16 @@ void CLTBProblem::runSlice(Options& options)
   CLTBMode::lineOutput() << env.options->testId() << " on " << env.options->problemName() << std::endl;
   env.endOutput();
 
-  Saturation::ProvingHelper::runZelmarn(*_problem, *env.options);
+  // What the search prints belongs to the result, not to the batch's own
+  // output: a model search prints its status line before the model.
+  Lib::vostringstream text;
+  {
+    struct OutputRestorer {
+      ~OutputRestorer() { env.setPriorityOutput(nullptr); }
+    } restorer;
+    env.setPriorityOutput(&text);
+    Saturation::ProvingHelper::runZelmarn(*_problem, *env.options);
+  }
 
   // What is left is bounded output: neither the time limit nor the problem
   // process's end may cut it.
@@ -362,12 +371,12 @@ void CLTBProblem::runSlice(Options& options)
   int status = foundBatchStatus();
   if (status < 0) {
     env.beginOutput();
+    env.out() << text.str();
     UIHelper::outputResult(env.out());
     env.endOutput();
     endProcess(1);
   }
 
-  Lib::vostringstream text;
   UIHelper::outputResult(text);
   // the status may be known only once the proof has been printed
   status = foundBatchStatus();
