@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Support/LibraryProblems.hpp"
+#include "Support/NoTimeLimit.hpp"
 
 namespace {
 
@@ -40,6 +41,7 @@ std::string relative(const std::string& problem)
 
 TEST(ClausifyTable, UncolouredClausificationUnchanged)
 {
+  TestSupport::NoTimeLimit noLimit;
   std::vector<std::string> problems = TestSupport::libraryProblems();
   if (problems.empty()) {
     GTEST_SKIP() << "no problem library at " << TestSupport::libraryRoot();

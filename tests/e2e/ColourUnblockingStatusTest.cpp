@@ -19,6 +19,7 @@
 #include "Parsing/TPTP.hpp"
 #include "Support/FreshSignature.hpp"
 #include "Support/LibraryProblems.hpp"
+#include "Support/NoTimeLimit.hpp"
 #include "Support/SzsStatus.hpp"
 
 namespace {
@@ -96,6 +97,7 @@ std::string directives(const std::string& problem)
 
 TEST_F(ColourUnblockingStatus, NoAnswerContradictsTheKnownStatus)
 {
+  TestSupport::NoTimeLimit noLimit;
   std::vector<std::string> problems;
   std::map<std::string, std::string> texts;
   for (const std::string& p : TestSupport::libraryProblems()) {

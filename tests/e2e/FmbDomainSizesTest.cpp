@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Timer.hpp"
 #include "Support/LibraryProblems.hpp"
+#include "Support/NoTimeLimit.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 namespace {
@@ -197,9 +197,7 @@ TEST(FmbDomainSizes, MultiSortedTheoremsAndTheirAxioms)
 
 TEST(FmbDomainSizes, GeneratedProblemsMatchTheirHeaderStatus)
 {
-  // the runs together take longer than this process's own default limit
-  bool enforcement = Lib::Timer::s_timeLimitEnforcement;
-  Lib::Timer::s_timeLimitEnforcement = false;
+  TestSupport::NoTimeLimit noLimit;
   namespace fs = std::filesystem;
   fs::path dir = fs::path(TestSupport::libraryRoot()) / "Generated" / "cnf";
   if (!fs::is_directory(dir)) {
@@ -226,7 +224,6 @@ TEST(FmbDomainSizes, GeneratedProblemsMatchTheirHeaderStatus)
       }
     }
   }
-  Lib::Timer::s_timeLimitEnforcement = enforcement;
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Support/LibraryProblems.hpp"
+#include "Support/NoTimeLimit.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 namespace {
@@ -251,6 +252,7 @@ std::vector<ColouredProblem> randomProblems(unsigned count)
 
 void checkAll(const std::vector<ColouredProblem>& problems, bool mustRefute)
 {
+  TestSupport::NoTimeLimit noLimit;
   if (run("command -v eprover > /dev/null") != 0) {
     GTEST_SKIP() << "eprover is not installed";
   }
@@ -311,6 +313,7 @@ std::string negatedConjectures(std::string text)
 // and follows from the input; E reads it, so it is TPTP.
 void checkClaims(const std::vector<ColouredProblem>& problems)
 {
+  TestSupport::NoTimeLimit noLimit;
   if (run("command -v eprover > /dev/null") != 0) {
     GTEST_SKIP() << "eprover is not installed";
   }
