@@ -72,8 +72,7 @@ namespace fs = std::filesystem;
 // datatypes (AUFDTLIA, UFDTLIA) and the small list and tree problems of
 // tests/tools/datatypes, read as SMT-LIB; the steps of the term-algebra
 // rules are checked with the problem's term-algebra axioms. Smtlib: the
-// SMT-LIB scripts beside the library (problems/smtlib), for the smtcomp
-// lines only.
+// SMT-LIB scripts beside the library (problems/smtlib).
 enum class ProblemSet { None, Sample, Whole, Arithmetic, Epr, Datatypes, Smtlib };
 
 struct Configuration {
@@ -411,6 +410,19 @@ const std::vector<Configuration> configurations = {
     {"datatypes, tac axiom", {"--term_algebra_acyclicity", "axiom"}, 2, ProblemSet::Datatypes, ProblemSet::None,
      {"*"}},
     {"datatypes, tar off", {"--term_algebra_rules", "off"}, 2, ProblemSet::Datatypes, ProblemSet::None, {"*"}},
+    // the same settings on the SMT-LIB scripts, judged against their status
+    // or the peers' answers
+    {"gve on, SMT-LIB", {"--gaussian_variable_elimination", "on"}, 2, ProblemSet::Smtlib, ProblemSet::None,
+     {"gaussian variable elimination"}},
+    {"inst on, SMT-LIB", {"--instantiation", "on"}, 2, ProblemSet::Smtlib, ProblemSet::None, {"instantiation"}},
+    {"thf on, SMT-LIB", {"--theory_flattening", "on"}, 2, ProblemSet::Smtlib, ProblemSet::None,
+     {"theory flattening"}},
+    {"tar off, SMT-LIB", {"--term_algebra_rules", "off"}, 2, ProblemSet::Smtlib, ProblemSet::None, {}},
+    {"tac axiom, SMT-LIB", {"--term_algebra_acyclicity", "axiom"}, 2, ProblemSet::Smtlib, ProblemSet::None, {}},
+    {"tac rule, SMT-LIB", {"--term_algebra_acyclicity", "rule"}, 2, ProblemSet::Smtlib, ProblemSet::None,
+     {"term algebras acyclicity"}},
+    {"tac light, SMT-LIB", {"--term_algebra_acyclicity", "light"}, 2, ProblemSet::Smtlib, ProblemSet::None,
+     {"term algebras acyclicity"}},
     {"casc, one core", {"--mode", "casc", "--cores", "1"}, 5, ProblemSet::Sample, ProblemSet::None, {}},
     {"casc_sat, one core", {"--mode", "casc_sat", "--cores", "1"}, 5, ProblemSet::Whole, ProblemSet::None, {}},
     {"smtcomp", {"--mode", "smtcomp"}, 10, ProblemSet::Smtlib, ProblemSet::None, {}, Configuration::Smtcomp},
@@ -1010,7 +1022,11 @@ int main(int argc, char** argv)
         continue;
       }
       std::string text = readFile(run.problems[p]);
-      Szs known = isSmtlib(run.problems[p]) ? smtlibStatedStatus(text) : knownStatusOf(text);
+      // a script beside the library falls back on the peers' answers
+      const std::string& file = run.problems[p];
+      Szs known = !isSmtlib(file)                         ? knownStatusOf(text)
+                  : file.rfind(smtlibRoot() + "/", 0) == 0 ? smtlibStatusOf(file)
+                                                           : smtlibStatedStatus(text);
       res.answer = szsAnswerOf(out);
       if (contradicts(known, res.answer)) {
         res.faults.push_back(std::string("WRONG ANSWER ") + szsName(res.answer) + " on a problem known " +
@@ -1041,6 +1057,9 @@ int main(int argc, char** argv)
         // neither E nor cvc5 reads the array sorts of TPTP: such a proof
         // is listed as unchecked
         res.uncheckedTheory.push_back("the whole proof (arrays)");
+      } else if (haveProof && (proof.find("$let") != std::string::npos || proof.find("$ite") != std::string::npos)) {
+        // nor does E read the let and if-then-else terms of SMT-LIB input
+        res.uncheckedTheory.push_back("the whole proof (let and if-then-else terms)");
       } else if (haveProof) {
         const std::set<std::string>& rules = run.config->checkedRules;
         auto spaced = [](std::string rule) {
