@@ -580,6 +580,11 @@ std::string modelCheckFault(const std::string& model, const std::string& problem
   if (text.find("tff(") != std::string::npos || text.find("thf(") != std::string::npos) {
     return "";
   }
+  // only the finite-model builder's text (tff units) has this conversion;
+  // the instance-generation printer's fof models are checked above
+  if (model.find("tff(") == std::string::npos) {
+    return "";
+  }
   std::string error;
   bool singleSorted = true;
   std::string fof = SingleSortedModel::convert(model, error, singleSorted);
