@@ -18,6 +18,7 @@
 #include "Runtime/Timer.hpp"
 #include "Shell/Options.hpp"
 #include "Support/ControlledChild.hpp"
+#include "Support/SemaphoreSets.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 using namespace CASC;
@@ -93,12 +94,14 @@ protected:
       std::set<int> before = portfolioSemaphoreSets();
       bool result = PortfolioMode::perform(mode == Options::Mode::CASC ? 1.3f : 1.0f);
       std::cout.flush();
+      std::set<int> left;
       for (int id : portfolioSemaphoreSets()) {
         if (!before.count(id)) {
-          _exit(12);
+          left.insert(id);
         }
       }
-      _exit(result ? 10 : 11);
+      TestSupport::keepSetsThatStay(left, portfolioSemaphoreSets);
+      _exit(!left.empty() ? 12 : result ? 10 : 11);
     });
     return child.finish(60000);
   }

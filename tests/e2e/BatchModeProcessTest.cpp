@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Support/SemaphoreSets.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 namespace {
@@ -153,15 +154,7 @@ protected:
         left.insert(id);
       }
     }
-    // sets of runs beside this one (other tests) end with their run; a set
-    // of this run would stay
-    for (int i = 0; i < 100 && !left.empty(); i++) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      std::set<int> now = batchSemaphoreSets(learning);
-      for (auto it = left.begin(); it != left.end();) {
-        it = now.count(*it) ? std::next(it) : left.erase(it);
-      }
-    }
+    TestSupport::keepSetsThatStay(left, [learning]() { return batchSemaphoreSets(learning); });
     EXPECT_TRUE(left.empty()) << left.size() << " semaphore sets left";
   }
 
@@ -285,7 +278,10 @@ TEST_F(BatchProcesses, ALearningBatchTrainsSolvesAndLeavesNothingBehind)
     std::filesystem::create_directories(_dir + "/Training/Problems/sub");
     std::ofstream(_dir + "/Training/Problems/sub/t1.p") << THEOREM;
     std::ofstream(_dir + "/Training/Problems/broken.p") << "fof(a,axiom,(\n";
-    writeBatch("limit.time.problem.wc 3\n", {"theorem.p"});
+    // start-up training gets twice the problem limit and starts a problem
+    // only with 5 s left: 5 s leaves room for both pool problems even when
+    // the first takes a second or two in a sanitizer build
+    writeBatch("limit.time.problem.wc 5\n", {"theorem.p"});
     std::string text = readFile(_dir + "/batch.txt");
     text.replace(text.find("training_data Training"), 22, "training_directory " + _dir + "/Training");
     std::ofstream(_dir + "/batch.txt") << text;
