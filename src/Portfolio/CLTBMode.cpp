@@ -55,7 +55,7 @@ constexpr int NO_BATCH_DEADLINE = 268435455;
   throw UserErrorException("\"", marker, "\" expected, \"", line, "\" found.");
 }
 
-[[noreturn]] void specificationError(const vstring& key, const vstring& line)
+[[noreturn]] void batchLineError(const vstring& key, const vstring& line)
 {
   throw UserErrorException("unexpected \"", key, "\" specification: \"", line, "\"");
 }
@@ -77,7 +77,7 @@ int readTime(const Stack<vstring>& words, const vstring& line)
   int seconds;
   if (words.size() != 2 || !Lib::Int::stringToInt(words[1], seconds) || seconds < 0 ||
       static_cast<int64_t>(seconds) * 1000 > INT_MAX) {
-    specificationError(words[0], line);
+    batchLineError(words[0], line);
   }
   return seconds * 1000;
 }
@@ -318,7 +318,7 @@ int CLTBMode::readInput(std::istream& in, bool first)
   }
   // the deadline is an elapsed time and must stay one
   if (static_cast<int64_t>(_startTime) + batchTimeLimit > INT_MAX) {
-    specificationError("limit.time.overall.wc", "limit.time.overall.wc " + Lib::Int::toString(batchTimeLimit / 1000));
+    batchLineError("limit.time.overall.wc", "limit.time.overall.wc " + Lib::Int::toString(batchTimeLimit / 1000));
   }
   return _startTime + batchTimeLimit;
 }
