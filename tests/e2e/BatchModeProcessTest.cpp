@@ -279,9 +279,10 @@ TEST_F(BatchProcesses, ALearningBatchTrainsSolvesAndLeavesNothingBehind)
     std::ofstream(_dir + "/Training/Problems/sub/t1.p") << THEOREM;
     std::ofstream(_dir + "/Training/Problems/broken.p") << "fof(a,axiom,(\n";
     // start-up training gets twice the problem limit and starts a problem
-    // only with 5 s left: 5 s leaves room for both pool problems even when
-    // the first takes a second or two in a sanitizer build
-    writeBatch("limit.time.problem.wc 5\n", {"theorem.p"});
+    // only with 5 s left; a training problem is stopped after 6 s at most,
+    // so 14 s leaves room for the second pool problem however slowly the
+    // first one's slices run (a loaded sanitizer build may use all 6 s)
+    writeBatch("limit.time.problem.wc 7\n", {"theorem.p"});
     std::string text = readFile(_dir + "/batch.txt");
     text.replace(text.find("training_data Training"), 22, "training_directory " + _dir + "/Training");
     std::ofstream(_dir + "/batch.txt") << text;
