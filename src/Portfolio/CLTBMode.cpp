@@ -481,22 +481,11 @@ void CLTBMode::solveBatch(std::istream& in, bool first, const vstring& batchDire
     env.out().flush();
     env.endOutput();
 
-    pid_t child = Lib::Sys::Multiprocessing::instance()->fork();
-    if (child == 0) {
+    pid_t child = forkBatchChild("proof search", STATUS_GAVE_UP, [&] {
       restoreSystemHandlers();
-      try {
-        CLTBProblem problem(this, path, out);
-        problem.searchForProof(terminationTime, budget, _category);
-      } catch (Lib::Exception& e) {
-        std::cerr << "% Exception at proof search level" << std::endl;
-        e.cry(std::cerr);
-      } catch (std::bad_alloc&) {
-        std::cerr << "% Exception at proof search level" << std::endl << "Insufficient system memory" << std::endl;
-      }
-      std::cout.flush();
-      std::cerr.flush();
-      Lib::System::terminateImmediately(STATUS_GAVE_UP);
-    }
+      CLTBProblem problem(this, path, out);
+      problem.searchForProof(terminationTime, budget, _category);
+    });
 
     env.beginOutput();
     lineOutput() << "solver pid " << child << std::endl;

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <new>
 #include <sstream>
 
 #include "Portfolio/CLTBMode.hpp"
@@ -312,21 +311,10 @@ void CLTBModeLearning::solveBatch(std::istream& in, bool first, const vstring& b
     env.out().flush();
     env.endOutput();
 
-    pid_t child = Lib::Sys::Multiprocessing::instance()->fork();
-    if (child == 0) {
-      try {
-        CLTBProblemLearning problem(this, path, out);
-        problem.searchForProof(terminationTime, budget, _schedule, true);
-      } catch (Lib::Exception& e) {
-        std::cerr << "% Exception at proof search level" << std::endl;
-        e.cry(std::cerr);
-      } catch (std::bad_alloc&) {
-        std::cerr << "% Exception at proof search level" << std::endl << "Insufficient system memory" << std::endl;
-      }
-      std::cout.flush();
-      std::cerr.flush();
-      Lib::System::terminateImmediately(STATUS_GAVE_UP);
-    }
+    pid_t child = forkBatchChild("proof search", STATUS_GAVE_UP, [&] {
+      CLTBProblemLearning problem(this, path, out);
+      problem.searchForProof(terminationTime, budget, _schedule, true);
+    });
 
     env.beginOutput();
     CLTBMode::lineOutput() << "solver pid " << child << std::endl;
@@ -413,21 +401,10 @@ void CLTBModeLearning::doTraining(int time, bool startup)
         vstring path = (*s_probIter.pool)[--s_probIter.next];
         CLTBMode::coutLineOutput() << "Training on " << path << std::endl;
         int t0 = env.timer->elapsedMilliseconds();
-        pid_t child = Lib::Sys::Multiprocessing::instance()->fork();
-        if (child == 0) {
-          try {
-            CLTBProblemLearning problem(this, path, "temp");
-            problem.searchForProof(t0 + TRAINING_PROBLEM_MS, TRAINING_PROBLEM_MS, _schedule, false);
-          } catch (Lib::Exception& e) {
-            std::cerr << "% Exception at proof search level" << std::endl;
-            e.cry(std::cerr);
-          } catch (std::bad_alloc&) {
-            std::cerr << "% Exception at proof search level" << std::endl << "Insufficient system memory" << std::endl;
-          }
-          std::cout.flush();
-          std::cerr.flush();
-          Lib::System::terminateImmediately(STATUS_GAVE_UP);
-        }
+        pid_t child = forkBatchChild("proof search", STATUS_GAVE_UP, [&] {
+          CLTBProblemLearning problem(this, path, "temp");
+          problem.searchForProof(t0 + TRAINING_PROBLEM_MS, TRAINING_PROBLEM_MS, _schedule, false);
+        });
         try {
           waitForChild(child, t0 + TRAINING_PROBLEM_MS + 1000);
         } catch (Lib::SystemFailException& e) {

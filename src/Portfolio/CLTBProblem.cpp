@@ -38,23 +38,185 @@ using Shell::UIHelper;
 
 namespace {
 
-constexpr int WRITE_LOCK = 0;
-constexpr int WRITTEN_FLAG = 1;
-
 // problems with more atoms are not normalised
 constexpr int NORMALISATION_ATOM_BOUND = 1000000;
 
 // how long past its deadline a slice may take to end by its own time limit
 constexpr int SLICE_GRACE_MS = 300;
 
-[[noreturn]] void endProcess(int status)
+} // namespace
+
+// ---------------------------------------------------------------- shared by both batch modes
+
+void endBatchProcess(int status)
 {
   std::cout.flush();
   std::cerr.flush();
   Lib::System::terminateImmediately(status);
 }
 
-} // namespace
+pid_t forkBatchChild(const char* level, int failStatus, const std::function<void()>& body)
+{
+  pid_t child = Lib::Sys::Multiprocessing::instance()->fork();
+  if (child == 0) {
+    try {
+      body();
+    } catch (Lib::Exception& e) {
+      std::cerr << "% Exception at " << level << " level" << std::endl;
+      e.cry(std::cerr);
+    } catch (std::bad_alloc&) {
+      std::cerr << "% Exception at " << level << " level" << std::endl << "Insufficient system memory" << std::endl;
+    }
+    endBatchProcess(failStatus);
+  }
+  return child;
+}
+
+Shell::Property* startBatchProblem(Kernel::Problem& problem, const vstring& file, Lib::List<vstring>* theoryIncludes,
+                                   bool namedAxioms)
+{
+  Lib::System::registerForSIGHUPOnParentDeath();
+  UIHelper::portfolioParent = true;
+  Lib::TimeCounter::reinitialize();
+
+  Options& opts = *env.options;
+  opts.setInputFile(file);
+  {
+    Lib::TimeCounter counter(Lib::TC_PARSING);
+    env.statistics->phase = Statistics::PARSING;
+    bool outputAxiomNames = opts.outputAxiomNames();
+    if (namedAxioms) {
+      opts.set("output_axiom_names", "on");
+    }
+    std::ifstream in(file.c_str());
+    struct stat st;
+    if (in.fail() || ::stat(file.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
+      throw Lib::UserErrorException("Cannot open problem file: ", file);
+    }
+    Parse::TPTP parser(in);
+    for (Lib::List<vstring>* l = theoryIncludes; l; l = l->tail()) {
+      parser.addForbiddenInclude(l->head());
+    }
+    parser.parse();
+    UIHelper::s_haveConjecture = parser.containsConjecture();
+    problem.addUnits(parser.units());
+    if (namedAxioms) {
+      opts.set("output_axiom_names", outputAxiomNames ? "on" : "off");
+    }
+  }
+
+  Shell::Property* property = problem.getProperty();
+  if (property->atomCount() <= NORMALISATION_ATOM_BOUND) {
+    Lib::TimeCounter counter(Lib::TC_PREPROCESSING);
+    env.statistics->phase = Statistics::NORMALIZATION;
+    Shell::Normalisation().normalise(problem);
+  }
+
+  // this process watches its deadline itself; each slice enforces its own
+  Lib::Timer::s_timeLimitEnforcement = false;
+  env.statistics->phase = Statistics::UNKNOWN_PHASE;
+  return property;
+}
+
+void killBatchSlices(Lib::Stack<pid_t>& slices)
+{
+  Lib::Sys::Multiprocessing* mp = Lib::Sys::Multiprocessing::instance();
+  for (pid_t pid : slices) {
+    mp->killNoCheck(pid, SIGKILL);
+  }
+  while (slices.isNonEmpty()) {
+    int status;
+    mp->waitForParticularChildTermination(slices.pop(), status);
+  }
+}
+
+void exitBatchProblemOnNoSuccess(int terminationTime)
+{
+  int elapsed = env.timer->elapsedMilliseconds();
+  // the same rule as the driver's, so that both print one status
+  bool timedOut = elapsed >= terminationTime - 100;
+  env.beginOutput();
+  CLTBMode::lineOutput() << "Proof not found in time " << Lib::Timer::msToSecondsString(elapsed)
+                         << std::endl;
+  CLTBMode::lineOutput() << "SZS status " << (timedOut ? "Timeout" : "GaveUp") << " for "
+                         << env.options->problemName() << std::endl;
+  env.endOutput();
+  CLTBMode::coutLineOutput() << "problem proof search terminated (fail)" << std::endl;
+  endBatchProcess(timedOut ? STATUS_TIMEOUT : STATUS_GAVE_UP);
+}
+
+void waitForBatchSlice(Lib::Stack<pid_t>& slices, int terminationTime, bool exitOnProof)
+{
+  Lib::Sys::Multiprocessing* mp = Lib::Sys::Multiprocessing::instance();
+  int status;
+  int now = env.timer->elapsedMilliseconds();
+  int waitEnd = terminationTime + SLICE_GRACE_MS;
+  pid_t pid = mp->waitForChildTerminationOrTime(static_cast<unsigned>(waitEnd > now ? waitEnd - now : 0), status);
+  if (pid == 0) {
+    // a slice past its limit must not hold up the batch
+    killBatchSlices(slices);
+    exitBatchProblemOnNoSuccess(terminationTime);
+  }
+  slices.remove(pid);
+  bool solved = batchStatusSolved(status);
+  CLTBMode::coutLineOutput() << "terminated slice pid " << pid << (solved ? " (success)" : " (fail)") << std::endl;
+  std::cout.flush();
+  if (solved && exitOnProof) {
+    killBatchSlices(slices);
+    endBatchProcess(status);
+  }
+}
+
+void initBatchSemaphore(Lib::Sys::Semaphore& semaphore)
+{
+  semaphore.set(BATCH_SYNC_LOCK, 1);
+  semaphore.set(BATCH_WRITTEN_FLAG, 0);
+}
+
+BatchResultWrite writeBatchResultOnce(Lib::Sys::Semaphore& semaphore, const vstring& outFile,
+                                      const Lib::vostringstream& text)
+{
+  semaphore.dec(BATCH_SYNC_LOCK);
+  if (semaphore.get(BATCH_WRITTEN_FLAG) != 0) {
+    // another slice has written the result: this one must not rewrite it
+    semaphore.inc(BATCH_SYNC_LOCK);
+    return BatchResultWrite::ALREADY_WRITTEN;
+  }
+  vstring error;
+  bool written = CLTBProblem::writeWholeFile(outFile, vstring(text.str().c_str(), text.str().size()), error);
+  if (written) {
+    semaphore.set(BATCH_WRITTEN_FLAG, 1);
+  }
+  semaphore.inc(BATCH_SYNC_LOCK);
+  if (!written) {
+    std::cerr << "Cannot write the output file " << outFile << ": " << error << std::endl;
+    return BatchResultWrite::FAILED;
+  }
+  return BatchResultWrite::WRITTEN;
+}
+
+void startBatchSlice(Options& options, const vstring& problemFile)
+{
+  Lib::System::registerForSIGHUPOnParentDeath();
+  UIHelper::portfolioParent = false;
+  Lib::Timer::syncClock();
+  env.timer->reset();
+  env.timer->start();
+  Lib::TimeCounter::reinitialize();
+  Lib::Timer::s_timeLimitEnforcement = true;
+
+  options.setNormalize(false);
+  options.setForcedOptionValues();
+  options.checkGlobalOptionConstraints();
+  options.setProblemName(problemFile);
+  if (&options != env.options) {
+    *env.options = options;
+  }
+
+  env.beginOutput();
+  CLTBMode::lineOutput() << env.options->testId() << " on " << env.options->problemName() << std::endl;
+  env.endOutput();
+}
 
 // The SZS status of the result a slice has found, as an exit status; -1 when
 // it found none.
@@ -98,8 +260,7 @@ CLTBProblem::CLTBProblem(CLTBMode* parent, vstring problemFile, vstring outFile)
     : _parent(parent), _problemFile(std::move(problemFile)), _outFile(std::move(outFile)),
       _problem(parent->_baseProblem), _syncSemaphore(2), _workers(workerCount(Lib::System::getNumberOfCores()))
 {
-  _syncSemaphore.set(WRITE_LOCK, 1);
-  _syncSemaphore.set(WRITTEN_FLAG, 0);
+  initBatchSemaphore(_syncSemaphore);
 }
 
 unsigned CLTBProblem::workerCount(unsigned cores)
@@ -131,45 +292,8 @@ unsigned CLTBProblem::sliceTime(const vstring& code, vstring& strategy)
 
 void CLTBProblem::searchForProof(int terminationTime, int, Category category)
 {
-  Lib::System::registerForSIGHUPOnParentDeath();
-  UIHelper::portfolioParent = true;
-  Lib::TimeCounter::reinitialize();
-
-  Options& opts = *env.options;
-  opts.setInputFile(_problemFile);
-
-  {
-    Lib::TimeCounter counter(Lib::TC_PARSING);
-    env.statistics->phase = Statistics::PARSING;
-    bool outputAxiomNames = opts.outputAxiomNames();
-    opts.set("output_axiom_names", "on");
-    std::ifstream file(_problemFile.c_str());
-    struct stat st;
-    if (file.fail() || ::stat(_problemFile.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
-      throw Lib::UserErrorException("Cannot open problem file: ", _problemFile);
-    }
-    Parse::TPTP parser(file);
-    for (Lib::List<vstring>* l = _parent->_theoryIncludes; l; l = l->tail()) {
-      parser.addForbiddenInclude(l->head());
-    }
-    parser.parse();
-    UIHelper::s_haveConjecture = parser.containsConjecture();
-    _problem->addUnits(parser.units());
-    opts.set("output_axiom_names", outputAxiomNames ? "on" : "off");
-  }
-
-  Shell::Property* property = _problem->getProperty();
-  if (property->atomCount() <= NORMALISATION_ATOM_BOUND) {
-    Lib::TimeCounter counter(Lib::TC_PREPROCESSING);
-    env.statistics->phase = Statistics::NORMALIZATION;
-    Shell::Normalisation().normalise(*_problem);
-  }
-
-  // this process watches its deadline itself; each slice enforces its own
-  Lib::Timer::s_timeLimitEnforcement = false;
-  env.statistics->phase = Statistics::UNKNOWN_PHASE;
-  opts.setOutputMode(Options::Output::SZS);
-
+  Shell::Property* property = startBatchProblem(*_problem, _problemFile, _parent->_theoryIncludes, true);
+  env.options->setOutputMode(Options::Output::SZS);
   performStrategy(terminationTime, category, property);
   exitOnNoSuccess(terminationTime);
 }
@@ -230,18 +354,7 @@ bool CLTBProblem::runSchedule(Schedule& schedule, Lib::Set<vstring>& tried, int 
       break;
     }
 
-    pid_t child = Lib::Sys::Multiprocessing::instance()->fork();
-    if (child == 0) {
-      try {
-        runSlice(code, static_cast<unsigned>(sliceMs));
-      } catch (Lib::Exception& e) {
-        std::cerr << "% Exception at run slice level" << std::endl;
-        e.cry(std::cerr);
-      } catch (std::bad_alloc&) {
-        std::cerr << "% Exception at run slice level" << std::endl << "Insufficient system memory" << std::endl;
-      }
-      endProcess(1);
-    }
+    pid_t child = forkBatchChild("run slice", 1, [&] { runSlice(code, static_cast<unsigned>(sliceMs)); });
     _slices.push(child);
     Lib::Timer::syncClock();
     CLTBMode::coutLineOutput() << "slice pid " << child << " slice: " << code
@@ -270,52 +383,12 @@ bool CLTBProblem::runSchedule(Schedule& schedule, Lib::Set<vstring>& tried, int 
 
 void CLTBProblem::waitForChildAndExitWhenProofFound(int terminationTime)
 {
-  Lib::Sys::Multiprocessing* mp = Lib::Sys::Multiprocessing::instance();
-  int status;
-  int now = env.timer->elapsedMilliseconds();
-  int waitEnd = terminationTime + SLICE_GRACE_MS;
-  pid_t pid = mp->waitForChildTerminationOrTime(static_cast<unsigned>(waitEnd > now ? waitEnd - now : 0), status);
-  if (pid == 0) {
-    // a slice past its limit must not hold up the batch
-    killSlices();
-    exitOnNoSuccess(terminationTime);
-  }
-  _slices.remove(pid);
-  if (batchStatusSolved(status)) {
-    CLTBMode::coutLineOutput() << "terminated slice pid " << pid << " (success)" << std::endl;
-    killSlices();
-    endProcess(status);
-  }
-  CLTBMode::coutLineOutput() << "terminated slice pid " << pid << " (fail)" << std::endl;
-  std::cout.flush();
+  waitForBatchSlice(_slices, terminationTime, true);
 }
 
-void CLTBProblem::killSlices()
-{
-  Lib::Sys::Multiprocessing* mp = Lib::Sys::Multiprocessing::instance();
-  for (pid_t pid : _slices) {
-    mp->killNoCheck(pid, SIGKILL);
-  }
-  while (_slices.isNonEmpty()) {
-    int status;
-    mp->waitForParticularChildTermination(_slices.pop(), status);
-  }
-}
+void CLTBProblem::killSlices() { killBatchSlices(_slices); }
 
-void CLTBProblem::exitOnNoSuccess(int terminationTime)
-{
-  int elapsed = env.timer->elapsedMilliseconds();
-  // the same rule as the driver's, so that both print one status
-  bool timedOut = elapsed >= terminationTime - 100;
-  env.beginOutput();
-  CLTBMode::lineOutput() << "Proof not found in time " << Lib::Timer::msToSecondsString(elapsed)
-                         << std::endl;
-  CLTBMode::lineOutput() << "SZS status " << (timedOut ? "Timeout" : "GaveUp") << " for "
-                         << env.options->problemName() << std::endl;
-  env.endOutput();
-  CLTBMode::coutLineOutput() << "problem proof search terminated (fail)" << std::endl;
-  endProcess(timedOut ? STATUS_TIMEOUT : STATUS_GAVE_UP);
-}
+void CLTBProblem::exitOnNoSuccess(int terminationTime) { exitBatchProblemOnNoSuccess(terminationTime); }
 
 // ---------------------------------------------------------------- a slice
 
@@ -332,25 +405,7 @@ void CLTBProblem::runSlice(const vstring& code, unsigned milliseconds)
 
 void CLTBProblem::runSlice(Options& options)
 {
-  Lib::System::registerForSIGHUPOnParentDeath();
-  UIHelper::portfolioParent = false;
-  Lib::Timer::syncClock();
-  env.timer->reset();
-  env.timer->start();
-  Lib::TimeCounter::reinitialize();
-  Lib::Timer::s_timeLimitEnforcement = true;
-
-  options.setNormalize(false);
-  options.setForcedOptionValues();
-  options.checkGlobalOptionConstraints();
-  options.setProblemName(_problemFile);
-  if (&options != env.options) {
-    *env.options = options;
-  }
-
-  env.beginOutput();
-  CLTBMode::lineOutput() << env.options->testId() << " on " << env.options->problemName() << std::endl;
-  env.endOutput();
+  startBatchSlice(options, _problemFile);
 
   // What the search prints belongs to the result, not to the batch's own
   // output: a model search prints its status line before the model.
@@ -374,30 +429,17 @@ void CLTBProblem::runSlice(Options& options)
     env.out() << text.str();
     UIHelper::outputResult(env.out());
     env.endOutput();
-    endProcess(1);
+    endBatchProcess(1);
   }
 
   UIHelper::outputResult(text);
   // the status may be known only once the proof has been printed
   status = foundBatchStatus();
 
-  _syncSemaphore.dec(WRITE_LOCK);
-  if (_syncSemaphore.get(WRITTEN_FLAG) != 0) {
-    // another slice has written the result: this one must not rewrite it
-    _syncSemaphore.inc(WRITE_LOCK);
-    endProcess(1);
+  if (writeBatchResultOnce(_syncSemaphore, _outFile, text) != BatchResultWrite::WRITTEN) {
+    endBatchProcess(1);
   }
-  vstring error;
-  bool written = writeWholeFile(_outFile, vstring(text.str().c_str(), text.str().size()), error);
-  if (written) {
-    _syncSemaphore.set(WRITTEN_FLAG, 1);
-  }
-  _syncSemaphore.inc(WRITE_LOCK);
-  if (!written) {
-    std::cerr << "Cannot write the output file " << _outFile << ": " << error << std::endl;
-    endProcess(1);
-  }
-  endProcess(status);
+  endBatchProcess(status);
 }
 
 bool CLTBProblem::writeWholeFile(const vstring& path, const vstring& text, vstring& error)

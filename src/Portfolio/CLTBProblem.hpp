@@ -13,13 +13,19 @@
 
 #include <sys/types.h>
 
+#include <functional>
+
 #include "Portfolio/CLTBMode.hpp"
 #include "Portfolio/ScheduleExecutor.hpp"
+#include "Runtime/List.hpp"
 #include "Runtime/Semaphore.hpp"
 #include "Runtime/Set.hpp"
 #include "Runtime/Stack.hpp"
 #include "Runtime/VString.hpp"
 
+namespace Kernel {
+class Problem;
+} // namespace Kernel
 namespace Shell {
 class Options;
 class Property;
@@ -45,6 +51,45 @@ const char* batchStatusName(int status, bool timedOut);
 bool batchStatusSolved(int status);
 // The exit status of the result a slice has found; -1 when it found none.
 int foundBatchStatus();
+
+// What the two batch modes' processes share: the problem and slice
+// processes of both end, fork, wait and read the same way.
+
+// Flushes both standard streams and ends the process at once.
+[[noreturn]] void endBatchProcess(int status);
+// Forks a child that runs body and then ends with failStatus; an exception
+// out of body is reported as "% Exception at <level> level" first.
+pid_t forkBatchChild(const char* level, int failStatus, const std::function<void()>& body);
+// The start of a problem process: it parses the problem file on top of the
+// batch's base problem (the theory includes are not read again) and
+// normalises it unless it is huge, then watches its deadline itself.
+// namedAxioms keeps the input names for the proof.
+Shell::Property* startBatchProblem(Kernel::Problem& problem, const Lib::vstring& file,
+                                  Lib::List<Lib::vstring>* theoryIncludes, bool namedAxioms);
+// SIGKILL to every slice still running, then reaps them.
+void killBatchSlices(Lib::Stack<pid_t>& slices);
+// Prints that no proof was found and ends the problem process with the
+// status of a timeout or of giving up.
+[[noreturn]] void exitBatchProblemOnNoSuccess(int terminationTime);
+// Waits for one slice, at most a little past the deadline (then every slice
+// is killed and the process ends); a slice with a result ends the process
+// when exitOnProof.
+void waitForBatchSlice(Lib::Stack<pid_t>& slices, int terminationTime, bool exitOnProof);
+// The slots of a problem process's semaphore: the lock around the output
+// file (in a learning batch the feedback pipe too), and the flag set once a
+// result is written.
+constexpr int BATCH_SYNC_LOCK = 0;
+constexpr int BATCH_WRITTEN_FLAG = 1;
+// Sets a fresh problem semaphore: the lock free, no result written.
+void initBatchSemaphore(Lib::Sys::Semaphore& semaphore);
+enum class BatchResultWrite { WRITTEN, ALREADY_WRITTEN, FAILED };
+// Writes text to the output file unless another slice has written a result,
+// under the lock; a failure is reported on standard error.
+BatchResultWrite writeBatchResultOnce(Lib::Sys::Semaphore& semaphore, const Lib::vstring& outFile,
+                                      const Lib::vostringstream& text);
+// The start of a slice process: its own clock and time limit, the options
+// completed and checked, and its announcement line.
+void startBatchSlice(Shell::Options& options, const Lib::vstring& problemFile);
 
 class CLTBProblem {
 public:
