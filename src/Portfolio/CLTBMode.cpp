@@ -99,6 +99,12 @@ vstring comparablePath(const vstring& path)
   return (result == "/" ? "" : result) + "/" + name;
 }
 
+} // namespace
+
+// ---------------------------------------------------------------- stop requests
+
+namespace {
+
 // A stop asked for from outside (SIGTERM, SIGINT), for the driver to act on
 // between its waits: the process-wide handlers only warn at the first one.
 volatile sig_atomic_t s_stopSignal = 0;
@@ -107,7 +113,9 @@ const int STOP_SIGNALS[2] = {SIGTERM, SIGINT};
 
 void onStopSignal(int sig) { s_stopSignal = sig; }
 
-void catchStopSignals()
+} // namespace
+
+void CLTBMode::catchStopSignals()
 {
   struct sigaction action;
   std::memset(&action, 0, sizeof action);
@@ -118,18 +126,14 @@ void catchStopSignals()
   }
 }
 
-// a problem process reacts to signals as every other process does
-void restoreSystemHandlers()
+void CLTBMode::restoreSystemHandlers()
 {
   for (int i = 0; i < 2; i++) {
     sigaction(STOP_SIGNALS[i], &s_systemHandlers[i], nullptr);
   }
 }
 
-// Ends the batch on a stop request: the problem process ends through
-// SIGHUP, as on its parent's death, so that it and its slices give back
-// their semaphore sets; then the signal ends this process.
-void stopIfAsked(pid_t child)
+void CLTBMode::stopIfAsked(pid_t child)
 {
   if (!s_stopSignal) {
     return;
@@ -148,8 +152,6 @@ void stopIfAsked(pid_t child)
   signal(sig, SIG_DFL);
   raise(sig);
 }
-
-} // namespace
 
 // ---------------------------------------------------------------- the object
 

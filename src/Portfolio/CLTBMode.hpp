@@ -9,6 +9,8 @@
 #ifndef CASC_CLTBMODE_HPP
 #define CASC_CLTBMODE_HPP
 
+#include <sys/types.h>
+
 #include <iosfwd>
 #include <utility>
 
@@ -48,6 +50,16 @@ public:
   static Lib::vstring problemPath(const Lib::vstring& batchDirectory, const Lib::vstring& problemFile);
   static Lib::vstring outputPath(const Lib::vstring& outputFile);
   static Category categoryOf(const Lib::vstring& division);
+
+  // ---- a stop asked for from outside (SIGTERM, SIGINT)
+  // The batch process catches it and acts between its waits.
+  static void catchStopSignals();
+  // A problem process reacts to the signals as every other process does.
+  static void restoreSystemHandlers();
+  // After a stop request: the problem process child (if any) is ended
+  // through SIGHUP, as on its parent's death, so that it and its slices give
+  // back their semaphore sets; then the signal ends this process.
+  static void stopIfAsked(pid_t child);
 
   // ---- the line prefix "% (pid,seconds) "
   static std::ostream& lineOutput();

@@ -243,6 +243,7 @@ void CLTBModeLearning::perform()
     throw Lib::UserErrorException("Cannot open input file: ", inputFile);
   }
 
+  CLTBMode::catchStopSignals();
   bool first = true;
   vstring trainingDirectory;
   vstring line;
@@ -290,6 +291,7 @@ void CLTBModeLearning::solveBatch(std::istream& in, bool first, const vstring& b
   unsigned left = total;
   unsigned solved = 0;
   for (const auto& pf : _batch._problemFiles) {
+    CLTBMode::stopIfAsked(0);
     vstring path = CLTBMode::problemPath(batchDirectory, pf.first);
     vstring out = CLTBMode::outputPath(pf.second);
     _batchProblemPaths.push(path);
@@ -312,6 +314,7 @@ void CLTBModeLearning::solveBatch(std::istream& in, bool first, const vstring& b
     env.endOutput();
 
     pid_t child = forkBatchChild("proof search", STATUS_GAVE_UP, [&] {
+      CLTBMode::restoreSystemHandlers();
       CLTBProblemLearning problem(this, path, out);
       problem.searchForProof(terminationTime, budget, _schedule, true);
     });
@@ -402,6 +405,7 @@ void CLTBModeLearning::doTraining(int time, bool startup)
         CLTBMode::coutLineOutput() << "Training on " << path << std::endl;
         int t0 = env.timer->elapsedMilliseconds();
         pid_t child = forkBatchChild("proof search", STATUS_GAVE_UP, [&] {
+          CLTBMode::restoreSystemHandlers();
           CLTBProblemLearning problem(this, path, "temp");
           problem.searchForProof(t0 + TRAINING_PROBLEM_MS, TRAINING_PROBLEM_MS, _schedule, false);
         });
@@ -429,6 +433,7 @@ int CLTBModeLearning::waitForChild(pid_t child, int killAt)
 {
   Lib::Sys::Multiprocessing* mp = Lib::Sys::Multiprocessing::instance();
   for (;;) {
+    CLTBMode::stopIfAsked(child);
     _pipe->collect(_arrived);
     int status;
     int left = killAt - env.timer->elapsedMilliseconds();

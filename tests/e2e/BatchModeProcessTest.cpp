@@ -196,16 +196,32 @@ TEST_F(BatchProcesses, ATimedOutProblemLeavesNothingBehind)
   expectNothingLeft(pid);
 }
 
+// Either batch mode, the learning one while it trains on a hard problem.
 TEST_F(BatchProcesses, ABatchKilledWithSigtermLeavesNothingBehind)
 {
-  writeBatch("limit.time.problem.wc 30\n", {"hard.p"});
-  pid_t pid = start();
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  kill(pid, SIGTERM);
-  int status = finish(pid);
-  EXPECT_LT(_seconds, 10.0);
-  (void)status;
-  expectNothingLeft(pid);
+  for (const char* learning : {static_cast<const char*>(nullptr), "on"}) {
+    SCOPED_TRACE(learning ? learning : "off");
+    writeBatch("limit.time.problem.wc 30\n", {"hard.p"});
+    if (learning) {
+      std::filesystem::create_directories(_dir + "/Training/Problems");
+      std::ofstream(_dir + "/Training/Problems/hard.p") << HARD;
+      std::string text = readFile(_dir + "/batch.txt");
+      text.replace(text.find("training_data Training"), 22, "training_directory " + _dir + "/Training");
+      std::ofstream(_dir + "/batch.txt") << text;
+    }
+    pid_t pid = start(learning);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    kill(pid, SIGTERM);
+    finish(pid);
+    EXPECT_LT(_seconds, 10.0);
+    // the problem process and its slices go with the batch, not at their
+    // own deadline
+    for (int i = 0; i < 30 && processesInSession(pid) > 0; i++) {
+      usleep(100000);
+    }
+    EXPECT_EQ(0, processesInSession(pid)) << output();
+    expectNothingLeft(pid, learning != nullptr);
+  }
 }
 
 TEST_F(BatchProcesses, TheBatchLimitHoldsAndEachProblemGetsItsShare)
