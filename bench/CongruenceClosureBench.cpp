@@ -3,11 +3,17 @@
  * positive equalities between constants and shallow applications over a
  * constant pool of half the set's size, with one disequality in twenty.
  * Conversion happens while literals are added and is not timed; each size
- * repeats reset, add and getStatus until half a second has passed.
+ * repeats reset, add and getStatus until half a second has passed and at
+ * least three cycles are timed. The first cycle of a fresh procedure is
+ * timed apart: it also grows the working storage that later cycles reuse
+ * (class and use lists, the signature entries of the pair table), a cost
+ * the loop of repeated checks pays once. Counted in with the rest it would
+ * weigh one cycle in thousands at 1,000 literals but the whole figure at
+ * 100,000, where half a second holds a single cycle.
  *
- * Printed: microseconds per literal at each size, and that figure over the
- * one at 1,000 literals (union by size should keep it near log n).
- * Figures, never assertions.
+ * Printed: microseconds per literal of the repeated cycles at each size,
+ * that figure over the one at 1,000 literals (union by size should keep it
+ * near log n), and the first cycle's figure. Figures, never assertions.
  */
 #include <chrono>
 #include <cstdio>
@@ -51,23 +57,33 @@ std::vector<Literal*> randomSet(unsigned n, std::mt19937& rng)
   return set;
 }
 
-double microsPerLiteral(const std::vector<Literal*>& set)
+struct Figures {
+  double first;    // the first cycle of a fresh procedure
+  double repeated; // the cycles after it
+};
+
+Figures microsPerLiteral(const std::vector<Literal*>& set)
 {
   DP::SimpleCongruenceClosure cc(nullptr);
-  double timed = 0;
-  size_t literals = 0;
-  auto start = Clock::now();
-  do {
+  auto timedCycle = [&]() {
     cc.reset();
     for (Literal* l : set) {
       cc.addLiteral(l);
     }
     auto t0 = Clock::now();
     cc.getStatus(true);
-    timed += std::chrono::duration<double>(Clock::now() - t0).count();
-    literals += set.size();
-  } while (std::chrono::duration<double>(Clock::now() - start).count() < 0.5);
-  return timed * 1e6 / static_cast<double>(literals);
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+  };
+  double perLiteral = 1e6 / static_cast<double>(set.size());
+  double first = timedCycle() * perLiteral;
+  double timed = 0;
+  unsigned cycles = 0;
+  auto start = Clock::now();
+  do {
+    timed += timedCycle();
+    cycles++;
+  } while (cycles < 3 || std::chrono::duration<double>(Clock::now() - start).count() < 0.5);
+  return Figures{first, timed * perLiteral / cycles};
 }
 
 } // namespace
@@ -78,15 +94,15 @@ int main()
   std::mt19937 rng(11);
   double at1000 = 0;
   for (unsigned n : {100u, 1000u, 10000u, 100000u}) {
-    double us = microsPerLiteral(randomSet(n, rng));
+    Figures us = microsPerLiteral(randomSet(n, rng));
     if (n == 1000) {
-      at1000 = us;
+      at1000 = us.repeated;
     }
-    std::printf("%7u literals | getStatus %8.4f us per literal", n, us);
+    std::printf("%7u literals | getStatus %8.4f us per literal", n, us.repeated);
     if (at1000 > 0) {
-      std::printf(" | %.2f x the figure at 1,000", us / at1000);
+      std::printf(" | %5.2f x the figure at 1,000", us.repeated / at1000);
     }
-    std::printf("\n");
+    std::printf(" | first cycle %8.4f\n", us.first);
   }
   return 0;
 }
