@@ -581,22 +581,26 @@ namespace {
  * their order; an entry naming a selection this build lacks is left out.
  * Every entry runs 60 ds. Picks of bench/choose-schedule --schedule ltb
  * (measured on the TRAIN and DEV problems that include axiom files only)
- * go after them, dealt to the four lists in turn; none is measured yet.
+ * go after them, dealt to the four lists in turn: the entries that solve
+ * most of what the known entries leave, at 3 s on 60 such problems.
  */
 const char* const LTB_HH4[] = {
     "dis+11_4_cond=on:gsp=input_only:gs=on:nm=0:nwc=1:sd=2:ss=axioms:st=1.5:sos=on:av=off:urr=on:updr=off:uhcvi=on_60",
     "lrs+11_2:3_br=off:cond=on:fde=none:gs=on:gsem=on:lwlo=on:nm=64:nwc=1:stl=300:sd=1:ss=axioms:st=2.0:sos=all:av=off:sp=occurrence:urr=on:updr=off_60",
+    "lrs+1002_2_av=off:cond=on:gsp=input_only:lma=on:nm=64:nwc=1.2:stl=300:sd=10:ss=axioms:st=5.0:urr=on:updr=off_60",
     nullptr};
 
 const char* const LTB_ISA[] = {
     "dis+1002_3_gs=on:gsem=off:nwc=1.2:sd=2:ss=axioms:st=3.0:sos=on:av=off:sp=reverse_arity:uhcvi=on_60",
     "lrs+1010_1_cond=on:fde=none:gs=on:gsem=off:nwc=1:stl=300:sd=1:ss=axioms:st=3.0:sos=on:sac=on:afp=10000:afq=1.1:amm=sco:anc=none:urr=on:updr=off_60",
+    "lrs+1002_2_av=off:cond=on:gsp=input_only:lma=on:nm=64:nwc=1.2:stl=300:sd=2:ss=axioms:st=1.5:urr=on:updr=off_60",
     nullptr};
 
 const char* const LTB_HLL[] = {
     "ins+11_3_ep=RST:fde=unused:gsp=input_only:igbrr=0.4:igrr=1/8:igrpq=1.5:igs=1:igwr=on:lcm=predicate:nwc=1:sd=2:ss=axioms:st=3.0:sos=all:av=off:updr=off:uhcvi=on_60",
     "lrs-4_5:4_bd=off:bs=unit_only:bsr=on:cond=on:fde=none:gs=on:gsaa=full_model:gsem=off:nm=0:nwc=1.1:nicw=on:stl=300:sd=1:ss=axioms:st=2.0:sos=on:sac=on:afr=on:afp=10000:afq=1.0:amm=off:anc=none:sp=reverse_arity:urr=on:updr=off_60",
     "dis+1002_1_ep=RST:gs=on:gsaa=full_model:gsem=on:nm=64:nwc=1:sd=7:ss=axioms:st=1.2:sos=on:aer=off:afp=40000:afq=1.2:anc=none:updr=off:uhcvi=on_60",
+    "ott+11_4_av=off:bd=preordered:fsr=off:gs=on:nwc=1.2:sd=2:ss=axioms:st=3.0:sos=on:sp=occurrence:updr=off_60",
     nullptr};
 
 const char* const LTB_MZR[] = {
