@@ -122,19 +122,7 @@ uint64_t FiniteModel::functionIndex(unsigned f, const DArray<unsigned>& args) co
     badEntry("function " + Int::toString(f), "the symbol is newer than the model");
   }
   const Signature::Symbol* sym = env.signature->getFunction(f);
-  if (args.size() != sym->arity()) {
-    badEntry(sym->name(), "wrong number of arguments");
-  }
-  uint64_t index = functionOffsets[f];
-  uint64_t weight = 1;
-  for (unsigned a : args) {
-    if (a < 1 || a > domainSize) {
-      badEntry(sym->name(), "an argument is not a domain element");
-    }
-    index += (a - 1) * weight;
-    weight *= domainSize;
-  }
-  return index;
+  return tupleIndex(functionOffsets[f], sym->name(), sym->arity(), args);
 }
 
 uint64_t FiniteModel::predicateIndex(unsigned p, const DArray<unsigned>& args) const
@@ -143,14 +131,20 @@ uint64_t FiniteModel::predicateIndex(unsigned p, const DArray<unsigned>& args) c
     badEntry("predicate " + Int::toString(p), "the symbol is equality or newer than the model");
   }
   const Signature::Symbol* sym = env.signature->getPredicate(p);
-  if (args.size() != sym->arity()) {
-    badEntry(sym->name(), "wrong number of arguments");
+  return tupleIndex(predicateOffsets[p], sym->name(), sym->arity(), args);
+}
+
+uint64_t FiniteModel::tupleIndex(uint64_t offset, const vstring& name, unsigned arity,
+                                 const DArray<unsigned>& args) const
+{
+  if (args.size() != arity) {
+    badEntry(name, "wrong number of arguments");
   }
-  uint64_t index = predicateOffsets[p];
+  uint64_t index = offset;
   uint64_t weight = 1;
   for (unsigned a : args) {
     if (a < 1 || a > domainSize) {
-      badEntry(sym->name(), "an argument is not a domain element");
+      badEntry(name, "an argument is not a domain element");
     }
     index += (a - 1) * weight;
     weight *= domainSize;

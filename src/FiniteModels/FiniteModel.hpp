@@ -82,6 +82,9 @@ private:
   [[noreturn]] static void badEntry(const vstring& symbol, const char* why);
   uint64_t functionIndex(unsigned f, const Lib::DArray<unsigned>& args) const;
   uint64_t predicateIndex(unsigned p, const Lib::DArray<unsigned>& args) const;
+  // The cell of args in the table of the symbol named name, of this arity,
+  // starting at offset.
+  uint64_t tupleIndex(uint64_t offset, const vstring& name, unsigned arity, const Lib::DArray<unsigned>& args) const;
   // The constant that stands for element e, made on first use.
   Kernel::Term* elementConstant(unsigned e);
   // An instance of a quantifier body with var bound to element e,

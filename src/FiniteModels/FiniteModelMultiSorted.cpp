@@ -127,21 +127,7 @@ unsigned FiniteModelMultiSorted::functionIndex(unsigned f, const DArray<unsigned
   if (f >= functionOffsets.size()) {
     throw Lib::InvalidOperationException("function symbol added after the model was made");
   }
-  OperatorType* type = sig().getFunction(f)->fnType();
-  if (args.size() != type->arity()) {
-    throw Lib::InvalidOperationException("wrong number of arguments for a function of the model");
-  }
-  unsigned index = functionOffsets[f];
-  unsigned mult = 1;
-  for (unsigned i = 0; i < args.size(); i++) {
-    unsigned n = sizes.get(type->arg(i));
-    if (args[i] == 0 || args[i] > n) {
-      throw Lib::InvalidOperationException("argument element outside its sort's size");
-    }
-    index += (args[i] - 1) * mult;
-    mult *= n;
-  }
-  return index;
+  return tupleIndex(functionOffsets[f], sig().getFunction(f)->fnType(), "function", args);
 }
 
 unsigned FiniteModelMultiSorted::predicateIndex(unsigned p, const DArray<unsigned>& args) const
@@ -149,11 +135,17 @@ unsigned FiniteModelMultiSorted::predicateIndex(unsigned p, const DArray<unsigne
   if (p == 0 || p >= predicateOffsets.size()) {
     throw Lib::InvalidOperationException("predicate symbol outside the model");
   }
-  OperatorType* type = sig().getPredicate(p)->predType();
+  return tupleIndex(predicateOffsets[p], sig().getPredicate(p)->predType(), "predicate", args);
+}
+
+unsigned FiniteModelMultiSorted::tupleIndex(unsigned offset, OperatorType* type, const char* kind,
+                                            const DArray<unsigned>& args) const
+{
   if (args.size() != type->arity()) {
-    throw Lib::InvalidOperationException("wrong number of arguments for a predicate of the model");
+    throw Lib::InvalidOperationException(Lib::vstring("wrong number of arguments for a ") + kind +
+                                         " of the model");
   }
-  unsigned index = predicateOffsets[p];
+  unsigned index = offset;
   unsigned mult = 1;
   for (unsigned i = 0; i < args.size(); i++) {
     unsigned n = sizes.get(type->arg(i));

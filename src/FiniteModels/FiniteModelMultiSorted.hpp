@@ -23,6 +23,7 @@
 namespace Kernel {
 class Formula;
 class Literal;
+class OperatorType;
 class Term;
 class Unit;
 } // namespace Kernel
@@ -70,6 +71,10 @@ public:
 private:
   unsigned functionIndex(unsigned f, const Lib::DArray<unsigned>& args) const;
   unsigned predicateIndex(unsigned p, const Lib::DArray<unsigned>& args) const;
+  // The cell of args in the table of a symbol of this type (kind
+  // "function" or "predicate") starting at offset.
+  unsigned tupleIndex(unsigned offset, Kernel::OperatorType* type, const char* kind,
+                      const Lib::DArray<unsigned>& args) const;
   // The name as a TPTP word: quoted when the signature's rule says so.
   static Lib::vstring word(const Lib::vstring& name);
   // The name, or name_2, name_3, ... when the text has used it already.
