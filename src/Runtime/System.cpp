@@ -552,35 +552,65 @@ vstring makeTemporaryFile(const char* suffix, int& fd)
   }
   return name;
 }
+
+// The input file and the output file of one run of another program: the
+// input written, both made exclusively; their names are empty when a file
+// could not be made.
+struct RunFiles {
+  vstring inName;
+  vstring outName;
+
+  explicit RunFiles(const vstring& input)
+  {
+    int inFd, outFd;
+    inName = makeTemporaryFile("_in", inFd);
+    outName = makeTemporaryFile("_out", outFd);
+    if (inFd >= 0) {
+      size_t done = 0;
+      while (done < input.size()) {
+        ssize_t n = ::write(inFd, input.data() + done, input.size() - done);
+        if (n < 0 && errno == EINTR) {
+          continue;
+        }
+        if (n <= 0) {
+          break;
+        }
+        done += static_cast<size_t>(n);
+      }
+      close(inFd);
+    }
+    if (outFd >= 0) {
+      close(outFd);
+    }
+  }
+
+  bool made() const { return !inName.empty() && !outName.empty(); }
+
+  // The output's lines; both files are removed.
+  void finish(Stack<vstring>& outputLines)
+  {
+    outputLines.reset();
+    if (!outName.empty()) {
+      std::ifstream output(outName.c_str());
+      std::string text;
+      while (std::getline(output, text)) {
+        outputLines.push(vstring(text.c_str(), text.size()));
+      }
+      unlink(outName.c_str());
+    }
+    if (!inName.empty()) {
+      unlink(inName.c_str());
+    }
+  }
+};
 } // namespace
 
 int System::executeCommand(vstring command, vstring input, Stack<vstring>& outputLines)
 {
-  int inFd, outFd;
-  vstring inName = makeTemporaryFile("_in", inFd);
-  vstring outName = makeTemporaryFile("_out", outFd);
-
-  if (inFd >= 0) {
-    size_t done = 0;
-    while (done < input.size()) {
-      ssize_t n = ::write(inFd, input.data() + done, input.size() - done);
-      if (n < 0 && errno == EINTR) {
-        continue;
-      }
-      if (n <= 0) {
-        break;
-      }
-      done += static_cast<size_t>(n);
-    }
-    close(inFd);
-  }
-  if (outFd >= 0) {
-    close(outFd);
-  }
-
+  RunFiles files(input);
   int result = -65535;
-  if (!inName.empty() && !outName.empty()) {
-    vstring line = command + " < " + inName + " > " + outName;
+  if (files.made()) {
+    vstring line = command + " < " + files.inName + " > " + files.outName;
     int status = system(line.c_str());
     if (status != -1) {
       if (WIFEXITED(status)) {
@@ -590,21 +620,7 @@ int System::executeCommand(vstring command, vstring input, Stack<vstring>& outpu
       }
     }
   }
-
-  outputLines.reset();
-  if (!outName.empty()) {
-    std::ifstream output(outName.c_str());
-    std::string text;
-    while (std::getline(output, text)) {
-      outputLines.push(vstring(text.c_str(), text.size()));
-    }
-  }
-  if (!inName.empty()) {
-    unlink(inName.c_str());
-  }
-  if (!outName.empty()) {
-    unlink(outName.c_str());
-  }
+  files.finish(outputLines);
   return result;
 }
 
@@ -622,29 +638,9 @@ vstring System::programDirectory()
 
 int System::executeProgram(const Stack<vstring>& argv, vstring input, Stack<vstring>& outputLines)
 {
-  int inFd, outFd;
-  vstring inName = makeTemporaryFile("_in", inFd);
-  vstring outName = makeTemporaryFile("_out", outFd);
-  if (inFd >= 0) {
-    size_t done = 0;
-    while (done < input.size()) {
-      ssize_t n = ::write(inFd, input.data() + done, input.size() - done);
-      if (n < 0 && errno == EINTR) {
-        continue;
-      }
-      if (n <= 0) {
-        break;
-      }
-      done += static_cast<size_t>(n);
-    }
-    close(inFd);
-  }
-  if (outFd >= 0) {
-    close(outFd);
-  }
-
+  RunFiles files(input);
   int result = -65535;
-  if (!inName.empty() && !outName.empty() && argv.isNonEmpty()) {
+  if (files.made() && argv.isNonEmpty()) {
     // built before forking: the child only execs
     std::vector<char*> args;
     for (const vstring& a : argv) {
@@ -653,8 +649,8 @@ int System::executeProgram(const Stack<vstring>& argv, vstring input, Stack<vstr
     args.push_back(nullptr);
     pid_t pid = Sys::Multiprocessing::instance()->fork();
     if (pid == 0) {
-      int in = open(inName.c_str(), O_RDONLY);
-      int out = open(outName.c_str(), O_WRONLY | O_TRUNC);
+      int in = open(files.inName.c_str(), O_RDONLY);
+      int out = open(files.outName.c_str(), O_WRONLY | O_TRUNC);
       if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0) {
         _exit(127);
       }
@@ -671,19 +667,7 @@ int System::executeProgram(const Stack<vstring>& argv, vstring input, Stack<vstr
       result = status < 256 ? status : -(status - 256);
     }
   }
-
-  outputLines.reset();
-  if (!outName.empty()) {
-    std::ifstream output(outName.c_str());
-    std::string text;
-    while (std::getline(output, text)) {
-      outputLines.push(vstring(text.c_str(), text.size()));
-    }
-    unlink(outName.c_str());
-  }
-  if (!inName.empty()) {
-    unlink(inName.c_str());
-  }
+  files.finish(outputLines);
   return result;
 }
 
