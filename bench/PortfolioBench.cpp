@@ -219,11 +219,13 @@ int main(int argc, char** argv)
     Prover& prover = provers[p];
     bool satOnly = prover.name == "casc_sat-1";
     std::vector<ProcessJob> jobs;
+    std::vector<bool> skipped(problems.size(), false);
     for (size_t i = 0; i < problems.size(); i++) {
       ProcessJob j;
       if (satOnly && !isSatisfiable(known[i])) {
         j.argv = {"true"};
         jobs.push_back(j);
+        skipped[i] = true;
         continue;
       }
       j.argv = prover.argv;
@@ -241,6 +243,10 @@ int main(int argc, char** argv)
     prover.answers.resize(problems.size());
     for (size_t i = 0; i < problems.size(); i++) {
       Answer& a = prover.answers[i];
+      if (skipped[i]) {
+        // not run: shown as "-"
+        continue;
+      }
       std::string out = readFile(jobs[i].outFile);
       a.word = szsWordOf(out);
       a.status = szsFromWord(a.word);
