@@ -13,6 +13,7 @@
 
 #include "Kernel/Problem.hpp"
 #include "Parsing/TPTP.hpp"
+#include "Portfolio/PortfolioMode.hpp"
 #include "Portfolio/Schedules.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
@@ -57,8 +58,14 @@ void endBatchProcess(int status)
 
 pid_t forkBatchChild(const char* level, int failStatus, const std::function<void()>& body)
 {
+  pid_t parent = getpid();
   pid_t child = Lib::Sys::Multiprocessing::instance()->fork();
   if (child == 0) {
+    // the request only covers a parent that dies from now on
+    Lib::System::registerForSIGHUPOnParentDeath();
+    if (getppid() != parent) {
+      endBatchProcess(failStatus);
+    }
     try {
       body();
     } catch (Lib::Exception& e) {
@@ -75,7 +82,6 @@ pid_t forkBatchChild(const char* level, int failStatus, const std::function<void
 Shell::Property* startBatchProblem(Kernel::Problem& problem, const vstring& file, Lib::List<vstring>* theoryIncludes,
                                    bool namedAxioms)
 {
-  Lib::System::registerForSIGHUPOnParentDeath();
   UIHelper::portfolioParent = true;
   Lib::TimeCounter::reinitialize();
 
@@ -197,21 +203,9 @@ BatchResultWrite writeBatchResultOnce(Lib::Sys::Semaphore& semaphore, const vstr
 
 void startBatchSlice(Options& options, const vstring& problemFile)
 {
-  Lib::System::registerForSIGHUPOnParentDeath();
   UIHelper::portfolioParent = false;
-  Lib::Timer::syncClock();
-  env.timer->reset();
-  env.timer->start();
-  Lib::TimeCounter::reinitialize();
-  Lib::Timer::s_timeLimitEnforcement = true;
-
-  options.setNormalize(false);
-  options.setForcedOptionValues();
-  options.checkGlobalOptionConstraints();
   options.setProblemName(problemFile);
-  if (&options != env.options) {
-    *env.options = options;
-  }
+  PortfolioMode::startSliceClockAndOptions(options);
 
   env.beginOutput();
   CLTBMode::lineOutput() << env.options->testId() << " on " << env.options->problemName() << std::endl;

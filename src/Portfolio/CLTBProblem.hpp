@@ -58,7 +58,8 @@ int foundBatchStatus();
 // Flushes both standard streams and ends the process at once.
 [[noreturn]] void endBatchProcess(int status);
 // Forks a child that runs body and then ends with failStatus; an exception
-// out of body is reported as "% Exception at <level> level" first.
+// out of body is reported as "% Exception at <level> level" first. The child
+// gets SIGHUP when this process dies, and ends at once if it already has.
 pid_t forkBatchChild(const char* level, int failStatus, const std::function<void()>& body);
 // The start of a problem process: it parses the problem file on top of the
 // batch's base problem (the theory includes are not read again) and

@@ -371,15 +371,8 @@ void PortfolioMode::runSlice(vstring entry, unsigned time)
   runSlice(options);
 }
 
-void PortfolioMode::runSlice(Options& options)
+void PortfolioMode::startSliceClockAndOptions(Options& options)
 {
-  // the request only covers a parent that dies from now on
-  Lib::System::registerForSIGHUPOnParentDeath();
-  if (getppid() != _parentPid) {
-    endWorker(1);
-  }
-  UIHelper::portfolioParent = false;
-  Lib::System::s_endOnFirstTerminatingSignal = false;
   // a clock behind the real time would jump at its next sync and eat the slice
   Lib::Timer::syncClock();
   env.timer->reset();
@@ -393,6 +386,18 @@ void PortfolioMode::runSlice(Options& options)
   if (&options != env.options) {
     *env.options = options;
   }
+}
+
+void PortfolioMode::runSlice(Options& options)
+{
+  // the request only covers a parent that dies from now on
+  Lib::System::registerForSIGHUPOnParentDeath();
+  if (getppid() != _parentPid) {
+    endWorker(1);
+  }
+  UIHelper::portfolioParent = false;
+  Lib::System::s_endOnFirstTerminatingSignal = false;
+  startSliceClockAndOptions(options);
 
   if (Shell::outputAllowed()) {
     env.beginOutput();

@@ -91,6 +91,10 @@ public:
   unsigned getSliceTime(const Lib::vstring& entry) const;
   [[noreturn]] void runSlice(Lib::vstring entry, unsigned time);
   [[noreturn]] void runSlice(Shell::Options& options);
+  // What every slice process starts with, here and in the batch modes: its
+  // own clock and time limit, and the options completed, checked and made
+  // the environment's.
+  static void startSliceClockAndOptions(Shell::Options& options);
 
   float slowness;
 
