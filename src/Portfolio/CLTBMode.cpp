@@ -115,6 +115,18 @@ void onStopSignal(int sig) { s_stopSignal = sig; }
 
 } // namespace
 
+void CLTBMode::openBatchFile(std::ifstream& in, vstring& batchDirectory)
+{
+  vstring inputFile = env.options->inputFile();
+  size_t slash = inputFile.find_last_of('/');
+  batchDirectory = slash == vstring::npos ? vstring(".") : inputFile.substr(0, slash);
+  in.open(inputFile.c_str());
+  if (in.fail()) {
+    throw UserErrorException("Cannot open input file: ", inputFile);
+  }
+  catchStopSignals();
+}
+
 void CLTBMode::catchStopSignals()
 {
   struct sigaction action;
@@ -419,16 +431,9 @@ void CLTBMode::perform()
   opts.setProof(Options::Proof::TPTP);
   opts.setStatistics(Options::Statistics::NONE);
 
-  vstring inputFile = opts.inputFile();
-  size_t slash = inputFile.find_last_of('/');
-  vstring batchDirectory = slash == vstring::npos ? vstring(".") : inputFile.substr(0, slash);
-
-  std::ifstream in(inputFile.c_str());
-  if (in.fail()) {
-    throw UserErrorException("Cannot open input file: ", inputFile);
-  }
-
-  catchStopSignals();
+  std::ifstream in;
+  vstring batchDirectory;
+  openBatchFile(in, batchDirectory);
   bool first = true;
   Category category = Category::OTHER;
   vstring line;

@@ -11,6 +11,8 @@
 
 #include <sys/types.h>
 
+#include <fstream>
+
 #include <iosfwd>
 #include <utility>
 
@@ -50,6 +52,11 @@ public:
   static Lib::vstring problemPath(const Lib::vstring& batchDirectory, const Lib::vstring& problemFile);
   static Lib::vstring outputPath(const Lib::vstring& outputFile);
   static Category categoryOf(const Lib::vstring& division);
+
+  // Both batch modes' start: the input file named on the command line is
+  // opened as the batch file (a user error when there is none or it cannot
+  // be read), batchDirectory is its folder, and the stop signals are caught.
+  static void openBatchFile(std::ifstream& in, Lib::vstring& batchDirectory);
 
   // ---- a stop asked for from outside (SIGTERM, SIGINT)
   // The batch process catches it and acts between its waits.

@@ -234,16 +234,9 @@ void CLTBModeLearning::perform()
   opts.setProof(Options::Proof::TPTP);
   opts.setStatistics(Options::Statistics::NONE);
 
-  vstring inputFile = opts.inputFile();
-  size_t slash = inputFile.find_last_of('/');
-  vstring batchDirectory = slash == vstring::npos ? vstring(".") : inputFile.substr(0, slash);
-
-  std::ifstream in(inputFile.c_str());
-  if (in.fail()) {
-    throw Lib::UserErrorException("Cannot open input file: ", inputFile);
-  }
-
-  CLTBMode::catchStopSignals();
+  std::ifstream in;
+  vstring batchDirectory;
+  CLTBMode::openBatchFile(in, batchDirectory);
   bool first = true;
   vstring trainingDirectory;
   vstring line;
