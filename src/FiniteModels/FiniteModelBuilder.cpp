@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -2010,33 +2011,29 @@ Lib::vstring FiniteModelBuilder::undefinedEntry(FiniteModelMultiSorted& model)
   Kernel::Signature& sig = *Lib::env.signature;
   DArray<unsigned> tuple;
   DArray<unsigned> limits;
-  for (unsigned f = 0; f < sig.functions(); f++) {
-    if (!modelledFunction(f) || sig.getFunction(f)->introduced()) {
-      continue;
-    }
-    Kernel::OperatorType* type = sig.getFunction(f)->fnType();
+  // true when some argument tuple of the symbol has no value
+  auto leftOpen = [&](Kernel::OperatorType* type, const std::function<unsigned()>& value) {
     if (!startModelTuple(type, model, tuple, limits)) {
-      continue;
+      return false;
     }
     do {
-      if (model.functionValue(f, tuple) == 0) {
-        return sig.functionName(f) + " is left without a value on some arguments";
+      if (value() == 0) {
+        return true;
       }
     } while (nextTuple(tuple, limits, type->arity()));
+    return false;
+  };
+  for (unsigned f = 0; f < sig.functions(); f++) {
+    if (modelledFunction(f) && !sig.getFunction(f)->introduced() &&
+        leftOpen(sig.getFunction(f)->fnType(), [&] { return model.functionValue(f, tuple); })) {
+      return sig.functionName(f) + " is left without a value on some arguments";
+    }
   }
   for (unsigned p = 1; p < sig.predicates(); p++) {
-    if (!modelledPredicate(p) || sig.getPredicate(p)->introduced()) {
-      continue;
+    if (modelledPredicate(p) && !sig.getPredicate(p)->introduced() &&
+        leftOpen(sig.getPredicate(p)->predType(), [&] { return model.predicateValue(p, tuple); })) {
+      return sig.predicateName(p) + " is left without a value on some arguments";
     }
-    Kernel::OperatorType* type = sig.getPredicate(p)->predType();
-    if (!startModelTuple(type, model, tuple, limits)) {
-      continue;
-    }
-    do {
-      if (model.predicateValue(p, tuple) == 0) {
-        return sig.predicateName(p) + " is left without a value on some arguments";
-      }
-    } while (nextTuple(tuple, limits, type->arity()));
   }
   return "";
 }
