@@ -9,8 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "Kernel/Problem.hpp"
 #include "Portfolio/CLTBProblemLearning.hpp"
+#include "Runtime/Environment.hpp"
+#include "Saturation/ProvingHelper.hpp"
 #include "Shell/Options.hpp"
+#include "Shell/Statistics.hpp"
+#include "Support/FreshProcess.hpp"
+#include "Support/ProblemText.hpp"
 
 using namespace CASC;
 using Lib::vstring;
@@ -342,6 +348,22 @@ TEST(LearnedPool, AnExhaustedWalkRestartsWithTheBatchProblemsMostRecentFirst)
     walked.push_back(pool[--next].c_str());
   }
   EXPECT_EQ((std::vector<std::string>{"b2", "b1", "t2", "t1"}), walked);
+}
+
+// Only a learning batch records: a proof search of any other mode, in a
+// process of its own, leaves both maps empty at its end.
+class LearningMapsElsewhere : public TestSupport::ProblemText {};
+
+TEST_F(LearningMapsElsewhere, AProofSearchOfAnotherModeLeavesBothMapsEmpty)
+{
+  TestSupport::inFreshProcess([] {
+    Shell::Options opt;
+    Kernel::Problem prb(units("fof(a, axiom, ![X]: (h(X) => m(X))). fof(b, axiom, h(s)). fof(c, conjecture, m(s))."));
+    Saturation::ProvingHelper::runZelmarn(prb, opt);
+    EXPECT_EQ(Shell::Statistics::REFUTATION, Lib::env.statistics->terminationReason);
+    EXPECT_EQ(0u, CLTBModeLearning::probRecords().size());
+    EXPECT_EQ(0u, CLTBModeLearning::stratWins().size());
+  });
 }
 
 } // namespace
