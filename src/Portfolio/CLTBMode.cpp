@@ -127,6 +127,34 @@ void CLTBMode::openBatchFile(std::ifstream& in, vstring& batchDirectory)
   catchStopSignals();
 }
 
+int CLTBMode::waitForProblemProcess(pid_t child, int killAt, unsigned pollMs,
+                                    const std::function<void()>& whileWaiting)
+{
+  Lib::Sys::Multiprocessing* mp = Lib::Sys::Multiprocessing::instance();
+  int status = -1;
+  for (;;) {
+    stopIfAsked(child);
+    if (whileWaiting) {
+      whileWaiting();
+    }
+    int left = killAt - env.timer->elapsedMilliseconds();
+    if (left <= 0) {
+      mp->killNoCheck(child, SIGKILL);
+      mp->waitForParticularChildTermination(child, status);
+      status = -1;
+      break;
+    }
+    unsigned wait = static_cast<unsigned>(left) < pollMs ? static_cast<unsigned>(left) : pollMs;
+    if (mp->waitForChildTerminationOrTime(wait, status) != 0) {
+      break;
+    }
+  }
+  if (whileWaiting) {
+    whileWaiting();
+  }
+  return status;
+}
+
 void CLTBMode::catchStopSignals()
 {
   struct sigaction action;
@@ -503,19 +531,7 @@ void CLTBMode::solveBatch(std::istream& in, bool first, const vstring& batchDire
     // limit.
     int status = -1;
     try {
-      Lib::Sys::Multiprocessing* mp = Lib::Sys::Multiprocessing::instance();
-      int graceEnd = (terminationTime > now ? terminationTime : now) + 1000;
-      pid_t ended = 0;
-      while (ended == 0) {
-        stopIfAsked(child);
-        int left = graceEnd - env.timer->elapsedMilliseconds();
-        if (left <= 0) {
-          mp->killNoCheck(child, SIGKILL);
-          mp->waitForParticularChildTermination(child, status);
-          break;
-        }
-        ended = mp->waitForChildTerminationOrTime(static_cast<unsigned>(left < 100 ? left : 100), status);
-      }
+      status = waitForProblemProcess(child, (terminationTime > now ? terminationTime : now) + 1000, 100);
     } catch (Lib::SystemFailException& e) {
       std::cerr << "% SystemFailException at batch level" << std::endl;
       e.cry(std::cerr);

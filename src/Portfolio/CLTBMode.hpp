@@ -12,7 +12,7 @@
 #include <sys/types.h>
 
 #include <fstream>
-
+#include <functional>
 #include <iosfwd>
 #include <utility>
 
@@ -57,6 +57,14 @@ public:
   // opened as the batch file (a user error when there is none or it cannot
   // be read), batchDirectory is its folder, and the stop signals are caught.
   static void openBatchFile(std::ifstream& in, Lib::vstring& batchDirectory);
+
+  // Waits for the problem process child, acting on a stop request, and
+  // kills it at killAt (elapsed ms): a process stuck where it cannot watch
+  // its own deadline must not hold up the batch. Returns its wait status,
+  // -1 when it was killed. whileWaiting, if given, runs before every wait of
+  // at most pollMs and once the child has gone.
+  static int waitForProblemProcess(pid_t child, int killAt, unsigned pollMs,
+                                   const std::function<void()>& whileWaiting = nullptr);
 
   // ---- a stop asked for from outside (SIGTERM, SIGINT)
   // The batch process catches it and acts between its waits.

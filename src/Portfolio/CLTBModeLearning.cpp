@@ -1,7 +1,6 @@
 #include "Portfolio/CLTBModeLearning.hpp"
 
 #include <climits>
-#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -13,7 +12,6 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Int.hpp"
-#include "Runtime/Multiprocessing.hpp"
 #include "Runtime/System.hpp"
 #include "Runtime/Timer.hpp"
 #include "Shell/Options.hpp"
@@ -424,24 +422,7 @@ void CLTBModeLearning::doTraining(int time, bool startup)
 
 int CLTBModeLearning::waitForChild(pid_t child, int killAt)
 {
-  Lib::Sys::Multiprocessing* mp = Lib::Sys::Multiprocessing::instance();
-  for (;;) {
-    CLTBMode::stopIfAsked(child);
-    _pipe->collect(_arrived);
-    int status;
-    int left = killAt - env.timer->elapsedMilliseconds();
-    if (left <= 0) {
-      mp->killNoCheck(child, SIGKILL);
-      mp->waitForParticularChildTermination(child, status);
-      _pipe->collect(_arrived);
-      return -1;
-    }
-    pid_t ended = mp->waitForChildTerminationOrTime(static_cast<unsigned>(left < 20 ? left : 20), status);
-    if (ended != 0) {
-      _pipe->collect(_arrived);
-      return status;
-    }
-  }
+  return CLTBMode::waitForProblemProcess(child, killAt, 20, [this] { _pipe->collect(_arrived); });
 }
 
 void CLTBModeLearning::collectFeedback()
