@@ -108,6 +108,14 @@ protected:
     batch << "% SZS end BatchProblems\n";
   }
 
+  // The written batch trains a learning run on the problems under folder.
+  void trainFrom(const std::string& folder)
+  {
+    std::string text = readFile(_dir + "/batch.txt");
+    text.replace(text.find("training_data Training"), 22, "training_directory " + folder);
+    std::ofstream(_dir + "/batch.txt") << text;
+  }
+
   // Starts the batch in a session of its own, output to the file "stdout".
   pid_t start(const char* learning = nullptr)
   {
@@ -205,9 +213,7 @@ TEST_F(BatchProcesses, ABatchKilledWithSigtermLeavesNothingBehind)
     if (learning) {
       std::filesystem::create_directories(_dir + "/Training/Problems");
       std::ofstream(_dir + "/Training/Problems/hard.p") << HARD;
-      std::string text = readFile(_dir + "/batch.txt");
-      text.replace(text.find("training_data Training"), 22, "training_directory " + _dir + "/Training");
-      std::ofstream(_dir + "/batch.txt") << text;
+      trainFrom(_dir + "/Training");
     }
     pid_t pid = start(learning);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -299,9 +305,7 @@ TEST_F(BatchProcesses, ALearningBatchTrainsSolvesAndLeavesNothingBehind)
     // so 14 s leaves room for the second pool problem however slowly the
     // first one's slices run (a loaded sanitizer build may use all 6 s)
     writeBatch("limit.time.problem.wc 7\n", {"theorem.p"});
-    std::string text = readFile(_dir + "/batch.txt");
-    text.replace(text.find("training_data Training"), 22, "training_directory " + _dir + "/Training");
-    std::ofstream(_dir + "/batch.txt") << text;
+    trainFrom(_dir + "/Training");
     std::filesystem::remove(_dir + "/theorem.p.out");
 
     pid_t pid = start(learning);
