@@ -2,7 +2,6 @@
 
 #include <cassert>
 #include <cmath>
-#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -2012,7 +2011,7 @@ Lib::vstring FiniteModelBuilder::undefinedEntry(FiniteModelMultiSorted& model)
   DArray<unsigned> tuple;
   DArray<unsigned> limits;
   // true when some argument tuple of the symbol has no value
-  auto leftOpen = [&](Kernel::OperatorType* type, const std::function<unsigned()>& value) {
+  auto leftOpen = [&](Kernel::OperatorType* type, auto value) {
     if (!startModelTuple(type, model, tuple, limits)) {
       return false;
     }
