@@ -159,15 +159,22 @@ TEST_F(PortfolioRun, OneSigtermEndsTheRunWithItsWorkersAndSemaphores)
     PortfolioMode::perform(1.0f);
     _exit(50);
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   // the run's sets: those whose last user is of the run's group (other
-  // programs on the machine may make sets of the same size meanwhile)
+  // programs on the machine may make sets of the same size meanwhile). The
+  // last user may be a slice that has just ended, so look several times.
   std::set<int> ours;
-  for (int id : portfolioSemaphoreSets()) {
-    int last = semctl(id, 2, GETPID); // the holder count, which the run's processes touch
-    if (!before.count(id) && last > 0 && getpgid(last) == child.pid()) {
-      ours.insert(id);
+  auto start = std::chrono::steady_clock::now();
+  auto since = [&] { return std::chrono::steady_clock::now() - start; };
+  while (since() < std::chrono::milliseconds(1500) || (ours.empty() && since() < std::chrono::seconds(8))) {
+    for (int id : portfolioSemaphoreSets()) {
+      for (int n = 0; n < 4 && !before.count(id); n++) {
+        int last = semctl(id, n, GETPID);
+        if (last > 0 && getpgid(last) == child.pid()) {
+          ours.insert(id);
+        }
+      }
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   EXPECT_FALSE(ours.empty());
   child.signal(SIGTERM);
