@@ -47,6 +47,8 @@ public:
     Kernel::Literal* premise = nullptr;
   };
 
+  // What is known of one constant, gathered from the arrays below (tests,
+  // the branch selector).
   struct ConstInfo {
     unsigned sigSymbol = NO_SIG_SYMBOL;
     SignatureKind sigSymbolKind = SK_PREDICATE;
@@ -56,15 +58,6 @@ public:
     unsigned reprConst = 0; // 0: its own representative
     unsigned proofPredecessor = 0;
     CEq predecessorPremise;
-    Lib::Stack<unsigned> classList; // on a representative: the other members
-    Lib::Stack<unsigned> useList;   // pairs with this constant (or a class member) as a component
-    // model construction
-    bool classDone = false;
-    Lib::Stack<unsigned> dependents;
-    bool halfReady = false;
-    Kernel::TermList normalForm;
-
-    void resetEquivalences(SimpleCongruenceClosure& parent, unsigned self);
   };
 
   struct DistinctEntry {
@@ -111,9 +104,9 @@ public:
   void computeConstsNormalForm(unsigned c);
 
   // ---- reading the state (tests, the branch selector)
-  unsigned constCount() const { return static_cast<unsigned>(constInfos.size()); }
-  const ConstInfo& info(unsigned c) const { return constInfos[c]; }
-  unsigned deref(unsigned c) const { return constInfos[c].reprConst ? constInfos[c].reprConst : c; }
+  unsigned constCount() const { return static_cast<unsigned>(reprs.size()); }
+  ConstInfo info(unsigned c) const;
+  unsigned deref(unsigned c) const { return reprs[c]; }
 
   const unsigned trueConst;
   const unsigned falseConst;
@@ -136,12 +129,96 @@ private:
     }
   };
 
+  // Open addressing with linear probing over (first, second, value) cells;
+  // a first component of 0, which no constant has, marks a free cell.
+  // Removal shifts the cells behind back, so no cell is ever a tombstone.
+  class PairTable {
+  public:
+    PairTable() : cells(16) {}
+    bool find(std::pair<unsigned, unsigned> key, unsigned& value) const;
+    // key must be absent
+    void insert(std::pair<unsigned, unsigned> key, unsigned value);
+    void remove(std::pair<unsigned, unsigned> key);
+
+  private:
+    struct Cell {
+      unsigned first = 0;
+      unsigned second = 0;
+      unsigned value = 0;
+    };
+    size_t home(unsigned first, unsigned second) const
+    {
+      uint64_t x = ((static_cast<uint64_t>(first) << 32) | second) * 0x9E3779B97F4A7C15ull;
+      return static_cast<size_t>(((x >> 32) * cells.size()) >> 32);
+    }
+    size_t next(size_t i) const { return i + 1 == cells.size() ? 0 : i + 1; }
+    void grow();
+
+    Lib::DArray<Cell> cells;
+    size_t used = 0;
+  };
+
+  // Class data read on every merge, apart from the representatives so that
+  // those stay dense. Members of a class form a circular list through
+  // classNext that starts and ends at the representative and runs in the
+  // order the model reads them (the most recently joined first). A use list
+  // is the stretch [useStart, useStart + useSize) of useCells, with room for
+  // useCap entries; one that outgrows its room moves to the end.
+  struct ClassNode {
+    unsigned classSize = 0; // members other than the representative
+    unsigned classNext = 0;
+    unsigned useStart = 0;
+    unsigned useSize = 0;
+    unsigned useCap = 0;
+  };
+  // The edge from a constant towards the root of its proof tree. Its
+  // premise is entry premise of proofEdges, 0 at a root.
+  struct ProofNode {
+    unsigned predecessor = 0;
+    unsigned premise = 0;
+  };
+  // The equality behind a proof edge; c1 is the end that was the child when
+  // the edge was made, the other end follows from the edge itself.
+  struct ProofEdge {
+    unsigned c1 = 0;
+    bool fromInput = false;
+    Kernel::Literal* premise = nullptr;
+  };
+  // Read only while converting, explaining or building models.
+  struct Naming {
+    unsigned sigSymbol = NO_SIG_SYMBOL;
+    SignatureKind sigSymbolKind = SK_PREDICATE;
+    Kernel::TermList term;
+    Kernel::Literal* lit = nullptr;
+  };
+  struct ModelState {
+    bool classDone = false;
+    Lib::Stack<unsigned> dependents; // on a representative: pairs waiting for its class
+    bool halfReady = false;
+    Kernel::TermList normalForm;
+  };
+
   unsigned initConst();
+  void pushUse(unsigned c, unsigned pair);
+  void resetUseList(unsigned c);
+  CEq premiseOf(unsigned c) const;
 
   Kernel::Ordering* ordering;
-  Lib::DArray<ConstInfo> constInfos;
+  // indexed by constant
+  Lib::DArray<unsigned> reprs; // a representative is its own
+  Lib::DArray<ClassNode> classNodes;
+  Lib::DArray<ProofNode> proofNodes;
+  Lib::DArray<std::pair<unsigned, unsigned>> namedPairs;
+  Lib::DArray<Naming> namings;
+  Lib::DArray<ModelState> modelStates; // sized by getModel
+  // the cells of every use list; reset packs them into spareUseCells
+  Lib::DArray<unsigned> useCells;
+  Lib::DArray<unsigned> spareUseCells;
+  unsigned useCellsTop = 0;
+  Lib::Stack<ProofEdge> proofEdges; // entry 0: no premise
+
   Lib::DHMap<std::pair<unsigned, unsigned>, unsigned, PairHash> sigConsts; // (symbol, kind) -> constant
-  Lib::DHMap<std::pair<unsigned, unsigned>, unsigned, PairHash> pairNames;
+  PairTable pairNames;
   Lib::DHMap<Kernel::TermList, unsigned> termNames;
   Lib::DHMap<Kernel::Literal*, unsigned> literalNames;
   Lib::Stack<CEq> unsatEqs;
