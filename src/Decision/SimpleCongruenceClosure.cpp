@@ -19,7 +19,7 @@ using Lib::Stack;
 // ---------------------------------------------------------------- construction
 
 SimpleCongruenceClosure::SimpleCongruenceClosure(Kernel::Ordering* ord)
-    : trueConst(1), falseConst(2), ordering(ord), pendingEqs(8),
+    : trueConst(1), falseConst(2), ordering(ord),
       candidates(ConstOrderingComparator{this})
 {
   // constant 0 stands for "no constant"
@@ -44,7 +44,6 @@ unsigned SimpleCongruenceClosure::initConst()
   namings.expand(c + 1);
   reprs[c] = c;
   classNodes[c] = ClassNode();
-  classNodes[c].classNext = c;
   proofNodes[c] = ProofNode();
   namedPairs[c] = {0, 0};
   namings[c] = Naming();
@@ -146,27 +145,27 @@ void SimpleCongruenceClosure::PairTable::grow()
 
 // ---------------------------------------------------------------- use lists
 
-void SimpleCongruenceClosure::pushUse(unsigned c, unsigned pair)
+template <typename Cell>
+void SimpleCongruenceClosure::makeRoom(Lib::DArray<Cell>& cells, unsigned& top, PoolList& list, unsigned extra)
 {
-  ClassNode& node = classNodes[c];
-  if (node.useSize == node.useCap) {
-    unsigned cap = node.useCap ? 2 * node.useCap : 4;
-    if (node.useStart + node.useCap != useCellsTop || !node.useCap) {
-      if (useCells.size() < useCellsTop + cap) {
-        useCells.expand(2 * (useCellsTop + cap));
-      }
-      for (unsigned i = 0; i < node.useSize; i++) {
-        useCells[useCellsTop + i] = useCells[node.useStart + i];
-      }
-      node.useStart = useCellsTop;
-    } else if (useCells.size() < node.useStart + cap) {
-      // the last list grows where it is
-      useCells.expand(2 * (node.useStart + cap));
-    }
-    node.useCap = cap;
-    useCellsTop = node.useStart + cap;
+  if (list.size + extra <= list.cap) {
+    return;
   }
-  useCells[node.useStart + node.useSize++] = pair;
+  unsigned cap = std::max(std::max(2 * list.cap, list.size + extra), 4u);
+  if (!list.cap || list.start + list.cap != top) {
+    if (cells.size() < top + cap) {
+      cells.expand(2 * (top + cap));
+    }
+    for (unsigned i = 0; i < list.size; i++) {
+      cells[top + i] = cells[list.start + i];
+    }
+    list.start = top;
+  } else if (cells.size() < list.start + cap) {
+    // the last list grows where it is
+    cells.expand(2 * (list.start + cap));
+  }
+  list.cap = cap;
+  top = list.start + cap;
 }
 
 unsigned SimpleCongruenceClosure::getFreshConst() { return initConst(); }
@@ -312,11 +311,15 @@ unsigned SimpleCongruenceClosure::getPairName(std::pair<unsigned, unsigned> pair
   namedPairs[c] = pair;
   pairNames.insert(pair, c);
   for (unsigned component : {pair.first, pair.second}) {
-    pushUse(component, c);
+    PoolList& uses = classNodes[component].uses;
+    makeRoom(useCells, useCellsTop, uses, 1);
+    useCells[uses.start + uses.size++] = UseCell{c, pair};
     unsigned r = deref(component);
     // a pair made after merges must be known to its component's class too
     if (r != component) {
-      pushUse(r, c);
+      PoolList& classUses = classNodes[r].uses;
+      makeRoom(useCells, useCellsTop, classUses, 1);
+      useCells[classUses.start + classUses.size++] = UseCell{c, pair};
     }
   }
   return c;
@@ -326,8 +329,28 @@ unsigned SimpleCongruenceClosure::getPairName(std::pair<unsigned, unsigned> pair
 
 void SimpleCongruenceClosure::propagate()
 {
+  // Equalities deep in the stack are mostly the asserted ones, met in a
+  // random order over all constants: ask for their data early.
+  constexpr size_t lookAhead = 8;
   while (pendingEqs.isNonEmpty()) {
-    CEq eq = pendingEqs.popBack();
+    size_t pending = pendingEqs.size();
+    if (pending > lookAhead) {
+      const CEq& ahead = pendingEqs[pending - 1 - lookAhead];
+      __builtin_prefetch(&reprs[ahead.c1]);
+      __builtin_prefetch(&reprs[ahead.c2]);
+      __builtin_prefetch(&proofNodes[ahead.c1]);
+      __builtin_prefetch(&proofNodes[ahead.c2]);
+      const CEq& near = pendingEqs[pending - 1 - lookAhead / 2];
+      __builtin_prefetch(&classNodes[reprs[near.c1]]);
+      __builtin_prefetch(&classNodes[reprs[near.c2]]);
+      const CEq& next = pendingEqs[pending - 1 - lookAhead / 4];
+      for (unsigned c : {next.c1, next.c2}) {
+        const ClassNode& node = classNodes[reprs[c]];
+        __builtin_prefetch(useCells.begin() + node.uses.start);
+        __builtin_prefetch(classCells.begin() + node.members.start);
+      }
+    }
+    CEq eq = pendingEqs.pop();
     unsigned r1 = deref(eq.c1);
     unsigned r2 = deref(eq.c2);
     if (r1 == r2) {
@@ -335,7 +358,7 @@ void SimpleCongruenceClosure::propagate()
     }
     // union by size: the smaller class joins; on a tie the second survives
     unsigned joining = r1, survivor = r2, x = eq.c1, y = eq.c2;
-    if (classNodes[r2].classSize < classNodes[r1].classSize) {
+    if (classNodes[r2].members.size < classNodes[r1].members.size) {
       std::swap(joining, survivor);
       std::swap(x, y);
     }
@@ -346,33 +369,44 @@ void SimpleCongruenceClosure::propagate()
 
     ClassNode& joined = classNodes[joining];
     ClassNode& kept = classNodes[survivor];
-    // the survivor's list becomes the joined members, oldest first, then
-    // the joined representative, then its own members
+    // the survivor's list gets the joined representative, then its members
+    // from the top down
     reprs[joining] = survivor;
-    unsigned member = joined.classNext;
-    unsigned following = joining;
-    joined.classNext = kept.classNext;
-    while (member != joining) {
-      unsigned further = classNodes[member].classNext;
-      classNodes[member].classNext = following;
+    makeRoom(classCells, classCellsTop, kept.members, joined.members.size + 1);
+    unsigned* target = classCells.begin() + kept.members.start + kept.members.size;
+    const unsigned* moved = classCells.begin() + joined.members.start;
+    *target++ = joining;
+    for (unsigned i = joined.members.size; i-- > 0;) {
+      unsigned member = moved[i];
+      *target++ = member;
       reprs[member] = survivor;
-      following = member;
-      member = further;
     }
-    kept.classNext = following;
-    kept.classSize += joined.classSize + 1;
+    kept.members.size += joined.members.size + 1;
 
-    for (unsigned i = joined.useSize; i-- > 0;) {
-      unsigned p = useCells[joined.useStart + i];
-      const std::pair<unsigned, unsigned>& named = namedPairs[p];
-      std::pair<unsigned, unsigned> key{deref(named.first), deref(named.second)};
+    // The signatures of the joined pairs do not change while they are
+    // looked up, so they are all computed first, with independent reads.
+    unsigned useCount = joined.uses.size;
+    useKeys.ensure(useCount);
+    const UseCell* uses = useCells.begin() + joined.uses.start;
+    for (unsigned i = 0; i < useCount; i++) {
+      const std::pair<unsigned, unsigned>& named = uses[useCount - 1 - i].named;
+      useKeys[i] = {deref(named.first), deref(named.second)};
+      pairNames.prefetch(useKeys[i]);
+    }
+    for (unsigned i = 0; i < useCount; i++) {
+      UseCell use = useCells[joined.uses.start + useCount - 1 - i];
+      unsigned p = use.pair;
+      const std::pair<unsigned, unsigned>& key = useKeys[i];
       unsigned q;
       if (pairNames.find(key, q)) {
+        __builtin_prefetch(&reprs[q]);
+        __builtin_prefetch(&reprs[p]);
         addPendingEquality(CEq{q, p, false, nullptr});
       } else {
         pairNames.insert(key, p);
         signatureKeys.push(key);
-        pushUse(survivor, p);
+        makeRoom(useCells, useCellsTop, kept.uses, 1);
+        useCells[kept.uses.start + kept.uses.size++] = use;
       }
     }
   }
@@ -447,14 +481,14 @@ SimpleCongruenceClosure::Status SimpleCongruenceClosure::checkNegativeDistincts(
 // list into spareUseCells.
 void SimpleCongruenceClosure::resetUseList(unsigned c)
 {
-  ClassNode& node = classNodes[c];
-  unsigned* list = useCells.begin() + node.useStart;
-  unsigned size = node.useSize;
+  PoolList& uses = classNodes[c].uses;
+  UseCell* list = useCells.begin() + uses.start;
+  unsigned size = uses.size;
   useListSeen.ensure(reprs.size());
   useListSeen.reset();
   for (unsigned i = size; i-- > 0;) {
-    unsigned p = list[i];
-    const std::pair<unsigned, unsigned>& named = namedPairs[p];
+    unsigned p = list[i].pair;
+    const std::pair<unsigned, unsigned>& named = list[i].named;
     if ((named.first == c || named.second == c) && !useListSeen.contains(p)) {
       useListSeen.insert(p);
       continue;
@@ -465,9 +499,9 @@ void SimpleCongruenceClosure::resetUseList(unsigned c)
   for (unsigned i = 0; i < size; i++) {
     spareUseCells[useCellsTop + i] = list[i];
   }
-  node.useStart = useCellsTop;
-  node.useSize = size;
-  node.useCap = size;
+  uses.start = useCellsTop;
+  uses.size = size;
+  uses.cap = size;
   useCellsTop += size;
 }
 
@@ -479,11 +513,11 @@ void SimpleCongruenceClosure::reset()
   for (unsigned j = 1; j < reprs.size(); j++) {
     reprs[j] = j;
     proofNodes[j] = ProofNode();
-    classNodes[j].classSize = 0;
-    classNodes[j].classNext = j;
+    classNodes[j].members = PoolList();
     resetUseList(j);
   }
   useCells.swap(spareUseCells);
+  classCellsTop = 0;
   proofEdges.truncate(1);
   for (const std::pair<unsigned, unsigned>& key : signatureKeys) {
     unsigned value;
@@ -494,9 +528,7 @@ void SimpleCongruenceClosure::reset()
   signatureKeys.reset();
   negEqs.truncate(1);
   unsatEqs.reset();
-  while (pendingEqs.isNonEmpty()) {
-    pendingEqs.popBack();
-  }
+  pendingEqs.reset();
   posDistincts.reset();
   negDistincts.reset();
 }
@@ -692,8 +724,9 @@ void SimpleCongruenceClosure::getModel(Stack<Literal*>& model)
       seen.insert(mnf);
     };
     write(r);
-    for (unsigned m = classNodes[r].classNext; m != r; m = classNodes[m].classNext) {
-      write(m);
+    const PoolList& members = classNodes[r].members;
+    for (unsigned i = members.size; i-- > 0;) {
+      write(classCells[members.start + i]);
     }
   }
 }

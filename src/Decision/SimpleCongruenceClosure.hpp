@@ -25,7 +25,6 @@
 #include "Runtime/DArray.hpp"
 #include "Runtime/DHMap.hpp"
 #include "Runtime/DHSet.hpp"
-#include "Runtime/Deque.hpp"
 #include "Runtime/DynamicHeap.hpp"
 #include "Runtime/Stack.hpp"
 
@@ -88,7 +87,7 @@ public:
   unsigned getSignatureConst(unsigned symbol, SignatureKind kind);
   unsigned getPairName(std::pair<unsigned, unsigned> pair);
   unsigned getFreshConst();
-  void addPendingEquality(CEq eq) { pendingEqs.pushBack(eq); }
+  void addPendingEquality(CEq eq) { pendingEqs.push(eq); }
 
   // ---- closure
   void propagate();
@@ -136,6 +135,7 @@ private:
   public:
     PairTable() : cells(16) {}
     bool find(std::pair<unsigned, unsigned> key, unsigned& value) const;
+    void prefetch(std::pair<unsigned, unsigned> key) const { __builtin_prefetch(&cells[home(key.first, key.second)]); }
     // key must be absent
     void insert(std::pair<unsigned, unsigned> key, unsigned value);
     void remove(std::pair<unsigned, unsigned> key);
@@ -158,18 +158,27 @@ private:
     size_t used = 0;
   };
 
+  // A stack kept in a shared pool of cells: the stretch [start, start +
+  // size) with room for cap entries. One that outgrows its room moves to
+  // the end of the pool, so a merge copies and walks contiguous cells
+  // instead of chasing links.
+  struct PoolList {
+    unsigned start = 0;
+    unsigned size = 0;
+    unsigned cap = 0;
+  };
+  // An entry of a use list: the pair constant with its components, so that
+  // a merge reads them with the list instead of from namedPairs.
+  struct UseCell {
+    unsigned pair = 0;
+    std::pair<unsigned, unsigned> named{0, 0};
+  };
   // Class data read on every merge, apart from the representatives so that
-  // those stay dense. Members of a class form a circular list through
-  // classNext that starts and ends at the representative and runs in the
-  // order the model reads them (the most recently joined first). A use list
-  // is the stretch [useStart, useStart + useSize) of useCells, with room for
-  // useCap entries; one that outgrows its room moves to the end.
+  // those stay dense. On a representative, members holds the other members
+  // of the class, in classCells; uses the use list, in useCells.
   struct ClassNode {
-    unsigned classSize = 0; // members other than the representative
-    unsigned classNext = 0;
-    unsigned useStart = 0;
-    unsigned useSize = 0;
-    unsigned useCap = 0;
+    PoolList members;
+    PoolList uses;
   };
   // The edge from a constant towards the root of its proof tree. Its
   // premise is entry premise of proofEdges, 0 at a root.
@@ -199,7 +208,8 @@ private:
   };
 
   unsigned initConst();
-  void pushUse(unsigned c, unsigned pair);
+  template <typename Cell>
+  static void makeRoom(Lib::DArray<Cell>& cells, unsigned& top, PoolList& list, unsigned extra);
   void resetUseList(unsigned c);
   CEq premiseOf(unsigned c) const;
 
@@ -211,9 +221,12 @@ private:
   Lib::DArray<std::pair<unsigned, unsigned>> namedPairs;
   Lib::DArray<Naming> namings;
   Lib::DArray<ModelState> modelStates; // sized by getModel
+  // the cells of every class list, emptied by reset
+  Lib::DArray<unsigned> classCells;
+  unsigned classCellsTop = 0;
   // the cells of every use list; reset packs them into spareUseCells
-  Lib::DArray<unsigned> useCells;
-  Lib::DArray<unsigned> spareUseCells;
+  Lib::DArray<UseCell> useCells;
+  Lib::DArray<UseCell> spareUseCells;
   unsigned useCellsTop = 0;
   Lib::Stack<ProofEdge> proofEdges; // entry 0: no premise
 
@@ -222,7 +235,7 @@ private:
   Lib::DHMap<Kernel::TermList, unsigned> termNames;
   Lib::DHMap<Kernel::Literal*, unsigned> literalNames;
   Lib::Stack<CEq> unsatEqs;
-  Lib::Deque<CEq> pendingEqs;
+  Lib::Stack<CEq> pendingEqs; // taken from the top
   Lib::Stack<CEq> negEqs; // element 0: trueConst != falseConst, never removed
   Lib::Stack<DistinctEntry> posDistincts;
   Lib::Stack<DistinctEntry> negDistincts;
@@ -231,6 +244,7 @@ private:
 
   // working storage reused from call to call
   Lib::ArraySet useListSeen;
+  Lib::DArray<std::pair<unsigned, unsigned>> useKeys;
   Lib::ArrayMap<unsigned> distinctReprs;
   Lib::Stack<std::pair<unsigned, unsigned>> toExplain;
   Lib::Stack<unsigned> pathStack;
