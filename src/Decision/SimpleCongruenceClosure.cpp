@@ -349,6 +349,17 @@ void SimpleCongruenceClosure::propagate()
         __builtin_prefetch(useCells.begin() + node.uses.start);
         __builtin_prefetch(classCells.begin() + node.members.start);
       }
+      // and the signatures of the short use lists of the one after
+      const CEq& following = pendingEqs[pending - 2];
+      for (unsigned c : {following.c1, following.c2}) {
+        const PoolList& uses = classNodes[reprs[c]].uses;
+        if (uses.size <= 8) {
+          for (unsigned i = 0; i < uses.size; i++) {
+            const std::pair<unsigned, unsigned>& named = useCells[uses.start + i].named;
+            pairNames.prefetch({reprs[named.first], reprs[named.second]});
+          }
+        }
+      }
     }
     CEq eq = pendingEqs.pop();
     unsigned r1 = deref(eq.c1);
