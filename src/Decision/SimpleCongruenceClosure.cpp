@@ -332,6 +332,7 @@ void SimpleCongruenceClosure::propagate()
   // Equalities deep in the stack are mostly the asserted ones, met in a
   // random order over all constants: ask for their data early.
   constexpr size_t lookAhead = 8;
+  constexpr unsigned shortUseList = 8;
   while (pendingEqs.isNonEmpty()) {
     size_t pending = pendingEqs.size();
     if (pending > lookAhead) {
@@ -349,11 +350,12 @@ void SimpleCongruenceClosure::propagate()
         __builtin_prefetch(useCells.begin() + node.uses.start);
         __builtin_prefetch(classCells.begin() + node.members.start);
       }
-      // and the signatures of the short use lists of the one after
+      // for the equality after this one, also the pair-table cells its
+      // signatures will probe, when its use lists are short
       const CEq& following = pendingEqs[pending - 2];
       for (unsigned c : {following.c1, following.c2}) {
         const PoolList& uses = classNodes[reprs[c]].uses;
-        if (uses.size <= 8) {
+        if (uses.size <= shortUseList) {
           for (unsigned i = 0; i < uses.size; i++) {
             const std::pair<unsigned, unsigned>& named = useCells[uses.start + i].named;
             pairNames.prefetch({reprs[named.first], reprs[named.second]});
