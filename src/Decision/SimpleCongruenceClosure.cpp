@@ -19,11 +19,16 @@ using Lib::Stack;
 // ---------------------------------------------------------------- construction
 
 SimpleCongruenceClosure::SimpleCongruenceClosure(Kernel::Ordering* ord)
-    : trueConst(1), falseConst(2), ordering(ord), pendingEqs(8),
+    : trueConst(1), falseConst(2), ordering(ord),
       candidates(ConstOrderingComparator{this})
 {
   // constant 0 stands for "no constant"
-  constInfos.expand(1);
+  reprs.expand(1);
+  classNodes.expand(1);
+  proofNodes.expand(1);
+  namedPairs.expand(1);
+  namings.expand(1);
+  proofEdges.push(ProofEdge());
   initConst();
   initConst();
   negEqs.push(CEq{trueConst, falseConst, true, nullptr});
@@ -31,10 +36,136 @@ SimpleCongruenceClosure::SimpleCongruenceClosure(Kernel::Ordering* ord)
 
 unsigned SimpleCongruenceClosure::initConst()
 {
-  unsigned c = static_cast<unsigned>(constInfos.size());
-  constInfos.expand(c + 1);
-  constInfos[c] = ConstInfo();
+  unsigned c = static_cast<unsigned>(reprs.size());
+  reprs.expand(c + 1);
+  classNodes.expand(c + 1);
+  proofNodes.expand(c + 1);
+  namedPairs.expand(c + 1);
+  namings.expand(c + 1);
+  reprs[c] = c;
+  classNodes[c] = ClassNode();
+  proofNodes[c] = ProofNode();
+  namedPairs[c] = {0, 0};
+  namings[c] = Naming();
   return c;
+}
+
+SimpleCongruenceClosure::ConstInfo SimpleCongruenceClosure::info(unsigned c) const
+{
+  ConstInfo ci;
+  ci.sigSymbol = namings[c].sigSymbol;
+  ci.sigSymbolKind = namings[c].sigSymbolKind;
+  ci.term = namings[c].term;
+  ci.lit = namings[c].lit;
+  ci.namedPair = namedPairs[c];
+  ci.reprConst = reprs[c] == c ? 0 : reprs[c];
+  ci.proofPredecessor = proofNodes[c].predecessor;
+  ci.predecessorPremise = premiseOf(c);
+  return ci;
+}
+
+// The premise on the edge from c to its predecessor: an equality between
+// the two ends, in the order it had when the edge was made.
+SimpleCongruenceClosure::CEq SimpleCongruenceClosure::premiseOf(unsigned c) const
+{
+  const ProofNode& node = proofNodes[c];
+  if (!node.premise) {
+    return CEq();
+  }
+  const ProofEdge& edge = proofEdges[node.premise];
+  return CEq{edge.c1, edge.c1 == c ? node.predecessor : c, edge.fromInput, edge.premise};
+}
+
+// ---------------------------------------------------------------- pair table
+
+bool SimpleCongruenceClosure::PairTable::find(std::pair<unsigned, unsigned> key, unsigned& value) const
+{
+  for (size_t i = home(key.first, key.second);; i = next(i)) {
+    const Cell& cell = cells[i];
+    if (cell.first == key.first && cell.second == key.second) {
+      value = cell.value;
+      return true;
+    }
+    if (!cell.first) {
+      return false;
+    }
+  }
+}
+
+void SimpleCongruenceClosure::PairTable::insert(std::pair<unsigned, unsigned> key, unsigned value)
+{
+  // at most 7 cells in 10 in use keeps the probe runs short
+  if (10 * (used + 1) > 7 * cells.size()) {
+    grow();
+  }
+  size_t i = home(key.first, key.second);
+  while (cells[i].first) {
+    i = next(i);
+  }
+  cells[i] = Cell{key.first, key.second, value};
+  used++;
+}
+
+void SimpleCongruenceClosure::PairTable::remove(std::pair<unsigned, unsigned> key)
+{
+  size_t hole = home(key.first, key.second);
+  while (cells[hole].first != key.first || cells[hole].second != key.second) {
+    hole = next(hole);
+  }
+  // a cell behind the hole moves into it unless its home lies cyclically
+  // in (hole, j], where it would no longer be found
+  for (size_t j = next(hole); cells[j].first; j = next(j)) {
+    size_t k = home(cells[j].first, cells[j].second);
+    bool stays = hole <= j ? hole < k && k <= j : hole < k || k <= j;
+    if (!stays) {
+      cells[hole] = cells[j];
+      hole = j;
+    }
+  }
+  cells[hole] = Cell();
+  used--;
+}
+
+void SimpleCongruenceClosure::PairTable::grow()
+{
+  Lib::DArray<Cell> old(cells.size() + cells.size() / 2);
+  old.swap(cells);
+  used = 0;
+  for (const Cell& cell : old) {
+    if (cell.first) {
+      size_t i = home(cell.first, cell.second);
+      while (cells[i].first) {
+        i = next(i);
+      }
+      cells[i] = cell;
+      used++;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- use lists
+
+template <typename Cell>
+void SimpleCongruenceClosure::makeRoom(Lib::DArray<Cell>& cells, unsigned& top, PoolList& list, unsigned extra)
+{
+  if (list.size + extra <= list.cap) {
+    return;
+  }
+  unsigned cap = std::max(std::max(2 * list.cap, list.size + extra), 4u);
+  if (!list.cap || list.start + list.cap != top) {
+    if (cells.size() < top + cap) {
+      cells.expand(2 * (top + cap));
+    }
+    for (unsigned i = 0; i < list.size; i++) {
+      cells[top + i] = cells[list.start + i];
+    }
+    list.start = top;
+  } else if (cells.size() < list.start + cap) {
+    // the last list grows where it is
+    cells.expand(2 * (list.start + cap));
+  }
+  list.cap = cap;
+  top = list.start + cap;
 }
 
 unsigned SimpleCongruenceClosure::getFreshConst() { return initConst(); }
@@ -119,7 +250,7 @@ struct SimpleCongruenceClosure::FOConversionWorker {
         c = parent.getPairName({c, childResults[i]});
       }
     }
-    parent.constInfos[c].term = t;
+    parent.namings[c].term = t;
     parent.termNames.insert(t, c);
     return c;
   }
@@ -150,7 +281,7 @@ unsigned SimpleCongruenceClosure::convertFONonEquality(Literal* lit)
     unsigned arg = convertFO((*lit)[i]);
     c = getPairName({c, arg});
   }
-  constInfos[c].lit = lit;
+  namings[c].lit = lit;
   literalNames.insert(lit, c);
   return c;
 }
@@ -163,8 +294,8 @@ unsigned SimpleCongruenceClosure::getSignatureConst(unsigned symbol, SignatureKi
     return c;
   }
   c = getFreshConst();
-  constInfos[c].sigSymbol = symbol;
-  constInfos[c].sigSymbolKind = kind;
+  namings[c].sigSymbol = symbol;
+  namings[c].sigSymbolKind = kind;
   sigConsts.insert(key, c);
   return c;
 }
@@ -177,14 +308,18 @@ unsigned SimpleCongruenceClosure::getPairName(std::pair<unsigned, unsigned> pair
     return c;
   }
   c = getFreshConst();
-  constInfos[c].namedPair = pair;
+  namedPairs[c] = pair;
   pairNames.insert(pair, c);
   for (unsigned component : {pair.first, pair.second}) {
-    constInfos[component].useList.push(c);
+    PoolList& uses = classNodes[component].uses;
+    makeRoom(useCells, useCellsTop, uses, 1);
+    useCells[uses.start + uses.size++] = UseCell{c, pair};
     unsigned r = deref(component);
     // a pair made after merges must be known to its component's class too
     if (r != component) {
-      constInfos[r].useList.push(c);
+      PoolList& classUses = classNodes[r].uses;
+      makeRoom(useCells, useCellsTop, classUses, 1);
+      useCells[classUses.start + classUses.size++] = UseCell{c, pair};
     }
   }
   return c;
@@ -194,8 +329,41 @@ unsigned SimpleCongruenceClosure::getPairName(std::pair<unsigned, unsigned> pair
 
 void SimpleCongruenceClosure::propagate()
 {
+  // Equalities deep in the stack are mostly the asserted ones, met in a
+  // random order over all constants: ask for their data early.
+  constexpr size_t lookAhead = 8;
+  constexpr unsigned shortUseList = 8;
   while (pendingEqs.isNonEmpty()) {
-    CEq eq = pendingEqs.popBack();
+    size_t pending = pendingEqs.size();
+    if (pending > lookAhead) {
+      const CEq& ahead = pendingEqs[pending - 1 - lookAhead];
+      __builtin_prefetch(&reprs[ahead.c1]);
+      __builtin_prefetch(&reprs[ahead.c2]);
+      __builtin_prefetch(&proofNodes[ahead.c1]);
+      __builtin_prefetch(&proofNodes[ahead.c2]);
+      const CEq& near = pendingEqs[pending - 1 - lookAhead / 2];
+      __builtin_prefetch(&classNodes[reprs[near.c1]]);
+      __builtin_prefetch(&classNodes[reprs[near.c2]]);
+      const CEq& next = pendingEqs[pending - 1 - lookAhead / 4];
+      for (unsigned c : {next.c1, next.c2}) {
+        const ClassNode& node = classNodes[reprs[c]];
+        __builtin_prefetch(useCells.begin() + node.uses.start);
+        __builtin_prefetch(classCells.begin() + node.members.start);
+      }
+      // for the equality after this one, also the pair-table cells its
+      // signatures will probe, when its use lists are short
+      const CEq& following = pendingEqs[pending - 2];
+      for (unsigned c : {following.c1, following.c2}) {
+        const PoolList& uses = classNodes[reprs[c]].uses;
+        if (uses.size <= shortUseList) {
+          for (unsigned i = 0; i < uses.size; i++) {
+            const std::pair<unsigned, unsigned>& named = useCells[uses.start + i].named;
+            pairNames.prefetch({reprs[named.first], reprs[named.second]});
+          }
+        }
+      }
+    }
+    CEq eq = pendingEqs.pop();
     unsigned r1 = deref(eq.c1);
     unsigned r2 = deref(eq.c2);
     if (r1 == r2) {
@@ -203,34 +371,55 @@ void SimpleCongruenceClosure::propagate()
     }
     // union by size: the smaller class joins; on a tie the second survives
     unsigned joining = r1, survivor = r2, x = eq.c1, y = eq.c2;
-    if (constInfos[r2].classList.size() < constInfos[r1].classList.size()) {
+    if (classNodes[r2].members.size < classNodes[r1].members.size) {
       std::swap(joining, survivor);
       std::swap(x, y);
     }
     makeProofRepresentant(x);
-    constInfos[x].proofPredecessor = y;
-    constInfos[x].predecessorPremise = CEq{x, y, eq.fromInput, eq.premise};
+    proofNodes[x].predecessor = y;
+    proofNodes[x].premise = static_cast<unsigned>(proofEdges.size());
+    proofEdges.push(ProofEdge{x, eq.fromInput, eq.premise});
 
-    ConstInfo& joined = constInfos[joining];
-    ConstInfo& kept = constInfos[survivor];
-    joined.reprConst = survivor;
-    kept.classList.push(joining);
-    for (size_t i = joined.classList.size(); i-- > 0;) {
-      unsigned member = joined.classList[i];
-      kept.classList.push(member);
-      constInfos[member].reprConst = survivor;
+    ClassNode& joined = classNodes[joining];
+    ClassNode& kept = classNodes[survivor];
+    // the survivor's list gets the joined representative, then its members
+    // from the top down
+    reprs[joining] = survivor;
+    makeRoom(classCells, classCellsTop, kept.members, joined.members.size + 1);
+    unsigned* target = classCells.begin() + kept.members.start + kept.members.size;
+    const unsigned* moved = classCells.begin() + joined.members.start;
+    *target++ = joining;
+    for (unsigned i = joined.members.size; i-- > 0;) {
+      unsigned member = moved[i];
+      *target++ = member;
+      reprs[member] = survivor;
     }
-    for (size_t i = joined.useList.size(); i-- > 0;) {
-      unsigned p = joined.useList[i];
-      const std::pair<unsigned, unsigned>& named = constInfos[p].namedPair;
-      std::pair<unsigned, unsigned> key{deref(named.first), deref(named.second)};
+    kept.members.size += joined.members.size + 1;
+
+    // The signatures of the joined pairs do not change while they are
+    // looked up, so they are all computed first, with independent reads.
+    unsigned useCount = joined.uses.size;
+    useKeys.ensure(useCount);
+    const UseCell* uses = useCells.begin() + joined.uses.start;
+    for (unsigned i = 0; i < useCount; i++) {
+      const std::pair<unsigned, unsigned>& named = uses[useCount - 1 - i].named;
+      useKeys[i] = {deref(named.first), deref(named.second)};
+      pairNames.prefetch(useKeys[i]);
+    }
+    for (unsigned i = 0; i < useCount; i++) {
+      UseCell use = useCells[joined.uses.start + useCount - 1 - i];
+      unsigned p = use.pair;
+      const std::pair<unsigned, unsigned>& key = useKeys[i];
       unsigned q;
       if (pairNames.find(key, q)) {
+        __builtin_prefetch(&reprs[q]);
+        __builtin_prefetch(&reprs[p]);
         addPendingEquality(CEq{q, p, false, nullptr});
       } else {
         pairNames.insert(key, p);
         signatureKeys.push(key);
-        kept.useList.push(p);
+        makeRoom(useCells, useCellsTop, kept.uses, 1);
+        useCells[kept.uses.start + kept.uses.size++] = use;
       }
     }
   }
@@ -259,7 +448,7 @@ bool SimpleCongruenceClosure::checkPositiveDistincts(bool retrieveMultipleCores)
 {
   bool ok = true;
   for (const DistinctEntry& entry : posDistincts) {
-    distinctReprs.ensure(constInfos.size());
+    distinctReprs.ensure(reprs.size());
     distinctReprs.reset();
     for (size_t i = entry.consts.size(); i-- > 0;) {
       unsigned c = entry.consts[i];
@@ -282,7 +471,7 @@ bool SimpleCongruenceClosure::checkPositiveDistincts(bool retrieveMultipleCores)
 SimpleCongruenceClosure::Status SimpleCongruenceClosure::checkNegativeDistincts(bool)
 {
   for (const DistinctEntry& entry : negDistincts) {
-    distinctReprs.ensure(constInfos.size());
+    distinctReprs.ensure(reprs.size());
     distinctReprs.reset();
     bool twoInOneClass = false;
     for (unsigned c : entry.consts) {
@@ -301,45 +490,58 @@ SimpleCongruenceClosure::Status SimpleCongruenceClosure::checkNegativeDistincts(
   return SATISFIABLE;
 }
 
-void SimpleCongruenceClosure::ConstInfo::resetEquivalences(SimpleCongruenceClosure& parent, unsigned self)
+// Keeps each pair that has c itself as a component, once, and packs the
+// list into spareUseCells.
+void SimpleCongruenceClosure::resetUseList(unsigned c)
 {
-  predecessorPremise = CEq();
-  reprConst = 0;
-  proofPredecessor = 0;
-  classList.reset();
-  // keep each pair that has this constant itself as a component, once
-  Lib::ArraySet& kept = parent.useListSeen;
-  kept.ensure(parent.constInfos.size());
-  kept.reset();
-  for (size_t i = useList.size(); i-- > 0;) {
-    unsigned p = useList[i];
-    const std::pair<unsigned, unsigned>& named = parent.constInfos[p].namedPair;
-    if ((named.first == self || named.second == self) && !kept.contains(p)) {
-      kept.insert(p);
+  PoolList& uses = classNodes[c].uses;
+  UseCell* list = useCells.begin() + uses.start;
+  unsigned size = uses.size;
+  useListSeen.ensure(reprs.size());
+  useListSeen.reset();
+  for (unsigned i = size; i-- > 0;) {
+    unsigned p = list[i].pair;
+    const std::pair<unsigned, unsigned>& named = list[i].named;
+    if ((named.first == c || named.second == c) && !useListSeen.contains(p)) {
+      useListSeen.insert(p);
       continue;
     }
-    useList[i] = useList.top();
-    useList.pop();
+    list[i] = list[size - 1];
+    size--;
   }
+  for (unsigned i = 0; i < size; i++) {
+    spareUseCells[useCellsTop + i] = list[i];
+  }
+  uses.start = useCellsTop;
+  uses.size = size;
+  uses.cap = size;
+  useCellsTop += size;
 }
 
 void SimpleCongruenceClosure::reset()
 {
-  for (unsigned j = 1; j < constInfos.size(); j++) {
-    constInfos[j].resetEquivalences(*this, j);
+  // the packed lists never take more room than the unpacked ones
+  spareUseCells.ensure(useCells.size());
+  useCellsTop = 0;
+  for (unsigned j = 1; j < reprs.size(); j++) {
+    reprs[j] = j;
+    proofNodes[j] = ProofNode();
+    classNodes[j].members = PoolList();
+    resetUseList(j);
   }
+  useCells.swap(spareUseCells);
+  classCellsTop = 0;
+  proofEdges.truncate(1);
   for (const std::pair<unsigned, unsigned>& key : signatureKeys) {
     unsigned value;
-    if (pairNames.find(key, value) && constInfos[value].namedPair != key) {
+    if (pairNames.find(key, value) && namedPairs[value] != key) {
       pairNames.remove(key);
     }
   }
   signatureKeys.reset();
   negEqs.truncate(1);
   unsatEqs.reset();
-  while (pendingEqs.isNonEmpty()) {
-    pendingEqs.popBack();
-  }
+  pendingEqs.reset();
   posDistincts.reset();
   negDistincts.reset();
 }
@@ -350,25 +552,21 @@ void SimpleCongruenceClosure::makeProofRepresentant(unsigned c)
 {
   // reverse every edge on the way to the root; each premise stays on the
   // edge it justifies
-  unsigned previous = 0;
-  CEq previousPremise;
+  ProofNode previous;
   unsigned x = c;
   while (x) {
-    unsigned next = constInfos[x].proofPredecessor;
-    CEq premise = constInfos[x].predecessorPremise;
-    constInfos[x].proofPredecessor = previous;
-    constInfos[x].predecessorPremise = previousPremise;
-    previous = x;
-    previousPremise = premise;
-    x = next;
+    ProofNode here = proofNodes[x];
+    proofNodes[x] = previous;
+    previous = ProofNode{x, here.premise};
+    x = here.predecessor;
   }
 }
 
 unsigned SimpleCongruenceClosure::getProofDepth(unsigned c) const
 {
   unsigned depth = 0;
-  while (constInfos[c].proofPredecessor) {
-    c = constInfos[c].proofPredecessor;
+  while (proofNodes[c].predecessor) {
+    c = proofNodes[c].predecessor;
     depth++;
   }
   return depth;
@@ -384,13 +582,13 @@ void SimpleCongruenceClosure::collectUnifyingPath(unsigned a, unsigned b, Stack<
   }
   for (; da > db; da--) {
     path.push(a);
-    a = constInfos[a].proofPredecessor;
+    a = proofNodes[a].predecessor;
   }
   while (a != b) {
     path.push(a);
-    a = constInfos[a].proofPredecessor;
+    a = proofNodes[a].predecessor;
     path.push(b);
-    b = constInfos[b].proofPredecessor;
+    b = proofNodes[b].predecessor;
   }
 }
 
@@ -402,7 +600,7 @@ void SimpleCongruenceClosure::getUnsatCore(Stack<Literal*>& core, unsigned coreI
   }
   toExplain.reset();
   toExplain.push({conflict.c1, conflict.c2});
-  Lib::IntUnionFind explained(static_cast<int>(constInfos.size()));
+  Lib::IntUnionFind explained(static_cast<int>(reprs.size()));
   while (toExplain.isNonEmpty()) {
     auto [a, b] = toExplain.pop();
     if (explained.root(static_cast<int>(a)) == explained.root(static_cast<int>(b))) {
@@ -411,7 +609,7 @@ void SimpleCongruenceClosure::getUnsatCore(Stack<Literal*>& core, unsigned coreI
     pathStack.reset();
     collectUnifyingPath(a, b, pathStack);
     while (pathStack.isNonEmpty()) {
-      const CEq& p = constInfos[pathStack.pop()].predecessorPremise;
+      CEq p = premiseOf(pathStack.pop());
       if (explained.root(static_cast<int>(p.c1)) == explained.root(static_cast<int>(p.c2))) {
         continue;
       }
@@ -421,8 +619,8 @@ void SimpleCongruenceClosure::getUnsatCore(Stack<Literal*>& core, unsigned coreI
         }
       } else {
         // a congruence: explain its pairs' components
-        const std::pair<unsigned, unsigned>& left = constInfos[p.c1].namedPair;
-        const std::pair<unsigned, unsigned>& right = constInfos[p.c2].namedPair;
+        const std::pair<unsigned, unsigned>& left = namedPairs[p.c1];
+        const std::pair<unsigned, unsigned>& right = namedPairs[p.c2];
         toExplain.push({left.first, right.first});
         toExplain.push({left.second, right.second});
       }
@@ -435,8 +633,8 @@ void SimpleCongruenceClosure::getUnsatCore(Stack<Literal*>& core, unsigned coreI
 
 Lib::Comparison SimpleCongruenceClosure::ConstOrderingComparator::compare(unsigned a, unsigned b) const
 {
-  TermList na = parent->constInfos[a].normalForm;
-  TermList nb = parent->constInfos[b].normalForm;
+  TermList na = parent->modelStates[a].normalForm;
+  TermList nb = parent->modelStates[b].normalForm;
   if (na.isEmpty()) {
     return Lib::LESS;
   }
@@ -449,71 +647,73 @@ Lib::Comparison SimpleCongruenceClosure::ConstOrderingComparator::compare(unsign
 
 void SimpleCongruenceClosure::computeConstsNormalForm(unsigned c)
 {
-  ConstInfo& ci = constInfos[c];
-  if (ci.term.isEmpty() || !ci.normalForm.isEmpty()) {
+  TermList term = namings[c].term;
+  TermList& normalForm = modelStates[c].normalForm;
+  if (term.isEmpty() || !normalForm.isEmpty()) {
     return;
   }
-  if (ci.term.isVar()) {
-    ci.normalForm = ci.term;
+  if (term.isVar()) {
+    normalForm = term;
     return;
   }
-  Term* top = ci.term.term();
+  Term* top = term.term();
   unsigned arity = top->arity();
   if (arity == 0) {
-    ci.normalForm = ci.term;
+    normalForm = term;
     return;
   }
   args.ensure(arity);
   unsigned x = c;
   for (unsigned i = arity; i-- > 0;) {
-    const std::pair<unsigned, unsigned>& named = constInfos[x].namedPair;
+    const std::pair<unsigned, unsigned>& named = namedPairs[x];
     // an argument class without a normal form leaves this one without
     if (!normalForms.find(deref(named.second), args[i])) {
       return;
     }
     x = named.first;
   }
-  ci.normalForm = TermList(Term::create(top, args.begin()));
+  normalForm = TermList(Term::create(top, args.begin()));
 }
 
 void SimpleCongruenceClosure::getModel(Stack<Literal*>& model)
 {
   normalForms.reset();
   candidates.reset();
-  for (unsigned j = 3; j < constInfos.size(); j++) {
-    ConstInfo& ci = constInfos[j];
-    ci.classDone = false;
-    ci.halfReady = false;
-    ci.normalForm = TermList();
-    if (ci.sigSymbol == NO_SIG_SYMBOL) {
-      constInfos[deref(ci.namedPair.first)].dependents.push(j);
-      unsigned second = deref(ci.namedPair.second);
+  modelStates.expand(reprs.size());
+  for (unsigned j = 3; j < reprs.size(); j++) {
+    ModelState& ms = modelStates[j];
+    ms.classDone = false;
+    ms.halfReady = false;
+    ms.normalForm = TermList();
+    if (namings[j].sigSymbol == NO_SIG_SYMBOL) {
+      modelStates[deref(namedPairs[j].first)].dependents.push(j);
+      unsigned second = deref(namedPairs[j].second);
       if (second != deref(j)) {
-        constInfos[second].dependents.push(j);
+        modelStates[second].dependents.push(j);
       }
     } else {
-      ci.normalForm = ci.term;
+      ms.normalForm = namings[j].term;
       candidates.insert(j);
     }
   }
   while (!candidates.isEmpty()) {
     unsigned c = candidates.popMin();
     unsigned r = deref(c);
-    if (constInfos[r].classDone) {
+    if (modelStates[r].classDone) {
       continue;
     }
-    constInfos[r].classDone = true;
-    if (!constInfos[c].normalForm.isEmpty()) {
-      normalForms.insert(r, constInfos[c].normalForm);
+    modelStates[r].classDone = true;
+    if (!modelStates[c].normalForm.isEmpty()) {
+      normalForms.insert(r, modelStates[c].normalForm);
     }
-    Stack<unsigned>& dependents = constInfos[r].dependents;
+    Stack<unsigned>& dependents = modelStates[r].dependents;
     for (size_t i = dependents.size(); i-- > 0;) {
       unsigned d = dependents[i];
-      if (constInfos[deref(d)].classDone) {
+      if (modelStates[deref(d)].classDone) {
         continue;
       }
-      if (!constInfos[d].halfReady) {
-        constInfos[d].halfReady = true;
+      if (!modelStates[d].halfReady) {
+        modelStates[d].halfReady = true;
         continue;
       }
       computeConstsNormalForm(d);
@@ -529,7 +729,7 @@ void SimpleCongruenceClosure::getModel(Stack<Literal*>& model)
     seen.insert(nf);
     auto write = [&](unsigned m) {
       computeConstsNormalForm(m);
-      TermList mnf = constInfos[m].normalForm;
+      TermList mnf = modelStates[m].normalForm;
       if (mnf.isEmpty() || seen.find(mnf)) {
         return;
       }
@@ -537,9 +737,9 @@ void SimpleCongruenceClosure::getModel(Stack<Literal*>& model)
       seen.insert(mnf);
     };
     write(r);
-    const Stack<unsigned>& members = constInfos[r].classList;
-    for (size_t i = members.size(); i-- > 0;) {
-      write(members[i]);
+    const PoolList& members = classNodes[r].members;
+    for (unsigned i = members.size; i-- > 0;) {
+      write(classCells[members.start + i]);
     }
   }
 }

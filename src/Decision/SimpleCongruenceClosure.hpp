@@ -25,7 +25,6 @@
 #include "Runtime/DArray.hpp"
 #include "Runtime/DHMap.hpp"
 #include "Runtime/DHSet.hpp"
-#include "Runtime/Deque.hpp"
 #include "Runtime/DynamicHeap.hpp"
 #include "Runtime/Stack.hpp"
 
@@ -47,6 +46,8 @@ public:
     Kernel::Literal* premise = nullptr;
   };
 
+  // What is known of one constant, gathered from the arrays below (tests,
+  // the branch selector).
   struct ConstInfo {
     unsigned sigSymbol = NO_SIG_SYMBOL;
     SignatureKind sigSymbolKind = SK_PREDICATE;
@@ -56,15 +57,6 @@ public:
     unsigned reprConst = 0; // 0: its own representative
     unsigned proofPredecessor = 0;
     CEq predecessorPremise;
-    Lib::Stack<unsigned> classList; // on a representative: the other members
-    Lib::Stack<unsigned> useList;   // pairs with this constant (or a class member) as a component
-    // model construction
-    bool classDone = false;
-    Lib::Stack<unsigned> dependents;
-    bool halfReady = false;
-    Kernel::TermList normalForm;
-
-    void resetEquivalences(SimpleCongruenceClosure& parent, unsigned self);
   };
 
   struct DistinctEntry {
@@ -95,7 +87,7 @@ public:
   unsigned getSignatureConst(unsigned symbol, SignatureKind kind);
   unsigned getPairName(std::pair<unsigned, unsigned> pair);
   unsigned getFreshConst();
-  void addPendingEquality(CEq eq) { pendingEqs.pushBack(eq); }
+  void addPendingEquality(CEq eq) { pendingEqs.push(eq); }
 
   // ---- closure
   void propagate();
@@ -111,9 +103,9 @@ public:
   void computeConstsNormalForm(unsigned c);
 
   // ---- reading the state (tests, the branch selector)
-  unsigned constCount() const { return static_cast<unsigned>(constInfos.size()); }
-  const ConstInfo& info(unsigned c) const { return constInfos[c]; }
-  unsigned deref(unsigned c) const { return constInfos[c].reprConst ? constInfos[c].reprConst : c; }
+  unsigned constCount() const { return static_cast<unsigned>(reprs.size()); }
+  ConstInfo info(unsigned c) const;
+  unsigned deref(unsigned c) const { return reprs[c]; }
 
   const unsigned trueConst;
   const unsigned falseConst;
@@ -136,16 +128,114 @@ private:
     }
   };
 
+  // Open addressing with linear probing over (first, second, value) cells;
+  // a first component of 0, which no constant has, marks a free cell.
+  // Removal shifts the cells behind back, so no cell is ever a tombstone.
+  class PairTable {
+  public:
+    PairTable() : cells(16) {}
+    bool find(std::pair<unsigned, unsigned> key, unsigned& value) const;
+    void prefetch(std::pair<unsigned, unsigned> key) const { __builtin_prefetch(&cells[home(key.first, key.second)]); }
+    // key must be absent
+    void insert(std::pair<unsigned, unsigned> key, unsigned value);
+    void remove(std::pair<unsigned, unsigned> key);
+
+  private:
+    struct Cell {
+      unsigned first = 0;
+      unsigned second = 0;
+      unsigned value = 0;
+    };
+    size_t home(unsigned first, unsigned second) const
+    {
+      uint64_t x = ((static_cast<uint64_t>(first) << 32) | second) * 0x9E3779B97F4A7C15ull;
+      return static_cast<size_t>(((x >> 32) * cells.size()) >> 32);
+    }
+    size_t next(size_t i) const { return i + 1 == cells.size() ? 0 : i + 1; }
+    void grow();
+
+    Lib::DArray<Cell> cells;
+    size_t used = 0;
+  };
+
+  // A stack kept in a shared pool of cells: the stretch [start, start +
+  // size) with room for cap entries. One that outgrows its room moves to
+  // the end of the pool, so a merge copies and walks contiguous cells
+  // instead of chasing links.
+  struct PoolList {
+    unsigned start = 0;
+    unsigned size = 0;
+    unsigned cap = 0;
+  };
+  // An entry of a use list: the pair constant with its components, so that
+  // a merge reads them with the list instead of from namedPairs.
+  struct UseCell {
+    unsigned pair = 0;
+    std::pair<unsigned, unsigned> named{0, 0};
+  };
+  // Class data read on every merge, apart from the representatives so that
+  // those stay dense. On a representative, members holds the other members
+  // of the class, in classCells; uses the use list, in useCells.
+  struct ClassNode {
+    PoolList members;
+    PoolList uses;
+  };
+  // The edge from a constant towards the root of its proof tree. Its
+  // premise is entry premise of proofEdges, 0 at a root.
+  struct ProofNode {
+    unsigned predecessor = 0;
+    unsigned premise = 0;
+  };
+  // The equality behind a proof edge; c1 is the end that was the child when
+  // the edge was made, the other end follows from the edge itself.
+  struct ProofEdge {
+    unsigned c1 = 0;
+    bool fromInput = false;
+    Kernel::Literal* premise = nullptr;
+  };
+  // Read only while converting, explaining or building models.
+  struct Naming {
+    unsigned sigSymbol = NO_SIG_SYMBOL;
+    SignatureKind sigSymbolKind = SK_PREDICATE;
+    Kernel::TermList term;
+    Kernel::Literal* lit = nullptr;
+  };
+  struct ModelState {
+    bool classDone = false;
+    Lib::Stack<unsigned> dependents; // on a representative: pairs waiting for its class
+    bool halfReady = false;
+    Kernel::TermList normalForm;
+  };
+
   unsigned initConst();
+  template <typename Cell>
+  static void makeRoom(Lib::DArray<Cell>& cells, unsigned& top, PoolList& list, unsigned extra);
+  void resetUseList(unsigned c);
+  CEq premiseOf(unsigned c) const;
 
   Kernel::Ordering* ordering;
-  Lib::DArray<ConstInfo> constInfos;
+  // indexed by constant
+  Lib::DArray<unsigned> reprs; // a representative is its own
+  Lib::DArray<ClassNode> classNodes;
+  Lib::DArray<ProofNode> proofNodes;
+  Lib::DArray<std::pair<unsigned, unsigned>> namedPairs;
+  Lib::DArray<Naming> namings;
+  Lib::DArray<ModelState> modelStates; // sized by getModel
+  // the cells of every class list, emptied by reset
+  Lib::DArray<unsigned> classCells;
+  unsigned classCellsTop = 0;
+  // the cells of every use list; reset packs them into spareUseCells
+  Lib::DArray<UseCell> useCells;
+  Lib::DArray<UseCell> spareUseCells;
+  unsigned useCellsTop = 0;
+  Lib::Stack<ProofEdge> proofEdges; // entry 0: no premise
+
   Lib::DHMap<std::pair<unsigned, unsigned>, unsigned, PairHash> sigConsts; // (symbol, kind) -> constant
-  Lib::DHMap<std::pair<unsigned, unsigned>, unsigned, PairHash> pairNames;
+  PairTable pairNames;
   Lib::DHMap<Kernel::TermList, unsigned> termNames;
   Lib::DHMap<Kernel::Literal*, unsigned> literalNames;
   Lib::Stack<CEq> unsatEqs;
-  Lib::Deque<CEq> pendingEqs;
+  Lib::Stack<CEq> pendingEqs; // taken from the top
   Lib::Stack<CEq> negEqs; // element 0: trueConst != falseConst, never removed
   Lib::Stack<DistinctEntry> posDistincts;
   Lib::Stack<DistinctEntry> negDistincts;
@@ -154,6 +244,7 @@ private:
 
   // working storage reused from call to call
   Lib::ArraySet useListSeen;
+  Lib::DArray<std::pair<unsigned, unsigned>> useKeys;
   Lib::ArrayMap<unsigned> distinctReprs;
   Lib::Stack<std::pair<unsigned, unsigned>> toExplain;
   Lib::Stack<unsigned> pathStack;

@@ -279,6 +279,42 @@ TEST_F(CongruenceClosure, AgreesWithTheNaiveClosure)
   EXPECT_EQ(0u, mismatches);
 }
 
+// Class lists, use lists and signature entries live in pools that reset
+// empties or packs and later cycles reuse: after many cycles of sets of very
+// different sizes, one procedure still answers as a fresh one, with as many
+// cores, each of them asserted and contradictory alone.
+TEST_F(CongruenceClosure, ReusedPoolsAnswerAsFreshOnes)
+{
+  RandomLiterals gen(7);
+  std::vector<std::vector<Literal*>> sets;
+  for (unsigned i = 0; i < 6; i++) {
+    std::vector<Literal*> set;
+    for (unsigned k = 0; k < (i % 2 ? 1u : 12u); k++) {
+      std::vector<Literal*> part = gen.draw(false);
+      set.insert(set.end(), part.begin(), part.end());
+    }
+    sets.push_back(set);
+  }
+  SimpleCongruenceClosure reused(nullptr);
+  for (unsigned cycle = 0; cycle < 40; cycle++) {
+    const std::vector<Literal*>& set = sets[(cycle * 5) % sets.size()];
+    bool multiple = cycle % 3 != 0;
+    SimpleCongruenceClosure fresh(nullptr);
+    ASSERT_EQ(run(fresh, set, multiple), run(reused, set, multiple)) << "cycle " << cycle;
+    ASSERT_EQ(fresh.getUnsatCoreCount(), reused.getUnsatCoreCount()) << "cycle " << cycle;
+    std::set<Literal*> asserted(set.begin(), set.end());
+    for (unsigned i = 0; i < reused.getUnsatCoreCount(); i++) {
+      Lib::Stack<Literal*> c;
+      reused.getUnsatCore(c, i);
+      std::vector<Literal*> coreLits(c.begin(), c.end());
+      for (Literal* l : coreLits) {
+        EXPECT_TRUE(asserted.count(l)) << "cycle " << cycle;
+      }
+      EXPECT_TRUE(NaiveCongruenceClosure(coreLits).contradictory()) << "cycle " << cycle << " core " << i;
+    }
+  }
+}
+
 // ---------------------------------------------------------------- models
 
 class CongruenceClosureModels : public CongruenceClosure {
