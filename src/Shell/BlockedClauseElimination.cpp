@@ -23,96 +23,245 @@ using Lib::env;
 
 namespace Shell {
 
+namespace {
+
+int maxVariable(TermList t, int varMax)
+{
+  VariableIterator vit(t);
+  while (vit.hasNext()) {
+    int v = static_cast<int>(vit.next().var());
+    if (v > varMax) {
+      varMax = v;
+    }
+  }
+  return varMax;
+}
+
+bool groundTerm(TermList t) { return t.isTerm() && t.term()->ground(); }
+
+// The polarities in which each predicate occurs among the literals one
+// equational test compares, stamped with the test so that nothing is
+// cleared between tests.
+class PolarityMarks {
+public:
+  // Marks the headers of both clauses but those of the resolved literals
+  // (skip, partnerSkip); true when some literal may make the test's answer
+  // true (see resolvesToTautologyEq).
+  bool markRelevant(const unsigned* cl, unsigned length, unsigned skip, const unsigned* pcl, unsigned partnerLength,
+            unsigned partnerSkip)
+  {
+    _marks.expand(env.signature->predicates());
+    if (++_stamp == STAMPS) {
+      // the stamps wrapped round: old marks could pass for new ones
+      _marks.init(_marks.size(), 0);
+      _stamp = 1;
+    }
+    for (unsigned i = 0; i < length; i++) {
+      if (cl[i] != skip) {
+        markHeader(cl[i]);
+      }
+    }
+    for (unsigned i = 0; i < partnerLength; i++) {
+      if (pcl[i] != partnerSkip) {
+        markHeader(pcl[i]);
+      }
+    }
+    for (unsigned i = 0; i < length; i++) {
+      if (cl[i] != skip && relevant(cl[i])) {
+        return true;
+      }
+    }
+    for (unsigned i = 0; i < partnerLength; i++) {
+      if (pcl[i] != partnerSkip && relevant(pcl[i])) {
+        return true;
+      }
+    }
+    return false;
+  }
+  // Under the last marking: a positive equality (header 0), or a literal
+  // whose predicate occurs with both polarities.
+  bool relevant(unsigned header) const { return header == 0 || _marks[header >> 1] == ((_stamp << 2) | 3); }
+
+private:
+  void markHeader(unsigned header)
+  {
+    unsigned& m = _marks[header >> 1];
+    unsigned bit = (header & 1) ? 2 : 1;
+    m = (m >> 2) == _stamp ? m | bit : (_stamp << 2) | bit;
+  }
+
+  static constexpr unsigned STAMPS = 1u << 30;
+  Lib::DArray<unsigned> _marks; // per predicate: (stamp << 2) | polarities seen
+  unsigned _stamp = 0;
+};
+
+// process-wide, shared by the whole step and the equational test; each
+// marking replaces the last (not reentrant)
+PolarityMarks polarityMarks;
+
+} // namespace
+
+// The records, candidates and partner lists live in flat arrays addressed by
+// position, so that the random order in which the queue hands candidates out
+// meets few scattered objects. A candidate is a value, copied into the queue
+// and onto waiting lists; a partner entry is its clause's position and the
+// literal's index. What every partner test reads, the blocked flags and the
+// literal headers of each clause, lies in dense arrays of its own, so that
+// the cheap part of the equational test reads neither clause nor literal.
 struct BlockedClauseElimination::ClauseRecord {
-  USE_ALLOCATOR(ClauseRecord)
-  explicit ClauseRecord(Clause* c) : cl(c), blocked(false) {}
   Clause* cl;
-  bool blocked;
-  // candidates stopped at a literal of this clause, queued again once it is blocked
-  Lib::Stack<Candidate*> waiting;
+  // candidates stopped at a literal of this clause, queued again once it is
+  // blocked: a chain through the parking area, first parked first
+  unsigned firstWaiting;
+  unsigned lastWaiting;
 };
 
 struct BlockedClauseElimination::Candidate {
-  USE_ALLOCATOR(Candidate)
-  Candidate(ClauseRecord* r, unsigned idx) : record(r), litIdx(idx), contFrom(0), weight(0) {}
-  ClauseRecord* record;
+  unsigned record; // position of the clause's record
   unsigned litIdx;
   unsigned contFrom; // the next partner to test
   unsigned weight;   // partners not yet tested: the priority
 };
 
-Lib::Comparison BlockedClauseElimination::CandidateComparator::compare(Candidate* a, Candidate* b)
+Lib::Comparison BlockedClauseElimination::CandidateComparator::compare(const Candidate& a, const Candidate& b)
 {
-  if (a->weight < b->weight) {
+  if (a.weight < b.weight) {
     return Lib::LESS;
   }
-  return a->weight > b->weight ? Lib::GREATER : Lib::EQUAL;
+  return a.weight > b.weight ? Lib::GREATER : Lib::EQUAL;
 }
+
+namespace {
+
+constexpr unsigned NO_CANDIDATE = ~0u;
+
+// A literal of a partner list: where to find it.
+struct Partner {
+  unsigned record;
+  unsigned litIdx;
+};
+
+} // namespace
 
 void BlockedClauseElimination::apply(Problem& prb)
 {
   Lib::TimeCounter tc(Lib::TC_BLOCKED_CLAUSE_ELIMINATION);
   bool equationally = prb.hasEquality() && prb.getProperty()->positiveEqualityAtomCount() != 0;
 
-  Lib::Stack<ClauseRecord*> records;
-  Lib::Stack<Candidate*> candidates;
   unsigned predicates = env.signature->predicates();
-  Lib::DArray<Lib::Stack<Candidate*>> positive(predicates);
-  Lib::DArray<Lib::Stack<Candidate*>> negative(predicates);
+  Lib::DArray<bool> protectedPredicate(predicates);
+  for (unsigned p = 0; p < predicates; p++) {
+    protectedPredicate[p] = env.signature->getPredicate(p)->isProtected();
+  }
 
+  // Partner lists, one per literal header (2 * predicate + 1 when negative)
+  // in a single array: the list of header h is at listStart[h] up to
+  // listStart[h + 1], in unit-list order.
+  unsigned clauses = 0;
+  Lib::DArray<unsigned> listStart(2 * predicates + 1);
   for (UnitList* cell = prb.units(); cell; cell = cell->tail()) {
     Clause* cl = cell->head()->asClause();
-    ClauseRecord* record = new ClauseRecord(cl);
-    records.push(record);
+    clauses++;
     for (unsigned j = 0; j < cl->length(); j++) {
       Literal* lit = (*cl)[j];
-      if (env.signature->getPredicate(lit->functor())->isProtected()) {
-        continue;
+      if (!protectedPredicate[lit->functor()]) {
+        listStart[lit->header() + 1]++;
       }
-      Candidate* cand = new Candidate(record, j);
-      candidates.push(cand);
-      (lit->isPositive() ? positive : negative)[lit->functor()].push(cand);
+    }
+  }
+  for (unsigned h = 1; h <= 2 * predicates; h++) {
+    listStart[h] += listStart[h - 1];
+  }
+  Lib::DArray<Partner> partners(listStart[2 * predicates]);
+  Lib::DArray<unsigned> listFill(2 * predicates);
+  for (unsigned h = 0; h < 2 * predicates; h++) {
+    listFill[h] = listStart[h];
+  }
+
+  Lib::DArray<ClauseRecord> records(clauses);
+  Lib::DArray<bool> blocked(clauses);
+  // the headers of record r's literals are at firstHeader[r] up to firstHeader[r + 1]
+  Lib::DArray<unsigned> firstHeader(clauses + 1);
+  Lib::Stack<unsigned> headers;
+  unsigned r = 0;
+  for (UnitList* cell = prb.units(); cell; cell = cell->tail(), r++) {
+    Clause* cl = cell->head()->asClause();
+    records[r] = ClauseRecord{cl, NO_CANDIDATE, NO_CANDIDATE};
+    firstHeader[r] = static_cast<unsigned>(headers.size());
+    for (unsigned j = 0; j < cl->length(); j++) {
+      Literal* lit = (*cl)[j];
+      headers.push(lit->header());
+      if (!protectedPredicate[lit->functor()]) {
+        partners[listFill[lit->header()]++] = Partner{r, j};
+      }
+    }
+  }
+  firstHeader[clauses] = static_cast<unsigned>(headers.size());
+
+  // negative occurrences first, then positive; equality (predicate 0) never
+  Lib::BinaryHeap<Candidate, CandidateComparator> queue;
+  for (unsigned negative : {1u, 0u}) {
+    for (unsigned p = 1; p < predicates; p++) {
+      unsigned own = 2 * p + negative;
+      unsigned opposite = own ^ 1;
+      unsigned weight = listStart[opposite + 1] - listStart[opposite];
+      for (unsigned i = listStart[own]; i < listStart[own + 1]; i++) {
+        queue.insert(Candidate{partners[i].record, partners[i].litIdx, 0, weight});
+      }
     }
   }
 
-  Lib::BinaryHeap<Candidate*, CandidateComparator> queue;
-  for (int pass = 0; pass < 2; pass++) {
-    Lib::DArray<Lib::Stack<Candidate*>>& own = pass == 0 ? negative : positive;
-    Lib::DArray<Lib::Stack<Candidate*>>& opposite = pass == 0 ? positive : negative;
-    for (unsigned p = 1; p < predicates; p++) {
-      for (Candidate* cand : own[p]) {
-        cand->weight = static_cast<unsigned>(opposite[p].size());
-        queue.insert(cand);
-      }
-    }
-  }
+  // the waiting lists' cells
+  struct Parked {
+    Candidate cand;
+    unsigned next;
+  };
+  Lib::Stack<Parked> parked;
 
   bool trace = tracingPreprocessing();
   bool modified = false;
   while (!queue.isEmpty()) {
-    Candidate* cand = queue.pop();
-    ClauseRecord* record = cand->record;
-    if (record->blocked) {
+    Candidate cand = queue.pop();
+    if (blocked[cand.record]) {
       continue;
     }
-    Clause* cl = record->cl;
-    Literal* lit = (*cl)[cand->litIdx];
-    Lib::Stack<Candidate*>& partners = (lit->isPositive() ? negative : positive)[lit->functor()];
-    unsigned size = static_cast<unsigned>(partners.size());
+    const unsigned* clHeaders = &headers[firstHeader[cand.record]];
+    unsigned length = firstHeader[cand.record + 1] - firstHeader[cand.record];
+    unsigned header = clHeaders[cand.litIdx];
+    unsigned partnerHeader = header ^ 1;
+    const Partner* list = &partners[listStart[partnerHeader]];
+    unsigned size = listStart[partnerHeader + 1] - listStart[partnerHeader];
     bool stopped = false;
-    for (unsigned i = cand->contFrom; i < size; i++) {
-      Candidate* partner = partners[i];
-      ClauseRecord* precord = partner->record;
-      if (precord == record || precord->blocked) {
+    for (unsigned i = cand.contFrom; i < size; i++) {
+      const Partner& partner = list[i];
+      if (partner.record == cand.record || blocked[partner.record]) {
         continue;
       }
-      Clause* pcl = precord->cl;
-      Literal* plit = (*pcl)[partner->litIdx];
-      bool tautology = equationally ? resolvesToTautologyEq(cl, lit, pcl, plit) : resolvesToTautologyUn(cl, lit, pcl, plit);
+      bool tautology;
+      Clause* cl = records[cand.record].cl;
+      Clause* pcl = records[partner.record].cl;
+      if (equationally) {
+        // the cheap part first, on the copied headers: it often decides
+        // without reading either clause
+        const unsigned* pclHeaders = &headers[firstHeader[partner.record]];
+        unsigned partnerLength = firstHeader[partner.record + 1] - firstHeader[partner.record];
+        tautology = polarityMarks.markRelevant(clHeaders, length, header, pclHeaders, partnerLength, partnerHeader) &&
+                    resolvesToTautologyEq(cl, (*cl)[cand.litIdx], pcl, (*pcl)[partner.litIdx]);
+      } else {
+        tautology = resolvesToTautologyUn(cl, (*cl)[cand.litIdx], pcl, (*pcl)[partner.litIdx]);
+      }
       if (!tautology) {
-        cand->contFrom = i + 1;
-        cand->weight = size - (i + 1);
-        precord->waiting.push(cand);
+        cand.contFrom = i + 1;
+        cand.weight = size - (i + 1);
+        ClauseRecord& precord = records[partner.record];
+        unsigned cell = static_cast<unsigned>(parked.size());
+        parked.push(Parked{cand, NO_CANDIDATE});
+        if (precord.lastWaiting == NO_CANDIDATE) {
+          precord.firstWaiting = cell;
+        } else {
+          parked[precord.lastWaiting].next = cell;
+        }
+        precord.lastWaiting = cell;
         stopped = true;
         break;
       }
@@ -120,36 +269,31 @@ void BlockedClauseElimination::apply(Problem& prb)
     if (stopped) {
       continue;
     }
+    ClauseRecord& record = records[cand.record];
     if (trace) {
-      std::cout << "[PP] Blocked clause[" << cand->litIdx << "]: " << cl->toString() << std::endl;
+      std::cout << "[PP] Blocked clause[" << cand.litIdx << "]: " << record.cl->toString() << std::endl;
     }
     env.statistics->blockedClauses++;
-    record->blocked = true;
-    for (Candidate* waiting : record->waiting) {
-      queue.insert(waiting);
+    blocked[cand.record] = true;
+    for (unsigned cell = record.firstWaiting; cell != NO_CANDIDATE; cell = parked[cell].next) {
+      queue.insert(parked[cell].cand);
     }
-    record->waiting.reset();
+    record.firstWaiting = record.lastWaiting = NO_CANDIDATE;
     modified = true;
   }
 
-  for (Candidate* cand : candidates) {
-    delete cand;
-  }
   if (modified) {
     UnitList* kept = nullptr;
     UnitList** last = &kept;
-    for (ClauseRecord* record : records) {
-      if (!record->blocked) {
-        *last = new UnitList(record->cl, nullptr);
+    for (unsigned i = 0; i < clauses; i++) {
+      if (!blocked[i]) {
+        *last = new UnitList(records[i].cl, nullptr);
         last = (*last)->tailRef();
       }
     }
     UnitList::destroy(prb.unitList());
     prb.unitList() = kept;
     prb.markPropertyStale();
-  }
-  for (ClauseRecord* record : records) {
-    delete record;
   }
 }
 
@@ -206,24 +350,6 @@ bool BlockedClauseElimination::resolvesToTautologyUn(Clause* cl, Literal* lit, C
   return false;
 }
 
-namespace {
-
-int maxVariable(TermList t, int varMax)
-{
-  VariableIterator vit(t);
-  while (vit.hasNext()) {
-    int v = static_cast<int>(vit.next().var());
-    if (v > varMax) {
-      varMax = v;
-    }
-  }
-  return varMax;
-}
-
-bool groundTerm(TermList t) { return t.isTerm() && t.term()->ground(); }
-
-} // namespace
-
 bool BlockedClauseElimination::resolvesToTautologyEq(Clause* cl, Literal* lit, Clause* pcl, Literal* plit)
 {
   // process-wide work maps, reset at each use so that no test allocates (not reentrant)
@@ -232,6 +358,31 @@ bool BlockedClauseElimination::resolvesToTautologyEq(Clause* cl, Literal* lit, C
   static Lib::DHMap<uint64_t, TermList> replacements;
   static Lib::DHSet<Literal*> norm_lits;
   static Lib::DHMap<unsigned, unsigned> varMap;
+  static Lib::Stack<unsigned> headers;
+  static Lib::Stack<unsigned> partnerHeaders;
+
+  // A normalised literal keeps its predicate and polarity, so only a
+  // literal whose predicate occurs with both polarities among those
+  // compared can be one of a complementary pair, and only a positive
+  // equality can become trivial. No other literal can make the answer true:
+  // it is neither normalised nor looked up (the shared-term table is large
+  // and its lookups miss the cache), and when every literal is such, the
+  // answer is false at once. The variable maximum then counts fewer
+  // literals; that only shifts the partner's fresh variables, still above
+  // every variable of the compared literals of the first clause, which
+  // changes no complementary pair and no trivial equation.
+  headers.reset();
+  for (unsigned i = 0; i < cl->length(); i++) {
+    headers.push((*cl)[i]->header());
+  }
+  partnerHeaders.reset();
+  for (unsigned i = 0; i < pcl->length(); i++) {
+    partnerHeaders.push((*pcl)[i]->header());
+  }
+  if (!polarityMarks.markRelevant(headers.begin(), cl->length(), lit->header(), partnerHeaders.begin(), pcl->length(),
+                               plit->header())) {
+    return false;
+  }
 
   unsigned n = lit->arity();
   Lib::IntUnionFind uf(n == 0 ? 1 : static_cast<int>(2 * n));
@@ -275,7 +426,7 @@ bool BlockedClauseElimination::resolvesToTautologyEq(Clause* cl, Literal* lit, C
   VarMaxUpdatingNormalizer first(replacements, varMax);
   for (unsigned i = 0; i < cl->length(); i++) {
     Literal* m = (*cl)[i];
-    if (m->header() == lit->header()) {
+    if (m->header() == lit->header() || !polarityMarks.relevant(m->header())) {
       continue;
     }
     Literal* res = first.transform(m);
@@ -304,7 +455,7 @@ bool BlockedClauseElimination::resolvesToTautologyEq(Clause* cl, Literal* lit, C
   RenanigApartNormalizer second(replacements, varMap, varMax);
   for (unsigned i = 0; i < pcl->length(); i++) {
     Literal* m = (*pcl)[i];
-    if (m->header() == plit->header()) {
+    if (m->header() == plit->header() || !polarityMarks.relevant(m->header())) {
       continue;
     }
     Literal* res = second.transform(m);

@@ -41,7 +41,7 @@ public:
 private:
   struct ClauseRecord;
   struct CandidateComparator {
-    static Lib::Comparison compare(Candidate* a, Candidate* b);
+    static Lib::Comparison compare(const Candidate& a, const Candidate& b);
   };
 };
 
