@@ -27,11 +27,23 @@ namespace {
 
 int maxVariable(TermList t, int varMax)
 {
-  VariableIterator vit(t);
-  while (vit.hasNext()) {
-    int v = static_cast<int>(vit.next().var());
-    if (v > varMax) {
-      varMax = v;
+  // process-wide work stack, reset at each use (not reentrant)
+  static Lib::Stack<TermList> toDo;
+  toDo.reset();
+  toDo.push(t);
+  while (toDo.isNonEmpty()) {
+    TermList s = toDo.pop();
+    if (s.isVar()) {
+      if (static_cast<int>(s.var()) > varMax) {
+        varMax = static_cast<int>(s.var());
+      }
+      continue;
+    }
+    if (s.term()->ground()) {
+      continue;
+    }
+    for (const TermList* a = s.term()->args(); !a->isEmpty(); a = a->next()) {
+      toDo.push(*a);
     }
   }
   return varMax;
@@ -48,7 +60,7 @@ public:
   // (skip, partnerSkip); true when some literal may make the test's answer
   // true (see resolvesToTautologyEq).
   bool markRelevant(const unsigned* cl, unsigned length, unsigned skip, const unsigned* pcl, unsigned partnerLength,
-            unsigned partnerSkip)
+                    unsigned partnerSkip)
   {
     _marks.expand(env.signature->predicates());
     if (++_stamp == STAMPS) {
@@ -58,12 +70,12 @@ public:
     }
     for (unsigned i = 0; i < length; i++) {
       if (cl[i] != skip) {
-        markHeader(cl[i]);
+        mark(cl[i]);
       }
     }
     for (unsigned i = 0; i < partnerLength; i++) {
       if (pcl[i] != partnerSkip) {
-        markHeader(pcl[i]);
+        mark(pcl[i]);
       }
     }
     for (unsigned i = 0; i < length; i++) {
@@ -78,16 +90,20 @@ public:
     }
     return false;
   }
-  // Under the last marking: a positive equality (header 0), or a literal
-  // whose predicate occurs with both polarities.
-  bool relevant(unsigned header) const { return header == 0 || _marks[header >> 1] == ((_stamp << 2) | 3); }
+  // Under the last marking, for a marked literal: a positive equality
+  // (header 0), or the complementary header occurs too.
+  bool relevant(unsigned header) const
+  {
+    unsigned m = _marks[header >> 1];
+    return header == 0 || ((m >> 2) == _stamp && (m & bit(header ^ 1)) != 0);
+  }
 
 private:
-  void markHeader(unsigned header)
+  static unsigned bit(unsigned header) { return (header & 1) ? 2 : 1; }
+  void mark(unsigned header)
   {
     unsigned& m = _marks[header >> 1];
-    unsigned bit = (header & 1) ? 2 : 1;
-    m = (m >> 2) == _stamp ? m | bit : (_stamp << 2) | bit;
+    m = (m >> 2) == _stamp ? m | bit(header) : (_stamp << 2) | bit(header);
   }
 
   static constexpr unsigned STAMPS = 1u << 30;
@@ -99,25 +115,130 @@ private:
 // marking replaces the last (not reentrant)
 PolarityMarks polarityMarks;
 
+// The top symbol of a subterm of one side once normalised, as far as it can
+// be told without normalising: a variable of the first clause's side, a
+// variable of the partner's (renamed apart, so above every variable of the
+// first side), or a function symbol; 0 when unknown. Replacement images are
+// arguments of the first clause's literal.
+uint64_t normalisedTop(TermList t, Lib::DHMap<uint64_t, TermList>& replacements, bool partnerSide)
+{
+  TermList image;
+  if (replacements.find(t.content(), image)) {
+    t = image;
+    partnerSide = false;
+  }
+  if (t.isSpecialVar() || (t.isTerm() && t.term()->isSpecial())) {
+    return 0;
+  }
+  if (t.isVar()) {
+    return (uint64_t(partnerSide ? 2 : 1) << 32) | t.var();
+  }
+  return (uint64_t(3) << 32) | t.term()->functor();
+}
+
+// A literal to be compared, before normalisation.
+struct Compared {
+  Literal* lit;
+  bool partnerSide;
+  bool needed; // may be one of a complementary pair or a trivial equation
+};
+
+// Whether the normal forms of a and b may be complementary (a and b with
+// one predicate and opposite polarities), or, with b null, whether the
+// normal form of a positive equality a may have two equal sides: the top
+// symbols of the arguments that would have to be equal are compared.
+bool mayMeet(const Compared& a, const Compared* b, Lib::DHMap<uint64_t, TermList>& replacements,
+             Lib::DHMap<uint64_t, TermList>& partnerReplacements)
+{
+  auto top = [&](const Compared& c, unsigned i) {
+    return normalisedTop(*c.lit->nthArgument(i), c.partnerSide ? partnerReplacements : replacements, c.partnerSide);
+  };
+  auto same = [](uint64_t x, uint64_t y) { return x == 0 || y == 0 || x == y; };
+  if (!b) {
+    return same(top(a, 0), top(a, 1));
+  }
+  unsigned n = a.lit->arity();
+  if (a.lit->commutative()) {
+    // shared in either argument order
+    return n != 2 || (same(top(a, 0), top(*b, 0)) && same(top(a, 1), top(*b, 1))) ||
+           (same(top(a, 0), top(*b, 1)) && same(top(a, 1), top(*b, 0)));
+  }
+  for (unsigned i = 0; i < n; i++) {
+    if (!same(top(a, i), top(*b, i))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The normalised literals of one equational test. They are few as a rule,
+// and then a complement is sought by comparing them one by one, which reads
+// no shared-term table; past a few they are hashed and the complement is
+// looked up in the table. All are shared, so both ways find the same.
+class NormalisedLiterals {
+public:
+  void reset()
+  {
+    _lits.reset();
+    _hashed.reset();
+  }
+  bool hasComplementOf(Literal* l)
+  {
+    if (_lits.size() <= FEW) {
+      for (Literal* m : _lits) {
+        if (Indexing::TermSharing::equals(m, l, true)) {
+          return true;
+        }
+      }
+      return false;
+    }
+    Literal* complement = env.sharing->tryGetOpposite(l);
+    return complement && _hashed.find(complement);
+  }
+  void insert(Literal* l)
+  {
+    _lits.push(l);
+    if (_lits.size() == FEW + 1) {
+      for (Literal* m : _lits) {
+        _hashed.insert(m);
+      }
+    } else if (_lits.size() > FEW) {
+      _hashed.insert(l);
+    }
+  }
+
+private:
+  static constexpr size_t FEW = 16;
+  Lib::Stack<Literal*> _lits;
+  Lib::DHSet<Literal*> _hashed;
+};
+
 } // namespace
 
-// The records, candidates and partner lists live in flat arrays addressed by
-// position, so that the random order in which the queue hands candidates out
-// meets few scattered objects. A candidate is a value, copied into the queue
-// and onto waiting lists; a partner entry is its clause's position and the
-// literal's index. What every partner test reads, the blocked flags and the
-// literal headers of each clause, lies in dense arrays of its own, so that
-// the cheap part of the equational test reads neither clause nor literal.
+// The queue hands candidates out in an order unrelated to where their
+// clauses lie, so each pop and each partner test should meet as few cache
+// lines as possible. A candidate is a value, copied into the queue and onto
+// waiting lists. A clause record is a run of words in one record area,
+// followed by the headers of the clause's literals: what a partner test
+// reads, the blocked flag and the headers that the cheap part of the
+// equational test needs, lies together, and neither clause nor literal is
+// read unless the test goes further. Candidates and partner entries name a
+// record by its first word.
 struct BlockedClauseElimination::ClauseRecord {
-  Clause* cl;
-  // candidates stopped at a literal of this clause, queued again once it is
-  // blocked: a chain through the parking area, first parked first
-  unsigned firstWaiting;
-  unsigned lastWaiting;
+  enum Word : unsigned {
+    BLOCKED,
+    LENGTH,
+    CLAUSE, // its position in the unit list
+    // candidates stopped at a literal of this clause, queued again once it
+    // is blocked: a chain through the parking area, first parked first
+    FIRST_WAITING,
+    LAST_WAITING,
+    HEADERS // the first of LENGTH literal headers
+  };
 };
 
 struct BlockedClauseElimination::Candidate {
-  unsigned record; // position of the clause's record
+  unsigned record; // the first word of the clause's record
   unsigned litIdx;
   unsigned contFrom; // the next partner to test
   unsigned weight;   // partners not yet tested: the priority
@@ -145,6 +266,7 @@ struct Partner {
 
 void BlockedClauseElimination::apply(Problem& prb)
 {
+  typedef ClauseRecord R;
   Lib::TimeCounter tc(Lib::TC_BLOCKED_CLAUSE_ELIMINATION);
   bool equationally = prb.hasEquality() && prb.getProperty()->positiveEqualityAtomCount() != 0;
 
@@ -157,11 +279,13 @@ void BlockedClauseElimination::apply(Problem& prb)
   // Partner lists, one per literal header (2 * predicate + 1 when negative)
   // in a single array: the list of header h is at listStart[h] up to
   // listStart[h + 1], in unit-list order.
-  unsigned clauses = 0;
+  Lib::Stack<Clause*> clauses;
+  unsigned words = 0;
   Lib::DArray<unsigned> listStart(2 * predicates + 1);
   for (UnitList* cell = prb.units(); cell; cell = cell->tail()) {
     Clause* cl = cell->head()->asClause();
-    clauses++;
+    clauses.push(cl);
+    words += R::HEADERS + cl->length();
     for (unsigned j = 0; j < cl->length(); j++) {
       Literal* lit = (*cl)[j];
       if (!protectedPredicate[lit->functor()]) {
@@ -178,25 +302,24 @@ void BlockedClauseElimination::apply(Problem& prb)
     listFill[h] = listStart[h];
   }
 
-  Lib::DArray<ClauseRecord> records(clauses);
-  Lib::DArray<bool> blocked(clauses);
-  // the headers of record r's literals are at firstHeader[r] up to firstHeader[r + 1]
-  Lib::DArray<unsigned> firstHeader(clauses + 1);
-  Lib::Stack<unsigned> headers;
-  unsigned r = 0;
-  for (UnitList* cell = prb.units(); cell; cell = cell->tail(), r++) {
-    Clause* cl = cell->head()->asClause();
-    records[r] = ClauseRecord{cl, NO_CANDIDATE, NO_CANDIDATE};
-    firstHeader[r] = static_cast<unsigned>(headers.size());
+  Lib::DArray<unsigned> area(words);
+  unsigned record = 0;
+  for (unsigned c = 0; c < clauses.size(); c++) {
+    Clause* cl = clauses[c];
+    unsigned* rec = &area[record];
+    rec[R::BLOCKED] = 0;
+    rec[R::LENGTH] = cl->length();
+    rec[R::CLAUSE] = c;
+    rec[R::FIRST_WAITING] = rec[R::LAST_WAITING] = NO_CANDIDATE;
     for (unsigned j = 0; j < cl->length(); j++) {
       Literal* lit = (*cl)[j];
-      headers.push(lit->header());
+      rec[R::HEADERS + j] = lit->header();
       if (!protectedPredicate[lit->functor()]) {
-        partners[listFill[lit->header()]++] = Partner{r, j};
+        partners[listFill[lit->header()]++] = Partner{record, j};
       }
     }
+    record += R::HEADERS + cl->length();
   }
-  firstHeader[clauses] = static_cast<unsigned>(headers.size());
 
   // negative occurrences first, then positive; equality (predicate 0) never
   Lib::BinaryHeap<Candidate, CandidateComparator> queue;
@@ -222,46 +345,49 @@ void BlockedClauseElimination::apply(Problem& prb)
   bool modified = false;
   while (!queue.isEmpty()) {
     Candidate cand = queue.pop();
-    if (blocked[cand.record]) {
+    if (!queue.isEmpty()) {
+      // most often the next candidate to be examined
+      __builtin_prefetch(&area[queue.top().record]);
+    }
+    unsigned* rec = &area[cand.record];
+    if (rec[R::BLOCKED]) {
       continue;
     }
-    const unsigned* clHeaders = &headers[firstHeader[cand.record]];
-    unsigned length = firstHeader[cand.record + 1] - firstHeader[cand.record];
-    unsigned header = clHeaders[cand.litIdx];
+    unsigned header = rec[R::HEADERS + cand.litIdx];
     unsigned partnerHeader = header ^ 1;
     const Partner* list = &partners[listStart[partnerHeader]];
     unsigned size = listStart[partnerHeader + 1] - listStart[partnerHeader];
     bool stopped = false;
     for (unsigned i = cand.contFrom; i < size; i++) {
       const Partner& partner = list[i];
-      if (partner.record == cand.record || blocked[partner.record]) {
+      unsigned* prec = &area[partner.record];
+      if (partner.record == cand.record || prec[R::BLOCKED]) {
         continue;
       }
       bool tautology;
-      Clause* cl = records[cand.record].cl;
-      Clause* pcl = records[partner.record].cl;
+      Clause* cl = clauses[rec[R::CLAUSE]];
+      Clause* pcl = clauses[prec[R::CLAUSE]];
       if (equationally) {
         // the cheap part first, on the copied headers: it often decides
         // without reading either clause
-        const unsigned* pclHeaders = &headers[firstHeader[partner.record]];
-        unsigned partnerLength = firstHeader[partner.record + 1] - firstHeader[partner.record];
-        tautology = polarityMarks.markRelevant(clHeaders, length, header, pclHeaders, partnerLength, partnerHeader) &&
-                    resolvesToTautologyEq(cl, (*cl)[cand.litIdx], pcl, (*pcl)[partner.litIdx]);
+        tautology = polarityMarks.markRelevant(rec + R::HEADERS, rec[R::LENGTH], header, prec + R::HEADERS,
+                                               prec[R::LENGTH], partnerHeader) &&
+                    normalisedTautologyEq(cl, rec + R::HEADERS, (*cl)[cand.litIdx], pcl, prec + R::HEADERS,
+                                          (*pcl)[partner.litIdx]);
       } else {
         tautology = resolvesToTautologyUn(cl, (*cl)[cand.litIdx], pcl, (*pcl)[partner.litIdx]);
       }
       if (!tautology) {
         cand.contFrom = i + 1;
         cand.weight = size - (i + 1);
-        ClauseRecord& precord = records[partner.record];
         unsigned cell = static_cast<unsigned>(parked.size());
         parked.push(Parked{cand, NO_CANDIDATE});
-        if (precord.lastWaiting == NO_CANDIDATE) {
-          precord.firstWaiting = cell;
+        if (prec[R::LAST_WAITING] == NO_CANDIDATE) {
+          prec[R::FIRST_WAITING] = cell;
         } else {
-          parked[precord.lastWaiting].next = cell;
+          parked[prec[R::LAST_WAITING]].next = cell;
         }
-        precord.lastWaiting = cell;
+        prec[R::LAST_WAITING] = cell;
         stopped = true;
         break;
       }
@@ -269,25 +395,24 @@ void BlockedClauseElimination::apply(Problem& prb)
     if (stopped) {
       continue;
     }
-    ClauseRecord& record = records[cand.record];
     if (trace) {
-      std::cout << "[PP] Blocked clause[" << cand.litIdx << "]: " << record.cl->toString() << std::endl;
+      std::cout << "[PP] Blocked clause[" << cand.litIdx << "]: " << clauses[rec[R::CLAUSE]]->toString() << std::endl;
     }
     env.statistics->blockedClauses++;
-    blocked[cand.record] = true;
-    for (unsigned cell = record.firstWaiting; cell != NO_CANDIDATE; cell = parked[cell].next) {
+    rec[R::BLOCKED] = 1;
+    for (unsigned cell = rec[R::FIRST_WAITING]; cell != NO_CANDIDATE; cell = parked[cell].next) {
       queue.insert(parked[cell].cand);
     }
-    record.firstWaiting = record.lastWaiting = NO_CANDIDATE;
+    rec[R::FIRST_WAITING] = rec[R::LAST_WAITING] = NO_CANDIDATE;
     modified = true;
   }
 
   if (modified) {
     UnitList* kept = nullptr;
     UnitList** last = &kept;
-    for (unsigned i = 0; i < clauses; i++) {
-      if (!blocked[i]) {
-        *last = new UnitList(records[i].cl, nullptr);
+    for (unsigned r = 0; r < words; r += R::HEADERS + area[r + R::LENGTH]) {
+      if (!area[r + R::BLOCKED]) {
+        *last = new UnitList(clauses[area[r + R::CLAUSE]], nullptr);
         last = (*last)->tailRef();
       }
     }
@@ -352,12 +477,7 @@ bool BlockedClauseElimination::resolvesToTautologyUn(Clause* cl, Literal* lit, C
 
 bool BlockedClauseElimination::resolvesToTautologyEq(Clause* cl, Literal* lit, Clause* pcl, Literal* plit)
 {
-  // process-wide work maps, reset at each use so that no test allocates (not reentrant)
-  static Lib::DHMap<uint64_t, unsigned> litArgIds;
-  static Lib::DHMap<uint64_t, unsigned> plitArgIds;
-  static Lib::DHMap<uint64_t, TermList> replacements;
-  static Lib::DHSet<Literal*> norm_lits;
-  static Lib::DHMap<unsigned, unsigned> varMap;
+  // process-wide work stacks, reset at each use (not reentrant)
   static Lib::Stack<unsigned> headers;
   static Lib::Stack<unsigned> partnerHeaders;
 
@@ -380,9 +500,26 @@ bool BlockedClauseElimination::resolvesToTautologyEq(Clause* cl, Literal* lit, C
     partnerHeaders.push((*pcl)[i]->header());
   }
   if (!polarityMarks.markRelevant(headers.begin(), cl->length(), lit->header(), partnerHeaders.begin(), pcl->length(),
-                               plit->header())) {
+                                  plit->header())) {
     return false;
   }
+  return normalisedTautologyEq(cl, headers.begin(), lit, pcl, partnerHeaders.begin(), plit);
+}
+
+// past this many compared literals of one test, all are normalised
+constexpr size_t MANY_COMPARED = 32;
+
+bool BlockedClauseElimination::normalisedTautologyEq(Clause* cl, const unsigned* headers, Literal* lit, Clause* pcl,
+                                                     const unsigned* partnerHeaders, Literal* plit)
+{
+  // process-wide work maps, reset at each use so that no test allocates (not reentrant)
+  static Lib::DHMap<uint64_t, unsigned> litArgIds;
+  static Lib::DHMap<uint64_t, unsigned> plitArgIds;
+  static Lib::DHMap<uint64_t, TermList> replacements;
+  static Lib::DHMap<uint64_t, TermList> partnerReplacements;
+  static Lib::Stack<Compared> compared;
+  static NormalisedLiterals norm_lits;
+  static Lib::DHMap<unsigned, unsigned> varMap;
 
   unsigned n = lit->arity();
   Lib::IntUnionFind uf(n == 0 ? 1 : static_cast<int>(2 * n));
@@ -422,16 +559,63 @@ bool BlockedClauseElimination::resolvesToTautologyEq(Clause* cl, Literal* lit, C
     }
   }
 
+  partnerReplacements.reset();
+  for (unsigned i = 0; i < n; i++) {
+    partnerReplacements.insert(plit->nthArgument(i)->content(), litArgAtRoot(n + i));
+  }
+  for (unsigned i = 0; i < n; i++) {
+    TermList arg = *lit->nthArgument(i);
+    if (groundTerm(arg)) {
+      partnerReplacements.insert(arg.content(), litArgAtRoot(i));
+    }
+  }
+
+  // Only literals whose normal forms may meet are normalised: building a
+  // normal form looks its terms up in the shared-term table, whose lookups
+  // miss the cache. The literals left out can make no complementary pair and
+  // no trivial equation, so the answer is the same.
+  compared.reset();
+  for (unsigned i = 0; i < cl->length(); i++) {
+    if (headers[i] != lit->header() && polarityMarks.relevant(headers[i])) {
+      compared.push(Compared{(*cl)[i], false, false});
+    }
+  }
+  for (unsigned i = 0; i < pcl->length(); i++) {
+    if (partnerHeaders[i] != plit->header() && polarityMarks.relevant(partnerHeaders[i])) {
+      compared.push(Compared{(*pcl)[i], true, false});
+    }
+  }
+  if (compared.size() > MANY_COMPARED) {
+    // pairs would cost more than the normal forms
+    for (Compared& c : compared) {
+      c.needed = true;
+    }
+  } else {
+    for (unsigned i = 0; i < compared.size(); i++) {
+      Literal* a = compared[i].lit;
+      if (a->isEquality() && a->isPositive() && !compared[i].needed) {
+        compared[i].needed = mayMeet(compared[i], nullptr, replacements, partnerReplacements);
+      }
+      for (unsigned j = i + 1; j < compared.size(); j++) {
+        Literal* b = compared[j].lit;
+        if (b->functor() == a->functor() && b->polarity() != a->polarity() &&
+            !(compared[i].needed && compared[j].needed) &&
+            mayMeet(compared[i], &compared[j], replacements, partnerReplacements)) {
+          compared[i].needed = compared[j].needed = true;
+        }
+      }
+    }
+  }
+
   norm_lits.reset();
   VarMaxUpdatingNormalizer first(replacements, varMax);
-  for (unsigned i = 0; i < cl->length(); i++) {
-    Literal* m = (*cl)[i];
-    if (m->header() == lit->header() || !polarityMarks.relevant(m->header())) {
+  unsigned c = 0;
+  for (; c < compared.size() && !compared[c].partnerSide; c++) {
+    if (!compared[c].needed) {
       continue;
     }
-    Literal* res = first.transform(m);
-    Literal* complement = env.sharing->tryGetOpposite(res);
-    if (complement && norm_lits.find(complement)) {
+    Literal* res = first.transform(compared[c].lit);
+    if (norm_lits.hasComplementOf(res)) {
       return true;
     }
     if (res->isEquality() && res->isPositive() && *res->nthArgument(0) == *res->nthArgument(1)) {
@@ -440,27 +624,14 @@ bool BlockedClauseElimination::resolvesToTautologyEq(Clause* cl, Literal* lit, C
     norm_lits.insert(res);
   }
 
-  replacements.reset();
-  for (unsigned i = 0; i < n; i++) {
-    replacements.insert(plit->nthArgument(i)->content(), litArgAtRoot(n + i));
-  }
-  for (unsigned i = 0; i < n; i++) {
-    TermList arg = *lit->nthArgument(i);
-    if (groundTerm(arg)) {
-      replacements.insert(arg.content(), litArgAtRoot(i));
-    }
-  }
-
   varMap.reset();
-  RenanigApartNormalizer second(replacements, varMap, varMax);
-  for (unsigned i = 0; i < pcl->length(); i++) {
-    Literal* m = (*pcl)[i];
-    if (m->header() == plit->header() || !polarityMarks.relevant(m->header())) {
+  RenanigApartNormalizer second(partnerReplacements, varMap, varMax);
+  for (; c < compared.size(); c++) {
+    if (!compared[c].needed) {
       continue;
     }
-    Literal* res = second.transform(m);
-    Literal* complement = env.sharing->tryGetOpposite(res);
-    if (complement && norm_lits.find(complement)) {
+    Literal* res = second.transform(compared[c].lit);
+    if (norm_lits.hasComplementOf(res)) {
       return true;
     }
     if (res->isEquality() && res->isPositive() && *res->nthArgument(0) == *res->nthArgument(1)) {

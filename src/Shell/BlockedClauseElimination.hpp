@@ -39,6 +39,11 @@ public:
   struct Candidate;
 
 private:
+  // The equational test once the literal headers of both clauses are
+  // marked and some literal may make its answer true.
+  bool normalisedTautologyEq(Kernel::Clause* cl, const unsigned* headers, Kernel::Literal* lit, Kernel::Clause* pcl,
+                             const unsigned* partnerHeaders, Kernel::Literal* plit);
+
   struct ClauseRecord;
   struct CandidateComparator {
     static Lib::Comparison compare(const Candidate& a, const Candidate& b);
