@@ -157,11 +157,12 @@ double inChildOnce(const std::function<double()>& body)
   return ms;
 }
 
-// The best of three runs: the machine may be shared.
+// The best of five runs, each in a fresh child: the machine may be shared,
+// and the smaller clause sets take only a few milliseconds.
 double inChild(const std::function<double()>& body)
 {
   double best = -1;
-  for (int i = 0; i < 3; i++) {
+  for (int i = 0; i < 5; i++) {
     double ms = inChildOnce(body);
     if (ms >= 0 && (best < 0 || ms < best)) {
       best = ms;

@@ -244,7 +244,14 @@ struct BlockedClauseElimination::Candidate {
   unsigned weight;   // partners not yet tested: the priority
 };
 
-Lib::Comparison BlockedClauseElimination::CandidateComparator::compare(const Candidate& a, const Candidate& b)
+// The queue holds the weight beside the candidate's position, so that
+// sifting reads small neighbouring entries only.
+struct BlockedClauseElimination::QueueEntry {
+  unsigned weight;
+  unsigned cand;
+};
+
+Lib::Comparison BlockedClauseElimination::CandidateComparator::compare(const QueueEntry& a, const QueueEntry& b)
 {
   if (a.weight < b.weight) {
     return Lib::LESS;
@@ -255,12 +262,6 @@ Lib::Comparison BlockedClauseElimination::CandidateComparator::compare(const Can
 namespace {
 
 constexpr unsigned NO_CANDIDATE = ~0u;
-
-// A literal of a partner list: where to find it.
-struct Partner {
-  unsigned record;
-  unsigned litIdx;
-};
 
 } // namespace
 
@@ -296,7 +297,8 @@ void BlockedClauseElimination::apply(Problem& prb)
   for (unsigned h = 1; h <= 2 * predicates; h++) {
     listStart[h] += listStart[h - 1];
   }
-  Lib::DArray<Partner> partners(listStart[2 * predicates]);
+  // the candidate of each literal, at its place in its partner list
+  Lib::DArray<Candidate> candidates(listStart[2 * predicates]);
   Lib::DArray<unsigned> listFill(2 * predicates);
   for (unsigned h = 0; h < 2 * predicates; h++) {
     listFill[h] = listStart[h];
@@ -315,28 +317,29 @@ void BlockedClauseElimination::apply(Problem& prb)
       Literal* lit = (*cl)[j];
       rec[R::HEADERS + j] = lit->header();
       if (!protectedPredicate[lit->functor()]) {
-        partners[listFill[lit->header()]++] = Partner{record, j};
+        candidates[listFill[lit->header()]++] = Candidate{record, j, 0, 0};
       }
     }
     record += R::HEADERS + cl->length();
   }
 
   // negative occurrences first, then positive; equality (predicate 0) never
-  Lib::BinaryHeap<Candidate, CandidateComparator> queue;
+  Lib::BinaryHeap<QueueEntry, CandidateComparator> queue;
   for (unsigned negative : {1u, 0u}) {
     for (unsigned p = 1; p < predicates; p++) {
       unsigned own = 2 * p + negative;
       unsigned opposite = own ^ 1;
       unsigned weight = listStart[opposite + 1] - listStart[opposite];
       for (unsigned i = listStart[own]; i < listStart[own + 1]; i++) {
-        queue.insert(Candidate{partners[i].record, partners[i].litIdx, 0, weight});
+        candidates[i].weight = weight;
+        queue.insert(QueueEntry{weight, i});
       }
     }
   }
 
   // the waiting lists' cells
   struct Parked {
-    Candidate cand;
+    unsigned cand;
     unsigned next;
   };
   Lib::Stack<Parked> parked;
@@ -344,22 +347,23 @@ void BlockedClauseElimination::apply(Problem& prb)
   bool trace = tracingPreprocessing();
   bool modified = false;
   while (!queue.isEmpty()) {
-    Candidate cand = queue.pop();
+    unsigned popped = queue.pop().cand;
     if (!queue.isEmpty()) {
       // most often the next candidate to be examined
-      __builtin_prefetch(&area[queue.top().record]);
+      __builtin_prefetch(&candidates[queue.top().cand]);
     }
+    Candidate& cand = candidates[popped];
     unsigned* rec = &area[cand.record];
     if (rec[R::BLOCKED]) {
       continue;
     }
     unsigned header = rec[R::HEADERS + cand.litIdx];
     unsigned partnerHeader = header ^ 1;
-    const Partner* list = &partners[listStart[partnerHeader]];
+    const Candidate* list = &candidates[listStart[partnerHeader]];
     unsigned size = listStart[partnerHeader + 1] - listStart[partnerHeader];
     bool stopped = false;
     for (unsigned i = cand.contFrom; i < size; i++) {
-      const Partner& partner = list[i];
+      const Candidate& partner = list[i];
       unsigned* prec = &area[partner.record];
       if (partner.record == cand.record || prec[R::BLOCKED]) {
         continue;
@@ -381,7 +385,7 @@ void BlockedClauseElimination::apply(Problem& prb)
         cand.contFrom = i + 1;
         cand.weight = size - (i + 1);
         unsigned cell = static_cast<unsigned>(parked.size());
-        parked.push(Parked{cand, NO_CANDIDATE});
+        parked.push(Parked{popped, NO_CANDIDATE});
         if (prec[R::LAST_WAITING] == NO_CANDIDATE) {
           prec[R::FIRST_WAITING] = cell;
         } else {
@@ -392,6 +396,10 @@ void BlockedClauseElimination::apply(Problem& prb)
         break;
       }
     }
+    if (!queue.isEmpty()) {
+      // by now the next candidate has arrived: its record is wanted next
+      __builtin_prefetch(&area[candidates[queue.top().cand].record]);
+    }
     if (stopped) {
       continue;
     }
@@ -401,7 +409,7 @@ void BlockedClauseElimination::apply(Problem& prb)
     env.statistics->blockedClauses++;
     rec[R::BLOCKED] = 1;
     for (unsigned cell = rec[R::FIRST_WAITING]; cell != NO_CANDIDATE; cell = parked[cell].next) {
-      queue.insert(parked[cell].cand);
+      queue.insert(QueueEntry{candidates[parked[cell].cand].weight, parked[cell].cand});
     }
     rec[R::FIRST_WAITING] = rec[R::LAST_WAITING] = NO_CANDIDATE;
     modified = true;

@@ -45,8 +45,9 @@ private:
                              const unsigned* partnerHeaders, Kernel::Literal* plit);
 
   struct ClauseRecord;
+  struct QueueEntry;
   struct CandidateComparator {
-    static Lib::Comparison compare(const Candidate& a, const Candidate& b);
+    static Lib::Comparison compare(const QueueEntry& a, const QueueEntry& b);
   };
 };
 
