@@ -64,6 +64,12 @@ TEST_F(BlockedClauseEliminationTest, BothTests)
       // a complementary pair stays complementary under any unifier
       {"p(X) | r(X) | ~r(X)", "~p(a) | s", true, true},
       {"p(X) | q(X)", "~p(a) | s", false, false},
+      // complementary equations written the other way round
+      {"p(X) | a = f(X)", "~p(Y) | f(Y) != a", true, true},
+      // the partner's Y is not the clause's Y
+      {"p(X) | q(X, Y)", "~p(Z) | ~q(Z, Y)", false, false},
+      // with Z = X and W = X the partner's equation is trivial
+      {"p(X, X) | r", "~p(Z, W) | Z = W", false, true},
   };
   for (const Case& c : cases) {
     Clause* cl = parsedClause(c.clause);
@@ -73,6 +79,30 @@ TEST_F(BlockedClauseEliminationTest, BothTests)
     BlockedClauseElimination bce;
     EXPECT_EQ(bce.resolvesToTautologyUn(cl, lit, pcl, plit), c.unification) << c.clause << " / " << c.partner;
     EXPECT_EQ(bce.resolvesToTautologyEq(cl, lit, pcl, plit), c.equational) << c.clause << " / " << c.partner;
+  }
+}
+
+// Clauses with many literals of one predicate in both polarities: only one
+// pair is complementary, found among the others or not at all.
+TEST_F(BlockedClauseEliminationTest, ManyComparedLiterals)
+{
+  for (unsigned n : {3u, 20u, 40u}) {
+    for (bool matching : {false, true}) {
+      std::string clause = "p(X)";
+      std::string partner = "~p(Y)";
+      for (unsigned i = 0; i < n; i++) {
+        clause += " | r(c" + std::to_string(i) + ", X)";
+        partner += " | ~r(d" + std::to_string(i) + ", Y)";
+      }
+      partner += matching ? " | ~r(c" + std::to_string(n - 1) + ", Y)" : " | ~r(e, Y)";
+      Clause* cl = parsedClause(clause);
+      Clause* pcl = parsedClause(partner);
+      BlockedClauseElimination bce;
+      EXPECT_EQ(bce.resolvesToTautologyEq(cl, literal(cl, "p", true), pcl, literal(pcl, "p", false)), matching)
+          << n;
+      EXPECT_EQ(bce.resolvesToTautologyUn(cl, literal(cl, "p", true), pcl, literal(pcl, "p", false)), matching)
+          << n;
+    }
   }
 }
 
