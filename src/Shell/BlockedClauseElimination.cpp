@@ -533,10 +533,8 @@ bool BlockedClauseElimination::normalisedTautologyEq(Clause* cl, const unsigned*
   Lib::IntUnionFind uf(n == 0 ? 1 : static_cast<int>(2 * n));
   litArgIds.reset();
   plitArgIds.reset();
-  int varMax = -1;
   for (unsigned i = 0; i < n; i++) {
     TermList arg = *lit->nthArgument(i);
-    varMax = maxVariable(arg, varMax);
     unsigned j;
     if (litArgIds.find(arg.content(), j)) {
       uf.doUnion(static_cast<int>(i), static_cast<int>(j));
@@ -613,6 +611,19 @@ bool BlockedClauseElimination::normalisedTautologyEq(Clause* cl, const unsigned*
         }
       }
     }
+  }
+
+  bool anyNeeded = false;
+  for (const Compared& c : compared) {
+    anyNeeded = anyNeeded || c.needed;
+  }
+  if (!anyNeeded) {
+    return false;
+  }
+  // only normal forms need the variable maximum, and it walks the terms
+  int varMax = -1;
+  for (unsigned i = 0; i < n; i++) {
+    varMax = maxVariable(*lit->nthArgument(i), varMax);
   }
 
   norm_lits.reset();
