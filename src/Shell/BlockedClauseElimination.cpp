@@ -111,9 +111,14 @@ private:
   unsigned _stamp = 0;
 };
 
-// process-wide, shared by the whole step and the equational test; each
-// marking replaces the last (not reentrant)
-PolarityMarks polarityMarks;
+// Process-wide, shared by the whole step and the equational test; each
+// marking replaces the last (not reentrant). Made on first use, so that it
+// goes before the allocator it draws on.
+PolarityMarks& polarityMarks()
+{
+  static PolarityMarks marks;
+  return marks;
+}
 
 // The top symbol of a subterm of one side once normalised, as far as it can
 // be told without normalising: a variable of the first clause's side, a
@@ -374,7 +379,7 @@ void BlockedClauseElimination::apply(Problem& prb)
       if (equationally) {
         // the cheap part first, on the copied headers: it often decides
         // without reading either clause
-        tautology = polarityMarks.markRelevant(rec + R::HEADERS, rec[R::LENGTH], header, prec + R::HEADERS,
+        tautology = polarityMarks().markRelevant(rec + R::HEADERS, rec[R::LENGTH], header, prec + R::HEADERS,
                                                prec[R::LENGTH], partnerHeader) &&
                     normalisedTautologyEq(cl, rec + R::HEADERS, (*cl)[cand.litIdx], pcl, prec + R::HEADERS,
                                           (*pcl)[partner.litIdx]);
@@ -507,7 +512,7 @@ bool BlockedClauseElimination::resolvesToTautologyEq(Clause* cl, Literal* lit, C
   for (unsigned i = 0; i < pcl->length(); i++) {
     partnerHeaders.push((*pcl)[i]->header());
   }
-  if (!polarityMarks.markRelevant(headers.begin(), cl->length(), lit->header(), partnerHeaders.begin(), pcl->length(),
+  if (!polarityMarks().markRelevant(headers.begin(), cl->length(), lit->header(), partnerHeaders.begin(), pcl->length(),
                                   plit->header())) {
     return false;
   }
@@ -582,12 +587,12 @@ bool BlockedClauseElimination::normalisedTautologyEq(Clause* cl, const unsigned*
   // no trivial equation, so the answer is the same.
   compared.reset();
   for (unsigned i = 0; i < cl->length(); i++) {
-    if (headers[i] != lit->header() && polarityMarks.relevant(headers[i])) {
+    if (headers[i] != lit->header() && polarityMarks().relevant(headers[i])) {
       compared.push(Compared{(*cl)[i], false, false});
     }
   }
   for (unsigned i = 0; i < pcl->length(); i++) {
-    if (partnerHeaders[i] != plit->header() && polarityMarks.relevant(partnerHeaders[i])) {
+    if (partnerHeaders[i] != plit->header() && polarityMarks().relevant(partnerHeaders[i])) {
       compared.push(Compared{(*pcl)[i], true, false});
     }
   }
