@@ -39,9 +39,15 @@ public:
   struct Candidate;
 
 private:
+  // The equational test once the literal headers of both clauses are
+  // marked and some literal may make its answer true.
+  bool normalisedTautologyEq(Kernel::Clause* cl, const unsigned* headers, Kernel::Literal* lit, Kernel::Clause* pcl,
+                             const unsigned* partnerHeaders, Kernel::Literal* plit);
+
   struct ClauseRecord;
+  struct QueueEntry;
   struct CandidateComparator {
-    static Lib::Comparison compare(Candidate* a, Candidate* b);
+    static Lib::Comparison compare(const QueueEntry& a, const QueueEntry& b);
   };
 };
 
