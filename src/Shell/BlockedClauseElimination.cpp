@@ -8,7 +8,6 @@
 #include "Kernel/RobSubstitution.hpp"
 #include "Kernel/Signature.hpp"
 #include "Kernel/TermIterators.hpp"
-#include "Runtime/BinaryHeap.hpp"
 #include "Runtime/DArray.hpp"
 #include "Runtime/DHSet.hpp"
 #include "Runtime/Environment.hpp"
@@ -222,13 +221,26 @@ private:
 
 // The queue hands candidates out in an order unrelated to where their
 // clauses lie, so each pop and each partner test should meet as few cache
-// lines as possible. A candidate is a value, copied into the queue and onto
-// waiting lists. A clause record is a run of words in one record area,
-// followed by the headers of the clause's literals: what a partner test
-// reads, the blocked flag and the headers that the cheap part of the
-// equational test needs, lies together, and neither clause nor literal is
-// read unless the test goes further. Candidates and partner entries name a
-// record by its first word.
+// lines as possible, and the literals, spread over the shared-term table,
+// should be read only by the rare test that normalises them. So everything
+// a test reads up to that point is copied, once, into one record area. A
+// clause record is a run of words: its flags, its candidates, the headers
+// of its literals, and (for the equational test) one literal record per
+// literal with each argument's word and top symbol. A pop and the cheap
+// part of a test thus read a line or two at the start of each of the two
+// records. Partner lists and the queue name a candidate by its first word.
+
+// A candidate's words. Those of a protected literal are there but unused,
+// so that the literal index follows from the position.
+struct BlockedClauseElimination::Candidate {
+  enum Word : unsigned {
+    RECORD,    // the first word of the clause's record
+    CONT_FROM, // the next partner to test
+    LITERAL,   // the first word of the literal record
+    WORDS
+  };
+};
+
 struct BlockedClauseElimination::ClauseRecord {
   enum Word : unsigned {
     BLOCKED,
@@ -238,41 +250,154 @@ struct BlockedClauseElimination::ClauseRecord {
     // is blocked: a chain through the parking area, first parked first
     FIRST_WAITING,
     LAST_WAITING,
-    HEADERS // the first of LENGTH literal headers
+    // the first of LENGTH candidates, then LENGTH literal headers, then
+    // LENGTH literal records when the test is equational
+    CANDIDATES
   };
+  static unsigned candidate(unsigned j) { return CANDIDATES + j * Candidate::WORDS; }
+  static unsigned headers(unsigned length) { return CANDIDATES + length * Candidate::WORDS; }
+  static unsigned literalIndex(unsigned record, unsigned cand) { return (cand - record - CANDIDATES) / Candidate::WORDS; }
 };
 
-struct BlockedClauseElimination::Candidate {
-  unsigned record; // the first word of the clause's record
-  unsigned litIdx;
-  unsigned contFrom; // the next partner to test
-  unsigned weight;   // partners not yet tested: the priority
+namespace {
+
+// A literal record: the literal's arity, and what the cheap part of the
+// equational test reads of each argument.
+struct LiteralRecord {
+  enum Word : unsigned {
+    ARITY, // with the commutativity bit
+    ARGUMENTS
+  };
+  enum ArgumentWord : unsigned {
+    CONTENT_LOW,
+    CONTENT_HIGH,
+    SYMBOL, // the variable's or function's number
+    KIND,   // below, with the ground bit
+    ARGUMENT_WORDS
+  };
+  static constexpr unsigned COMMUTATIVE = 1u << 31;
+  static constexpr unsigned SPECIAL = 0;
+  static constexpr unsigned VARIABLE = 1;
+  static constexpr unsigned FUNCTION = 3;
+  static constexpr unsigned GROUND = 4;
+
+  static unsigned words(unsigned arity) { return ARGUMENTS + ARGUMENT_WORDS * arity; }
+  static unsigned arity(const unsigned* l) { return l[ARITY] & ~COMMUTATIVE; }
+  static const unsigned* argument(const unsigned* l, unsigned i) { return l + ARGUMENTS + i * ARGUMENT_WORDS; }
+  static uint64_t content(const unsigned* a) { return uint64_t(a[CONTENT_LOW]) | (uint64_t(a[CONTENT_HIGH]) << 32); }
+
+  static void store(unsigned* l, Literal* lit)
+  {
+    l[ARITY] = lit->arity() | (lit->commutative() ? COMMUTATIVE : 0);
+    for (unsigned i = 0; i < lit->arity(); i++) {
+      storeArgument(l + ARGUMENTS + i * ARGUMENT_WORDS, *lit->nthArgument(i));
+    }
+  }
+  // the argument's word and, as normalisedTop tells it, its top symbol
+  static void storeArgument(unsigned* a, TermList t)
+  {
+    uint64_t content = t.content();
+    a[CONTENT_LOW] = static_cast<unsigned>(content);
+    a[CONTENT_HIGH] = static_cast<unsigned>(content >> 32);
+    unsigned ground = groundTerm(t) ? GROUND : 0;
+    if (t.isSpecialVar() || (t.isTerm() && t.term()->isSpecial())) {
+      a[SYMBOL] = 0;
+      a[KIND] = SPECIAL | ground;
+    } else if (t.isVar()) {
+      a[SYMBOL] = t.var();
+      a[KIND] = VARIABLE;
+    } else {
+      a[SYMBOL] = t.term()->functor();
+      a[KIND] = FUNCTION | ground;
+    }
+  }
 };
 
-// The queue holds the weight beside the candidate's position, so that
+// The queue's entries: the weight beside the candidate's position, so that
 // sifting reads small neighbouring entries only.
-struct BlockedClauseElimination::QueueEntry {
+struct QueueEntry {
   unsigned weight;
   unsigned cand;
 };
 
-Lib::Comparison BlockedClauseElimination::CandidateComparator::compare(const QueueEntry& a, const QueueEntry& b)
-{
-  if (a.weight < b.weight) {
-    return Lib::LESS;
-  }
-  return a.weight > b.weight ? Lib::GREATER : Lib::EQUAL;
-}
+// The candidates by weight, with the order of Lib::BinaryHeap exactly (the
+// right child taken between two of one weight, an element stopping above
+// children that weigh as much), which fixes the order of the removals. Its
+// own so that the step can look ahead: the next candidates are near the
+// root, and a sift fetches the grandchildren while it compares the
+// children. Its room is fixed, since it never holds a candidate twice.
+class CandidateQueue {
+public:
+  explicit CandidateQueue(size_t room) : _entries(room + 1) {}
 
-namespace {
+  bool isEmpty() const { return _size == 0; }
+  // The candidate at position k (1 is the next to leave), or NO_CANDIDATE.
+  unsigned at(unsigned k) const { return k <= _size ? _entries[k].cand : ~0u; }
+  void insert(QueueEntry x)
+  {
+    unsigned k = ++_size;
+    while (k > 1 && x.weight < _entries[k / 2].weight) {
+      _entries[k] = _entries[k / 2];
+      k /= 2;
+    }
+    _entries[k] = x;
+  }
+  QueueEntry pop()
+  {
+    QueueEntry top = _entries[1];
+    QueueEntry x = _entries[_size--];
+    unsigned k = 1;
+    for (;;) {
+      unsigned left = 2 * k;
+      if (left > _size) {
+        break;
+      }
+      if (2 * left <= _size) {
+        __builtin_prefetch(&_entries[2 * left]);
+      }
+      unsigned right = left + 1;
+      unsigned child;
+      if (right <= _size && _entries[right].weight < x.weight && _entries[right].weight <= _entries[left].weight) {
+        child = right;
+      } else if (_entries[left].weight < x.weight) {
+        child = left;
+      } else {
+        break;
+      }
+      _entries[k] = _entries[child];
+      k = child;
+    }
+    _entries[k] = x;
+    return top;
+  }
+
+private:
+  Lib::DArray<QueueEntry> _entries; // from 1
+  unsigned _size = 0;
+};
 
 constexpr unsigned NO_CANDIDATE = ~0u;
+
+// past this many compared literals of one test, all are normalised
+constexpr size_t MANY_COMPARED = 32;
+
+// past this arity of the resolved literal the record test leaves the
+// decision to the one on the terms: it searches its replacements linearly
+constexpr unsigned FEW_ARGUMENTS = 8;
+
+// How far ahead the records are built: a clause, its literals and their
+// arguments are fetched in turn, each some clauses ahead.
+constexpr unsigned CLAUSES_AHEAD = 12;
+constexpr unsigned LITERALS_AHEAD = 6;
+constexpr unsigned ARGUMENTS_AHEAD = 3;
 
 } // namespace
 
 void BlockedClauseElimination::apply(Problem& prb)
 {
   typedef ClauseRecord R;
+  typedef Candidate C;
+  typedef LiteralRecord L;
   Lib::TimeCounter tc(Lib::TC_BLOCKED_CLAUSE_ELIMINATION);
   bool equationally = prb.hasEquality() && prb.getProperty()->positiveEqualityAtomCount() != 0;
 
@@ -282,62 +407,113 @@ void BlockedClauseElimination::apply(Problem& prb)
     protectedPredicate[p] = env.signature->getPredicate(p)->isProtected();
   }
 
+  Lib::Stack<Clause*> clauses;
+  for (UnitList* cell = prb.units(); cell; cell = cell->tail()) {
+    clauses.push(cell->head()->asClause());
+  }
+  // The records, in unit-list order. Each clause is read once, here, and
+  // what it points to is fetched ahead, since the literals and their
+  // arguments lie scattered.
+  Lib::DArray<unsigned> recordAt(clauses.size() + 1);
+  Lib::DArray<unsigned> area(48 * clauses.size() + 64);
+  unsigned words = 0;
+  for (unsigned c = 0; c < clauses.size(); c++) {
+    if (c + CLAUSES_AHEAD < clauses.size()) {
+      __builtin_prefetch(clauses[c + CLAUSES_AHEAD]);
+    }
+    if (c + LITERALS_AHEAD < clauses.size()) {
+      Clause* ahead = clauses[c + LITERALS_AHEAD];
+      for (unsigned j = 0; j < ahead->length(); j++) {
+        __builtin_prefetch((*ahead)[j]);
+      }
+    }
+    if (equationally && c + ARGUMENTS_AHEAD < clauses.size()) {
+      Clause* ahead = clauses[c + ARGUMENTS_AHEAD];
+      for (unsigned j = 0; j < ahead->length(); j++) {
+        for (const TermList* a = (*ahead)[j]->args(); !a->isEmpty(); a = a->next()) {
+          if (a->isTerm()) {
+            __builtin_prefetch(a->term());
+          }
+        }
+      }
+    }
+    Clause* cl = clauses[c];
+    unsigned length = cl->length();
+    unsigned size = R::headers(length) + length;
+    if (equationally) {
+      for (unsigned j = 0; j < length; j++) {
+        size += L::words((*cl)[j]->arity());
+      }
+    }
+    if (words + size > area.size()) {
+      area.expand(2 * (words + size));
+    }
+    recordAt[c] = words;
+    unsigned* rec = &area[words];
+    rec[R::BLOCKED] = 0;
+    rec[R::LENGTH] = length;
+    rec[R::CLAUSE] = c;
+    rec[R::FIRST_WAITING] = rec[R::LAST_WAITING] = NO_CANDIDATE;
+    unsigned literal = words + R::headers(length) + length;
+    for (unsigned j = 0; j < length; j++) {
+      Literal* lit = (*cl)[j];
+      rec[R::headers(length) + j] = lit->header();
+      unsigned* cand = rec + R::candidate(j);
+      cand[C::RECORD] = words;
+      cand[C::CONT_FROM] = 0;
+      cand[C::LITERAL] = literal;
+      if (equationally) {
+        L::store(&area[literal], lit);
+        literal += L::words(lit->arity());
+      }
+    }
+    words += size;
+  }
+  recordAt[clauses.size()] = words;
+
   // Partner lists, one per literal header (2 * predicate + 1 when negative)
   // in a single array: the list of header h is at listStart[h] up to
-  // listStart[h + 1], in unit-list order.
-  Lib::Stack<Clause*> clauses;
-  unsigned words = 0;
+  // listStart[h + 1], in unit-list order. Counted and filled from the
+  // records, which lie in order.
   Lib::DArray<unsigned> listStart(2 * predicates + 1);
-  for (UnitList* cell = prb.units(); cell; cell = cell->tail()) {
-    Clause* cl = cell->head()->asClause();
-    clauses.push(cl);
-    words += R::HEADERS + cl->length();
-    for (unsigned j = 0; j < cl->length(); j++) {
-      Literal* lit = (*cl)[j];
-      if (!protectedPredicate[lit->functor()]) {
-        listStart[lit->header() + 1]++;
+  for (unsigned c = 0; c < clauses.size(); c++) {
+    const unsigned* rec = &area[recordAt[c]];
+    for (unsigned j = 0; j < rec[R::LENGTH]; j++) {
+      unsigned h = rec[R::headers(rec[R::LENGTH]) + j];
+      if (!protectedPredicate[h >> 1]) {
+        listStart[h + 1]++;
       }
     }
   }
   for (unsigned h = 1; h <= 2 * predicates; h++) {
     listStart[h] += listStart[h - 1];
   }
-  // the candidate of each literal, at its place in its partner list
-  Lib::DArray<Candidate> candidates(listStart[2 * predicates]);
+  unsigned candidates = listStart[2 * predicates];
+  Lib::DArray<unsigned> partners(candidates);
   Lib::DArray<unsigned> listFill(2 * predicates);
   for (unsigned h = 0; h < 2 * predicates; h++) {
     listFill[h] = listStart[h];
   }
-
-  Lib::DArray<unsigned> area(words);
-  unsigned record = 0;
   for (unsigned c = 0; c < clauses.size(); c++) {
-    Clause* cl = clauses[c];
-    unsigned* rec = &area[record];
-    rec[R::BLOCKED] = 0;
-    rec[R::LENGTH] = cl->length();
-    rec[R::CLAUSE] = c;
-    rec[R::FIRST_WAITING] = rec[R::LAST_WAITING] = NO_CANDIDATE;
-    for (unsigned j = 0; j < cl->length(); j++) {
-      Literal* lit = (*cl)[j];
-      rec[R::HEADERS + j] = lit->header();
-      if (!protectedPredicate[lit->functor()]) {
-        candidates[listFill[lit->header()]++] = Candidate{record, j, 0, 0};
+    unsigned record = recordAt[c];
+    const unsigned* rec = &area[record];
+    for (unsigned j = 0; j < rec[R::LENGTH]; j++) {
+      unsigned h = rec[R::headers(rec[R::LENGTH]) + j];
+      if (!protectedPredicate[h >> 1]) {
+        partners[listFill[h]++] = record + R::candidate(j);
       }
     }
-    record += R::HEADERS + cl->length();
   }
 
   // negative occurrences first, then positive; equality (predicate 0) never
-  Lib::BinaryHeap<QueueEntry, CandidateComparator> queue;
+  CandidateQueue queue(candidates);
   for (unsigned negative : {1u, 0u}) {
     for (unsigned p = 1; p < predicates; p++) {
       unsigned own = 2 * p + negative;
       unsigned opposite = own ^ 1;
       unsigned weight = listStart[opposite + 1] - listStart[opposite];
       for (unsigned i = listStart[own]; i < listStart[own + 1]; i++) {
-        candidates[i].weight = weight;
-        queue.insert(QueueEntry{weight, i});
+        queue.insert(QueueEntry{weight, partners[i]});
       }
     }
   }
@@ -345,6 +521,7 @@ void BlockedClauseElimination::apply(Problem& prb)
   // the waiting lists' cells
   struct Parked {
     unsigned cand;
+    unsigned weight; // the partners it has not tested yet
     unsigned next;
   };
   Lib::Stack<Parked> parked;
@@ -353,44 +530,60 @@ void BlockedClauseElimination::apply(Problem& prb)
   bool modified = false;
   while (!queue.isEmpty()) {
     unsigned popped = queue.pop().cand;
-    if (!queue.isEmpty()) {
-      // most often the next candidate to be examined
-      __builtin_prefetch(&candidates[queue.top().cand]);
+    // The next candidate, and those that may follow it: the start of its
+    // record (a candidate lies a few words past it), and for the next its
+    // headers too.
+    for (unsigned k = 1; k <= 3; k++) {
+      unsigned next = queue.at(k);
+      if (next != NO_CANDIDATE) {
+        __builtin_prefetch(&area[next - R::CANDIDATES]);
+        if (k == 1) {
+          __builtin_prefetch(&area[next + 8]);
+        }
+      }
     }
-    Candidate& cand = candidates[popped];
-    unsigned* rec = &area[cand.record];
+    unsigned* cand = &area[popped];
+    unsigned* rec = &area[cand[C::RECORD]];
     if (rec[R::BLOCKED]) {
       continue;
     }
-    unsigned header = rec[R::HEADERS + cand.litIdx];
+    unsigned length = rec[R::LENGTH];
+    unsigned litIdx = R::literalIndex(cand[C::RECORD], popped);
+    const unsigned* headers = rec + R::headers(length);
+    unsigned header = headers[litIdx];
     unsigned partnerHeader = header ^ 1;
-    const Candidate* list = &candidates[listStart[partnerHeader]];
+    const unsigned* list = &partners[listStart[partnerHeader]];
     unsigned size = listStart[partnerHeader + 1] - listStart[partnerHeader];
     bool stopped = false;
-    for (unsigned i = cand.contFrom; i < size; i++) {
-      const Candidate& partner = list[i];
-      unsigned* prec = &area[partner.record];
-      if (partner.record == cand.record || prec[R::BLOCKED]) {
+    for (unsigned i = cand[C::CONT_FROM]; i < size; i++) {
+      unsigned partner = list[i];
+      unsigned* prec = &area[area[partner + C::RECORD]];
+      if (prec == rec || prec[R::BLOCKED]) {
         continue;
       }
+      unsigned partnerIdx = R::literalIndex(area[partner + C::RECORD], partner);
+      const unsigned* partnerHeaders = prec + R::headers(prec[R::LENGTH]);
       bool tautology;
-      Clause* cl = clauses[rec[R::CLAUSE]];
-      Clause* pcl = clauses[prec[R::CLAUSE]];
       if (equationally) {
-        // the cheap part first, on the copied headers: it often decides
+        // the cheap parts first, on the records: they mostly decide
         // without reading either clause
-        tautology = polarityMarks().markRelevant(rec + R::HEADERS, rec[R::LENGTH], header, prec + R::HEADERS,
-                                               prec[R::LENGTH], partnerHeader) &&
-                    normalisedTautologyEq(cl, rec + R::HEADERS, (*cl)[cand.litIdx], pcl, prec + R::HEADERS,
-                                          (*pcl)[partner.litIdx]);
+        tautology = polarityMarks().markRelevant(headers, length, header, partnerHeaders, prec[R::LENGTH],
+                                                 partnerHeader) &&
+                    mayMeetOnRecords(area.array(), popped, partner);
+        if (tautology) {
+          Clause* cl = clauses[rec[R::CLAUSE]];
+          Clause* pcl = clauses[prec[R::CLAUSE]];
+          tautology = normalisedTautologyEq(cl, headers, (*cl)[litIdx], pcl, partnerHeaders, (*pcl)[partnerIdx]);
+        }
       } else {
-        tautology = resolvesToTautologyUn(cl, (*cl)[cand.litIdx], pcl, (*pcl)[partner.litIdx]);
+        Clause* cl = clauses[rec[R::CLAUSE]];
+        Clause* pcl = clauses[prec[R::CLAUSE]];
+        tautology = resolvesToTautologyUn(cl, (*cl)[litIdx], pcl, (*pcl)[partnerIdx]);
       }
       if (!tautology) {
-        cand.contFrom = i + 1;
-        cand.weight = size - (i + 1);
+        cand[C::CONT_FROM] = i + 1;
         unsigned cell = static_cast<unsigned>(parked.size());
-        parked.push(Parked{popped, NO_CANDIDATE});
+        parked.push(Parked{popped, size - (i + 1), NO_CANDIDATE});
         if (prec[R::LAST_WAITING] == NO_CANDIDATE) {
           prec[R::FIRST_WAITING] = cell;
         } else {
@@ -401,20 +594,16 @@ void BlockedClauseElimination::apply(Problem& prb)
         break;
       }
     }
-    if (!queue.isEmpty()) {
-      // by now the next candidate has arrived: its record is wanted next
-      __builtin_prefetch(&area[candidates[queue.top().cand].record]);
-    }
     if (stopped) {
       continue;
     }
     if (trace) {
-      std::cout << "[PP] Blocked clause[" << cand.litIdx << "]: " << clauses[rec[R::CLAUSE]]->toString() << std::endl;
+      std::cout << "[PP] Blocked clause[" << litIdx << "]: " << clauses[rec[R::CLAUSE]]->toString() << std::endl;
     }
     env.statistics->blockedClauses++;
     rec[R::BLOCKED] = 1;
     for (unsigned cell = rec[R::FIRST_WAITING]; cell != NO_CANDIDATE; cell = parked[cell].next) {
-      queue.insert(QueueEntry{candidates[parked[cell].cand].weight, parked[cell].cand});
+      queue.insert(QueueEntry{parked[cell].weight, parked[cell].cand});
     }
     rec[R::FIRST_WAITING] = rec[R::LAST_WAITING] = NO_CANDIDATE;
     modified = true;
@@ -423,9 +612,9 @@ void BlockedClauseElimination::apply(Problem& prb)
   if (modified) {
     UnitList* kept = nullptr;
     UnitList** last = &kept;
-    for (unsigned r = 0; r < words; r += R::HEADERS + area[r + R::LENGTH]) {
-      if (!area[r + R::BLOCKED]) {
-        *last = new UnitList(clauses[area[r + R::CLAUSE]], nullptr);
+    for (unsigned c = 0; c < clauses.size(); c++) {
+      if (!area[recordAt[c] + R::BLOCKED]) {
+        *last = new UnitList(clauses[c], nullptr);
         last = (*last)->tailRef();
       }
     }
@@ -433,6 +622,172 @@ void BlockedClauseElimination::apply(Problem& prb)
     prb.unitList() = kept;
     prb.markPropertyStale();
   }
+}
+
+// Whether the equational test on the candidates at cand and partner may
+// answer true, on the records alone: the question normalisedTautologyEq
+// asks before it builds any normal form (which literals are compared, and
+// whether any of them may meet another or make a trivial equation),
+// answered the same way, so that a false here is its false. The polarity
+// marks must be those of this pair.
+bool BlockedClauseElimination::mayMeetOnRecords(const unsigned* area, unsigned cand, unsigned partner)
+{
+  typedef ClauseRecord R;
+  typedef Candidate C;
+  typedef LiteralRecord L;
+  const unsigned* lit = area + area[cand + C::LITERAL];
+  const unsigned* plit = area + area[partner + C::LITERAL];
+  unsigned n = L::arity(lit);
+  if (n > FEW_ARGUMENTS) {
+    return true;
+  }
+
+  // Argument positions assumed equal, joined as normalisedTautologyEq
+  // joins them; the root of a class is its smallest position, an argument
+  // of lit.
+  unsigned parent[2 * FEW_ARGUMENTS];
+  auto root = [&](unsigned p) {
+    while (parent[p] != p) {
+      p = parent[p];
+    }
+    return p;
+  };
+  auto join = [&](unsigned a, unsigned b) {
+    a = root(a);
+    b = root(b);
+    if (a < b) {
+      parent[b] = a;
+    } else {
+      parent[a] = b;
+    }
+  };
+  for (unsigned p = 0; p < 2 * n; p++) {
+    parent[p] = p;
+  }
+  for (unsigned i = 0; i < n; i++) {
+    for (unsigned j = 0; j < i; j++) {
+      if (L::content(L::argument(lit, i)) == L::content(L::argument(lit, j))) {
+        join(i, j);
+        break;
+      }
+    }
+  }
+  for (unsigned i = 0; i < n; i++) {
+    for (unsigned j = 0; j < i; j++) {
+      if (L::content(L::argument(plit, i)) == L::content(L::argument(plit, j))) {
+        join(n + i, n + j);
+        break;
+      }
+    }
+    join(i, n + i);
+  }
+
+  // The replacements of either side (0 for the clause, 1 for the partner):
+  // an argument word and the position in lit of its image; a key keeps its
+  // first image.
+  struct Replacement {
+    uint64_t key;
+    unsigned image;
+  };
+  Replacement replacements[2][2 * FEW_ARGUMENTS];
+  unsigned replaced[2] = {0, 0};
+  auto replace = [&](unsigned side, const unsigned* a, unsigned image) {
+    uint64_t key = L::content(a);
+    for (unsigned k = 0; k < replaced[side]; k++) {
+      if (replacements[side][k].key == key) {
+        return;
+      }
+    }
+    replacements[side][replaced[side]++] = Replacement{key, image};
+  };
+  for (unsigned i = 0; i < n; i++) {
+    replace(0, L::argument(lit, i), root(i));
+  }
+  for (unsigned i = 0; i < n; i++) {
+    if (L::argument(plit, i)[L::KIND] & L::GROUND) {
+      replace(0, L::argument(plit, i), root(n + i));
+    }
+  }
+  for (unsigned i = 0; i < n; i++) {
+    replace(1, L::argument(plit, i), root(n + i));
+  }
+  for (unsigned i = 0; i < n; i++) {
+    if (L::argument(lit, i)[L::KIND] & L::GROUND) {
+      replace(1, L::argument(lit, i), root(i));
+    }
+  }
+
+  // the top symbol of an argument once normalised, as normalisedTop tells it
+  auto top = [&](const unsigned* a, unsigned side) -> uint64_t {
+    uint64_t key = L::content(a);
+    for (unsigned k = 0; k < replaced[side]; k++) {
+      if (replacements[side][k].key == key) {
+        a = L::argument(lit, replacements[side][k].image);
+        side = 0;
+        break;
+      }
+    }
+    switch (a[L::KIND] & ~L::GROUND) {
+    case L::VARIABLE: return (uint64_t(side ? 2 : 1) << 32) | a[L::SYMBOL];
+    case L::FUNCTION: return (uint64_t(3) << 32) | a[L::SYMBOL];
+    default: return 0;
+    }
+  };
+  auto same = [](uint64_t x, uint64_t y) { return x == 0 || y == 0 || x == y; };
+
+  struct ComparedRecord {
+    const unsigned* lit;
+    unsigned header;
+    unsigned side;
+  };
+  ComparedRecord compared[MANY_COMPARED];
+  unsigned count = 0;
+  const unsigned* recs[2] = {area + area[cand + C::RECORD], area + area[partner + C::RECORD]};
+  for (unsigned side = 0; side < 2; side++) {
+    const unsigned* rec = recs[side];
+    unsigned length = rec[R::LENGTH];
+    unsigned own = side ? partner : cand;
+    // the resolved literal's header, which leaves out its copies too
+    const unsigned* headers = rec + R::headers(length);
+    unsigned skip = headers[R::literalIndex(area[own + C::RECORD], own)];
+    for (unsigned j = 0; j < length; j++) {
+      unsigned h = headers[j];
+      if (h != skip && polarityMarks().relevant(h)) {
+        if (count == MANY_COMPARED) {
+          // all are normalised, and there is one at least
+          return true;
+        }
+        compared[count++] = ComparedRecord{area + rec[R::candidate(j) + C::LITERAL], h, side};
+      }
+    }
+  }
+
+  auto topOf = [&](const ComparedRecord& c, unsigned i) { return top(L::argument(c.lit, i), c.side); };
+  auto mayMeet = [&](const ComparedRecord& a, const ComparedRecord& b) {
+    unsigned arity = L::arity(a.lit);
+    if (a.lit[L::ARITY] & L::COMMUTATIVE) {
+      return arity != 2 || (same(topOf(a, 0), topOf(b, 0)) && same(topOf(a, 1), topOf(b, 1))) ||
+             (same(topOf(a, 0), topOf(b, 1)) && same(topOf(a, 1), topOf(b, 0)));
+    }
+    for (unsigned i = 0; i < arity; i++) {
+      if (!same(topOf(a, i), topOf(b, i))) {
+        return false;
+      }
+    }
+    return true;
+  };
+  for (unsigned i = 0; i < count; i++) {
+    const ComparedRecord& a = compared[i];
+    if (a.header == 0 && same(topOf(a, 0), topOf(a, 1))) {
+      return true;
+    }
+    for (unsigned j = i + 1; j < count; j++) {
+      if ((compared[j].header ^ a.header) == 1 && mayMeet(a, compared[j])) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 bool BlockedClauseElimination::resolvesToTautologyUn(Clause* cl, Literal* lit, Clause* pcl, Literal* plit)
@@ -518,9 +873,6 @@ bool BlockedClauseElimination::resolvesToTautologyEq(Clause* cl, Literal* lit, C
   }
   return normalisedTautologyEq(cl, headers.begin(), lit, pcl, partnerHeaders.begin(), plit);
 }
-
-// past this many compared literals of one test, all are normalised
-constexpr size_t MANY_COMPARED = 32;
 
 bool BlockedClauseElimination::normalisedTautologyEq(Clause* cl, const unsigned* headers, Literal* lit, Clause* pcl,
                                                      const unsigned* partnerHeaders, Literal* plit)

@@ -16,7 +16,6 @@
 
 #include "Kernel/Term.hpp"
 #include "Kernel/TermTransformer.hpp"
-#include "Runtime/Comparison.hpp"
 #include "Runtime/DHMap.hpp"
 #include "Runtime/Stack.hpp"
 
@@ -43,12 +42,10 @@ private:
   // marked and some literal may make its answer true.
   bool normalisedTautologyEq(Kernel::Clause* cl, const unsigned* headers, Kernel::Literal* lit, Kernel::Clause* pcl,
                              const unsigned* partnerHeaders, Kernel::Literal* plit);
+  // Whether the equational test may answer true, on the copied records.
+  static bool mayMeetOnRecords(const unsigned* area, unsigned cand, unsigned partner);
 
   struct ClauseRecord;
-  struct QueueEntry;
-  struct CandidateComparator {
-    static Lib::Comparison compare(const QueueEntry& a, const QueueEntry& b);
-  };
 };
 
 // The first clause's literals under the assumed equations; records the
