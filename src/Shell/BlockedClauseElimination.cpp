@@ -247,9 +247,9 @@ struct BlockedClauseElimination::ClauseRecord {
     LENGTH,
     CLAUSE, // its position in the unit list
     // candidates stopped at a literal of this clause, queued again once it
-    // is blocked: a chain through the parking area, first parked first
-    FIRST_WAITING,
-    LAST_WAITING,
+    // is blocked: a chain through the parking area from the last parked,
+    // so that parking writes no older cell
+    WAITING,
     // the first of LENGTH candidates, then LENGTH literal headers, then
     // LENGTH literal records when the test is equational
     CANDIDATES
@@ -411,20 +411,36 @@ void BlockedClauseElimination::apply(Problem& prb)
   for (UnitList* cell = prb.units(); cell; cell = cell->tail()) {
     clauses.push(cell->head()->asClause());
   }
+  // Partner lists, one per literal header (2 * predicate + 1 when negative)
+  // in a single array: the list of header h is at listStart[h] up to
+  // listStart[h + 1], in unit-list order. Counted while the records are
+  // made, and filled from the occurrences noted then.
+  Lib::DArray<unsigned> listStart(2 * predicates + 1);
+  struct Occurrence {
+    unsigned header;
+    unsigned cand;
+  };
+  Lib::Stack<Occurrence> occurrences(3 * clauses.size());
+
   // The records, in unit-list order. Each clause is read once, here, and
   // what it points to is fetched ahead, since the literals and their
   // arguments lie scattered.
-  Lib::DArray<unsigned> recordAt(clauses.size() + 1);
   Lib::DArray<unsigned> area(48 * clauses.size() + 64);
   unsigned words = 0;
   for (unsigned c = 0; c < clauses.size(); c++) {
     if (c + CLAUSES_AHEAD < clauses.size()) {
-      __builtin_prefetch(clauses[c + CLAUSES_AHEAD]);
+      // a clause's length and literals lie in the last two lines of its
+      // header, far from its start
+      Literal* const* ahead = clauses[c + CLAUSES_AHEAD]->literals();
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead - 8);
     }
     if (c + LITERALS_AHEAD < clauses.size()) {
       Clause* ahead = clauses[c + LITERALS_AHEAD];
       for (unsigned j = 0; j < ahead->length(); j++) {
+        // the header and the first arguments
         __builtin_prefetch((*ahead)[j]);
+        __builtin_prefetch(reinterpret_cast<const char*>((*ahead)[j]) + sizeof(Term) + sizeof(TermList));
       }
     }
     if (equationally && c + ARGUMENTS_AHEAD < clauses.size()) {
@@ -448,12 +464,11 @@ void BlockedClauseElimination::apply(Problem& prb)
     if (words + size > area.size()) {
       area.expand(2 * (words + size));
     }
-    recordAt[c] = words;
     unsigned* rec = &area[words];
     rec[R::BLOCKED] = 0;
     rec[R::LENGTH] = length;
     rec[R::CLAUSE] = c;
-    rec[R::FIRST_WAITING] = rec[R::LAST_WAITING] = NO_CANDIDATE;
+    rec[R::WAITING] = NO_CANDIDATE;
     unsigned literal = words + R::headers(length) + length;
     for (unsigned j = 0; j < length; j++) {
       Literal* lit = (*cl)[j];
@@ -462,6 +477,10 @@ void BlockedClauseElimination::apply(Problem& prb)
       cand[C::RECORD] = words;
       cand[C::CONT_FROM] = 0;
       cand[C::LITERAL] = literal;
+      if (!protectedPredicate[lit->functor()]) {
+        listStart[lit->header() + 1]++;
+        occurrences.push(Occurrence{lit->header(), words + R::candidate(j)});
+      }
       if (equationally) {
         L::store(&area[literal], lit);
         literal += L::words(lit->arity());
@@ -469,22 +488,7 @@ void BlockedClauseElimination::apply(Problem& prb)
     }
     words += size;
   }
-  recordAt[clauses.size()] = words;
 
-  // Partner lists, one per literal header (2 * predicate + 1 when negative)
-  // in a single array: the list of header h is at listStart[h] up to
-  // listStart[h + 1], in unit-list order. Counted and filled from the
-  // records, which lie in order.
-  Lib::DArray<unsigned> listStart(2 * predicates + 1);
-  for (unsigned c = 0; c < clauses.size(); c++) {
-    const unsigned* rec = &area[recordAt[c]];
-    for (unsigned j = 0; j < rec[R::LENGTH]; j++) {
-      unsigned h = rec[R::headers(rec[R::LENGTH]) + j];
-      if (!protectedPredicate[h >> 1]) {
-        listStart[h + 1]++;
-      }
-    }
-  }
   for (unsigned h = 1; h <= 2 * predicates; h++) {
     listStart[h] += listStart[h - 1];
   }
@@ -494,15 +498,8 @@ void BlockedClauseElimination::apply(Problem& prb)
   for (unsigned h = 0; h < 2 * predicates; h++) {
     listFill[h] = listStart[h];
   }
-  for (unsigned c = 0; c < clauses.size(); c++) {
-    unsigned record = recordAt[c];
-    const unsigned* rec = &area[record];
-    for (unsigned j = 0; j < rec[R::LENGTH]; j++) {
-      unsigned h = rec[R::headers(rec[R::LENGTH]) + j];
-      if (!protectedPredicate[h >> 1]) {
-        partners[listFill[h]++] = record + R::candidate(j);
-      }
-    }
+  for (const Occurrence& o : occurrences) {
+    partners[listFill[o.header]++] = o.cand;
   }
 
   // negative occurrences first, then positive; equality (predicate 0) never
@@ -521,15 +518,31 @@ void BlockedClauseElimination::apply(Problem& prb)
   // the waiting lists' cells
   struct Parked {
     unsigned cand;
-    unsigned weight; // the partners it has not tested yet
-    unsigned next;
+    unsigned weight;   // the partners it has not tested yet
+    unsigned previous; // the cell parked before it on the same clause
   };
   Lib::Stack<Parked> parked;
+  Lib::Stack<unsigned> waking;
 
+  // the blocked flags again, by clause, for the new unit list
+  Lib::DArray<bool> blocked(clauses.size());
   bool trace = tracingPreprocessing();
   bool modified = false;
   while (!queue.isEmpty()) {
-    unsigned popped = queue.pop().cand;
+    // Its record was fetched during the last round: the partner entry it
+    // starts from is fetched now, while the queue sifts.
+    unsigned popped = queue.at(1);
+    unsigned* cand = &area[popped];
+    unsigned* rec = &area[cand[C::RECORD]];
+    unsigned length = rec[R::LENGTH];
+    unsigned litIdx = R::literalIndex(cand[C::RECORD], popped);
+    const unsigned* headers = rec + R::headers(length);
+    unsigned header = headers[litIdx];
+    unsigned partnerHeader = header ^ 1;
+    const unsigned* list = &partners[listStart[partnerHeader]];
+    unsigned size = listStart[partnerHeader + 1] - listStart[partnerHeader];
+    __builtin_prefetch(list + cand[C::CONT_FROM]);
+    queue.pop();
     // The next candidate, and those that may follow it: the start of its
     // record (a candidate lies a few words past it), and for the next its
     // headers too.
@@ -542,18 +555,9 @@ void BlockedClauseElimination::apply(Problem& prb)
         }
       }
     }
-    unsigned* cand = &area[popped];
-    unsigned* rec = &area[cand[C::RECORD]];
     if (rec[R::BLOCKED]) {
       continue;
     }
-    unsigned length = rec[R::LENGTH];
-    unsigned litIdx = R::literalIndex(cand[C::RECORD], popped);
-    const unsigned* headers = rec + R::headers(length);
-    unsigned header = headers[litIdx];
-    unsigned partnerHeader = header ^ 1;
-    const unsigned* list = &partners[listStart[partnerHeader]];
-    unsigned size = listStart[partnerHeader + 1] - listStart[partnerHeader];
     bool stopped = false;
     for (unsigned i = cand[C::CONT_FROM]; i < size; i++) {
       unsigned partner = list[i];
@@ -582,14 +586,9 @@ void BlockedClauseElimination::apply(Problem& prb)
       }
       if (!tautology) {
         cand[C::CONT_FROM] = i + 1;
-        unsigned cell = static_cast<unsigned>(parked.size());
-        parked.push(Parked{popped, size - (i + 1), NO_CANDIDATE});
-        if (prec[R::LAST_WAITING] == NO_CANDIDATE) {
-          prec[R::FIRST_WAITING] = cell;
-        } else {
-          parked[prec[R::LAST_WAITING]].next = cell;
-        }
-        prec[R::LAST_WAITING] = cell;
+        unsigned previous = prec[R::WAITING];
+        prec[R::WAITING] = static_cast<unsigned>(parked.size());
+        parked.push(Parked{popped, size - (i + 1), previous});
         stopped = true;
         break;
       }
@@ -602,10 +601,17 @@ void BlockedClauseElimination::apply(Problem& prb)
     }
     env.statistics->blockedClauses++;
     rec[R::BLOCKED] = 1;
-    for (unsigned cell = rec[R::FIRST_WAITING]; cell != NO_CANDIDATE; cell = parked[cell].next) {
-      queue.insert(QueueEntry{parked[cell].weight, parked[cell].cand});
+    blocked[rec[R::CLAUSE]] = true;
+    // the waiting candidates, first parked first
+    waking.reset();
+    for (unsigned cell = rec[R::WAITING]; cell != NO_CANDIDATE; cell = parked[cell].previous) {
+      waking.push(cell);
     }
-    rec[R::FIRST_WAITING] = rec[R::LAST_WAITING] = NO_CANDIDATE;
+    while (waking.isNonEmpty()) {
+      const Parked& p = parked[waking.pop()];
+      queue.insert(QueueEntry{p.weight, p.cand});
+    }
+    rec[R::WAITING] = NO_CANDIDATE;
     modified = true;
   }
 
@@ -613,7 +619,7 @@ void BlockedClauseElimination::apply(Problem& prb)
     UnitList* kept = nullptr;
     UnitList** last = &kept;
     for (unsigned c = 0; c < clauses.size(); c++) {
-      if (!area[recordAt[c] + R::BLOCKED]) {
+      if (!blocked[c]) {
         *last = new UnitList(clauses[c], nullptr);
         last = (*last)->tailRef();
       }
