@@ -425,22 +425,22 @@ void BlockedClauseElimination::apply(Problem& prb)
   // The records, in unit-list order. Each clause is read once, here, and
   // what it points to is fetched ahead, since the literals and their
   // arguments lie scattered.
-  Lib::DArray<unsigned> area(48 * clauses.size() + 64);
+  Lib::DArray<unsigned> area((equationally ? 48 : 24) * clauses.size() + 64);
   unsigned words = 0;
   for (unsigned c = 0; c < clauses.size(); c++) {
     if (c + CLAUSES_AHEAD < clauses.size()) {
       // a clause's length and literals lie in the last two lines of its
       // header, far from its start
-      Literal* const* ahead = clauses[c + CLAUSES_AHEAD]->literals();
+      const char* ahead = reinterpret_cast<const char*>(clauses[c + CLAUSES_AHEAD]->literals());
       __builtin_prefetch(ahead);
-      __builtin_prefetch(ahead - 8);
+      __builtin_prefetch(ahead - 64);
     }
     if (c + LITERALS_AHEAD < clauses.size()) {
       Clause* ahead = clauses[c + LITERALS_AHEAD];
       for (unsigned j = 0; j < ahead->length(); j++) {
-        // the header and the first arguments
+        // the header, and the arguments just past it
         __builtin_prefetch((*ahead)[j]);
-        __builtin_prefetch(reinterpret_cast<const char*>((*ahead)[j]) + sizeof(Term) + sizeof(TermList));
+        __builtin_prefetch((*ahead)[j] + 1);
       }
     }
     if (equationally && c + ARGUMENTS_AHEAD < clauses.size()) {
@@ -526,11 +526,21 @@ void BlockedClauseElimination::apply(Problem& prb)
 
   // the blocked flags again, by clause, for the new unit list
   Lib::DArray<bool> blocked(clauses.size());
+  // The reads of a round are fetched in stages ahead of it: a candidate's
+  // record two rounds before, as one of those that may come next; its
+  // first partner entry at the end of the round before, when its record
+  // has most often arrived; that partner's record while the queue sifts.
+  auto fetchNextPartner = [&]() {
+    unsigned next = queue.at(1);
+    if (next != NO_CANDIDATE) {
+      unsigned record = area[next + C::RECORD];
+      unsigned h = area[record + R::headers(area[record + R::LENGTH]) + R::literalIndex(record, next)] ^ 1;
+      __builtin_prefetch(&partners[listStart[h] + area[next + C::CONT_FROM]]);
+    }
+  };
   bool trace = tracingPreprocessing();
   bool modified = false;
   while (!queue.isEmpty()) {
-    // Its record was fetched during the last round: the partner entry it
-    // starts from is fetched now, while the queue sifts.
     unsigned popped = queue.at(1);
     unsigned* cand = &area[popped];
     unsigned* rec = &area[cand[C::RECORD]];
@@ -541,7 +551,11 @@ void BlockedClauseElimination::apply(Problem& prb)
     unsigned partnerHeader = header ^ 1;
     const unsigned* list = &partners[listStart[partnerHeader]];
     unsigned size = listStart[partnerHeader + 1] - listStart[partnerHeader];
-    __builtin_prefetch(list + cand[C::CONT_FROM]);
+    if (cand[C::CONT_FROM] < size) {
+      unsigned first = list[cand[C::CONT_FROM]];
+      __builtin_prefetch(&area[first - R::CANDIDATES]);
+      __builtin_prefetch(&area[first + 8]);
+    }
     queue.pop();
     // The next candidate, and those that may follow it: the start of its
     // record (a candidate lies a few words past it), and for the next its
@@ -556,6 +570,7 @@ void BlockedClauseElimination::apply(Problem& prb)
       }
     }
     if (rec[R::BLOCKED]) {
+      fetchNextPartner();
       continue;
     }
     bool stopped = false;
@@ -594,6 +609,7 @@ void BlockedClauseElimination::apply(Problem& prb)
       }
     }
     if (stopped) {
+      fetchNextPartner();
       continue;
     }
     if (trace) {
@@ -613,6 +629,7 @@ void BlockedClauseElimination::apply(Problem& prb)
     }
     rec[R::WAITING] = NO_CANDIDATE;
     modified = true;
+    fetchNextPartner();
   }
 
   if (modified) {
