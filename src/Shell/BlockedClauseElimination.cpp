@@ -557,10 +557,10 @@ void BlockedClauseElimination::apply(Problem& prb)
       __builtin_prefetch(&area[first + 8]);
     }
     queue.pop();
-    // The next candidate, and those that may follow it: the start of its
-    // record (a candidate lies a few words past it), and for the next its
-    // headers too.
-    for (unsigned k = 1; k <= 3; k++) {
+    // The next candidate, and those that may follow it (the next few
+    // removals come from the top three levels): the start of its record (a
+    // candidate lies a few words past it), and for the next its headers too.
+    for (unsigned k = 1; k <= 7; k++) {
       unsigned next = queue.at(k);
       if (next != NO_CANDIDATE) {
         __builtin_prefetch(&area[next - R::CANDIDATES]);
