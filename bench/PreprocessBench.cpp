@@ -157,12 +157,14 @@ double inChildOnce(const std::function<double()>& body)
   return ms;
 }
 
-// The best of five runs, each in a fresh child: the machine may be shared,
-// and the smaller clause sets take only a few milliseconds.
+// The best of nine runs at either size, each in a fresh child: the machine
+// may be shared, the smaller clause sets take only a few milliseconds, and
+// the memory-bound steps slow down at the larger size whenever others load
+// the memory, so fewer runs let the ratio swing with the load.
 double inChild(const std::function<double()>& body)
 {
   double best = -1;
-  for (int i = 0; i < 5; i++) {
+  for (int i = 0; i < 9; i++) {
     double ms = inChildOnce(body);
     if (ms >= 0 && (best < 0 || ms < best)) {
       best = ms;

@@ -16,7 +16,6 @@
 
 #include "Kernel/Term.hpp"
 #include "Kernel/TermTransformer.hpp"
-#include "Runtime/Comparison.hpp"
 #include "Runtime/DHMap.hpp"
 #include "Runtime/Stack.hpp"
 
@@ -39,10 +38,14 @@ public:
   struct Candidate;
 
 private:
+  // The equational test once the literal headers of both clauses are
+  // marked and some literal may make its answer true.
+  bool normalisedTautologyEq(Kernel::Clause* cl, const unsigned* headers, Kernel::Literal* lit, Kernel::Clause* pcl,
+                             const unsigned* partnerHeaders, Kernel::Literal* plit);
+  // Whether the equational test may answer true, on the copied records.
+  static bool mayMeetOnRecords(const unsigned* area, unsigned cand, unsigned partner);
+
   struct ClauseRecord;
-  struct CandidateComparator {
-    static Lib::Comparison compare(Candidate* a, Candidate* b);
-  };
 };
 
 // The first clause's literals under the assumed equations; records the

@@ -117,6 +117,38 @@ TEST_F(BlockedClauseEliminationTest, RemovalCascades)
   EXPECT_EQ(eliminate(""), V{});
 }
 
+// With a positive equation the whole step runs the equational test, whose
+// cheap part works on copies of the literals: each case turns on that part
+// finding, or rightly missing, the pair or equation that makes a resolvent
+// a tautology.
+TEST_F(BlockedClauseEliminationTest, EquationalCascades)
+{
+  std::string manyArguments = "p(X1, X2, X3, X4, X5, X6, X7, X8, X9)";
+  struct Case {
+    std::string problem;
+    V kept;
+  } cases[] = {
+      // complementary equations once Y is X: both go
+      {"cnf(c1, axiom, p(X) | a = f(X)).\ncnf(c2, axiom, ~p(Y) | f(Y) != a).\n", V{}},
+      // a is not b: both stay
+      {"cnf(c1, axiom, p(X) | a = f(X)).\ncnf(c2, axiom, ~p(Y) | f(Y) != b).\n",
+       V{"a = f(X0) | p(X0)", "f(X1) != b | ~p(X1)"}},
+      // the partner's f(Y) is another term than the clause's f(X) only
+      // until Y is X; the clause's g(X) never meets it
+      {"cnf(c1, axiom, p(X) | a = g(X)).\ncnf(c2, axiom, ~p(Y) | f(Y) != a).\n",
+       V{"a = g(X0) | p(X0)", "a != f(X1) | ~p(X1)"}},
+      // a ground argument of the partner stands for the clause's argument
+      {"cnf(c1, axiom, p(X) | q(X)).\ncnf(c2, axiom, ~p(c) | ~q(c)).\ncnf(c3, axiom, a = b).\n", V{"a = b"}},
+      // a resolved literal with many arguments
+      {"cnf(c1, axiom, " + manyArguments + " | q(X1)).\ncnf(c2, axiom, ~" + manyArguments +
+           " | ~q(X1)).\ncnf(c3, axiom, a = b).\n",
+       V{"a = b"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(eliminate(c.problem), c.kept) << c.problem;
+  }
+}
+
 TEST_F(BlockedClauseEliminationTest, EqualityAndInterpretedLiteralsDoNotBlock)
 {
   V kept = eliminate("cnf(c1, axiom, a = b).\ncnf(c2, axiom, a != b).\n");
