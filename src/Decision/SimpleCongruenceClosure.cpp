@@ -98,12 +98,17 @@ void SimpleCongruenceClosure::PairTable::insert(std::pair<unsigned, unsigned> ke
   if (10 * (used + 1) > 7 * cells.size()) {
     grow();
   }
-  size_t i = home(key.first, key.second);
+  place(Cell{key.first, key.second, value});
+  used++;
+}
+
+void SimpleCongruenceClosure::PairTable::place(const Cell& cell)
+{
+  size_t i = home(cell.first, cell.second);
   while (cells[i].first) {
     i = next(i);
   }
-  cells[i] = Cell{key.first, key.second, value};
-  used++;
+  cells[i] = cell;
 }
 
 void SimpleCongruenceClosure::PairTable::remove(std::pair<unsigned, unsigned> key)
@@ -133,11 +138,7 @@ void SimpleCongruenceClosure::PairTable::grow()
   used = 0;
   for (const Cell& cell : old) {
     if (cell.first) {
-      size_t i = home(cell.first, cell.second);
-      while (cells[i].first) {
-        i = next(i);
-      }
-      cells[i] = cell;
+      place(cell);
       used++;
     }
   }
@@ -166,6 +167,12 @@ void SimpleCongruenceClosure::makeRoom(Lib::DArray<Cell>& cells, unsigned& top, 
   }
   list.cap = cap;
   top = list.start + cap;
+}
+
+void SimpleCongruenceClosure::pushUse(PoolList& uses, UseCell use)
+{
+  makeRoom(useCells, useCellsTop, uses, 1);
+  useCells[uses.start + uses.size++] = use;
 }
 
 unsigned SimpleCongruenceClosure::getFreshConst() { return initConst(); }
@@ -311,15 +318,11 @@ unsigned SimpleCongruenceClosure::getPairName(std::pair<unsigned, unsigned> pair
   namedPairs[c] = pair;
   pairNames.insert(pair, c);
   for (unsigned component : {pair.first, pair.second}) {
-    PoolList& uses = classNodes[component].uses;
-    makeRoom(useCells, useCellsTop, uses, 1);
-    useCells[uses.start + uses.size++] = UseCell{c, pair};
+    pushUse(classNodes[component].uses, UseCell{c, pair});
     unsigned r = deref(component);
     // a pair made after merges must be known to its component's class too
     if (r != component) {
-      PoolList& classUses = classNodes[r].uses;
-      makeRoom(useCells, useCellsTop, classUses, 1);
-      useCells[classUses.start + classUses.size++] = UseCell{c, pair};
+      pushUse(classNodes[r].uses, UseCell{c, pair});
     }
   }
   return c;
@@ -418,8 +421,7 @@ void SimpleCongruenceClosure::propagate()
       } else {
         pairNames.insert(key, p);
         signatureKeys.push(key);
-        makeRoom(useCells, useCellsTop, kept.uses, 1);
-        useCells[kept.uses.start + kept.uses.size++] = use;
+        pushUse(kept.uses, use);
       }
     }
   }

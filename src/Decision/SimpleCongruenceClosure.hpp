@@ -148,10 +148,12 @@ private:
     };
     size_t home(unsigned first, unsigned second) const
     {
-      uint64_t x = ((static_cast<uint64_t>(first) << 32) | second) * 0x9E3779B97F4A7C15ull;
-      return static_cast<size_t>(((x >> 32) * cells.size()) >> 32);
+      uint64_t h = PairHash::hash({first, second});
+      return static_cast<size_t>((h * cells.size()) >> 32);
     }
     size_t next(size_t i) const { return i + 1 == cells.size() ? 0 : i + 1; }
+    // into the first free cell from the key's home; does not count it
+    void place(const Cell& cell);
     void grow();
 
     Lib::DArray<Cell> cells;
@@ -210,6 +212,7 @@ private:
   unsigned initConst();
   template <typename Cell>
   static void makeRoom(Lib::DArray<Cell>& cells, unsigned& top, PoolList& list, unsigned extra);
+  void pushUse(PoolList& uses, UseCell use);
   void resetUseList(unsigned c);
   CEq premiseOf(unsigned c) const;
 
