@@ -157,20 +157,23 @@ double inChildOnce(const std::function<double()>& body)
   return ms;
 }
 
-// The best of nine runs at either size, each in a fresh child: the machine
-// may be shared, the smaller clause sets take only a few milliseconds, and
-// the memory-bound steps slow down at the larger size whenever others load
-// the memory, so fewer runs let the ratio swing with the load.
-double inChild(const std::function<double()>& body)
+// The best of nine runs at either size, each in a fresh child, the two
+// sizes taking turns: the machine may be shared, the smaller clause sets
+// take only a few milliseconds, and the memory-bound steps slow down at the
+// larger size whenever others load the memory. Taking turns lets both sizes
+// meet the same conditions, so that the ratio does not swing with a change
+// of load between the runs of one size and those of the other.
+void bestOfNine(const std::function<double(size_t)>& body, const size_t (&sizes)[2], double (&best)[2])
 {
-  double best = -1;
+  best[0] = best[1] = -1;
   for (int i = 0; i < 9; i++) {
-    double ms = inChildOnce(body);
-    if (ms >= 0 && (best < 0 || ms < best)) {
-      best = ms;
+    for (unsigned s = 0; s < 2; s++) {
+      double ms = inChildOnce([&] { return body(sizes[s]); });
+      if (ms >= 0 && (best[s] < 0 || ms < best[s])) {
+        best[s] = ms;
+      }
     }
   }
-  return best;
 }
 
 // Grounding depends on the number of constants, not on the clauses: here
@@ -275,9 +278,7 @@ int main(int argc, char** argv)
       continue;
     }
     double t[2];
-    for (unsigned i = 0; i < 2; i++) {
-      t[i] = inChild([&] { return step.time(sizes[i]); });
-    }
+    bestOfNine(step.time, sizes, t);
     std::printf("%-40s %12.1f %12.1f %8.1f\n", step.name, t[0], t[1], t[0] > 0 ? t[1] / t[0] : 0.0);
     std::fflush(stdout);
   }

@@ -1,5 +1,6 @@
 #include "Shell/GeneralSplitting.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "Kernel/Clause.hpp"
@@ -87,6 +88,11 @@ bool GeneralSplitting::apply(Clause*& cl, UnitList*& newUnits)
   // process-wide, emptied at each use so that no split allocates them (not reentrant): the name literal
   static Lib::Stack<TermList> args;
   static Lib::Stack<unsigned> argSorts;
+  // and each literal's distinct variables, the literal's run starting at litStart[i]: kept so that the
+  // component is found without walking the literals again
+  static Lib::Stack<unsigned> litVars;
+  static Lib::Stack<unsigned> litStart;
+  static VariableIterator vit;
 
   unsigned n = cl->length();
   if (n < 2) {
@@ -96,21 +102,23 @@ bool GeneralSplitting::apply(Clause*& cl, UnitList*& newUnits)
   Lib::Set<unsigned> clauseVars;
   Lib::DHMultiset<VarPair> pairs;
   Lib::DHMultiset<unsigned> degrees;
-  Lib::Stack<unsigned> litVars;
+  litVars.reset();
+  litStart.reset();
   for (unsigned i = 0; i < n; i++) {
     Lib::Set<unsigned> vars;
-    VariableIterator vit((*cl)[i]);
+    vit.reset((*cl)[i]);
     while (vit.hasNext()) {
       vars.insert(vit.next().var());
     }
-    litVars.reset();
+    size_t first = litVars.size();
+    litStart.push(static_cast<unsigned>(first));
     Lib::Set<unsigned>::Iterator it(vars);
     while (it.hasNext()) {
       unsigned v = it.next();
       clauseVars.insert(v);
       litVars.push(v);
     }
-    for (size_t a = 0; a < litVars.size(); a++) {
+    for (size_t a = first; a < litVars.size(); a++) {
       for (size_t b = a + 1; b < litVars.size(); b++) {
         unsigned v1 = litVars[a];
         unsigned v2 = litVars[b];
@@ -122,6 +130,7 @@ bool GeneralSplitting::apply(Clause*& cl, UnitList*& newUnits)
       }
     }
   }
+  litStart.push(static_cast<unsigned>(litVars.size()));
   unsigned varCnt = static_cast<unsigned>(clauseVars.size());
   if (varCnt < 2) {
     return false;
@@ -142,14 +151,14 @@ bool GeneralSplitting::apply(Clause*& cl, UnitList*& newUnits)
     return false;
   }
 
-  TermList x(chosen, false);
   Lib::Stack<Literal*> component;
   Lib::Stack<Literal*> remainder;
   unsigned componentColor = COLOR_TRANSPARENT;
   unsigned remainderColor = COLOR_TRANSPARENT;
   for (unsigned i = 0; i < n; i++) {
     Literal* lit = (*cl)[i];
-    if (lit->containsSubterm(x)) {
+    if (std::find(litVars.begin() + litStart[i], litVars.begin() + litStart[i + 1], chosen) !=
+        litVars.begin() + litStart[i + 1]) {
       component.push(lit);
       componentColor |= lit->color();
     } else {
@@ -158,9 +167,10 @@ bool GeneralSplitting::apply(Clause*& cl, UnitList*& newUnits)
     }
   }
 
+  // every argument shares a component literal with the chosen variable
   Lib::DHMap<unsigned, unsigned> varSorts;
-  for (unsigned i = 0; i < n; i++) {
-    SortHelper::collectVariableSorts((*cl)[i], varSorts);
+  for (Literal* lit : component) {
+    SortHelper::collectVariableSorts(lit, varSorts);
   }
   args.reset();
   argSorts.reset();
