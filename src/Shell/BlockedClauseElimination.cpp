@@ -119,11 +119,38 @@ PolarityMarks& polarityMarks()
   return marks;
 }
 
+// The code of a top symbol once normalised: a variable of the first
+// clause's side, a variable of the partner's (renamed apart, so above every
+// variable of the first side), or a function symbol. 0 stands for unknown.
+uint64_t topCode(bool variable, unsigned number, bool partnerSide)
+{
+  return variable ? (uint64_t(partnerSide ? 2 : 1) << 32) | number : (uint64_t(3) << 32) | number;
+}
+
+// Whether two top symbols may be equal once normalised: unknown meets anything.
+bool sameTop(uint64_t x, uint64_t y) { return x == 0 || y == 0 || x == y; }
+
+// Whether two literals of one predicate may have equal arguments once
+// normalised, given a reader of either literal's argument tops.
+template <class TopA, class TopB>
+bool argumentsMayMeet(unsigned arity, bool commutative, TopA topA, TopB topB)
+{
+  if (commutative) {
+    // shared in either argument order
+    return arity != 2 || (sameTop(topA(0), topB(0)) && sameTop(topA(1), topB(1))) ||
+           (sameTop(topA(0), topB(1)) && sameTop(topA(1), topB(0)));
+  }
+  for (unsigned i = 0; i < arity; i++) {
+    if (!sameTop(topA(i), topB(i))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // The top symbol of a subterm of one side once normalised, as far as it can
-// be told without normalising: a variable of the first clause's side, a
-// variable of the partner's (renamed apart, so above every variable of the
-// first side), or a function symbol; 0 when unknown. Replacement images are
-// arguments of the first clause's literal.
+// be told without normalising. Replacement images are arguments of the
+// first clause's literal.
 uint64_t normalisedTop(TermList t, Lib::DHMap<uint64_t, TermList>& replacements, bool partnerSide)
 {
   TermList image;
@@ -134,10 +161,7 @@ uint64_t normalisedTop(TermList t, Lib::DHMap<uint64_t, TermList>& replacements,
   if (t.isSpecialVar() || (t.isTerm() && t.term()->isSpecial())) {
     return 0;
   }
-  if (t.isVar()) {
-    return (uint64_t(partnerSide ? 2 : 1) << 32) | t.var();
-  }
-  return (uint64_t(3) << 32) | t.term()->functor();
+  return t.isVar() ? topCode(true, t.var(), partnerSide) : topCode(false, t.term()->functor(), partnerSide);
 }
 
 // A literal to be compared, before normalisation.
@@ -157,22 +181,12 @@ bool mayMeet(const Compared& a, const Compared* b, Lib::DHMap<uint64_t, TermList
   auto top = [&](const Compared& c, unsigned i) {
     return normalisedTop(*c.lit->nthArgument(i), c.partnerSide ? partnerReplacements : replacements, c.partnerSide);
   };
-  auto same = [](uint64_t x, uint64_t y) { return x == 0 || y == 0 || x == y; };
   if (!b) {
-    return same(top(a, 0), top(a, 1));
+    return sameTop(top(a, 0), top(a, 1));
   }
-  unsigned n = a.lit->arity();
-  if (a.lit->commutative()) {
-    // shared in either argument order
-    return n != 2 || (same(top(a, 0), top(*b, 0)) && same(top(a, 1), top(*b, 1))) ||
-           (same(top(a, 0), top(*b, 1)) && same(top(a, 1), top(*b, 0)));
-  }
-  for (unsigned i = 0; i < n; i++) {
-    if (!same(top(a, i), top(*b, i))) {
-      return false;
-    }
-  }
-  return true;
+  return argumentsMayMeet(
+      a.lit->arity(), a.lit->commutative(), [&](unsigned i) { return top(a, i); },
+      [&](unsigned i) { return top(*b, i); });
 }
 
 // The normalised literals of one equational test. They are few as a rule,
@@ -751,12 +765,11 @@ bool BlockedClauseElimination::mayMeetOnRecords(const unsigned* area, unsigned c
       }
     }
     switch (a[L::KIND] & ~L::GROUND) {
-    case L::VARIABLE: return (uint64_t(side ? 2 : 1) << 32) | a[L::SYMBOL];
-    case L::FUNCTION: return (uint64_t(3) << 32) | a[L::SYMBOL];
+    case L::VARIABLE: return topCode(true, a[L::SYMBOL], side);
+    case L::FUNCTION: return topCode(false, a[L::SYMBOL], side);
     default: return 0;
     }
   };
-  auto same = [](uint64_t x, uint64_t y) { return x == 0 || y == 0 || x == y; };
 
   struct ComparedRecord {
     const unsigned* lit;
@@ -787,21 +800,13 @@ bool BlockedClauseElimination::mayMeetOnRecords(const unsigned* area, unsigned c
 
   auto topOf = [&](const ComparedRecord& c, unsigned i) { return top(L::argument(c.lit, i), c.side); };
   auto mayMeet = [&](const ComparedRecord& a, const ComparedRecord& b) {
-    unsigned arity = L::arity(a.lit);
-    if (a.lit[L::ARITY] & L::COMMUTATIVE) {
-      return arity != 2 || (same(topOf(a, 0), topOf(b, 0)) && same(topOf(a, 1), topOf(b, 1))) ||
-             (same(topOf(a, 0), topOf(b, 1)) && same(topOf(a, 1), topOf(b, 0)));
-    }
-    for (unsigned i = 0; i < arity; i++) {
-      if (!same(topOf(a, i), topOf(b, i))) {
-        return false;
-      }
-    }
-    return true;
+    return argumentsMayMeet(
+        L::arity(a.lit), a.lit[L::ARITY] & L::COMMUTATIVE, [&](unsigned i) { return topOf(a, i); },
+        [&](unsigned i) { return topOf(b, i); });
   };
   for (unsigned i = 0; i < count; i++) {
     const ComparedRecord& a = compared[i];
-    if (a.header == 0 && same(topOf(a, 0), topOf(a, 1))) {
+    if (a.header == 0 && sameTop(topOf(a, 0), topOf(a, 1))) {
       return true;
     }
     for (unsigned j = i + 1; j < count; j++) {
