@@ -37,7 +37,8 @@ TEST_F(GroundingIndexTest, SolverFollowsSatSolverOption)
       opts.set(vstring("sat_solver"), vstring(c.value));
     }
     GroundingIndex index(opts);
-    EXPECT_TRUE(typeid(*index.getSolver()) == c.solver);
+    const auto& solver = *index.getSolver();
+    EXPECT_TRUE(typeid(solver) == c.solver);
     EXPECT_NE(nullptr, index.getGrounder());
   }
 }

@@ -492,7 +492,7 @@ TEST_F(TermSubstitutionTreeTest, ConstraintsOnlyAddResultsThatHoldUnderThem)
         std::vector<std::pair<TermList, TermList>> todo{
             {r.substitution->applyToQuery(q), r.substitution->applyToResult(r.term)}};
         while (!todo.empty()) {
-          auto [s, t] = todo.back();
+          TermList s = todo.back().first, t = todo.back().second;
           todo.pop_back();
           if (s == t) {
             continue;

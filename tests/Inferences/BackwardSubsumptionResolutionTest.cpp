@@ -107,7 +107,8 @@ TEST_F(BackwardSubsumptionResolutionTest, ResolvesTheKeptClausesThePremiseAllows
     }
     auto records = simplify(cls(c.premise, 0));
     ASSERT_EQ(c.expected.size(), records.size());
-    for (const auto& [index, acceptable] : c.expected) {
+    for (const auto& [keptIndex, acceptable] : c.expected) {
+      size_t index = keptIndex;
       auto found = std::find_if(records.begin(), records.end(), [&](const auto& r) { return r.first == ks[index]; });
       ASSERT_NE(records.end(), found) << c.kept[index];
       EXPECT_NE(acceptable.end(), std::find(acceptable.begin(), acceptable.end(), found->second)) << found->second;

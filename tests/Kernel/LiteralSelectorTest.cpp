@@ -133,7 +133,8 @@ TEST_F(LiteralSelectorTest, SelectorsByNumber)
   for (const Case& k : cases) {
     for (int sign : {1, -1}) {
       Selector s = selector(ord, sign * k.number);
-      EXPECT_TRUE(typeid(*s) == k.type) << k.number * sign;
+      const auto& made = *s;
+      EXPECT_TRUE(typeid(made) == k.type) << k.number * sign;
       EXPECT_EQ(k.bgComplete, s->isBGComplete()) << k.number * sign;
       EXPECT_EQ(sign * k.number < 0, s->reversePolarity()) << k.number * sign;
     }

@@ -25,7 +25,6 @@ using Shell::Options;
 
 namespace {
 
-const char* const HEADER = "division.category LTB.ISA\ntraining_data dir\n";
 const char* const INCLUDES = "% SZS start BatchIncludes\n% SZS end BatchIncludes\n";
 const char* const PROBLEMS = "% SZS start BatchProblems\n% SZS end BatchProblems\n";
 

@@ -45,7 +45,8 @@ TEST_F(SmartPtrTest, SelfAssignmentKeepsTheObject)
   a->value = 3;
   {
     SmartPtr<Base> b(a);
-    b = b;
+    SmartPtr<Base>& same = b;
+    b = same;
   }
   // one owner is left, as before: the object dies with it, not earlier
   EXPECT_EQ(Base::deleted, 0);

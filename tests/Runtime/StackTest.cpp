@@ -102,7 +102,8 @@ TEST(StackTest, CopyKeepsCapacityAndElements)
   Stack<int> target = stackOf({9, 9, 9, 9, 9});
   target = s;
   EXPECT_EQ(bottomUp(target), (std::vector<int>{1, 2, 3}));
-  target = target;
+  Stack<int>& same = target;
+  target = same;
   EXPECT_EQ(bottomUp(target), (std::vector<int>{1, 2, 3}));
 }
 

@@ -82,8 +82,8 @@ TEST_F(NewCNFPipelineTest, FirstOrderProblemsAgreeWithTheClassicClausifier)
       "fof(a, axiom, ![Y]: ?[Z]: (q(Z,Y) & ?[X]: p(X,Z))).\n"
       "fof(b, axiom, ![X,Y]: ((a(X) & b(Y)) | (c(X) & d(Y)) | (e(Y,X) & f(X,Y)))).\n"
       "fof(c, axiom, ~?[X]: ![Y]: (a(Y) => e(X,Y))).",
-      "fof(a, axiom, ![X]: (m(X) <=> (n(X) | o(X)))).\n"
-      "fof(b, conjecture, ![X]: ?[Y]: (n(Y) & (m(X) | o(g(X,Y))))).",
+      ("fof(a, axiom, ![X]: (m(X) <=> (n(X) | o(X)))).\n"
+       "fof(b, conjecture, ![X]: ?[Y]: (n(Y) & (m(X) | o(g(X,Y)))))."),
   };
   for (const char* text : problems) {
     Outcome classic = run(text, false, "0");
