@@ -21,7 +21,10 @@
 #include <climits>
 #include <cstdlib>
 #include <cmath>
+#include <deque>
+#include <functional>
 #include <map>
+#include <queue>
 #include <string>
 #include <thread>
 #include <utility>
@@ -107,68 +110,125 @@ inline void redirect(const std::string& file, int fd)
 
 } // namespace detail
 
+// Runs jobs, at most `parallel` at once, highest priority first (ties in
+// the order added). A job's completion callback runs in the caller's thread
+// as soon as the job has ended, and may add more jobs: a check can start
+// the moment what it checks is there, not after a whole batch.
+class JobPool {
+public:
+  using Done = std::function<void(size_t)>;
+
+  explicit JobPool(unsigned parallel) : _parallel(parallel ? parallel : 1) {}
+
+  // Queues a job and answers its number.
+  size_t add(ProcessJob job, double priority = 0, Done done = {})
+  {
+    size_t id = _jobs.size();
+    _jobs.push_back(std::move(job));
+    _outcomes.emplace_back();
+    _done.push_back(std::move(done));
+    _queue.push({priority, id});
+    return id;
+  }
+
+  // Until every job, those the callbacks add included, has ended.
+  void run()
+  {
+    using Clock = std::chrono::steady_clock;
+    std::map<pid_t, std::pair<size_t, Clock::time_point>> running;
+    while (!_queue.empty() || !running.empty()) {
+      while (!_queue.empty() && running.size() < _parallel) {
+        size_t next = _queue.top().second;
+        _queue.pop();
+        pid_t pid = fork();
+        if (pid == 0) {
+          detail::execJob(_jobs[next]);
+        }
+        if (pid < 0) {
+          _outcomes[next].started = false;
+          finish(next);
+          continue;
+        }
+        // also here, so that a kill before the child ran setpgid still finds the group
+        setpgid(pid, pid);
+        running[pid] = {next, Clock::now()};
+      }
+      int st = 0;
+      rusage ru{};
+      pid_t done = wait4(-1, &st, WNOHANG, &ru);
+      if (done > 0) {
+        auto it = running.find(done);
+        if (it == running.end()) {
+          continue;
+        }
+        size_t id = it->second.first;
+        ProcessOutcome& o = _outcomes[id];
+        o.wallSeconds = std::chrono::duration<double>(Clock::now() - it->second.second).count();
+        o.cpuSeconds = static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+                       static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+        o.peakKiB = ru.ru_maxrss;
+        o.exited = WIFEXITED(st);
+        o.status = o.exited ? WEXITSTATUS(st) : -1;
+        o.signal = WIFSIGNALED(st) ? WTERMSIG(st) : 0;
+        o.started = !(o.exited && o.status == detail::cannotExecute);
+        // whatever the program left behind in its group goes with it
+        kill(-done, SIGKILL);
+        running.erase(it);
+        finish(id);
+        continue;
+      }
+      auto now = Clock::now();
+      for (auto& [pid, r] : running) {
+        double limit = _jobs[r.first].wallLimit;
+        if (limit > 0 && std::chrono::duration<double>(now - r.second).count() > limit) {
+          _outcomes[r.first].wallKilled = true;
+          kill(-pid, SIGKILL);
+        }
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+
+  size_t size() const { return _jobs.size(); }
+  const ProcessJob& job(size_t id) const { return _jobs[id]; }
+  const ProcessOutcome& outcome(size_t id) const { return _outcomes[id]; }
+
+private:
+  void finish(size_t id)
+  {
+    if (_done[id]) {
+      Done done = std::move(_done[id]);
+      done(id);
+    }
+  }
+
+  struct Later {
+    bool operator()(const std::pair<double, size_t>& a, const std::pair<double, size_t>& b) const
+    {
+      return a.first != b.first ? a.first < b.first : a.second > b.second;
+    }
+  };
+  unsigned _parallel;
+  // deques: a callback may add jobs while another job's entry is in use
+  std::deque<ProcessJob> _jobs;
+  std::deque<ProcessOutcome> _outcomes;
+  std::deque<Done> _done;
+  std::priority_queue<std::pair<double, size_t>, std::vector<std::pair<double, size_t>>, Later> _queue;
+};
+
 // Runs every job, at most `parallel` at once, and answers their outcomes in
 // the jobs' order.
 inline std::vector<ProcessOutcome> runBatch(const std::vector<ProcessJob>& jobs, unsigned parallel)
 {
-  using Clock = std::chrono::steady_clock;
-  struct Running {
-    size_t job;
-    Clock::time_point start;
-  };
-  std::vector<ProcessOutcome> outcomes(jobs.size());
-  std::map<pid_t, Running> running;
-  size_t next = 0;
-  if (parallel == 0) {
-    parallel = 1;
+  JobPool pool(parallel);
+  for (const ProcessJob& job : jobs) {
+    pool.add(job);
   }
-  while (next < jobs.size() || !running.empty()) {
-    while (next < jobs.size() && running.size() < parallel) {
-      pid_t pid = fork();
-      if (pid == 0) {
-        detail::execJob(jobs[next]);
-      }
-      if (pid < 0) {
-        outcomes[next].started = false;
-        next++;
-        continue;
-      }
-      // also here, so that a kill before the child ran setpgid still finds the group
-      setpgid(pid, pid);
-      running[pid] = {next, Clock::now()};
-      next++;
-    }
-    int st = 0;
-    rusage ru{};
-    pid_t done = wait4(-1, &st, WNOHANG, &ru);
-    if (done > 0) {
-      auto it = running.find(done);
-      if (it == running.end()) {
-        continue;
-      }
-      ProcessOutcome& o = outcomes[it->second.job];
-      o.wallSeconds = std::chrono::duration<double>(Clock::now() - it->second.start).count();
-      o.cpuSeconds = static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
-                     static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-      o.peakKiB = ru.ru_maxrss;
-      o.exited = WIFEXITED(st);
-      o.status = o.exited ? WEXITSTATUS(st) : -1;
-      o.signal = WIFSIGNALED(st) ? WTERMSIG(st) : 0;
-      o.started = !(o.exited && o.status == detail::cannotExecute);
-      // whatever the program left behind in its group goes with it
-      kill(-done, SIGKILL);
-      running.erase(it);
-      continue;
-    }
-    auto now = Clock::now();
-    for (auto& [pid, r] : running) {
-      double limit = jobs[r.job].wallLimit;
-      if (limit > 0 && std::chrono::duration<double>(now - r.start).count() > limit) {
-        outcomes[r.job].wallKilled = true;
-        kill(-pid, SIGKILL);
-      }
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  pool.run();
+  std::vector<ProcessOutcome> outcomes;
+  outcomes.reserve(jobs.size());
+  for (size_t i = 0; i < jobs.size(); i++) {
+    outcomes.push_back(pool.outcome(i));
   }
   return outcomes;
 }

@@ -27,10 +27,12 @@
 #ifndef TESTS_SUPPORT_TPTPPROOFCHECK_HPP
 #define TESTS_SUPPORT_TPTPPROOFCHECK_HPP
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -158,6 +160,16 @@ struct TptpProofCheckOptions {
   // the steps of WithTheoryAxioms rules; lines the step problem holds
   // already are not repeated
   std::string theoryAxioms;
+  // The jobs planned before, by the question each asks (the checker's
+  // command and the problem text): a proof or step asking the same again
+  // shares that job, so that steps several proofs print alike cost one E
+  // run. Null: every step gets a job of its own.
+  std::map<std::string, size_t>* jobsByQuestion = nullptr;
+  // At most this many steps that need a job of their own get one; the others
+  // are NotAsked. Which ones is decided by hashing each step's problem with
+  // rotation, so that other rotations meet other steps.
+  size_t maxNewSteps = SIZE_MAX;
+  uint64_t rotation = 0;
 };
 
 namespace detail {
@@ -461,6 +473,39 @@ inline ProcessJob eproverJob(const TptpProofCheckOptions& o, const std::string& 
   return job;
 }
 
+namespace detail {
+
+// What a job asks, as a key of jobsByQuestion: the command without its
+// file and the file's text, hashed.
+inline std::string questionOf(const ProcessJob& job, const std::string& text)
+{
+  std::string command;
+  for (size_t i = 0; i + 1 < job.argv.size(); i++) {
+    command += job.argv[i] + '\0';
+  }
+  return command + std::to_string(std::hash<std::string>{}(text)) + ":" + std::to_string(text.size());
+}
+
+// Adds job for text unless the same question was asked before; answers the
+// job's number either way.
+inline size_t planJob(const TptpProofCheckOptions& o, std::vector<ProcessJob>& jobs, ProcessJob job,
+                      const std::string& text, bool& reused)
+{
+  reused = false;
+  if (!o.jobsByQuestion) {
+    jobs.push_back(std::move(job));
+    return jobs.size() - 1;
+  }
+  auto [at, added] = o.jobsByQuestion->emplace(questionOf(job, text), jobs.size());
+  if (added) {
+    jobs.push_back(std::move(job));
+  }
+  reused = !added;
+  return at->second;
+}
+
+} // namespace detail
+
 inline ProcessJob cvc5Job(const TptpProofCheckOptions& o, const std::string& file, double cpu)
 {
   ProcessJob job;
@@ -499,8 +544,8 @@ TptpProofCheck planTptpProofCheck(const std::string& proofFile, const TptpProofC
   syntax.errFile = proofFile + ".syntax.err";
   syntax.cpuLimit = 60;
   syntax.wallLimit = 120;
-  check.syntaxJob = jobs.size();
-  jobs.push_back(syntax);
+  bool reused = false;
+  check.syntaxJob = detail::planJob(o, jobs, syntax, text.str(), reused);
 
   std::map<std::string, const TptpProofUnit*> byName;
   std::string declarations;
@@ -526,14 +571,41 @@ TptpProofCheck planTptpProofCheck(const std::string& proofFile, const TptpProofC
       check.steps.push_back(s);
       continue;
     }
-    StepCheck s = planStep(u, byName, declarations, introduced, check.faults, o.theoryAxioms);
-    if (!s.problem.empty()) {
-      std::string file = proofFile + ".step-" + std::to_string(check.steps.size()) + ".p";
-      std::ofstream(file) << s.problem;
-      s.job = jobs.size();
-      jobs.push_back(s.byCvc5 ? cvc5Job(o, file, o.stepCpuSeconds) : eproverJob(o, file, o.stepCpuSeconds, false));
+    check.steps.push_back(planStep(u, byName, declarations, introduced, check.faults, o.theoryAxioms));
+  }
+  // the steps whose question is new, and of those the ones to ask
+  auto jobFor = [&](const StepCheck& s, const std::string& file) {
+    return s.byCvc5 ? cvc5Job(o, file, o.stepCpuSeconds) : eproverJob(o, file, o.stepCpuSeconds, false);
+  };
+  std::vector<std::pair<uint64_t, size_t>> fresh;
+  for (size_t i = 0; i < check.steps.size(); i++) {
+    StepCheck& s = check.steps[i];
+    if (s.problem.empty()) {
+      continue;
     }
-    check.steps.push_back(s);
+    auto known = o.jobsByQuestion ? o.jobsByQuestion->find(detail::questionOf(jobFor(s, ""), s.problem))
+                                  : std::map<std::string, size_t>::iterator{};
+    if (o.jobsByQuestion && known != o.jobsByQuestion->end()) {
+      s.job = known->second;
+    } else {
+      fresh.push_back({std::hash<std::string>{}(std::to_string(o.rotation) + "\n" + s.problem), i});
+    }
+  }
+  if (fresh.size() > o.maxNewSteps) {
+    std::sort(fresh.begin(), fresh.end());
+    for (size_t k = o.maxNewSteps; k < fresh.size(); k++) {
+      StepCheck& s = check.steps[fresh[k].second];
+      s.verdict = StepVerdict::NotAsked;
+      s.note = "not sampled";
+      s.problem.clear();
+    }
+    fresh.resize(o.maxNewSteps);
+  }
+  for (const auto& [hash, i] : fresh) {
+    StepCheck& s = check.steps[i];
+    std::string file = proofFile + ".step-" + std::to_string(i) + ".p";
+    std::ofstream(file) << s.problem;
+    s.job = detail::planJob(o, jobs, jobFor(s, file), s.problem, reused);
   }
   return check;
 }

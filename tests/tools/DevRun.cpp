@@ -25,12 +25,22 @@
  * one is allowed after a transformation marked incomplete); a set with
  * arithmetic is not judged.
  *
- * By default (the CI) each configuration runs as its line says; --full runs
- * every line on the whole library in both builds. Runs go in parallel, one
- * per core.
+ * By default (the CI) each configuration runs as its line says: the lines
+ * that add no rule of their own on a sample that the commit's hash rotates
+ * (--rotation HEX sets it), with at most rotatedNewSteps steps of each proof
+ * asked, and E at 5 s a step with one 20 s retry of E's whole schedule for
+ * the steps of a line's own rules. --full runs every line on the whole
+ * library in both builds, every step asked, at 10 s with a 60 s retry.
+ *
+ * E is asked each question once: a step (or proof) whose problem text
+ * another asked already shares that job's verdict, so the sanitizer build's
+ * proofs cost E only where they differ from the Release build's. One pool
+ * runs everything, one job per core: the zelmarn runs longest first, and
+ * each run's checks as soon as it has ended. The runner prints the CPU time
+ * each line took.
  *
  * usage: DevRun [--full] [--only NAME] [--release ZELMARN] [--debug ZELMARN]
- *               [--eprover E] [--cvc5 C] [--jobs N] [--keep DIR]
+ *               [--eprover E] [--cvc5 C] [--jobs N] [--keep DIR] [--rotation HEX]
  * The library is the one LibraryProblems.hpp finds ($ZELMARN_SHARED).
  */
 #include <sys/wait.h>
@@ -42,8 +52,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -73,7 +84,10 @@ namespace fs = std::filesystem;
 // tests/tools/datatypes, read as SMT-LIB; the steps of the term-algebra
 // rules are checked with the problem's term-algebra axioms. Smtlib: the
 // SMT-LIB scripts beside the library (problems/smtlib).
-enum class ProblemSet { None, Sample, Whole, Arithmetic, Epr, Datatypes, Smtlib };
+// Rotated: for the lines that add no rule of their own, a sample of the
+// whole set that moves with the commit, so that every problem is met over a
+// few commits; RotatedEpr the same of the function-free set.
+enum class ProblemSet { None, Sample, Whole, Arithmetic, Epr, Datatypes, Smtlib, Rotated, RotatedEpr };
 
 struct Configuration {
   std::string name;
@@ -111,18 +125,18 @@ const std::set<std::string> congruenceClosureRules = {"avatar split clause", "av
 const std::vector<Configuration> configurations = {
     {"default", {}, 2, ProblemSet::Whole, ProblemSet::Sample, {"*"}},
     {"avatar off", {"--avatar", "off"}, 2, ProblemSet::Whole, ProblemSet::Sample, {"*"}},
-    {"avatar_delete_deactivated large", {"--avatar_delete_deactivated", "large"}, 1, ProblemSet::Sample,
+    {"avatar_delete_deactivated large", {"--avatar_delete_deactivated", "large"}, 1, ProblemSet::Rotated,
      ProblemSet::None, avatarRules},
-    {"avatar_delete_deactivated off", {"--avatar_delete_deactivated", "off"}, 1, ProblemSet::Sample,
+    {"avatar_delete_deactivated off", {"--avatar_delete_deactivated", "off"}, 1, ProblemSet::Rotated,
      ProblemSet::None, avatarRules},
-    {"avatar_nonsplittable_components all", {"--avatar_nonsplittable_components", "all"}, 1, ProblemSet::Sample,
+    {"avatar_nonsplittable_components all", {"--avatar_nonsplittable_components", "all"}, 1, ProblemSet::Rotated,
      ProblemSet::None, avatarRules},
-    {"avatar_fast_restart on", {"--avatar_fast_restart", "on"}, 1, ProblemSet::Sample, ProblemSet::None,
+    {"avatar_fast_restart on", {"--avatar_fast_restart", "on"}, 1, ProblemSet::Rotated, ProblemSet::None,
      avatarRules},
-    {"avatar_flush_period 1000", {"--avatar_flush_period", "1000"}, 1, ProblemSet::Sample, ProblemSet::None,
+    {"avatar_flush_period 1000", {"--avatar_flush_period", "1000"}, 1, ProblemSet::Rotated, ProblemSet::None,
      avatarRules},
-    {"sat_solver zelmarn", {"--sat_solver", "zelmarn"}, 1, ProblemSet::Sample, ProblemSet::None, avatarRules},
-    {"split_at_activation on", {"--split_at_activation", "on"}, 1, ProblemSet::Sample, ProblemSet::None,
+    {"sat_solver zelmarn", {"--sat_solver", "zelmarn"}, 1, ProblemSet::Rotated, ProblemSet::None, avatarRules},
+    {"split_at_activation on", {"--split_at_activation", "on"}, 1, ProblemSet::Rotated, ProblemSet::None,
      avatarRules},
     // cc_unsat_cores all is the default, which the on line runs
     {"avatar_congruence_closure on", {"--avatar_congruence_closure", "on"}, 1, ProblemSet::Sample,
@@ -133,10 +147,10 @@ const std::vector<Configuration> configurations = {
      ProblemSet::Sample, ProblemSet::None, congruenceClosureRules},
     {"cc_unsat_cores small_ones", {"--avatar_congruence_closure", "on", "--cc_unsat_cores", "small_ones"}, 1,
      ProblemSet::Sample, ProblemSet::None, congruenceClosureRules},
-    {"discount", {"--saturation_algorithm", "discount"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
-    {"otter", {"--saturation_algorithm", "otter"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
-    {"selection 11", {"--selection", "11"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
-    {"selection 1011", {"--selection", "1011"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
+    {"discount", {"--saturation_algorithm", "discount"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
+    {"otter", {"--saturation_algorithm", "otter"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
+    {"selection 11", {"--selection", "11"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
+    {"selection 1011", {"--selection", "1011"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
     {"backward subsumption resolution",
      {"--backward_subsumption_resolution", "on"},
      1,
@@ -156,10 +170,10 @@ const std::vector<Configuration> configurations = {
      ProblemSet::None,
      {"backward subsumption demodulation"}},
     {"condensation on", {"--condensation", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {"condensation"}},
-    {"equational tautology removal", {"--equational_tautology_removal", "on"}, 1, ProblemSet::Sample,
+    {"equational tautology removal", {"--equational_tautology_removal", "on"}, 1, ProblemSet::Rotated,
      ProblemSet::None, {}},
     // the size search: a model or nothing, never a refutation
-    {"bfnt on", {"--bfnt", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
+    {"bfnt on", {"--bfnt", "on"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
     {"condensation fast", {"--condensation", "fast"}, 1, ProblemSet::Sample, ProblemSet::None, {"condensation"}},
     {"global subsumption, propagation only, minisat",
      {"--global_subsumption", "on", "--global_subsumption_sat_solver_power", "propagation_only", "--sat_solver",
@@ -208,8 +222,8 @@ const std::vector<Configuration> configurations = {
      ProblemSet::None,
      {"forward literal rewriting"}},
     // deletes only: no step of its own, so every step is checked
-    {"bs on", {"--backward_subsumption", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
-    {"bs unit_only", {"--backward_subsumption", "unit_only"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
+    {"bs on", {"--backward_subsumption", "on"}, 1, ProblemSet::Rotated, ProblemSet::None, {"*"}},
+    {"bs unit_only", {"--backward_subsumption", "unit_only"}, 1, ProblemSet::Rotated, ProblemSet::None, {"*"}},
     {"irw on", {"--inner_rewriting", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {"inner rewriting"}},
     {"hyper_superposition on",
      {"--hyper_superposition", "on"},
@@ -254,106 +268,106 @@ const std::vector<Configuration> configurations = {
      {"induction hypothesis"},
      Configuration::Prove,
      {"induction hypothesis"}},
-    {"fde unused", {"--function_definition_elimination", "unused"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
-    {"fde none", {"--function_definition_elimination", "none"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
-    {"updr off", {"--unused_predicate_definition_removal", "off"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
-    {"erd off", {"--equality_resolution_with_deletion", "off"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
-    {"erd on", {"--equality_resolution_with_deletion", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
-    {"ins 1", {"--inequality_splitting", "1"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
-    {"ins 5", {"--inequality_splitting", "5"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
-    {"gsp on", {"--general_splitting", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
-    {"ep R", {"--equality_proxy", "R"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
-    {"ep RS", {"--equality_proxy", "RS"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
-    {"ep RST", {"--equality_proxy", "RST"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
-    {"ep RSTC", {"--equality_proxy", "RSTC"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
-    {"bce on", {"--blocked_clause_elimination", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
-    {"icip on", {"--ignore_conjecture_in_preprocessing", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
+    {"fde unused", {"--function_definition_elimination", "unused"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
+    {"fde none", {"--function_definition_elimination", "none"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
+    {"updr off", {"--unused_predicate_definition_removal", "off"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
+    {"erd off", {"--equality_resolution_with_deletion", "off"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
+    {"erd on", {"--equality_resolution_with_deletion", "on"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
+    {"ins 1", {"--inequality_splitting", "1"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
+    {"ins 5", {"--inequality_splitting", "5"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
+    {"gsp on", {"--general_splitting", "on"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
+    {"ep R", {"--equality_proxy", "R"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
+    {"ep RS", {"--equality_proxy", "RS"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
+    {"ep RST", {"--equality_proxy", "RST"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
+    {"ep RSTC", {"--equality_proxy", "RSTC"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
+    {"bce on", {"--blocked_clause_elimination", "on"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
+    {"icip on", {"--ignore_conjecture_in_preprocessing", "on"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
     // fewer theory axioms on the arithmetic problems: weaker, never unsound
     {"tha some", {"--theory_axioms", "some"}, 1, ProblemSet::Arithmetic, ProblemSet::None, {}},
     {"tha off", {"--theory_axioms", "off"}, 1, ProblemSet::Arithmetic, ProblemSet::None, {}},
-    {"tac axiom", {"--term_algebra_acyclicity", "axiom"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
+    {"tac axiom", {"--term_algebra_acyclicity", "axiom"}, 1, ProblemSet::Rotated, ProblemSet::None, {"*"}},
     // SInE levels and selection, goal guessing: they add no steps of their
     // own, so every step of the proofs they lead to is checked
-    {"sine_to_age on", {"--sine_to_age", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
-    {"sine_selection axioms", {"--sine_selection", "axioms"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
-    {"gtg all", {"--guess_the_goal", "all"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
-    {"gtg exists_top", {"--guess_the_goal", "exists_top"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
-    {"gtg exists_all", {"--guess_the_goal", "exists_all"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
-    {"gtg exists_sym", {"--guess_the_goal", "exists_sym"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
-    {"gtg position", {"--guess_the_goal", "position"}, 1, ProblemSet::Sample, ProblemSet::None, {"*"}},
+    {"sine_to_age on", {"--sine_to_age", "on"}, 1, ProblemSet::Rotated, ProblemSet::None, {"*"}},
+    {"sine_selection axioms", {"--sine_selection", "axioms"}, 1, ProblemSet::Rotated, ProblemSet::None, {"*"}},
+    {"gtg all", {"--guess_the_goal", "all"}, 1, ProblemSet::Rotated, ProblemSet::None, {"*"}},
+    {"gtg exists_top", {"--guess_the_goal", "exists_top"}, 1, ProblemSet::Rotated, ProblemSet::None, {"*"}},
+    {"gtg exists_all", {"--guess_the_goal", "exists_all"}, 1, ProblemSet::Rotated, ProblemSet::None, {"*"}},
+    {"gtg exists_sym", {"--guess_the_goal", "exists_sym"}, 1, ProblemSet::Rotated, ProblemSet::None, {"*"}},
+    {"gtg position", {"--guess_the_goal", "position"}, 1, ProblemSet::Rotated, ProblemSet::None, {"*"}},
     // split passive queues only change which clause is selected next: every
     // step of the proofs they lead to is checked
     {"thsq layered", {"--theory_split_queue", "on", "--theory_split_queue_layered_arrangement", "on"}, 1,
-     ProblemSet::Sample, ProblemSet::None, {"*"}},
+     ProblemSet::Rotated, ProblemSet::None, {"*"}},
     {"thsq flat", {"--theory_split_queue", "on", "--theory_split_queue_layered_arrangement", "off"}, 1,
-     ProblemSet::Sample, ProblemSet::None, {"*"}},
+     ProblemSet::Rotated, ProblemSet::None, {"*"}},
     {"avsq layered", {"--avatar_split_queue", "on", "--avatar_split_queue_layered_arrangement", "on"}, 1,
-     ProblemSet::Sample, ProblemSet::None, {"*"}},
+     ProblemSet::Rotated, ProblemSet::None, {"*"}},
     {"avsq flat", {"--avatar_split_queue", "on", "--avatar_split_queue_layered_arrangement", "off"}, 1,
-     ProblemSet::Sample, ProblemSet::None, {"*"}},
+     ProblemSet::Rotated, ProblemSet::None, {"*"}},
     {"slsq layered", {"--sine_level_split_queue", "on", "--sine_level_split_queue_layered_arrangement", "on"}, 1,
-     ProblemSet::Sample, ProblemSet::None, {"*"}},
+     ProblemSet::Rotated, ProblemSet::None, {"*"}},
     {"slsq flat", {"--sine_level_split_queue", "on", "--sine_level_split_queue_layered_arrangement", "off"}, 1,
-     ProblemSet::Sample, ProblemSet::None, {"*"}},
+     ProblemSet::Rotated, ProblemSet::None, {"*"}},
     {"plsq layered",
      {"--positive_literal_split_queue", "on", "--positive_literal_split_queue_layered_arrangement", "on"},
      1,
-     ProblemSet::Sample,
+     ProblemSet::Rotated,
      ProblemSet::None,
      {"*"}},
     {"plsq flat",
      {"--positive_literal_split_queue", "on", "--positive_literal_split_queue_layered_arrangement", "off"},
      1,
-     ProblemSet::Sample,
+     ProblemSet::Rotated,
      ProblemSet::None,
      {"*"}},
     // the finite-model builder: its answers are judged against the known
     // status only; a "finite model not found" step has no premise to check
     {"fmb sbeam", {"--saturation_algorithm", "fmb"}, 1, ProblemSet::Whole, ProblemSet::None, {}},
-    {"fmb sbeam start 2", {"--saturation_algorithm", "fmb", "--fmb_start_size", "2"}, 1, ProblemSet::Whole,
+    {"fmb sbeam start 2", {"--saturation_algorithm", "fmb", "--fmb_start_size", "2"}, 1, ProblemSet::Rotated,
      ProblemSet::None, {}},
-    {"fmb sbeam start 3", {"--saturation_algorithm", "fmb", "--fmb_start_size", "3"}, 1, ProblemSet::Whole,
+    {"fmb sbeam start 3", {"--saturation_algorithm", "fmb", "--fmb_start_size", "3"}, 1, ProblemSet::Rotated,
      ProblemSet::None, {}},
     {"fmb contour", {"--saturation_algorithm", "fmb", "--fmb_enumeration_strategy", "contour"}, 1,
      ProblemSet::Whole, ProblemSet::None, {}},
     {"fmb contour start 2",
      {"--saturation_algorithm", "fmb", "--fmb_enumeration_strategy", "contour", "--fmb_start_size", "2"}, 1,
-     ProblemSet::Whole, ProblemSet::None, {}},
+     ProblemSet::Rotated, ProblemSet::None, {}},
     {"fmb contour start 3",
      {"--saturation_algorithm", "fmb", "--fmb_enumeration_strategy", "contour", "--fmb_start_size", "3"}, 1,
-     ProblemSet::Whole, ProblemSet::None, {}},
-    {"fmb adjust off", {"--saturation_algorithm", "fmb", "--fmb_adjust_sorts", "off"}, 1, ProblemSet::Whole,
+     ProblemSet::Rotated, ProblemSet::None, {}},
+    {"fmb adjust off", {"--saturation_algorithm", "fmb", "--fmb_adjust_sorts", "off"}, 1, ProblemSet::Rotated,
      ProblemSet::None, {}},
-    {"fmb adjust expand", {"--saturation_algorithm", "fmb", "--fmb_adjust_sorts", "expand"}, 1, ProblemSet::Whole,
+    {"fmb adjust expand", {"--saturation_algorithm", "fmb", "--fmb_adjust_sorts", "expand"}, 1, ProblemSet::Rotated,
      ProblemSet::None, {}},
     {"fmb adjust predicate", {"--saturation_algorithm", "fmb", "--fmb_adjust_sorts", "predicate"}, 1,
-     ProblemSet::Whole, ProblemSet::None, {}},
+     ProblemSet::Rotated, ProblemSet::None, {}},
     {"fmb contour adjust off",
      {"--saturation_algorithm", "fmb", "--fmb_enumeration_strategy", "contour", "--fmb_adjust_sorts", "off"}, 1,
-     ProblemSet::Whole, ProblemSet::None, {}},
+     ProblemSet::Rotated, ProblemSet::None, {}},
     {"fmb contour adjust predicate",
      {"--saturation_algorithm", "fmb", "--fmb_enumeration_strategy", "contour", "--fmb_adjust_sorts", "predicate"},
-     1, ProblemSet::Whole, ProblemSet::None, {}},
-    {"fmb sort bounds", {"--saturation_algorithm", "fmb", "--fmb_detect_sort_bounds", "on"}, 2, ProblemSet::Whole,
+     1, ProblemSet::Rotated, ProblemSet::None, {}},
+    {"fmb sort bounds", {"--saturation_algorithm", "fmb", "--fmb_detect_sort_bounds", "on"}, 2, ProblemSet::Rotated,
      ProblemSet::None, {}},
     {"fmb sort bounds adjust off",
      {"--saturation_algorithm", "fmb", "--fmb_detect_sort_bounds", "on", "--fmb_adjust_sorts", "off"}, 2,
-     ProblemSet::Whole, ProblemSet::None, {}},
+     ProblemSet::Rotated, ProblemSet::None, {}},
     {"fmb contour sort bounds",
      {"--saturation_algorithm", "fmb", "--fmb_enumeration_strategy", "contour", "--fmb_detect_sort_bounds", "on"}, 2,
-     ProblemSet::Whole, ProblemSet::None, {}},
+     ProblemSet::Rotated, ProblemSet::None, {}},
     {"fmb sbeam argument first", {"--saturation_algorithm", "fmb", "--fmb_symmetry_widget_order", "argument_first"},
-     1, ProblemSet::Whole, ProblemSet::None, {}},
+     1, ProblemSet::Rotated, ProblemSet::None, {}},
     {"fmb sbeam diagonal", {"--saturation_algorithm", "fmb", "--fmb_symmetry_widget_order", "diagonal"}, 1,
-     ProblemSet::Whole, ProblemSet::None, {}},
+     ProblemSet::Rotated, ProblemSet::None, {}},
     {"fmb contour argument first",
      {"--saturation_algorithm", "fmb", "--fmb_enumeration_strategy", "contour", "--fmb_symmetry_widget_order",
       "argument_first"},
-     1, ProblemSet::Whole, ProblemSet::None, {}},
+     1, ProblemSet::Rotated, ProblemSet::None, {}},
     {"fmb contour diagonal",
      {"--saturation_algorithm", "fmb", "--fmb_enumeration_strategy", "contour", "--fmb_symmetry_widget_order",
       "diagonal"},
-     1, ProblemSet::Whole, ProblemSet::None, {}},
+     1, ProblemSet::Rotated, ProblemSet::None, {}},
     // the same settings, the clause set they give judged by E
     {"E on clausified, fde unused", {"--function_definition_elimination", "unused"}, 2, ProblemSet::Sample,
      ProblemSet::None, {}, Configuration::ClausifyForE},
@@ -423,8 +437,8 @@ const std::vector<Configuration> configurations = {
      {"term algebras acyclicity"}},
     {"tac light, SMT-LIB", {"--term_algebra_acyclicity", "light"}, 2, ProblemSet::Smtlib, ProblemSet::None,
      {"term algebras acyclicity"}},
-    {"casc, one core", {"--mode", "casc", "--cores", "1"}, 5, ProblemSet::Sample, ProblemSet::None, {}},
-    {"casc_sat, one core", {"--mode", "casc_sat", "--cores", "1"}, 5, ProblemSet::Whole, ProblemSet::None, {}},
+    {"casc, one core", {"--mode", "casc", "--cores", "1"}, 5, ProblemSet::Rotated, ProblemSet::None, {}},
+    {"casc_sat, one core", {"--mode", "casc_sat", "--cores", "1"}, 5, ProblemSet::Rotated, ProblemSet::None, {}},
     {"smtcomp", {"--mode", "smtcomp"}, 10, ProblemSet::Smtlib, ProblemSet::None, {}, Configuration::Smtcomp},
     // instance generation: its refutation steps are checked by E, and every
     // model it prints by the model evaluator; the restart lines restart
@@ -434,46 +448,46 @@ const std::vector<Configuration> configurations = {
     {"inst_gen with resolution",
      {"--avatar", "off", "--saturation_algorithm", "inst_gen", "--inst_gen_with_resolution", "on"},
      2,
-     ProblemSet::Epr,
+     ProblemSet::RotatedEpr,
      ProblemSet::None,
      {"*"}},
     {"inst_gen passive reactivation",
      {"--avatar", "off", "--saturation_algorithm", "inst_gen", "--inst_gen_passive_reactivation", "on"},
      2,
-     ProblemSet::Epr,
+     ProblemSet::RotatedEpr,
      ProblemSet::None,
      {"*"}},
     {"inst_gen lookahead",
      {"--avatar", "off", "--saturation_algorithm", "inst_gen", "--inst_gen_selection", "1011"},
      2,
-     ProblemSet::Epr,
+     ProblemSet::RotatedEpr,
      ProblemSet::None,
      {"*"}},
     {"inst_gen big restarts 0",
      {"--avatar", "off", "--saturation_algorithm", "inst_gen", "--inst_gen_big_restart_ratio", "0",
       "--inst_gen_restart_period", "100", "--inst_gen_restart_period_quotient", "1.5"},
      2,
-     ProblemSet::Epr,
+     ProblemSet::RotatedEpr,
      ProblemSet::None,
      {"*"}},
     {"inst_gen big restarts 0.5",
      {"--avatar", "off", "--saturation_algorithm", "inst_gen", "--inst_gen_big_restart_ratio", "0.5",
       "--inst_gen_restart_period", "100", "--inst_gen_restart_period_quotient", "1.5"},
      2,
-     ProblemSet::Epr,
+     ProblemSet::RotatedEpr,
      ProblemSet::None,
      {"*"}},
     {"inst_gen big restarts 1",
      {"--avatar", "off", "--saturation_algorithm", "inst_gen", "--inst_gen_big_restart_ratio", "1",
       "--inst_gen_restart_period", "100", "--inst_gen_restart_period_quotient", "1.5"},
      2,
-     ProblemSet::Epr,
+     ProblemSet::RotatedEpr,
      ProblemSet::None,
      {"*"}},
     // on uncoloured problems: the interpolant lines after the proof, and
     // AVATAR switched off, must leave the answers and proofs sound
-    {"show_interpolant old", {"--show_interpolant", "old"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
-    {"color_unblocking on", {"--color_unblocking", "on"}, 1, ProblemSet::Sample, ProblemSet::None, {}},
+    {"show_interpolant old", {"--show_interpolant", "old"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
+    {"color_unblocking on", {"--color_unblocking", "on"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
 };
 
 bool isEprProblem(const std::string& path, const std::string& text)
@@ -627,6 +641,11 @@ std::string modelCheckFault(const std::string& model, const std::string& problem
 const std::set<std::string> rulesBeyondE = {"fool paramodulation"};
 
 constexpr size_t sampleSize = 30;
+// A rotated line's sample: over ten commits it meets all 150 problems.
+constexpr size_t rotatedSampleSize = 15;
+// the steps of one proof of a rotated line that E is asked about at most,
+// beyond those another proof asked already
+constexpr size_t rotatedNewSteps = 20;
 // E's CPU limit for the axioms of a problem alone
 constexpr double axiomsCpuSeconds = 30;
 // E's CPU limit on a clausified problem
@@ -645,13 +664,45 @@ std::vector<std::string> sampleOf(const std::vector<std::string>& problems)
   return sample;
 }
 
+// Every stride-th problem from an offset that the rotation and the line
+// choose, rotatedSampleSize of them: over stride rotations a line meets
+// every problem, and lines of one rotation meet different ones.
+std::vector<std::string> rotatedSampleOf(const std::vector<std::string>& problems, uint64_t rotation, size_t line)
+{
+  if (problems.size() <= rotatedSampleSize) {
+    return problems;
+  }
+  size_t stride = (problems.size() + rotatedSampleSize - 1) / rotatedSampleSize;
+  std::vector<std::string> sample;
+  for (size_t i = (rotation + line) % stride; i < problems.size() && sample.size() < rotatedSampleSize;
+       i += stride) {
+    sample.push_back(problems[i]);
+  }
+  return sample;
+}
+
+// The rotation of this checkout: the start of its commit's hash, 0 without git.
+uint64_t commitRotation()
+{
+  std::string cmd = "git -C '" ZELMARN_SOURCE_DIR "' rev-parse HEAD 2>/dev/null";
+  FILE* git = popen(cmd.c_str(), "r");
+  if (!git) {
+    return 0;
+  }
+  char hash[64] = {0};
+  bool read = std::fgets(hash, sizeof hash, git) != nullptr;
+  pclose(git);
+  return read ? std::strtoull(std::string(hash).substr(0, 15).c_str(), nullptr, 16) : 0;
+}
+
 // One configuration in one build on one problem set.
 struct Run {
   const Configuration* config;
   std::string build; // "Release" or "Debug"
   std::string zelmarn;
   std::vector<std::string> problems;
-  size_t firstJob = 0; // its problems' zelmarn jobs start here
+  bool rotated = false; // a rotated sample: its steps sampled, no retries
+  double zelmarnCpu = 0, checkCpu = 0; // seconds; a shared check counts for its first asker
 };
 
 struct ProblemResult {
@@ -660,6 +711,7 @@ struct ProblemResult {
   std::vector<std::string> unconfirmed; // "f<n> (<rule>, <why>)"
   unsigned confirmed = 0, exempt = 0, refuted = 0;
   std::vector<std::string> uncheckedTheory; // steps of rules E cannot judge, "f<n> (<rule>)"
+  unsigned notSampled = 0; // steps of a rotated line left out of its sample
 };
 
 struct ProofCheck {
@@ -669,11 +721,13 @@ struct ProofCheck {
 
 struct AxiomsCheck {
   size_t run, problem;
+  size_t job; // E's, in the pool
 };
 
 struct ClausifiedCheck {
   size_t run, problem;
   Szs known;
+  size_t job; // E's, in the pool
 };
 
 std::string relative(const std::string& problem)
@@ -799,6 +853,9 @@ const char* setName(const Run& r, size_t whole)
   if (s == ProblemSet::Smtlib) {
     return "SMT-LIB set";
   }
+  if (r.rotated && r.problems.size() != whole) {
+    return s == ProblemSet::RotatedEpr ? "rotated function-free sample" : "rotated sample";
+  }
   return r.problems.size() == whole ? "whole set" : "sample";
 }
 
@@ -811,6 +868,8 @@ struct Arguments {
   std::string cvc5 = "cvc5";
   unsigned jobs = availableCores();
   std::string keep;
+  bool rotationGiven = false;
+  uint64_t rotation = 0;
 };
 
 bool parse(int argc, char** argv, Arguments& a)
@@ -834,6 +893,9 @@ bool parse(int argc, char** argv, Arguments& a)
       a.jobs = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
     } else if (arg == "--keep" && more) {
       a.keep = argv[++i];
+    } else if (arg == "--rotation" && more) {
+      a.rotationGiven = true;
+      a.rotation = std::strtoull(argv[++i], nullptr, 16);
     } else {
       return false;
     }
@@ -849,7 +911,7 @@ int main(int argc, char** argv)
   Arguments args;
   if (!parse(argc, argv, args)) {
     std::fprintf(stderr, "usage: DevRun [--full] [--only NAME] [--release ZELMARN] [--debug ZELMARN] "
-                         "[--eprover E] [--cvc5 C] [--jobs N] [--keep DIR]\n");
+                         "[--eprover E] [--cvc5 C] [--jobs N] [--keep DIR] [--rotation HEX]\n");
     return 2;
   }
   std::vector<std::string> problems = libraryProblems();
@@ -872,8 +934,11 @@ int main(int argc, char** argv)
   std::string root = libraryRoot();
   std::vector<std::string> smtlib = smtlibProblems();
 
+  uint64_t rotation = args.rotationGiven ? args.rotation : commitRotation();
+
   std::vector<Run> runs;
-  for (const Configuration& c : configurations) {
+  for (size_t ci = 0; ci < configurations.size(); ci++) {
+    const Configuration& c = configurations[ci];
     if (!args.only.empty() && c.name != args.only) {
       continue;
     }
@@ -884,6 +949,9 @@ int main(int argc, char** argv)
         if (!smtlib.empty()) {
           runs.push_back({&c, build, zelmarn, smtlib});
         }
+      } else if (s == ProblemSet::Rotated || s == ProblemSet::RotatedEpr) {
+        runs.push_back({&c, build, zelmarn, rotatedSampleOf(s == ProblemSet::Rotated ? problems : epr, rotation, ci),
+                        true});
       } else if (s != ProblemSet::None) {
         runs.push_back({&c, build, zelmarn,
                         s == ProblemSet::Whole        ? problems
@@ -917,51 +985,9 @@ int main(int argc, char** argv)
   }
   std::vector<std::pair<std::string, std::string>> env = {{"TPTP", root}};
 
-  // zelmarn on every problem of every run, one batch
-  std::vector<ProcessJob> jobs;
-  for (size_t r = 0; r < runs.size(); r++) {
-    Run& run = runs[r];
-    run.firstJob = jobs.size();
-    for (size_t p = 0; p < run.problems.size(); p++) {
-      std::string base = scratch + "/" + std::to_string(r) + "-" + std::to_string(p);
-      ProcessJob job;
-      if (run.config->kind == Configuration::Smtcomp) {
-        // SIGTERM from the outer limit ends the portfolio with its workers
-        job.argv = {"timeout", std::to_string(run.config->cpuSeconds), run.zelmarn};
-        job.argv.insert(job.argv.end(), run.config->options.begin(), run.config->options.end());
-        job.argv.push_back(run.problems[p]);
-        job.outFile = base + ".out";
-        job.errFile = base + ".err";
-        job.wallLimit = 3.0 * run.config->cpuSeconds + 30;
-        jobs.push_back(job);
-        continue;
-      }
-      job.argv = {run.zelmarn};
-      job.argv.insert(job.argv.end(), run.config->options.begin(), run.config->options.end());
-      job.argv.insert(job.argv.end(), {"--time_limit", std::to_string(run.config->cpuSeconds)});
-      if (run.config->kind == Configuration::Prove) {
-        job.argv.insert(job.argv.end(), {"--proof", "tptp"});
-      } else {
-        job.argv.insert(job.argv.end(), {"--mode", "clausify"});
-      }
-      if (isSmtlib(run.problems[p])) {
-        job.argv.insert(job.argv.end(), {"--input_syntax", "smtlib2"});
-      }
-      job.argv.push_back(run.problems[p]);
-      job.outFile = base + ".out";
-      job.errFile = base + ".err";
-      job.env = env;
-      // the program stops itself at its limit; these only catch one that does not
-      job.cpuLimit = run.config->cpuSeconds + 2;
-      job.wallLimit = 10.0 * run.config->cpuSeconds + 30;
-      jobs.push_back(job);
-    }
-  }
-  std::fprintf(stderr, "DevRun: %zu zelmarn runs, %u at a time\n", jobs.size(), args.jobs);
-  std::vector<ProcessOutcome> outcomes = runBatch(jobs, args.jobs);
-
   // the term-algebra axioms of each SMT-LIB problem, for the steps of the
-  // term-algebra rules: its clausified form with every axiom of its theories
+  // term-algebra rules: its clausified form with every axiom of its
+  // theories, wanted before those proofs are planned
   std::map<std::string, std::string> theoryAxioms;
   {
     std::vector<std::string> smt;
@@ -989,116 +1015,61 @@ int main(int argc, char** argv)
     }
   }
 
-  // judge each answer; collect what E must confirm
-  std::vector<std::vector<ProblemResult>> results(runs.size());
+  // One pool for everything: the zelmarn runs, longest first, and the
+  // checks of each run as soon as it has ended, before any run still
+  // waiting. The CI asks E with shorter limits than the full run.
   TptpProofCheckOptions checkOptions;
   checkOptions.eprover = args.eprover;
   checkOptions.cvc5 = args.cvc5;
   checkOptions.jobs = args.jobs;
-  std::vector<ProcessJob> proofJobs;
+  checkOptions.stepCpuSeconds = args.full ? 10 : 5;
+  checkOptions.retryCpuSeconds = args.full ? 60 : 20;
+  std::map<std::string, size_t> questions;
+  checkOptions.jobsByQuestion = &questions;
+  constexpr double checkPriority = 1000;
+  JobPool pool(args.jobs);
+
+  std::vector<std::vector<ProblemResult>> results(runs.size());
   std::vector<ProofCheck> proofChecks;
   std::vector<AxiomsCheck> axiomsChecks;
   std::vector<ClausifiedCheck> clausifiedChecks;
-  for (size_t r = 0; r < runs.size(); r++) {
-    const Run& run = runs[r];
-    results[r].resize(run.problems.size());
-    for (size_t p = 0; p < run.problems.size(); p++) {
-      ProblemResult& res = results[r][p];
-      const ProcessJob& job = jobs[run.firstJob + p];
-      std::string out = readFile(job.outFile);
-      std::string err = readFile(job.errFile);
-      if (run.config->kind == Configuration::Smtcomp) {
-        res.faults = smtcompFaults(run.problems[p], outcomes[run.firstJob + p], out, err, res.answer);
-        continue;
-      }
-      if (run.config->kind != Configuration::Prove) {
-        const ProcessOutcome& o = outcomes[run.firstJob + p];
-        if (!o.exited || (o.status != 0 && o.status != 1)) {
-          res.faults.push_back("CRASH in clausify mode\n" + firstLines(err.empty() ? out : err, 8));
-        } else if (o.status == 0 && !hasArithmetic(out)) {
-          // E does not reason about arithmetic: such a set is not judged
-          clausifiedChecks.push_back({r, p, knownStatusOf(readFile(run.problems[p]))});
-        }
-        continue;
-      }
-      std::string crash = crashOf(outcomes[run.firstJob + p], out, err);
-      if (!crash.empty()) {
-        res.faults.push_back("CRASH " + crash + "\n" + firstLines(err.empty() ? out : err, 8));
-        continue;
-      }
-      std::string text = readFile(run.problems[p]);
-      // a script beside the library falls back on the peers' answers
-      const std::string& file = run.problems[p];
-      Szs known = !isSmtlib(file)                         ? knownStatusOf(text)
-                  : file.rfind(smtlibRoot() + "/", 0) == 0 ? smtlibStatusOf(file)
-                                                           : smtlibStatedStatus(text);
-      res.answer = szsAnswerOf(out);
-      if (contradicts(known, res.answer)) {
-        res.faults.push_back(std::string("WRONG ANSWER ") + szsName(res.answer) + " on a problem known " +
-                             szsName(known));
-      } else if (res.answer == Szs::ContradictoryAxioms && known == Szs::Theorem) {
-        axiomsChecks.push_back({r, p});
-      }
-      std::string proof;
-      bool haveProof = proofOf(out, proof);
-      if (isRefutation(res.answer) && !haveProof) {
-        res.faults.push_back(std::string("NO PROOF after ") + szsName(res.answer));
-      }
-      if (isSatisfiable(res.answer) && !hasSaturatedSet(out) && !hasLineWith(out, "SZS output start FiniteModel")) {
-        res.faults.push_back(std::string("NO SATURATED SET after ") + szsName(res.answer));
-      }
-      std::string model = modelOf(out);
-      if (!model.empty()) {
-        std::string fault = modelFault(model, run.problems[p], run.zelmarn, run.config->options, job.outFile);
-        if (!fault.empty()) {
-          res.faults.push_back(fault);
-        }
-        fault = modelCheckFault(model, run.problems[p], run.zelmarn, root, job.outFile);
-        if (!fault.empty()) {
-          res.faults.push_back(fault);
-        }
-      }
-      if (haveProof && proof.find("$array") != std::string::npos) {
-        // neither E nor cvc5 reads the array sorts of TPTP: such a proof
-        // is listed as unchecked
-        res.uncheckedTheory.push_back("the whole proof (arrays)");
-      } else if (haveProof && (proof.find("$let") != std::string::npos || proof.find("$ite") != std::string::npos)) {
-        // nor does E read the let and if-then-else terms of SMT-LIB input
-        res.uncheckedTheory.push_back("the whole proof (let and if-then-else terms)");
-      } else if (haveProof) {
-        const std::set<std::string>& rules = run.config->checkedRules;
-        auto spaced = [](std::string rule) {
-          std::replace(rule.begin(), rule.end(), '_', ' ');
-          return rule;
-        };
-        auto beyondE = [&](const std::string& rule) {
-          return run.config->theoryRules.count(rule) || rulesBeyondE.count(rule);
-        };
-        auto asked = [&](const std::string& tptpRule) {
-          std::string rule = spaced(tptpRule);
-          return !beyondE(rule) && (rules.count("*") || rules.count(rule));
-        };
-        std::string proofFile = job.outFile + ".proof.p";
-        write(proofFile, proof);
-        TptpProofCheckOptions stepOptions = checkOptions;
-        auto axioms = theoryAxioms.find(run.problems[p]);
-        if (axioms != theoryAxioms.end()) {
-          stepOptions.theoryAxioms = axioms->second;
-        }
-        proofChecks.push_back({r, p, planTptpProofCheck(proofFile, stepOptions, proofJobs, asked)});
-        for (const StepCheck& step : proofChecks.back().check.steps) {
-          if (beyondE(spaced(step.rule))) {
-            res.uncheckedTheory.push_back(step.name + " (" + spaced(step.rule) + ")");
-          }
-        }
-      }
+  // the proofs' jobs: the syntax checks and the steps, shared between
+  // proofs that ask the same; a step job E's single strategy leaves open
+  // gets one retry with E's whole schedule when a line that wants it asks
+  struct Asked {
+    size_t poolJob = SIZE_MAX;
+    size_t run = 0; // the first asker, whose CPU time it counts in
+    bool ended = false, wantsRetry = false;
+    size_t retry = SIZE_MAX; // in retries
+  };
+  std::vector<ProcessJob> proofJobs, retries;
+  std::vector<Asked> asked;
+  std::vector<size_t> retryPoolJobs;
+  auto retryIfOpen = [&](size_t k) {
+    Asked& a = asked[k];
+    if (!a.ended || !a.wantsRetry || a.retry != SIZE_MAX) {
+      return;
     }
-  }
-
-  // E on every checked step and on the axioms of every Theorem problem
-  // answered ContradictoryAxioms, one batch
-  std::vector<ProcessJob> eJobs;
-  auto eJob = [&](const std::string& file, const std::string& text, double cpu) {
+    Szs e = szsAnswerOf(readFile(proofJobs[k].outFile));
+    if (isRefutation(e) || isSatisfiable(e)) {
+      return;
+    }
+    a.retry = retries.size();
+    retries.push_back(eproverJob(checkOptions, proofJobs[k].argv.back(), checkOptions.retryCpuSeconds, true));
+    size_t run = a.run;
+    retryPoolJobs.push_back(pool.add(retries.back(), checkPriority + checkOptions.retryCpuSeconds,
+                                     [&, run](size_t id) { runs[run].checkCpu += pool.outcome(id).cpuSeconds; }));
+  };
+  // E on a whole problem (a clausified set, a problem's axioms), once for
+  // each text
+  std::map<std::string, size_t> problemsAsked;
+  auto checkJob = [&](const std::string& file, const std::string& text, double cpu, size_t run) {
+    std::string question = std::to_string(cpu) + ":" + std::to_string(std::hash<std::string>{}(text)) + ":" +
+                           std::to_string(text.size());
+    auto known = problemsAsked.find(question);
+    if (known != problemsAsked.end()) {
+      return known->second;
+    }
     write(file, text);
     ProcessJob job;
     job.argv = {args.eprover, "--auto", "--tstp-format", "-s", "--cpu-limit=" + std::to_string(int(cpu)), file};
@@ -1107,42 +1078,198 @@ int main(int argc, char** argv)
     job.env = env;
     job.cpuLimit = cpu + 5;
     job.wallLimit = 4 * cpu + 30;
-    eJobs.push_back(job);
+    size_t id =
+        pool.add(job, checkPriority + cpu, [&, run](size_t id) { runs[run].checkCpu += pool.outcome(id).cpuSeconds; });
+    problemsAsked[question] = id;
+    return id;
   };
-  for (size_t i = 0; i < axiomsChecks.size(); i++) {
-    const AxiomsCheck& a = axiomsChecks[i];
-    eJob(scratch + "/axioms-" + std::to_string(i) + ".p",
-         withoutConjectures(readFile(runs[a.run].problems[a.problem])), axiomsCpuSeconds);
-  }
-  for (size_t i = 0; i < clausifiedChecks.size(); i++) {
-    const ClausifiedCheck& c = clausifiedChecks[i];
-    // option warnings share the output with the clauses
-    std::istringstream in(readFile(jobs[runs[c.run].firstJob + c.problem].outFile));
-    std::string clauses, line;
-    while (std::getline(in, line)) {
-      if (line.rfind("WARNING ", 0) != 0) {
-        clauses += line + "\n";
+
+  // judges one ended run of zelmarn and plans what E must confirm
+  auto judge = [&](size_t r, size_t p, const ProcessJob& job, const ProcessOutcome& outcome) {
+    Run& run = runs[r];
+    run.zelmarnCpu += outcome.cpuSeconds;
+    ProblemResult& res = results[r][p];
+    std::string out = readFile(job.outFile);
+    std::string err = readFile(job.errFile);
+    if (run.config->kind == Configuration::Smtcomp) {
+      res.faults = smtcompFaults(run.problems[p], outcome, out, err, res.answer);
+      return;
+    }
+    if (run.config->kind != Configuration::Prove) {
+      if (!outcome.exited || (outcome.status != 0 && outcome.status != 1)) {
+        res.faults.push_back("CRASH in clausify mode\n" + firstLines(err.empty() ? out : err, 8));
+      } else if (outcome.status == 0 && !hasArithmetic(out)) {
+        // E does not reason about arithmetic: such a set is not judged;
+        // option warnings share the output with the clauses
+        std::istringstream in(out);
+        std::string clauses, line;
+        while (std::getline(in, line)) {
+          if (line.rfind("WARNING ", 0) != 0) {
+            clauses += line + "\n";
+          }
+        }
+        size_t i = clausifiedChecks.size();
+        clausifiedChecks.push_back({r, p, knownStatusOf(readFile(run.problems[p])),
+                                    checkJob(scratch + "/clausified-" + std::to_string(i) + ".p", clauses,
+                                             clausifiedCpuSeconds, r)});
+      }
+      return;
+    }
+    std::string crash = crashOf(outcome, out, err);
+    if (!crash.empty()) {
+      res.faults.push_back("CRASH " + crash + "\n" + firstLines(err.empty() ? out : err, 8));
+      return;
+    }
+    std::string text = readFile(run.problems[p]);
+    // a script beside the library falls back on the peers' answers
+    const std::string& file = run.problems[p];
+    Szs known = !isSmtlib(file)                          ? knownStatusOf(text)
+                : file.rfind(smtlibRoot() + "/", 0) == 0 ? smtlibStatusOf(file)
+                                                         : smtlibStatedStatus(text);
+    res.answer = szsAnswerOf(out);
+    if (contradicts(known, res.answer)) {
+      res.faults.push_back(std::string("WRONG ANSWER ") + szsName(res.answer) + " on a problem known " +
+                           szsName(known));
+    } else if (res.answer == Szs::ContradictoryAxioms && known == Szs::Theorem) {
+      size_t i = axiomsChecks.size();
+      axiomsChecks.push_back(
+          {r, p, checkJob(scratch + "/axioms-" + std::to_string(i) + ".p", withoutConjectures(text), axiomsCpuSeconds, r)});
+    }
+    std::string proof;
+    bool haveProof = proofOf(out, proof);
+    if (isRefutation(res.answer) && !haveProof) {
+      res.faults.push_back(std::string("NO PROOF after ") + szsName(res.answer));
+    }
+    if (isSatisfiable(res.answer) && !hasSaturatedSet(out) && !hasLineWith(out, "SZS output start FiniteModel")) {
+      res.faults.push_back(std::string("NO SATURATED SET after ") + szsName(res.answer));
+    }
+    std::string model = modelOf(out);
+    if (!model.empty()) {
+      std::string fault = modelFault(model, run.problems[p], run.zelmarn, run.config->options, job.outFile);
+      if (!fault.empty()) {
+        res.faults.push_back(fault);
+      }
+      fault = modelCheckFault(model, run.problems[p], run.zelmarn, root, job.outFile);
+      if (!fault.empty()) {
+        res.faults.push_back(fault);
       }
     }
-    eJob(scratch + "/clausified-" + std::to_string(i) + ".p", clauses, clausifiedCpuSeconds);
+    if (haveProof && proof.find("$array") != std::string::npos) {
+      // neither E nor cvc5 reads the array sorts of TPTP: such a proof
+      // is listed as unchecked
+      res.uncheckedTheory.push_back("the whole proof (arrays)");
+      return;
+    }
+    if (haveProof && (proof.find("$let") != std::string::npos || proof.find("$ite") != std::string::npos)) {
+      // nor does E read the let and if-then-else terms of SMT-LIB input
+      res.uncheckedTheory.push_back("the whole proof (let and if-then-else terms)");
+      return;
+    }
+    if (!haveProof) {
+      return;
+    }
+    const std::set<std::string>& rules = run.config->checkedRules;
+    auto spaced = [](std::string rule) {
+      std::replace(rule.begin(), rule.end(), '_', ' ');
+      return rule;
+    };
+    auto beyondE = [&](const std::string& rule) {
+      return run.config->theoryRules.count(rule) || rulesBeyondE.count(rule);
+    };
+    auto isAsked = [&](const std::string& tptpRule) {
+      std::string rule = spaced(tptpRule);
+      return !beyondE(rule) && (rules.count("*") || rules.count(rule));
+    };
+    std::string proofFile = job.outFile + ".proof.p";
+    write(proofFile, proof);
+    TptpProofCheckOptions stepOptions = checkOptions;
+    auto axioms = theoryAxioms.find(run.problems[p]);
+    if (axioms != theoryAxioms.end()) {
+      stepOptions.theoryAxioms = axioms->second;
+    }
+    if (run.rotated) {
+      stepOptions.maxNewSteps = rotatedNewSteps;
+      stepOptions.rotation = rotation;
+    }
+    size_t planned = proofJobs.size();
+    proofChecks.push_back({r, p, planTptpProofCheck(proofFile, stepOptions, proofJobs, isAsked)});
+    for (size_t k = planned; k < proofJobs.size(); k++) {
+      asked.push_back({SIZE_MAX, r});
+      asked[k].poolJob = pool.add(proofJobs[k], checkPriority + proofJobs[k].cpuLimit, [&, k](size_t id) {
+        asked[k].ended = true;
+        runs[asked[k].run].checkCpu += pool.outcome(id).cpuSeconds;
+        retryIfOpen(k);
+      });
+    }
+    for (const StepCheck& step : proofChecks.back().check.steps) {
+      if (beyondE(spaced(step.rule))) {
+        res.uncheckedTheory.push_back(step.name + " (" + spaced(step.rule) + ")");
+      }
+      res.notSampled += step.verdict == StepVerdict::NotAsked && step.note == "not sampled";
+      // every step wants its retry in the full run; in the CI only those of
+      // the line's own rules, on a line not sampled
+      if (step.job != SIZE_MAX && !step.byCvc5 && (args.full || (!run.rotated && isAsked(step.rule)))) {
+        asked[step.job].wantsRetry = true;
+        retryIfOpen(step.job);
+      }
+    }
+  };
+
+  size_t zelmarnJobs = 0;
+  for (size_t r = 0; r < runs.size(); r++) {
+    Run& run = runs[r];
+    results[r].resize(run.problems.size());
+    for (size_t p = 0; p < run.problems.size(); p++) {
+      std::string base = scratch + "/" + std::to_string(r) + "-" + std::to_string(p);
+      ProcessJob job;
+      job.outFile = base + ".out";
+      job.errFile = base + ".err";
+      if (run.config->kind == Configuration::Smtcomp) {
+        // SIGTERM from the outer limit ends the portfolio with its workers
+        job.argv = {"timeout", std::to_string(run.config->cpuSeconds), run.zelmarn};
+        job.argv.insert(job.argv.end(), run.config->options.begin(), run.config->options.end());
+        job.argv.push_back(run.problems[p]);
+        job.wallLimit = 3.0 * run.config->cpuSeconds + 30;
+      } else {
+        job.argv = {run.zelmarn};
+        job.argv.insert(job.argv.end(), run.config->options.begin(), run.config->options.end());
+        job.argv.insert(job.argv.end(), {"--time_limit", std::to_string(run.config->cpuSeconds)});
+        if (run.config->kind == Configuration::Prove) {
+          job.argv.insert(job.argv.end(), {"--proof", "tptp"});
+        } else {
+          job.argv.insert(job.argv.end(), {"--mode", "clausify"});
+        }
+        if (isSmtlib(run.problems[p])) {
+          job.argv.insert(job.argv.end(), {"--input_syntax", "smtlib2"});
+        }
+        job.argv.push_back(run.problems[p]);
+        job.env = env;
+        // the program stops itself at its limit; these only catch one that does not
+        job.cpuLimit = run.config->cpuSeconds + 2;
+        job.wallLimit = 10.0 * run.config->cpuSeconds + 30;
+      }
+      pool.add(job, run.config->cpuSeconds,
+               [&, r, p](size_t id) { judge(r, p, pool.job(id), pool.outcome(id)); });
+      zelmarnJobs++;
+    }
+  }
+  std::fprintf(stderr, "DevRun: %zu zelmarn runs, %u at a time, rotation %llx\n", zelmarnJobs, args.jobs,
+               static_cast<unsigned long long>(rotation));
+  pool.run();
+
+  // the verdicts, now that every job has ended
+  std::vector<ProcessOutcome> proofOutcomes;
+  for (const Asked& a : asked) {
+    proofOutcomes.push_back(pool.outcome(a.poolJob));
   }
   size_t steps = 0;
-  for (const ProofCheck& c : proofChecks) {
+  for (ProofCheck& c : proofChecks) {
     steps += c.check.steps.size();
-  }
-  std::fprintf(stderr, "DevRun: %zu proofs with %zu steps, %zu E jobs on them, and %zu axiom sets for E\n",
-               proofChecks.size(), steps, proofJobs.size(), axiomsChecks.size());
-  // the proofs' jobs and the others in one batch
-  std::vector<ProcessJob> all = proofJobs;
-  all.insert(all.end(), eJobs.begin(), eJobs.end());
-  std::vector<ProcessOutcome> allOutcomes = runBatch(all, args.jobs);
-  std::vector<ProcessOutcome> proofOutcomes(allOutcomes.begin(), allOutcomes.begin() + proofJobs.size());
-  std::vector<ProcessJob> retries;
-  for (ProofCheck& c : proofChecks) {
-    planRetries(c.check, checkOptions, proofJobs, retries);
-  }
-  runBatch(retries, args.jobs);
-  for (ProofCheck& c : proofChecks) {
+    for (StepCheck& s : c.check.steps) {
+      if (s.job != SIZE_MAX && !s.byCvc5) {
+        s.retry = asked[s.job].retry;
+      }
+    }
     judgeTptpProofCheck(c.check, proofJobs, proofOutcomes, retries);
     ProblemResult& res = results[c.run][c.problem];
     for (const std::string& f : c.check.faults) {
@@ -1160,19 +1287,20 @@ int main(int argc, char** argv)
       }
     }
   }
-  for (size_t i = 0; i < axiomsChecks.size(); i++) {
-    const AxiomsCheck& a = axiomsChecks[i];
-    Szs e = szsAnswerOf(readFile(eJobs[i].outFile));
+  std::fprintf(stderr, "DevRun: %zu proofs with %zu steps, %zu E jobs on them (%zu retries), %zu axiom sets and %zu "
+                       "clause sets for E\n",
+               proofChecks.size(), steps, proofJobs.size(), retries.size(), axiomsChecks.size(),
+               clausifiedChecks.size());
+  for (const AxiomsCheck& a : axiomsChecks) {
+    Szs e = szsAnswerOf(readFile(pool.job(a.job).outFile));
     if (!isRefutation(e)) {
       results[a.run][a.problem].faults.push_back(
           std::string("WRONG ANSWER ContradictoryAxioms on a Theorem problem whose axioms E does not refute (E: ") +
           szsName(e) + ")");
     }
   }
-
-  for (size_t i = 0; i < clausifiedChecks.size(); i++) {
-    const ClausifiedCheck& c = clausifiedChecks[i];
-    Szs e = szsAnswerOf(readFile(eJobs[axiomsChecks.size() + i].outFile));
+  for (const ClausifiedCheck& c : clausifiedChecks) {
+    Szs e = szsAnswerOf(readFile(pool.job(c.job).outFile));
     ProblemResult& res = results[c.run][c.problem];
     res.answer = e;
     bool allowed = isSatisfiable(e) && runs[c.run].config->kind == Configuration::ClausifyForEIncomplete;
@@ -1221,6 +1349,13 @@ int main(int argc, char** argv)
         std::printf("  %s: %s%s", relative(run.problems[p]).c_str(), f.c_str(), f.back() == '\n' ? "" : "\n");
       }
     }
+    unsigned notSampled = 0;
+    for (const ProblemResult& res : results[r]) {
+      notSampled += res.notSampled;
+    }
+    if (notSampled) {
+      std::printf("  %u steps not sampled (at most %zu new ones a proof)\n", notSampled, rotatedNewSteps);
+    }
     for (size_t p = 0; p < run.problems.size(); p++) {
       const std::vector<std::string>& u = results[r][p].unconfirmed;
       if (!u.empty()) {
@@ -1240,6 +1375,16 @@ int main(int argc, char** argv)
       }
     }
   }
+  // where the time goes, for choosing what the CI runs
+  std::printf("CPU time per line (zelmarn + checks), rotation %llx:\n", static_cast<unsigned long long>(rotation));
+  double zelmarnTotal = 0, checkTotal = 0;
+  for (const Run& run : runs) {
+    std::printf("  %s [%s]: %.0f s + %.0f s\n", run.config->name.c_str(), run.build.c_str(), run.zelmarnCpu,
+                run.checkCpu);
+    zelmarnTotal += run.zelmarnCpu;
+    checkTotal += run.checkCpu;
+  }
+  std::printf("  all lines: %.0f s + %.0f s\n", zelmarnTotal, checkTotal);
   if (wrongTotal) {
     std::printf("!!! %u WRONG ANSWERS !!!\n", wrongTotal);
   }
