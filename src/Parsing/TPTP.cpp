@@ -1266,6 +1266,7 @@ TPTP::SourceRecord* TPTP::getSource()
       consumeToken(TAG_RPAREN);
       return record.release();
     default:
+      std::cout << "read token " << t.tag << " with content " << t.content << std::endl;
       errorAtToken("Source unit name expected", t);
     }
   }
