@@ -495,6 +495,9 @@ void portfolioMode(Options::Mode mode)
 {
   if (CASC::PortfolioMode::perform(mode == Options::Mode::PORTFOLIO ? 1.0f : 1.3f)) {
     zelmarnReturnValue = 0;
+  } else if (mode == Options::Mode::SMTCOMP) {
+    // the competition reads an answer from every run, even one without a result
+    std::cout << "unknown" << std::endl;
   }
 }
 

@@ -1266,6 +1266,11 @@ TPTP::SourceRecord* TPTP::getSource()
       consumeToken(TAG_RPAREN);
       return record.release();
     default:
+      // through the output bracket, so that a caller that redirects the
+      // program's output gets this line too
+      Lib::env.beginOutput();
+      Lib::env.out() << "read token " << t.tag << " with content " << t.content << std::endl;
+      Lib::env.endOutput();
       errorAtToken("Source unit name expected", t);
     }
   }

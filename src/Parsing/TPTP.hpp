@@ -30,6 +30,7 @@
 #include "Runtime/Array.hpp"
 #include "Runtime/DHMap.hpp"
 #include "Runtime/Exception.hpp"
+#include "Runtime/IntNameTable.hpp"
 #include "Runtime/List.hpp"
 #include "Runtime/Set.hpp"
 #include "Runtime/Stack.hpp"
@@ -485,7 +486,7 @@ private:
   // a long left-nested chain is flattened in linear time
   Lib::DHMap<Kernel::Formula*, Kernel::FormulaList*> _junctionEnds;
   Lib::Stack<Kernel::TermList> _termLists;
-  Lib::DHMap<vstring, int> _vars; // variable name to number, from 0, never reset
+  Lib::IntNameTable _vars; // variable name to number, from 0 in order of first sight, never reset
   Lib::Stack<Type*> _types;
   Lib::Stack<TypeTag> _typeTags;
   Lib::Stack<TheoryFunction> _theoryFunctions;

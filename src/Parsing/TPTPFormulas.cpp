@@ -318,14 +318,7 @@ void TPTP::formulaInfix()
   _formulas.push(createPredicateApplication(name, static_cast<unsigned>(arity)));
 }
 
-int TPTP::variableNumber(const vstring& name)
-{
-  int* number;
-  if (_vars.getValuePtr(name, number, 0)) {
-    *number = _vars.size() - 1;
-  }
-  return *number;
-}
+int TPTP::variableNumber(const vstring& name) { return _vars.insert(name); }
 
 void TPTP::varList()
 {

@@ -197,7 +197,7 @@ void CLTBMode::stopIfAsked(pid_t child)
 
 CLTBMode::CLTBMode()
     : _category(Category::OTHER), _problemTimeLimit(-1), _questionAnswering(false), _startTime(0),
-      _theoryIncludes(nullptr), _baseProblem(nullptr)
+      _theoryIncludes(nullptr), _baseProblem(nullptr), _learnedFormulasMaxCount(0), _biasedLearning(false)
 {
 }
 
@@ -446,6 +446,71 @@ void CLTBMode::checkOutputPaths(const vstring& batchDirectory) const
   }
 }
 
+// ---------------------------------------------------------------- learning
+
+void CLTBMode::learnFromSolutionFile(const vstring& solutionFile)
+{
+  std::ifstream in(solutionFile.c_str());
+  if (!in) {
+    return;
+  }
+  std::cout << "Reading solutions " << solutionFile << std::endl;
+
+  // the reader names the units it reads only while axiom names are asked for
+  Options& opts = *env.options;
+  const bool axiomNames = opts.outputAxiomNames();
+  opts.set("output_axiom_names", "on");
+  Parse::TPTP::SourceMap sources;
+  List<Kernel::Unit*>* units = nullptr;
+  {
+    Parse::TPTP reader(in);
+    reader.setUnitSourceMap(&sources);
+    try {
+      reader.parse();
+      units = reader.units();
+    } catch (Lib::Exception& e) {
+      std::cout << "Couldn't parse " << solutionFile << std::endl;
+      e.cry(std::cout);
+    }
+  }
+  opts.set("output_axiom_names", axiomNames ? "on" : "off");
+
+  for (List<Kernel::Unit*>* l = units; l; l = l->tail()) {
+    Kernel::Unit* unit = l->head();
+    if (unit->inputType() != Kernel::UnitInputType::AXIOM) {
+      continue;
+    }
+    vstring name;
+    Parse::TPTP::SourceRecord* source;
+    if (sources.find(unit, source)) {
+      if (!source->isFile()) {
+        continue;
+      }
+      name = static_cast<Parse::TPTP::FileSourceRecord*>(source)->nameInFile;
+    } else if (!Parse::TPTP::findAxiomName(unit, name)) {
+      continue;
+    }
+    const bool known = _learnedFormulas.contains(name);
+    _learnedFormulas.insert(name);
+    if (!_biasedLearning) {
+      continue;
+    }
+    unsigned* count;
+    if (_learnedFormulasCount.getValuePtr(name, count, 0) || !known) {
+      *count = 1;
+      continue;
+    }
+    ++*count;
+    if (*count > _learnedFormulasMaxCount) {
+      _learnedFormulasMaxCount = *count;
+    }
+  }
+  Parse::TPTP::SourceMap::Iterator records(sources);
+  while (records.hasNext()) {
+    delete records.next();
+  }
+}
+
 // ---------------------------------------------------------------- the driver
 
 void CLTBMode::perform()
@@ -490,6 +555,16 @@ void CLTBMode::solveBatch(std::istream& in, bool first, const vstring& batchDire
   int deadline = readInput(in, first);
   checkOutputPaths(batchDirectory);
   loadIncludes();
+
+  _biasedLearning = false;
+  const bool learning = env.options->ltbLearning() != Options::LTBLearning::OFF;
+  if (learning) {
+    _learnedFormulasMaxCount = 1;
+    _biasedLearning = env.options->ltbLearning() == Options::LTBLearning::BIASED;
+    env.beginOutput();
+    env.out() << "Training in LTB currently unsupported" << std::endl;
+    env.endOutput();
+  }
 
   unsigned total = _problemFiles.size();
   unsigned left = total;
@@ -543,6 +618,9 @@ void CLTBMode::solveBatch(std::istream& in, bool first, const vstring& batchDire
     lineOutput() << "SZS status " << batchStatusName(status, timedOut) << " for " << path << std::endl;
     if (batchStatusSolved(status)) {
       solved++;
+      if (learning) {
+        learnFromSolutionFile(out);
+      }
     }
     env.out().flush();
     env.out() << "%" << std::endl;

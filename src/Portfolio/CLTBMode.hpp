@@ -16,7 +16,9 @@
 #include <iosfwd>
 #include <utility>
 
+#include "Runtime/DHMap.hpp"
 #include "Runtime/List.hpp"
+#include "Runtime/Set.hpp"
 #include "Runtime/Stack.hpp"
 #include "Runtime/VString.hpp"
 
@@ -52,6 +54,12 @@ public:
   static Lib::vstring problemPath(const Lib::vstring& batchDirectory, const Lib::vstring& problemFile);
   static Lib::vstring outputPath(const Lib::vstring& outputFile);
   static Category categoryOf(const Lib::vstring& division);
+
+  // ---- learning from the proofs written so far (ltb_learning not off)
+  // The names of the axioms a solution file used, as the files of the
+  // problem named them where the proof kept their file sources, join the
+  // learned formulas; biased learning counts how often each was used.
+  void learnFromSolutionFile(const Lib::vstring& solutionFile);
 
   // Both batch modes' start: the input file named on the command line is
   // opened as the batch file (a user error when there is none or it cannot
@@ -89,6 +97,12 @@ public:
   Lib::List<Lib::vstring>* _theoryIncludes; // last include line first
   Lib::Stack<std::pair<Lib::vstring, Lib::vstring>> _problemFiles;
   Kernel::Problem* _baseProblem; // owned
+
+  // ---- what learnFromSolutionFile gathered in this batch
+  Lib::Set<Lib::vstring> _learnedFormulas;
+  Lib::DHMap<Lib::vstring, unsigned> _learnedFormulasCount; // only while biased
+  unsigned _learnedFormulasMaxCount; // the largest count so far
+  bool _biasedLearning;
 };
 
 } // namespace CASC

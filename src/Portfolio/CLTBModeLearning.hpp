@@ -106,7 +106,7 @@ public:
   // The batch's reader, includes, limits and base problem: those of the
   // plain mode. Its category is read and not used.
   CLTBMode _batch;
-  FeedbackPipe* _pipe; // owned, one per batch
+  FeedbackPipe* _pipe; // owned, one per batch, made before any fork of the batch
   Lib::Stack<FeedbackRecord> _arrived; // drained from the pipe, not yet collected
   Lib::Stack<Lib::vstring> _trainingProblems; // the pool
   Lib::Stack<Lib::vstring> _batchProblemPaths; // met so far, waiting to join the pool

@@ -152,28 +152,45 @@ void CLTBProblemLearning::runSlice(Options& options, bool batchRun)
   endBatchProcess(status < 0 ? 1 : status);
 }
 
+CLTBProblemLearning::ScopedSyncPipe::ScopedSyncPipe(Lib::Sys::SyncPipe& pipe) : _pipe(pipe)
+{
+  std::cout << "getting pipe" << std::endl;
+  _pipe.acquireWrite();
+  std::cout << "got pipe" << std::endl;
+}
+
+CLTBProblemLearning::ScopedSyncPipe::~ScopedSyncPipe()
+{
+  std::cout << "release pipe" << std::endl;
+  _pipe.releaseWrite();
+}
+
 void CLTBProblemLearning::sendFeedback(int result)
 {
   const vstring& code = env.options->testId();
   env.beginOutput();
   CLTBMode::lineOutput() << "sending feedback" << std::endl;
   env.endOutput();
+  bool sent = false;
   _syncSemaphore.dec(BATCH_SYNC_LOCK);
-  std::cout << "getting pipe" << std::endl;
-  // the record goes out in one atomic write, so the pipe needs no lock of
-  // its own: holding it is holding this process's turn
-  std::cout << "got pipe" << std::endl;
-  bool sent = _parent->_pipe->send(code, _problemFile, result == 0);
-  if (sent) {
-    env.beginOutput();
-    CLTBMode::lineOutput() << "sent " << code << std::endl;
-    CLTBMode::lineOutput() << "sent " << _problemFile << std::endl;
-    CLTBMode::lineOutput() << "sent " << result << std::endl;
-    env.endOutput();
-  } else {
-    std::cerr << "% feedback not sent for " << code << std::endl;
+  try {
+    ScopedSyncPipe guard(_parent->_pipe->pipe());
+    // the whole record in one write, so that a slice killed now leaves all
+    // of it or nothing
+    sent = _parent->_pipe->send(code, _problemFile, result == 0);
+    if (sent) {
+      env.beginOutput();
+      CLTBMode::lineOutput() << "sent " << code << std::endl;
+      CLTBMode::lineOutput() << "sent " << _problemFile << std::endl;
+      CLTBMode::lineOutput() << "sent " << result << std::endl;
+      env.endOutput();
+    } else {
+      std::cerr << "% feedback not sent for " << code << std::endl;
+    }
+  } catch (...) {
+    _syncSemaphore.inc(BATCH_SYNC_LOCK);
+    throw;
   }
-  std::cout << "release pipe" << std::endl;
   _syncSemaphore.inc(BATCH_SYNC_LOCK);
   if (sent) {
     env.beginOutput();

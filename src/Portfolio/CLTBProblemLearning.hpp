@@ -3,7 +3,7 @@
  * problem, in a process of its own. It parses the problem on top of the
  * batch's axioms and runs the learned schedule as slices, at most W at a
  * time. Every slice reports (code, problem, proved) over the batch's
- * feedback pipe. A batch problem ends at its first proof, which that slice
+ * one synchronised pipe. A batch problem ends at its first proof, which that slice
  * has written to the output file; a training problem runs its schedule to
  * the end, so that every code it tries is reported, and skips the codes
  * already recorded for it.
@@ -18,6 +18,7 @@
 #include "Runtime/Semaphore.hpp"
 #include "Runtime/Set.hpp"
 #include "Runtime/Stack.hpp"
+#include "Runtime/SyncPipe.hpp"
 #include "Runtime/VString.hpp"
 
 namespace Shell {
@@ -48,6 +49,18 @@ public:
   static bool triedBefore(const Lib::vstring& problem, const Lib::vstring& code);
 
 private:
+  // The pipe's write right for one record, announced on standard output.
+  class ScopedSyncPipe {
+  public:
+    explicit ScopedSyncPipe(Lib::Sys::SyncPipe& pipe);
+    ~ScopedSyncPipe();
+    ScopedSyncPipe(const ScopedSyncPipe&) = delete;
+    ScopedSyncPipe& operator=(const ScopedSyncPipe&) = delete;
+
+  private:
+    Lib::Sys::SyncPipe& _pipe;
+  };
+
   void sendFeedback(int result);
 
   CLTBModeLearning* _parent; // not owned

@@ -47,6 +47,7 @@ public:
   // ---- the streams; each throws InvalidOperationException without its right
   std::istream& in();
   std::ostream& out();
+  int readDescriptor() const { return _fds[0]; }
   int writeDescriptor() const { return _fds[1]; }
 
   // ---- giving an end up for this process

@@ -656,6 +656,9 @@ public:
   // ---- random strategies: draws every option not set, first without the
   // problem (prop null), then with it
   void randomizeStrategy(Property* prop);
+  // The same with the draws seeded by drawSeed instead of the clock's
+  // second.
+  void randomizeStrategy(Property* prop, int drawSeed);
   // ---- END operations by name (optval)
 
 private:

@@ -327,6 +327,13 @@ void Options::initInferenceOptionsSecond()
   _lookup.insert(&_forwardSubsumptionResolution);
   _forwardSubsumptionResolution.tag = TAG_INFERENCES;
   _forwardSubsumptionResolution.reliesOn(notInstGenOrWithResolution());
+  // The loop refuses resolution without subsumption with its own message;
+  // a drawn strategy must be kept from it, so under a random strategy the
+  // draws check it as a constraint.
+  _forwardSubsumptionResolution.addHardConstraint(
+      If(new Equal<bool>(true))
+          .then(Or(_randomStrategy.is(new Equal<RandomStrategy>(RandomStrategy::OFF)),
+                   _forwardSubsumption.is(new Equal<bool>(true)))));
   _forwardSubsumptionResolution.setRandomChoices({"on", "off"});
 
   _forwardSubsumptionDemodulation = BoolOptionValue("forward_subsumption_demodulation", "fsd", false);

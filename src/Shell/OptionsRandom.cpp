@@ -16,7 +16,9 @@
 
 namespace Shell {
 
-void Options::randomizeStrategy(Property* prop)
+void Options::randomizeStrategy(Property* prop) { randomizeStrategy(prop, static_cast<int>(std::time(nullptr))); }
+
+void Options::randomizeStrategy(Property* prop, int drawSeed)
 {
   if (randomStrategy() == RandomStrategy::OFF) {
     return;
@@ -25,7 +27,7 @@ void Options::randomizeStrategy(Property* prop)
 
   OptionReporting::RandomDraw drawing;
   int savedSeed = Lib::Random::seed();
-  Lib::Random::setSeed(static_cast<int>(std::time(nullptr)));
+  Lib::Random::setSeed(drawSeed);
 
   // broken constraints make a check fail, silently
   BadOption savedBadOption = badOption();
@@ -77,7 +79,7 @@ void Options::randomizeStrategy(Property* prop)
     // bfnt did not suit the drawn options: draw again without it
     _bfnt.setValue("off");
     _bfnt.isSet = true;
-    randomizeStrategy(prop);
+    randomizeStrategy(prop, drawSeed);
     return;
   }
   if (prop) {

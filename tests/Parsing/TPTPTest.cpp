@@ -599,6 +599,24 @@ TEST_F(TPTPTest, SourcesAreRecordedWhenAsked)
   EXPECT_THROW(q.parse(), TPTP::ParseErrorException);
 }
 
+TEST_F(TPTPTest, ABadParentOfAnInferenceSourceIsShownBeforeItsError)
+{
+  std::istringstream in("fof(a, plain, p, inference(r, [], [a, \"b\"])).");
+  TPTP p(in);
+  TPTP::SourceMap sources;
+  p.setUnitSourceMap(&sources);
+  std::string error = "none";
+  testing::internal::CaptureStdout();
+  try {
+    p.parse();
+  } catch (TPTP::ParseErrorException& e) {
+    error = e.message().c_str();
+  }
+  std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(0u, error.find("Source unit name expected")) << error;
+  EXPECT_EQ("read token " + std::to_string(TPTP::TAG_STRING) + " with content b\n", printed);
+}
+
 TEST_F(TPTPTest, AxiomNamesAreKeptWhileAsked)
 {
   std::istringstream off("fof(ax_off, axiom, p).");

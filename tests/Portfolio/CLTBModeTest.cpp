@@ -432,3 +432,39 @@ TEST(BatchSlices, ExitStatusesNameOneSzsStatus)
 }
 
 } // namespace
+
+namespace {
+
+// Solved problems teach the axiom names their proofs used: the name in the
+// axiom's own file where the proof kept its file source, else the name the
+// proof gave it; units derived by inference teach nothing.
+TEST_F(BatchFiles, SolutionFilesTeachTheAxiomNamesTheyUsed)
+{
+  write("p1.out", "fof(ax1, axiom, p, file('Axioms/A.ax', a_in_file)).\n"
+                  "fof(ax2, axiom, q).\n"
+                  "fof(ax3, axiom, s, inference(x, [], [ax1])).\n"
+                  "fof(c, conjecture, r).\n");
+  write("bad.out", "fof(ax4, axiom, p, file('A.ax', a4)).\nfof(broken, axiom, (p.\n");
+  const vstring dir(_dir.c_str());
+  CLTBMode mode;
+  mode._biasedLearning = true;
+  mode._learnedFormulasMaxCount = 1;
+  testing::internal::CaptureStdout();
+  mode.learnFromSolutionFile(dir + "/p1.out");
+  mode.learnFromSolutionFile(dir + "/p1.out");
+  mode.learnFromSolutionFile(dir + "/missing.out");
+  mode.learnFromSolutionFile(dir + "/bad.out");
+  std::string printed = testing::internal::GetCapturedStdout();
+
+  EXPECT_EQ(2, mode._learnedFormulas.size());
+  EXPECT_TRUE(mode._learnedFormulas.contains("a_in_file"));
+  EXPECT_TRUE(mode._learnedFormulas.contains("ax2"));
+  EXPECT_EQ(2u, mode._learnedFormulasCount.get("a_in_file"));
+  EXPECT_EQ(2u, mode._learnedFormulasMaxCount);
+  EXPECT_EQ(0u, printed.find("Reading solutions " + _dir + "/p1.out\nReading solutions " + _dir + "/p1.out\n"));
+  EXPECT_EQ(std::string::npos, printed.find("missing.out")) << "a file that cannot be opened is passed over";
+  EXPECT_NE(std::string::npos, printed.find("Couldn't parse " + _dir + "/bad.out\n"));
+  EXPECT_FALSE(env.options->outputAxiomNames()) << "the option is given back";
+}
+
+} // namespace

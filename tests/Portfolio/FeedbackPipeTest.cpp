@@ -7,12 +7,11 @@
 
 #include <climits>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "Support/TemporaryFolder.hpp"
+#include "Runtime/Exception.hpp"
 
 using namespace CASC;
 using Lib::vstring;
@@ -26,6 +25,27 @@ std::vector<std::string> texts(const Lib::Stack<FeedbackRecord>& records)
     out.push_back(std::string(r.code.c_str()) + "|" + r.problem.c_str() + "|" + (r.proved ? "0" : "1"));
   }
   return out;
+}
+
+// A slice's send: under the pipe's write right.
+bool send(FeedbackPipe& pipe, const std::string& code, const std::string& problem, bool proved)
+{
+  pipe.pipe().acquireWrite();
+  bool sent = pipe.send(code.c_str(), problem.c_str(), proved);
+  pipe.pipe().releaseWrite();
+  return sent;
+}
+
+// The batch process's wait for a child, draining the pipe meanwhile.
+int waitDraining(FeedbackPipe& pipe, pid_t child, Lib::Stack<FeedbackRecord>& records)
+{
+  int status;
+  while (waitpid(child, &status, WNOHANG) != child) {
+    pipe.collect(records);
+    usleep(2000);
+  }
+  pipe.collect(records);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 256 + WTERMSIG(status);
 }
 
 TEST(FeedbackRecords, ReadWholeAndBackInStepAfterACutOne)
@@ -57,49 +77,57 @@ TEST(FeedbackRecords, ReadWholeAndBackInStepAfterACutOne)
   }
 }
 
-TEST(FeedbackRecords, ARecordThatWouldShiftTheLinesIsRefused)
+TEST(FeedbackRecords, ARecordThatWouldShiftTheLinesOrCouldBeCutIsRefused)
 {
   FeedbackPipe pipe;
-  EXPECT_FALSE(pipe.send("a\nb", "p", true));
-  EXPECT_FALSE(pipe.send("a", "p\n", true));
-  EXPECT_FALSE(pipe.send("", "p", true));
-  EXPECT_FALSE(pipe.send("@a", "p", true));
-  EXPECT_TRUE(pipe.send("a", "p", true));
-  EXPECT_EQ(1, pipe.unread());
+  EXPECT_FALSE(send(pipe, "a\nb", "p", true));
+  EXPECT_FALSE(send(pipe, "a", "p\n", true));
+  EXPECT_FALSE(send(pipe, "", "p", true));
+  // more than one atomic write: a writer killed in the middle would leave a
+  // piece
+  EXPECT_FALSE(send(pipe, std::string(PIPE_BUF, 'x'), "p", true));
+  EXPECT_TRUE(send(pipe, "a", "p", true));
+  EXPECT_TRUE(send(pipe, std::string(PIPE_BUF - 5, 'y'), "q", false));
+  EXPECT_EQ(2, pipe.unread());
   Lib::Stack<FeedbackRecord> records;
   pipe.collect(records);
-  EXPECT_EQ((std::vector<std::string>{"a|p|0"}), texts(records));
+  EXPECT_EQ((std::vector<std::string>{"a|p|0", std::string(PIPE_BUF - 5, 'y') + "|q|1"}), texts(records));
+  EXPECT_EQ(0, pipe.unread());
+  pipe.collect(records);
+  EXPECT_EQ(2u, records.size()) << "an empty pipe gives nothing and does not block";
+}
+
+TEST(FeedbackRecords, WritingWithoutTheWriteRightIsRefused)
+{
+  FeedbackPipe pipe;
+  try {
+    pipe.send("a", "p", true);
+    ADD_FAILURE() << "no write right";
+  } catch (Lib::InvalidOperationException& e) {
+    EXPECT_EQ("Unallowed write to pipe.", e.msg());
+  }
   EXPECT_EQ(0, pipe.unread());
 }
 
-// A record longer than one atomic write goes through a file that the reader
-// removes; the records around it keep their order.
-TEST(FeedbackRecords, ARecordTooLongForOneWriteArrivesThroughAFile)
+// A character that a reader in another process took from the pipe without
+// delivering it reaches the batch process's next collection first.
+TEST(FeedbackPipeProcesses, ACharacterReadAheadElsewhereStartsTheNextCollection)
 {
-  std::string folder = TestSupport::makeScratchFolder("zelmarn_spill_");
-  ASSERT_FALSE(folder.empty());
-  const char* old = std::getenv("TMPDIR");
-  std::string saved = old ? old : "";
-  setenv("TMPDIR", folder.c_str(), 1);
-  {
-    FeedbackPipe pipe;
-    std::string longCode(PIPE_BUF, 'x');
-    std::string longProblem(3000, 'p');
-    EXPECT_TRUE(pipe.send("a", "p", false));
-    EXPECT_TRUE(pipe.send(longCode.c_str(), "q", true));
-    EXPECT_TRUE(pipe.send("b", longProblem.c_str(), false));
-    EXPECT_EQ(3, pipe.unread());
-    Lib::Stack<FeedbackRecord> records;
-    pipe.collect(records);
-    EXPECT_EQ((std::vector<std::string>{"a|p|1", longCode + "|q|0", "b|" + longProblem + "|1"}), texts(records));
-    EXPECT_TRUE(std::filesystem::is_empty(folder));
+  FeedbackPipe pipe;
+  ASSERT_TRUE(send(pipe, "a", "p", true));
+  pid_t peeker = fork();
+  if (peeker == 0) {
+    pipe.pipe().acquireRead();
+    int c = pipe.pipe().in().peek();
+    pipe.pipe().releaseRead();
+    _exit(c == 'a' ? 0 : 1);
   }
-  if (old) {
-    setenv("TMPDIR", saved.c_str(), 1);
-  } else {
-    unsetenv("TMPDIR");
-  }
-  std::filesystem::remove_all(folder);
+  int status;
+  ASSERT_EQ(peeker, waitpid(peeker, &status, 0));
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  Lib::Stack<FeedbackRecord> records;
+  pipe.collect(records);
+  EXPECT_EQ((std::vector<std::string>{"a|p|0"}), texts(records));
 }
 
 // Many slices of one problem write more records than the kernel's pipe
@@ -118,7 +146,7 @@ TEST(FeedbackPipeProcesses, MoreRecordsThanThePipeHoldsAllArriveWhole)
       if (fork() == 0) {
         for (int i = 0; i < perSlice; i++) {
           std::string code = "code" + std::to_string(s) + "_" + std::to_string(i) + "_" + padding;
-          if (!pipe.send(code.c_str(), ("prob" + std::to_string(s)).c_str(), i % 2 == 0)) {
+          if (!send(pipe, code, "prob" + std::to_string(s), i % 2 == 0)) {
             _exit(3);
           }
         }
@@ -133,7 +161,7 @@ TEST(FeedbackPipeProcesses, MoreRecordsThanThePipeHoldsAllArriveWhole)
     _exit(failures == 0 ? 0 : 1);
   }
   Lib::Stack<FeedbackRecord> records;
-  EXPECT_EQ(0, pipe.waitForChild(problem, records));
+  EXPECT_EQ(0, waitDraining(pipe, problem, records));
   ASSERT_EQ(static_cast<size_t>(slices * perSlice), records.size());
   std::map<std::string, int> seen;
   for (const FeedbackRecord& r : records) {
@@ -160,20 +188,20 @@ TEST(FeedbackPipeProcesses, AWriterKilledWhileWritingLeavesTheNextRecordsRight)
     pid_t writer = fork();
     if (writer == 0) {
       for (int i = 0;; i++) {
-        pipe.send(("killed" + std::to_string(i) + padding).c_str(), "killedprob", false);
+        send(pipe, "killed" + std::to_string(i) + padding, "killedprob", false);
       }
     }
     usleep(static_cast<useconds_t>(2000 + round * 3000));
     kill(writer, SIGKILL);
-    pipe.waitForChild(writer, records);
+    waitDraining(pipe, writer, records);
     pid_t next = fork();
     if (next == 0) {
       for (int i = 0; i < 3; i++) {
-        pipe.send(("after" + std::to_string(round) + "_" + std::to_string(i)).c_str(), "p", true);
+        send(pipe, "after" + std::to_string(round) + "_" + std::to_string(i), "p", true);
       }
       _exit(0);
     }
-    pipe.waitForChild(next, records);
+    waitDraining(pipe, next, records);
   }
   int after = 0;
   for (const FeedbackRecord& r : records) {
