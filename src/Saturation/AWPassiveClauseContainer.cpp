@@ -279,6 +279,11 @@ void AWPassiveClauseContainer::simulationSkipMarked(ClauseQueue::Node*& node, Cl
     node = node->links[0];
   }
   cl = node->clause;
+  // The next selection on this side moves on to the following node: start
+  // its load now, so that it overlaps the walk on the other side.
+  if (node->links[0]) {
+    __builtin_prefetch(node->links[0]);
+  }
 }
 
 bool AWPassiveClauseContainer::setLimitsToMax()
