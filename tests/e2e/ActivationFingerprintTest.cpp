@@ -8,7 +8,8 @@
 // and the diff of the file shows which problems it touched.
 //
 // The limited-resource strategy's time-based limits are kept out of it
-// (they would make the steps depend on the machine's speed); everything
+// (they would make the steps depend on the machine's speed), and the time
+// limit is far beyond what the sample needs on a loaded machine; everything
 // else is the default mode.
 #include <gtest/gtest.h>
 
@@ -102,9 +103,9 @@ TEST(ActivationFingerprint, TheSampleTakesTheStoredSteps)
   std::vector<ProcessJob> jobs;
   for (size_t i = 0; i < entries.size(); i++) {
     jobs.push_back(libraryJob({zelmarn, "--activation_limit", std::to_string(entries[i].limit), "--proof", "tptp",
-                               "--statistics", "full", "--show_active", "on", "--lrs_first_time_check", "99",
+                               "--statistics", "full", "--show_active", "on", "--lrs_first_time_check", "99", "--time_limit", "300",
                                root + "/" + entries[i].problem},
-                              scratch + "/" + std::to_string(i), root, 60));
+                              scratch + "/" + std::to_string(i), root, 300));
   }
   std::vector<ProcessOutcome> runs = runBatch(jobs, availableCores());
   bool update = std::getenv("ZELMARN_UPDATE_FINGERPRINTS") != nullptr;
@@ -113,7 +114,10 @@ TEST(ActivationFingerprint, TheSampleTakesTheStoredSteps)
   for (size_t i = 0; i < entries.size(); i++) {
     SCOPED_TRACE(entries[i].problem);
     EXPECT_TRUE(runs[i].exited && !runs[i].wallKilled) << "status " << runs[i].status << ", signal " << runs[i].signal;
-    std::string got = fingerprint(normalised(readFile(jobs[i].outFile), root));
+    std::string out = readFile(jobs[i].outFile);
+    EXPECT_EQ(std::string::npos, out.find("Time limit reached"))
+        << "stopped by the clock, not by the activation limit: a faster problem or a lower limit is needed";
+    std::string got = fingerprint(normalised(out, root));
     if (!update) {
       EXPECT_EQ(entries[i].hash, got) << "the steps changed; output in " << jobs[i].outFile;
     }
