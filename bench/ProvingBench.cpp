@@ -5,8 +5,8 @@
  * limit N and as many runs at once for each prover (one per core). It
  * prints per problem the known status, each prover's answer, CPU time and
  * peak memory; then the solved counts, the problems only one solves, the
- * wrong answers, and the time ratio (E / zelmarn, above 1 means zelmarn is
- * faster) where both solve.
+ * wrong answers, the time ratio (E / zelmarn, above 1 means zelmarn is
+ * faster) where both solve, and the median peak memory of each.
  *
  * Throughput, on the problems that both run to the limit (no answer after
  * at least 80% of it; zelmarn's LRS gives up just before it): zelmarn's
@@ -48,7 +48,9 @@
  *
  * zelmarn's limit is its own --time_limit, on the wall clock; with one run
  * per core that is its CPU time too. Figures, never assertions.
- * usage: ProvingBench [seconds (10)] [zelmarn-binary]
+ * With "side-by-side" as third argument it stops after the table against
+ * E, the solved counts and the throughput, for a quick before-and-after.
+ * usage: ProvingBench [seconds (10)] [zelmarn-binary] [side-by-side]
  */
 #include <unistd.h>
 
@@ -318,6 +320,7 @@ int main(int argc, char** argv)
   int limit = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
   std::string dir = buildDirOf(argv[0]);
   std::string zelmarn = argc > 2 ? argv[2] : dir + "/zelmarn";
+  bool sideBySideOnly = argc > 3 && std::string(argv[3]) == "side-by-side";
   std::vector<std::string> problems = libraryProblems();
   if (problems.empty()) {
     std::printf("no problems under %s\n", libraryRoot().c_str());
@@ -476,6 +479,23 @@ int main(int argc, char** argv)
                 rateRatios.size(), zTotal, eTotal, zTotal / eTotal, median(rateRatios));
   } else {
     std::printf("throughput: no problem both ran to the limit\n");
+  }
+  {
+    std::vector<double> zPeaks, ePeaks, peakRatios;
+    for (size_t i = 0; withE && i < problems.size(); i++) {
+      if (z[i].peakKiB > 0 && e[i].peakKiB > 0) {
+        zPeaks.push_back(z[i].peakKiB / 1024.0);
+        ePeaks.push_back(e[i].peakKiB / 1024.0);
+        peakRatios.push_back(static_cast<double>(z[i].peakKiB) / e[i].peakKiB);
+      }
+    }
+    if (!peakRatios.empty()) {
+      std::printf("peak memory on %zu problems: median zelmarn %.1f MB, E %.1f MB; median ratio zelmarn/E %.3f\n",
+                  peakRatios.size(), median(zPeaks), median(ePeaks), median(peakRatios));
+    }
+  }
+  if (sideBySideOnly) {
+    return 0;
   }
   // AVATAR (on by default) against the search without it, zelmarn only:
   // both modes again, the default one with time statistics for the SAT

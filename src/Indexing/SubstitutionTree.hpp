@@ -14,6 +14,8 @@
 #ifndef INDEXING_SUBSTITUTIONTREE_HPP
 #define INDEXING_SUBSTITUTIONTREE_HPP
 
+#include <cstdint>
+
 #include "Kernel/Term.hpp"
 #include "Runtime/Allocator.hpp"
 #include "Runtime/Array.hpp"
@@ -180,14 +182,24 @@ public:
 
   class SListIntermediateNode : public IntermediateNode {
   public:
-    // Variables first (by number, ordinary and special alike), then terms
-    // by top functor.
-    struct NodePtrComparator {
-      static Lib::Comparison compare(Kernel::TermList a, Kernel::TermList b);
-      static Lib::Comparison compare(Node* a, Node* b) { return compare(a->term, b->term); }
-      static Lib::Comparison compare(Node* a, Kernel::TermList b) { return compare(a->term, b); }
+    // A child with its top as one number in the children's order: variables
+    // first (by number, ordinary and special alike), then terms by top
+    // functor. The number sits beside the pointer, so that a search compares
+    // inside the list's own nodes and loads neither child nor term. A child's
+    // top never changes while it is held (the tree generalises below tops).
+    static constexpr uint64_t FUNCTOR_TOPS = uint64_t(1) << 32;
+    static uint64_t topOf(Kernel::TermList t) { return t.isVar() ? t.var() : FUNCTOR_TOPS | t.term()->functor(); }
+    struct Child {
+      Node* node;
+      uint64_t top;
+      bool isVar() const { return top < FUNCTOR_TOPS; }
     };
-    using NodeSkipList = Lib::SkipList<Node*, NodePtrComparator>;
+    struct NodePtrComparator {
+      static Lib::Comparison compare(uint64_t a, uint64_t b) { return a < b ? Lib::LESS : a == b ? Lib::EQUAL : Lib::GREATER; }
+      static Lib::Comparison compare(const Child& a, const Child& b) { return compare(a.top, b.top); }
+      static Lib::Comparison compare(const Child& a, uint64_t top) { return compare(a.top, top); }
+    };
+    using NodeSkipList = Lib::SkipList<Child, NodePtrComparator>;
 
     SListIntermediateNode(Kernel::TermList t, unsigned childVar) : IntermediateNode(t, childVar) {}
     ~SListIntermediateNode() override;

@@ -205,14 +205,14 @@ void* SubstitutionTree::FastGeneralizationsIterator::chooseChildren(Intermediate
     return nullptr;
   }
   SkipNode* first = static_cast<SListIntermediateNode*>(node)->_nodes.firstNode();
-  bool firstIsVar = first && first->value->term.isVar();
+  bool firstIsVar = first && first->value.isVar();
   Node** top = q.isTerm() ? node->childByTop(q, false) : nullptr;
   if (top) {
     chosen = *top;
     return firstIsVar ? first : nullptr;
   }
   if (firstIsVar) {
-    chosen = first->value;
+    chosen = first->value.node;
     return nextSibling(first);
   }
   return nullptr;

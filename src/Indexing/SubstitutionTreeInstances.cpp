@@ -329,7 +329,7 @@ void* SubstitutionTree::FastInstancesIterator::chooseChildren(IntermediateNode* 
   if (!first) {
     return nullptr;
   }
-  chosen = first->value;
+  chosen = first->value.node;
   return nextSibling(first);
 }
 

@@ -79,7 +79,7 @@ protected:
   {
     SkipNode* next = element->link(0);
     if constexpr (Derived::VARIABLE_SIBLINGS_ONLY) {
-      return next && next->value->term.isVar() ? next : nullptr;
+      return next && next->value.isVar() ? next : nullptr;
     }
     return next;
   }
@@ -139,7 +139,7 @@ private:
           next = nextSibling(slot);
         } else {
           SkipNode* element = static_cast<SkipNode*>(cursor);
-          curr = element->value;
+          curr = element->value.node;
           next = nextSibling(element);
         }
         siblingsRemain = next != nullptr;

@@ -68,10 +68,8 @@ public:
 private:
   void advance()
   {
-    _peek = _inner.hasNext() ? _inner.next() : nullptr;
-    if (_peek && _onlyVars && !SubstitutionTree::IsPtrToVarNodeFn()(_peek)) {
-      _peek = nullptr;
-    }
+    SubstitutionTree::SListIntermediateNode::Child* c = _inner.hasNext() ? _inner.next() : nullptr;
+    _peek = c && !(_onlyVars && !c->isVar()) ? &c->node : nullptr;
   }
   SubstitutionTree::SListIntermediateNode::NodeSkipList::PtrIterator _inner;
   bool _onlyVars;
@@ -289,17 +287,6 @@ SubstitutionTree::UArrIntermediateNodeWithSorts::UArrIntermediateNodeWithSorts(T
   childBySortHelper = new ChildBySortHelper(this);
 }
 
-Comparison SubstitutionTree::SListIntermediateNode::NodePtrComparator::compare(TermList a, TermList b)
-{
-  if (a.isVar()) {
-    return b.isVar() ? DefaultComparator::compare(a.var(), b.var()) : LESS;
-  }
-  if (b.isVar()) {
-    return GREATER;
-  }
-  return DefaultComparator::compare(a.term()->functor(), b.term()->functor());
-}
-
 SubstitutionTree::SListIntermediateNode::~SListIntermediateNode()
 {
   if (_nodes.isNonEmpty()) {
@@ -319,18 +306,22 @@ NodeIterator SubstitutionTree::SListIntermediateNode::variableChildren()
 
 Node** SubstitutionTree::SListIntermediateNode::childByTop(TermList t, bool create)
 {
-  Node** found = _nodes.find(t);
-  if (found || !create) {
-    return found;
+  uint64_t top = topOf(t);
+  if (Child* found = _nodes.find(top)) {
+    return &found->node;
   }
-  Node** slot = _nodes.insertPosition(t);
+  if (!create) {
+    return nullptr;
+  }
+  Child* slot = _nodes.insertPosition(top);
+  slot->top = top;
   mightExistAsTop(t);
-  return slot;
+  return &slot->node;
 }
 
 void SubstitutionTree::SListIntermediateNode::remove(TermList t)
 {
-  _nodes.remove(t);
+  _nodes.remove(topOf(t));
   if (childBySortHelper) {
     childBySortHelper->remove(t);
   }

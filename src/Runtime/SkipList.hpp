@@ -97,8 +97,9 @@ public:
   {
     Node* before[MAX_LEVELS];
     Node* current = _header;
+    Node* stop = nullptr;
     for (unsigned level = _levels; level-- > 0;) {
-      current = advanceWhileLess(current, level, key);
+      current = advanceWhileLess(current, level, key, stop);
       before[level] = current;
     }
     // The first equal node follows the last smaller one on each of its
@@ -242,11 +243,17 @@ private:
   }
 
   // The last node on this level, from start on, whose value is less than key.
+  // stop: the node that already compared not less on a level above; a lower
+  // level reaches it again as often as not, and need not compare it again.
   template <typename Key>
-  static Node* advanceWhileLess(Node* start, unsigned level, const Key& key)
+  static Node* advanceWhileLess(Node* start, unsigned level, const Key& key, Node*& stop)
   {
     Node* current = start;
-    for (Node* next = current->link(level); next && C::compare(next->value, key) == LESS; next = current->link(level)) {
+    for (Node* next = current->link(level); next && next != stop; next = current->link(level)) {
+      if (C::compare(next->value, key) != LESS) {
+        stop = next;
+        break;
+      }
       current = next;
     }
     return current;
@@ -255,8 +262,9 @@ private:
   Node* lastBefore(const Key& key) const
   {
     Node* current = _header;
+    Node* stop = nullptr;
     for (unsigned level = _levels; level-- > 0;) {
-      current = advanceWhileLess(current, level, key);
+      current = advanceWhileLess(current, level, key, stop);
     }
     return current;
   }
@@ -267,9 +275,13 @@ private:
   void linkAfterEqual(Node* fresh, const Key& key)
   {
     Node* current = _header;
+    Node* stop = nullptr; // compared greater on a level above
     for (unsigned level = _levels; level-- > 0;) {
-      for (Node* next = current->link(level); next && C::compare(next->value, key) != GREATER;
-           next = current->link(level)) {
+      for (Node* next = current->link(level); next && next != stop; next = current->link(level)) {
+        if (C::compare(next->value, key) == GREATER) {
+          stop = next;
+          break;
+        }
         current = next;
       }
       if (level <= fresh->height) {

@@ -19,15 +19,6 @@ namespace {
 bool marked(const Clause* c) { return c->hasAux(); }
 void mark(Clause* c) { c->setAux(nullptr); }
 
-// The last node is kept even when marked, so that the limit reads "none".
-void skipMarked(ClauseQueue::Node*& node, Clause*& cl)
-{
-  while (marked(cl) && node->links[0]) {
-    node = node->links[0];
-    cl = node->clause;
-  }
-}
-
 unsigned weightOf(const Clause* c) { return c->weight() ? c->weight() : c->computeWeight(); }
 
 } // namespace
@@ -107,6 +98,8 @@ AWPassiveClauseContainer::AWPassiveClauseContainer(bool isOutermost, const Shell
       _simulationCurrWeightIt(nullptr),
       _simulationCurrAgeCl(nullptr),
       _simulationCurrWeightCl(nullptr),
+      _simulationAgeSelected(nullptr),
+      _simulationWeightSelected(nullptr),
       _ageSelectionMaxAge(LIMIT_NONE),
       _ageSelectionMaxWeight(LIMIT_NONE),
       _weightSelectionMaxWeight(LIMIT_NONE),
@@ -224,6 +217,8 @@ void AWPassiveClauseContainer::simulationInit()
   _simulationCurrAgeCl = nullptr;
   _simulationCurrWeightIt = nullptr;
   _simulationCurrWeightCl = nullptr;
+  _simulationAgeSelected = nullptr;
+  _simulationWeightSelected = nullptr;
   if (_ageRatio > 0) {
     _simulationCurrAgeIt = _ageQueue.firstNode();
     _simulationCurrAgeCl = _simulationCurrAgeIt ? _simulationCurrAgeIt->clause : nullptr;
@@ -241,22 +236,53 @@ bool AWPassiveClauseContainer::simulationHasNext()
     return false;
   }
   if (_ageRatio > 0 && _simulationCurrAgeCl) {
-    skipMarked(_simulationCurrAgeIt, _simulationCurrAgeCl);
+    simulationSkipMarked(_simulationCurrAgeIt, _simulationCurrAgeCl);
   }
   if (_weightRatio > 0 && _simulationCurrWeightCl) {
-    skipMarked(_simulationCurrWeightIt, _simulationCurrWeightCl);
+    simulationSkipMarked(_simulationCurrWeightIt, _simulationCurrWeightCl);
   }
-  return !marked(decidingSideIsAge() ? _simulationCurrAgeCl : _simulationCurrWeightCl);
+  return !simulationMarked(decidingSideIsAge() ? _simulationCurrAgeIt : _simulationCurrWeightIt);
 }
 
 void AWPassiveClauseContainer::simulationPopSelected()
 {
   if (byWeight(_simulationBalance)) {
     _simulationBalance -= _ageRatio;
-    mark(_simulationCurrWeightCl);
+    if (_isOutermost) {
+      _simulationWeightSelected = _simulationCurrWeightIt;
+    } else {
+      mark(_simulationCurrWeightCl);
+    }
   } else {
     _simulationBalance += _weightRatio;
-    mark(_simulationCurrAgeCl);
+    if (_isOutermost) {
+      _simulationAgeSelected = _simulationCurrAgeIt;
+    } else {
+      mark(_simulationCurrAgeCl);
+    }
+  }
+}
+
+bool AWPassiveClauseContainer::simulationMarked(const ClauseQueue::Node* node) const
+{
+  if (!_isOutermost) {
+    return marked(node->clause);
+  }
+  return (_simulationAgeSelected && !keysLess(AGE, WEIGHT, _simulationAgeSelected->keys, node->keys)) ||
+         (_simulationWeightSelected && !keysLess(WEIGHT, AGE, _simulationWeightSelected->keys, node->keys));
+}
+
+// The last node is kept even when marked, so that the limit reads "none".
+void AWPassiveClauseContainer::simulationSkipMarked(ClauseQueue::Node*& node, Clause*& cl) const
+{
+  while (node->links[0] && simulationMarked(node)) {
+    node = node->links[0];
+  }
+  cl = node->clause;
+  // The next selection on this side moves on to the following node: start
+  // its load now, so that it overlaps the walk on the other side.
+  if (node->links[0]) {
+    __builtin_prefetch(node->links[0]);
   }
 }
 

@@ -133,6 +133,16 @@ private:
   Kernel::ClauseQueue::Node* _simulationCurrWeightIt;
   Kernel::Clause* _simulationCurrAgeCl;
   Kernel::Clause* _simulationCurrWeightCl;
+  // The last nodes the dry run selected on each side, null before the first.
+  // Both queues hold the same clauses, so a clause is marked exactly when it
+  // comes no later than one of them in that side's order: the walk reads
+  // the keys in the nodes it passes and never loads a clause. A queue of a
+  // split container shares its clauses with other queues whose selections
+  // count too, so there the marks stay on the clauses.
+  const Kernel::ClauseQueue::Node* _simulationAgeSelected;
+  const Kernel::ClauseQueue::Node* _simulationWeightSelected;
+  bool simulationMarked(const Kernel::ClauseQueue::Node* node) const;
+  void simulationSkipMarked(Kernel::ClauseQueue::Node*& node, Kernel::Clause*& cl) const;
 
   // ---- the limits, each LIMIT_NONE when off
   unsigned _ageSelectionMaxAge;
