@@ -66,7 +66,7 @@ void MinisatInterfacing::solveModuloAssumptionsAndSetStatus(unsigned conflictCou
   Minisat::lbool res = l_Undef;
   try {
     // this MiniSat checks its budget before it asserts the assumptions
-    res = conflictCountLimit == 0 ? solver.propagateAssumptions() : solver.solve_();
+    res = conflictCountLimit == 0 ? solver.propagateAssumptions() : solver.interruptibly([this] { return solver.solve_(); });
   } catch (Minisat::OutOfMemoryException&) {
     MinisatInterfacingNewSimp::reportMinisatOutOfMemory();
   }
