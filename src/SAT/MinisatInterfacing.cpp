@@ -131,6 +131,8 @@ void MinisatInterfacing::ensureVarCount(unsigned newVarCnt)
 {
   try {
     while (static_cast<unsigned>(solver.nVars()) < newVarCnt) {
+      // millions of variables (a large model size) take long to make
+      Lib::System::safePoint();
       solver.newVar();
     }
   } catch (Minisat::OutOfMemoryException&) {
