@@ -93,9 +93,8 @@ int Timer::monotonicMilliseconds() { return static_cast<int>(monotonicNowMs() - 
 
 void Timer::syncClock()
 {
-  if (timer_sigalrm_counter != -1) {
-    timer_sigalrm_counter = monotonicMilliseconds();
-  }
+  // The counter moves only at ticks, so that the tick which crosses the
+  // limit is the first to see it and its report is the one printed.
   System::safePoint();
 }
 

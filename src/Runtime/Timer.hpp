@@ -56,8 +56,8 @@ public:
   // Wall milliseconds since set-up, read from the monotonic clock now;
   // async-signal-safe.
   static int monotonicMilliseconds();
-  // Brings the counter up to the monotonic clock between ticks, and passes
-  // a safe point.
+  // A safe point where long computations pause; the tick keeps the counter
+  // within a millisecond of the monotonic clock.
   static void syncClock();
   static void makeChildrenIncluded() {}
   static void deinitializeTimer();

@@ -13,7 +13,6 @@
 #include "Shell/Options.hpp"
 #include "Shell/UIHelper.hpp"
 #include "Support/ControlledChild.hpp"
-#include "Support/HeldClockSignal.hpp"
 
 using namespace Lib;
 using TestSupport::ControlledChild;
@@ -57,37 +56,6 @@ TEST(TimerClock, TicksInTheProcessAndAfterAFork)
   EXPECT_TRUE(r.exited) << "the child's clock did not tick";
   // and the parent's clock goes on after the fork
   while (Timer::miliseconds() < before + 5) {
-  }
-}
-
-// The clock signal held back, and the tick counter put back as the test found it.
-class StoppedClock : public TestSupport::HeldClockSignal {
-protected:
-  void SetUp() override
-  {
-    HeldClockSignal::SetUp();
-    _saved = timer_sigalrm_counter;
-  }
-  void TearDown() override
-  {
-    timer_sigalrm_counter = _saved;
-    HeldClockSignal::TearDown();
-  }
-  int _saved = 0;
-};
-
-TEST_F(StoppedClock, SyncClockSetsTheCounterToTheMonotonicClock)
-{
-  // ticks held back and the counter far off, as after a machine's load
-  // kept the process from running: one sync puts it right
-  const int offsets[] = {-5000, -21, 21, 5000};
-  for (int offset : offsets) {
-    int real = Timer::monotonicMilliseconds();
-    timer_sigalrm_counter = real + offset;
-    Timer::syncClock();
-    int after = timer_sigalrm_counter;
-    EXPECT_GE(after, real) << "offset " << offset;
-    EXPECT_LE(after, Timer::monotonicMilliseconds()) << "offset " << offset;
   }
 }
 
