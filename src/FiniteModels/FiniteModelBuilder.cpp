@@ -29,6 +29,7 @@
 #include "Runtime/Exception.hpp"
 #include "Runtime/Int.hpp"
 #include "Runtime/Sort.hpp"
+#include "Runtime/System.hpp"
 #include "Runtime/TimeCounter.hpp"
 #include "Runtime/Timer.hpp"
 #include "SAT/MinisatInterfacingNewSimp.hpp"
@@ -677,6 +678,9 @@ SATLiteral FiniteModelBuilder::getSATLiteral(unsigned symbol, const DArray<unsig
 
 void FiniteModelBuilder::addSATClause(SATClause* cl)
 {
+  // constraint generation for a large size runs long between the loop's
+  // time checks: a posted report is printed from here (a flag read)
+  Lib::System::safePoint();
   cl = SAT::Preprocess::removeDuplicateLiterals(cl);
   if (cl) {
     pendingClauses.push(cl);
@@ -1194,6 +1198,7 @@ Kernel::MainLoopResult FiniteModelBuilder::runImpl()
     {
       Lib::TimeCounter tc(Lib::TC_FMB_SAT_SOLVING);
       for (size_t i = pendingClauses.size(); i > 0; i--) {
+        Lib::System::safePoint();
         solver->addClause(pendingClauses[i - 1]);
       }
       stats.phase = Statistics::FMB_SAT_SOLVING;

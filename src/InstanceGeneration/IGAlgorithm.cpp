@@ -24,6 +24,7 @@
 #include "Kernel/Problem.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
+#include "Runtime/System.hpp"
 #include "Runtime/VString.hpp"
 #include "Runtime/TimeCounter.hpp"
 #include "Runtime/Timer.hpp"
@@ -265,7 +266,11 @@ Kernel::MainLoopResult IGAlgorithm::runImpl()
         doResolutionStep();
       }
 
-      env.checkTimeSometime<100>();
+      // every iteration: one can take long (a large SAT call, many
+      // instances), and the report must come within a few milliseconds
+      if (env.timeLimitReached()) {
+        throw Lib::TimeLimitExceededException();
+      }
     }
 
     // The final check: a pass over everything kept under a fresh model.
@@ -476,6 +481,7 @@ bool IGAlgorithm::isSelected(Literal* lit)
 
 void IGAlgorithm::activate(Clause* cl, bool reactivation)
 {
+  Lib::System::safePoint();
   selectAndAddToIndex(cl);
   const Options& opt = getOptions();
   if (opt.showEverything() || opt.showActive()) {
@@ -576,6 +582,9 @@ void IGAlgorithm::tryGeneratingInstances(Clause* cl, unsigned pos)
   Literal* lit = (*cl)[pos];
   Indexing::LiteralIndexingStructure::ResultIterator unifs = _selected->getUnifications(lit, true, true);
   while (unifs.hasNext()) {
+    // one activation can meet many partners: a posted report is printed
+    // between them (a flag read)
+    Lib::System::safePoint();
     Indexing::SLQueryResult unif = unifs.next();
     Clause* other = unif.clause;
     if (!isSelected(unif.literal)) {

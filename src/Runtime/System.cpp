@@ -48,6 +48,7 @@ bool System::s_initialized = false;
 volatile sig_atomic_t System::s_reportState = System::REPORT_NONE;
 volatile sig_atomic_t System::s_inHandler = 0;
 volatile sig_atomic_t System::s_clockTicking = 0;
+System::InterruptibleCall* volatile System::s_interruptible = nullptr;
 
 namespace {
 
@@ -289,6 +290,9 @@ void System::postReport(ReportKind kind, int sig, int status)
   reportStatus = status;
   reportTicks = 0;
   s_reportState = REPORT_POSTED;
+  for (InterruptibleCall* call = s_interruptible; call; call = call->_outer) {
+    call->_stop(call->_target);
+  }
   if (!s_clockTicking) {
     // no clock, so no watchdog: write the report now
     s_reportState = REPORT_PRINTING;

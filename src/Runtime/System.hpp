@@ -63,6 +63,32 @@ public:
     }
   }
 
+  // ---- long calls that pass no safe point
+  // A search in a library (MiniSat) that cannot pass the program's safe
+  // points registers how to stop it while it runs: posting a report stops
+  // every call registered, and the caller passes its safe point at once.
+  // Calls nest; each one lives on its caller's stack.
+  class InterruptibleCall {
+  public:
+    InterruptibleCall(void (*stop)(void*), void* target) : _stop(stop), _target(target), _outer(s_interruptible)
+    {
+      s_interruptible = this;
+      // a report posted before the registration stops the call as well
+      if (s_reportState == REPORT_POSTED) {
+        _stop(_target);
+      }
+    }
+    ~InterruptibleCall() { s_interruptible = _outer; }
+    InterruptibleCall(const InterruptibleCall&) = delete;
+    InterruptibleCall& operator=(const InterruptibleCall&) = delete;
+
+  private:
+    friend class System;
+    void (*_stop)(void*);
+    void* _target;
+    InterruptibleCall* _outer;
+  };
+
   // ---- handler lists
   static void addInitializationHandler(VoidFunc handler, unsigned priority = 0);
   static void onInitialization();
@@ -143,6 +169,8 @@ public:
   // Set by the clock once it is set up: from then on its tick watches a
   // posted report; before, a posted report is written at once.
   static volatile sig_atomic_t s_clockTicking;
+  // The innermost long call running, null when none is.
+  static InterruptibleCall* volatile s_interruptible;
 
 private:
   static ZIArray<List<VoidFunc>*>& initializationHandlersArray();

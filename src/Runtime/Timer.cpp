@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <iomanip>
 #include <iostream>
 
@@ -21,10 +22,18 @@ namespace Lib {
 
 volatile int timer_sigalrm_counter = -1;
 long long Timer::s_ticksPerSec = 0;
+long long Timer::s_monotonicStartMs = 0;
 int Timer::s_initGuarantedMiliseconds = 0;
 bool Timer::s_timeLimitEnforcement = true;
 
 namespace {
+long long monotonicNowMs()
+{
+  struct timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
 int armTimer(long usec)
 {
   struct itimerval value;
@@ -34,16 +43,6 @@ int armTimer(long usec)
   return setitimer(ITIMER_REAL, &value, nullptr);
 }
 
-// One message at most per process about an unreadable real-time clock.
-void reportSyncProblem(const char* message)
-{
-  static bool reported = false;
-  if (reported) {
-    return;
-  }
-  reported = true;
-  std::cerr << message << std::endl;
-}
 } // namespace
 
 Timer* Timer::instance()
@@ -63,6 +62,7 @@ void Timer::ensureTimerInitialized()
   if (timer_sigalrm_counter != -1) {
     return;
   }
+  s_monotonicStartMs = monotonicNowMs();
   timer_sigalrm_counter = 0;
   System::s_clockTicking = 1;
   signal(SIGALRM, timer_sigalrm_handler);
@@ -89,23 +89,12 @@ int Timer::guaranteedMilliseconds()
   return static_cast<int>(static_cast<long long>(ticks) * 1000 / s_ticksPerSec);
 }
 
+int Timer::monotonicMilliseconds() { return static_cast<int>(monotonicNowMs() - s_monotonicStartMs); }
+
 void Timer::syncClock()
 {
-  if (s_initGuarantedMiliseconds == -1) {
-    reportSyncProblem("cannot syncronize clock as times() initially returned -1");
-    return;
-  }
-  int now = guaranteedMilliseconds();
-  if (now == -1) {
-    reportSyncProblem("could not syncronize clock as times() returned -1");
-    return;
-  }
-  // the millisecond value wraps in 32 bits; the difference does not
-  int real = static_cast<int>(static_cast<unsigned>(now) - static_cast<unsigned>(s_initGuarantedMiliseconds));
-  long long diff = static_cast<long long>(real) - timer_sigalrm_counter;
-  if (diff > 20 || diff < -20) {
-    timer_sigalrm_counter = real;
-  }
+  // The counter moves only at ticks, so that the tick which crosses the
+  // limit is the first to see it and its report is the one printed.
   System::safePoint();
 }
 
@@ -153,7 +142,7 @@ void timer_sigalrm_handler(int)
   using namespace Lib;
   int savedErrno = errno;
   System::enterHandler();
-  timer_sigalrm_counter = timer_sigalrm_counter + 1;
+  timer_sigalrm_counter = Timer::monotonicMilliseconds();
   System::onClockTick();
   // a report in progress settles first; the limit is looked at afterwards
   if (Timer::s_timeLimitEnforcement && System::s_reportState == System::REPORT_NONE && env.timeLimitReached()) {

@@ -1,10 +1,13 @@
 /*
  * Timer: the process-wide millisecond clock and stopwatch, with the time
  * limit. A real-time interval timer raises SIGALRM once a millisecond; the
- * tick handler counts it in timer_sigalrm_counter, so reading the time is a
- * memory read, never a system call. The clock is disarmed before and re-armed
- * after every fork (in both processes), and syncClock corrects the count
- * against the system's real-time clock where long computations pause.
+ * tick handler stores the wall time since set-up, read from the monotonic
+ * clock, in timer_sigalrm_counter, so reading the time is a memory read,
+ * never a system call. The tick reads the clock rather than counting itself:
+ * the kernel merges the ticks of a process that is not running, and a count
+ * would fall behind wall time on a loaded machine. The interval timer is
+ * disarmed before and re-armed after every fork (in both processes); the
+ * monotonic clock is the machine's, so parent and child agree on it.
  *
  * While enforcement is on, the first tick past the time limit posts the
  * time-limit report ("Time limit reached!", status 1) with Lib::System, which
@@ -21,8 +24,9 @@
 
 namespace Lib {
 
-// Milliseconds counted since the clock was set up; -1 while it has not been
-// set up in this process image. The tick handler writes it asynchronously.
+// Wall milliseconds since the clock was set up, as of the last tick; -1
+// while it has not been set up in this process image. The tick handler
+// writes it asynchronously.
 extern volatile int timer_sigalrm_counter;
 
 class Timer {
@@ -49,7 +53,11 @@ public:
   static int miliseconds() { return timer_sigalrm_counter; }
   // The real-time clock in milliseconds, -1 when it cannot be read.
   static int guaranteedMilliseconds();
-  // Brings the counter within 20 ms of the real time elapsed since set-up.
+  // Wall milliseconds since set-up, read from the monotonic clock now;
+  // async-signal-safe.
+  static int monotonicMilliseconds();
+  // A safe point where long computations pause; the tick keeps the counter
+  // within a millisecond of the monotonic clock.
   static void syncClock();
   static void makeChildrenIncluded() {}
   static void deinitializeTimer();
@@ -63,6 +71,7 @@ public:
   static void printMSString(std::ostream& out, int ms);
 
   static long long s_ticksPerSec;
+  static long long s_monotonicStartMs; // the monotonic clock at set-up
   static int s_initGuarantedMiliseconds; // -1: the real-time clock was unreadable at set-up
   static bool s_timeLimitEnforcement;
 

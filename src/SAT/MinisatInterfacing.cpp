@@ -66,7 +66,7 @@ void MinisatInterfacing::solveModuloAssumptionsAndSetStatus(unsigned conflictCou
   Minisat::lbool res = l_Undef;
   try {
     // this MiniSat checks its budget before it asserts the assumptions
-    res = conflictCountLimit == 0 ? solver.propagateAssumptions() : solver.solve_();
+    res = conflictCountLimit == 0 ? solver.propagateAssumptions() : solver.interruptibly([this] { return solver.solve_(); });
   } catch (Minisat::OutOfMemoryException&) {
     MinisatInterfacingNewSimp::reportMinisatOutOfMemory();
   }
@@ -131,6 +131,8 @@ void MinisatInterfacing::ensureVarCount(unsigned newVarCnt)
 {
   try {
     while (static_cast<unsigned>(solver.nVars()) < newVarCnt) {
+      // millions of variables (a large model size) take long to make
+      Lib::System::safePoint();
       solver.newVar();
     }
   } catch (Minisat::OutOfMemoryException&) {

@@ -121,7 +121,7 @@ void MinisatInterfacingNewSimp::solveModuloAssumptionsAndSetStatus(unsigned conf
   Minisat::lbool res = l_Undef;
   try {
     if (conflictCountLimit != 0) {
-      res = solver.solve_(true, true);
+      res = solver.interruptibly([this] { return solver.solve_(true, true); });
     } else {
       // This MiniSat checks its budget before it asserts the assumptions:
       // run the first solve's elimination as solve_ would, with the
@@ -130,7 +130,7 @@ void MinisatInterfacingNewSimp::solveModuloAssumptionsAndSetStatus(unsigned conf
         for (int i = 0; i < assumptions.size(); i++) {
           solver.setFrozen(Minisat::var(assumptions[i]), true);
         }
-        solver.eliminate(true);
+        solver.interruptibly([this] { return solver.eliminate(true) ? l_Undef : l_False; });
         for (int i = 0; i < assumptions.size(); i++) {
           solver.setFrozen(Minisat::var(assumptions[i]), false);
         }
@@ -206,6 +206,8 @@ void MinisatInterfacingNewSimp::ensureVarCount(unsigned newVarCnt)
 {
   try {
     while (static_cast<unsigned>(solver.nVars()) < newVarCnt) {
+      // millions of variables (a large model size) take long to make
+      Lib::System::safePoint();
       solver.newVar();
     }
   } catch (Minisat::OutOfMemoryException&) {

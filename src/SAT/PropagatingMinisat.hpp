@@ -10,6 +10,11 @@
  * propagateAssumptions does that phase itself, with MiniSat's own
  * propagation, conflict analysis and final-conflict analysis, exactly as the
  * search would before its first free decision.
+ *
+ * A search can run far past the time limit; it passes no safe point of the
+ * program, so a report posted by a signal or the clock stops it through
+ * MiniSat's interrupt flag, and the report is printed before the search
+ * goes on (or the process ends).
  */
 #ifndef SAT_PROPAGATINGMINISAT_HPP
 #define SAT_PROPAGATINGMINISAT_HPP
@@ -17,6 +22,7 @@
 #include <minisat/core/Solver.h>
 
 #include "Runtime/Stack.hpp"
+#include "Runtime/System.hpp"
 #include "SAT/SATLiteral.hpp"
 #include "SAT/SATSolver.hpp"
 
@@ -33,6 +39,11 @@ public:
   void setAssumptions(const Minisat::vec<Minisat::Lit>& assumps) { assumps.copyTo(this->assumptions); }
   // MiniSat's own search under the assumptions set, within the budget set.
   using Base::solve_;
+  // search() (a call of solve_ or of an elimination) stopped by any report
+  // posted while it runs; the report is printed and, when the run goes on,
+  // the search is made again with what is left of the budget.
+  template <class Search>
+  Minisat::lbool interruptibly(Search search);
 
   // Asserts the assumptions set one decision level each, propagating after
   // each and learning from any conflict on the way, and stops before the
@@ -54,6 +65,25 @@ private:
   // the clause learnt from a conflict during propagateAssumptions
   Minisat::vec<Minisat::Lit> learnt;
 };
+
+template <class Base>
+template <class Search>
+Minisat::lbool PropagatingMinisat<Base>::interruptibly(Search search)
+{
+  for (;;) {
+    this->clearInterrupt();
+    Minisat::lbool res;
+    {
+      Lib::System::InterruptibleCall call([](void* s) { static_cast<Base*>(s)->interrupt(); }, this);
+      res = search();
+    }
+    if (res != l_Undef || Lib::System::s_reportState != Lib::System::REPORT_POSTED) {
+      this->clearInterrupt();
+      return res;
+    }
+    Lib::System::safePoint();
+  }
+}
 
 template <class Base>
 Minisat::lbool PropagatingMinisat<Base>::propagateAssumptions()

@@ -11,6 +11,7 @@
 
 #include "Runtime/Environment.hpp"
 #include "Runtime/Int.hpp"
+#include "Runtime/System.hpp"
 #include "Runtime/TimeCounter.hpp"
 #include "SAT/ActiveVariableSelector.hpp"
 #include "SAT/ClauseDisposer.hpp"
@@ -730,6 +731,9 @@ bool TWLSolver::runSatLoop(unsigned conflictCountLimit)
         }
       }
       unsigned var = pickForPropagation();
+      // a report posted by a signal or the clock is printed within one
+      // propagation: a flag read
+      Lib::System::safePoint();
       Lib::env.checkTimeSometime<500>();
       conflict = propagate(var);
     }

@@ -90,16 +90,29 @@ MainLoopResult BFNTMainLoop::spawnChild(unsigned long size)
     runChild(size);
   }
   Lib::System::s_shouldIgnoreSIGINT = true;
+  // The child runs to the same limit and prints its report; blocked in the
+  // wait, this process would reach no safe point, and ending it from the
+  // tick would take the child with it. It looks at the limit once the
+  // child has ended.
+  bool enforcing = Lib::Timer::s_timeLimitEnforcement;
+  Lib::Timer::s_timeLimitEnforcement = false;
   int status = 0;
   pid_t finished;
   try {
     finished = Lib::Sys::Multiprocessing::instance()->waitForParticularChildTermination(child, status);
   } catch (...) {
     Lib::System::s_shouldIgnoreSIGINT = false;
+    Lib::Timer::s_timeLimitEnforcement = enforcing;
     throw;
   }
   Lib::System::s_shouldIgnoreSIGINT = false;
+  Lib::Timer::s_timeLimitEnforcement = enforcing;
   Lib::Timer::syncClock();
+  if (enforcing && Lib::env.timeLimitReached()) {
+    // the report the tick would have made, from here
+    ::timeLimitReached();
+    Lib::System::safePoint();
+  }
   if (finished != child) {
     throw Lib::InvalidOperationException(Lib::Exception::concat("Invalid waitpid return value: ", finished,
                                                                 "  pid of forked Zelmarn: ", child));

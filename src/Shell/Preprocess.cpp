@@ -9,6 +9,7 @@
 #include "Runtime/DHMap.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
+#include "Runtime/System.hpp"
 #include "Runtime/Stack.hpp"
 #include "Shell/AnswerExtractor.hpp"
 #include "Shell/BlockedClauseElimination.hpp"
@@ -285,6 +286,7 @@ void Preprocess::preprocess2(Problem& prb)
 {
   setPhase(Statistics::PREPROCESSING_2);
   for (UnitList* cell = prb.unitList(); cell; cell = cell->tail()) {
+    Lib::System::safePoint();
     Unit* u = cell->head();
     if (u->isClause()) {
       continue;
@@ -303,6 +305,7 @@ void Preprocess::naming(Problem& prb)
   UnitList*& head = prb.unitList();
   UnitList* prev = nullptr;
   for (UnitList* cell = head; cell; prev = cell, cell = cell->tail()) {
+    Lib::System::safePoint();
     Unit* u = cell->head();
     if (u->isClause()) {
       continue;
@@ -339,6 +342,7 @@ void Preprocess::preprocess3(Problem& prb)
   setPhase(Statistics::PREPROCESSING_3);
   bool changed = false;
   for (UnitList* cell = prb.unitList(); cell; cell = cell->tail()) {
+    Lib::System::safePoint();
     Unit* u = cell->head();
     Unit* x = preprocess3(u);
     if (x != u) {
@@ -369,6 +373,9 @@ void clausifyUnits(Problem& prb, Clausifier& clausifier)
     head = new UnitList(empty);
   };
   while (cell) {
+    // a large input takes long to clausify: a posted report is printed
+    // between units (a flag read)
+    Lib::System::safePoint();
     Unit* u = cell->head();
     if (trace) {
       logUnit("[PP] clausify: ", u);

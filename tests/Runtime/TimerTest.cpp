@@ -13,7 +13,6 @@
 #include "Shell/Options.hpp"
 #include "Shell/UIHelper.hpp"
 #include "Support/ControlledChild.hpp"
-#include "Support/HeldClockSignal.hpp"
 
 using namespace Lib;
 using TestSupport::ControlledChild;
@@ -60,40 +59,25 @@ TEST(TimerClock, TicksInTheProcessAndAfterAFork)
   }
 }
 
-// The clock signal held back, and the tick counter put back as the test found it.
-class StoppedClock : public TestSupport::HeldClockSignal {
-protected:
-  void SetUp() override
-  {
-    HeldClockSignal::SetUp();
-    _saved = timer_sigalrm_counter;
-  }
-  void TearDown() override
-  {
-    timer_sigalrm_counter = _saved;
-    HeldClockSignal::TearDown();
-  }
-  int _saved = 0;
-};
-
-TEST_F(StoppedClock, SyncClockCorrectsOnlyBeyondTwentyMilliseconds)
+TEST(TimerClock, MergedTicksDoNotLetTheElapsedTimeFallBehind)
 {
-  ASSERT_NE(-1, Timer::s_initGuarantedMiliseconds);
-  const std::pair<int, bool> cases[] = {{-20, false}, {20, false}, {-21, true}, {21, true}, {0, false}};
-  for (auto& [offset, corrected] : cases) {
-    // the real clock moves in steps of its tick; retry when it moved during the call
-    for (int attempt = 0; attempt < 100; attempt++) {
-      int real = Timer::guaranteedMilliseconds() - Timer::s_initGuarantedMiliseconds;
-      timer_sigalrm_counter = real + offset;
-      Timer::syncClock();
-      int after = timer_sigalrm_counter;
-      if (Timer::guaranteedMilliseconds() - Timer::s_initGuarantedMiliseconds != real) {
-        continue;
-      }
-      EXPECT_EQ(corrected ? real : real + offset, after) << "offset " << offset;
-      break;
-    }
+  // ticks that could not be delivered for a while (as for a process that
+  // the machine's load keeps from running) merge into one; the first tick
+  // delivered afterwards brings the elapsed time up to the wall clock
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGALRM);
+  sigset_t old;
+  sigprocmask(SIG_BLOCK, &set, &old);
+  int before = env.timer->elapsedMilliseconds();
+  int wallBefore = Timer::monotonicMilliseconds();
+  while (Timer::monotonicMilliseconds() < wallBefore + 300) {
   }
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+  int start = Timer::monotonicMilliseconds();
+  while (Timer::monotonicMilliseconds() < start + 5) {
+  }
+  EXPECT_GE(env.timer->elapsedMilliseconds() - before, 300);
 }
 
 // ---------------------------------------------------------------- the time limit
