@@ -51,6 +51,9 @@ public:
   static int guaranteedMilliseconds();
   // Brings the counter within 20 ms of the real time elapsed since set-up.
   static void syncClock();
+  // Counts again from 0, as at set-up, for a process that makes one
+  // independent run after another (a unit-test executable's cases).
+  static void restartClock();
   static void makeChildrenIncluded() {}
   static void deinitializeTimer();
   static void suspendTimerBeforeFork();
