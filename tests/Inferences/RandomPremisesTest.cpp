@@ -218,9 +218,10 @@ TEST_F(RandomPremisesTest, ConclusionsHoldWhereverThePremisesHold)
 TEST_F(RandomPremisesTest, ConclusionsHoldUnderUnificationWithAbstraction)
 {
   // The index manager and the rule read the option once per process: a
-  // fresh process.
+  // fresh process. Neither it nor this one, waiting for it, holds the time
+  // limit the sample outlasts in a sanitizer build.
+  TestSupport::NoTimeLimit noLimit;
   TestSupport::inFreshProcess([this] {
-    TestSupport::NoTimeLimit noLimit;
     TestSupport::ChildResult r = TestSupport::runInChild([this] {
       unsigned cases = 0;
       unsigned premisesHeld = 0;
