@@ -282,8 +282,11 @@ Formula* FiniteModelMultiSorted::partialEvaluate(Formula* f)
   }
   case Kernel::IMP:
   case Kernel::IFF:
-  case Kernel::XOR:
-    return new Kernel::BinaryFormula(f->connective(), partialEvaluate(f->left()), partialEvaluate(f->right()));
+  case Kernel::XOR: {
+    // the right side first, always: evaluation makes terms, numbered as made
+    Kernel::Formula* right = partialEvaluate(f->right());
+    return new Kernel::BinaryFormula(f->connective(), partialEvaluate(f->left()), right);
+  }
   case Kernel::NOT:
     return new Kernel::NegatedFormula(partialEvaluate(f->uarg()));
   case Kernel::FORALL:

@@ -65,8 +65,9 @@ ClauseList* FunctionRelationshipInference::getCheckingClauses()
     }
     TermList x0(0, false), x1(1, false);
     if (n == 1) {
-      addClaimForFunction(x0, x1, TermList(Term::create1(f, x0)), TermList(Term::create1(f, x1)), f, type->arg(0),
-                          rho, nullptr, result);
+      // f(x1) first, always: terms are numbered as they are made
+      TermList fx1(Term::create1(f, x1));
+      addClaimForFunction(x0, x1, TermList(Term::create1(f, x0)), fx1, f, type->arg(0), rho, nullptr, result);
       continue;
     }
     for (unsigned l = 0; l < n; l++) {
@@ -89,8 +90,9 @@ ClauseList* FunctionRelationshipInference::getCheckingClauses()
           next++;
         }
       }
-      addClaimForFunction(x0, x1, TermList(Term::create(f, n, first.begin())),
-                          TermList(Term::create(f, n, second.begin())), f, type->arg(l), rho, others, result);
+      TermList fx1(Term::create(f, n, second.begin()));
+      addClaimForFunction(x0, x1, TermList(Term::create(f, n, first.begin())), fx1, f, type->arg(l), rho, others,
+                          result);
     }
   }
   return result;
@@ -107,9 +109,10 @@ void FunctionRelationshipInference::addClaimForFunction(TermList x, TermList y, 
     }
     return l;
   };
+  Formula* sameArgument = atom(Literal::createEquality(true, x, y, argumentSort));
   Formula* inj = quantified(Kernel::FORALL, vars({0, 1}),
                             new Kernel::BinaryFormula(Kernel::IMP, atom(Literal::createEquality(true, fx, fy, resultSort)),
-                                                      atom(Literal::createEquality(true, x, y, argumentSort))));
+                                                      sameArgument));
   Formula* surj = quantified(Kernel::FORALL, vars({1}),
                              quantified(Kernel::EXISTS, vars({0}), atom(Literal::createEquality(true, fx, y, resultSort))));
   auto both = [](Formula* a, Formula* b) {

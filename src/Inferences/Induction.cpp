@@ -553,8 +553,9 @@ void InductionClauseIterator::performStructInductionThree(Clause* premise, Liter
     FormulaList::push(G, parts);
     FormulaList::push(F, parts);
   }
-  Formula* hypothesis =
-      Formula::quantify(new BinaryFormula(IMP, smaller(var(2)), literalFormula(replaced(N, u, var(2)))));
+  // literals are numbered as they are made: the right one first, always
+  Formula* atSmaller = literalFormula(replaced(N, u, var(2)));
+  Formula* hypothesis = Formula::quantify(new BinaryFormula(IMP, smaller(var(2)), atSmaller));
   FormulaList::push(hypothesis, parts);
   Formula* A = new JunctionFormula(AND, parts);
 
@@ -586,17 +587,22 @@ void InductionClauseIterator::performMathInductionOne(Clause* premise, Literal* 
   TermList previous(Term::create2(plus, x0, minusOne));
   Literal* conclusion = replaced(N, u, x1);
 
-  // each axiom is built of nodes of its own, as the clausifier may share them
-  Formula* upward = new BinaryFormula(
-      IMP,
-      junction(AND, at(zero),
-               Formula::quantify(new BinaryFormula(IMP, junction(AND, atLeast(x0, zero), at(x0)), at(next)))),
-      Formula::quantify(new BinaryFormula(IMP, atLeast(x1, zero), literalFormula(conclusion))));
-  Formula* downward = new BinaryFormula(
-      IMP,
-      junction(AND, at(zero),
-               Formula::quantify(new BinaryFormula(IMP, junction(AND, atLeast(zero, x0), at(x0)), at(previous)))),
-      Formula::quantify(new BinaryFormula(IMP, atLeast(zero, x1), literalFormula(conclusion))));
+  // Each axiom is built of nodes of its own, as the clausifier may share
+  // them. Literals are numbered as they are made, so they are made in one
+  // fixed order, the last one in the axiom first.
+  auto schema = [&](bool upward, TermList neighbour) {
+    auto inRange = [&](TermList x) { return upward ? atLeast(x, zero) : atLeast(zero, x); };
+    Formula* conclusionInRange = inRange(x1);
+    Formula* step = at(neighbour);
+    Formula* hypothesis = at(x0);
+    Formula* hypothesisInRange = inRange(x0);
+    Formula* base = at(zero);
+    Formula* steps = Formula::quantify(new BinaryFormula(IMP, junction(AND, hypothesisInRange, hypothesis), step));
+    return new BinaryFormula(IMP, junction(AND, base, steps),
+                             Formula::quantify(new BinaryFormula(IMP, conclusionInRange, literalFormula(conclusion))));
+  };
+  Formula* upward = schema(true, next);
+  Formula* downward = schema(false, previous);
 
   // process-wide: the unifier is reset after every call
   static RobSubstitution subst;

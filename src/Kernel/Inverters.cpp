@@ -33,7 +33,8 @@ template <class Num>
 TermList productInverse(const InversionContext& ctx)
 {
   using N = NumTraits<Num>;
-  TermList inverse(Term::create2(N::divF(), N::oneT(), otherArg(ctx)));
+  TermList one = N::oneT(); // before the division symbol, always: both may be made here
+  TermList inverse(Term::create2(N::divF(), one, otherArg(ctx)));
   return TermList(Term::create2(N::mulF(), ctx.otherSide, inverse));
 }
 

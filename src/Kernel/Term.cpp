@@ -255,28 +255,40 @@ void defineFoolConstants()
   sig->defineFoolConstants(f, t);
 }
 
-// The term of a boolean constant, made in cached on the first call.
-Term* foolConstant(Term*& cached, bool truth)
+// The shared term of a boolean constant, kept with the signature and the
+// term sharing it was made in. A process that replaces them (the unit tests
+// do, case by case) makes it again, instead of keeping a term whose symbol
+// the new signature lacks.
+struct FoolConstantCache {
+  Term* term = nullptr;
+  const Signature* signature = nullptr;
+  const void* sharing = nullptr;
+};
+
+Term* foolConstant(FoolConstantCache& cached, bool truth)
 {
-  if (!cached) {
+  Signature* sig = env.signature;
+  if (!cached.term || cached.signature != sig || cached.sharing != env.sharing || !sig->foolConstantsDefined()) {
     defineFoolConstants();
-    cached = Term::create(truth ? env.signature->foolTrue() : env.signature->foolFalse(), 0, nullptr);
+    cached.term = Term::create(truth ? sig->foolTrue() : sig->foolFalse(), 0, nullptr);
+    cached.signature = sig;
+    cached.sharing = env.sharing;
   }
-  return cached;
+  return cached.term;
 }
 } // namespace
 
 Term* Term::foolTrue()
 {
   // a process-wide cache of the one shared constant
-  static Term* constant = nullptr;
+  static FoolConstantCache constant;
   return foolConstant(constant, true);
 }
 
 Term* Term::foolFalse()
 {
   // a process-wide cache of the one shared constant
-  static Term* constant = nullptr;
+  static FoolConstantCache constant;
   return foolConstant(constant, false);
 }
 

@@ -258,23 +258,24 @@ void RationalConstantType::cannonize()
   if (_den.isZero()) {
     return;
   }
-  if (!_num.isZero()) {
-    unsigned g = static_cast<unsigned>(gcdOfAbs(_num.toInner(), _den.toInner()));
-    // the gcd is 2^31 only for INT_MIN/INT_MIN, which becomes 1/1 (or -1/-1)
-    if (g == 0x80000000u) {
-      _num = _num.toInner() < 0 ? -1 : 1;
-      _den = _den.toInner() < 0 ? -1 : 1;
-    } else if (g > 1) {
-      _num = _num.toInner() / static_cast<int>(g);
-      _den = _den.toInner() / static_cast<int>(g);
-    }
+  if (_num.isZero()) {
+    // 0/d is 0/1 for every d; negating the denominator first would overflow
+    // on d = INT_MIN
+    _den = 1;
+    return;
+  }
+  unsigned g = static_cast<unsigned>(gcdOfAbs(_num.toInner(), _den.toInner()));
+  // the gcd is 2^31 only for INT_MIN/INT_MIN, which becomes 1/1 (or -1/-1)
+  if (g == 0x80000000u) {
+    _num = _num.toInner() < 0 ? -1 : 1;
+    _den = _den.toInner() < 0 ? -1 : 1;
+  } else if (g > 1) {
+    _num = _num.toInner() / static_cast<int>(g);
+    _den = _den.toInner() / static_cast<int>(g);
   }
   if (_den.isNegative()) {
     _num = -_num;
     _den = -_den;
-  }
-  if (_num.isZero()) {
-    _den = 1;
   }
 }
 

@@ -14,9 +14,10 @@
 
 #include "Runtime/Exception.hpp"
 #include "Runtime/Hooks.hpp"
+#include "Runtime/Sanitizers.hpp"
 #include "Runtime/System.hpp"
 
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef ZELMARN_ADDRESS_SANITIZER
 #include <sanitizer/asan_interface.h>
 #define ZEL_POISON(a, n) ASAN_POISON_MEMORY_REGION((a), (n))
 #define ZEL_UNPOISON(a, n) ASAN_UNPOISON_MEMORY_REGION((a), (n))

@@ -98,6 +98,17 @@ void Timer::syncClock()
   System::safePoint();
 }
 
+void Timer::restartClock()
+{
+  if (timer_sigalrm_counter == -1) {
+    return;
+  }
+  if (s_initGuarantedMiliseconds != -1) {
+    s_initGuarantedMiliseconds = guaranteedMilliseconds();
+  }
+  timer_sigalrm_counter = 0;
+}
+
 void Timer::deinitializeTimer()
 {
   armTimer(0);

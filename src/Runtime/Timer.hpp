@@ -59,6 +59,9 @@ public:
   // A safe point where long computations pause; the tick keeps the counter
   // within a millisecond of the monotonic clock.
   static void syncClock();
+  // Counts again from 0, as at set-up, for a process that makes one
+  // independent run after another (a unit-test executable's cases).
+  static void restartClock();
   static void makeChildrenIncluded() {}
   static void deinitializeTimer();
   static void suspendTimerBeforeFork();

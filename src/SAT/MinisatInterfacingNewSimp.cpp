@@ -11,20 +11,13 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Int.hpp"
+#include "Runtime/Sanitizers.hpp"
 #include "Runtime/System.hpp"
 #include "SAT/MinisatInterfacing.hpp"
 #include "SAT/SATClause.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
 #include "Shell/UIHelper.hpp"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ZELMARN_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZELMARN_ADDRESS_SANITIZER 1
-#endif
-#endif
 
 namespace SAT {
 

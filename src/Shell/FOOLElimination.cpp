@@ -138,8 +138,11 @@ Formula* FOOLElimination::process(Formula* f)
   case AND:
   case OR:
     return new JunctionFormula(f->connective(), process(f->args()));
-  case IMP:
-    return new BinaryFormula(IMP, process(f->left()), process(f->right()));
+  case IMP: {
+    // the right side first, as for IFF below: new symbols are numbered as made
+    Formula* right = process(f->right());
+    return new BinaryFormula(IMP, process(f->left()), right);
+  }
   case IFF:
   case XOR: {
     if (f->left()->connective() == BOOL_TERM && f->right()->connective() == BOOL_TERM) {

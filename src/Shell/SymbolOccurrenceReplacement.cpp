@@ -41,8 +41,11 @@ Formula* SymbolOccurrenceReplacement::process(Formula* f)
     return new JunctionFormula(f->connective(), process(f->args()));
   case IMP:
   case IFF:
-  case XOR:
-    return new BinaryFormula(f->connective(), process(f->left()), process(f->right()));
+  case XOR: {
+    // the last operand first, here and below: new terms are numbered as made
+    Formula* right = process(f->right());
+    return new BinaryFormula(f->connective(), process(f->left()), right);
+  }
   case NOT:
     return new NegatedFormula(process(f->uarg()));
   case FORALL:
@@ -78,15 +81,20 @@ Term* SymbolOccurrenceReplacement::process(Term* t)
   if (t->isSpecial()) {
     Term::SpecialTermData* sd = t->getSpecialData();
     switch (t->functor()) {
-    case Term::SF_ITE:
-      return Term::createITE(process(sd->getCondition()), process(*t->nthArgument(0)), process(*t->nthArgument(1)),
-                             sd->getSort());
-    case Term::SF_LET:
-      return Term::createLet(sd->getFunctor(), sd->getVariables(), process(sd->getBinding()),
-                             process(*t->nthArgument(0)), sd->getSort());
-    case Term::SF_LET_TUPLE:
-      return Term::createTupleLet(sd->getFunctor(), sd->getTupleSymbols(), process(sd->getBinding()),
-                                  process(*t->nthArgument(0)), sd->getSort());
+    case Term::SF_ITE: {
+      TermList orElse = process(*t->nthArgument(1));
+      TermList then = process(*t->nthArgument(0));
+      return Term::createITE(process(sd->getCondition()), then, orElse, sd->getSort());
+    }
+    case Term::SF_LET: {
+      TermList body = process(*t->nthArgument(0));
+      return Term::createLet(sd->getFunctor(), sd->getVariables(), process(sd->getBinding()), body, sd->getSort());
+    }
+    case Term::SF_LET_TUPLE: {
+      TermList body = process(*t->nthArgument(0));
+      return Term::createTupleLet(sd->getFunctor(), sd->getTupleSymbols(), process(sd->getBinding()), body,
+                                  sd->getSort());
+    }
     case Term::SF_FORMULA:
       return Term::createFormula(process(sd->getFormula()));
     case Term::SF_TUPLE:

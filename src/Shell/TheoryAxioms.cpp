@@ -31,6 +31,11 @@ typedef Theory::Interpretation Itp;
 // level test must not change between the problems of one run.
 std::optional<Options::TheoryAxiomLevel> rememberedLevel;
 
+// Terms are numbered as they are made, and the numbers decide how an
+// equation's sides are stored and printed. Where an axiom makes several new
+// terms, each is made into a named local, the last argument's first, so that
+// the axioms come out the same whatever order a compiler evaluates function
+// arguments in.
 TermList var(unsigned n) { return TermList(n, false); }
 
 unsigned symbolOf(Itp i) { return env.signature->getInterpretingSymbol(i, theory->getNonpolymorphicOperatorType(i)); }
@@ -114,8 +119,9 @@ void TheoryAxioms::addTheoryClauseFromLits(std::initializer_list<Literal*> lits,
 
 void TheoryAxioms::addCommutativity(Itp op)
 {
-  addTheoryClauseFromLits({eq(true, app2(op, var(0), var(1)), app2(op, var(1), var(0)), sortOf(op))},
-                          InferenceRule::THEORY_AXIOM_COMMUTATIVITY, 1);
+  TermList yx = app2(op, var(1), var(0));
+  TermList xy = app2(op, var(0), var(1));
+  addTheoryClauseFromLits({eq(true, xy, yx, sortOf(op))}, InferenceRule::THEORY_AXIOM_COMMUTATIVITY, 1);
 }
 
 void TheoryAxioms::addAssociativity(Itp op)
@@ -137,9 +143,12 @@ void TheoryAxioms::addCommutativeGroupAxioms(Itp op, Itp inverse, TermList e)
   addCommutativity(op);
   addAssociativity(op);
   addRightIdentity(op, e);
-  addTheoryClauseFromLits({eq(true, app1(inverse, app2(op, var(0), var(1))),
-                              app2(op, app1(inverse, var(1)), app1(inverse, var(0))), srt)},
-                          InferenceRule::THEORY_AXIOM_INVERSE_OF_SUM, 1);
+  TermList inverseX = app1(inverse, var(0));
+  TermList inverseY = app1(inverse, var(1));
+  TermList sumOfInverses = app2(op, inverseY, inverseX);
+  TermList inverseOfSum = app1(inverse, app2(op, var(0), var(1)));
+  addTheoryClauseFromLits({eq(true, inverseOfSum, sumOfInverses, srt)}, InferenceRule::THEORY_AXIOM_INVERSE_OF_SUM,
+                          1);
   addTheoryClauseFromLits({eq(true, app2(op, var(0), app1(inverse, var(0))), e, srt)},
                           InferenceRule::THEORY_AXIOM_INVERSE_CANCELS, 1);
 }
@@ -166,9 +175,10 @@ void TheoryAxioms::addOrderingTotality(Itp less)
 
 void TheoryAxioms::addMonotonicity(Itp less, Itp plus)
 {
-  addTheoryClauseFromLits({pred2(less, false, var(0), var(1)),
-                           pred2(less, true, app2(plus, var(0), var(2)), app2(plus, var(1), var(2)))},
-                          InferenceRule::THEORY_AXIOM_MONOTONICITY, 1);
+  Literal* notLess = pred2(less, false, var(0), var(1));
+  TermList yz = app2(plus, var(1), var(2));
+  TermList xz = app2(plus, var(0), var(2));
+  addTheoryClauseFromLits({notLess, pred2(less, true, xz, yz)}, InferenceRule::THEORY_AXIOM_MONOTONICITY, 1);
 }
 
 // ---------------------------------------------------------------- arithmetic families
@@ -196,9 +206,12 @@ void TheoryAxioms::addAdditionOrderingAndMultiplicationAxioms(Itp plus, Itp unar
   addRightIdentity(multiply, one);
   addTheoryClauseFromLits({eq(true, app2(multiply, var(0), zero), zero, srt)},
                           InferenceRule::THEORY_AXIOM_TIMES_ZERO, 1);
-  addTheoryClauseFromLits({eq(true, app2(multiply, var(0), app2(plus, var(1), var(2))),
-                              app2(plus, app2(multiply, var(0), var(1)), app2(multiply, var(0), var(2))), srt)},
-                          InferenceRule::THEORY_AXIOM_DISTRIBUTIVITY, 1);
+  TermList xz = app2(multiply, var(0), var(2));
+  TermList xy = app2(multiply, var(0), var(1));
+  TermList sumOfProducts = app2(plus, xy, xz);
+  TermList productOfSum = app2(multiply, var(0), app2(plus, var(1), var(2)));
+  addTheoryClauseFromLits({eq(true, productOfSum, sumOfProducts, srt)}, InferenceRule::THEORY_AXIOM_DISTRIBUTIVITY,
+                          1);
   addTheoryClauseFromLits({eq(true, var(0), zero, srt), eq(false, app2(multiply, var(0), var(2)), var(1), srt),
                            eq(false, app2(multiply, var(0), var(3)), var(1), srt), eq(true, var(2), var(3), srt)},
                           InferenceRule::THEORY_AXIOM_CANCELLATION, 1);
@@ -215,8 +228,10 @@ void TheoryAxioms::addIntegerAbsAxioms(Itp abs, Itp less, Itp unaryMinus, TermLi
   unsigned srt = sortOf(abs);
   addTheoryClauseFromLits({pred2(less, false, zero, var(1)), eq(true, app1(abs, var(1)), var(1), srt)},
                           InferenceRule::THEORY_AXIOM_ABS_POSITIVE, 1);
-  addTheoryClauseFromLits({pred2(less, false, var(1), zero), eq(true, app1(abs, var(1)), app1(unaryMinus, var(1)), srt)},
-                          InferenceRule::THEORY_AXIOM_ABS_NEGATIVE, 1);
+  Literal* notNegative = pred2(less, false, var(1), zero);
+  TermList minusY = app1(unaryMinus, var(1));
+  TermList absY = app1(abs, var(1));
+  addTheoryClauseFromLits({notNegative, eq(true, absY, minusY, srt)}, InferenceRule::THEORY_AXIOM_ABS_NEGATIVE, 1);
 }
 
 void TheoryAxioms::addIntegerDivisionWithModuloAxioms(Itp plus, Itp unaryMinus, Itp less, Itp multiply,
@@ -232,8 +247,10 @@ void TheoryAxioms::addIntegerDivisionWithModuloAxioms(Itp plus, Itp unaryMinus, 
                           InferenceRule::THEORY_AXIOM_REMAINDER_DEFINITION, 1);
   addTheoryClauseFromLits({eq(true, var(2), zero, srt), pred2(less, false, rem, zero)},
                           InferenceRule::THEORY_AXIOM_REMAINDER_NONNEGATIVE, 1);
-  addTheoryClauseFromLits({eq(true, var(2), zero, srt),
-                           pred2(less, false, app2(plus, app1(abs, var(2)), app1(unaryMinus, one)), rem)},
+  Literal* divisorZero = eq(true, var(2), zero, srt);
+  TermList minusOne = app1(unaryMinus, one);
+  TermList absZ = app1(abs, var(2));
+  addTheoryClauseFromLits({divisorZero, pred2(less, false, app2(plus, absZ, minusOne), rem)},
                           InferenceRule::THEORY_AXIOM_REMAINDER_BOUND, 1);
 }
 
@@ -263,16 +280,18 @@ void TheoryAxioms::addFloorAxioms(Itp floor, Itp less, Itp unaryMinus, Itp plus,
 {
   addTheoryClauseFromLits({pred2(less, false, var(0), app1(floor, var(0)))}, InferenceRule::THEORY_AXIOM_FLOOR_BELOW,
                           1);
-  addTheoryClauseFromLits({pred2(less, true, app2(plus, var(0), app1(unaryMinus, one)), app1(floor, var(0)))},
-                          InferenceRule::THEORY_AXIOM_FLOOR_ABOVE, 1);
+  TermList floorX = app1(floor, var(0));
+  TermList xMinusOne = app2(plus, var(0), app1(unaryMinus, one));
+  addTheoryClauseFromLits({pred2(less, true, xMinusOne, floorX)}, InferenceRule::THEORY_AXIOM_FLOOR_ABOVE, 1);
 }
 
 void TheoryAxioms::addCeilingAxioms(Itp ceiling, Itp less, Itp plus, TermList one)
 {
   addTheoryClauseFromLits({pred2(less, false, app1(ceiling, var(0)), var(0))},
                           InferenceRule::THEORY_AXIOM_CEILING_ABOVE, 1);
-  addTheoryClauseFromLits({pred2(less, true, app1(ceiling, var(0)), app2(plus, var(0), one))},
-                          InferenceRule::THEORY_AXIOM_CEILING_BELOW, 1);
+  TermList xPlusOne = app2(plus, var(0), one);
+  TermList ceilingX = app1(ceiling, var(0));
+  addTheoryClauseFromLits({pred2(less, true, ceilingX, xPlusOne)}, InferenceRule::THEORY_AXIOM_CEILING_BELOW, 1);
 }
 
 void TheoryAxioms::addTruncateAxioms(Itp truncate, Itp less, Itp unaryMinus, Itp plus, TermList zero, TermList one)
@@ -297,8 +316,10 @@ void TheoryAxioms::addArrayExtensionalityAxioms(unsigned arraySort, unsigned sko
   unsigned select = env.signature->getInterpretingSymbol(
       Theory::ARRAY_SELECT, theory->getArrayOperatorType(arraySort, Theory::ARRAY_SELECT));
   TermList diff = app2(skolem, var(0), var(1));
-  addTheoryClauseFromLits({eq(true, var(0), var(1), arraySort),
-                           eq(false, app2(select, var(0), diff), app2(select, var(1), diff), info->getValueSort())},
+  Literal* same = eq(true, var(0), var(1), arraySort);
+  TermList atY = app2(select, var(1), diff);
+  TermList atX = app2(select, var(0), diff);
+  addTheoryClauseFromLits({same, eq(false, atX, atY, info->getValueSort())},
                           InferenceRule::THEORY_AXIOM_ARRAY_EXTENSIONALITY, 0);
 }
 
@@ -307,8 +328,9 @@ void TheoryAxioms::addBooleanArrayExtensionalityAxioms(unsigned arraySort, unsig
   unsigned select = env.signature->getInterpretingSymbol(
       Theory::ARRAY_BOOL_SELECT, theory->getArrayOperatorType(arraySort, Theory::ARRAY_BOOL_SELECT));
   TermList diff = app2(skolem, var(0), var(1));
-  Formula* differ = new BinaryFormula(XOR, atom(Literal::create2(select, true, var(0), diff)),
-                                      atom(Literal::create2(select, true, var(1), diff)));
+  Formula* atY = atom(Literal::create2(select, true, var(1), diff));
+  Formula* atX = atom(Literal::create2(select, true, var(0), diff));
+  Formula* differ = new BinaryFormula(XOR, atX, atY);
   Formula* body = new BinaryFormula(IMP, atom(eq(false, var(0), var(1), arraySort)), differ);
   VList* vars = nullptr;
   VList::push(1, vars);
@@ -331,10 +353,11 @@ void TheoryAxioms::addArrayWriteAxioms(unsigned arraySort)
   unsigned valueSort = info->getValueSort();
   addTheoryClauseFromLits({eq(true, app2(select, app3(store, var(3), var(0), var(2)), var(0)), var(2), valueSort)},
                           InferenceRule::THEORY_AXIOM_ARRAY_WRITE_1, 0);
-  addTheoryClauseFromLits({eq(true, var(0), var(1), info->getIndexSort()),
-                           eq(true, app2(select, app3(store, var(3), var(0), var(2)), var(1)),
-                              app2(select, var(3), var(1)), valueSort)},
-                          InferenceRule::THEORY_AXIOM_ARRAY_WRITE_2, 0);
+  Literal* sameIndex = eq(true, var(0), var(1), info->getIndexSort());
+  TermList before = app2(select, var(3), var(1));
+  TermList after = app2(select, app3(store, var(3), var(0), var(2)), var(1));
+  addTheoryClauseFromLits({sameIndex, eq(true, after, before, valueSort)}, InferenceRule::THEORY_AXIOM_ARRAY_WRITE_2,
+                          0);
 }
 
 void TheoryAxioms::addBooleanArrayWriteAxioms(unsigned arraySort)
@@ -351,8 +374,9 @@ void TheoryAxioms::addBooleanArrayWriteAxioms(unsigned arraySort)
   TermList storedTrue = app3(store, var(0), var(1), TermList(Term::foolTrue()));
   addAndOutputTheoryUnit(
       new FormulaUnit(atom(Literal::create2(select, true, storedTrue, var(1))), axiomInference(write1)), 0);
-  Formula* same = new BinaryFormula(IFF, atom(Literal::create2(select, true, app3(store, var(0), var(1), var(2)), var(3))),
-                                    atom(Literal::create2(select, true, var(0), var(3))));
+  Formula* before = atom(Literal::create2(select, true, var(0), var(3)));
+  Formula* after = atom(Literal::create2(select, true, app3(store, var(0), var(1), var(2)), var(3)));
+  Formula* same = new BinaryFormula(IFF, after, before);
   Formula* f = new BinaryFormula(IMP, atom(eq(false, var(1), var(3), info->getIndexSort())), same);
   addAndOutputTheoryUnit(new FormulaUnit(f, axiomInference(InferenceRule::THEORY_AXIOM_BOOLEAN_ARRAY_WRITE_2)), 0);
 }

@@ -116,6 +116,9 @@ protected:
   {
     _b.reset();
     _prb.reset();
+    // init filled the process-wide distinct-sort table for this signature;
+    // a later test's sort inference in this process must start empty
+    FMB::SortInference::forgetDistinctSorts();
     ProblemText::TearDown();
   }
 

@@ -28,6 +28,7 @@
 #include "Support/ForkedChild.hpp"
 #include "Support/ProblemText.hpp"
 #include "Support/TinyProblems.hpp"
+#include "Support/TestSize.hpp"
 
 namespace {
 
@@ -212,7 +213,8 @@ void agreeWithTheEnumerator(const std::vector<Setting>& settings)
 {
   std::mt19937 rng(20261227);
   unsigned overCap = 0, withModel = 0, withoutModel = 0, modelsChecked = 0, refuted = 0;
-  for (unsigned n = 0; n < 300; n++) {
+  const unsigned count = TestSupport::testSize(300, 25);
+  for (unsigned n = 0; n < count; n++) {
     NProblem p = randomProblem(rng);
     long steps = 200000;
     int oracle = modelExists(p, 4, steps);

@@ -20,6 +20,7 @@
 #include "Support/ForkedChild.hpp"
 #include "Support/ProblemText.hpp"
 #include "Support/TinyProblems.hpp"
+#include "Support/TestSize.hpp"
 
 namespace {
 
@@ -140,7 +141,8 @@ TEST_F(FunctionRelationshipInferenceTest, EveryRelationFoundHoldsInEveryModel)
   setOption("time_limit", "0", "60");
   std::mt19937 rng(7719);
   unsigned problems = 0, withRelations = 0, modelsChecked = 0;
-  for (unsigned n = 0; problems < 60 && n < 2000; n++) {
+  const unsigned count = TestSupport::testSize(60, 20);
+  for (unsigned n = 0; problems < count && n < 2000; n++) {
     NProblem p = randomProblem(rng);
     bool across = false;
     for (const NSymbol& f : p.fns) {

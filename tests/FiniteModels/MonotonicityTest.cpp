@@ -19,6 +19,7 @@
 #include "Support/FreshTables.hpp"
 #include "Support/ProblemText.hpp"
 #include "Support/TinyProblems.hpp"
+#include "Support/TestSize.hpp"
 
 namespace {
 
@@ -209,7 +210,8 @@ TEST_F(MonotonicityTest, AMonotonicSortLetsEveryModelGrow)
   using namespace TestSupport;
   std::mt19937 rng(4311);
   unsigned checkedSorts = 0, calledMonotonic = 0, grown = 0;
-  for (unsigned n = 0; n < 300; n++) {
+  const unsigned count = TestSupport::testSize(300, 120);
+  for (unsigned n = 0; n < count; n++) {
     NProblem p = randomProblem(rng);
     std::string where = "problem " + std::to_string(n) + "\n" + problemText(p);
     std::vector<bool> monotonic(p.sorts);

@@ -230,7 +230,10 @@ TEST_F(BinaryResolutionTest, ConstraintsComeFirstUnderAbstraction)
         // constraints name the index side first
         parse("tff(f, type, f: $i > $int). tff(g, type, g: $i > $int). tff(p, type, p: $int > $o).");
         start();
-        Texts got = resolve(cls(k.premise, 1), {cls("~p(g(a)) | r", 1)});
+        // the partner first: term numbers decide which side of the
+        // constraint is printed first
+        Clause* partner = cls("~p(g(a)) | r", 1);
+        Texts got = resolve(cls(k.premise, 1), {partner});
         for (const std::string& t : got) {
           std::cout << t;
           if (_conclusions.size() == 1 && t.find("!=") != std::string::npos) {

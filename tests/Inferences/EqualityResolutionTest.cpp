@@ -376,7 +376,9 @@ TEST_F(EqualityResolutionAbstractionTest, ModeIsReadOnce)
 {
   TestSupport::inFreshProcess([&]() {
     Lib::env.options->set(vstring("unification_with_abstraction"), vstring("all"));
-    Clause* p = input({neq(intTerm("g", {intTerm("b")}), intTerm("a"))});
+    // a before g(b): term numbers decide how the disequality is printed
+    TermList a = intTerm("a");
+    Clause* p = input({neq(intTerm("g", {intTerm("b")}), a)});
     p->setSelectedCount(1);
     EXPECT_EQ(std::vector<std::string>{"a != g(b)"}, run(p));
     Lib::env.options->set(vstring("unification_with_abstraction"), vstring("off"));

@@ -18,6 +18,7 @@
 #include "Support/FiniteStructures.hpp"
 #include "Support/FreshProcess.hpp"
 #include "Support/GeneratingRuleFixture.hpp"
+#include "Support/NoTimeLimit.hpp"
 #include "Support/RandomTerms.hpp"
 
 using namespace Kernel;
@@ -199,6 +200,9 @@ protected:
 
 TEST_F(RandomPremisesTest, ConclusionsHoldWhereverThePremisesHold)
 {
+  // the sample outlasts the process's own default time limit in a
+  // sanitizer build
+  TestSupport::NoTimeLimit noLimit;
   unsigned cases = 0;
   unsigned premisesHeld = 0;
   unsigned failures = 0;
@@ -214,7 +218,9 @@ TEST_F(RandomPremisesTest, ConclusionsHoldWhereverThePremisesHold)
 TEST_F(RandomPremisesTest, ConclusionsHoldUnderUnificationWithAbstraction)
 {
   // The index manager and the rule read the option once per process: a
-  // fresh process.
+  // fresh process. Neither it nor this one, waiting for it, holds the time
+  // limit the sample outlasts in a sanitizer build.
+  TestSupport::NoTimeLimit noLimit;
   TestSupport::inFreshProcess([this] {
     TestSupport::ChildResult r = TestSupport::runInChild([this] {
       unsigned cases = 0;

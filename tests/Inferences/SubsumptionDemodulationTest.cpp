@@ -239,7 +239,12 @@ protected:
     _clauses.push_back(c);
     return c;
   }
-  void order(const char* s, const char* t, Ordering::Result r) { _alg->chosenOrdering().setTerms(T(s), T(t), r); }
+  // t is made first: term numbers decide how equations are printed
+  void order(const char* s, const char* t, Ordering::Result r)
+  {
+    TermList right = T(t);
+    _alg->chosenOrdering().setTerms(T(s), right, r);
+  }
 
   std::unique_ptr<TestSupport::TestSaturationAlgorithm> _alg;
   std::unique_ptr<Inferences::ForwardSubsumptionDemodulation> _engine;
@@ -573,7 +578,8 @@ protected:
   }
   void order(const char* smaller, const char* greater)
   {
-    _alg->chosenOrdering().setTerms(T(smaller), T(greater), Ordering::LESS);
+    TermList right = T(greater);
+    _alg->chosenOrdering().setTerms(T(smaller), right, Ordering::LESS);
   }
   static void passTheLimit()
   {

@@ -97,7 +97,14 @@ TEST_F(MatchingUtilsTest, EveryOccurrenceReachesTheBinderAndSpecialVariablesThei
 
 TEST_F(MatchingUtilsTest, SwappedMatchingOfEqualities)
 {
-  EXPECT_TRUE(MatchingUtils::matchReversedArgs(eq(X(0), f(X(1))), eq(f(a()), b())));
+  // Term numbers decide which side of an equation is stored first, so the
+  // terms are made in a fixed order: the instance's, b before f(a), then the
+  // base's.
+  TermList b0 = b();
+  TermList fa = f(a());
+  Literal* instance = eq(fa, b0);
+  TermList fx1 = f(X(1));
+  EXPECT_TRUE(MatchingUtils::matchReversedArgs(eq(X(0), fx1), instance));
   EXPECT_FALSE(MatchingUtils::matchReversedArgs(eq(X(0), X(0)), eq(a(), b())));
   EXPECT_TRUE(MatchingUtils::matchReversedArgs(eq(X(0), X(0)), eq(a(), a())));
 }

@@ -15,6 +15,7 @@
 
 #include "Runtime/Exception.hpp"
 #include "Runtime/Random.hpp"
+#include "Runtime/Sanitizers.hpp"
 #include "SAT/SATClause.hpp"
 #include "SAT/SATInference.hpp"
 #include "Shell/Options.hpp"
@@ -523,7 +524,7 @@ TEST(MinisatInterfacingNewSimp, RefusesEliminatedVariablesAfterTheFirstSolve)
 
 // ---------------------------------------------------------------- resources
 
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef ZELMARN_ADDRESS_SANITIZER
 #define SKIP_UNDER_ADDRESS_SANITIZER() GTEST_SKIP() << "AddressSanitizer cannot run under an address-space limit"
 #else
 #define SKIP_UNDER_ADDRESS_SANITIZER()

@@ -15,6 +15,7 @@
 #include "Shell/Preprocess.hpp"
 #include "Shell/Rectify.hpp"
 #include "Shell/SimplifyFalseTrue.hpp"
+#include "Support/FreshProcess.hpp"
 #include "Support/ParsedUnits.hpp"
 
 using namespace Kernel;
@@ -55,89 +56,102 @@ protected:
   }
 };
 
+// Each case runs in a process of its own: the deep terms and formulas stay
+// allocated for the life of the process, and left in the executable's one
+// process they would crowd its later cases under the memory ceiling.
 const unsigned depth = 50000;
 
 TEST_F(DeepFormulaTest, ClassicClausifierGetsThrough)
 {
-  // naming cuts the conjunctions into definitions
-  EXPECT_EQ(clauseCount(deepProblem(depth)), 57143u);
+  TestSupport::inFreshProcess([&] {
+    // naming cuts the conjunctions into definitions
+    EXPECT_EQ(clauseCount(deepProblem(depth)), 57143u);
+  });
 }
 
 TEST_F(DeepFormulaTest, NewClausifierGetsThrough)
 {
-  setOption("newcnf", "on", "off");
-  EXPECT_EQ(clauseCount(deepProblem(depth)), 50001u);
+  TestSupport::inFreshProcess([&] {
+    setOption("newcnf", "on", "off");
+    EXPECT_EQ(clauseCount(deepProblem(depth)), 50001u);
+  });
 }
 
 TEST_F(DeepFormulaTest, PurePredicateRemovalGetsThrough)
 {
-  setOption("unused_predicate_definition_removal", "on", "on");
-  EXPECT_EQ(clauseCount(deepProblem(depth)), 0u);
+  TestSupport::inFreshProcess([&] {
+    setOption("unused_predicate_definition_removal", "on", "on");
+    EXPECT_EQ(clauseCount(deepProblem(depth)), 0u);
+  });
 }
 
 // a non-ground term: variables are renamed all the way down
 TEST_F(DeepFormulaTest, DeepTermGetsThrough)
 {
-  const unsigned termDepth = 300000;
-  std::string problem = "fof(a, axiom, ! [X] : (p(";
-  for (unsigned i = 0; i < termDepth; i++) {
-    problem += "f(";
-  }
-  problem += "X" + std::string(termDepth, ')') + ") | q)).\n";
-  EXPECT_EQ(clauseCount(problem), 1u);
-  setOption("newcnf", "on", "off");
-  EXPECT_EQ(clauseCount(problem), 1u);
+  TestSupport::inFreshProcess([&] {
+    const unsigned termDepth = 300000;
+    std::string problem = "fof(a, axiom, ! [X] : (p(";
+    for (unsigned i = 0; i < termDepth; i++) {
+      problem += "f(";
+    }
+    problem += "X" + std::string(termDepth, ')') + ") | q)).\n";
+    EXPECT_EQ(clauseCount(problem), 1u);
+    setOption("newcnf", "on", "off");
+    EXPECT_EQ(clauseCount(problem), 1u);
+  });
 }
 
 // Each formula pass on its own, over 200 000 levels of every connective a
 // pass may meet before naming (no equivalences: NNF would double them).
 TEST_F(DeepFormulaTest, EveryFormulaPassGetsThrough)
 {
-  const unsigned passDepth = 200000;
-  Formula* p = new LiteralFormula(lit("p", true, {X(0)}));
-  Formula* q = new LiteralFormula(lit("q", true));
-  Formula* f = Formula::falseFormula();
-  for (unsigned i = 0; i < passDepth; i++) {
-    switch (i % 6) {
-    case 0: f = new NegatedFormula(f); break;
-    case 1: f = new JunctionFormula(AND, new FormulaList(p, new FormulaList(f))); break;
-    case 2: f = new BinaryFormula(IMP, f, q); break;
-    case 3: f = new QuantifiedFormula(EXISTS, new VList(0), nullptr, f); break;
-    case 4: f = new JunctionFormula(OR, new FormulaList(f, new FormulaList(q))); break;
-    default: f = new QuantifiedFormula(FORALL, new VList(0), nullptr, f); break;
+  TestSupport::inFreshProcess([&] {
+    const unsigned passDepth = 200000;
+    Formula* p = new LiteralFormula(lit("p", true, {X(0)}));
+    Formula* q = new LiteralFormula(lit("q", true));
+    Formula* f = Formula::falseFormula();
+    for (unsigned i = 0; i < passDepth; i++) {
+      switch (i % 6) {
+      case 0: f = new NegatedFormula(f); break;
+      case 1: f = new JunctionFormula(AND, new FormulaList(p, new FormulaList(f))); break;
+      case 2: f = new BinaryFormula(IMP, f, q); break;
+      case 3: f = new QuantifiedFormula(EXISTS, new VList(0), nullptr, f); break;
+      case 4: f = new JunctionFormula(OR, new FormulaList(f, new FormulaList(q))); break;
+      default: f = new QuantifiedFormula(FORALL, new VList(0), nullptr, f); break;
+      }
     }
-  }
-  FormulaUnit* unit = new FormulaUnit(f, FromInput(UnitInputType::AXIOM));
+    FormulaUnit* unit = new FormulaUnit(f, FromInput(UnitInputType::AXIOM));
 
-  auto count = [](Formula* g, Connective c) {
-    size_t n = 0;
-    Kernel::SubformulaIterator it(g);
-    while (it.hasNext()) {
-      n += it.next()->connective() == c;
+    auto count = [](Formula* g, Connective c) {
+      size_t n = 0;
+      Kernel::SubformulaIterator it(g);
+      while (it.hasNext()) {
+        n += it.next()->connective() == c;
+      }
+      return n;
+    };
+    struct Pass {
+      const char* name;
+      std::function<Formula*()> run;
+      Connective gone; // none is left in the result
+      size_t junctions; // in the result, all the way down
+    };
+    Pass passes[] = {
+        {"rectify", [&] { return Shell::Rectify::rectify(unit)->formula(); }, NO_CONNECTIVE, 66667},
+        // the innermost $false takes the conjunction above it away
+        {"simplify", [&] { return Shell::SimplifyFalseTrue::simplify(f); }, FALSE, 66666},
+        {"flatten", [&] { return Shell::Flattening::flatten(f); }, NO_CONNECTIVE, 66667},
+        // implications become disjunctions or conjunctions
+        {"nnf", [&] { return Shell::NNF::nnf(f, true); }, NOT, 100000},
+        {"ennf", [&] { return Shell::NNF::ennf(f, false); }, IMP, 100000},
+    };
+    for (const Pass& pass : passes) {
+      Formula* g = pass.run();
+      ASSERT_TRUE(g) << pass.name;
+      EXPECT_EQ(0u, count(g, pass.gone)) << pass.name;
+      EXPECT_EQ(pass.junctions, count(g, AND) + count(g, OR)) << pass.name;
     }
-    return n;
-  };
-  struct Pass {
-    const char* name;
-    std::function<Formula*()> run;
-    Connective gone; // none is left in the result
-    size_t junctions; // in the result, all the way down
-  };
-  Pass passes[] = {
-      {"rectify", [&] { return Shell::Rectify::rectify(unit)->formula(); }, NO_CONNECTIVE, 66667},
-      // the innermost $false takes the conjunction above it away
-      {"simplify", [&] { return Shell::SimplifyFalseTrue::simplify(f); }, FALSE, 66666},
-      {"flatten", [&] { return Shell::Flattening::flatten(f); }, NO_CONNECTIVE, 66667},
-      // implications become disjunctions or conjunctions
-      {"nnf", [&] { return Shell::NNF::nnf(f, true); }, NOT, 100000},
-      {"ennf", [&] { return Shell::NNF::ennf(f, false); }, IMP, 100000},
-  };
-  for (const Pass& pass : passes) {
-    Formula* g = pass.run();
-    ASSERT_TRUE(g) << pass.name;
-    EXPECT_EQ(0u, count(g, pass.gone)) << pass.name;
-    EXPECT_EQ(pass.junctions, count(g, AND) + count(g, OR)) << pass.name;
-  }
+  });
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "Saturation/Splitter.hpp"
 #include "Shell/LaTeX.hpp"
 #include "Shell/LaTeXFile.hpp"
+#include "Support/FreshProcess.hpp"
 #include "Support/TemporaryFolder.hpp"
 #include "Support/UnitFixture.hpp"
 
@@ -315,22 +316,26 @@ TEST_F(LaTeXTest, Formulas)
 
 TEST_F(LaTeXTest, DeepTermsAndFormulasNeedNoNativeStack)
 {
-  const unsigned depth = 200000;
-  TermList t = c("c");
-  Formula* f = L(lit("p", true));
-  for (unsigned i = 0; i < depth; i++) {
-    t = f1("g", t);
-    f = N(f);
-  }
-  std::string s = term(t);
-  EXPECT_EQ(depth * std::string("\\mathit{g} (").size() + std::string("\\mathit{c}").size() + depth, s.size());
-  // through templates too
-  TermList sum = X(0);
-  for (unsigned i = 0; i < depth; i++) {
-    sum = op(Theory::INT_SUM, sum, X(1));
-  }
-  EXPECT_EQ(std::string("x_{0}").size() + depth * std::string(" + x_{1}").size(), term(sum).size());
-  EXPECT_EQ(depth * std::string("\\neg ").size() + std::string("\\mathit{p}").size(), text(f).size());
+  // in a process of its own: the deep terms stay allocated for the life of
+  // the process and would crowd the executable's later cases
+  TestSupport::inFreshProcess([&] {
+    const unsigned depth = 200000;
+    TermList t = c("c");
+    Formula* f = L(lit("p", true));
+    for (unsigned i = 0; i < depth; i++) {
+      t = f1("g", t);
+      f = N(f);
+    }
+    std::string s = term(t);
+    EXPECT_EQ(depth * std::string("\\mathit{g} (").size() + std::string("\\mathit{c}").size() + depth, s.size());
+    // through templates too
+    TermList sum = X(0);
+    for (unsigned i = 0; i < depth; i++) {
+      sum = op(Theory::INT_SUM, sum, X(1));
+    }
+    EXPECT_EQ(std::string("x_{0}").size() + depth * std::string(" + x_{1}").size(), term(sum).size());
+    EXPECT_EQ(depth * std::string("\\neg ").size() + std::string("\\mathit{p}").size(), text(f).size());
+  });
 }
 
 TEST_F(LaTeXTest, ReplaceNegAndEscape)

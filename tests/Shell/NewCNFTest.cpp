@@ -135,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NewCNFTest, NamingAddsOnlyTheDirectionsTheOccurrencesNeed)
 {
   // x = (q & r) stands twice positively and twice negatively inside the
-  // nested equivalences: both directions, the one for negative ones first
+  // nested equivalences: both directions, the one for negative ones first.
+  // The statistics are the process's, counted since its start.
+  unsigned namesBefore = Lib::env.statistics->introducedNames;
   Clauses res = clausify(fof("((q & r) <=> p) <=> s"), 2);
   Clauses definitions;
   for (const std::string& c : res) {
@@ -144,7 +146,7 @@ TEST_F(NewCNFTest, NamingAddsOnlyTheDirectionsTheOccurrencesNeed)
     }
   }
   EXPECT_EQ((Clauses{"~q | ~r | sP0", "q | ~sP0", "r | ~sP0"}), definitions);
-  EXPECT_EQ(1u, Lib::env.statistics->introducedNames);
+  EXPECT_EQ(namesBefore + 1u, Lib::env.statistics->introducedNames);
 }
 
 TEST_F(NewCNFTest, InliningThresholdIsTheCeilingOfTheBinaryLogarithm)
@@ -181,6 +183,7 @@ TEST_F(NewCNFTest, SkolemSymbolsOfGoalsAndInduction)
   ASSERT_EQ(2u, units.size());
   NewCNF cnf(8);
   Lib::Stack<Clause*> out;
+  unsigned skolemsBefore = Lib::env.statistics->introducedSkolems;
   cnf.clausify(units[0], out);
   cnf.forInduction = true;
   cnf.clausify(units[1], out);
@@ -193,7 +196,7 @@ TEST_F(NewCNFTest, SkolemSymbolsOfGoalsAndInduction)
   EXPECT_FALSE(induction->inGoal());
   EXPECT_TRUE(induction->inductionSkolem());
   EXPECT_TRUE(induction->skolem());
-  EXPECT_EQ(2u, Lib::env.statistics->introducedSkolems);
+  EXPECT_EQ(skolemsBefore + 2u, Lib::env.statistics->introducedSkolems);
 }
 
 // ------------------------------------------------------------------ FOOL

@@ -13,20 +13,28 @@ using namespace Shell;
 namespace {
 
 // The draws read random_strategy and the random-list conditions from the
-// process-wide options, so the object under test stands in for them.
+// process-wide options, so the object under test stands in for them. The
+// cases reseed the process's generator, whose seed later Options take as
+// their random_seed default; it is given back.
 class RandomStrategies : public ::testing::Test {
 protected:
   void SetUp() override
   {
     _saved = Lib::env.options;
+    _savedSeed = Lib::Random::seed();
     Lib::env.options = &opts;
   }
-  void TearDown() override { Lib::env.options = _saved; }
+  void TearDown() override
+  {
+    Lib::env.options = _saved;
+    Lib::Random::setSeed(_savedSeed);
+  }
   AbstractOptionValue* option(const char* name) { return opts.lookup().findLong(name); }
   Options opts;
 
 private:
   Options* _saved;
+  int _savedSeed;
 };
 
 TEST_F(RandomStrategies, OffDrawsNothing)

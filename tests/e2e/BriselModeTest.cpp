@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Support/LibraryProblems.hpp"
+#include "Support/NoTimeLimit.hpp"
 #include "Support/ProcessBatch.hpp"
 #include "Support/TemporaryFolder.hpp"
 
@@ -59,6 +60,9 @@ std::vector<std::string> lines(const std::string& text)
 
 TEST(BriselMode, OneStatusLinePerRun)
 {
+  // the runs take long enough to pass this process's own time limit when
+  // the executable's earlier cases ran in it first
+  TestSupport::NoTimeLimit noLimit;
   std::string root = TestSupport::libraryRoot();
   std::string hard = root + "/Problems/SET/SET763+4.p";
   bool haveLibrary = std::filesystem::exists(hard);

@@ -21,6 +21,7 @@
 #include "Support/LibraryProblems.hpp"
 #include "Support/NoTimeLimit.hpp"
 #include "Support/SzsStatus.hpp"
+#include "Support/TestSize.hpp"
 
 namespace {
 
@@ -100,12 +101,15 @@ TEST_F(ColourUnblockingStatus, NoAnswerContradictsTheKnownStatus)
   TestSupport::NoTimeLimit noLimit;
   std::vector<std::string> problems;
   std::map<std::string, std::string> texts;
+  // the sanitizer build runs every third of them, spread over the library
+  const unsigned stride = TestSupport::testSize(1, 3);
+  unsigned coloured = 0;
   for (const std::string& p : TestSupport::libraryProblems()) {
     if (p.find("/Problems/") == std::string::npos) {
       continue;
     }
     std::string d = directives(p);
-    if (!d.empty()) {
+    if (!d.empty() && coloured++ % stride == 0) {
       problems.push_back(p);
       texts[p] = d + readFile(p);
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Support/LibraryProblems.hpp"
+#include "Support/NoTimeLimit.hpp"
 
 namespace {
 
@@ -27,6 +28,8 @@ std::string knownStatus(const std::string& problem)
 
 TEST(GroundingMode, GeneratedClauseProblemsAgainstMinisat)
 {
+  // the runs outlast this process's own time limit in a sanitizer build
+  TestSupport::NoTimeLimit noLimit;
   std::vector<std::string> problems;
   for (const std::string& p : TestSupport::libraryProblems()) {
     if (p.find("/Generated/cnf/") != std::string::npos) {

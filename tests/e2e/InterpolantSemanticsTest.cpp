@@ -18,6 +18,7 @@
 #include "Support/LibraryProblems.hpp"
 #include "Support/NoTimeLimit.hpp"
 #include "Support/TemporaryFolder.hpp"
+#include "Support/TestSize.hpp"
 
 namespace {
 
@@ -365,7 +366,7 @@ void checkClaims(const std::vector<ColouredProblem>& problems)
 
 TEST(InterpolantSemantics, HandWrittenProblems) { checkAll(handWritten(), true); }
 
-TEST(InterpolantSemantics, SeededRandomProblems) { checkAll(randomProblems(30), false); }
+TEST(InterpolantSemantics, SeededRandomProblems) { checkAll(randomProblems(TestSupport::testSize(30, 15)), false); }
 
 TEST(SymbolEliminationSemantics, ClaimsFollowFromTheInput)
 {

@@ -1,0 +1,33 @@
+/*
+ * The program's time limit counts from the start of its run. A test
+ * executable runs all its cases in one process, each case a run of its own:
+ * the clock starts again as each case starts, so that a case meets the
+ * limit by its own time, never by the time of the cases before it.
+ *
+ * Each test executable includes this from one file of its folder
+ * (CaseClockTest.cpp), which installs the listener once.
+ */
+#ifndef TESTS_SUPPORT_CASECLOCK_HPP
+#define TESTS_SUPPORT_CASECLOCK_HPP
+
+#include <gtest/gtest.h>
+
+#include "Runtime/Timer.hpp"
+
+namespace TestSupport {
+
+class CaseClock : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { Lib::Timer::restartClock(); }
+};
+
+inline bool installCaseClock()
+{
+  ::testing::UnitTest::GetInstance()->listeners().Append(new CaseClock);
+  return true;
+}
+
+inline const bool caseClockInstalled = installCaseClock();
+
+} // namespace TestSupport
+
+#endif
