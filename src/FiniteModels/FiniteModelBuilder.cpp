@@ -134,7 +134,7 @@ FiniteModelBuilder::FiniteModelBuilder(Kernel::Problem& prb, const Shell::Option
                     property->sortUsed(Kernel::Sorts::SRT_RATIONAL) || property->sortUsed(Kernel::Sorts::SRT_REAL);
   if (prb.completenessLost() || opt.sineSelection() != Shell::Options::SineSelection::OFF ||
       property->hasInterpretedOperations() || arithmetic || property->someTermAlgebraInfinite() ||
-      property->hasFOOL() || (Lib::env.property && Lib::env.property->hasInterpretedOperations())) {
+      property->hasFOOL()) {
     applicable = false;
     return;
   }
@@ -269,7 +269,7 @@ void FiniteModelBuilder::init()
     noteUnsupportedSorts();
     {
       SortInference inference(clauses, deletedFunctions, deletedPredicates, equivalentSortGroups,
-                              distinctSortConstraints);
+                              distinctSortConstraints, prb.getProperty());
       inference.doInference();
       sortedSignature.reset(inference.sortedSignature);
     }
@@ -291,7 +291,7 @@ void FiniteModelBuilder::init()
       constants[d] += static_cast<unsigned>(ss.subsortConstants[s].size());
       functions[d] += static_cast<unsigned>(ss.subsortFunctions[s].size());
     }
-    bool epr = Lib::env.property && Lib::env.property->category() == Shell::Property::EPR;
+    bool epr = prb.getProperty()->category() == Shell::Property::EPR;
     for (unsigned d = 0; d < D; d++) {
       distinctSortMaximums[d] = std::min(distinctSortMaximums[d], largestBound[d]);
       // The substructure that the constants generate is a model whenever no
@@ -424,9 +424,9 @@ ClauseList* FiniteModelBuilder::adjustSorts()
     for (unsigned f = 0; f < eliminated.size(); f++) {
       eliminated[f] = eliminatedFunctions.find(f) ? 1 : 0;
     }
-    Monotonicity::addSortPredicates(true, list, eliminated);
+    Monotonicity::addSortPredicates(true, list, eliminated, getProblem().getProperty());
   } else {
-    Monotonicity::addSortFunctions(true, list);
+    Monotonicity::addSortFunctions(true, list, getProblem().getProperty());
   }
   return list;
 }
@@ -540,9 +540,9 @@ void FiniteModelBuilder::addSizeRelations(const SizeRelations& sizeRelations, co
 void FiniteModelBuilder::parentMaximums()
 {
   const SortedSignature& ss = *sortedSignature;
-  Shell::Property* property = Lib::env.property;
+  const Shell::Property* property = getProblem().getProperty();
   for (unsigned i = 0; i < Lib::env.sorts->count(); i++) {
-    if (i < Kernel::Sorts::FIRST_USER_SORT && !(property && property->sortUsed(i))) {
+    if (i < Kernel::Sorts::FIRST_USER_SORT && !property->sortUsed(i)) {
       continue;
     }
     Stack<unsigned>* parts;
