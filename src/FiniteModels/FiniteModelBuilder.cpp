@@ -134,7 +134,10 @@ FiniteModelBuilder::FiniteModelBuilder(Kernel::Problem& prb, const Shell::Option
                     property->sortUsed(Kernel::Sorts::SRT_RATIONAL) || property->sortUsed(Kernel::Sorts::SRT_REAL);
   if (prb.completenessLost() || opt.sineSelection() != Shell::Options::SineSelection::OFF ||
       property->hasInterpretedOperations() || arithmetic || property->someTermAlgebraInfinite() ||
-      property->hasFOOL()) {
+      (Lib::env.signature->hasTermAlgebras() && opt.theoryAxioms() == Shell::Options::TheoryAxiomLevel::OFF)) {
+    // A finite term algebra's domain is fixed by the theory axioms that
+    // preprocessing adds; without them a model need not be one of the
+    // algebra.
     applicable = false;
     return;
   }
@@ -202,6 +205,20 @@ void FiniteModelBuilder::init()
   // The clauses, guarded, named and flattened; both lists are built in front.
   ClauseList* guarded = adjustSorts();
   DistinctConstantGraphs graphs;
+  auto prepare = [&](Clause* cl) {
+    noteDistinctConstants(cl, graphs);
+    Clause* flat = ClauseFlattening::flatten(cl);
+    if (Kernel::MainLoop::isRefutation(flat)) {
+      ClauseList::destroy(guarded);
+      destroyGraphs(graphs);
+      throw Kernel::MainLoop::RefutationFoundException(flat);
+    }
+    if (flat->varCnt() == 0) {
+      ClauseList::push(flat, groundClauses);
+    } else {
+      ClauseList::push(flat, clauses);
+    }
+  };
   {
     DefinitionIntroduction named(guarded ? pvi(ClauseList::Iterator(guarded)) : prb.clauseIterator());
     while (true) {
@@ -213,18 +230,15 @@ void FiniteModelBuilder::init()
         }
         cl = named.next();
       }
-      noteDistinctConstants(cl, graphs);
-      Clause* flat = ClauseFlattening::flatten(cl);
-      if (Kernel::MainLoop::isRefutation(flat)) {
-        ClauseList::destroy(guarded);
-        destroyGraphs(graphs);
-        throw Kernel::MainLoop::RefutationFoundException(flat);
-      }
-      if (flat->varCnt() == 0) {
-        ClauseList::push(flat, groundClauses);
-      } else {
-        ClauseList::push(flat, clauses);
-      }
+      prepare(cl);
+    }
+  }
+  // $o has exactly the two elements $true and $false. Preprocessing's own
+  // axioms for it may be missing (under paramodulation over booleans or the
+  // new clausifier), so the search gets them whenever a clause reaches $o.
+  if (usesBooleanSort()) {
+    for (Clause* axiom : booleanDomainAxioms()) {
+      prepare(axiom);
     }
   }
   ClauseList::destroy(guarded);
@@ -266,7 +280,6 @@ void FiniteModelBuilder::init()
 
   {
     Lib::TimeCounter tc(Lib::TC_FMB_SORT_INFERENCE);
-    noteUnsupportedSorts();
     {
       SortInference inference(clauses, deletedFunctions, deletedPredicates, equivalentSortGroups,
                               distinctSortConstraints, prb.getProperty());
@@ -477,42 +490,61 @@ void FiniteModelBuilder::destroyGraphs(DistinctConstantGraphs& graphs)
   graphs.reset();
 }
 
-// Sorts whose domains axioms would fix ($o, term algebras) are out of reach.
-void FiniteModelBuilder::noteUnsupportedSorts()
+bool FiniteModelBuilder::usesBooleanSort() const
 {
-  Kernel::Signature& sig = *Lib::env.signature;
-  auto use = [&](unsigned sort) {
-    if (sort == Kernel::Sorts::SRT_BOOL || sig.isTermAlgebraSort(sort)) {
-      unsupportedSorts = true;
+  auto boolean = [](Kernel::OperatorType* type, bool withResult) {
+    for (unsigned i = 0; i < type->arity(); i++) {
+      if (type->arg(i) == Kernel::Sorts::SRT_BOOL) {
+        return true;
+      }
     }
+    return withResult && type->result() == Kernel::Sorts::SRT_BOOL;
   };
-  for (unsigned f = 0; f < sig.functions(); f++) {
-    if (deletedFunctions[f]) {
-      continue;
-    }
-    Kernel::OperatorType* type = sig.getFunction(f)->fnType();
-    for (unsigned i = 0; i < type->arity(); i++) {
-      use(type->arg(i));
-    }
-    use(type->result());
-  }
-  for (unsigned p = 1; p < sig.predicates(); p++) {
-    if (deletedPredicates[p]) {
-      continue;
-    }
-    Kernel::OperatorType* type = sig.getPredicate(p)->predType();
-    for (unsigned i = 0; i < type->arity(); i++) {
-      use(type->arg(i));
-    }
-  }
-  for (ClauseList* cs = clauses; cs; cs = cs->tail()) {
-    Clause* cl = cs->head();
-    for (unsigned i = 0; i < cl->length(); i++) {
-      if (isVariableEquality((*cl)[i])) {
-        use(Kernel::SortHelper::getEqualityArgumentSort((*cl)[i]));
+  for (ClauseList* lists[] = {clauses, groundClauses}; ClauseList* cs : lists) {
+    for (; cs; cs = cs->tail()) {
+      Clause* cl = cs->head();
+      for (unsigned i = 0; i < cl->length(); i++) {
+        Literal* lit = (*cl)[i];
+        if (!lit->isEquality()) {
+          if (boolean(Lib::env.signature->getPredicate(lit->functor())->predType(), false)) {
+            return true;
+          }
+        } else if (Kernel::SortHelper::getEqualityArgumentSort(lit) == Kernel::Sorts::SRT_BOOL) {
+          return true;
+        } else if (!isVariableEquality(lit)) {
+          Term* fn;
+          unsigned y;
+          functionEquality(lit, fn, y);
+          if (boolean(Lib::env.signature->getFunction(fn->functor())->fnType(), true)) {
+            return true;
+          }
+        }
       }
     }
   }
+  return false;
+}
+
+// $true != $false, and X = $true | X = $false.
+Stack<Clause*> FiniteModelBuilder::booleanDomainAxioms()
+{
+  TermList t(Term::foolTrue());
+  TermList f(Term::foolFalse());
+  TermList x(0, false);
+  auto clause = [](std::initializer_list<Literal*> lits, Kernel::InferenceRule rule) {
+    Stack<Literal*> st;
+    for (Literal* l : lits) {
+      st.push(l);
+    }
+    return Clause::fromStack(st, Kernel::Inference(Kernel::TheoryAxiom(rule)));
+  };
+  Stack<Clause*> axioms;
+  axioms.push(clause({Literal::createEquality(false, t, f, Kernel::Sorts::SRT_BOOL)},
+                     Kernel::InferenceRule::FOOL_AXIOM_TRUE_NEQ_FALSE));
+  axioms.push(clause({Literal::createEquality(true, x, t, Kernel::Sorts::SRT_BOOL),
+                      Literal::createEquality(true, x, f, Kernel::Sorts::SRT_BOOL)},
+                     Kernel::InferenceRule::FOOL_AXIOM_ALL_TRUE_OR_FALSE));
+  return axioms;
 }
 
 // A relation between input sorts that share a distinct sort says nothing
@@ -1109,10 +1141,6 @@ Kernel::MainLoopResult FiniteModelBuilder::runImpl()
   if (!getProblem().units()) {
     return Kernel::MainLoopResult(onModelFound() ? Statistics::SATISFIABLE : Statistics::REFUTATION_NOT_FOUND);
   }
-  if (unsupportedSorts) {
-    // their domains are fixed by axioms that this build does not add
-    return Kernel::MainLoopResult(Statistics::INAPPROPRIATE);
-  }
   // The loop's scratch state below lives for the process.
   static bool ran = false;
   if (ran) {
@@ -1553,15 +1581,9 @@ Lib::vstring FiniteModelBuilder::checkModel()
 namespace {
 
 // Symbols the model gives values: interpreted symbols have theirs already.
-bool modelledFunction(unsigned f)
-{
-  Kernel::Signature::Symbol* sym = Lib::env.signature->getFunction(f);
-  if (sym->interpreted()) {
-    return false;
-  }
-  const Kernel::Signature& sig = *Lib::env.signature;
-  return !(sig.foolConstantsDefined() && (f == sig.foolTrue() || f == sig.foolFalse()));
-}
+// $true and $false are searched as constants of $o, and their values tell
+// which element of $o each names.
+bool modelledFunction(unsigned f) { return !Lib::env.signature->getFunction(f)->interpreted(); }
 
 bool modelledPredicate(unsigned p) { return p != 0 && !Lib::env.signature->getPredicate(p)->interpreted(); }
 
