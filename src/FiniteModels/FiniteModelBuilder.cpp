@@ -34,6 +34,7 @@
 #include "SAT/MinisatInterfacingNewSimp.hpp"
 #include "SAT/Preprocess.hpp"
 #include "SAT/SATClause.hpp"
+#include "Shell/GeneralSplitting.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Property.hpp"
 #include "Shell/Statistics.hpp"
@@ -244,6 +245,12 @@ void FiniteModelBuilder::init()
   ClauseList::destroy(guarded);
   if (!clauses && Shell::outputAllowed()) {
     std::cout << "The problem is propositional so there are no sorts!" << std::endl;
+  }
+  // A clause's instances grow with the power of its variables; cutting it
+  // where variables do not meet makes far fewer of them.
+  {
+    Lib::TimeCounter tc(Lib::TC_FMB_SPLITTING);
+    Shell::GeneralSplitting().apply(clauses);
   }
 
   // Variables renumbered 0 .. k-1 in order of first occurrence.
