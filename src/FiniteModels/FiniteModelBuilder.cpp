@@ -175,10 +175,6 @@ void FiniteModelBuilder::checkOptions(const Shell::Options& opt)
     throw Lib::UserErrorException("Option fmb_symmetry_ratio cannot be ", value.str(),
                                   ": it must be a finite number of at least 0");
   }
-  // Unguarded clauses would be taken as monotonic in every sort.
-  if (opt.fmbAdjustSorts() == Shell::Options::FMBAdjustSorts::FUNCTION) {
-    Lib::notAvailableYet("fmb_adjust_sorts function");
-  }
   // With enforcement off during the inner run, 0 would mean no limit at all.
   if (opt.fmbDetectSortBoundsTimeLimit() == 0) {
     throw Lib::UserErrorException("Option fmb_detect_sort_bounds_time_limit cannot be 0: the search for sort "
@@ -1610,6 +1606,23 @@ unsigned sortGuard(unsigned sort)
   return 0;
 }
 
+// The function that wraps every term of a non-monotonic sort under
+// fmb_adjust_sorts function, 0 when the sort has none.
+unsigned sortWrapper(unsigned sort)
+{
+  const Kernel::Signature& sig = *Lib::env.signature;
+  for (unsigned f = 0; f < sig.functions(); f++) {
+    Kernel::Signature::Symbol* sym = sig.getFunction(f);
+    const Lib::vstring& name = sym->name();
+    bool named = name.rfind("sortFunction_", 0) == 0 || name.rfind("'sortFunction_", 0) == 0;
+    if (named && sym->introduced() && sym->arity() == 1 && sym->fnType()->arg(0) == sort &&
+        sym->fnType()->result() == sort) {
+      return f;
+    }
+  }
+  return 0;
+}
+
 // The first tuple over the sizes of the argument sorts; false when one of
 // them is empty.
 bool startModelTuple(Kernel::OperatorType* type, const FiniteModelMultiSorted& model, DArray<unsigned>& tuple,
@@ -1722,9 +1735,33 @@ std::unique_ptr<FiniteModelMultiSorted> FiniteModelBuilder::extractModel(Lib::vs
                      : f < ss->predicateSignatures.size());
   };
 
+  // Under fmb_adjust_sorts function the clauses see a sort only through
+  // its sort function w, as w(x) and w(f(...)): the model of the problem is
+  // w's image, each function value of the sort taken through w.
+  DArray<unsigned> wrappers(sortCount);
+  DArray<unsigned> wrapperArgument(2);
+  for (unsigned s = 0; s < sortCount; s++) {
+    unsigned w = sortWrapper(s);
+    wrappers[s] = w != 0 && inSearch(w, true) ? w : 0;
+  }
+  // w's value on a search element; 0 when it has none
+  auto throughWrapper = [&](unsigned sort, unsigned e) {
+    unsigned w = wrappers[sort];
+    const DArray<unsigned>& ws = ss->functionSignatures[w];
+    wrapperArgument[0] = e > range(ws[0]) ? 1 : e;
+    for (unsigned v = 1; v <= range(ws[1]); v++) {
+      wrapperArgument[1] = v;
+      if (isTrue(getSATLiteral(w, wrapperArgument, true, true))) {
+        return v;
+      }
+    }
+    return 0u;
+  };
+
   // The search elements each input sort keeps, in model order: those of
   // its parent distinct sort, and of those only the ones its sort guard
-  // holds of, since the guarded clauses say nothing of the others.
+  // holds of, since the guarded clauses say nothing of the others, or the
+  // ones its sort function takes.
   DArray<Stack<unsigned>> kept(sortCount);
   DArray<unsigned> guardArgument(1);
   for (unsigned s = 0; s < sortCount; s++) {
@@ -1739,6 +1776,15 @@ std::unique_ptr<FiniteModelMultiSorted> FiniteModelBuilder::extractModel(Lib::vs
         unsigned t = ss->predicateSignatures[guard][0];
         guardArgument[0] = e > range(t) ? 1 : e;
         if (!isTrue(getSATLiteral(guard, guardArgument, true, false))) {
+          continue;
+        }
+      }
+      if (wrappers[s]) {
+        bool image = false;
+        for (unsigned a : inUse[d]) {
+          image = image || throughWrapper(s, a) == e;
+        }
+        if (!image) {
           continue;
         }
       }
@@ -1837,6 +1883,9 @@ std::unique_ptr<FiniteModelMultiSorted> FiniteModelBuilder::extractModel(Lib::vs
       if (values != 1) {
         why = sig.functionName(f) + " has " + Lib::Int::toString(values) + " values at one argument tuple";
         return nullptr;
+      }
+      if (wrappers[type->result()] && f != wrappers[type->result()]) {
+        value = throughWrapper(type->result(), value);
       }
       unsigned element = toModel(type->result(), value);
       if (element == 0) {
