@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "FiniteModels/AssignmentEvaluator.hpp"
 #include "FiniteModels/ClauseFlattening.hpp"
 #include "FiniteModels/CliqueFinder.hpp"
 #include "FiniteModels/DefinitionIntroduction.hpp"
@@ -1939,10 +1940,11 @@ std::unique_ptr<FiniteModelMultiSorted> FiniteModelBuilder::extractModel(Lib::vs
   }
   // The check of what is printed: every clause of the problem holds.
   try {
+    AssignmentEvaluator evaluator(*model);
     auto it = getProblem().clauseIterator();
     while (it.hasNext()) {
       Clause* cl = it.next();
-      if (!model->evaluate(cl)) {
+      if (!evaluator.holdsEverywhere(cl)) {
         why = "the clause " + cl->toString() + " is false in it";
         return nullptr;
       }
@@ -2006,6 +2008,7 @@ void FiniteModelBuilder::addEliminatedPredicateValues(FiniteModelMultiSorted& mo
   Kernel::Signature& sig = *Lib::env.signature;
   DArray<unsigned> tuple;
   DArray<unsigned> limits;
+  AssignmentEvaluator evaluator(model);
   for (bool progress = true; progress;) {
     progress = false;
     for (unsigned p = sig.predicates(); p-- > 1;) {
@@ -2064,14 +2067,12 @@ void FiniteModelBuilder::addEliminatedPredicateValues(FiniteModelMultiSorted& mo
           progress = true;
           continue;
         }
-        Kernel::Substitution binding;
+        evaluator.reset();
         for (unsigned i = 0; i < n; i++) {
-          binding.bind(static_cast<int>(atom->nthArgument(i)->var()), model.getDomainConstant(tuple[i], type->arg(i)));
+          evaluator.bind(atom->nthArgument(i)->var(), tuple[i]);
         }
         try {
-          Kernel::Formula* instance = Kernel::SubstHelper::apply(body, binding);
-          auto* unit = new Kernel::FormulaUnit(instance, Kernel::FromInput(Kernel::UnitInputType::AXIOM));
-          bool v = model.evaluate(unit);
+          bool v = evaluator.holds(body);
           model.addPredicateDefinition(p, tuple, same ? v : !v);
           progress = true;
         } catch (const Lib::UserErrorException&) {
