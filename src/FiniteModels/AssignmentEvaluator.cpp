@@ -98,6 +98,19 @@ unsigned AssignmentEvaluator::quantifiedSort(Formula* f, unsigned position, unsi
   return sort;
 }
 
+bool AssignmentEvaluator::nextValues(const Lib::Stack<unsigned>& vars, const Lib::Stack<unsigned>& limits)
+{
+  for (size_t i = vars.size(); i > 0; i--) {
+    unsigned& cur = values.get(vars[i - 1]);
+    if (cur < limits[i - 1]) {
+      cur++;
+      return true;
+    }
+    cur = 1;
+  }
+  return false;
+}
+
 bool AssignmentEvaluator::holds(Formula* f)
 {
   switch (f->connective()) {
@@ -157,16 +170,7 @@ bool AssignmentEvaluator::holds(Formula* f)
         result = !universal;
         break;
       }
-      unsigned i = static_cast<unsigned>(vars.size());
-      for (; i > 0; i--) {
-        unsigned& cur = values.get(vars[i - 1]);
-        if (cur < limits[i - 1]) {
-          cur++;
-          break;
-        }
-        cur = 1;
-      }
-      if (i == 0) {
+      if (!nextValues(vars, limits)) {
         break;
       }
     }
@@ -211,16 +215,7 @@ bool AssignmentEvaluator::holdsEverywhere(Kernel::Clause* cl)
     if (!some) {
       return false;
     }
-    unsigned i = static_cast<unsigned>(vars.size());
-    for (; i > 0; i--) {
-      unsigned& cur = values.get(vars[i - 1]);
-      if (cur < limits[i - 1]) {
-        cur++;
-        break;
-      }
-      cur = 1;
-    }
-    if (i == 0) {
+    if (!nextValues(vars, limits)) {
       return true;
     }
   }

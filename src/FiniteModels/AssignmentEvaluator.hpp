@@ -47,6 +47,9 @@ public:
 private:
   unsigned value(Kernel::TermList t);
   bool holds(Kernel::Literal* l);
+  // Steps the values of vars, each from 1 to its limit, the last fastest;
+  // false after the last combination, with every value back at 1.
+  bool nextValues(const Lib::Stack<unsigned>& vars, const Lib::Stack<unsigned>& limits);
   // The sort of a quantified variable, found once per quantifier.
   unsigned quantifiedSort(Kernel::Formula* f, unsigned position, unsigned var);
 

@@ -1591,34 +1591,21 @@ bool modelledFunction(unsigned f) { return !Lib::env.signature->getFunction(f)->
 
 bool modelledPredicate(unsigned p) { return p != 0 && !Lib::env.signature->getPredicate(p)->interpreted(); }
 
-// The predicate that guards a non-monotonic sort under fmb_adjust_sorts
-// predicate, 0 when the sort has none.
-unsigned sortGuard(unsigned sort)
+// The unary symbol that the sort adjustment introduced for a sort, by its
+// name prefix: the guard predicate under fmb_adjust_sorts predicate, the
+// wrapping function sort -> sort under function; 0 when the sort has none.
+unsigned sortAdjustmentSymbol(unsigned sort, bool function)
 {
   const Kernel::Signature& sig = *Lib::env.signature;
-  for (unsigned p = 1; p < sig.predicates(); p++) {
-    Kernel::Signature::Symbol* sym = sig.getPredicate(p);
+  const char* prefix = function ? "sortFunction_" : "sortPredicate_";
+  for (unsigned s = function ? 0 : 1; s < (function ? sig.functions() : sig.predicates()); s++) {
+    Kernel::Signature::Symbol* sym = function ? sig.getFunction(s) : sig.getPredicate(s);
     const Lib::vstring& name = sym->name();
-    bool named = name.rfind("sortPredicate_", 0) == 0 || name.rfind("'sortPredicate_", 0) == 0;
-    if (named && sym->introduced() && sym->arity() == 1 && sym->predType()->arg(0) == sort) {
-      return p;
-    }
-  }
-  return 0;
-}
-
-// The function that wraps every term of a non-monotonic sort under
-// fmb_adjust_sorts function, 0 when the sort has none.
-unsigned sortWrapper(unsigned sort)
-{
-  const Kernel::Signature& sig = *Lib::env.signature;
-  for (unsigned f = 0; f < sig.functions(); f++) {
-    Kernel::Signature::Symbol* sym = sig.getFunction(f);
-    const Lib::vstring& name = sym->name();
-    bool named = name.rfind("sortFunction_", 0) == 0 || name.rfind("'sortFunction_", 0) == 0;
-    if (named && sym->introduced() && sym->arity() == 1 && sym->fnType()->arg(0) == sort &&
-        sym->fnType()->result() == sort) {
-      return f;
+    bool named = name.rfind(prefix, 0) == 0 || name.rfind(Lib::vstring("'") + prefix, 0) == 0;
+    Kernel::OperatorType* type = function ? sym->fnType() : sym->predType();
+    if (named && sym->introduced() && sym->arity() == 1 && type->arg(0) == sort &&
+        (!function || type->result() == sort)) {
+      return s;
     }
   }
   return 0;
@@ -1742,7 +1729,7 @@ std::unique_ptr<FiniteModelMultiSorted> FiniteModelBuilder::extractModel(Lib::vs
   DArray<unsigned> wrappers(sortCount);
   DArray<unsigned> wrapperArgument(2);
   for (unsigned s = 0; s < sortCount; s++) {
-    unsigned w = sortWrapper(s);
+    unsigned w = sortAdjustmentSymbol(s, true);
     wrappers[s] = w != 0 && inSearch(w, true) ? w : 0;
   }
   // w's value on a search element; 0 when it has none
@@ -1770,7 +1757,7 @@ std::unique_ptr<FiniteModelMultiSorted> FiniteModelBuilder::extractModel(Lib::vs
     if (!parentOf(s, d)) {
       continue;
     }
-    unsigned guard = sortGuard(s);
+    unsigned guard = sortAdjustmentSymbol(s, false);
     bool guarded = guard != 0 && inSearch(guard, false);
     for (unsigned e : inUse[d]) {
       if (guarded) {
