@@ -116,6 +116,9 @@ protected:
   {
     _b.reset();
     _prb.reset();
+    // the distinct-sort table would refuse the next test's sort inference,
+    // in a forked child too
+    FMB::SortInference::forgetDistinctSorts();
     ProblemText::TearDown();
   }
 
