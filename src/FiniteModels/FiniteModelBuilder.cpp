@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "FiniteModels/AssignmentEvaluator.hpp"
 #include "FiniteModels/ClauseFlattening.hpp"
 #include "FiniteModels/CliqueFinder.hpp"
 #include "FiniteModels/DefinitionIntroduction.hpp"
@@ -35,6 +36,7 @@
 #include "SAT/MinisatInterfacingNewSimp.hpp"
 #include "SAT/Preprocess.hpp"
 #include "SAT/SATClause.hpp"
+#include "Shell/GeneralSplitting.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Property.hpp"
 #include "Shell/Statistics.hpp"
@@ -135,7 +137,10 @@ FiniteModelBuilder::FiniteModelBuilder(Kernel::Problem& prb, const Shell::Option
                     property->sortUsed(Kernel::Sorts::SRT_RATIONAL) || property->sortUsed(Kernel::Sorts::SRT_REAL);
   if (prb.completenessLost() || opt.sineSelection() != Shell::Options::SineSelection::OFF ||
       property->hasInterpretedOperations() || arithmetic || property->someTermAlgebraInfinite() ||
-      property->hasFOOL() || (Lib::env.property && Lib::env.property->hasInterpretedOperations())) {
+      (Lib::env.signature->hasTermAlgebras() && opt.theoryAxioms() == Shell::Options::TheoryAxiomLevel::OFF)) {
+    // A finite term algebra's domain is fixed by the theory axioms that
+    // preprocessing adds; without them a model need not be one of the
+    // algebra.
     applicable = false;
     return;
   }
@@ -172,10 +177,6 @@ void FiniteModelBuilder::checkOptions(const Shell::Options& opt)
     throw Lib::UserErrorException("Option fmb_symmetry_ratio cannot be ", value.str(),
                                   ": it must be a finite number of at least 0");
   }
-  // Unguarded clauses would be taken as monotonic in every sort.
-  if (opt.fmbAdjustSorts() == Shell::Options::FMBAdjustSorts::FUNCTION) {
-    Lib::notAvailableYet("fmb_adjust_sorts function");
-  }
   // With enforcement off during the inner run, 0 would mean no limit at all.
   if (opt.fmbDetectSortBoundsTimeLimit() == 0) {
     throw Lib::UserErrorException("Option fmb_detect_sort_bounds_time_limit cannot be 0: the search for sort "
@@ -203,6 +204,20 @@ void FiniteModelBuilder::init()
   // The clauses, guarded, named and flattened; both lists are built in front.
   ClauseList* guarded = adjustSorts();
   DistinctConstantGraphs graphs;
+  auto prepare = [&](Clause* cl) {
+    noteDistinctConstants(cl, graphs);
+    Clause* flat = ClauseFlattening::flatten(cl);
+    if (Kernel::MainLoop::isRefutation(flat)) {
+      ClauseList::destroy(guarded);
+      destroyGraphs(graphs);
+      throw Kernel::MainLoop::RefutationFoundException(flat);
+    }
+    if (flat->varCnt() == 0) {
+      ClauseList::push(flat, groundClauses);
+    } else {
+      ClauseList::push(flat, clauses);
+    }
+  };
   {
     DefinitionIntroduction named(guarded ? pvi(ClauseList::Iterator(guarded)) : prb.clauseIterator());
     while (true) {
@@ -214,23 +229,26 @@ void FiniteModelBuilder::init()
         }
         cl = named.next();
       }
-      noteDistinctConstants(cl, graphs);
-      Clause* flat = ClauseFlattening::flatten(cl);
-      if (Kernel::MainLoop::isRefutation(flat)) {
-        ClauseList::destroy(guarded);
-        destroyGraphs(graphs);
-        throw Kernel::MainLoop::RefutationFoundException(flat);
-      }
-      if (flat->varCnt() == 0) {
-        ClauseList::push(flat, groundClauses);
-      } else {
-        ClauseList::push(flat, clauses);
-      }
+      prepare(cl);
+    }
+  }
+  // $o has exactly the two elements $true and $false. Preprocessing's own
+  // axioms for it may be missing (under paramodulation over booleans or the
+  // new clausifier), so the search gets them whenever a clause reaches $o.
+  if (usesBooleanSort()) {
+    for (Clause* axiom : booleanDomainAxioms()) {
+      prepare(axiom);
     }
   }
   ClauseList::destroy(guarded);
   if (!clauses && Shell::outputAllowed()) {
     std::cout << "The problem is propositional so there are no sorts!" << std::endl;
+  }
+  // A clause's instances grow with the power of its variables; cutting it
+  // where variables do not meet makes far fewer of them.
+  {
+    Lib::TimeCounter tc(Lib::TC_FMB_SPLITTING);
+    Shell::GeneralSplitting().apply(clauses);
   }
 
   // Variables renumbered 0 .. k-1 in order of first occurrence.
@@ -267,10 +285,9 @@ void FiniteModelBuilder::init()
 
   {
     Lib::TimeCounter tc(Lib::TC_FMB_SORT_INFERENCE);
-    noteUnsupportedSorts();
     {
       SortInference inference(clauses, deletedFunctions, deletedPredicates, equivalentSortGroups,
-                              distinctSortConstraints);
+                              distinctSortConstraints, prb.getProperty());
       inference.doInference();
       sortedSignature.reset(inference.sortedSignature);
     }
@@ -292,7 +309,7 @@ void FiniteModelBuilder::init()
       constants[d] += static_cast<unsigned>(ss.subsortConstants[s].size());
       functions[d] += static_cast<unsigned>(ss.subsortFunctions[s].size());
     }
-    bool epr = Lib::env.property && Lib::env.property->category() == Shell::Property::EPR;
+    bool epr = prb.getProperty()->category() == Shell::Property::EPR;
     for (unsigned d = 0; d < D; d++) {
       distinctSortMaximums[d] = std::min(distinctSortMaximums[d], largestBound[d]);
       // The substructure that the constants generate is a model whenever no
@@ -425,9 +442,9 @@ ClauseList* FiniteModelBuilder::adjustSorts()
     for (unsigned f = 0; f < eliminated.size(); f++) {
       eliminated[f] = eliminatedFunctions.find(f) ? 1 : 0;
     }
-    Monotonicity::addSortPredicates(true, list, eliminated);
+    Monotonicity::addSortPredicates(true, list, eliminated, getProblem().getProperty());
   } else {
-    Monotonicity::addSortFunctions(true, list);
+    Monotonicity::addSortFunctions(true, list, getProblem().getProperty());
   }
   return list;
 }
@@ -478,42 +495,61 @@ void FiniteModelBuilder::destroyGraphs(DistinctConstantGraphs& graphs)
   graphs.reset();
 }
 
-// Sorts whose domains axioms would fix ($o, term algebras) are out of reach.
-void FiniteModelBuilder::noteUnsupportedSorts()
+bool FiniteModelBuilder::usesBooleanSort() const
 {
-  Kernel::Signature& sig = *Lib::env.signature;
-  auto use = [&](unsigned sort) {
-    if (sort == Kernel::Sorts::SRT_BOOL || sig.isTermAlgebraSort(sort)) {
-      unsupportedSorts = true;
+  auto boolean = [](Kernel::OperatorType* type, bool withResult) {
+    for (unsigned i = 0; i < type->arity(); i++) {
+      if (type->arg(i) == Kernel::Sorts::SRT_BOOL) {
+        return true;
+      }
     }
+    return withResult && type->result() == Kernel::Sorts::SRT_BOOL;
   };
-  for (unsigned f = 0; f < sig.functions(); f++) {
-    if (deletedFunctions[f]) {
-      continue;
-    }
-    Kernel::OperatorType* type = sig.getFunction(f)->fnType();
-    for (unsigned i = 0; i < type->arity(); i++) {
-      use(type->arg(i));
-    }
-    use(type->result());
-  }
-  for (unsigned p = 1; p < sig.predicates(); p++) {
-    if (deletedPredicates[p]) {
-      continue;
-    }
-    Kernel::OperatorType* type = sig.getPredicate(p)->predType();
-    for (unsigned i = 0; i < type->arity(); i++) {
-      use(type->arg(i));
-    }
-  }
-  for (ClauseList* cs = clauses; cs; cs = cs->tail()) {
-    Clause* cl = cs->head();
-    for (unsigned i = 0; i < cl->length(); i++) {
-      if (isVariableEquality((*cl)[i])) {
-        use(Kernel::SortHelper::getEqualityArgumentSort((*cl)[i]));
+  for (ClauseList* lists[] = {clauses, groundClauses}; ClauseList* cs : lists) {
+    for (; cs; cs = cs->tail()) {
+      Clause* cl = cs->head();
+      for (unsigned i = 0; i < cl->length(); i++) {
+        Literal* lit = (*cl)[i];
+        if (!lit->isEquality()) {
+          if (boolean(Lib::env.signature->getPredicate(lit->functor())->predType(), false)) {
+            return true;
+          }
+        } else if (Kernel::SortHelper::getEqualityArgumentSort(lit) == Kernel::Sorts::SRT_BOOL) {
+          return true;
+        } else if (!isVariableEquality(lit)) {
+          Term* fn;
+          unsigned y;
+          functionEquality(lit, fn, y);
+          if (boolean(Lib::env.signature->getFunction(fn->functor())->fnType(), true)) {
+            return true;
+          }
+        }
       }
     }
   }
+  return false;
+}
+
+// $true != $false, and X = $true | X = $false.
+Stack<Clause*> FiniteModelBuilder::booleanDomainAxioms()
+{
+  TermList t(Term::foolTrue());
+  TermList f(Term::foolFalse());
+  TermList x(0, false);
+  auto clause = [](std::initializer_list<Literal*> lits, Kernel::InferenceRule rule) {
+    Stack<Literal*> st;
+    for (Literal* l : lits) {
+      st.push(l);
+    }
+    return Clause::fromStack(st, Kernel::Inference(Kernel::TheoryAxiom(rule)));
+  };
+  Stack<Clause*> axioms;
+  axioms.push(clause({Literal::createEquality(false, t, f, Kernel::Sorts::SRT_BOOL)},
+                     Kernel::InferenceRule::FOOL_AXIOM_TRUE_NEQ_FALSE));
+  axioms.push(clause({Literal::createEquality(true, x, t, Kernel::Sorts::SRT_BOOL),
+                      Literal::createEquality(true, x, f, Kernel::Sorts::SRT_BOOL)},
+                     Kernel::InferenceRule::FOOL_AXIOM_ALL_TRUE_OR_FALSE));
+  return axioms;
 }
 
 // A relation between input sorts that share a distinct sort says nothing
@@ -541,9 +577,9 @@ void FiniteModelBuilder::addSizeRelations(const SizeRelations& sizeRelations, co
 void FiniteModelBuilder::parentMaximums()
 {
   const SortedSignature& ss = *sortedSignature;
-  Shell::Property* property = Lib::env.property;
+  const Shell::Property* property = getProblem().getProperty();
   for (unsigned i = 0; i < Lib::env.sorts->count(); i++) {
-    if (i < Kernel::Sorts::FIRST_USER_SORT && !(property && property->sortUsed(i))) {
+    if (i < Kernel::Sorts::FIRST_USER_SORT && !property->sortUsed(i)) {
       continue;
     }
     Stack<unsigned>* parts;
@@ -1113,10 +1149,6 @@ Kernel::MainLoopResult FiniteModelBuilder::runImpl()
   if (!getProblem().units()) {
     return Kernel::MainLoopResult(onModelFound() ? Statistics::SATISFIABLE : Statistics::REFUTATION_NOT_FOUND);
   }
-  if (unsupportedSorts) {
-    // their domains are fixed by axioms that this build does not add
-    return Kernel::MainLoopResult(Statistics::INAPPROPRIATE);
-  }
   // The loop's scratch state below lives for the process.
   static bool ran = false;
   if (ran) {
@@ -1558,29 +1590,27 @@ Lib::vstring FiniteModelBuilder::checkModel()
 namespace {
 
 // Symbols the model gives values: interpreted symbols have theirs already.
-bool modelledFunction(unsigned f)
-{
-  Kernel::Signature::Symbol* sym = Lib::env.signature->getFunction(f);
-  if (sym->interpreted()) {
-    return false;
-  }
-  const Kernel::Signature& sig = *Lib::env.signature;
-  return !(sig.foolConstantsDefined() && (f == sig.foolTrue() || f == sig.foolFalse()));
-}
+// $true and $false are searched as constants of $o, and their values tell
+// which element of $o each names.
+bool modelledFunction(unsigned f) { return !Lib::env.signature->getFunction(f)->interpreted(); }
 
 bool modelledPredicate(unsigned p) { return p != 0 && !Lib::env.signature->getPredicate(p)->interpreted(); }
 
-// The predicate that guards a non-monotonic sort under fmb_adjust_sorts
-// predicate, 0 when the sort has none.
-unsigned sortGuard(unsigned sort)
+// The unary symbol that the sort adjustment introduced for a sort, by its
+// name prefix: the guard predicate under fmb_adjust_sorts predicate, the
+// wrapping function sort -> sort under function; 0 when the sort has none.
+unsigned sortAdjustmentSymbol(unsigned sort, bool function)
 {
   const Kernel::Signature& sig = *Lib::env.signature;
-  for (unsigned p = 1; p < sig.predicates(); p++) {
-    Kernel::Signature::Symbol* sym = sig.getPredicate(p);
+  const char* prefix = function ? "sortFunction_" : "sortPredicate_";
+  for (unsigned s = function ? 0 : 1; s < (function ? sig.functions() : sig.predicates()); s++) {
+    Kernel::Signature::Symbol* sym = function ? sig.getFunction(s) : sig.getPredicate(s);
     const Lib::vstring& name = sym->name();
-    bool named = name.rfind("sortPredicate_", 0) == 0 || name.rfind("'sortPredicate_", 0) == 0;
-    if (named && sym->introduced() && sym->arity() == 1 && sym->predType()->arg(0) == sort) {
-      return p;
+    bool named = name.rfind(prefix, 0) == 0 || name.rfind(Lib::vstring("'") + prefix, 0) == 0;
+    Kernel::OperatorType* type = function ? sym->fnType() : sym->predType();
+    if (named && sym->introduced() && sym->arity() == 1 && type->arg(0) == sort &&
+        (!function || type->result() == sort)) {
+      return s;
     }
   }
   return 0;
@@ -1698,9 +1728,33 @@ std::unique_ptr<FiniteModelMultiSorted> FiniteModelBuilder::extractModel(Lib::vs
                      : f < ss->predicateSignatures.size());
   };
 
+  // Under fmb_adjust_sorts function the clauses see a sort only through
+  // its sort function w, as w(x) and w(f(...)): the model of the problem is
+  // w's image, each function value of the sort taken through w.
+  DArray<unsigned> wrappers(sortCount);
+  DArray<unsigned> wrapperArgument(2);
+  for (unsigned s = 0; s < sortCount; s++) {
+    unsigned w = sortAdjustmentSymbol(s, true);
+    wrappers[s] = w != 0 && inSearch(w, true) ? w : 0;
+  }
+  // w's value on a search element; 0 when it has none
+  auto throughWrapper = [&](unsigned sort, unsigned e) {
+    unsigned w = wrappers[sort];
+    const DArray<unsigned>& ws = ss->functionSignatures[w];
+    wrapperArgument[0] = e > range(ws[0]) ? 1 : e;
+    for (unsigned v = 1; v <= range(ws[1]); v++) {
+      wrapperArgument[1] = v;
+      if (isTrue(getSATLiteral(w, wrapperArgument, true, true))) {
+        return v;
+      }
+    }
+    return 0u;
+  };
+
   // The search elements each input sort keeps, in model order: those of
   // its parent distinct sort, and of those only the ones its sort guard
-  // holds of, since the guarded clauses say nothing of the others.
+  // holds of, since the guarded clauses say nothing of the others, or the
+  // ones its sort function takes.
   DArray<Stack<unsigned>> kept(sortCount);
   DArray<unsigned> guardArgument(1);
   for (unsigned s = 0; s < sortCount; s++) {
@@ -1708,13 +1762,22 @@ std::unique_ptr<FiniteModelMultiSorted> FiniteModelBuilder::extractModel(Lib::vs
     if (!parentOf(s, d)) {
       continue;
     }
-    unsigned guard = sortGuard(s);
+    unsigned guard = sortAdjustmentSymbol(s, false);
     bool guarded = guard != 0 && inSearch(guard, false);
     for (unsigned e : inUse[d]) {
       if (guarded) {
         unsigned t = ss->predicateSignatures[guard][0];
         guardArgument[0] = e > range(t) ? 1 : e;
         if (!isTrue(getSATLiteral(guard, guardArgument, true, false))) {
+          continue;
+        }
+      }
+      if (wrappers[s]) {
+        bool image = false;
+        for (unsigned a : inUse[d]) {
+          image = image || throughWrapper(s, a) == e;
+        }
+        if (!image) {
           continue;
         }
       }
@@ -1814,6 +1877,9 @@ std::unique_ptr<FiniteModelMultiSorted> FiniteModelBuilder::extractModel(Lib::vs
         why = sig.functionName(f) + " has " + Lib::Int::toString(values) + " values at one argument tuple";
         return nullptr;
       }
+      if (wrappers[type->result()] && f != wrappers[type->result()]) {
+        value = throughWrapper(type->result(), value);
+      }
       unsigned element = toModel(type->result(), value);
       if (element == 0) {
         why = "a value of " + sig.functionName(f) + " is an element not in use";
@@ -1866,10 +1932,11 @@ std::unique_ptr<FiniteModelMultiSorted> FiniteModelBuilder::extractModel(Lib::vs
   }
   // The check of what is printed: every clause of the problem holds.
   try {
+    AssignmentEvaluator evaluator(*model);
     auto it = getProblem().clauseIterator();
     while (it.hasNext()) {
       Clause* cl = it.next();
-      if (!model->evaluate(cl)) {
+      if (!evaluator.holdsEverywhere(cl)) {
         why = "the clause " + cl->toString() + " is false in it";
         return nullptr;
       }
@@ -1933,6 +2000,7 @@ void FiniteModelBuilder::addEliminatedPredicateValues(FiniteModelMultiSorted& mo
   Kernel::Signature& sig = *Lib::env.signature;
   DArray<unsigned> tuple;
   DArray<unsigned> limits;
+  AssignmentEvaluator evaluator(model);
   for (bool progress = true; progress;) {
     progress = false;
     for (unsigned p = sig.predicates(); p-- > 1;) {
@@ -1991,14 +2059,12 @@ void FiniteModelBuilder::addEliminatedPredicateValues(FiniteModelMultiSorted& mo
           progress = true;
           continue;
         }
-        Kernel::Substitution binding;
+        evaluator.reset();
         for (unsigned i = 0; i < n; i++) {
-          binding.bind(static_cast<int>(atom->nthArgument(i)->var()), model.getDomainConstant(tuple[i], type->arg(i)));
+          evaluator.bind(atom->nthArgument(i)->var(), tuple[i]);
         }
         try {
-          Kernel::Formula* instance = Kernel::SubstHelper::apply(body, binding);
-          auto* unit = new Kernel::FormulaUnit(instance, Kernel::FromInput(Kernel::UnitInputType::AXIOM));
-          bool v = model.evaluate(unit);
+          bool v = evaluator.holds(body);
           model.addPredicateDefinition(p, tuple, same ? v : !v);
           progress = true;
         } catch (const Lib::UserErrorException&) {

@@ -181,7 +181,9 @@ private:
   Lib::List<Kernel::Clause*>* adjustSorts();
   static void noteDistinctConstants(Kernel::Clause* cl, DistinctConstantGraphs& graphs);
   static void destroyGraphs(DistinctConstantGraphs& graphs);
-  void noteUnsupportedSorts();
+  // Whether a prepared clause has a term or argument of sort $o.
+  bool usesBooleanSort() const;
+  static Lib::Stack<Kernel::Clause*> booleanDomainAxioms();
   void addSizeRelations(const SizeRelations& sizeRelations, const SizeRelations& strictSizeRelations);
   void parentMaximums();
   void cliqueMinimums(DistinctConstantGraphs& graphs);
@@ -227,9 +229,6 @@ private:
   // ---- options
   unsigned startModelSize = 1;
   bool applicable = true;
-  // a used sort whose domain axioms fix ($o, a term algebra); this build
-  // adds none of them, so a model over it could be wrong
-  bool unsupportedSorts = false;
   float symmetryRatio = 1.0f;
   unsigned sizeWeightRatio = 1;
 

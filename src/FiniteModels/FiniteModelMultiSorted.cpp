@@ -581,6 +581,14 @@ vstring FiniteModelMultiSorted::toString()
     }
     return false;
   };
+  // TPTP's grammar takes a product of two or more sorts only in parentheses
+  auto argumentSorts = [](OperatorType* type) {
+    vstring text = type->arity() > 1 ? "(" : "";
+    for (unsigned i = 0; i < type->arity(); i++) {
+      text += (i ? " * " : "") + Lib::env.sorts->sortName(type->arg(i));
+    }
+    return type->arity() > 1 ? text + ")" : text;
+  };
   auto argumentText = [&](OperatorType* type) {
     vstring text = "(";
     for (unsigned i = 0; i < type->arity(); i++) {
@@ -620,11 +628,8 @@ vstring FiniteModelMultiSorted::toString()
       continue;
     }
     const vstring& name = s.functionName(f);
-    out << "tff(" << fresh(prepend("declare_", name), used) << ",type," << name << ": ";
-    for (unsigned i = 0; i < k; i++) {
-      out << (i ? " * " : "") << Lib::env.sorts->sortName(type->arg(i));
-    }
-    out << " > " << Lib::env.sorts->sortName(type->result()) << ").\n";
+    out << "tff(" << fresh(prepend("declare_", name), used) << ",type," << name << ": " << argumentSorts(type)
+        << " > " << Lib::env.sorts->sortName(type->result()) << ").\n";
     out << "tff(" << fresh(prepend("function_", name), used) << ",axiom,\n";
     bool first = true;
     if (firstTuple(type)) {
@@ -671,11 +676,8 @@ vstring FiniteModelMultiSorted::toString()
       continue;
     }
     const vstring& name = s.getPredicate(p)->name();
-    out << "tff(" << fresh(prepend("declare_", name), used) << ",type," << name << ": ";
-    for (unsigned i = 0; i < k; i++) {
-      out << (i ? " * " : "") << Lib::env.sorts->sortName(type->arg(i));
-    }
-    out << " > $o ).\n";
+    out << "tff(" << fresh(prepend("declare_", name), used) << ",type," << name << ": " << argumentSorts(type)
+        << " > $o ).\n";
     out << "tff(" << fresh(prepend("predicate_", name), used) << ",axiom,\n";
     bool first = true;
     if (firstTuple(type)) {

@@ -129,11 +129,10 @@ bool Monotonicity::guards(Literal* m, unsigned var, Stack<SATLiteral>& acc)
 
 // ================================================================ sort guards
 
-DArray<bool> Monotonicity::monotonicSorts(bool check, ClauseList* clauses)
+DArray<bool> Monotonicity::monotonicSorts(bool check, ClauseList* clauses, const Shell::Property* property)
 {
   unsigned n = Lib::env.sorts->count();
   DArray<bool> flags(n);
-  Shell::Property* property = Lib::env.property;
   for (unsigned j = 0; j < n; j++) {
     bool examined = j >= Kernel::Sorts::FIRST_USER_SORT ||
                     (property ? property->sortUsed(j) : j == Kernel::Sorts::SRT_DEFAULT);
@@ -162,7 +161,8 @@ void sortedVariablesOf(Clause* c, Stack<std::pair<unsigned, unsigned>>& acc)
 
 } // namespace
 
-void Monotonicity::addSortPredicates(bool check, ClauseList*& clauses, DArray<unsigned>& deletedFunctions)
+void Monotonicity::addSortPredicates(bool check, ClauseList*& clauses, DArray<unsigned>& deletedFunctions,
+                                     const Shell::Property* property)
 {
   // The variables of an axiom and the sorted variables of one clause;
   // process-wide scratch, so the operation is not reentrant.
@@ -170,7 +170,7 @@ void Monotonicity::addSortPredicates(bool check, ClauseList*& clauses, DArray<un
   static Stack<std::pair<unsigned, unsigned>> sortedVariables;
 
   Kernel::Signature& sig = *Lib::env.signature;
-  DArray<bool> monotonic = monotonicSorts(check, clauses);
+  DArray<bool> monotonic = monotonicSorts(check, clauses, property);
   unsigned n = static_cast<unsigned>(monotonic.size());
   DArray<unsigned> sortPredicates(n);
   for (unsigned s = 0; s < n; s++) {
@@ -243,10 +243,10 @@ void Monotonicity::addSortPredicates(bool check, ClauseList*& clauses, DArray<un
   clauses = ClauseList::concat(ClauseList::reverse(kept), created);
 }
 
-void Monotonicity::addSortFunctions(bool check, ClauseList*& clauses)
+void Monotonicity::addSortFunctions(bool check, ClauseList*& clauses, const Shell::Property* property)
 {
   Kernel::Signature& sig = *Lib::env.signature;
-  DArray<bool> monotonic = monotonicSorts(check, clauses);
+  DArray<bool> monotonic = monotonicSorts(check, clauses, property);
   unsigned n = static_cast<unsigned>(monotonic.size());
   DArray<unsigned> sortFunctions(n);
   for (unsigned s = 0; s < n; s++) {

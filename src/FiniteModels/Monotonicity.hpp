@@ -25,6 +25,10 @@ class Clause;
 class Literal;
 } // namespace Kernel
 
+namespace Shell {
+class Property;
+} // namespace Shell
+
 namespace SAT {
 class MinisatInterfacing;
 class SATClause;
@@ -47,14 +51,18 @@ public:
   // Guards every variable of a non-monotonic sort by that sort's predicate,
   // and makes every term of it satisfy the predicate. With check false
   // every examined sort counts as non-monotonic. A function whose flag is
-  // nonzero (eliminated by preprocessing) gets no axiom.
-  static void addSortPredicates(bool check, Lib::List<Kernel::Clause*>*& clauses, Lib::DArray<unsigned>& deletedFunctions);
+  // nonzero (eliminated by preprocessing) gets no axiom. The property is
+  // that of the clauses' problem; without one only $i counts as used.
+  static void addSortPredicates(bool check, Lib::List<Kernel::Clause*>*& clauses, Lib::DArray<unsigned>& deletedFunctions,
+                                const Shell::Property* property = nullptr);
   // Wraps every term of a non-monotonic sort in that sort's function.
-  static void addSortFunctions(bool check, Lib::List<Kernel::Clause*>*& clauses);
+  static void addSortFunctions(bool check, Lib::List<Kernel::Clause*>*& clauses,
+                               const Shell::Property* property = nullptr);
 
   // The per-sort flags of the two operations: true for a monotonic sort and
   // for a built-in sort the problem does not use.
-  static Lib::DArray<bool> monotonicSorts(bool check, Lib::List<Kernel::Clause*>* clauses);
+  static Lib::DArray<bool> monotonicSorts(bool check, Lib::List<Kernel::Clause*>* clauses,
+                                          const Shell::Property* property);
 
 private:
   void monotone(Kernel::Clause* c, Kernel::Literal* l);

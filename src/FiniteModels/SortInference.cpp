@@ -72,10 +72,12 @@ void SortInference::forgetDistinctSorts()
 
 SortInference::SortInference(ClauseList* clauses, DArray<unsigned> deletedFunctions, DArray<unsigned> deletedPredicates,
                              Stack<Lib::DHSet<unsigned>*> equivalentSortGroups,
-                             Stack<std::pair<unsigned, unsigned>>& sortConstraints)
+                             Stack<std::pair<unsigned, unsigned>>& sortConstraints,
+                             const Shell::Property* property)
     : sortedSignature(new SortedSignature()), clauses(clauses), deletedFunctions(std::move(deletedFunctions)),
       deletedPredicates(std::move(deletedPredicates)), equivalentSortGroups(std::move(equivalentSortGroups)),
-      inputSortClasses(static_cast<int>(Lib::env.sorts->count())), sortConstraints(sortConstraints)
+      inputSortClasses(static_cast<int>(Lib::env.sorts->count())), sortConstraints(sortConstraints),
+      property(property)
 {
   const Shell::Options& opt = *Lib::env.options;
   showInfo = opt.showEverything() || opt.showFmbSortInfo();
@@ -92,7 +94,6 @@ void SortInference::findUsedSorts()
   Kernel::Signature& sig = *Lib::env.signature;
   unsigned n = Lib::env.sorts->count();
   usedSorts.init(n, false);
-  Shell::Property* property = Lib::env.property;
   for (unsigned s = 0; s < n; s++) {
     usedSorts[s] = s >= Kernel::Sorts::FIRST_USER_SORT ||
                    (property ? property->sortUsed(s) : s == Kernel::Sorts::SRT_DEFAULT);

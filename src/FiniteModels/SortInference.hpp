@@ -22,6 +22,10 @@ namespace Kernel {
 class Clause;
 } // namespace Kernel
 
+namespace Shell {
+class Property;
+} // namespace Shell
+
 namespace FMB {
 
 class SortInference {
@@ -30,7 +34,8 @@ public:
 
   SortInference(Lib::List<Kernel::Clause*>* clauses, Lib::DArray<unsigned> deletedFunctions,
                 Lib::DArray<unsigned> deletedPredicates, Lib::Stack<Lib::DHSet<unsigned>*> equivalentSortGroups,
-                Lib::Stack<std::pair<unsigned, unsigned>>& sortConstraints);
+                Lib::Stack<std::pair<unsigned, unsigned>>& sortConstraints,
+                const Shell::Property* property = nullptr);
   SortInference(const SortInference&) = delete;
   SortInference& operator=(const SortInference&) = delete;
 
@@ -80,6 +85,8 @@ private:
   Lib::IntUnionFind inputSortClasses;
   Lib::Stack<std::pair<unsigned, unsigned>>& sortConstraints;
   Lib::DArray<bool> usedSorts;
+  // that of the clauses' problem, or null, and then only $i counts as used
+  const Shell::Property* property;
 };
 
 } // namespace FMB

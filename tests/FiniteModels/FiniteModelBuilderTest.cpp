@@ -437,9 +437,9 @@ TEST_F(FiniteModelBuilderTest, ContourGrowsByTheWeightTheRatioChooses)
     _opt = Shell::Options();
     FiniteModelBuilder& b =
         builder("tff(s, type, s: $tType). tff(c, type, c: s). tff(d, type, d: $i).\n"
-                "tff(p, type, p: $i > $o). tff(q, type, q: (s * s * s) > $o).\n"
-                "tff(a, axiom, ! [X: $i, Y: s, Z: s, W: s] : (p(X) | q(Y, Z, W))).\n"
-                "tff(b, axiom, ! [X: $i, Y: s, Z: s, W: s] : (~p(X) | ~q(Y, Z, W))).",
+                "tff(p, type, p: $i > $o). tff(q, type, q: ($i * s * s * s) > $o).\n"
+                "tff(a, axiom, ! [X: $i, Y: s, Z: s, W: s] : (p(X) | q(X, Y, Z, W))).\n"
+                "tff(b, axiom, ! [X: $i, Y: s, Z: s, W: s] : (~p(X) | ~q(X, Y, Z, W))).",
                 {{"fmb_enumeration_strategy", "contour"}, {"fmb_size_weight_ratio", c.ratio}, {"fmb_adjust_sorts", "off"}});
     ASSERT_NE(nullptr, b.sortedSig());
     unbound();
@@ -476,9 +476,21 @@ TEST_F(FiniteModelBuilderTest, ContourEndsOnlyWhenEveryFailedSortIsAtItsMaximum)
   EXPECT_EQ(2u, b.currentDistinctSortSizes()[0]);
 }
 
+TEST_F(FiniteModelBuilderTest, SetupSplitsClausesWhoseVariablesDoNotMeet)
+{
+  // uncut, the clause has 10^4 instances at size 10; its parts, each with
+  // at most two variables and a name literal, a few hundred
+  FiniteModelBuilder& b = builder("cnf(a, axiom, p(X, Y) | q(Z, W)).");
+  unbound();
+  sizes({10});
+  EXPECT_GT(1000u, b.estimateInstanceCount());
+  EXPECT_LT(1u, Lib::List<Kernel::Clause*>::length(b.preparedClauses()));
+}
+
 TEST_F(FiniteModelBuilderTest, InstanceEstimatesSaturate)
 {
-  FiniteModelBuilder& b = builder("cnf(a, axiom, p(X, Y, Z, W) | q(A, B, C, D)).");
+  // one literal holds all eight variables, so that no splitting cuts the clause
+  FiniteModelBuilder& b = builder("cnf(a, axiom, p(X, Y, Z, W, A, B, C, D) | q(D, C, B, A, W, Z, Y, X)).");
   unbound();
   sizes({100000});
   EXPECT_EQ(UINT64_MAX, b.estimateInstanceCount());

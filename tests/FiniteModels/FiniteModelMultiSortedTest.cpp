@@ -212,7 +212,7 @@ TEST_F(FiniteModelMultiSortedTest, NamesElementsAndSymbols)
       "tff(finite_domain_2,axiom,\n      ! [X:s1] : (\n         X = fmb_s1_1 | X = d\n      ) ).\n",
       "tff(distinct_domain_2,axiom,\n",
       "tff(declare_s11_2,type,s11:s1).\ntff(s11_definition,axiom,s11 = d).\n",
-      "tff(declare_g,type,g: $i * s1 > s1).\n",
+      "tff(declare_g,type,g: ($i * s1) > s1).\n",
       "           g('fmb_$i_1',fmb_s1_1) = fmb_s1_1\n         & g('fmb_$i_1',d) = d\n",
       ("tff('declare_r s',type,'r s': $i > $o ).\ntff('predicate_r s',axiom,\n           'r s'('fmb_$i_1')\n"
        "         & ~'r s'('x y')\n"),

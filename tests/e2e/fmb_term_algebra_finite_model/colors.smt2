@@ -1,5 +1,5 @@
-; A datatype fixes its domain by axioms that the finite-model builder does
-; not add here, so it declines the problem.
+; A datatype of two constructors has exactly two elements: its theory
+; axioms fix the domain, and the model names both.
 (set-logic ALL)
 (declare-datatypes ((Color 0)) (((red) (green))))
 (declare-const c Color)

@@ -1,0 +1,3 @@
+% $o is a sort of two elements, named $true and $false in the model.
+tff(t,type,p: $o > $o).
+tff(a,axiom,p($true) & ~p($false)).
