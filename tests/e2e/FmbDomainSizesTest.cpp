@@ -5,6 +5,7 @@
 // Satisfiable, and those with one never refuted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "Support/LibraryProblems.hpp"
 #include "Support/NoTimeLimit.hpp"
 #include "Support/TemporaryFolder.hpp"
+#include "Support/TestSize.hpp"
 
 namespace {
 
@@ -203,14 +205,26 @@ TEST(FmbDomainSizes, GeneratedProblemsMatchTheirHeaderStatus)
   if (!fs::is_directory(dir)) {
     GTEST_SKIP() << "no problem library at " << dir;
   }
-  std::vector<std::string> names = {"colour-clique4-k3", "colour-clique4-k4", "colour-cycle7-k2", "colour-wheel6-k3"};
+  // colour-wheel6-k3 without symmetry clauses takes about 12 s: the
+  // sanitizer build leaves it out, with two pigeonhole problems of three
+  bool full = TestSupport::fullTestSize();
+  std::vector<std::string> names = {"colour-clique4-k3", "colour-clique4-k4", "colour-cycle7-k2"};
+  if (full) {
+    names.push_back("colour-wheel6-k3");
+  }
+  std::vector<std::string> pigeonholes;
   for (const auto& entry : fs::directory_iterator(dir)) {
     std::string stem = entry.path().stem().string();
     if (stem.rfind("php-", 0) == 0) {
-      names.push_back(stem);
+      pigeonholes.push_back(stem);
     }
   }
-  // colour-wheel6-k3 without symmetry clauses takes about 12 s
+  std::sort(pigeonholes.begin(), pigeonholes.end());
+  for (size_t i = 0; i < pigeonholes.size(); i++) {
+    if (full || i % 3 == 0) {
+      names.push_back(pigeonholes[i]);
+    }
+  }
   for (const std::string& name : names) {
     std::string path = (dir / (name + ".p")).string();
     std::string text = TestSupport::readFile(path);
