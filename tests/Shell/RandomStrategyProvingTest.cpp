@@ -30,7 +30,7 @@ protected:
   // user error.
   TestSupport::ChildResult attempt(int seed)
   {
-    return TestSupport::runInChild([this, seed] {
+    return TestSupport::runInChild([seed] {
       Shell::Options opts;
       opts.set("random_strategy", "on");
       // a strategy that does not prove the problem at once is stopped, not
