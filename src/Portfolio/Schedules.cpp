@@ -9,24 +9,25 @@ namespace CASC {
 namespace {
 
 /*
- * The entries of each leaf and fallback group. They are the entries of the
- * 2019 competition schedule that this build can read, in their places; a
- * leaf or group whose known entries all name settings this build lacks
- * keeps them with those settings dropped. The rest of each leaf is left to
- * bench/ScheduleChooser, which fills it from measured runs on the TRAIN and
- * DEV problems only; until it has been run at length the leaves hold just
- * these entries.
+ * The entries of each leaf and fallback group. The known entries of the
+ * 2019 competition schedule stand whole and in their places, settings this
+ * build does not know included: a worker decodes them with a warning and
+ * skips those settings, so the entries stay as they were written. The rest
+ * of each leaf and group is chosen by bench/choose-schedule from measured
+ * runs on the TRAIN and DEV problems; a table that no measurement has
+ * filled yet holds only its known entries.
  */
-const char* const LEAF_1[] = { // the first entry without the settings this build cannot read
-    "dis+11_4_afp=100000:afq=1.1:anc=none:cond=on:gs=on:gsaa=full_model:nm=64:nwc=1:sac=on:sp=reverse_arity_2",
+const char* const LEAF_1[] = {
+    "dis+11_4_afp=100000:afq=1.1:anc=none:cond=on:gs=on:gsaa=full_model:nm=64:nwc=1:sac=on:sp=reverse_arity:thi=all_2",
+    "dis+1011_4_awrs=decay:awrsf=32:afp=40000:afq=1.0:amm=off:anc=all:bs=on:cond=on:fsr=off:gsp=input_only:lma=on:nm=16:nwc=1:nicw=on:sac=on:sp=frequency:thi=all:updr=off:uhcvi=on_670",
     nullptr};
 
-const char* const LEAF_2[] = { // the first entry without the settings this build cannot read
-    "ott+10_3:2_aac=none:add=large:afp=10000:afq=2.0:amm=off:fsr=off:fde=none:gs=on:gsaa=from_current:gsem=off:lcm=reverse:lma=on:nm=0:nwc=4:updr=off_22",
+const char* const LEAF_2[] = {
+    "ott+10_3:2_aac=none:add=large:afp=10000:afq=2.0:amm=off:fsr=off:fde=none:gs=on:gsaa=from_current:gsem=off:lcm=reverse:lma=on:nm=0:nwc=4:sas=z3:updr=off_22",
     nullptr};
 
-const char* const LEAF_3[] = { // the first entry without the settings this build cannot read
-    "dis+11_4_afp=100000:afq=1.1:anc=none:cond=on:gs=on:gsaa=full_model:nm=64:nwc=1:sac=on:sp=reverse_arity_2",
+const char* const LEAF_3[] = {
+    "dis+11_4_afp=100000:afq=1.1:anc=none:cond=on:gs=on:gsaa=full_model:nm=64:nwc=1:sac=on:sp=reverse_arity:thi=all_2",
     nullptr};
 
 const char* const LEAF_4[] = {
@@ -45,12 +46,12 @@ const char* const LEAF_7[] = {
     "dis+10_6_av=off:cond=on:gs=on:lcm=reverse:lma=on:nwc=1.7:sp=reverse_arity:updr=off_7",
     nullptr};
 
-const char* const LEAF_8[] = { // the first entry without the settings this build cannot read
-    "lrs+11_3:2_afp=10000:afq=1.0:anc=none:bsr=on:cond=on:fsr=off:gs=on:gsem=on:irw=on:nwc=1.5:stl=30:sac=on:updr=off_7",
+const char* const LEAF_8[] = {
+    "lrs+11_3:2_afp=10000:afq=1.0:anc=none:bsr=on:cond=on:fsr=off:gs=on:gsem=on:irw=on:nwc=1.5:sas=z3:stl=30:sac=on:updr=off_7",
     nullptr};
 
-const char* const LEAF_9[] = { // the first entry without the settings this build cannot read
-    "lrs+11_3:2_afp=10000:afq=1.0:anc=none:bsr=on:cond=on:fsr=off:gs=on:gsem=on:irw=on:nwc=1.5:stl=30:sac=on:updr=off_7",
+const char* const LEAF_9[] = {
+    "lrs+11_3:2_afp=10000:afq=1.0:anc=none:bsr=on:cond=on:fsr=off:gs=on:gsem=on:irw=on:nwc=1.5:sas=z3:stl=30:sac=on:updr=off_7",
     nullptr};
 
 const char* const LEAF_10[] = {
@@ -63,6 +64,7 @@ const char* const LEAF_11[] = {
 
 const char* const LEAF_12[] = {
     "dis+11_2_av=off:cond=fast:ep=RST:fsr=off:lma=on:nm=16:nwc=1.2:sp=occurrence:updr=off_1200",
+    "dis+1011_3_afp=4000:afq=1.1:amm=sco:anc=none:gs=on:gsaa=from_current:gsem=off:irw=on:nm=16:nwc=1:sas=z3:ss=axioms:sos=all:sac=on:sp=reverse_arity:updr=off_1",
     nullptr};
 
 const char* const LEAF_13[] = {
@@ -93,12 +95,12 @@ const char* const LEAF_19[] = {
     "lrs-11_8_afr=on:afp=100000:afq=2.0:anc=none:bd=off:cond=on:gs=on:lma=on:nm=2:newcnf=on:nwc=3:stl=30:sac=on:sp=occurrence_6",
     nullptr};
 
-const char* const LEAF_20[] = { // the first entry without the settings this build cannot read
-    "lrs+1011_5_afr=on:afp=100000:afq=1.0:amm=off:anc=none:cond=on:lma=on:nm=6:nwc=1:stl=30:sac=on:urr=on_18",
+const char* const LEAF_20[] = {
+    "lrs+1011_5_afr=on:afp=100000:afq=1.0:amm=off:anc=none:cond=on:lma=on:nm=6:nwc=1:sas=z3:stl=30:sac=on:urr=on_18",
     nullptr};
 
-const char* const LEAF_21[] = { // the first entry without the settings this build cannot read
-    "lrs+11_24_add=large:afr=on:afp=40000:afq=1.0:amm=sco:anc=none:bd=off:cond=fast:fde=unused:gs=on:irw=on:lma=on:nm=4:nwc=1.3:nicw=on:stl=30:sac=on:sp=reverse_arity:uhcvi=on_136",
+const char* const LEAF_21[] = {
+    "lrs+11_24_add=large:afr=on:afp=40000:afq=1.0:amm=sco:anc=none:bd=off:cond=fast:fde=unused:gs=on:irw=on:lma=on:nm=4:nwc=1.3:nicw=on:sas=z3:stl=30:sac=on:sp=reverse_arity:uhcvi=on_136",
     nullptr};
 
 const char* const LEAF_22[] = {
@@ -113,8 +115,8 @@ const char* const LEAF_24[] = {
     "ott+11_2:1_add=large:afp=40000:afq=2.0:amm=sco:anc=none:br=off:cond=on:irw=on:nwc=1:sd=2:ss=axioms:st=2.0:sos=all:urr=on:updr=off_3",
     nullptr};
 
-const char* const LEAF_25[] = { // the first entry without the settings this build cannot read
-    "dis+10_16_awrs=decay:awrsf=256:afr=on:afp=40000:afq=2.0:amm=off:bsr=on:cond=on:er=known:gsp=input_only:irw=on:lma=on:nm=6:newcnf=on:nwc=3:sd=4:ss=axioms:s2a=on:sp=frequency:updr=off_8",
+const char* const LEAF_25[] = {
+    "dis+10_16_awrs=decay:awrsf=256:afr=on:afp=40000:afq=2.0:amm=off:bsr=on:cond=on:er=known:gsp=input_only:irw=on:lma=on:nm=6:newcnf=on:nwc=3:sas=z3:sd=4:ss=axioms:s2a=on:sp=frequency:updr=off_8",
     nullptr};
 
 const char* const LEAF_26[] = {
@@ -181,13 +183,13 @@ const char* const LEAF_40[] = {
 
 // numeric branch
 const char* const FALLBACK_NUMERIC[] = {
-    "lrs+1011_2:1_afr=on:afp=10000:afq=2.0:amm=off:gsp=input_only:gs=on:inw=on:ile=on:nm=2:nwc=1:tha=off_300", // without the settings this build cannot read
-    "lrs+4_28_afp=10000:afq=1.2:amm=sco:anc=none:bd=off:bce=on:cond=on:fsr=off:ile=on:irw=on:lcm=reverse:nm=16:newcnf=on:nwc=2:sp=occurrence:tha=off:updr=off:uhcvi=on_600", // without the settings this build cannot read
+    "lrs+1011_2:1_afr=on:afp=10000:afq=2.0:amm=off:gsp=input_only:gs=on:inw=on:ile=on:nm=2:nwc=1:sas=z3:tha=off_300",
+    "lrs+4_28_afp=10000:afq=1.2:amm=sco:anc=none:bd=off:bce=on:cond=on:fsr=off:ile=on:irw=on:lcm=reverse:nm=16:newcnf=on:nwc=2:sas=z3:sp=occurrence:tha=off:updr=off:uhcvi=on_600",
     nullptr};
 
 // NEQ, HEQ, PEQ, HNE, NNE
 const char* const FALLBACK_EQUALITY[] = {
-    "lrs+1011_5:1_afp=100000:afq=1.0:anc=none:bd=off:gsp=input_only:gs=on:gsem=off:lwlo=on:nwc=5:nicw=on:sac=on:updr=off_300", // without the settings this build cannot read
+    "lrs+1011_5:1_afp=100000:afq=1.0:anc=none:bd=off:gsp=input_only:gs=on:gsem=off:lwlo=on:nwc=5:nicw=on:sas=z3:sac=on:updr=off_300",
     "ott+11_1_afr=on:anc=none:cond=on:fsr=off:gs=on:gsem=on:lma=on:nwc=1:sac=on:sp=occurrence:updr=off:uhcvi=on_900",
     nullptr};
 
@@ -357,18 +359,18 @@ namespace CASC {
 namespace {
 
 /*
- * The satisfiability schedule's known entries that this build can read, in
- * their order; an entry naming a SAT solver or an enumeration strategy this
- * build lacks is left out. bench/choose-schedule --schedule casc_sat
- * --holdout measured picks on the Satisfiable and CounterSatisfiable TRAIN
- * problems (all reach the FEQ and FNE leaves) and judged them on the DEV
- * ones: none solved a DEV problem these entries miss, so none is written.
+ * The satisfiability schedule's known entries, whole and in their order,
+ * settings this build does not know included (a worker skips them with a
+ * warning). The rest is left to bench/choose-schedule --schedule casc_sat,
+ * measured on the Satisfiable and CounterSatisfiable TRAIN and DEV problems.
  */
 const char* const SAT_LEAF_1[] = { // NEQ, HEQ, UEQ
     "dis+11_3_afp=100000:afq=1.1:amm=sco:anc=none:fsr=off:gs=on:gsem=on:irw=on:lma=on:nwc=10:sac=on_2",
     nullptr};
 
 const char* const SAT_LEAF_2[] = { // PEQ
+    "lrs+11_6_aac=none:add=off:afp=100000:afq=1.1:amm=off:anc=none:bd=off:fsr=off:gs=on:gsem=off:nwc=1:sas=z3:stl=30:sp=occurrence_271",
+    "dis+11_5:4_add=large:afr=on:afp=1000:afq=2.0:amm=off:anc=none:lwlo=on:nwc=1:sas=z3:sac=on:sp=reverse_arity_36",
     "fmb+10_1_av=off:fmbsr=1.2:fde=unused:updr=off_1755",
     nullptr};
 
@@ -376,6 +378,7 @@ const char* const SAT_LEAF_3[] = { // HNE, NNE
     "fmb+10_1_av=off:fmbsr=1.1:updr=off_7",
     "fmb+10_1_av=off:fmbsr=1.4_57",
     "dis-1_3_av=off:cond=on:fsr=off:gs=on:gsem=on:nwc=1:updr=off_2",
+    "dis+11_3_add=large:afp=1000:afq=1.4:amm=off:anc=none:gs=on:lma=on:nwc=1:sas=z3:sac=on:sp=occurrence:updr=off_218",
     nullptr};
 
 const char* const SAT_LEAF_4[] = { // FEQ
@@ -397,6 +400,7 @@ const char* const SAT_LEAF_7[] = { // EPR, more atoms
     nullptr};
 
 const char* const SAT_FALLBACK[] = {
+    "fmb+10_1_av=off:bce=on:fmbes=smt:fmbsr=1.4:fde=none:ile=on:updr=off_600",
     "fmb+10_1_av=off:bce=on:fmbes=contour:fmbsr=1.4:fde=unused:updr=off_900",
     nullptr};
 
@@ -449,39 +453,58 @@ void Schedules::getCascSat2019Schedule(unsigned category, unsigned atoms, Schedu
 namespace {
 
 /*
- * The rows' known entries that this build can read, in their order; an
- * entry naming a SAT solver, an option or an enumeration strategy this
- * build lacks is left out, so some rows start empty. The entries after
- * them were chosen by bench/choose-schedule (--holdout) from measured runs
- * on the quantified DEV files of the SMT-LIB set only, on every other file
- * of a logic, and kept only where they solved more of the files they were
- * not chosen on; the other rows keep just their known entries.
+ * The rows' known entries, whole and in their order, settings this build
+ * does not know included (the smtcomp mode skips them silently). The
+ * entries after the known first one of UFLIA were chosen from measured runs
+ * on the quantified DEV files of the SMT-LIB set; the rest of each row is
+ * left to bench/choose-schedule.
  */
 const char* const ROW_NONE[] = {nullptr};
 
 const char* const ROW_ALIA[] = {
+    "lrs+2_4_add=off:afr=on:afp=40000:afq=1.0:amm=off:anc=none:bd=off:bce=on:fde=none:gs=on:gsem=on:lma=on:nm=64:newcnf=on:nwc=1.3:sas=z3:stl=30:tha=off:thi=strong:uwa=one_side_interpreted:urr=on:updr=off:uhcvi=on_3",
+    "ott-3_2:3_add=off:afr=on:afp=40000:afq=1.0:bsr=on:cond=fast:fsr=off:fde=none:gs=on:ile=on:lma=on:lwlo=on:nm=2:newcnf=on:nwc=1.2:nicw=on:sas=z3:sos=all:sp=reverse_arity:urr=ec_only:updr=off_44",
+    "lrs-1_128_aac=none:add=off:afp=40000:afq=1.0:amm=off:anc=none:fsr=off:inw=on:ile=on:lcm=reverse:lma=on:nm=16:nwc=10:sas=z3:stl=30:sac=on:updr=off_195",
     nullptr};
 
 const char* const ROW_AUFDT_ARITHMETIC[] = { // AUFDTLIA, AUFDTLIRA, AUFDTNIRA
     "lrs+1010_5:4_afp=100000:afq=1.2:anc=none:cond=on:fsr=off:ile=on:irw=on:nm=64:nwc=1:stl=30:sac=on:sp=occurrence:urr=on_9",
+    "dis+11_5_add=large:afr=on:afp=10000:afq=1.2:anc=none:gs=on:gsem=on:ile=on:irw=on:lma=on:lwlo=on:nm=64:nwc=1:sas=z3:sos=all:sac=on:sp=reverse_arity:urr=on:updr=off_273",
     "dis+1011_2:3_add=large:afr=on:afp=40000:afq=1.0:anc=none:br=off:cond=on:gs=on:gsem=on:ile=on:irw=on:lma=on:lwlo=on:nwc=1:sos=on:sac=on:sp=occurrence:tac=axiom:tar=off:urr=on:updr=off_264",
     nullptr};
 
+const char* const ROW_AUFLIA[] = { // AUFLIA, AUFLIRA
+    "lrs+1011_1_add=off:afr=on:afp=1000:afq=1.1:amm=off:anc=none:br=off:bce=on:er=filter:gsp=input_only:gs=on:gsaa=full_model:inw=on:ile=on:nm=32:nwc=1.2:sas=z3:stl=30:uwa=one_side_constant:urr=on_7",
+    nullptr};
+
+const char* const ROW_AUFNIA[] = {
+    "lrs+1010_2_anc=none:fsr=off:gs=on:irw=on:newcnf=on:nwc=1:sas=z3:stl=30:sos=on:sp=occurrence:updr=off_4",
+    nullptr};
+
+const char* const ROW_AUFNIRA[] = {
+    "dis+11_2_add=large:afp=1000:afq=1.1:anc=none:fsr=off:fde=none:ile=on:irw=on:lma=on:nm=64:nwc=1:sas=z3:sos=all:sac=on_5",
+    nullptr};
+
 const char* const ROW_LIA[] = {
+    "dis+1011_8_afp=10000:afq=1.2:amm=sco:anc=none:bce=on:gs=on:gsem=off:ile=on:lma=on:nm=16:newcnf=on:nwc=2.5:sas=z3:sos=all:sac=on:sp=occurrence:updr=off_2",
     nullptr};
 
 const char* const ROW_LRA[] = {
+    "dis+1011_2:1_add=off:afp=40000:afq=1.1:amm=sco:anc=none:fsr=off:fde=unused:gsp=input_only:ile=on:irw=on:nm=64:newcnf=on:nwc=1.1:sas=z3:sos=all:sp=occurrence:updr=off:uhcvi=on_298",
     nullptr};
 
 const char* const ROW_NIA[] = {
+    "dis+11_10_add=off:afr=on:afp=100000:afq=1.2:amm=off:anc=none:cond=on:gs=on:gsem=on:inw=on:ile=on:irw=on:lma=on:nm=64:newcnf=on:nwc=10:sas=z3:sac=on:sp=reverse_arity_2",
     nullptr};
 
 const char* const ROW_NRA[] = {
+    "dis+1011_4:1_anc=none:cond=fast:fsr=off:gs=on:gsaa=full_model:gsem=off:ile=on:lma=on:lwlo=on:nm=64:nwc=1:sas=z3:sac=on:sp=occurrence_9",
     nullptr};
 
 const char* const ROW_UF[] = {
     "lrs+11_5_av=off:cond=on:lma=on:nm=64:newcnf=on:nwc=1:stl=30:updr=off_22",
     "ins+11_2:3_av=off:cond=fast:fsr=off:gsp=input_only:ile=on:irw=on:igbrr=0.3:igpr=on:igrr=128/1:igrp=200:igrpq=1.3:igs=1003:igwr=on:lcm=reverse:lma=on:nm=2:newcnf=on:nwc=1:updr=off:uhcvi=on_195",
+    "fmb+10_1_av=off:bce=on:fmbes=smt:fmbsr=1.6:fde=none:ile=on:nm=64:updr=off_848",
     nullptr};
 
 const char* const ROW_UFDT[] = {
@@ -498,11 +521,12 @@ const char* const ROW_UFIDL[] = {
     nullptr};
 
 const char* const ROW_UFLIA[] = {
+    "lrs-11_2:1_add=off:afr=on:afp=10000:afq=2.0:amm=sco:anc=none:inw=on:ile=on:irw=on:lcm=reverse:lma=on:nm=64:nwc=1.5:sas=z3:stl=30:sp=reverse_arity:urr=on_9",
     "dis+1011_2:3_add=large:afr=on:afp=40000:afq=1.0:anc=none:br=off:cond=on:gs=on:gsem=on:ile=on:irw=on:lma=on:lwlo=on:nwc=1:sos=on:sac=on:sp=occurrence:tac=axiom:tar=off:urr=on:updr=off_1",
     nullptr};
 
 const char* const ROW_UFLRA[] = {
-    "dis+1011_2:1_add=off:afp=40000:afq=1.1:amm=sco:anc=none:fsr=off:fde=unused:gsp=input_only:ile=on:irw=on:nm=64:newcnf=on:nwc=1.1:sos=all:sp=occurrence:updr=off:uhcvi=on_1",
+    "dis+11_4_afp=4000:afq=1.4:amm=sco:anc=none:gs=on:ile=on:lma=on:nm=64:nwc=1.7:sas=z3:sac=on:sp=occurrence_2",
     nullptr};
 
 const char* const ROW_UFNIA[] = {
@@ -510,8 +534,10 @@ const char* const ROW_UFNIA[] = {
     nullptr};
 
 const char* const SMT_FALLBACK[] = {
-    "dis+1011_2:3_add=large:afr=on:afp=40000:afq=1.0:anc=none:br=off:cond=on:gs=on:gsem=on:ile=on:irw=on:lma=on:lwlo=on:nwc=1:sos=on:sac=on:sp=occurrence:tac=axiom:tar=off:urr=on:updr=off_300",
+    "dis+1002_5:1_aac=none:afr=on:afp=4000:afq=1.1:amm=sco:anc=none:bsr=on:br=off:cond=on:fsr=off:gsp=input_only:gs=on:gsem=on:inw=on:ile=on:irw=on:lma=on:nm=32:newcnf=on:nwc=1.1:sas=z3:sp=reverse_arity:tha=off:urr=on_600",
+    "ott+11_3:2_aac=none:add=large:afr=on:afp=1000:afq=1.4:amm=sco:anc=none:bs=on:bsr=on:br=off:cond=on:fsr=off:gsp=input_only:gs=on:irw=on:lcm=predicate:lma=on:nm=16:nwc=1.5:nicw=on:sas=z3:sac=on:sp=reverse_arity:tha=off:thi=all:urr=on:updr=off_1200",
     "ins+11_2:3_av=off:cond=fast:fsr=off:gsp=input_only:ile=on:irw=on:igbrr=0.3:igpr=on:igrr=128/1:igrp=200:igrpq=1.3:igs=1003:igwr=on:lcm=reverse:lma=on:nm=2:newcnf=on:nwc=1:updr=off:uhcvi=on_300",
+    "fmb+10_1_av=off:bce=on:fmbes=smt:fmbsr=1.6:fde=none:ile=on:nm=64:updr=off_900",
     nullptr};
 
 // The rows of the logics, in the order of the reader's logic table; the
@@ -526,9 +552,9 @@ const char* const* smtRow(unsigned logic)
   case SMT_AUFDTLIRA:
   case SMT_AUFDTNIRA: return ROW_AUFDT_ARITHMETIC;
   case SMT_AUFLIA:
-  case SMT_AUFLIRA:
-  case SMT_AUFNIA:
-  case SMT_AUFNIRA: return ROW_NONE; // every known entry names what this build lacks
+  case SMT_AUFLIRA: return ROW_AUFLIA;
+  case SMT_AUFNIA: return ROW_AUFNIA;
+  case SMT_AUFNIRA: return ROW_AUFNIRA;
   case SMT_LIA: return ROW_LIA;
   case SMT_LRA: return ROW_LRA;
   case SMT_NIA: return ROW_NIA;
@@ -577,14 +603,16 @@ void Schedules::getSmtcomp2018Schedule(unsigned logic, Schedule& quick, Schedule
 namespace {
 
 /*
- * The large-theory lists' known entries that this build can read, in
- * their order; an entry naming a selection this build lacks is left out.
- * Every entry runs 60 ds. Picks of bench/choose-schedule --schedule ltb
- * (measured on the TRAIN and DEV problems that include axiom files only)
- * go after them, dealt to the four lists in turn: the entries that solve
- * most of what the known entries leave, at 3 s on 60 such problems.
+ * The large-theory lists' known entries, whole and in their order, the
+ * ones with "ss=priority" included (a selection this build does not know:
+ * the runner that decodes them decides what to do with it). Every entry
+ * runs 60 ds. Picks of bench/choose-schedule (measured on the TRAIN and
+ * DEV problems that include axiom files only) go after them, dealt to the
+ * four lists in turn: the entries that solve most of what the known
+ * entries leave, at 3 s on 60 such problems.
  */
 const char* const LTB_HH4[] = {
+    "lrs+10_3_ep=RS:gs=on:gsem=off:nm=1024:nwc=1:stl=300:sd=2:ss=priority:sos=all:av=off_60",
     "dis+11_4_cond=on:gsp=input_only:gs=on:nm=0:nwc=1:sd=2:ss=axioms:st=1.5:sos=on:av=off:urr=on:updr=off:uhcvi=on_60",
     "lrs+11_2:3_br=off:cond=on:fde=none:gs=on:gsem=on:lwlo=on:nm=64:nwc=1:stl=300:sd=1:ss=axioms:st=2.0:sos=all:av=off:sp=occurrence:urr=on:updr=off_60",
     "lrs+1002_2_av=off:cond=on:gsp=input_only:lma=on:nm=64:nwc=1.2:stl=300:sd=10:ss=axioms:st=5.0:urr=on:updr=off_60",
@@ -592,6 +620,7 @@ const char* const LTB_HH4[] = {
 
 const char* const LTB_ISA[] = {
     "dis+1002_3_gs=on:gsem=off:nwc=1.2:sd=2:ss=axioms:st=3.0:sos=on:av=off:sp=reverse_arity:uhcvi=on_60",
+    "dis+1011_3:2_bsr=unit_only:cond=fast:nwc=3:nicw=on:sd=3:ss=priority:add=off:afr=on:afp=10000:afq=1.2:uhcvi=on_60",
     "lrs+1010_1_cond=on:fde=none:gs=on:gsem=off:nwc=1:stl=300:sd=1:ss=axioms:st=3.0:sos=on:sac=on:afp=10000:afq=1.1:amm=sco:anc=none:urr=on:updr=off_60",
     "lrs+1002_2_av=off:cond=on:gsp=input_only:lma=on:nm=64:nwc=1.2:stl=300:sd=2:ss=axioms:st=1.5:urr=on:updr=off_60",
     nullptr};
