@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -346,8 +347,15 @@ TEST(Casc2019Schedule, EveryEntryAndVariantDecodesAndPassesTheChecks)
     EXPECT_NE(leaves.end(), std::find(leaves.begin(), leaves.end(), leaf)) << "no problem reaches leaf " << leaf;
   }
 
+  // a fallback group follows many leaves: each distinct entry once
+  std::set<std::string> distinct;
+  for (const vstring& entry : all) {
+    distinct.insert(entry.c_str());
+  }
+  bool enforcement = Lib::Timer::s_timeLimitEnforcement;
+  Lib::Timer::s_timeLimitEnforcement = false;
   for (Options::Mode mode : {Options::Mode::CASC, Options::Mode::PORTFOLIO}) {
-    for (const vstring& entry : all) {
+    for (const std::string& entry : distinct) {
       TestSupport::expectEntryDecodes(entry, [mode](Options& options) {
         options.setMode(mode);
         if (mode == Options::Mode::CASC) {
@@ -360,6 +368,7 @@ TEST(Casc2019Schedule, EveryEntryAndVariantDecodesAndPassesTheChecks)
       });
     }
   }
+  Lib::Timer::s_timeLimitEnforcement = enforcement;
 }
 
 } // namespace

@@ -345,9 +345,17 @@ void presetOptions(Options& options, Options::Mode mode)
 
 void expectEveryEntryDecodes(const Schedule& entries, Options::Mode mode)
 {
+  bool enforcement = Lib::Timer::s_timeLimitEnforcement;
+  Lib::Timer::s_timeLimitEnforcement = false;
+  // the fallback entries recur for every leaf: each distinct entry once
+  std::set<std::string> distinct;
   for (const vstring& entry : entries) {
+    distinct.insert(entry.c_str());
+  }
+  for (const std::string& entry : distinct) {
     TestSupport::expectEntryDecodes(entry, [mode](Options& options) { presetOptions(options, mode); });
   }
+  Lib::Timer::s_timeLimitEnforcement = enforcement;
 }
 
 // The schedules with their variants of every sort, as the passes add them.

@@ -17,7 +17,6 @@
 
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
-#include "Runtime/Timer.hpp"
 #include "Shell/Options.hpp"
 
 namespace TestSupport {
@@ -66,12 +65,11 @@ inline std::string withoutSineConstraintWarnings(const std::string& printed)
   return out;
 }
 
-inline void expectEntryDecodes(const Lib::vstring& entry, const std::function<void(Shell::Options&)>& presets)
+// The caller switches the time limit off: the entries' limits are not the
+// test's, and a long list outlasts the default one.
+inline void expectEntryDecodes(const std::string& entry, const std::function<void(Shell::Options&)>& presets)
 {
-  SCOPED_TRACE(entry.c_str());
-  // the entries' time limits are not this process's
-  bool enforcement = Lib::Timer::s_timeLimitEnforcement;
-  Lib::Timer::s_timeLimitEnforcement = false;
+  SCOPED_TRACE(entry);
   Shell::Options* saved = Lib::env.options;
   Shell::Options options;
   Lib::env.options = &options;
@@ -82,7 +80,7 @@ inline void expectEntryDecodes(const Lib::vstring& entry, const std::function<vo
   std::string error = "<none>";
   testing::internal::CaptureStdout();
   try {
-    options.readFromEncodedOptions(entry);
+    options.readFromEncodedOptions(Lib::vstring(entry.c_str()));
     options.setNormalize(false);
     options.checkGlobalOptionConstraints();
   } catch (Lib::Exception& e) {
@@ -90,11 +88,9 @@ inline void expectEntryDecodes(const Lib::vstring& entry, const std::function<vo
   }
   std::string printed = testing::internal::GetCapturedStdout();
   Lib::env.options = saved;
-  Lib::Timer::s_timeLimitEnforcement = enforcement;
   EXPECT_EQ("<none>", error);
-  std::string text(entry.c_str());
-  std::string expected = quiet ? "" : warningsOf(text);
-  if (text.find("ss=priority") != std::string::npos) {
+  std::string expected = quiet ? "" : warningsOf(entry);
+  if (entry.find("ss=priority") != std::string::npos) {
     printed = withoutSineConstraintWarnings(printed);
   }
   EXPECT_EQ(expected, printed);
