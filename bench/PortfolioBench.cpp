@@ -19,15 +19,23 @@
  * the SMT-LIB scripts beside the library, beside z3, cvc5 and the single
  * default strategy, with solved counts by logic and wrong answers.
  *
+ * With "heldout" in place of the development library it takes the TRAIN
+ * problems that bench/choose-schedule holds out of its measurement (the
+ * rows marked in bench/schedule-problems.tsv), so that what the schedules
+ * solve there is not what they were chosen on.
+ *
  * Figures, never assertions. Run by bench/run, or by hand:
  * usage: PortfolioBench [seconds (60)] [zelmarn-binary] [first-n-problems]
- *                       [all|casc|smtcomp (all)]
+ *                       [all|casc|smtcomp|heldout (all)]
  */
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -158,6 +166,27 @@ void smtcompComparison(int limit, const std::string& zelmarn, const std::string&
   }
 }
 
+// The held-out TRAIN problems of bench/schedule-problems.tsv, as paths
+// under the TRAIN library.
+std::vector<std::string> heldOutProblems(const std::string& trainRoot)
+{
+  std::ifstream in(std::string(ZELMARN_SOURCE_DIR) + "/bench/schedule-problems.tsv");
+  std::vector<std::string> out;
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line)) {
+    std::vector<std::string> fields;
+    std::stringstream s(line);
+    for (std::string f; std::getline(s, f, '\t');) {
+      fields.push_back(f);
+    }
+    if (fields.size() == 8 && fields[7] == "1" && fields[0].rfind("train/", 0) == 0) {
+      out.push_back(trainRoot + "/" + fields[0].substr(6));
+    }
+  }
+  return out;
+}
+
 struct Prover {
   std::string name;
   std::vector<std::string> argv; // the problem goes last
@@ -175,15 +204,19 @@ int main(int argc, char** argv)
   int limit = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
   std::string zelmarn = argc > 2 ? argv[2] : buildDirOf(argv[0]) + "/zelmarn";
   std::string which = argc > 4 ? argv[4] : "all";
+  std::string root = libraryRoot();
   std::vector<std::string> problems = libraryProblems();
+  if (which == "heldout") {
+    root = (std::filesystem::path(root).parent_path() / "tptp-train").string();
+    problems = heldOutProblems(root);
+  }
   if (argc > 3 && static_cast<size_t>(std::atoi(argv[3])) < problems.size()) {
     problems.resize(static_cast<size_t>(std::max(1, std::atoi(argv[3]))));
   }
   if (problems.empty()) {
-    std::printf("no problems under %s\n", libraryRoot().c_str());
+    std::printf("no problems under %s\n", root.c_str());
     return 0;
   }
-  std::string root = libraryRoot();
   std::string scratch = makeScratchFolder("zelmarn-portfoliobench-");
   if (scratch.empty()) {
     std::printf("no scratch folder under %s\n", temporaryFolder().c_str());
@@ -281,7 +314,7 @@ int main(int argc, char** argv)
     if (p.name == "casc_sat-1") {
       continue;
     }
-    size_t solvedCount = 0, wrong = 0, crashes = 0, onlyThis = 0, onlyE = 0;
+    size_t solvedCount = 0, wrong = 0, crashes = 0, onlyThis = 0, onlyE = 0, missedQuick = 0;
     double ratioThis = 0, ratioE = 0, cpu = 0;
     for (size_t i = 0; i < problems.size(); i++) {
       const Answer& a = p.answers[i];
@@ -293,6 +326,7 @@ int main(int argc, char** argv)
         const Answer& b = e->answers[i];
         onlyThis += solved(a) && !solved(b);
         onlyE += !solved(a) && solved(b);
+        missedQuick += !solved(a) && solved(b) && b.wall < 1.0;
         if (solved(a) && solved(b)) {
           ratioThis += a.wall;
           ratioE += b.wall;
@@ -302,8 +336,8 @@ int main(int argc, char** argv)
     std::printf("%-8s solved %zu of %zu, wrong %zu, crashes %zu, CPU of the process trees %.1f s", p.name.c_str(),
                 solvedCount, problems.size(), wrong, crashes, cpu);
     if (e && !p.isE) {
-      std::printf(", only it %zu, only E %zu, wall time over E's where both solve %.2f", onlyThis, onlyE,
-                  ratioE > 0 ? ratioThis / ratioE : 0.0);
+      std::printf(", only it %zu, only E %zu (%zu of them in under 1 s), wall time over E's where both solve %.2f",
+                  onlyThis, onlyE, missedQuick, ratioE > 0 ? ratioThis / ratioE : 0.0);
     }
     std::printf("\n");
   }

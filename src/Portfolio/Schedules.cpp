@@ -9,24 +9,25 @@ namespace CASC {
 namespace {
 
 /*
- * The entries of each leaf and fallback group. They are the entries of the
- * 2019 competition schedule that this build can read, in their places; a
- * leaf or group whose known entries all name settings this build lacks
- * keeps them with those settings dropped. The rest of each leaf is left to
- * bench/ScheduleChooser, which fills it from measured runs on the TRAIN and
- * DEV problems only; until it has been run at length the leaves hold just
- * these entries.
+ * The entries of each leaf and fallback group. The known entries of the
+ * 2019 competition schedule stand whole and in their places, settings this
+ * build does not know included: a worker decodes them with a warning and
+ * skips those settings, so the entries stay as they were written. The rest
+ * of each leaf and group is chosen by bench/choose-schedule from measured
+ * runs on the TRAIN and DEV problems; a table that no measurement has
+ * filled yet holds only its known entries.
  */
-const char* const LEAF_1[] = { // the first entry without the settings this build cannot read
-    "dis+11_4_afp=100000:afq=1.1:anc=none:cond=on:gs=on:gsaa=full_model:nm=64:nwc=1:sac=on:sp=reverse_arity_2",
+const char* const LEAF_1[] = {
+    "dis+11_4_afp=100000:afq=1.1:anc=none:cond=on:gs=on:gsaa=full_model:nm=64:nwc=1:sac=on:sp=reverse_arity:thi=all_2",
+    "dis+1011_4_awrs=decay:awrsf=32:afp=40000:afq=1.0:amm=off:anc=all:bs=on:cond=on:fsr=off:gsp=input_only:lma=on:nm=16:nwc=1:nicw=on:sac=on:sp=frequency:thi=all:updr=off:uhcvi=on_670",
     nullptr};
 
-const char* const LEAF_2[] = { // the first entry without the settings this build cannot read
-    "ott+10_3:2_aac=none:add=large:afp=10000:afq=2.0:amm=off:fsr=off:fde=none:gs=on:gsaa=from_current:gsem=off:lcm=reverse:lma=on:nm=0:nwc=4:updr=off_22",
+const char* const LEAF_2[] = {
+    "ott+10_3:2_aac=none:add=large:afp=10000:afq=2.0:amm=off:fsr=off:fde=none:gs=on:gsaa=from_current:gsem=off:lcm=reverse:lma=on:nm=0:nwc=4:sas=z3:updr=off_22",
     nullptr};
 
-const char* const LEAF_3[] = { // the first entry without the settings this build cannot read
-    "dis+11_4_afp=100000:afq=1.1:anc=none:cond=on:gs=on:gsaa=full_model:nm=64:nwc=1:sac=on:sp=reverse_arity_2",
+const char* const LEAF_3[] = {
+    "dis+11_4_afp=100000:afq=1.1:anc=none:cond=on:gs=on:gsaa=full_model:nm=64:nwc=1:sac=on:sp=reverse_arity:thi=all_2",
     nullptr};
 
 const char* const LEAF_4[] = {
@@ -45,12 +46,12 @@ const char* const LEAF_7[] = {
     "dis+10_6_av=off:cond=on:gs=on:lcm=reverse:lma=on:nwc=1.7:sp=reverse_arity:updr=off_7",
     nullptr};
 
-const char* const LEAF_8[] = { // the first entry without the settings this build cannot read
-    "lrs+11_3:2_afp=10000:afq=1.0:anc=none:bsr=on:cond=on:fsr=off:gs=on:gsem=on:irw=on:nwc=1.5:stl=30:sac=on:updr=off_7",
+const char* const LEAF_8[] = {
+    "lrs+11_3:2_afp=10000:afq=1.0:anc=none:bsr=on:cond=on:fsr=off:gs=on:gsem=on:irw=on:nwc=1.5:sas=z3:stl=30:sac=on:updr=off_7",
     nullptr};
 
-const char* const LEAF_9[] = { // the first entry without the settings this build cannot read
-    "lrs+11_3:2_afp=10000:afq=1.0:anc=none:bsr=on:cond=on:fsr=off:gs=on:gsem=on:irw=on:nwc=1.5:stl=30:sac=on:updr=off_7",
+const char* const LEAF_9[] = {
+    "lrs+11_3:2_afp=10000:afq=1.0:anc=none:bsr=on:cond=on:fsr=off:gs=on:gsem=on:irw=on:nwc=1.5:sas=z3:stl=30:sac=on:updr=off_7",
     nullptr};
 
 const char* const LEAF_10[] = {
@@ -63,6 +64,7 @@ const char* const LEAF_11[] = {
 
 const char* const LEAF_12[] = {
     "dis+11_2_av=off:cond=fast:ep=RST:fsr=off:lma=on:nm=16:nwc=1.2:sp=occurrence:updr=off_1200",
+    "dis+1011_3_afp=4000:afq=1.1:amm=sco:anc=none:gs=on:gsaa=from_current:gsem=off:irw=on:nm=16:nwc=1:sas=z3:ss=axioms:sos=all:sac=on:sp=reverse_arity:updr=off_1",
     nullptr};
 
 const char* const LEAF_13[] = {
@@ -93,28 +95,172 @@ const char* const LEAF_19[] = {
     "lrs-11_8_afr=on:afp=100000:afq=2.0:anc=none:bd=off:cond=on:gs=on:lma=on:nm=2:newcnf=on:nwc=3:stl=30:sac=on:sp=occurrence_6",
     nullptr};
 
-const char* const LEAF_20[] = { // the first entry without the settings this build cannot read
-    "lrs+1011_5_afr=on:afp=100000:afq=1.0:amm=off:anc=none:cond=on:lma=on:nm=6:nwc=1:stl=30:sac=on:urr=on_18",
+const char* const LEAF_20[] = {
+    "lrs+1011_5_afr=on:afp=100000:afq=1.0:amm=off:anc=none:cond=on:lma=on:nm=6:nwc=1:sas=z3:stl=30:sac=on:urr=on_18",
+    "lrs+2_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_1",
+    "dis+11_4_afp=100000:afq=1.1:anc=none:cond=on:gs=on:gsaa=full_model:nm=64:nwc=1:sac=on:sp=reverse_arity:thi=all_3",
+    "lrs+11_3:2_afp=10000:afq=1.0:anc=none:bsr=on:cond=on:fsr=off:gs=on:gsem=on:irw=on:nwc=1.5:sas=z3:stl=30:sac=on:updr=off_141",
+    "dis+11_5_afr=on:afp=1000:afq=1.0:amm=off:anc=none:irw=on:lcm=reverse:nwc=1:sd=1:ss=axioms:st=1.5:sos=on:sac=on:sp=occurrence_140",
+    "lrs-2_1_bsr=on:bsd=on:urr=on:bce=on:gs=on:flr=on:amm=off:lcm=predicate:afp=4000:bsdmm=3:inst=on:afq=1.4:uhcvi=on:fsdmm=3_140",
+    "dis-11_64_av=off:bd=off:bs=on:cond=on:fsr=off:nwc=1:sd=1:ss=axioms:urr=ec_only:updr=off_140",
+    "lrs+10_1_av=off:fde=unused:irw=on:lcm=predicate:lma=on:nm=6:nwc=1:stl=30:sd=2:ss=axioms:st=5.0:sos=on:sp=reverse_arity_140",
+    "ott+10_3:2_aac=none:add=large:afp=10000:afq=2.0:amm=off:fsr=off:fde=none:gs=on:gsaa=from_current:gsem=off:lcm=reverse:lma=on:nm=0:nwc=4:sas=z3:updr=off_140",
+    "lrs+1010_2:1_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_140",
+    "lrs-4_5:1_add=large:afr=on:afp=40000:afq=1.4:amm=off:anc=none:bs=unit_only:bsr=on:irw=on:lcm=reverse:newcnf=on:nwc=1:stl=30:sd=3:ss=axioms:st=2.0:sos=on:sac=on:updr=off_140",
+    "dis+4_4_av=off:fsr=off:gs=on:lcm=reverse:lma=on:nm=4:newcnf=on:nwc=1:sd=2:ss=axioms:sos=all:sp=occurrence_140",
+    "lrs+1011_2_acc=on:add=off:afp=100000:afq=1.0:amm=sco:anc=none:bd=off:er=known:nwc=4:stl=30:sac=on:sp=reverse_arity:urr=ec_only:updr=off_140",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_140",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:newcnf=on:nwc=1.7:sac=on:sp=occurrence:nm=64_140",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:sac=on:sp=occurrence:nwc=5_140",
+    "dis+1011_4_awrs=decay:awrsf=32:afp=40000:afq=1.0:amm=off:anc=all:bs=on:cond=on:fsr=off:gsp=input_only:lma=on:nm=16:nwc=1:nicw=on:sac=on:sp=frequency:thi=all:updr=off:uhcvi=on_140",
+    "lrs+1011_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_140",
+    "lrs+1011_5_afr=on:afp=100000:afq=1.0:amm=off:anc=none:cond=on:nm=6:nwc=1:sas=z3:stl=30:sac=on:urr=on:lma=on_140",
+    "lrs+1011_5_afr=on:afp=100000:afq=1.0:amm=off:anc=none:cond=on:lma=on:nm=6:nwc=1:sas=z3:stl=30:sac=on:urr=on:gs=on_140",
+    "lrs+1011_5_afr=on:afp=100000:afq=1.0:amm=off:anc=none:cond=on:lma=on:nm=6:nwc=1:sas=z3:stl=30:sac=on:urr=on:sp=occurrence_140",
+    "lrs+1002_5_afr=on:afp=100000:afq=1.0:amm=off:anc=none:cond=on:lma=on:nm=6:nwc=1:sas=z3:stl=30:sac=on:urr=on_140",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence:urr=on_140",
+    "dis-10_8:1_anc=all:sas=zelmarn:fde=none:bsd=on:sp=frequency:acc=on:bce=on:fd=off:nwc=1.7:flr=on:updr=off:amm=off:bs=on:afp=4000:aac=none:bd=off:fsr=off:afq=2:er=known:sfv=off_140",
     nullptr};
 
-const char* const LEAF_21[] = { // the first entry without the settings this build cannot read
-    "lrs+11_24_add=large:afr=on:afp=40000:afq=1.0:amm=sco:anc=none:bd=off:cond=fast:fde=unused:gs=on:irw=on:lma=on:nm=4:nwc=1.3:nicw=on:stl=30:sac=on:sp=reverse_arity:uhcvi=on_136",
+const char* const LEAF_21[] = {
+    "lrs+11_24_add=large:afr=on:afp=40000:afq=1.0:amm=sco:anc=none:bd=off:cond=fast:fde=unused:gs=on:irw=on:lma=on:nm=4:nwc=1.3:nicw=on:sas=z3:stl=30:sac=on:sp=reverse_arity:uhcvi=on_136",
     nullptr};
 
 const char* const LEAF_22[] = {
     "lrs+1_1_aac=none:acc=model:add=large:afp=100000:afq=1.2:anc=none:bd=off:bs=on:bsr=on:ccuc=first:cond=on:fde=unused:irw=on:nm=2:newcnf=on:nwc=1:stl=30:sd=3:ss=axioms:st=2.0:sos=on:sac=on:uhcvi=on_2",
+    "dis+11_4_afp=100000:afq=1.1:anc=none:cond=on:gs=on:gsaa=full_model:nm=64:nwc=1:sac=on:sp=reverse_arity:thi=all_1",
+    "lrs+3_3:2_anc=none:bsr=on:sas=zelmarn:fde=none:bsd=on:drc=off:erd=off:abs=on:urr=on:bce=on:fd=preordered:nwc=3:flr=on:sac=on:amm=off:lcm=predicate:aac=none:ep=R:bsdmm=3:bd=off:fsr=off:afq=1:er=filter:fsdmm=1_1",
+    "dis+11_40_anc=all:sas=zelmarn:bsd=on:add=large:drc=off:sp=frequency:abs=on:urr=on:nwc=2.5:flr=on:updr=off:nicw=on:cond=on:lcm=reverse:bs=on:aac=none:bd=off:aer=off:inst=on:afq=2:gsp=input_only:fsdmm=3_1",
+    "lrs+1011_2_acc=on:add=off:afp=100000:afq=1.0:amm=sco:anc=none:bd=off:er=known:nwc=4:stl=30:sac=on:sp=reverse_arity:urr=ec_only:updr=off_1",
+    "lrs+1011_8_add=large:afr=on:afp=40000:afq=1.2:amm=off:anc=none:bs=on:gs=on:gsem=off:nwc=1.5:nicw=on:stl=30:sac=on:sp=reverse_arity:updr=off_14",
+    "lrs+11_3:2_afp=10000:afq=1.0:anc=none:bsr=on:cond=on:fsr=off:gs=on:gsem=on:irw=on:nwc=1.5:sas=z3:stl=30:sac=on:updr=off_63",
+    "lrs-1010_24_anc=all:bsr=on:sas=zelmarn:add=large:sp=frequency:erd=off:abs=on:fd=preordered:nwc=1.2:cond=fast:aac=none:bsdmm=1:aer=off:inst=on:afq=1.1:afr=on:er=known_63",
+    "lrs+1003_50_anc=none:sas=zelmarn:add=off:sp=reverse_arity:erd=off:abs=on:sac=on:amm=off:cond=on:bs=on:afp=10000:aac=none:bsdmm=3:inst=on:afq=1.2:afr=on_63",
+    "lrs+1010_1:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_63",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_63",
+    "lrs+1010_64_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_63",
+    "dis+1011_4_awrs=decay:awrsf=32:afp=40000:afq=1.0:amm=off:anc=all:bs=on:cond=on:fsr=off:gsp=input_only:lma=on:nm=16:nwc=1:nicw=on:sac=on:sp=frequency:thi=all:updr=off:uhcvi=on_63",
+    "lrs+11_7_anc=none:add=off:drc=off:sp=occurrence:erd=off:abs=on:acc=on:urr=on:fd=off:flr=on:amm=off:cond=on:lcm=predicate:bs=on:afp=10000:bsdmm=1:afq=1.1:uhcvi=on:gsp=input_only:sfv=off_63",
+    "lrs+1004_20_anc=none:sas=zelmarn:fde=none:bsd=on:add=off:drc=off:sp=reverse_arity:erd=off:acc=on:urr=on:bce=on:gs=on:nwc=5:flr=on:amm=sco:cond=fast:lcm=predicate:afp=10000:fsd=on:inst=on:afq=1.1:uhcvi=on:afr=on:gsp=input_only:fsdmm=1_63",
+    "lrs+1_1_aac=none:acc=model:add=large:afp=100000:afq=1.2:anc=none:bd=off:bs=on:bsr=on:ccuc=first:cond=on:fde=unused:irw=on:nm=2:newcnf=on:nwc=1:stl=30:sd=3:ss=axioms:st=2.0:sac=on:uhcvi=on:sos=off_63",
+    "ott+10_3:2_aac=none:add=large:afp=10000:afq=2.0:amm=off:fsr=off:fde=none:gs=on:gsaa=from_current:gsem=off:lcm=reverse:lma=on:nm=0:nwc=4:sas=z3:updr=off_63",
+    "dis+10_6_av=off:cond=on:gs=on:lcm=reverse:lma=on:nwc=1.7:sp=reverse_arity:updr=off_63",
+    "lrs+1003_50_anc=none:sas=zelmarn:add=off:drc=off:sp=reverse_arity:erd=off:abs=on:bce=on:flr=on:sac=on:amm=off:cond=on:lcm=predicate:bs=on:afp=10000:aac=none:bsdmm=3:fsd=on:inst=on:afq=1.2:afr=on:gsp=input_only:sfv=off_63",
+    "lrs-1010_24_anc=all:bsr=on:sas=zelmarn:bsd=on:add=large:sp=frequency:erd=off:abs=on:urr=on:fd=preordered:nwc=1.2:flr=on:nicw=on:cond=fast:aac=none:ep=RST:bsdmm=1:fsd=on:bd=off:aer=off:inst=on:afq=1.1:afr=on:gsp=input_only:er=known:sfv=off_63",
+    "dis+1011_5_av=off:gs=on:gsem=on:nwc=1:sos=on:updr=off_63",
     nullptr};
 
 const char* const LEAF_23[] = {
     "dis+10_1_add=off:afp=4000:afq=1.2:anc=none:br=off:cond=on:gs=on:irw=on:lcm=reverse:nwc=10:sd=10:ss=axioms:sos=theory:sac=on:sp=occurrence:urr=on_2",
+    "dis+11_4_afp=100000:afq=1.1:anc=none:cond=on:gs=on:gsaa=full_model:nm=64:nwc=1:sac=on:sp=reverse_arity:thi=all_1",
+    "lrs+1011_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_1",
+    "lrs+1011_2_acc=on:add=off:afp=100000:afq=1.0:amm=sco:anc=none:bd=off:er=known:nwc=4:stl=30:sac=on:sp=reverse_arity:urr=ec_only:updr=off_4",
+    "dis+1011_5_av=off:gs=on:gsem=on:nwc=1:sos=on:updr=off_3",
+    "lrs+11_3:2_afp=10000:afq=1.0:anc=none:bsr=on:cond=on:fsr=off:gs=on:gsem=on:irw=on:nwc=1.5:sas=z3:stl=30:sac=on:updr=off_14",
+    "dis+1011_4_awrs=decay:awrsf=32:afp=40000:afq=1.0:amm=off:anc=all:bs=on:cond=on:fsr=off:gsp=input_only:lma=on:nm=16:nwc=1:nicw=on:sac=on:sp=frequency:thi=all:updr=off:uhcvi=on_131",
+    "lrs+1011_8_add=large:afr=on:afp=40000:afq=1.2:amm=off:anc=none:bs=on:gs=on:gsem=off:nwc=1.5:nicw=on:stl=30:sac=on:sp=reverse_arity:updr=off_131",
+    "dis-1_5_anc=all_dependent:bsr=on:sas=zelmarn:add=off:sp=occurrence:erd=off:acc=on:fd=off:nwc=2:sac=on:nicw=on:amm=sco:cond=on:bs=on:afp=40000:aac=none:bsdmm=1:bd=off:afq=2:afr=on:er=filter:fsdmm=1_131",
+    "dis+4_2:3_bsr=on:bsd=on:sp=reverse_arity:erd=off:acc=on:bce=on:fd=off:nwc=1.3:updr=off:sac=on:amm=off:cond=fast:lcm=predicate:afp=100000:bsdmm=3:afq=1.2:afr=on:er=filter:fsdmm=1_131",
+    "ott+10_3:2_aac=none:add=large:afp=10000:afq=2.0:amm=off:fsr=off:fde=none:gs=on:gsaa=from_current:gsem=off:lcm=reverse:lma=on:nm=0:nwc=4:sas=z3:updr=off_131",
+    "dis+10_6_av=off:cond=on:gs=on:lcm=reverse:lma=on:nwc=1.7:sp=reverse_arity:updr=off_131",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence:cond=on_131",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence:lma=on_131",
+    "dis-1003_8:1_bsr=on:sas=zelmarn:bsd=on:erd=off:acc=on:urr=on:bce=on:nwc=1.7:flr=on:amm=sco:lcm=reverse:bs=on:afp=4000:aac=none:bsdmm=1:fsd=on:bd=off:fsr=off:afq=1.2:gsp=input_only:er=filter:sfv=off_130",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_130",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence:lcm=predicate_130",
+    "ott-1003_8_sas=zelmarn:fde=none:bsd=on:drc=off:sp=frequency:gs=on:nwc=1.2:flr=on:updr=off:sac=on:nicw=on:cond=fast:lcm=predicate:afp=40000:bsdmm=1:bd=off:afq=1.2:uhcvi=on:er=known:sfv=off:fsdmm=1_130",
+    "ott-1003_1_anc=all:bsr=on:fde=none:bsd=on:add=off:sp=reverse_arity:erd=off:abs=on:bce=on:nwc=1.3:flr=on:nicw=on:cond=fast:lcm=reverse:bs=on:aer=off:afq=1.4:afr=on:gsp=input_only_130",
+    "ott-4_1_anc=all:bsr=on:sas=zelmarn:fde=none:bsd=on:add=off:sp=reverse_arity:abs=on:bce=on:fd=preordered:nwc=1.7:flr=on:updr=off:cond=on:bs=on:afp=10000:bsdmm=3:bd=off:fsr=off:afq=1.2:uhcvi=on:afr=on:fsdmm=3_130",
+    "ott-1_64_anc=all_dependent:sas=zelmarn:fde=none:drc=off:sp=reverse_arity:abs=on:acc=model:urr=on:sac=on:lcm=reverse:bs=on:afp=40000:aac=none:ep=RSTC:bsdmm=3:bd=off:fsr=off:afq=2:afr=on:gsp=input_only:er=filter:fsdmm=3_130",
+    "dis-1_5_anc=all_dependent:bsr=on:sas=zelmarn:add=off:sp=occurrence:erd=off:acc=on:urr=on:fd=off:nwc=2:flr=on:sac=on:amm=sco:cond=on:bs=on:afp=40000:aac=none:ep=RS:bsdmm=1:afq=2:afr=on:gsp=input_only:er=filter:sfv=off:fsdmm=1_130",
+    "lrs-11_8_anc=all_dependent:sas=zelmarn:add=off:drc=off:erd=off:abs=on:urr=on:fd=preordered:gs=on:nwc=1.5:sac=on:nicw=on:amm=sco:cond=on:lcm=predicate:bs=on:afp=40000:aac=none:ep=R:bsdmm=1:fsd=on:bd=off:afq=2:uhcvi=on:er=known_130",
+    "dis-11_2:3_sas=zelmarn:fde=none:bsd=on:add=off:sp=occurrence:abs=on:bce=on:nwc=1.5:flr=on:amm=sco:cond=fast:aac=none:bsdmm=3:fsd=on:bd=off:fsr=off:inst=on:afq=2:uhcvi=on:afr=on:er=known:sfv=off:fsdmm=1_130",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:sos=all:urr=ec_only:updr=off:st=3.0_130",
+    "dis+11_7_bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off:av=on_130",
     nullptr};
 
 const char* const LEAF_24[] = {
     "ott+11_2:1_add=large:afp=40000:afq=2.0:amm=sco:anc=none:br=off:cond=on:irw=on:nwc=1:sd=2:ss=axioms:st=2.0:sos=all:urr=on:updr=off_3",
+    "lrs+1011_8_add=large:afr=on:afp=40000:afq=1.2:amm=off:anc=none:bs=on:gs=on:gsem=off:nwc=1.5:nicw=on:stl=30:sac=on:sp=reverse_arity:updr=off_1",
+    "lrs-4_5:1_add=large:afr=on:afp=40000:afq=1.4:amm=off:anc=none:bs=unit_only:bsr=on:irw=on:lcm=reverse:newcnf=on:nwc=1:stl=30:sd=3:ss=axioms:st=2.0:sos=on:sac=on:updr=off_1",
+    "dis+11_4_afp=100000:afq=1.1:anc=none:cond=on:gs=on:gsaa=full_model:nm=64:nwc=1:sac=on:sp=reverse_arity:thi=all_1",
+    "lrs+1011_2_acc=on:add=off:afp=100000:afq=1.0:amm=sco:anc=none:bd=off:er=known:nwc=4:stl=30:sac=on:sp=reverse_arity:urr=ec_only:updr=off_4",
+    "ott+11_2:1_add=large:afp=40000:afq=2.0:amm=sco:anc=none:br=off:cond=on:nwc=1:sd=2:ss=axioms:st=2.0:sos=all:urr=on:updr=off:irw=on_6",
+    "lrs-1_16_anc=all:bsr=on:sas=zelmarn:bsd=on:add=off:sp=frequency:erd=off:abs=on:urr=on:fd=preordered:nwc=1.5:updr=off:sac=on:amm=sco:cond=fast:bs=on:afp=4000:aac=none:ep=RS:bsdmm=3:fsr=off:inst=on:afq=1:uhcvi=on:afr=on:fsdmm=3_3",
+    "ott+10_3:2_aac=none:add=large:afp=10000:afq=2.0:amm=off:fsr=off:fde=none:gs=on:gsaa=from_current:gsem=off:lcm=reverse:lma=on:nm=0:nwc=4:sas=z3:updr=off_6",
+    "lrs+1002_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_39",
+    "ott+11_5_add=large:afp=40000:afq=2.0:amm=sco:anc=none:br=off:cond=on:irw=on:nwc=1:sd=2:ss=axioms:st=2.0:sos=all:urr=on:updr=off_10",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_90",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence:ss=off_90",
+    "lrs+10_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_90",
+    "ott+11_2:1_add=large:afp=40000:afq=2.0:amm=sco:anc=none:br=off:cond=on:irw=on:sd=2:ss=axioms:st=2.0:sos=all:urr=on:updr=off:nwc=5_90",
+    "ott+11_2:1_add=large:afp=40000:afq=2.0:amm=sco:anc=none:br=off:cond=on:irw=on:nwc=1:sd=2:st=2.0:sos=all:urr=on:updr=off:ss=axioms_90",
+    "dis+1011_4_awrs=decay:awrsf=32:afp=40000:afq=1.0:amm=off:anc=all:bs=on:cond=on:fsr=off:gsp=input_only:lma=on:nm=16:nwc=1:nicw=on:sac=on:sp=frequency:thi=all:updr=off:uhcvi=on_90",
+    "ott+1010_2:1_add=large:afp=40000:afq=2.0:amm=sco:anc=none:br=off:cond=on:irw=on:nwc=1:sd=2:ss=axioms:st=2.0:sos=all:urr=on:updr=off_90",
+    "ott+11_2:1_add=large:afp=40000:afq=2.0:amm=sco:anc=none:br=off:cond=on:irw=on:nwc=1:sd=2:ss=axioms:st=2.0:sos=all:urr=on:updr=off:fsr=off_90",
+    "ott+11_2:1_add=large:afp=40000:afq=2.0:amm=sco:anc=none:br=off:cond=on:irw=on:nwc=1:sd=2:ss=axioms:st=2.0:urr=on:updr=off:sos=on_90",
+    "lrs-2_20_bsd=on:drc=off:sp=frequency:abs=on:acc=on:gs=on:nwc=3:flr=on:sac=on:amm=off:cond=on:afp=100000:bsdmm=1:bd=off:afq=1.4:uhcvi=on:afr=on:er=known:fsdmm=3_90",
+    "lrs+11_3:2_afp=10000:afq=1.0:anc=none:bsr=on:cond=on:fsr=off:gs=on:gsem=on:irw=on:nwc=1.5:sas=z3:stl=30:sac=on:updr=off_90",
+    "lrs-10_4:1_anc=all_dependent:bsr=on:add=large:sp=frequency:acc=on:urr=on:fd=preordered:gs=on:nwc=5:amm=off:cond=fast:bs=on:afp=1000:aac=none:afq=1.2:uhcvi=on:afr=on:gsp=input_only:er=filter:fsdmm=1_90",
+    "dis+10_6_av=off:cond=on:gs=on:lcm=reverse:lma=on:nwc=1.7:sp=reverse_arity:updr=off_90",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:urr=ec_only:updr=off:sos=off_90",
+    "lrs+11_3_av=off:cond=on:er=filter:fsr=off:gsp=input_only:gs=on:gsem=off:lcm=reverse:newcnf=on:nwc=1:stl=30:sd=5:ss=axioms:st=3.0:sp=reverse_arity:urr=ec_only_90",
+    "dis+11_3_add=off:afr=on:afp=40000:afq=2.0:amm=sco:anc=none:cond=on:nm=16:nwc=1:ss=axioms:st=5.0:sos=all:sp=reverse_arity_90",
+    "dis-4_2:1_anc=all_dependent:sas=zelmarn:add=off:drc=off:sp=occurrence:abs=on:bce=on:gs=on:nwc=1.1:flr=on:updr=off:sac=on:nicw=on:amm=sco:cond=on:lcm=reverse:afp=4000:aac=none:bsdmm=1:fsd=on:inst=on:afq=1.2:uhcvi=on:afr=on:er=known:fsdmm=1_90",
+    "dis+3_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off_90",
+    "dis+1011_3_afp=4000:afq=1.1:amm=sco:anc=none:gs=on:gsaa=from_current:gsem=off:irw=on:nm=16:nwc=1:sas=z3:ss=axioms:sos=all:sac=on:sp=reverse_arity:updr=off_90",
+    "dis+2_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off_90",
+    "dis-11_64_av=off:bd=off:bs=on:cond=on:fsr=off:nwc=1:sd=1:ss=axioms:urr=ec_only:updr=off_90",
+    "lrs+10_1_av=off:fde=unused:irw=on:lcm=predicate:lma=on:nm=6:nwc=1:stl=30:sd=2:ss=axioms:st=5.0:sos=on:sp=reverse_arity_90",
+    "dis+1011_5_av=off:gs=on:gsem=on:nwc=1:sos=on:updr=off_89",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off:fsr=off_89",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:updr=off:urr=off_89",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off_89",
+    "dis+11_5_afr=on:afp=1000:afq=1.0:amm=off:anc=none:irw=on:lcm=reverse:nwc=1:sd=1:ss=axioms:st=1.5:sos=on:sac=on:sp=occurrence_89",
+    "dis+4_64_bsr=on:sas=zelmarn:fde=none:add=off:sp=reverse_arity:erd=off:urr=on:bce=on:fd=preordered:gs=on:nwc=1.2:sac=on:nicw=on:amm=sco:lcm=reverse:afp=10000:bsdmm=1:bd=off:inst=on:afq=1.1:uhcvi=on:sfv=off:fsdmm=3_89",
+    "dis+11_2_av=off:cond=fast:ep=RST:fsr=off:lma=on:nm=16:nwc=1.2:sp=occurrence:updr=off_89",
     nullptr};
 
-const char* const LEAF_25[] = { // the first entry without the settings this build cannot read
-    "dis+10_16_awrs=decay:awrsf=256:afr=on:afp=40000:afq=2.0:amm=off:bsr=on:cond=on:er=known:gsp=input_only:irw=on:lma=on:nm=6:newcnf=on:nwc=3:sd=4:ss=axioms:s2a=on:sp=frequency:updr=off_8",
+const char* const LEAF_25[] = {
+    "dis+10_16_awrs=decay:awrsf=256:afr=on:afp=40000:afq=2.0:amm=off:bsr=on:cond=on:er=known:gsp=input_only:irw=on:lma=on:nm=6:newcnf=on:nwc=3:sas=z3:sd=4:ss=axioms:s2a=on:sp=frequency:updr=off_8",
+    "dis+10_16_awrs=decay:awrsf=256:afr=on:afp=40000:afq=2.0:amm=off:bsr=on:cond=on:er=known:gsp=input_only:irw=on:lma=on:nm=6:newcnf=on:nwc=3:sas=z3:sd=4:ss=axioms:s2a=on:sp=frequency:updr=off:urr=ec_only_72",
+    "lrs+1011_2_acc=on:add=off:afp=100000:afq=1.0:amm=sco:anc=none:bd=off:er=known:nwc=4:stl=30:sac=on:sp=reverse_arity:urr=ec_only:updr=off_72",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence:gs=off_72",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence:fde=none_72",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:newcnf=on:nwc=1.7:sac=on:sp=occurrence:nm=64_72",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_72",
+    "ott+1010_8_anc=all_dependent:bsr=on:fde=none:add=off:acc=on:gs=on:nwc=2.5:updr=off:nicw=on:amm=sco:lcm=predicate:afp=100000:aac=none:bsdmm=1:fsd=on:fsr=off:afq=1.1:uhcvi=on:afr=on:gsp=input_only:er=known:sfv=off_72",
+    "dis+1011_4_awrs=decay:awrsf=32:afp=40000:afq=1.0:amm=off:anc=all:bs=on:cond=on:fsr=off:gsp=input_only:lma=on:nm=16:nwc=1:nicw=on:sac=on:sp=frequency:thi=all:updr=off:uhcvi=on_72",
+    "lrs+1011_8_add=large:afr=on:afp=40000:afq=1.2:amm=off:anc=none:bs=on:gs=on:gsem=off:nwc=1.5:nicw=on:stl=30:sac=on:sp=reverse_arity:updr=off_71",
+    "dis+2_16_awrs=decay:awrsf=256:afr=on:afp=40000:afq=2.0:amm=off:bsr=on:cond=on:er=known:gsp=input_only:irw=on:lma=on:nm=6:newcnf=on:nwc=3:sas=z3:sd=4:ss=axioms:s2a=on:sp=frequency:updr=off_71",
+    "dis+1011_5_av=off:gs=on:gsem=on:nwc=1:sos=on:updr=off_71",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:urr=ec_only:updr=off:sos=on_71",
+    "dis+1002_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off_71",
+    "lrs+1011_20_anc=all:bsr=on:bsd=on:add=large:sp=frequency:acc=model:urr=on:gs=on:nwc=1.2:updr=off:nicw=on:cond=on:bs=on:afp=1000:aac=none:bsdmm=3:bd=off:fsr=off:aer=off:inst=on:afq=1.4:uhcvi=on:afr=on:er=filter:sfv=off:fsdmm=3_71",
+    "lrs+11_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_71",
+    "lrs-11_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_71",
+    "dis+11_4_afp=100000:afq=1.1:anc=none:cond=on:gs=on:gsaa=full_model:nm=64:nwc=1:sac=on:sp=reverse_arity:thi=all_71",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off:sp=reverse_arity_71",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off:fde=unused_71",
+    "dis+11_3_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off_71",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off:nm=64_71",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off_71",
+    "ott+10_3:2_aac=none:add=large:afp=10000:afq=2.0:amm=off:fsr=off:fde=none:gs=on:gsaa=from_current:gsem=off:lcm=reverse:lma=on:nm=0:nwc=4:sas=z3:updr=off_71",
+    "ott+1003_5:1_fde=none:add=off:drc=off:erd=off:gs=on:nwc=2.5:updr=off:nicw=on:amm=sco:lcm=reverse:bs=on:afp=1000:bsdmm=3:fsd=on:inst=on:afq=1.4:afr=on_71",
+    "lrs+11_3:2_afp=10000:afq=1.0:anc=none:bsr=on:cond=on:fsr=off:gs=on:gsem=on:irw=on:nwc=1.5:sas=z3:stl=30:sac=on:updr=off_71",
+    "ott+11_7_anc=none:fde=none:add=off:drc=off:sp=frequency:erd=off:abs=on:acc=on:urr=on:bce=on:nwc=3:flr=on:updr=off:nicw=on:amm=off:lcm=predicate:afp=100000:aac=none:ep=RSTC:fsd=on:inst=on:afq=1.2:uhcvi=on:afr=on:gsp=input_only:sfv=off:fsdmm=3_71",
+    "dis+11_5_afr=on:afp=1000:afq=1.0:amm=off:anc=none:irw=on:lcm=reverse:nwc=1:sd=1:ss=axioms:st=1.5:sos=on:sac=on:sp=occurrence_71",
+    "ott+2_1_anc=none:fde=none:drc=off:sp=occurrence:abs=on:acc=on:bce=on:gs=on:nwc=2:updr=off:nicw=on:amm=off:afp=100000:ep=RST:bsdmm=3:fsr=off:inst=on:afq=1:uhcvi=on:gsp=input_only:sfv=off:fsdmm=3_71",
+    "dis+10_6_av=off:cond=on:gs=on:lcm=reverse:lma=on:nwc=1.7:sp=reverse_arity:updr=off_71",
+    "lrs+1004_3:1_anc=all:bsr=on:sas=zelmarn:bsd=on:sp=frequency:acc=model:bce=on:nwc=2.5:flr=on:updr=off:sac=on:nicw=on:cond=fast:afp=100000:aac=none:ep=RSTC:bsdmm=3:fsd=on:aer=off:inst=on:afq=2:uhcvi=on:er=known:sfv=off_71",
+    "dis-2_64_anc=all_dependent:sas=zelmarn:fde=none:drc=off:acc=on:urr=on:fd=off:nwc=3:updr=off:sac=on:cond=on:bs=on:afp=100000:ep=RST:bsdmm=1:bd=off:inst=on:afq=1.4:afr=on:er=filter:sfv=off:fsdmm=3_71",
+    "dis-11_64_av=off:bd=off:bs=on:cond=on:fsr=off:nwc=1:sd=1:ss=axioms:urr=ec_only:updr=off_71",
+    "lrs+11_2:1_anc=all_dependent:add=large:drc=off:sp=occurrence:abs=on:fd=preordered:nwc=10:flr=on:amm=sco:lcm=predicate:afp=100000:ep=RST:bd=off:inst=on:afq=2:afr=on_71",
+    "ott+1011_2:3_anc=all_dependent:bsr=on:sas=zelmarn:fde=none:add=large:sp=occurrence:erd=off:abs=on:acc=model:urr=on:bce=on:gs=on:nwc=1.5:flr=on:updr=off:nicw=on:cond=fast:lcm=predicate:afp=100000:aac=none:ep=RS:aer=off:afq=2:afr=on:gsp=input_only:fsdmm=1_71",
+    "dis+2_8:1_anc=all:bsr=on:bsd=on:add=large:sp=frequency:acc=on:urr=on:nicw=on:amm=sco:afp=100000:aac=none:ep=RSTC:bsdmm=3:fsd=on:fsr=off:inst=on:afq=1.4:gsp=input_only:er=filter_71",
+    "ott+1003_5_anc=none:bsr=on:sas=zelmarn:fde=none:sp=frequency:erd=off:fs=off:abs=on:acc=on:urr=on:gs=on:nwc=1.1:updr=off:sac=on:nicw=on:amm=off:cond=on:lcm=predicate:afp=40000:ep=RS:bsdmm=3:fsd=on:fsr=off:afq=1:uhcvi=on:er=known:sfv=off:fsdmm=3_71",
+    "dis+4_128_anc=none:drc=off:sp=occurrence:erd=off:acc=on:urr=on:gs=on:nwc=1.2:flr=on:sac=on:amm=off:cond=fast:lcm=predicate:afp=40000:fsd=on:bd=off:afq=1.1:gsp=input_only:er=known:sfv=off:fsdmm=3_71",
+    "dis-4_2:1_anc=all_dependent:sas=zelmarn:add=off:drc=off:sp=occurrence:abs=on:bce=on:gs=on:nwc=1.1:flr=on:updr=off:sac=on:nicw=on:amm=sco:cond=on:lcm=reverse:afp=4000:aac=none:bsdmm=1:fsd=on:inst=on:afq=1.2:uhcvi=on:afr=on:er=known:fsdmm=1_71",
     nullptr};
 
 const char* const LEAF_26[] = {
@@ -123,10 +269,67 @@ const char* const LEAF_26[] = {
 
 const char* const LEAF_27[] = {
     "lrs-11_12_av=off:nm=32:nwc=1.3:stl=30:sd=3:ss=axioms:sos=all_2",
+    "dis+11_4_afp=100000:afq=1.1:anc=none:cond=on:gs=on:gsaa=full_model:nm=64:nwc=1:sac=on:sp=reverse_arity:thi=all_1",
+    "lrs+1011_2_acc=on:add=off:afp=100000:afq=1.0:amm=sco:anc=none:bd=off:er=known:nwc=4:stl=30:sac=on:sp=reverse_arity:urr=ec_only:updr=off_1",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=reverse_arity_3",
+    "lrs-4_5:1_add=large:afr=on:afp=40000:afq=1.4:amm=off:anc=none:bs=unit_only:bsr=on:irw=on:lcm=reverse:newcnf=on:nwc=1:stl=30:sd=3:ss=axioms:st=2.0:sos=on:sac=on:updr=off_1",
+    "lrs+10_1_av=off:fde=unused:irw=on:lcm=predicate:lma=on:nm=6:nwc=1:stl=30:sd=2:ss=axioms:st=5.0:sos=on:sp=reverse_arity_1",
+    "dis+11_3_add=off:afr=on:afp=40000:afq=2.0:amm=sco:anc=none:cond=on:nm=16:nwc=1:ss=axioms:st=5.0:sos=all:sp=reverse_arity_2",
+    "dis+1011_4_awrs=decay:awrsf=32:afp=40000:afq=1.0:amm=off:anc=all:bs=on:cond=on:fsr=off:gsp=input_only:lma=on:nm=16:nwc=1:nicw=on:sac=on:sp=frequency:thi=all:updr=off:uhcvi=on_2",
+    "dis+10_6_av=off:cond=on:gs=on:lcm=reverse:lma=on:nwc=1.7:sp=reverse_arity:updr=off_3",
+    "lrs-10_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_7",
+    "dis+1011_3_afp=4000:afq=1.1:amm=sco:anc=none:gs=on:gsaa=from_current:gsem=off:irw=on:nm=16:nwc=1:sas=z3:ss=axioms:sos=all:sac=on:sp=reverse_arity:updr=off_7",
+    "lrs+1002_5_anc=none:bsr=on:sas=zelmarn:add=large:erd=off:acc=on:urr=on:bce=on:fd=preordered:nwc=2.5:sac=on:amm=sco:bs=on:afp=10000:bsdmm=3:fsd=on:bd=off:fsr=off:inst=on:afq=1.1:gsp=input_only:er=filter_7",
+    "ott+10_3:2_aac=none:add=large:afp=10000:afq=2.0:amm=off:fsr=off:fde=none:gs=on:gsaa=from_current:gsem=off:lcm=reverse:lma=on:nm=0:nwc=4:sas=z3:updr=off_19",
+    "lrs+1002_5_anc=none:bsr=on:sas=zelmarn:add=large:erd=off:acc=on:fd=preordered:nwc=2.5:sac=on:amm=sco:bs=on:afp=10000:bsdmm=3:fsr=off:inst=on:afq=1.1:er=filter_20",
+    "lrs+1011_8_add=large:afr=on:afp=40000:afq=1.2:amm=off:anc=none:bs=on:gs=on:gsem=off:nwc=1.5:nicw=on:stl=30:sac=on:sp=reverse_arity:updr=off_101",
+    "lrs+3_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_101",
+    "lrs+11_3:2_afp=10000:afq=1.0:anc=none:bsr=on:cond=on:fsr=off:gs=on:gsem=on:irw=on:nwc=1.5:sas=z3:stl=30:sac=on:updr=off_101",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_101",
+    "lrs+1002_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_101",
+    "lrs+11_3_av=off:cond=on:er=filter:fsr=off:gsp=input_only:gs=on:gsem=off:lcm=reverse:newcnf=on:nwc=1:stl=30:sd=5:ss=axioms:st=3.0:sp=reverse_arity:urr=ec_only_101",
+    "lrs-11_1:2_av=off:nm=32:nwc=1.3:stl=30:sd=3:ss=axioms:sos=all_101",
+    "dis+11_3_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off_101",
+    "lrs-11_12_av=off:nm=32:nwc=1.3:stl=30:sd=3:ss=axioms:sos=all:bs=off_100",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off:sd=2_100",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:st=1.2:sos=all:urr=ec_only:updr=off:ss=axioms_100",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off:sp=occurrence_100",
+    "dis+11_7_av=off:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off:bd=off_100",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off_100",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:updr=off:urr=ec_only_100",
+    "dis+11_5_afr=on:afp=1000:afq=1.0:amm=off:anc=none:irw=on:lcm=reverse:nwc=1:sd=1:ss=axioms:st=1.5:sos=on:sac=on:sp=occurrence_100",
+    "lrs-11_2:1_av=off:nm=32:nwc=1.3:stl=30:sd=3:ss=axioms:sos=all_100",
+    "dis+1011_5_av=off:gs=on:gsem=on:nwc=1:sos=on:updr=off_100",
+    "dis+11_1_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off_100",
+    "dis+4_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off_100",
+    "lrs+1002_5_anc=none:bsr=on:sas=zelmarn:add=large:erd=off:acc=on:fd=preordered:nwc=2.5:updr=off:sac=on:amm=sco:bs=on:afp=10000:ep=RS:bsdmm=3:bd=off:fsr=off:inst=on:afq=1.1:er=filter:sfv=off_100",
+    "dis-11_64_av=off:bd=off:bs=on:cond=on:fsr=off:nwc=1:sd=1:ss=axioms:urr=ec_only:updr=off_100",
+    "dis+11_2_av=off:cond=fast:ep=RST:fsr=off:lma=on:nm=16:nwc=1.2:sp=occurrence:updr=off_100",
+    "dis+2_4:1_anc=none:add=off:drc=off:sp=frequency:abs=on:acc=on:bce=on:nwc=1.7:updr=off:sac=on:nicw=on:amm=sco:cond=fast:lcm=predicate:afp=100000:aac=none:ep=RS:bd=off:fsr=off:inst=on:afq=1.4:uhcvi=on:gsp=input_only:er=filter:sfv=off:fsdmm=3_100",
     nullptr};
 
 const char* const LEAF_28[] = {
     "dis+1011_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:nwc=4:sac=on:sp=occurrence_2",
+    "dis+11_4_afp=100000:afq=1.1:anc=none:cond=on:gs=on:gsaa=full_model:nm=64:nwc=1:sac=on:sp=reverse_arity:thi=all_1",
+    "lrs-4_3_bsr=on:sas=zelmarn:add=off:sp=occurrence:urr=on:nwc=2:updr=off:sac=on:amm=sco:cond=on:afp=1000:bsdmm=1:fsr=off:inst=on:afq=1.1:afr=on_3",
+    "dis+11_2_av=off:cond=fast:ep=RST:fsr=off:lma=on:nm=16:nwc=1.2:sp=occurrence:updr=off_1",
+    "lrs+11_3:2_afp=10000:afq=1.0:anc=none:bsr=on:cond=on:fsr=off:gs=on:gsem=on:irw=on:nwc=1.5:sas=z3:stl=30:sac=on:updr=off_4",
+    "lrs-4_3_bsr=on:sas=zelmarn:add=off:sp=occurrence:nwc=2:sac=on:amm=sco:cond=on:afp=1000:bsdmm=1:fsr=off:inst=on:afq=1.1:afr=on_153",
+    "dis+1011_8_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:nwc=4:sac=on:sp=occurrence_152",
+    "dis+1011_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:nwc=4:sac=on:sp=occurrence:lcm=predicate_152",
+    "dis+1011_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:nwc=4:sac=on:sp=occurrence:irw=on_152",
+    "dis+1011_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:nwc=4:sac=on:sp=occurrence:gs=on_152",
+    "dis+1011_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:nwc=4:sac=on:sp=occurrence:cond=fast_152",
+    "dis+1011_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:sac=on:sp=occurrence:nwc=2_152",
+    "dis+1011_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nwc=4:sac=on:sp=occurrence:nm=64_152",
+    "dis+1011_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:nwc=4:sac=on:sp=occurrence:bd=off_152",
+    "dis+1002_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:nwc=4:sac=on:sp=occurrence_152",
+    "dis+1011_4_awrs=decay:awrsf=32:afp=40000:afq=1.0:amm=off:anc=all:bs=on:cond=on:fsr=off:gsp=input_only:lma=on:nm=16:nwc=1:nicw=on:sac=on:sp=frequency:thi=all:updr=off:uhcvi=on_152",
+    "lrs+1011_2_acc=on:add=off:afp=100000:afq=1.0:amm=sco:anc=none:bd=off:er=known:nwc=4:stl=30:sac=on:sp=reverse_arity:urr=ec_only:updr=off_152",
+    "lrs-4_3_bsr=on:sas=zelmarn:add=off:sp=occurrence:urr=on:gs=on:nwc=2:flr=on:updr=off:sac=on:nicw=on:amm=sco:cond=on:lcm=predicate:afp=1000:bsdmm=1:fsr=off:inst=on:afq=1.1:afr=on:gsp=input_only_152",
+    "lrs+1011_8_add=large:afr=on:afp=40000:afq=1.2:amm=off:anc=none:bs=on:gs=on:gsem=off:nwc=1.5:nicw=on:stl=30:sac=on:sp=reverse_arity:updr=off_152",
+    "ott+10_3:2_aac=none:add=large:afp=10000:afq=2.0:amm=off:fsr=off:fde=none:gs=on:gsaa=from_current:gsem=off:lcm=reverse:lma=on:nm=0:nwc=4:sas=z3:updr=off_152",
+    "lrs+1002_5_anc=none:bsr=on:sas=zelmarn:add=large:erd=off:urr=on:bce=on:fd=preordered:gs=on:nwc=2.5:flr=on:updr=off:sac=on:amm=sco:lcm=reverse:bs=on:afp=10000:bsdmm=3:fsr=off:inst=on:afq=1.1:er=filter_152",
     nullptr};
 
 const char* const LEAF_29[] = {
@@ -135,6 +338,11 @@ const char* const LEAF_29[] = {
 
 const char* const LEAF_30[] = {
     "ott+10_64_add=off:afr=on:afp=10000:afq=1.4:amm=sco:anc=none:bd=off:lcm=predicate:lma=on:nwc=1:sac=on:sp=reverse_arity:urr=on_50",
+    "fmb+10_3:2_av=off:fmbsr=1.6:fde=none:updr=off_36",
+    "fmb+10_1:2_av=off:fmbsr=1.6:fde=none:updr=off_286",
+    "fmb+10_8_av=off:fmbsr=1.6:fde=none:updr=off_286",
+    "fmb+10_1_av=off:fmbsr=1.6:fde=none:updr=off:fsr=off_286",
+    "fmb+10_1_av=off:fmbsr=1.6:fde=none:updr=off:bs=unit_only_286",
     nullptr};
 
 const char* const LEAF_31[] = {
@@ -181,31 +389,239 @@ const char* const LEAF_40[] = {
 
 // numeric branch
 const char* const FALLBACK_NUMERIC[] = {
-    "lrs+1011_2:1_afr=on:afp=10000:afq=2.0:amm=off:gsp=input_only:gs=on:inw=on:ile=on:nm=2:nwc=1:tha=off_300", // without the settings this build cannot read
-    "lrs+4_28_afp=10000:afq=1.2:amm=sco:anc=none:bd=off:bce=on:cond=on:fsr=off:ile=on:irw=on:lcm=reverse:nm=16:newcnf=on:nwc=2:sp=occurrence:tha=off:updr=off:uhcvi=on_600", // without the settings this build cannot read
+    "lrs+1011_2:1_afr=on:afp=10000:afq=2.0:amm=off:gsp=input_only:gs=on:inw=on:ile=on:nm=2:nwc=1:sas=z3:tha=off_300",
+    "lrs+4_28_afp=10000:afq=1.2:amm=sco:anc=none:bd=off:bce=on:cond=on:fsr=off:ile=on:irw=on:lcm=reverse:nm=16:newcnf=on:nwc=2:sas=z3:sp=occurrence:tha=off:updr=off:uhcvi=on_600",
     nullptr};
 
 // NEQ, HEQ, PEQ, HNE, NNE
 const char* const FALLBACK_EQUALITY[] = {
-    "lrs+1011_5:1_afp=100000:afq=1.0:anc=none:bd=off:gsp=input_only:gs=on:gsem=off:lwlo=on:nwc=5:nicw=on:sac=on:updr=off_300", // without the settings this build cannot read
+    "lrs+1011_5:1_afp=100000:afq=1.0:anc=none:bd=off:gsp=input_only:gs=on:gsem=off:lwlo=on:nwc=5:nicw=on:sas=z3:sac=on:updr=off_300",
     "ott+11_1_afr=on:anc=none:cond=on:fsr=off:gs=on:gsem=on:lma=on:nwc=1:sac=on:sp=occurrence:updr=off:uhcvi=on_900",
     nullptr};
 
 // FEQ
 const char* const FALLBACK_FEQ[] = {
     "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_300",
+    "lrs-4_5:1_add=large:afr=on:afp=40000:afq=1.4:amm=off:anc=none:bs=unit_only:bsr=on:irw=on:lcm=reverse:newcnf=on:nwc=1:stl=30:sd=3:ss=axioms:st=2.0:sos=on:sac=on:updr=off_300",
+    "dis+11_3_add=off:afr=on:afp=40000:afq=2.0:amm=sco:anc=none:cond=on:nm=16:nwc=1:ss=axioms:st=5.0:sos=all:sp=reverse_arity_300",
+    "lrs+1002_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_300",
+    "dis+11_4_afp=100000:afq=1.1:anc=none:cond=on:gs=on:gsaa=full_model:nm=64:nwc=1:sac=on:sp=reverse_arity:thi=all_300",
+    "lrs+1011_8_add=large:afr=on:afp=40000:afq=1.2:amm=off:anc=none:bs=on:gs=on:gsem=off:nwc=1.5:nicw=on:stl=30:sac=on:sp=reverse_arity:updr=off_300",
+    "lrs+1011_2_acc=on:add=off:afp=100000:afq=1.0:amm=sco:anc=none:bd=off:er=known:nwc=4:stl=30:sac=on:sp=reverse_arity:urr=ec_only:updr=off_300",
+    "lrs+11_3:2_afp=10000:afq=1.0:anc=none:bsr=on:cond=on:fsr=off:gs=on:gsem=on:irw=on:nwc=1.5:sas=z3:stl=30:sac=on:updr=off_300",
+    "dis+1011_4_awrs=decay:awrsf=32:afp=40000:afq=1.0:amm=off:anc=all:bs=on:cond=on:fsr=off:gsp=input_only:lma=on:nm=16:nwc=1:nicw=on:sac=on:sp=frequency:thi=all:updr=off:uhcvi=on_300",
+    "ott+10_3:2_aac=none:add=large:afp=10000:afq=2.0:amm=off:fsr=off:fde=none:gs=on:gsaa=from_current:gsem=off:lcm=reverse:lma=on:nm=0:nwc=4:sas=z3:updr=off_300",
+    "dis+10_6_av=off:cond=on:gs=on:lcm=reverse:lma=on:nwc=1.7:sp=reverse_arity:updr=off_300",
+    "dis+1011_5_av=off:gs=on:gsem=on:nwc=1:sos=on:updr=off_300",
+    "dis+11_5_afr=on:afp=1000:afq=1.0:amm=off:anc=none:irw=on:lcm=reverse:nwc=1:sd=1:ss=axioms:st=1.5:sos=on:sac=on:sp=occurrence_300",
+    "dis-11_64_av=off:bd=off:bs=on:cond=on:fsr=off:nwc=1:sd=1:ss=axioms:urr=ec_only:updr=off_300",
+    "dis+11_3_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off_300",
+    "lrs+11_3_av=off:cond=on:er=filter:fsr=off:gsp=input_only:gs=on:gsem=off:lcm=reverse:newcnf=on:nwc=1:stl=30:sd=5:ss=axioms:st=3.0:sp=reverse_arity:urr=ec_only_300",
+    "dis+1002_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off_300",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:urr=ec_only:updr=off:sos=on_300",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:newcnf=on:nwc=1.7:sac=on:sp=occurrence:nm=64_300",
+    "dis+1011_3_afp=4000:afq=1.1:amm=sco:anc=none:gs=on:gsaa=from_current:gsem=off:irw=on:nm=16:nwc=1:sas=z3:ss=axioms:sos=all:sac=on:sp=reverse_arity:updr=off_300",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off:nm=64_300",
+    "dis+10_16_awrs=decay:awrsf=256:afr=on:afp=40000:afq=2.0:amm=off:bsr=on:cond=on:er=known:gsp=input_only:irw=on:lma=on:nm=6:newcnf=on:nwc=3:sas=z3:sd=4:ss=axioms:s2a=on:sp=frequency:updr=off_300",
+    "dis+10_16_awrs=decay:awrsf=256:afr=on:afp=40000:afq=2.0:amm=off:bsr=on:cond=on:er=known:gsp=input_only:irw=on:lma=on:nm=6:newcnf=on:nwc=3:sas=z3:sd=4:ss=axioms:s2a=on:sp=frequency:updr=off:urr=ec_only_300",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence:gs=off_300",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence:fde=none_300",
+    "ott+1010_8_anc=all_dependent:bsr=on:fde=none:add=off:acc=on:gs=on:nwc=2.5:updr=off:nicw=on:amm=sco:lcm=predicate:afp=100000:aac=none:bsdmm=1:fsd=on:fsr=off:afq=1.1:uhcvi=on:afr=on:gsp=input_only:er=known:sfv=off_300",
+    "dis+2_16_awrs=decay:awrsf=256:afr=on:afp=40000:afq=2.0:amm=off:bsr=on:cond=on:er=known:gsp=input_only:irw=on:lma=on:nm=6:newcnf=on:nwc=3:sas=z3:sd=4:ss=axioms:s2a=on:sp=frequency:updr=off_300",
+    "lrs+1011_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_300",
+    "dis-4_2:1_anc=all_dependent:sas=zelmarn:add=off:drc=off:sp=occurrence:abs=on:bce=on:gs=on:nwc=1.1:flr=on:updr=off:sac=on:nicw=on:amm=sco:cond=on:lcm=reverse:afp=4000:aac=none:bsdmm=1:fsd=on:inst=on:afq=1.2:uhcvi=on:afr=on:er=known:fsdmm=1_300",
+    "lrs+1011_20_anc=all:bsr=on:bsd=on:add=large:sp=frequency:acc=model:urr=on:gs=on:nwc=1.2:updr=off:nicw=on:cond=on:bs=on:afp=1000:aac=none:bsdmm=3:bd=off:fsr=off:aer=off:inst=on:afq=1.4:uhcvi=on:afr=on:er=filter:sfv=off:fsdmm=3_300",
+    "lrs+11_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_300",
+    "lrs-11_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_300",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off:sp=reverse_arity_300",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off:fde=unused_300",
+    "ott+1003_5:1_fde=none:add=off:drc=off:erd=off:gs=on:nwc=2.5:updr=off:nicw=on:amm=sco:lcm=reverse:bs=on:afp=1000:bsdmm=3:fsd=on:inst=on:afq=1.4:afr=on_300",
+    "ott+11_7_anc=none:fde=none:add=off:drc=off:sp=frequency:erd=off:abs=on:acc=on:urr=on:bce=on:nwc=3:flr=on:updr=off:nicw=on:amm=off:lcm=predicate:afp=100000:aac=none:ep=RSTC:fsd=on:inst=on:afq=1.2:uhcvi=on:afr=on:gsp=input_only:sfv=off:fsdmm=3_300",
+    "ott+2_1_anc=none:fde=none:drc=off:sp=occurrence:abs=on:acc=on:bce=on:gs=on:nwc=2:updr=off:nicw=on:amm=off:afp=100000:ep=RST:bsdmm=3:fsr=off:inst=on:afq=1:uhcvi=on:gsp=input_only:sfv=off:fsdmm=3_300",
+    "lrs+1004_3:1_anc=all:bsr=on:sas=zelmarn:bsd=on:sp=frequency:acc=model:bce=on:nwc=2.5:flr=on:updr=off:sac=on:nicw=on:cond=fast:afp=100000:aac=none:ep=RSTC:bsdmm=3:fsd=on:aer=off:inst=on:afq=2:uhcvi=on:er=known:sfv=off_300",
+    "dis-2_64_anc=all_dependent:sas=zelmarn:fde=none:drc=off:acc=on:urr=on:fd=off:nwc=3:updr=off:sac=on:cond=on:bs=on:afp=100000:ep=RST:bsdmm=1:bd=off:inst=on:afq=1.4:afr=on:er=filter:sfv=off:fsdmm=3_300",
+    "lrs+10_1_av=off:fde=unused:irw=on:lcm=predicate:lma=on:nm=6:nwc=1:stl=30:sd=2:ss=axioms:st=5.0:sos=on:sp=reverse_arity_300",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off:sd=2_300",
+    "lrs-10_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_300",
+    "dis+11_7_av=off:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off:bd=off_300",
+    "lrs-1010_24_anc=all:bsr=on:sas=zelmarn:add=large:sp=frequency:erd=off:abs=on:fd=preordered:nwc=1.2:cond=fast:aac=none:bsdmm=1:aer=off:inst=on:afq=1.1:afr=on:er=known_300",
+    "lrs+11_2:1_anc=all_dependent:add=large:drc=off:sp=occurrence:abs=on:fd=preordered:nwc=10:flr=on:amm=sco:lcm=predicate:afp=100000:ep=RST:bd=off:inst=on:afq=2:afr=on_300",
+    "lrs+1003_50_anc=none:sas=zelmarn:add=off:sp=reverse_arity:erd=off:abs=on:sac=on:amm=off:cond=on:bs=on:afp=10000:aac=none:bsdmm=3:inst=on:afq=1.2:afr=on_300",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence:cond=on_300",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence:lma=on_300",
+    "lrs+1002_5_anc=none:bsr=on:sas=zelmarn:add=large:erd=off:acc=on:urr=on:bce=on:fd=preordered:nwc=2.5:sac=on:amm=sco:bs=on:afp=10000:bsdmm=3:fsd=on:bd=off:fsr=off:inst=on:afq=1.1:gsp=input_only:er=filter_300",
+    "lrs+3_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_300",
+    "ott+1011_2:3_anc=all_dependent:bsr=on:sas=zelmarn:fde=none:add=large:sp=occurrence:erd=off:abs=on:acc=model:urr=on:bce=on:gs=on:nwc=1.5:flr=on:updr=off:nicw=on:cond=fast:lcm=predicate:afp=100000:aac=none:ep=RS:aer=off:afq=2:afr=on:gsp=input_only:fsdmm=1_300",
+    "dis-1_5_anc=all_dependent:bsr=on:sas=zelmarn:add=off:sp=occurrence:erd=off:acc=on:fd=off:nwc=2:sac=on:nicw=on:amm=sco:cond=on:bs=on:afp=40000:aac=none:bsdmm=1:bd=off:afq=2:afr=on:er=filter:fsdmm=1_300",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=reverse_arity_300",
+    "lrs+1010_1:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_300",
+    "dis+2_8:1_anc=all:bsr=on:bsd=on:add=large:sp=frequency:acc=on:urr=on:nicw=on:amm=sco:afp=100000:aac=none:ep=RSTC:bsdmm=3:fsd=on:fsr=off:inst=on:afq=1.4:gsp=input_only:er=filter_300",
+    "dis+4_2:3_bsr=on:bsd=on:sp=reverse_arity:erd=off:acc=on:bce=on:fd=off:nwc=1.3:updr=off:sac=on:amm=off:cond=fast:lcm=predicate:afp=100000:bsdmm=3:afq=1.2:afr=on:er=filter:fsdmm=1_300",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence:ss=off_300",
+    "lrs+1010_64_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_300",
+    "ott+1003_5_anc=none:bsr=on:sas=zelmarn:fde=none:sp=frequency:erd=off:fs=off:abs=on:acc=on:urr=on:gs=on:nwc=1.1:updr=off:sac=on:nicw=on:amm=off:cond=on:lcm=predicate:afp=40000:ep=RS:bsdmm=3:fsd=on:fsr=off:afq=1:uhcvi=on:er=known:sfv=off:fsdmm=3_300",
+    "lrs+1002_5_anc=none:bsr=on:sas=zelmarn:add=large:erd=off:acc=on:fd=preordered:nwc=2.5:sac=on:amm=sco:bs=on:afp=10000:bsdmm=3:fsr=off:inst=on:afq=1.1:er=filter_300",
+    "dis-1003_8:1_bsr=on:sas=zelmarn:bsd=on:erd=off:acc=on:urr=on:bce=on:nwc=1.7:flr=on:amm=sco:lcm=reverse:bs=on:afp=4000:aac=none:bsdmm=1:fsd=on:bd=off:fsr=off:afq=1.2:gsp=input_only:er=filter:sfv=off_300",
+    "dis+4_128_anc=none:drc=off:sp=occurrence:erd=off:acc=on:urr=on:gs=on:nwc=1.2:flr=on:sac=on:amm=off:cond=fast:lcm=predicate:afp=40000:fsd=on:bd=off:afq=1.1:gsp=input_only:er=known:sfv=off:fsdmm=3_300",
+    "lrs+11_7_anc=none:add=off:drc=off:sp=occurrence:erd=off:abs=on:acc=on:urr=on:fd=off:flr=on:amm=off:cond=on:lcm=predicate:bs=on:afp=10000:bsdmm=1:afq=1.1:uhcvi=on:gsp=input_only:sfv=off_300",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence:lcm=predicate_300",
+    "lrs+1004_20_anc=none:sas=zelmarn:fde=none:bsd=on:add=off:drc=off:sp=reverse_arity:erd=off:acc=on:urr=on:bce=on:gs=on:nwc=5:flr=on:amm=sco:cond=fast:lcm=predicate:afp=10000:fsd=on:inst=on:afq=1.1:uhcvi=on:afr=on:gsp=input_only:fsdmm=1_300",
+    "dis+11_40_anc=all:sas=zelmarn:bsd=on:add=large:drc=off:sp=frequency:abs=on:urr=on:nwc=2.5:flr=on:updr=off:nicw=on:cond=on:lcm=reverse:bs=on:aac=none:bd=off:aer=off:inst=on:afq=2:gsp=input_only:fsdmm=3_300",
+    "lrs+1_1_aac=none:acc=model:add=large:afp=100000:afq=1.2:anc=none:bd=off:bs=on:bsr=on:ccuc=first:cond=on:fde=unused:irw=on:nm=2:newcnf=on:nwc=1:stl=30:sd=3:ss=axioms:st=2.0:sac=on:uhcvi=on:sos=off_300",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:updr=off:urr=ec_only_300",
+    "dis-10_8:1_anc=all:sas=zelmarn:fde=none:bsd=on:sp=frequency:acc=on:bce=on:fd=off:nwc=1.7:flr=on:updr=off:amm=off:bs=on:afp=4000:aac=none:bd=off:fsr=off:afq=2:er=known:sfv=off_300",
+    "ott-1003_8_sas=zelmarn:fde=none:bsd=on:drc=off:sp=frequency:gs=on:nwc=1.2:flr=on:updr=off:sac=on:nicw=on:cond=fast:lcm=predicate:afp=40000:bsdmm=1:bd=off:afq=1.2:uhcvi=on:er=known:sfv=off:fsdmm=1_300",
+    "lrs+10_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_300",
+    "ott-1003_1_anc=all:bsr=on:fde=none:bsd=on:add=off:sp=reverse_arity:erd=off:abs=on:bce=on:nwc=1.3:flr=on:nicw=on:cond=fast:lcm=reverse:bs=on:aer=off:afq=1.4:afr=on:gsp=input_only_300",
+    "lrs+1003_50_anc=none:sas=zelmarn:add=off:drc=off:sp=reverse_arity:erd=off:abs=on:bce=on:flr=on:sac=on:amm=off:cond=on:lcm=predicate:bs=on:afp=10000:aac=none:bsdmm=3:fsd=on:inst=on:afq=1.2:afr=on:gsp=input_only:sfv=off_300",
+    "ott-4_1_anc=all:bsr=on:sas=zelmarn:fde=none:bsd=on:add=off:sp=reverse_arity:abs=on:bce=on:fd=preordered:nwc=1.7:flr=on:updr=off:cond=on:bs=on:afp=10000:bsdmm=3:bd=off:fsr=off:afq=1.2:uhcvi=on:afr=on:fsdmm=3_300",
+    "ott+11_2:1_add=large:afp=40000:afq=2.0:amm=sco:anc=none:br=off:cond=on:nwc=1:sd=2:ss=axioms:st=2.0:sos=all:urr=on:updr=off:irw=on_300",
+    "ott+11_5_add=large:afp=40000:afq=2.0:amm=sco:anc=none:br=off:cond=on:irw=on:nwc=1:sd=2:ss=axioms:st=2.0:sos=all:urr=on:updr=off_300",
+    "ott+11_2:1_add=large:afp=40000:afq=2.0:amm=sco:anc=none:br=off:cond=on:irw=on:nwc=1:sd=2:ss=axioms:st=2.0:sos=all:urr=on:updr=off_300",
+    "ott-1_64_anc=all_dependent:sas=zelmarn:fde=none:drc=off:sp=reverse_arity:abs=on:acc=model:urr=on:sac=on:lcm=reverse:bs=on:afp=40000:aac=none:ep=RSTC:bsdmm=3:bd=off:fsr=off:afq=2:afr=on:gsp=input_only:er=filter:fsdmm=3_300",
+    "ott+11_2:1_add=large:afp=40000:afq=2.0:amm=sco:anc=none:br=off:cond=on:irw=on:sd=2:ss=axioms:st=2.0:sos=all:urr=on:updr=off:nwc=5_300",
+    "ott+11_2:1_add=large:afp=40000:afq=2.0:amm=sco:anc=none:br=off:cond=on:irw=on:nwc=1:sd=2:st=2.0:sos=all:urr=on:updr=off:ss=axioms_300",
+    "ott+1010_2:1_add=large:afp=40000:afq=2.0:amm=sco:anc=none:br=off:cond=on:irw=on:nwc=1:sd=2:ss=axioms:st=2.0:sos=all:urr=on:updr=off_300",
+    "ott+11_2:1_add=large:afp=40000:afq=2.0:amm=sco:anc=none:br=off:cond=on:irw=on:nwc=1:sd=2:ss=axioms:st=2.0:sos=all:urr=on:updr=off:fsr=off_300",
+    "ott+11_2:1_add=large:afp=40000:afq=2.0:amm=sco:anc=none:br=off:cond=on:irw=on:nwc=1:sd=2:ss=axioms:st=2.0:urr=on:updr=off:sos=on_300",
+    "lrs-1010_24_anc=all:bsr=on:sas=zelmarn:bsd=on:add=large:sp=frequency:erd=off:abs=on:urr=on:fd=preordered:nwc=1.2:flr=on:nicw=on:cond=fast:aac=none:ep=RST:bsdmm=1:fsd=on:bd=off:aer=off:inst=on:afq=1.1:afr=on:gsp=input_only:er=known:sfv=off_300",
+    "lrs-2_20_bsd=on:drc=off:sp=frequency:abs=on:acc=on:gs=on:nwc=3:flr=on:sac=on:amm=off:cond=on:afp=100000:bsdmm=1:bd=off:afq=1.4:uhcvi=on:afr=on:er=known:fsdmm=3_300",
+    "lrs-11_12_av=off:nm=32:nwc=1.3:stl=30:sd=3:ss=axioms:sos=all_300",
+    "lrs-11_1:2_av=off:nm=32:nwc=1.3:stl=30:sd=3:ss=axioms:sos=all_300",
+    "lrs+3_3:2_anc=none:bsr=on:sas=zelmarn:fde=none:bsd=on:drc=off:erd=off:abs=on:urr=on:bce=on:fd=preordered:nwc=3:flr=on:sac=on:amm=off:lcm=predicate:aac=none:ep=R:bsdmm=3:bd=off:fsr=off:afq=1:er=filter:fsdmm=1_300",
+    "lrs-11_12_av=off:nm=32:nwc=1.3:stl=30:sd=3:ss=axioms:sos=all:bs=off_300",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:st=1.2:sos=all:urr=ec_only:updr=off:ss=axioms_300",
+    "dis+4_4_av=off:fsr=off:gs=on:lcm=reverse:lma=on:nm=4:newcnf=on:nwc=1:sd=2:ss=axioms:sos=all:sp=occurrence_300",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off:sp=occurrence_300",
+    "lrs-11_2:1_av=off:nm=32:nwc=1.3:stl=30:sd=3:ss=axioms:sos=all_300",
+    "dis-1004_3_anc=all:bsr=on:bsd=on:add=large:urr=on:gs=on:nwc=5:sac=on:amm=off:cond=fast:lcm=predicate:afp=10000:aac=none:ep=R:afq=1.4:uhcvi=on:fsdmm=3_300",
+    "dis-1_5_anc=all_dependent:bsr=on:sas=zelmarn:add=off:sp=occurrence:erd=off:acc=on:urr=on:fd=off:nwc=2:flr=on:sac=on:amm=sco:cond=on:bs=on:afp=40000:aac=none:ep=RS:bsdmm=1:afq=2:afr=on:gsp=input_only:er=filter:sfv=off:fsdmm=1_300",
+    "lrs-10_4:1_anc=all_dependent:bsr=on:add=large:sp=frequency:acc=on:urr=on:fd=preordered:gs=on:nwc=5:amm=off:cond=fast:bs=on:afp=1000:aac=none:afq=1.2:uhcvi=on:afr=on:gsp=input_only:er=filter:fsdmm=1_300",
+    "lrs-1004_3:1_anc=none:bsr=on:sas=zelmarn:add=large:sp=frequency:erd=off:acc=on:urr=on:bce=on:gs=on:nwc=2.5:flr=on:updr=off:amm=sco:lcm=predicate:afp=10000:aac=none:ep=R:bd=off:inst=on:afq=1.1:gsp=input_only:er=known:sfv=off:fsdmm=3_300",
+    "dis+11_1_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off_300",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:urr=ec_only:updr=off:sos=off_300",
+    "dis+4_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off_300",
+    "lrs-11_8_anc=all_dependent:sas=zelmarn:add=off:drc=off:erd=off:abs=on:urr=on:fd=preordered:gs=on:nwc=1.5:sac=on:nicw=on:amm=sco:cond=on:lcm=predicate:bs=on:afp=40000:aac=none:ep=R:bsdmm=1:fsd=on:bd=off:afq=2:uhcvi=on:er=known_300",
+    "dis-11_2:3_sas=zelmarn:fde=none:bsd=on:add=off:sp=occurrence:abs=on:bce=on:nwc=1.5:flr=on:amm=sco:cond=fast:aac=none:bsdmm=3:fsd=on:bd=off:fsr=off:inst=on:afq=2:uhcvi=on:afr=on:er=known:sfv=off:fsdmm=1_300",
+    "dis+11_7_bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off:av=on_300",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:sos=all:urr=ec_only:updr=off:st=3.0_300",
+    "dis+2_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off_300",
+    "dis+3_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off_300",
+    "lrs+1_1_aac=none:acc=model:add=large:afp=100000:afq=1.2:anc=none:bd=off:bs=on:bsr=on:ccuc=first:cond=on:fde=unused:irw=on:nm=2:newcnf=on:nwc=1:stl=30:sd=3:ss=axioms:st=2.0:sos=on:sac=on:uhcvi=on_300",
+    "lrs+1_1_aac=none:acc=model:add=large:afp=100000:afq=1.2:anc=none:bd=off:bs=on:bsr=on:ccuc=first:cond=on:fde=unused:irw=on:nm=2:newcnf=on:nwc=1:stl=30:sd=3:ss=axioms:st=2.0:sac=on:uhcvi=on:sos=on_300",
+    "lrs+1003_28_bsd=on:add=large:drc=off:sp=reverse_arity:abs=on:acc=model:urr=on:fd=preordered:gs=on:nwc=3:updr=off:nicw=on:amm=off:cond=on:bs=on:afp=10000:aac=none:ep=RST:bd=off:fsr=off:afq=2:afr=on:sfv=off:fsdmm=1_300",
+    "dis+11_3:2_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off_300",
+    "dis+11_4:1_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off_300",
+    "lrs+2_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_300",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off:gs=off_300",
+    "lrs+1_1_aac=none:acc=model:add=large:afp=100000:afq=1.2:anc=none:bd=off:bs=on:bsr=on:ccuc=first:cond=on:fde=unused:irw=on:newcnf=on:nwc=1:stl=30:sd=3:ss=axioms:st=2.0:sos=on:sac=on:uhcvi=on:nm=0_300",
+    "lrs+1002_5_anc=none:bsr=on:sas=zelmarn:add=large:erd=off:acc=on:fd=preordered:nwc=2.5:updr=off:sac=on:amm=sco:bs=on:afp=10000:ep=RS:bsdmm=3:bd=off:fsr=off:inst=on:afq=1.1:er=filter:sfv=off_300",
+    "dis+11_7_av=off:bd=preordered:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off:bs=off_300",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off:fsr=off_300",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:updr=off:urr=off_300",
+    "dis+11_16_anc=all:fde=none:bsd=on:sp=occurrence:abs=on:acc=on:urr=on:fd=preordered:gs=on:nwc=1.7:flr=on:updr=off:sac=on:nicw=on:amm=off:cond=on:afp=10000:ep=RS:bsdmm=1:afq=1.1:uhcvi=on:afr=on:sfv=off:fsdmm=1_300",
+    "dis+2_4:1_anc=none:add=off:drc=off:sp=frequency:abs=on:acc=on:bce=on:nwc=1.7:updr=off:sac=on:nicw=on:amm=sco:cond=fast:lcm=predicate:afp=100000:aac=none:ep=RS:bd=off:fsr=off:inst=on:afq=1.4:uhcvi=on:gsp=input_only:er=filter:sfv=off:fsdmm=3_300",
+    "dis+4_64_bsr=on:sas=zelmarn:fde=none:add=off:sp=reverse_arity:erd=off:urr=on:bce=on:fd=preordered:gs=on:nwc=1.2:sac=on:nicw=on:amm=sco:lcm=reverse:afp=10000:bsdmm=1:bd=off:inst=on:afq=1.1:uhcvi=on:sfv=off:fsdmm=3_300",
+    "lrs-2_1_bsr=on:bsd=on:urr=on:bce=on:gs=on:flr=on:amm=off:lcm=predicate:afp=4000:bsdmm=3:inst=on:afq=1.4:uhcvi=on:fsdmm=3_300",
+    "dis+11_2_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off_300",
+    "lrs+1010_2:1_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_300",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off:irw=on_300",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:sac=on:sp=occurrence:nwc=5_300",
+    "lrs+1011_5_afr=on:afp=100000:afq=1.0:amm=off:anc=none:cond=on:nm=6:nwc=1:sas=z3:stl=30:sac=on:urr=on:lma=on_300",
+    "lrs+1011_5_afr=on:afp=100000:afq=1.0:amm=off:anc=none:cond=on:lma=on:nm=6:nwc=1:sas=z3:stl=30:sac=on:urr=on:gs=on_300",
+    "lrs+1011_5_afr=on:afp=100000:afq=1.0:amm=off:anc=none:cond=on:lma=on:nm=6:nwc=1:sas=z3:stl=30:sac=on:urr=on_300",
+    "lrs+1011_5_afr=on:afp=100000:afq=1.0:amm=off:anc=none:cond=on:lma=on:nm=6:nwc=1:sas=z3:stl=30:sac=on:urr=on:sp=occurrence_300",
+    "lrs+1002_5_afr=on:afp=100000:afq=1.0:amm=off:anc=none:cond=on:lma=on:nm=6:nwc=1:sas=z3:stl=30:sac=on:urr=on_300",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence:urr=on_300",
+    "lrs+1011_5_afr=on:afp=100000:afq=1.0:amm=off:anc=none:cond=on:lma=on:nm=6:nwc=1:sas=z3:stl=30:sac=on:urr=on:lcm=reverse_300",
+    "ott+1010_2_anc=none:bsr=on:fde=none:add=off:sp=occurrence:abs=on:acc=on:urr=on:fd=preordered:nwc=1.5:updr=off:amm=sco:cond=fast:lcm=predicate:aac=none:ep=RST:fsd=on:bd=off:inst=on:afq=1:gsp=input_only:sfv=off:fsdmm=1_300",
+    "dis+10_1_add=off:afp=4000:afq=1.2:anc=none:br=off:cond=on:gs=on:irw=on:lcm=reverse:sd=10:ss=axioms:sos=theory:sac=on:sp=occurrence:urr=on:nwc=1_300",
+    "dis+10_1_add=off:afp=4000:afq=1.2:anc=none:br=off:cond=on:gs=on:irw=on:lcm=reverse:nwc=10:sd=10:ss=axioms:sos=theory:sac=on:sp=occurrence:urr=on_300",
+    "lrs+1011_5_afr=on:afp=100000:afq=1.0:amm=off:anc=none:cond=on:lma=on:nm=6:nwc=1:sas=z3:stl=30:sac=on:urr=on:br=off_300",
+    "dis+10_1_add=off:afp=4000:afq=1.2:anc=none:br=off:cond=on:gs=on:irw=on:lcm=reverse:nwc=10:sd=10:ss=axioms:sos=theory:sac=on:sp=occurrence:urr=on:bs=off_300",
+    "ott-3_12_bsr=on:fde=none:add=large:sp=frequency:acc=on:gs=on:nwc=10:sac=on:amm=sco:cond=fast:lcm=predicate:afp=1000:ep=R:bsdmm=3:bd=off:fsr=off:afq=1.4:uhcvi=on:gsp=input_only_300",
+    "lrs+11_6_anc=none:bsr=on:sas=zelmarn:fde=none:sp=occurrence:abs=on:gs=on:nwc=2:flr=on:amm=off:cond=on:bs=on:afp=1000:ep=R:bsdmm=3:bd=off:inst=on:afq=1.2:uhcvi=on:afr=on:gsp=input_only:fsdmm=3_300",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence:sos=off_300",
+    "ott-10_8:1_bsr=on:fde=none:bsd=on:add=off:urr=on:fd=preordered:nwc=2:flr=on:sac=on:nicw=on:amm=off:afp=4000:aac=none:bsdmm=3:bd=off:fsr=off:afq=2:uhcvi=on:gsp=input_only:er=known_300",
+    "dis+4_2_anc=all_dependent:bsr=on:add=off:sp=frequency:erd=off:acc=on:bce=on:fd=off:gs=on:nwc=4:sac=on:nicw=on:lcm=reverse:bs=on:afp=100000:aac=none:bsdmm=3:fsr=off:inst=on:afq=1.4:uhcvi=on:gsp=input_only_300",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:newcnf=on:nwc=1.7:sac=on:sp=occurrence:nm=0_300",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off:nm=2_300",
+    "dis+4_32_anc=none:bsr=on:sp=reverse_arity:erd=off:acc=on:bce=on:fd=preordered:nwc=3:nicw=on:amm=sco:cond=fast:lcm=predicate:afp=4000:bsdmm=1:inst=on:afq=1.4:uhcvi=on:fsdmm=3_300",
+    "ott+1011_3_anc=none:fde=none:drc=off:sp=occurrence:erd=off:urr=on:nwc=1.7:flr=on:updr=off:sac=on:nicw=on:bs=on:afp=10000:aac=none:bsdmm=3:fsd=on:bd=off:fsr=off:inst=on:afq=1:uhcvi=on:er=filter:fsdmm=1_300",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence:fde=unused_300",
+    "lrs-11_3_av=off:bs=unit_only:bsr=on:cond=on:gsp=input_only:gs=on:gsem=on:lma=on:nm=2:nwc=1:stl=30:sd=3:ss=axioms:st=1.2:sp=reverse_arity:urr=on:updr=off:sos=off_300",
+    "dis-3_7_bsd=on:drc=off:sp=frequency:abs=on:acc=on:gs=on:nwc=2:flr=on:updr=off:sac=on:amm=sco:cond=on:bs=on:afp=4000:fsr=off:inst=on:afq=2:uhcvi=on:afr=on:gsp=input_only:fsdmm=1_300",
+    "lrs-1_16_anc=all:bsr=on:sas=zelmarn:bsd=on:add=off:sp=frequency:erd=off:abs=on:urr=on:fd=preordered:nwc=1.5:updr=off:sac=on:amm=sco:cond=fast:bs=on:afp=4000:aac=none:ep=RS:bsdmm=3:fsr=off:inst=on:afq=1:uhcvi=on:afr=on:fsdmm=3_300",
+    "lrs+1003_5:4_anc=all_dependent:sas=zelmarn:add=off:drc=off:erd=off:abs=on:acc=model:gs=on:nwc=1.7:sac=on:nicw=on:cond=on:bs=on:afp=10000:ep=R:bsdmm=3:fsd=on:bd=off:fsr=off:aer=off:afq=1.1:uhcvi=on:er=known:sfv=off:fsdmm=1_300",
+    "lrs+3_8_afr=on:afp=100000:afq=2.0:anc=none:bd=off:cond=on:gs=on:lma=on:nm=2:newcnf=on:nwc=3:stl=30:sac=on:sp=occurrence_300",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence:gs=on_300",
+    "lrs-11_8_afr=on:afp=100000:afq=2.0:anc=none:bd=off:cond=on:gs=on:lma=on:nm=2:newcnf=on:nwc=3:stl=30:sac=on:sp=occurrence:ss=axioms_300",
+    "lrs-11_8_afr=on:afp=100000:afq=2.0:anc=none:bd=off:cond=on:gs=on:lma=on:nm=2:newcnf=on:nwc=3:stl=30:sac=on:sp=occurrence:sos=off_300",
+    "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off:fsr=on_300",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence:av=on_300",
+    "lrs-11_8_afr=on:afp=100000:afq=2.0:anc=none:bd=off:cond=on:gs=on:lma=on:nm=2:newcnf=on:nwc=3:stl=30:sac=on:sp=occurrence:fsr=on_300",
+    "dis+11_7_bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off:av=off_300",
+    "lrs-11_8_afr=on:afp=100000:afq=2.0:anc=none:bd=off:cond=on:gs=on:lma=on:nm=2:newcnf=on:nwc=3:stl=30:sac=on:sp=occurrence_300",
+    "dis+11_1:2_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off_300",
+    "lrs-11_8_afr=on:afp=100000:afq=2.0:anc=none:bd=off:cond=on:gs=on:lma=on:nm=2:newcnf=on:nwc=3:stl=30:sac=on:sp=reverse_arity_300",
+    "lrs-11_8_afr=on:afp=100000:afq=2.0:anc=none:bd=off:cond=on:gs=on:lma=on:nm=2:newcnf=on:nwc=3:stl=30:sac=on:sp=occurrence:sos=all_600",
+    "lrs-10_32_anc=all:bsr=on:bsd=on:add=off:sp=frequency:abs=on:urr=on:bce=on:gs=on:nwc=1.1:flr=on:sac=on:nicw=on:amm=off:cond=on:lcm=reverse:bs=on:bsdmm=3:fsr=off:inst=on:afq=1:uhcvi=on:gsp=input_only_600",
+    "dis+4_5:1_sas=zelmarn:fde=none:bsd=on:add=large:sp=occurrence:urr=on:fd=preordered:nwc=3:flr=on:updr=off:sac=on:nicw=on:afp=100000:aac=none:ep=RSTC:fsd=on:bd=off:fsr=off:inst=on:afq=1.2:gsp=input_only:er=known:fsdmm=1_600",
+    "lrs-11_3_av=off:bs=unit_only:bsr=on:cond=on:gsp=input_only:gs=on:gsem=on:lma=on:nm=2:stl=30:sd=3:ss=axioms:st=1.2:sos=all:sp=reverse_arity:urr=on:updr=off:nwc=1_600",
+    "lrs-11_3_av=off:bs=unit_only:bsr=on:cond=on:gsp=input_only:gs=on:gsem=on:lma=on:nm=2:stl=30:sd=3:ss=axioms:st=1.2:sos=all:sp=reverse_arity:urr=on:updr=off:nwc=2_600",
+    "lrs-11_3_av=off:bs=unit_only:bsr=on:cond=on:gsp=input_only:gs=on:gsem=on:lma=on:nwc=1:stl=30:sd=3:ss=axioms:st=1.2:sos=all:sp=reverse_arity:urr=on:updr=off:nm=0_600",
+    "lrs-10_3_av=off:bs=unit_only:bsr=on:cond=on:gsp=input_only:gs=on:gsem=on:lma=on:nm=2:nwc=1:stl=30:sd=3:ss=axioms:st=1.2:sos=all:sp=reverse_arity:urr=on:updr=off_600",
+    "lrs-11_3_av=off:bs=unit_only:bsr=on:cond=on:gsp=input_only:gs=on:gsem=on:lma=on:nm=2:nwc=1:stl=30:sd=3:ss=axioms:st=1.2:sos=all:sp=reverse_arity:urr=on:updr=off:fsr=on_600",
+    "lrs-11_3_av=off:bs=unit_only:bsr=on:cond=on:gsp=input_only:gs=on:gsem=on:lma=on:nm=2:nwc=1:stl=30:sd=3:ss=axioms:st=1.2:sos=all:sp=reverse_arity:urr=on:updr=off_900",
+    "dis+10_1_add=off:afp=4000:afq=1.2:anc=none:br=off:cond=on:gs=on:irw=on:lcm=reverse:nwc=10:sd=10:ss=axioms:sos=theory:sac=on:sp=occurrence:urr=ec_only_900",
+    "dis-11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off_900",
+    "dis+10_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off_1200",
+    "dis-1002_3_bsd=on:add=large:drc=off:sp=reverse_arity:erd=off:fs=off:gs=on:nwc=2.5:flr=on:nicw=on:amm=sco:cond=fast:bs=on:ep=RS:bsdmm=1:fsr=off:afq=1.2:er=known:sfv=off_1500",
     "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off_1200",
     nullptr};
 
 // FNE
 const char* const FALLBACK_FNE[] = {
     "dis+1011_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:nwc=4:sac=on:sp=occurrence_300",
+    "dis+11_4_afp=100000:afq=1.1:anc=none:cond=on:gs=on:gsaa=full_model:nm=64:nwc=1:sac=on:sp=reverse_arity:thi=all_300",
+    "lrs+11_3:2_afp=10000:afq=1.0:anc=none:bsr=on:cond=on:fsr=off:gs=on:gsem=on:irw=on:nwc=1.5:sas=z3:stl=30:sac=on:updr=off_300",
+    "dis+11_2_av=off:cond=fast:ep=RST:fsr=off:lma=on:nm=16:nwc=1.2:sp=occurrence:updr=off_300",
+    "lrs-4_3_bsr=on:sas=zelmarn:add=off:sp=occurrence:urr=on:nwc=2:updr=off:sac=on:amm=sco:cond=on:afp=1000:bsdmm=1:fsr=off:inst=on:afq=1.1:afr=on_300",
+    "lrs-4_3_bsr=on:sas=zelmarn:add=off:sp=occurrence:nwc=2:sac=on:amm=sco:cond=on:afp=1000:bsdmm=1:fsr=off:inst=on:afq=1.1:afr=on_300",
+    "dis-11_64_av=off:bd=off:bs=on:cond=on:fsr=off:nwc=1:sd=1:ss=axioms:urr=ec_only:updr=off_300",
+    "dis+1011_8_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:nwc=4:sac=on:sp=occurrence_300",
+    "dis+1011_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:nwc=4:sac=on:sp=occurrence:lcm=predicate_300",
+    "dis+1011_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:nwc=4:sac=on:sp=occurrence:irw=on_300",
+    "dis+1011_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:nwc=4:sac=on:sp=occurrence:gs=on_300",
+    "dis+1011_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:nwc=4:sac=on:sp=occurrence:cond=fast_300",
+    "dis+1011_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:sac=on:sp=occurrence:nwc=2_300",
+    "dis+1011_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nwc=4:sac=on:sp=occurrence:nm=64_300",
+    "dis+1011_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:nwc=4:sac=on:sp=occurrence:bd=off_300",
+    "dis+1002_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:nwc=4:sac=on:sp=occurrence_600",
+    "dis+1011_4_awrs=decay:awrsf=32:afp=40000:afq=1.0:amm=off:anc=all:bs=on:cond=on:fsr=off:gsp=input_only:lma=on:nm=16:nwc=1:nicw=on:sac=on:sp=frequency:thi=all:updr=off:uhcvi=on_1500",
     "ott+11_3:2_afp=40000:afq=1.0:amm=sco:bs=unit_only:cond=on:fsr=off:gs=on:gsaa=full_model:lcm=reverse:nm=32:newcnf=on:nwc=5:nicw=on:sd=3:ss=axioms:sac=on:urr=on:updr=off_1200",
     nullptr};
 
 // EPR
 const char* const FALLBACK_EPR[] = {
     "fmb+10_1_av=off:fmbsr=1.6:fde=none:updr=off_3000",
+    "fmb+10_1:2_av=off:fmbsr=1.6:fde=none:updr=off_200",
+    "ott+10_64_add=off:afr=on:afp=10000:afq=1.4:amm=sco:anc=none:bd=off:lcm=predicate:lma=on:nwc=1:sac=on:sp=reverse_arity:urr=on:updr=off_300",
+    "ott+10_64_add=off:afr=on:afp=10000:afq=1.4:amm=sco:anc=none:bd=off:lcm=predicate:lma=on:nwc=1:sac=on:sp=reverse_arity:urr=on_300",
+    "lrs+11_3:2_afp=10000:afq=1.0:anc=none:bsr=on:cond=on:fsr=off:gs=on:gsem=on:irw=on:nwc=1.5:sas=z3:stl=30:sac=on:updr=off_300",
+    "fmb+10_3:2_av=off:fmbsr=1.6:fde=none:updr=off_300",
+    "fmb+10_8_av=off:fmbsr=1.6:fde=none:updr=off_300",
+    "fmb+10_1_av=off:fmbsr=1.6:fde=none:updr=off:fsr=off_300",
+    "fmb+10_1_av=off:fmbsr=1.6:fde=none:updr=off:bs=unit_only_300",
+    "fmb+10_1_av=off:fmbsr=1.6:fde=none:updr=off:bd=off_300",
+    "fmb+2_1_av=off:fmbsr=1.6:fde=none:updr=off_300",
+    "ott+10_4:1_add=off:afr=on:afp=10000:afq=1.4:amm=sco:anc=none:bd=off:lcm=predicate:lma=on:nwc=1:sac=on:sp=reverse_arity:urr=on_300",
+    "ott+10_64_add=off:afr=on:afp=10000:afq=1.4:amm=sco:anc=none:bd=off:lcm=predicate:lma=on:nwc=1:sac=on:sp=reverse_arity:urr=on:nm=0_300",
+    "fmb+10_3_av=off:fmbsr=1.6:fde=none:updr=off_600",
+    "dis+11_4_afp=100000:afq=1.1:anc=none:cond=on:gs=on:gsaa=full_model:nm=64:nwc=1:sac=on:sp=reverse_arity:thi=all_600",
+    "dis+11_2_av=off:cond=fast:ep=RST:fsr=off:lma=on:nm=16:nwc=1.2:sp=occurrence:updr=off_600",
+    "dis+1011_4_awrs=decay:awrsf=32:afp=40000:afq=1.0:amm=off:anc=all:bs=on:cond=on:fsr=off:gsp=input_only:lma=on:nm=16:nwc=1:nicw=on:sac=on:sp=frequency:thi=all:updr=off:uhcvi=on_900",
+    "lrs+1011_2_acc=on:add=off:afp=100000:afq=1.0:amm=sco:anc=none:bd=off:er=known:nwc=4:stl=30:sac=on:sp=reverse_arity:urr=ec_only:updr=off_1200",
     "dis+4_2_add=large:afr=on:afp=4000:afq=1.2:anc=none:bd=preordered:bce=on:fsr=off:fde=unused:lma=on:nwc=1:sos=all:sac=on:sp=reverse_arity:updr=off_2100",
     nullptr};
 
@@ -357,18 +773,18 @@ namespace CASC {
 namespace {
 
 /*
- * The satisfiability schedule's known entries that this build can read, in
- * their order; an entry naming a SAT solver or an enumeration strategy this
- * build lacks is left out. bench/choose-schedule --schedule casc_sat
- * --holdout measured picks on the Satisfiable and CounterSatisfiable TRAIN
- * problems (all reach the FEQ and FNE leaves) and judged them on the DEV
- * ones: none solved a DEV problem these entries miss, so none is written.
+ * The satisfiability schedule's known entries, whole and in their order,
+ * settings this build does not know included (a worker skips them with a
+ * warning). The rest is left to bench/choose-schedule --schedule casc_sat,
+ * measured on the Satisfiable and CounterSatisfiable TRAIN and DEV problems.
  */
 const char* const SAT_LEAF_1[] = { // NEQ, HEQ, UEQ
     "dis+11_3_afp=100000:afq=1.1:amm=sco:anc=none:fsr=off:gs=on:gsem=on:irw=on:lma=on:nwc=10:sac=on_2",
     nullptr};
 
 const char* const SAT_LEAF_2[] = { // PEQ
+    "lrs+11_6_aac=none:add=off:afp=100000:afq=1.1:amm=off:anc=none:bd=off:fsr=off:gs=on:gsem=off:nwc=1:sas=z3:stl=30:sp=occurrence_271",
+    "dis+11_5:4_add=large:afr=on:afp=1000:afq=2.0:amm=off:anc=none:lwlo=on:nwc=1:sas=z3:sac=on:sp=reverse_arity_36",
     "fmb+10_1_av=off:fmbsr=1.2:fde=unused:updr=off_1755",
     nullptr};
 
@@ -376,14 +792,30 @@ const char* const SAT_LEAF_3[] = { // HNE, NNE
     "fmb+10_1_av=off:fmbsr=1.1:updr=off_7",
     "fmb+10_1_av=off:fmbsr=1.4_57",
     "dis-1_3_av=off:cond=on:fsr=off:gs=on:gsem=on:nwc=1:updr=off_2",
+    "dis+11_3_add=large:afp=1000:afq=1.4:amm=off:anc=none:gs=on:lma=on:nwc=1:sas=z3:sac=on:sp=occurrence:updr=off_218",
     nullptr};
 
-const char* const SAT_LEAF_4[] = { // FEQ
+const char* const SAT_LEAF_4[] = {
     "ott+11_3_aac=none:afr=on:afp=4000:afq=1.4:amm=off:anc=all:bs=unit_only:bsr=on:bce=on:fde=unused:irw=on:nm=64:newcnf=on:nwc=1:nicw=on:sac=on:sp=reverse_arity:uhcvi=on_31",
+    "dis+11_4_afp=100000:afq=1.1:anc=none:cond=on:gs=on:gsaa=full_model:nm=64:nwc=1:sac=on:sp=reverse_arity:thi=all_1",
+    "lrs+11_3:2_afp=10000:afq=1.0:anc=none:bsr=on:cond=on:fsr=off:gs=on:gsem=on:irw=on:nwc=1.5:sas=z3:stl=30:sac=on:updr=off_152",
+    "dis-11_64_av=off:bd=off:bs=on:cond=on:fsr=off:nwc=1:sd=1:ss=axioms:urr=ec_only:updr=off_152",
+    "dis+10_6_av=off:cond=on:gs=on:lcm=reverse:lma=on:nwc=1.7:sp=reverse_arity:updr=off_152",
+    "lrs+1011_2_acc=on:add=off:afp=100000:afq=1.0:amm=sco:anc=none:bd=off:er=known:nwc=4:stl=30:sac=on:sp=reverse_arity:urr=ec_only:updr=off_152",
+    "dis+1011_5_av=off:gs=on:gsem=on:nwc=1:sos=on:updr=off_152",
+    "dis+11_5_afr=on:afp=1000:afq=1.0:amm=off:anc=none:irw=on:lcm=reverse:nwc=1:sd=1:ss=axioms:st=1.5:sos=on:sac=on:sp=occurrence_152",
+    "ott+10_3:2_aac=none:add=large:afp=10000:afq=2.0:amm=off:fsr=off:fde=none:gs=on:gsaa=from_current:gsem=off:lcm=reverse:lma=on:nm=0:nwc=4:sas=z3:updr=off_152",
+    "dis+1011_4_awrs=decay:awrsf=32:afp=40000:afq=1.0:amm=off:anc=all:bs=on:cond=on:fsr=off:gsp=input_only:lma=on:nm=16:nwc=1:nicw=on:sac=on:sp=frequency:thi=all:updr=off:uhcvi=on_151",
+    "lrs+1011_8_add=large:afr=on:afp=40000:afq=1.2:amm=off:anc=none:bs=on:gs=on:gsem=off:nwc=1.5:nicw=on:stl=30:sac=on:sp=reverse_arity:updr=off_151",
     nullptr};
 
-const char* const SAT_LEAF_5[] = { // FNE
+const char* const SAT_LEAF_5[] = {
     "ott+10_128_av=off:bs=on:gsp=input_only:irw=on:lcm=predicate:lma=on:nm=0:nwc=1:sp=occurrence:urr=on:updr=off:uhcvi=on_4",
+    "dis+11_2_av=off:cond=fast:ep=RST:fsr=off:lma=on:nm=16:nwc=1.2:sp=occurrence:updr=off_1",
+    "lrs+11_3:2_afp=10000:afq=1.0:anc=none:bsr=on:cond=on:fsr=off:gs=on:gsem=on:irw=on:nwc=1.5:sas=z3:stl=30:sac=on:updr=off_4",
+    "dis+11_4_afp=100000:afq=1.1:anc=none:cond=on:gs=on:gsaa=full_model:nm=64:nwc=1:sac=on:sp=reverse_arity:thi=all_4",
+    "dis-11_64_av=off:bd=off:bs=on:cond=on:fsr=off:nwc=1:sd=1:ss=axioms:urr=ec_only:updr=off_1099",
+    "dis+10_6_av=off:cond=on:gs=on:lcm=reverse:lma=on:nwc=1.7:sp=reverse_arity:updr=off_1098",
     nullptr};
 
 const char* const SAT_LEAF_6[] = { // EPR, at most 10000 atoms
@@ -397,6 +829,55 @@ const char* const SAT_LEAF_7[] = { // EPR, more atoms
     nullptr};
 
 const char* const SAT_FALLBACK[] = {
+    "fmb+10_1_av=off:bce=on:fmbes=smt:fmbsr=1.4:fde=none:ile=on:updr=off_600",
+    "lrs+11_3:2_afp=10000:afq=1.0:anc=none:bsr=on:cond=on:fsr=off:gs=on:gsem=on:irw=on:nwc=1.5:sas=z3:stl=30:sac=on:updr=off_200",
+    "dis+11_4_afp=100000:afq=1.1:anc=none:cond=on:gs=on:gsaa=full_model:nm=64:nwc=1:sac=on:sp=reverse_arity:thi=all_300",
+    "dis+11_2_av=off:cond=fast:ep=RST:fsr=off:lma=on:nm=16:nwc=1.2:sp=occurrence:updr=off_300",
+    "dis-11_64_av=off:bd=off:bs=on:cond=on:fsr=off:nwc=1:sd=1:ss=axioms:urr=ec_only:updr=off_300",
+    "lrs-4_3_bsr=on:sas=zelmarn:add=off:sp=occurrence:nwc=2:sac=on:amm=sco:cond=on:afp=1000:bsdmm=1:fsr=off:inst=on:afq=1.1:afr=on_300",
+    "lrs-4_3_bsr=on:sas=zelmarn:add=off:sp=occurrence:urr=on:nwc=2:updr=off:sac=on:amm=sco:cond=on:afp=1000:bsdmm=1:fsr=off:inst=on:afq=1.1:afr=on_300",
+    "ott+10_64_add=off:afr=on:afp=10000:afq=1.4:amm=sco:anc=none:bd=off:lcm=predicate:lma=on:nwc=1:sac=on:sp=reverse_arity:urr=on:updr=off_300",
+    "ott+10_64_add=off:afr=on:afp=10000:afq=1.4:amm=sco:anc=none:bd=off:lcm=predicate:lma=on:nwc=1:sac=on:sp=reverse_arity:urr=on_300",
+    "fmb+10_1:2_av=off:fmbsr=1.6:fde=none:updr=off_300",
+    "fmb+10_1_av=off:fmbsr=1.6:fde=none:updr=off_300",
+    "ott+10_64_add=off:afr=on:afp=10000:afq=1.4:amm=sco:anc=none:bd=off:lcm=predicate:lma=on:nwc=1:sac=on:sp=reverse_arity:urr=on:nm=0_300",
+    "ott+10_4:1_add=off:afr=on:afp=10000:afq=1.4:amm=sco:anc=none:bd=off:lcm=predicate:lma=on:nwc=1:sac=on:sp=reverse_arity:urr=on_300",
+    "fmb+10_3:2_av=off:fmbsr=1.6:fde=none:updr=off_300",
+    "fmb+10_1_av=off:fmbsr=1.6:fde=none:updr=off:fsr=off_300",
+    "fmb+10_8_av=off:fmbsr=1.6:fde=none:updr=off_300",
+    "fmb+10_1_av=off:fmbsr=1.6:fde=none:updr=off:bs=unit_only_300",
+    "fmb+10_1_av=off:fmbsr=1.6:fde=none:updr=off:bd=off_300",
+    "fmb+10_3_av=off:fmbsr=1.6:fde=none:updr=off_300",
+    "fmb+2_1_av=off:fmbsr=1.6:fde=none:updr=off_300",
+    "lrs+2_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_300",
+    "dis+4_2:3_bsr=on:bsd=on:sp=reverse_arity:erd=off:acc=on:bce=on:fd=off:nwc=1.3:updr=off:sac=on:amm=off:cond=fast:lcm=predicate:afp=100000:bsdmm=3:afq=1.2:afr=on:er=filter:fsdmm=1_300",
+    "lrs+1003_50_anc=none:sas=zelmarn:add=off:sp=reverse_arity:erd=off:abs=on:sac=on:amm=off:cond=on:bs=on:afp=10000:aac=none:bsdmm=3:inst=on:afq=1.2:afr=on_300",
+    "dis-1004_3_anc=all:bsr=on:bsd=on:add=large:urr=on:gs=on:nwc=5:sac=on:amm=off:cond=fast:lcm=predicate:afp=10000:aac=none:ep=R:afq=1.4:uhcvi=on:fsdmm=3_300",
+    "lrs+1010_64_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_300",
+    "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_300",
+    "lrs-1010_24_anc=all:bsr=on:sas=zelmarn:add=large:sp=frequency:erd=off:abs=on:fd=preordered:nwc=1.2:cond=fast:aac=none:bsdmm=1:aer=off:inst=on:afq=1.1:afr=on:er=known_300",
+    "dis-1_5_anc=all_dependent:bsr=on:sas=zelmarn:add=off:sp=occurrence:erd=off:acc=on:fd=off:nwc=2:sac=on:nicw=on:amm=sco:cond=on:bs=on:afp=40000:aac=none:bsdmm=1:bd=off:afq=2:afr=on:er=filter:fsdmm=1_300",
+    "lrs+1010_1:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_300",
+    "lrs+1_1_aac=none:acc=model:add=large:afp=100000:afq=1.2:anc=none:bd=off:bs=on:bsr=on:ccuc=first:cond=on:fde=unused:irw=on:nm=2:newcnf=on:nwc=1:stl=30:sd=3:ss=axioms:st=2.0:sac=on:uhcvi=on:sos=off_300",
+    "lrs+10_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_300",
+    "dis+1011_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:nwc=4:sac=on:sp=occurrence:cond=fast_300",
+    "dis+1011_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:nwc=4:sac=on:sp=occurrence_300",
+    "dis+1011_8_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:nwc=4:sac=on:sp=occurrence_300",
+    "dis+1011_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:sac=on:sp=occurrence:nwc=2_300",
+    "dis+1011_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nwc=4:sac=on:sp=occurrence:nm=64_600",
+    "dis+1011_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:nwc=4:sac=on:sp=occurrence:bd=off_600",
+    "lrs+3_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_600",
+    "dis+1011_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:nwc=4:sac=on:sp=occurrence:lcm=predicate_600",
+    "dis+1011_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:nwc=4:sac=on:sp=occurrence:irw=on_600",
+    "dis+1002_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:nwc=4:sac=on:sp=occurrence_600",
+    "dis+1011_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:nwc=4:sac=on:sp=occurrence:gs=on_900",
+    "fmb+10_1_av=off:fmbsr=1.6:fde=none:updr=off:nm=0_900",
+    "fmb+10_1_av=off:fmbsr=1.6:fde=none:updr=off:ss=off_1200",
+    "fmb+1002_1_av=off:fmbsr=1.6:fde=none:updr=off_1200",
+    "ott+10_64_add=off:afr=on:afp=10000:afq=1.4:amm=sco:anc=none:bd=off:lcm=predicate:nwc=1:sac=on:sp=reverse_arity:urr=on:lma=on_1500",
+    "ott+10_64_add=off:afr=on:afp=10000:afq=1.4:amm=sco:anc=none:bd=off:lcm=predicate:lma=on:nwc=1:sac=on:sp=reverse_arity:urr=on:cond=fast_1800",
+    "dis+10_1_add=off:afp=4000:afq=1.2:anc=none:br=off:cond=on:gs=on:irw=on:lcm=reverse:sd=10:ss=axioms:sos=theory:sac=on:sp=occurrence:urr=on:nwc=1_1800",
+    "dis+11_3:2_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off_3000",
     "fmb+10_1_av=off:bce=on:fmbes=contour:fmbsr=1.4:fde=unused:updr=off_900",
     nullptr};
 
@@ -449,39 +930,58 @@ void Schedules::getCascSat2019Schedule(unsigned category, unsigned atoms, Schedu
 namespace {
 
 /*
- * The rows' known entries that this build can read, in their order; an
- * entry naming a SAT solver, an option or an enumeration strategy this
- * build lacks is left out, so some rows start empty. The entries after
- * them were chosen by bench/choose-schedule (--holdout) from measured runs
- * on the quantified DEV files of the SMT-LIB set only, on every other file
- * of a logic, and kept only where they solved more of the files they were
- * not chosen on; the other rows keep just their known entries.
+ * The rows' known entries, whole and in their order, settings this build
+ * does not know included (the smtcomp mode skips them silently). The
+ * entries after the known first one of UFLIA were chosen from measured runs
+ * on the quantified DEV files of the SMT-LIB set; the rest of each row is
+ * left to bench/choose-schedule.
  */
 const char* const ROW_NONE[] = {nullptr};
 
 const char* const ROW_ALIA[] = {
+    "lrs+2_4_add=off:afr=on:afp=40000:afq=1.0:amm=off:anc=none:bd=off:bce=on:fde=none:gs=on:gsem=on:lma=on:nm=64:newcnf=on:nwc=1.3:sas=z3:stl=30:tha=off:thi=strong:uwa=one_side_interpreted:urr=on:updr=off:uhcvi=on_3",
+    "ott-3_2:3_add=off:afr=on:afp=40000:afq=1.0:bsr=on:cond=fast:fsr=off:fde=none:gs=on:ile=on:lma=on:lwlo=on:nm=2:newcnf=on:nwc=1.2:nicw=on:sas=z3:sos=all:sp=reverse_arity:urr=ec_only:updr=off_44",
+    "lrs-1_128_aac=none:add=off:afp=40000:afq=1.0:amm=off:anc=none:fsr=off:inw=on:ile=on:lcm=reverse:lma=on:nm=16:nwc=10:sas=z3:stl=30:sac=on:updr=off_195",
     nullptr};
 
 const char* const ROW_AUFDT_ARITHMETIC[] = { // AUFDTLIA, AUFDTLIRA, AUFDTNIRA
     "lrs+1010_5:4_afp=100000:afq=1.2:anc=none:cond=on:fsr=off:ile=on:irw=on:nm=64:nwc=1:stl=30:sac=on:sp=occurrence:urr=on_9",
+    "dis+11_5_add=large:afr=on:afp=10000:afq=1.2:anc=none:gs=on:gsem=on:ile=on:irw=on:lma=on:lwlo=on:nm=64:nwc=1:sas=z3:sos=all:sac=on:sp=reverse_arity:urr=on:updr=off_273",
     "dis+1011_2:3_add=large:afr=on:afp=40000:afq=1.0:anc=none:br=off:cond=on:gs=on:gsem=on:ile=on:irw=on:lma=on:lwlo=on:nwc=1:sos=on:sac=on:sp=occurrence:tac=axiom:tar=off:urr=on:updr=off_264",
     nullptr};
 
+const char* const ROW_AUFLIA[] = { // AUFLIA, AUFLIRA
+    "lrs+1011_1_add=off:afr=on:afp=1000:afq=1.1:amm=off:anc=none:br=off:bce=on:er=filter:gsp=input_only:gs=on:gsaa=full_model:inw=on:ile=on:nm=32:nwc=1.2:sas=z3:stl=30:uwa=one_side_constant:urr=on_7",
+    nullptr};
+
+const char* const ROW_AUFNIA[] = {
+    "lrs+1010_2_anc=none:fsr=off:gs=on:irw=on:newcnf=on:nwc=1:sas=z3:stl=30:sos=on:sp=occurrence:updr=off_4",
+    nullptr};
+
+const char* const ROW_AUFNIRA[] = {
+    "dis+11_2_add=large:afp=1000:afq=1.1:anc=none:fsr=off:fde=none:ile=on:irw=on:lma=on:nm=64:nwc=1:sas=z3:sos=all:sac=on_5",
+    nullptr};
+
 const char* const ROW_LIA[] = {
+    "dis+1011_8_afp=10000:afq=1.2:amm=sco:anc=none:bce=on:gs=on:gsem=off:ile=on:lma=on:nm=16:newcnf=on:nwc=2.5:sas=z3:sos=all:sac=on:sp=occurrence:updr=off_2",
     nullptr};
 
 const char* const ROW_LRA[] = {
+    "dis+1011_2:1_add=off:afp=40000:afq=1.1:amm=sco:anc=none:fsr=off:fde=unused:gsp=input_only:ile=on:irw=on:nm=64:newcnf=on:nwc=1.1:sas=z3:sos=all:sp=occurrence:updr=off:uhcvi=on_298",
     nullptr};
 
 const char* const ROW_NIA[] = {
+    "dis+11_10_add=off:afr=on:afp=100000:afq=1.2:amm=off:anc=none:cond=on:gs=on:gsem=on:inw=on:ile=on:irw=on:lma=on:nm=64:newcnf=on:nwc=10:sas=z3:sac=on:sp=reverse_arity_2",
     nullptr};
 
 const char* const ROW_NRA[] = {
+    "dis+1011_4:1_anc=none:cond=fast:fsr=off:gs=on:gsaa=full_model:gsem=off:ile=on:lma=on:lwlo=on:nm=64:nwc=1:sas=z3:sac=on:sp=occurrence_9",
     nullptr};
 
 const char* const ROW_UF[] = {
     "lrs+11_5_av=off:cond=on:lma=on:nm=64:newcnf=on:nwc=1:stl=30:updr=off_22",
     "ins+11_2:3_av=off:cond=fast:fsr=off:gsp=input_only:ile=on:irw=on:igbrr=0.3:igpr=on:igrr=128/1:igrp=200:igrpq=1.3:igs=1003:igwr=on:lcm=reverse:lma=on:nm=2:newcnf=on:nwc=1:updr=off:uhcvi=on_195",
+    "fmb+10_1_av=off:bce=on:fmbes=smt:fmbsr=1.6:fde=none:ile=on:nm=64:updr=off_848",
     nullptr};
 
 const char* const ROW_UFDT[] = {
@@ -498,11 +998,12 @@ const char* const ROW_UFIDL[] = {
     nullptr};
 
 const char* const ROW_UFLIA[] = {
+    "lrs-11_2:1_add=off:afr=on:afp=10000:afq=2.0:amm=sco:anc=none:inw=on:ile=on:irw=on:lcm=reverse:lma=on:nm=64:nwc=1.5:sas=z3:stl=30:sp=reverse_arity:urr=on_9",
     "dis+1011_2:3_add=large:afr=on:afp=40000:afq=1.0:anc=none:br=off:cond=on:gs=on:gsem=on:ile=on:irw=on:lma=on:lwlo=on:nwc=1:sos=on:sac=on:sp=occurrence:tac=axiom:tar=off:urr=on:updr=off_1",
     nullptr};
 
 const char* const ROW_UFLRA[] = {
-    "dis+1011_2:1_add=off:afp=40000:afq=1.1:amm=sco:anc=none:fsr=off:fde=unused:gsp=input_only:ile=on:irw=on:nm=64:newcnf=on:nwc=1.1:sos=all:sp=occurrence:updr=off:uhcvi=on_1",
+    "dis+11_4_afp=4000:afq=1.4:amm=sco:anc=none:gs=on:ile=on:lma=on:nm=64:nwc=1.7:sas=z3:sac=on:sp=occurrence_2",
     nullptr};
 
 const char* const ROW_UFNIA[] = {
@@ -510,8 +1011,10 @@ const char* const ROW_UFNIA[] = {
     nullptr};
 
 const char* const SMT_FALLBACK[] = {
-    "dis+1011_2:3_add=large:afr=on:afp=40000:afq=1.0:anc=none:br=off:cond=on:gs=on:gsem=on:ile=on:irw=on:lma=on:lwlo=on:nwc=1:sos=on:sac=on:sp=occurrence:tac=axiom:tar=off:urr=on:updr=off_300",
+    "dis+1002_5:1_aac=none:afr=on:afp=4000:afq=1.1:amm=sco:anc=none:bsr=on:br=off:cond=on:fsr=off:gsp=input_only:gs=on:gsem=on:inw=on:ile=on:irw=on:lma=on:nm=32:newcnf=on:nwc=1.1:sas=z3:sp=reverse_arity:tha=off:urr=on_600",
+    "ott+11_3:2_aac=none:add=large:afr=on:afp=1000:afq=1.4:amm=sco:anc=none:bs=on:bsr=on:br=off:cond=on:fsr=off:gsp=input_only:gs=on:irw=on:lcm=predicate:lma=on:nm=16:nwc=1.5:nicw=on:sas=z3:sac=on:sp=reverse_arity:tha=off:thi=all:urr=on:updr=off_1200",
     "ins+11_2:3_av=off:cond=fast:fsr=off:gsp=input_only:ile=on:irw=on:igbrr=0.3:igpr=on:igrr=128/1:igrp=200:igrpq=1.3:igs=1003:igwr=on:lcm=reverse:lma=on:nm=2:newcnf=on:nwc=1:updr=off:uhcvi=on_300",
+    "fmb+10_1_av=off:bce=on:fmbes=smt:fmbsr=1.6:fde=none:ile=on:nm=64:updr=off_900",
     nullptr};
 
 // The rows of the logics, in the order of the reader's logic table; the
@@ -526,9 +1029,9 @@ const char* const* smtRow(unsigned logic)
   case SMT_AUFDTLIRA:
   case SMT_AUFDTNIRA: return ROW_AUFDT_ARITHMETIC;
   case SMT_AUFLIA:
-  case SMT_AUFLIRA:
-  case SMT_AUFNIA:
-  case SMT_AUFNIRA: return ROW_NONE; // every known entry names what this build lacks
+  case SMT_AUFLIRA: return ROW_AUFLIA;
+  case SMT_AUFNIA: return ROW_AUFNIA;
+  case SMT_AUFNIRA: return ROW_AUFNIRA;
   case SMT_LIA: return ROW_LIA;
   case SMT_LRA: return ROW_LRA;
   case SMT_NIA: return ROW_NIA;
@@ -577,14 +1080,16 @@ void Schedules::getSmtcomp2018Schedule(unsigned logic, Schedule& quick, Schedule
 namespace {
 
 /*
- * The large-theory lists' known entries that this build can read, in
- * their order; an entry naming a selection this build lacks is left out.
- * Every entry runs 60 ds. Picks of bench/choose-schedule --schedule ltb
- * (measured on the TRAIN and DEV problems that include axiom files only)
- * go after them, dealt to the four lists in turn: the entries that solve
- * most of what the known entries leave, at 3 s on 60 such problems.
+ * The large-theory lists' known entries, whole and in their order, the
+ * ones with "ss=priority" included (a selection this build does not know:
+ * the runner that decodes them decides what to do with it). Every entry
+ * runs 60 ds. Picks of bench/choose-schedule (measured on the TRAIN and
+ * DEV problems that include axiom files only) go after them, dealt to the
+ * four lists in turn: the entries that solve most of what the known
+ * entries leave, at 3 s on 60 such problems.
  */
 const char* const LTB_HH4[] = {
+    "lrs+10_3_ep=RS:gs=on:gsem=off:nm=1024:nwc=1:stl=300:sd=2:ss=priority:sos=all:av=off_60",
     "dis+11_4_cond=on:gsp=input_only:gs=on:nm=0:nwc=1:sd=2:ss=axioms:st=1.5:sos=on:av=off:urr=on:updr=off:uhcvi=on_60",
     "lrs+11_2:3_br=off:cond=on:fde=none:gs=on:gsem=on:lwlo=on:nm=64:nwc=1:stl=300:sd=1:ss=axioms:st=2.0:sos=all:av=off:sp=occurrence:urr=on:updr=off_60",
     "lrs+1002_2_av=off:cond=on:gsp=input_only:lma=on:nm=64:nwc=1.2:stl=300:sd=10:ss=axioms:st=5.0:urr=on:updr=off_60",
@@ -592,6 +1097,7 @@ const char* const LTB_HH4[] = {
 
 const char* const LTB_ISA[] = {
     "dis+1002_3_gs=on:gsem=off:nwc=1.2:sd=2:ss=axioms:st=3.0:sos=on:av=off:sp=reverse_arity:uhcvi=on_60",
+    "dis+1011_3:2_bsr=unit_only:cond=fast:nwc=3:nicw=on:sd=3:ss=priority:add=off:afr=on:afp=10000:afq=1.2:uhcvi=on_60",
     "lrs+1010_1_cond=on:fde=none:gs=on:gsem=off:nwc=1:stl=300:sd=1:ss=axioms:st=3.0:sos=on:sac=on:afp=10000:afq=1.1:amm=sco:anc=none:urr=on:updr=off_60",
     "lrs+1002_2_av=off:cond=on:gsp=input_only:lma=on:nm=64:nwc=1.2:stl=300:sd=2:ss=axioms:st=1.5:urr=on:updr=off_60",
     nullptr};

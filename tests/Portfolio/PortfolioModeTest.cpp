@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "Runtime/Timer.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Property.hpp"
+#include "Support/EntryDecoding.hpp"
 
 using namespace CASC;
 using Lib::vstring;
@@ -345,40 +347,27 @@ TEST(Casc2019Schedule, EveryEntryAndVariantDecodesAndPassesTheChecks)
     EXPECT_NE(leaves.end(), std::find(leaves.begin(), leaves.end(), leaf)) << "no problem reaches leaf " << leaf;
   }
 
-  // the entries' time limits are not this process's
+  // a fallback group follows many leaves: each distinct entry once
+  std::set<std::string> distinct;
+  for (const vstring& entry : all) {
+    distinct.insert(entry.c_str());
+  }
   bool enforcement = Lib::Timer::s_timeLimitEnforcement;
   Lib::Timer::s_timeLimitEnforcement = false;
-  Options* saved = Lib::env.options;
   for (Options::Mode mode : {Options::Mode::CASC, Options::Mode::PORTFOLIO}) {
-    for (const vstring& entry : all) {
-      SCOPED_TRACE(entry.c_str());
-      Options options;
-      Lib::env.options = &options;
-      options.setMode(mode);
-      options.setIgnoreMissing(Options::IgnoreMissing::OFF);
-      if (mode == Options::Mode::CASC) {
-        options.setSchedule(Options::Schedule::CASC);
-        options.set("output_axiom_names", "on");
-        options.setOutputMode(Options::Output::SZS);
-        options.setProof(Options::Proof::TPTP);
-        options.setMemoryLimit(Options::memoryLimitBound(Lib::System::getSystemMemory()));
-      }
-      std::string error = "<none>";
-      testing::internal::CaptureStdout();
-      try {
-        options.readFromEncodedOptions(entry);
-        options.setNormalize(false);
-        options.checkGlobalOptionConstraints();
-      } catch (Lib::Exception& e) {
-        error = e.msg().c_str();
-      }
-      std::string printed = testing::internal::GetCapturedStdout();
-      Lib::env.options = saved;
-      EXPECT_EQ("<none>", error);
-      EXPECT_EQ("", printed);
+    for (const std::string& entry : distinct) {
+      TestSupport::expectEntryDecodes(entry, [mode](Options& options) {
+        options.setMode(mode);
+        if (mode == Options::Mode::CASC) {
+          options.setSchedule(Options::Schedule::CASC);
+          options.set("output_axiom_names", "on");
+          options.setOutputMode(Options::Output::SZS);
+          options.setProof(Options::Proof::TPTP);
+          options.setMemoryLimit(Options::memoryLimitBound(Lib::System::getSystemMemory()));
+        }
+      });
     }
   }
-  Lib::env.options = saved;
   Lib::Timer::s_timeLimitEnforcement = enforcement;
 }
 

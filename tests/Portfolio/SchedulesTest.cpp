@@ -16,6 +16,7 @@
 #include "Runtime/Timer.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Property.hpp"
+#include "Support/EntryDecoding.hpp"
 
 using namespace CASC;
 using Lib::vstring;
@@ -314,7 +315,7 @@ TEST(Ltb2017Schedules, AppendToWhatTheListHolds)
 
 // ---------------------------------------------------------------- every entry decodes
 
-// The options of a slice under mode's presets, with unknown names an error.
+// The options of a slice under mode's presets.
 void presetOptions(Options& options, Options::Mode mode)
 {
   options.setMode(mode);
@@ -340,35 +341,20 @@ void presetOptions(Options& options, Options::Mode mode)
   default:
     break;
   }
-  options.setIgnoreMissing(Options::IgnoreMissing::OFF);
 }
 
 void expectEveryEntryDecodes(const Schedule& entries, Options::Mode mode)
 {
-  // the entries' time limits are not this process's
   bool enforcement = Lib::Timer::s_timeLimitEnforcement;
   Lib::Timer::s_timeLimitEnforcement = false;
-  Options* saved = Lib::env.options;
+  // the fallback entries recur for every leaf: each distinct entry once
+  std::set<std::string> distinct;
   for (const vstring& entry : entries) {
-    SCOPED_TRACE(entry.c_str());
-    Options options;
-    Lib::env.options = &options;
-    presetOptions(options, mode);
-    std::string error = "<none>";
-    testing::internal::CaptureStdout();
-    try {
-      options.readFromEncodedOptions(entry);
-      options.setNormalize(false);
-      options.checkGlobalOptionConstraints();
-    } catch (Lib::Exception& e) {
-      error = e.msg().c_str();
-    }
-    std::string printed = testing::internal::GetCapturedStdout();
-    Lib::env.options = saved;
-    EXPECT_EQ("<none>", error);
-    EXPECT_EQ("", printed);
+    distinct.insert(entry.c_str());
   }
-  Lib::env.options = saved;
+  for (const std::string& entry : distinct) {
+    TestSupport::expectEntryDecodes(entry, [mode](Options& options) { presetOptions(options, mode); });
+  }
   Lib::Timer::s_timeLimitEnforcement = enforcement;
 }
 
