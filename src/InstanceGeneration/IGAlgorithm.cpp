@@ -402,6 +402,8 @@ void IGAlgorithm::restartWithCurrentClauses()
   }
   wipeIndexes();
   while (!allClauses.isEmpty()) {
+    // a restart over many clauses takes long enough to pass the limit
+    Lib::System::safePoint();
     Clause* cl = allClauses.pop();
     addClause(cl);
     releaseSetReference(cl);
