@@ -114,6 +114,23 @@ void functionEquality(Literal* lit, Term*& fn, unsigned& resultVar)
   }
 }
 
+// Whether f holds of some literal of the two clause lists.
+template <typename F>
+bool someLiteral(ClauseList* clauses, ClauseList* groundClauses, F f)
+{
+  for (ClauseList* lists[] = {clauses, groundClauses}; ClauseList* cs : lists) {
+    for (; cs; cs = cs->tail()) {
+      Clause* cl = cs->head();
+      for (unsigned i = 0; i < cl->length(); i++) {
+        if (f((*cl)[i])) {
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
 } // namespace
 
 // ================================================================ comparator
@@ -266,22 +283,17 @@ void FiniteModelBuilder::init()
   Kernel::Signature& sig = *Lib::env.signature;
   deletedFunctions.init(sig.functions(), 1);
   deletedPredicates.init(sig.predicates(), 1);
-  for (ClauseList* lists[] = {clauses, groundClauses}; ClauseList* cs : lists) {
-    for (; cs; cs = cs->tail()) {
-      Clause* cl = cs->head();
-      for (unsigned i = 0; i < cl->length(); i++) {
-        Literal* lit = (*cl)[i];
-        if (!lit->isEquality()) {
-          deletedPredicates[lit->functor()] = 0;
-        } else if (!isVariableEquality(lit)) {
-          Term* fn;
-          unsigned y;
-          functionEquality(lit, fn, y);
-          deletedFunctions[fn->functor()] = 0;
-        }
-      }
+  someLiteral(clauses, groundClauses, [&](Literal* lit) {
+    if (!lit->isEquality()) {
+      deletedPredicates[lit->functor()] = 0;
+    } else if (!isVariableEquality(lit)) {
+      Term* fn;
+      unsigned y;
+      functionEquality(lit, fn, y);
+      deletedFunctions[fn->functor()] = 0;
     }
-  }
+    return false;
+  });
 
   {
     Lib::TimeCounter tc(Lib::TC_FMB_SORT_INFERENCE);
@@ -505,29 +517,21 @@ bool FiniteModelBuilder::usesBooleanSort() const
     }
     return withResult && type->result() == Kernel::Sorts::SRT_BOOL;
   };
-  for (ClauseList* lists[] = {clauses, groundClauses}; ClauseList* cs : lists) {
-    for (; cs; cs = cs->tail()) {
-      Clause* cl = cs->head();
-      for (unsigned i = 0; i < cl->length(); i++) {
-        Literal* lit = (*cl)[i];
-        if (!lit->isEquality()) {
-          if (boolean(Lib::env.signature->getPredicate(lit->functor())->predType(), false)) {
-            return true;
-          }
-        } else if (Kernel::SortHelper::getEqualityArgumentSort(lit) == Kernel::Sorts::SRT_BOOL) {
-          return true;
-        } else if (!isVariableEquality(lit)) {
-          Term* fn;
-          unsigned y;
-          functionEquality(lit, fn, y);
-          if (boolean(Lib::env.signature->getFunction(fn->functor())->fnType(), true)) {
-            return true;
-          }
-        }
-      }
+  return someLiteral(clauses, groundClauses, [&](Literal* lit) {
+    if (!lit->isEquality()) {
+      return boolean(Lib::env.signature->getPredicate(lit->functor())->predType(), false);
     }
-  }
-  return false;
+    if (Kernel::SortHelper::getEqualityArgumentSort(lit) == Kernel::Sorts::SRT_BOOL) {
+      return true;
+    }
+    if (isVariableEquality(lit)) {
+      return false;
+    }
+    Term* fn;
+    unsigned y;
+    functionEquality(lit, fn, y);
+    return boolean(Lib::env.signature->getFunction(fn->functor())->fnType(), true);
+  });
 }
 
 // $true != $false, and X = $true | X = $false.
