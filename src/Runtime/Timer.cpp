@@ -106,6 +106,8 @@ void Timer::restartClock()
   if (s_initGuarantedMiliseconds != -1) {
     s_initGuarantedMiliseconds = guaranteedMilliseconds();
   }
+  // the next tick counts from here
+  s_monotonicStartMs = monotonicNowMs();
   timer_sigalrm_counter = 0;
 }
 

@@ -80,6 +80,21 @@ TEST(TimerClock, MergedTicksDoNotLetTheElapsedTimeFallBehind)
   EXPECT_GE(env.timer->elapsedMilliseconds() - before, 300);
 }
 
+// A process that makes one run after another (a test executable's cases)
+// counts each from zero: the ticks after a restart go on from it, not from
+// the process's start.
+TEST(TimerClock, ARestartCountsFromZeroAgain)
+{
+  int start = Timer::monotonicMilliseconds();
+  while (Timer::monotonicMilliseconds() < start + 300) {
+  }
+  Timer::restartClock();
+  int restarted = Timer::monotonicMilliseconds();
+  while (Timer::monotonicMilliseconds() < restarted + 50) {
+  }
+  EXPECT_LT(Timer::miliseconds(), 200);
+}
+
 // ---------------------------------------------------------------- the time limit
 
 struct LimitCase {
