@@ -16,6 +16,7 @@
 #include "Shell/Options.hpp"
 #include "Shell/Property.hpp"
 #include "Support/EntryDecoding.hpp"
+#include "Support/NoTimeLimit.hpp"
 
 using namespace CASC;
 using Lib::vstring;
@@ -319,6 +320,8 @@ struct LeafProblem {
 
 TEST(Casc2019Schedule, EveryEntryAndVariantDecodesAndPassesTheChecks)
 {
+  // the whole list, its building and its decoding, outlasts the default limit
+  TestSupport::NoTimeLimit noLimit;
   const LeafProblem problems[] = {
       {0x24080000, 5, 10}, {0x24080001, 5, 10}, {INT_SORT, 5, 10}, {0x1, 0, 10},   {0x3, 0, 10},
       {0x2, 0, 10},        {0, 1, 10},          {0x1, 2, 10},      {0x3, 2, 10},   {0, 3, 10},
@@ -352,8 +355,6 @@ TEST(Casc2019Schedule, EveryEntryAndVariantDecodesAndPassesTheChecks)
   for (const vstring& entry : all) {
     distinct.insert(entry.c_str());
   }
-  bool enforcement = Lib::Timer::s_timeLimitEnforcement;
-  Lib::Timer::s_timeLimitEnforcement = false;
   for (Options::Mode mode : {Options::Mode::CASC, Options::Mode::PORTFOLIO}) {
     for (const std::string& entry : distinct) {
       TestSupport::expectEntryDecodes(entry, [mode](Options& options) {
@@ -368,7 +369,6 @@ TEST(Casc2019Schedule, EveryEntryAndVariantDecodesAndPassesTheChecks)
       });
     }
   }
-  Lib::Timer::s_timeLimitEnforcement = enforcement;
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "Shell/Options.hpp"
 #include "Shell/Property.hpp"
 #include "Support/EntryDecoding.hpp"
+#include "Support/NoTimeLimit.hpp"
 
 using namespace CASC;
 using Lib::vstring;
@@ -345,8 +346,6 @@ void presetOptions(Options& options, Options::Mode mode)
 
 void expectEveryEntryDecodes(const Schedule& entries, Options::Mode mode)
 {
-  bool enforcement = Lib::Timer::s_timeLimitEnforcement;
-  Lib::Timer::s_timeLimitEnforcement = false;
   // the fallback entries recur for every leaf: each distinct entry once
   std::set<std::string> distinct;
   for (const vstring& entry : entries) {
@@ -355,7 +354,6 @@ void expectEveryEntryDecodes(const Schedule& entries, Options::Mode mode)
   for (const std::string& entry : distinct) {
     TestSupport::expectEntryDecodes(entry, [mode](Options& options) { presetOptions(options, mode); });
   }
-  Lib::Timer::s_timeLimitEnforcement = enforcement;
 }
 
 // The schedules with their variants of every sort, as the passes add them.
@@ -366,6 +364,8 @@ void addWithVariants(const Schedule& s, Options::Schedule schedule, Schedule& al
 
 TEST(OtherSchedules, EveryEntryAndVariantDecodesAndPassesTheChecks)
 {
+  // the whole list, its building and its decoding, outlasts the default limit
+  TestSupport::NoTimeLimit noLimit;
   Schedule sat;
   for (unsigned category = 0; category <= 9; category++) {
     for (unsigned atoms : {10u, 10001u}) {
