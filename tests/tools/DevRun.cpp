@@ -1244,8 +1244,10 @@ int main(int argc, char** argv)
         }
         job.argv.push_back(run.problems[p]);
         job.env = env;
-        // the program stops itself at its limit; these only catch one that does not
-        job.cpuLimit = run.config->cpuSeconds + 2;
+        // the program stops itself at its limit; these only catch one that
+        // does not. Past the limit it still prints what it found (a model
+        // it checks first), which the sanitizer build does many times slower.
+        job.cpuLimit = run.build == "Debug" ? 10.0 * run.config->cpuSeconds + 10 : run.config->cpuSeconds + 2;
         job.wallLimit = 10.0 * run.config->cpuSeconds + 30;
       }
       pool.add(job, run.config->cpuSeconds,
