@@ -87,7 +87,9 @@ namespace fs = std::filesystem;
 // Rotated: for the lines that add no rule of their own, a sample of the
 // whole set that moves with the commit, so that every problem is met over a
 // few commits; RotatedEpr the same of the function-free set.
-enum class ProblemSet { None, Sample, Whole, Arithmetic, Epr, Datatypes, Smtlib, Rotated, RotatedEpr };
+// SmtlibDatatypes: the SMT-LIB scripts that declare datatypes, where the
+// term-algebra options act (in the full run all of them).
+enum class ProblemSet { None, Sample, Whole, Arithmetic, Epr, Datatypes, Smtlib, SmtlibDatatypes, Rotated, RotatedEpr };
 
 struct Configuration {
   std::string name;
@@ -431,11 +433,12 @@ const std::vector<Configuration> configurations = {
     {"inst on, SMT-LIB", {"--instantiation", "on"}, 2, ProblemSet::Smtlib, ProblemSet::None, {"instantiation"}},
     {"thf on, SMT-LIB", {"--theory_flattening", "on"}, 2, ProblemSet::Smtlib, ProblemSet::None,
      {"theory flattening"}},
-    {"tar off, SMT-LIB", {"--term_algebra_rules", "off"}, 2, ProblemSet::Smtlib, ProblemSet::None, {}},
-    {"tac axiom, SMT-LIB", {"--term_algebra_acyclicity", "axiom"}, 2, ProblemSet::Smtlib, ProblemSet::None, {}},
-    {"tac rule, SMT-LIB", {"--term_algebra_acyclicity", "rule"}, 2, ProblemSet::Smtlib, ProblemSet::None,
+    {"tar off, SMT-LIB", {"--term_algebra_rules", "off"}, 2, ProblemSet::SmtlibDatatypes, ProblemSet::None, {}},
+    {"tac axiom, SMT-LIB", {"--term_algebra_acyclicity", "axiom"}, 2, ProblemSet::SmtlibDatatypes, ProblemSet::None,
+     {}},
+    {"tac rule, SMT-LIB", {"--term_algebra_acyclicity", "rule"}, 2, ProblemSet::SmtlibDatatypes, ProblemSet::None,
      {"term algebras acyclicity"}},
-    {"tac light, SMT-LIB", {"--term_algebra_acyclicity", "light"}, 2, ProblemSet::Smtlib, ProblemSet::None,
+    {"tac light, SMT-LIB", {"--term_algebra_acyclicity", "light"}, 2, ProblemSet::SmtlibDatatypes, ProblemSet::None,
      {"term algebras acyclicity"}},
     {"casc, one core", {"--mode", "casc", "--cores", "1"}, 5, ProblemSet::Rotated, ProblemSet::None, {}},
     {"casc_sat, one core", {"--mode", "casc_sat", "--cores", "1"}, 5, ProblemSet::Rotated, ProblemSet::None, {}},
@@ -853,6 +856,9 @@ const char* setName(const Run& r, size_t whole)
   if (s == ProblemSet::Smtlib) {
     return "SMT-LIB set";
   }
+  if (s == ProblemSet::SmtlibDatatypes) {
+    return r.problems.size() == smtlibProblems().size() ? "SMT-LIB set" : "SMT-LIB datatype set";
+  }
   if (r.rotated && r.problems.size() != whole) {
     return s == ProblemSet::RotatedEpr ? "rotated function-free sample" : "rotated sample";
   }
@@ -933,6 +939,12 @@ int main(int argc, char** argv)
   }
   std::string root = libraryRoot();
   std::vector<std::string> smtlib = smtlibProblems();
+  std::vector<std::string> smtlibDatatypes;
+  for (const std::string& p : smtlib) {
+    if (readFile(p).find("(declare-datatype") != std::string::npos) {
+      smtlibDatatypes.push_back(p);
+    }
+  }
 
   uint64_t rotation = args.rotationGiven ? args.rotation : commitRotation();
 
@@ -944,10 +956,13 @@ int main(int argc, char** argv)
     }
     for (const auto& [build, set, zelmarn] :
          {std::tuple{"Release", c.release, args.release}, std::tuple{"Debug", c.debug, args.debug}}) {
-      ProblemSet s = args.full && set != ProblemSet::Smtlib ? ProblemSet::Whole : set;
-      if (s == ProblemSet::Smtlib) {
+      ProblemSet s = set == ProblemSet::SmtlibDatatypes && args.full ? ProblemSet::Smtlib
+                     : args.full && set != ProblemSet::Smtlib && set != ProblemSet::SmtlibDatatypes
+                         ? ProblemSet::Whole
+                         : set;
+      if (s == ProblemSet::Smtlib || s == ProblemSet::SmtlibDatatypes) {
         if (!smtlib.empty()) {
-          runs.push_back({&c, build, zelmarn, smtlib});
+          runs.push_back({&c, build, zelmarn, s == ProblemSet::Smtlib ? smtlib : smtlibDatatypes});
         }
       } else if (s == ProblemSet::Rotated || s == ProblemSet::RotatedEpr) {
         runs.push_back({&c, build, zelmarn, rotatedSampleOf(s == ProblemSet::Rotated ? problems : epr, rotation, ci),
@@ -1133,7 +1148,8 @@ int main(int argc, char** argv)
     } else if (res.answer == Szs::ContradictoryAxioms && known == Szs::Theorem) {
       size_t i = axiomsChecks.size();
       axiomsChecks.push_back(
-          {r, p, checkJob(scratch + "/axioms-" + std::to_string(i) + ".p", withoutConjectures(text), axiomsCpuSeconds, r)});
+          {r, p,
+           checkJob(scratch + "/axioms-" + std::to_string(i) + ".p", withoutConjectures(text), axiomsCpuSeconds, r)});
     }
     std::string proof;
     bool haveProof = proofOf(out, proof);
