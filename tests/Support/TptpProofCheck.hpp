@@ -489,9 +489,8 @@ inline std::string questionOf(const ProcessJob& job, const std::string& text)
 // Adds job for text unless the same question was asked before; answers the
 // job's number either way.
 inline size_t planJob(const TptpProofCheckOptions& o, std::vector<ProcessJob>& jobs, ProcessJob job,
-                      const std::string& text, bool& reused)
+                      const std::string& text)
 {
-  reused = false;
   if (!o.jobsByQuestion) {
     jobs.push_back(std::move(job));
     return jobs.size() - 1;
@@ -500,7 +499,6 @@ inline size_t planJob(const TptpProofCheckOptions& o, std::vector<ProcessJob>& j
   if (added) {
     jobs.push_back(std::move(job));
   }
-  reused = !added;
   return at->second;
 }
 
@@ -544,8 +542,7 @@ TptpProofCheck planTptpProofCheck(const std::string& proofFile, const TptpProofC
   syntax.errFile = proofFile + ".syntax.err";
   syntax.cpuLimit = 60;
   syntax.wallLimit = 120;
-  bool reused = false;
-  check.syntaxJob = detail::planJob(o, jobs, syntax, text.str(), reused);
+  check.syntaxJob = detail::planJob(o, jobs, syntax, text.str());
 
   std::map<std::string, const TptpProofUnit*> byName;
   std::string declarations;
@@ -605,7 +602,7 @@ TptpProofCheck planTptpProofCheck(const std::string& proofFile, const TptpProofC
     StepCheck& s = check.steps[i];
     std::string file = proofFile + ".step-" + std::to_string(i) + ".p";
     std::ofstream(file) << s.problem;
-    s.job = detail::planJob(o, jobs, jobFor(s, file), s.problem, reused);
+    s.job = detail::planJob(o, jobs, jobFor(s, file), s.problem);
   }
   return check;
 }

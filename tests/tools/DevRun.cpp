@@ -1079,20 +1079,14 @@ int main(int argc, char** argv)
   // each text
   std::map<std::string, size_t> problemsAsked;
   auto checkJob = [&](const std::string& file, const std::string& text, double cpu, size_t run) {
-    std::string question = std::to_string(cpu) + ":" + std::to_string(std::hash<std::string>{}(text)) + ":" +
-                           std::to_string(text.size());
+    ProcessJob job = eproverJob(checkOptions, file, cpu, false);
+    job.env = env;
+    std::string question = detail::questionOf(job, text);
     auto known = problemsAsked.find(question);
     if (known != problemsAsked.end()) {
       return known->second;
     }
     write(file, text);
-    ProcessJob job;
-    job.argv = {args.eprover, "--auto", "--tstp-format", "-s", "--cpu-limit=" + std::to_string(int(cpu)), file};
-    job.outFile = file + ".out";
-    job.errFile = file + ".err";
-    job.env = env;
-    job.cpuLimit = cpu + 5;
-    job.wallLimit = 4 * cpu + 30;
     size_t id =
         pool.add(job, checkPriority + cpu, [&, run](size_t id) { runs[run].checkCpu += pool.outcome(id).cpuSeconds; });
     problemsAsked[question] = id;
