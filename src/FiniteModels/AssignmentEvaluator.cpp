@@ -7,6 +7,7 @@
 #include "Kernel/Sorts.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Int.hpp"
+#include "Runtime/System.hpp"
 
 namespace FMB {
 
@@ -208,6 +209,8 @@ bool AssignmentEvaluator::holdsEverywhere(Kernel::Clause* cl)
     values.set(v, 1);
   }
   while (true) {
+    // the instances of a long clause can outlast the time limit
+    Lib::System::safePoint();
     bool some = false;
     for (unsigned i = 0; i < cl->length() && !some; i++) {
       some = holds((*cl)[i]);

@@ -1655,9 +1655,9 @@ bool FiniteModelBuilder::onModelFound()
   if (getOptions().proof() == Shell::Options::Proof::OFF) {
     return true;
   }
-  // from here on the model is completed and printed whatever the time
-  Lib::Timer::s_timeLimitEnforcement = false;
-
+  // Reading the model back and checking it runs under the time limit (a
+  // clause of many variables has many instances to check); once it is
+  // claimed, it is printed whatever the time.
   Lib::vstring why;
   std::unique_ptr<FiniteModelMultiSorted> model;
   try {
@@ -1672,6 +1672,7 @@ bool FiniteModelBuilder::onModelFound()
     }
     return false;
   }
+  Lib::Timer::s_timeLimitEnforcement = false;
   // Blocked clause elimination keeps no record of what it removed, so a
   // model of the clauses left need not be one of the input.
   Lib::vstring text = stats.blockedClauses > 0
