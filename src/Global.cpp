@@ -16,10 +16,11 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Hooks.hpp"
 #include "Runtime/System.hpp"
+#include "Saturation/SaturationAlgorithm.hpp"
 #include "Shell/Options.hpp"
+#include "Shell/Options/OutputConventions.hpp"
 #include "Shell/RuntimeHooks.hpp"
 #include "Shell/Statistics.hpp"
-#include "Shell/UIHelper.hpp"
 
 namespace Lib {
 
@@ -79,6 +80,7 @@ constexpr Hooks hookTable = {
     .timeLimit = Shell::RuntimeHooks::timeLimit,
     .timeStatistics = Shell::RuntimeHooks::timeStatistics,
     .limitReached = Shell::RuntimeHooks::limitReached,
+    .updateFinalCounts = Saturation::SaturationAlgorithm::tryUpdateFinalClauseCount,
     .outputAllowed = Shell::RuntimeHooks::outputAllowed,
     .addCommentSign = Shell::addCommentSignForSZS,
     .memoryReport = Shell::RuntimeHooks::memoryReport,

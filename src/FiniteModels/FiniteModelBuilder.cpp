@@ -38,9 +38,9 @@
 #include "SAT/SATClause.hpp"
 #include "Shell/GeneralSplitting.hpp"
 #include "Shell/Options.hpp"
+#include "Shell/Options/OutputConventions.hpp"
 #include "Shell/Property.hpp"
 #include "Shell/Statistics.hpp"
-#include "Shell/UIHelper.hpp"
 
 namespace FMB {
 
@@ -1687,10 +1687,10 @@ bool FiniteModelBuilder::onModelFound()
   Lib::env.endOutput();
   if (Shell::szsOutputMode()) {
     Lib::env.beginOutput();
-    Lib::env.out() << "% SZS status " << (Shell::UIHelper::s_haveConjecture ? "CounterSatisfiable" : "Satisfiable")
+    Lib::env.out() << "% SZS status " << (Shell::OutputFlags::s_haveConjecture ? "CounterSatisfiable" : "Satisfiable")
                    << " for " << getOptions().problemName() << "\n";
     Lib::env.endOutput();
-    Shell::UIHelper::satisfiableStatusWasAlreadyOutput = true;
+    Shell::OutputFlags::satisfiableStatusWasAlreadyOutput = true;
   }
   stats.model = text;
   return true;

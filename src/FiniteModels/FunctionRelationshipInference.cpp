@@ -20,9 +20,9 @@
 #include "Shell/Flattening.hpp"
 #include "Shell/NNF.hpp"
 #include "Shell/Options.hpp"
+#include "Shell/Options/OutputConventions.hpp"
 #include "Shell/Rectify.hpp"
 #include "Shell/Skolem.hpp"
-#include "Shell/UIHelper.hpp"
 
 namespace FMB {
 

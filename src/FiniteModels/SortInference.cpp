@@ -12,8 +12,8 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Shell/Options.hpp"
+#include "Shell/Options/OutputConventions.hpp"
 #include "Shell/Property.hpp"
-#include "Shell/UIHelper.hpp"
 
 namespace FMB {
 

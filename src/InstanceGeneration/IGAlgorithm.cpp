@@ -25,9 +25,9 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/System.hpp"
-#include "Runtime/VString.hpp"
 #include "Runtime/TimeCounter.hpp"
 #include "Runtime/Timer.hpp"
+#include "Runtime/VString.hpp"
 #include "SAT/MinisatInterfacing.hpp"
 #include "SAT/Preprocess.hpp"
 #include "SAT/SATClause.hpp"
@@ -35,8 +35,8 @@
 #include "SAT/TWLSolver.hpp"
 #include "Saturation/SaturationAlgorithm.hpp"
 #include "Shell/EqualityProxy.hpp"
+#include "Shell/Options/OutputConventions.hpp"
 #include "Shell/Statistics.hpp"
-#include "Shell/UIHelper.hpp"
 
 namespace InstGen {
 
@@ -728,10 +728,10 @@ Kernel::MainLoopResult IGAlgorithm::onModelFound()
   Shell::reportBriselStatus('-');
   if (Shell::szsOutputMode()) {
     env.beginOutput();
-    env.out() << "% SZS status " << (Shell::UIHelper::s_haveConjecture ? "CounterSatisfiable" : "Satisfiable")
+    env.out() << "% SZS status " << (Shell::OutputFlags::s_haveConjecture ? "CounterSatisfiable" : "Satisfiable")
               << " for " << opt.problemName() << std::endl;
     env.endOutput();
-    Shell::UIHelper::satisfiableStatusWasAlreadyOutput = true;
+    Shell::OutputFlags::satisfiableStatusWasAlreadyOutput = true;
   }
   Lib::Timer::s_timeLimitEnforcement = false;
 

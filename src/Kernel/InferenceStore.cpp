@@ -18,6 +18,7 @@
 #include "Kernel/Sorts.hpp"
 #include "Kernel/SplitNames.hpp"
 #include "Kernel/TermIterators.hpp"
+#include "Kernel/TypeDeclarations.hpp"
 #include "Kernel/Unit.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
@@ -27,7 +28,6 @@
 #include "Runtime/Sort.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
-#include "Shell/UIHelper.hpp"
 
 
 namespace Kernel {
@@ -282,8 +282,8 @@ void InferenceStore::ProofCheckPrinter::printStep(Unit* u)
   InferenceRule rule;
   Lib::VirtualIterator<Unit*> parents = _store->getParents(u, rule);
   // every step repeats the declarations, so that each problem stands alone
-  Shell::UIHelper::outputSortDeclarations(_out);
-  Shell::UIHelper::outputSymbolDeclarations(_out);
+  Kernel::TypeDeclarations::outputSortDeclarations(_out);
+  Kernel::TypeDeclarations::outputSymbolDeclarations(_out);
   const char* kind = Lib::env.statistics->hasTypes ? "tff" : "fof";
   _out << kind << "(r" << u->number() << ",conjecture, " << getQuantifiedStr(u, nullptr) << " ). %"
        << ruleName(rule) << "\n";
@@ -307,8 +307,8 @@ void InferenceStore::TPTPProofPrinter::print()
   // the declarations go where ordinary output goes even when the steps are
   // written elsewhere
   std::ostream& declarations = Lib::env.out();
-  Shell::UIHelper::outputSortDeclarations(declarations);
-  Shell::UIHelper::outputSymbolDeclarations(declarations);
+  Kernel::TypeDeclarations::outputSortDeclarations(declarations);
+  Kernel::TypeDeclarations::outputSymbolDeclarations(declarations);
   ProofPrinter::print();
 }
 

@@ -15,8 +15,8 @@
 #include "Runtime/StringUtils.hpp"
 #include "Shell/LispLexer.hpp"
 #include "Shell/Options.hpp"
+#include "Shell/Options/OutputConventions.hpp"
 #include "Shell/TermAlgebra.hpp"
-#include "Shell/UIHelper.hpp"
 
 namespace Parse {
 

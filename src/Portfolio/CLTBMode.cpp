@@ -25,8 +25,8 @@
 #include "Runtime/TimeCounter.hpp"
 #include "Runtime/Timer.hpp"
 #include "Shell/Options.hpp"
+#include "Shell/Options/OutputConventions.hpp"
 #include "Shell/Statistics.hpp"
-#include "Shell/UIHelper.hpp"
 
 namespace CASC {
 

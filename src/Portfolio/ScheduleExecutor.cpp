@@ -14,7 +14,7 @@
 #include "Runtime/System.hpp"
 #include "Runtime/Timer.hpp"
 #include "Shell/Options.hpp"
-#include "Shell/UIHelper.hpp"
+#include "Shell/Options/OutputConventions.hpp"
 
 namespace CASC {
 

@@ -3,7 +3,8 @@
  * the objects the run shares, the allocator, the signal handlers, the clock
  * and the time counters print reports in the user interface's conventions
  * and read a few options and statistics; Runtime includes nothing above
- * itself, so those layers answer through this table.
+ * itself, so those layers answer through this table. The statistics (Config)
+ * reach the running proof loop through it too.
  *
  * Global.cpp fills the table and points Lib::hooks at it by constant
  * initialisation, so it is there before any code runs, signal handlers
@@ -33,6 +34,9 @@ struct Hooks {
   int (*timeLimit)();        // in deciseconds, 0 for none (also before the options exist)
   bool (*timeStatistics)();  // the time counters print their report
   void (*limitReached)(Limit limit);
+  // the running proof loop, if any, writes its final container sizes into
+  // the statistics; called before they are printed
+  void (*updateFinalCounts)();
 
   // ---- output conventions
   bool (*outputAllowed)();                            // from handlers too

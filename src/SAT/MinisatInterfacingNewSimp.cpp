@@ -16,8 +16,8 @@
 #include "SAT/MinisatInterfacing.hpp"
 #include "SAT/SATClause.hpp"
 #include "Shell/Options.hpp"
+#include "Shell/Options/OutputConventions.hpp"
 #include "Shell/Statistics.hpp"
-#include "Shell/UIHelper.hpp"
 
 namespace SAT {
 

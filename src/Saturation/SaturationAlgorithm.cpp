@@ -24,8 +24,8 @@
 #include "Saturation/Splitter.hpp"
 #include "Saturation/SymElOutput.hpp"
 #include "Shell/AnswerExtractor.hpp"
+#include "Shell/Options/OutputConventions.hpp"
 #include "Shell/Statistics.hpp"
-#include "Shell/UIHelper.hpp"
 
 namespace Saturation {
 
@@ -378,8 +378,8 @@ Clause* SaturationAlgorithm::doImmediateSimplification(Clause* cl)
   if (_symEl) {
     _symEl->onNonRedundantClause(cl);
   }
-  if (Shell::UIHelper::s_haveConjecture && !cl->derivedFromGoalCheck()) {
-    Shell::UIHelper::s_proofHasConjecture = false;
+  if (Shell::OutputFlags::s_haveConjecture && !cl->derivedFromGoalCheck()) {
+    Shell::OutputFlags::s_proofHasConjecture = false;
   }
   throw RefutationFoundException(cl);
 }

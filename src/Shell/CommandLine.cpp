@@ -7,19 +7,11 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Shell/Options.hpp"
-#include "Version.hpp"
+#include "Shell/Options/OutputConventions.hpp"
 
 namespace Shell {
 
-namespace {
-const char* const RELEASE = "0.1";
-} // namespace
-
-const char* CommandLine::versionBanner()
-{
-  static const vstring banner = vstring("Zelmarn ") + RELEASE + " (commit " ZELMARN_COMMIT " on " ZELMARN_DATE ")";
-  return banner.c_str();
-}
+const char* CommandLine::versionBanner() { return Shell::versionBanner(); }
 
 void CommandLine::interpret(Options& options)
 {

@@ -15,8 +15,8 @@
 #include "Runtime/Stack.hpp"
 #include "Shell/Flattening.hpp"
 #include "Shell/NNF.hpp"
+#include "Shell/Options/OutputConventions.hpp"
 #include "Shell/SimplifyFalseTrue.hpp"
-#include "Shell/UIHelper.hpp"
 
 namespace Shell {
 

@@ -1,6 +1,8 @@
 /*
- * Option constraints: how a broken constraint is reported, the conditions on
- * the input problem, and the conjunctions and disjunctions of conditions.
+ * Option constraints: how a broken constraint is reported, the texts of the
+ * conditions on the input problem, and their conjunctions and disjunctions.
+ * What the conditions test of a problem's property is in
+ * Shell/PropertyConditions.cpp, the layer that knows the property.
  *
  * The reporting settings (mode, bad_option, random_strategy) are always read
  * from the process-wide options object, so a copy being checked reports as
@@ -11,12 +13,7 @@
 #include "Runtime/Exception.hpp"
 #include "Runtime/Int.hpp"
 #include "Shell/OptionValues.hpp"
-#include "Shell/UIHelper.hpp"
-
-#if __has_include("Shell/Property.hpp")
-#include "Shell/Property.hpp"
-#define ZELMARN_PROBLEM_PROPERTY 1
-#endif
+#include "Shell/Options/OutputConventions.hpp"
 
 namespace Shell {
 
@@ -71,45 +68,6 @@ bool reportBrokenProblemConstraint(const vstring& longName, const vstring& messa
   }
   return false;
 }
-
-// ---------------------------------------------------------------- problem conditions
-
-// Without the problem scan in the build there is no problem to test, and no
-// caller can hand in a property; the conditions then hold. With it, they read
-// the property's category() and its counts equalityAtomCount(),
-// unitGoalCount(), unitAxiomCount(), goalClauseCount(), axiomClauseCount()
-// and atomCount().
-#ifdef ZELMARN_PROBLEM_PROPERTY
-bool CategoryCondition::check(Property* prop)
-{
-  bool same = static_cast<int>(prop->category()) == _category;
-  return _hasCategory ? same : !same;
-}
-
-bool UsesEquality::check(Property* prop) { return prop->equalityAtomCount() != 0; }
-
-bool HasNonUnits::check(Property* prop)
-{
-  return prop->unitGoalCount() + prop->unitAxiomCount() != prop->goalClauseCount() + prop->axiomClauseCount();
-}
-
-bool HasPredicates::check(Property* prop)
-{
-  int c = static_cast<int>(prop->category());
-  return c != CategoryCondition::PEQ && c != CategoryCondition::UEQ;
-}
-
-bool AtomConstraint::check(Property* prop)
-{
-  return _greater ? prop->atomCount() > _atoms : prop->atomCount() < _atoms;
-}
-#else
-bool CategoryCondition::check(Property*) { return true; }
-bool UsesEquality::check(Property*) { return true; }
-bool HasNonUnits::check(Property*) { return true; }
-bool HasPredicates::check(Property*) { return true; }
-bool AtomConstraint::check(Property*) { return true; }
-#endif
 
 const char* CategoryCondition::categoryName(int category)
 {

@@ -17,11 +17,8 @@
 #include <iostream>
 #include <numeric>
 
-#include "Runtime/Exception.hpp"
-#include "Kernel/Problem.hpp"
-#include "Kernel/Signature.hpp"
 #include "Runtime/Environment.hpp"
-#include "Shell/Property.hpp"
+#include "Runtime/Exception.hpp"
 
 namespace Shell {
 
@@ -229,25 +226,6 @@ bool Options::completeFor(const ProblemFacts& problem) const
     return true;
   }
   return binaryResolution();
-}
-
-bool Options::complete(const Kernel::Problem& prb) const
-{
-  const Property& prop = *prb.getProperty();
-  ProblemFacts facts;
-  facts.incompleteTransformation = prb.completenessLost();
-  facts.hasInterpretedOperations = prop.hasInterpretedOperations();
-  facts.hasArithmeticOrArraySorts =
-      prop.hasFeature(Property::FEAT_INTEGERS) || prop.hasFeature(Property::FEAT_RATIONALS) ||
-      prop.hasFeature(Property::FEAT_REALS) || prop.hasFeature(Property::FEAT_ARRAYS);
-  facts.hasTermAlgebraSorts =
-      prop.hasFeature(Property::FEAT_TERM_ALGEBRAS) || prop.hasFeature(Property::FEAT_CYCLIC_TERM_ALGEBRAS);
-  facts.allTermAlgebrasFinite = prop.allTermAlgebrasFinite();
-  facts.hasDistinctGroupMembers = Lib::env.signature->hasDistinctGroups();
-  facts.category = prop.category();
-  facts.atoms = static_cast<unsigned>(prop.atomCount());
-  facts.equalityAtoms = static_cast<unsigned>(prop.equalityAtomCount());
-  return completeFor(facts);
 }
 
 bool Options::completeForNNE() const

@@ -15,7 +15,7 @@
 #include "Runtime/Exception.hpp"
 #include "Runtime/System.hpp"
 #include "Shell/Options.hpp"
-#include "Shell/UIHelper.hpp"
+#include "Shell/Options/OutputConventions.hpp"
 
 namespace Shell {
 

@@ -15,8 +15,8 @@
 #include "Runtime/System.hpp"
 #include "Runtime/Timer.hpp"
 #include "Shell/Options.hpp"
+#include "Shell/Options/OutputConventions.hpp"
 #include "Shell/Statistics.hpp"
-#include "Shell/UIHelper.hpp"
 
 namespace Shell {
 
@@ -105,7 +105,7 @@ void RuntimeHooks::reportLines(RawText& t, int kind, int sig)
     if (Shell::outputAllowed()) {
       addCommentSign(t);
       t.add("Time limit reached!\n");
-      if (UIHelper::portfolioParent) {
+      if (OutputFlags::portfolioParent) {
         addCommentSign(t);
         t.add("Proof not found in time ");
         t.addDuration(env.timer ? env.timer->elapsedMilliseconds() : 0);
@@ -166,7 +166,7 @@ void RuntimeHooks::printReport(int kind, int sig)
     if (Shell::outputAllowed()) {
       std::ostream& out = env.out();
       addCommentSignForSZS(out) << "Time limit reached!\n";
-      if (UIHelper::portfolioParent) {
+      if (OutputFlags::portfolioParent) {
         addCommentSignForSZS(out) << "Proof not found in time ";
         Lib::Timer::printMSString(out, env.timer ? env.timer->elapsedMilliseconds() : 0);
         out << std::endl;

@@ -4,12 +4,11 @@
 
 #include "Runtime/Allocator.hpp"
 #include "Runtime/Environment.hpp"
+#include "Runtime/Hooks.hpp"
 #include "Runtime/TimeCounter.hpp"
 #include "Runtime/Timer.hpp"
-#include "Saturation/SaturationAlgorithm.hpp"
-#include "Shell/CommandLine.hpp"
 #include "Shell/Options.hpp"
-#include "Shell/UIHelper.hpp"
+#include "Shell/Options/OutputConventions.hpp"
 
 namespace Shell {
 
@@ -147,10 +146,10 @@ void Statistics::print(std::ostream& out)
     return;
   }
   // A run cut short mid-step has not written its final container sizes yet.
-  Saturation::SaturationAlgorithm::tryUpdateFinalClauseCount();
+  Lib::hooks->updateFinalCounts();
 
   addCommentSignForSZS(out) << HYPHENS << "\n";
-  addCommentSignForSZS(out) << "Version: " << CommandLine::versionBanner() << "\n";
+  addCommentSignForSZS(out) << "Version: " << versionBanner() << "\n";
   addCommentSignForSZS(out) << "Termination reason: ";
   switch (terminationReason) {
   case REFUTATION: out << "Refutation"; break;

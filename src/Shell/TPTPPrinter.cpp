@@ -12,6 +12,7 @@
 #include "Kernel/Sorts.hpp"
 #include "Kernel/Term.hpp"
 #include "Kernel/Theory.hpp"
+#include "Kernel/TypeDeclarations.hpp"
 #include "Kernel/Unit.hpp"
 #include "Runtime/DHMap.hpp"
 #include "Runtime/DHSet.hpp"
@@ -375,16 +376,7 @@ void TPTPPrinter::outputSymbolTypeDefinitions(unsigned symNumber, bool function)
   }
   std::ostream& out = tgt();
   out << "tff(" << (function ? "func" : "pred") << "_def_" << symNumber << ",type, " << sym->name() << ": ";
-  unsigned arity = type->arity();
-  if (arity == 1) {
-    out << env.sorts->sortName(type->arg(0)) << " > ";
-  } else if (arity > 1) {
-    out << "(";
-    for (unsigned i = 0; i < arity; i++) {
-      out << (i ? " * " : "") << env.sorts->sortName(type->arg(i));
-    }
-    out << ") > ";
-  }
+  Kernel::TypeDeclarations::outputArgumentSorts(out, type);
   out << (function ? env.sorts->sortName(type->result()) : vstring("$o")) << " )." << std::endl;
 }
 

@@ -10,18 +10,14 @@
 #include "Kernel/Clause.hpp"
 #include "Kernel/Formula.hpp"
 #include "Kernel/InferenceStore.hpp"
-#include "Kernel/OperatorType.hpp"
 #include "Kernel/Problem.hpp"
-#include "Kernel/Signature.hpp"
-#include "Kernel/Sorts.hpp"
-#include "Kernel/Theory.hpp"
+#include "Kernel/TypeDeclarations.hpp"
 #include "Kernel/Unit.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/ScopedPtr.hpp"
 #include "Runtime/System.hpp"
 #include "Runtime/TimeCounter.hpp"
-#include "Runtime/Timer.hpp"
 #include "Shell/AnswerExtractor.hpp"
 #include "Shell/InterpolantMinimizer.hpp"
 #include "Shell/Interpolants.hpp"
@@ -38,49 +34,6 @@ using namespace Lib;
 using namespace Kernel;
 
 namespace Shell {
-
-bool UIHelper::s_haveConjecture = false;
-bool UIHelper::s_proofHasConjecture = true;
-bool UIHelper::satisfiableStatusWasAlreadyOutput = false;
-bool UIHelper::portfolioParent = false;
-
-// ---------------------------------------------------------------- conventions
-
-bool outputAllowed(bool)
-{
-  if (!env.options) {
-    return true;
-  }
-  Options::Output m = env.options->outputMode();
-  return m == Options::Output::SZS || m == Options::Output::ZELMARN;
-}
-
-bool szsOutputMode() { return env.options && env.options->outputMode() == Options::Output::SZS; }
-
-std::ostream& addCommentSignForSZS(std::ostream& out)
-{
-  if (szsOutputMode()) {
-    out << "% ";
-    if (env.options->cores() != 1) {
-      out << "(" << getpid() << ")";
-    }
-  }
-  return out;
-}
-
-void reportBriselStatus(char status)
-{
-  if (!env.options || env.options->outputMode() != Options::Output::BRISEL) {
-    return;
-  }
-  env.beginOutput();
-  std::ostream& out = env.out();
-  out << status << " " << env.options->problemName() << " "
-      << (env.timer ? env.timer->elapsedMilliseconds() / 100 : 0) << " " << env.options->testId() << "\n";
-  env.endOutput();
-}
-
-void reportBriselFail() { reportBriselStatus('!'); }
 
 // ---------------------------------------------------------------- reading
 
@@ -374,71 +327,13 @@ void UIHelper::outputAllPremises(std::ostream&, UnitList* units, vstring)
 
 // ---------------------------------------------------------------- declarations
 
-void UIHelper::outputSortDeclarations(std::ostream& out)
-{
-  const Options& opts = *env.options;
-  Sorts& sorts = *env.sorts;
-  for (unsigned s = 1; s < sorts.count(); s++) {
-    if (s == Sorts::SRT_INTEGER || s == Sorts::SRT_RATIONAL || s == Sorts::SRT_REAL) {
-      continue;
-    }
-    if (s == Sorts::SRT_BOOL && !opts.showEverything() && !opts.showFool()) {
-      continue;
-    }
-    Sorts::SortInfo* info = sorts.getSortInfo(s);
-    if (info->isOfStructuredSort(Sorts::StructuredSort::ARRAY) ||
-        info->isOfStructuredSort(Sorts::StructuredSort::TUPLE)) {
-      continue;
-    }
-    out << "tff(type_def_" << s << ", type, " << sorts.sortName(s) << ": $tType).\n";
-  }
-}
+void UIHelper::outputSortDeclarations(std::ostream& out) { TypeDeclarations::outputSortDeclarations(out); }
 
-void UIHelper::outputSymbolDeclarations(std::ostream& out)
-{
-  const Options& opts = *env.options;
-  Signature& sig = *env.signature;
-  bool hideFoolConstants = !opts.showEverything() && !opts.showFool() && sig.foolConstantsDefined();
-  for (unsigned f = 0; f < sig.functions(); f++) {
-    if (hideFoolConstants && (f == sig.foolTrue() || f == sig.foolFalse())) {
-      continue;
-    }
-    outputSymbolTypeDeclarationIfNeeded(out, true, f);
-  }
-  for (unsigned p = 0; p < sig.predicates(); p++) {
-    outputSymbolTypeDeclarationIfNeeded(out, false, p);
-  }
-}
+void UIHelper::outputSymbolDeclarations(std::ostream& out) { TypeDeclarations::outputSymbolDeclarations(out); }
 
 void UIHelper::outputSymbolTypeDeclarationIfNeeded(std::ostream& out, bool function, unsigned number)
 {
-  Signature& sig = *env.signature;
-  Signature::Symbol* sym = function ? sig.getFunction(number) : sig.getPredicate(number);
-  unsigned projection;
-  if (sym->interpreted() || sym->overflownConstant() ||
-      Theory::tuples()->findProjection(number, !function, projection)) {
-    return;
-  }
-  OperatorType* type = function ? sym->fnType() : sym->predType();
-  if (function && env.sorts->getSortInfo(type->result())->isOfStructuredSort(Sorts::StructuredSort::TUPLE)) {
-    return;
-  }
-  if (type->isSingleSortType(Sorts::SRT_DEFAULT)) {
-    return;
-  }
-  out << "tff(" << (function ? "func" : "pred") << "_def_" << number << ", type, " << sym->name() << ": ";
-  unsigned arity = type->arity();
-  vstring result = function ? env.sorts->sortName(type->result()) : vstring("$o");
-  if (arity == 1) {
-    out << env.sorts->sortName(type->arg(0)) << " > ";
-  } else if (arity > 1) {
-    out << "(";
-    for (unsigned i = 0; i < arity; i++) {
-      out << (i ? " * " : "") << env.sorts->sortName(type->arg(i));
-    }
-    out << ") > ";
-  }
-  out << result << ").\n";
+  TypeDeclarations::outputSymbolTypeDeclarationIfNeeded(out, function, number);
 }
 
 } // namespace Shell

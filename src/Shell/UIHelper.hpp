@@ -2,9 +2,11 @@
  * UIHelper: the two ends of a proof attempt. getInputProblem turns the input
  * (a file or standard input, TPTP or SMT-LIB 2) into a problem; outputResult
  * turns the outcome left in the statistics record into the program's answer
- * in the form option output_mode selects. Also here: the conventions through
- * which every other component decides whether, and with which line prefix,
- * it may print, and the tff declarations the problem modes print first.
+ * in the form option output_mode selects. Also here, under the names the
+ * rest of the driver uses: the tff declarations the problem modes print
+ * first (Kernel::TypeDeclarations prints them) and the process-wide flags of
+ * the result (OutputFlags, which the proof loops set). The conventions of
+ * output themselves are in Shell/Options/OutputConventions.
  *
  * The printers write to the stream they are given; callers wrap them in the
  * environment's output bracket.
@@ -17,6 +19,7 @@
 #include "Runtime/List.hpp"
 #include "Runtime/VString.hpp"
 #include "Runtime/VirtualIterator.hpp"
+#include "Shell/Options/OutputConventions.hpp"
 
 namespace Kernel {
 class Problem;
@@ -27,17 +30,7 @@ namespace Shell {
 
 class Options;
 
-// Ordinary progress text, warnings and diagnostics are printed only when true.
-bool outputAllowed(bool debug = false);
-bool szsOutputMode();
-// "% " in SZS output mode, with "(pid)" after it when cores is not 1.
-std::ostream& addCommentSignForSZS(std::ostream& out);
-
-// The one-line outcome report of the benchmark-runner output mode.
-void reportBriselStatus(char status);
-void reportBriselFail();
-
-class UIHelper {
+class UIHelper : public OutputFlags {
 public:
   // ---- reading the input
   // A new problem owned by the caller; never null. Errors: a user error for
@@ -63,16 +56,6 @@ public:
   // prefix are not used.
   static void outputAllPremises(std::ostream& out, Lib::List<Kernel::Unit*>* units, vstring prefix = "");
 
-  // ---- process-wide flags (a forked worker has its own copy)
-  // the problem read has a conjecture
-  static bool s_haveConjecture;
-  // the refutation uses the conjecture; cleared by the proof loop otherwise
-  static bool s_proofHasConjecture;
-  // a model builder has printed the satisfiable status line itself
-  static bool satisfiableStatusWasAlreadyOutput;
-  // the parent of portfolio workers: its time-limit report prints the
-  // timeout status instead of the statistics
-  static bool portfolioParent;
 };
 
 } // namespace Shell

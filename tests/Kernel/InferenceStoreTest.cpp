@@ -13,12 +13,12 @@
 #include "Kernel/OperatorType.hpp"
 #include "Kernel/Problem.hpp"
 #include "Kernel/Sorts.hpp"
+#include "Kernel/TypeDeclarations.hpp"
 #include "Parsing/TPTP.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Hash.hpp"
 #include "Runtime/Set.hpp"
 #include "Shell/Statistics.hpp"
-#include "Shell/UIHelper.hpp"
 #include "Support/UnitFixture.hpp"
 
 using namespace Kernel;
@@ -210,8 +210,8 @@ protected:
   static std::string declarations()
   {
     std::ostringstream out;
-    Shell::UIHelper::outputSortDeclarations(out);
-    Shell::UIHelper::outputSymbolDeclarations(out);
+    Kernel::TypeDeclarations::outputSortDeclarations(out);
+    Kernel::TypeDeclarations::outputSymbolDeclarations(out);
     return out.str();
   }
 

@@ -11,7 +11,7 @@
 #include "Runtime/Multiprocessing.hpp"
 #include "Runtime/System.hpp"
 #include "Shell/Options.hpp"
-#include "Shell/UIHelper.hpp"
+#include "Shell/Options/OutputConventions.hpp"
 #include "Support/ControlledChild.hpp"
 
 using namespace Lib;
@@ -124,7 +124,7 @@ TEST(TimerLimit, FirstTickPastTheLimitEndsTheRunWithStatusOne)
        [] { env.options->setOutputMode(Shell::Options::Output::ZELMARN); }, "Time limit reached!\n"},
       {"portfolio parent in SZS output", true,
        [] {
-         Shell::UIHelper::portfolioParent = true;
+         Shell::OutputFlags::portfolioParent = true;
          env.options->setOutputMode(Shell::Options::Output::SZS);
          env.options->setCores(1);
          env.options->setProblemName("prob");
@@ -132,7 +132,7 @@ TEST(TimerLimit, FirstTickPastTheLimitEndsTheRunWithStatusOne)
        "% Time limit reached!\n% Proof not found in time 0\\.[2-9][0-9][0-9] s\n% SZS status Timeout for prob\n"},
       {"portfolio parent, no safe point", false,
        [] {
-         Shell::UIHelper::portfolioParent = true;
+         Shell::OutputFlags::portfolioParent = true;
          env.options->setOutputMode(Shell::Options::Output::SZS);
          env.options->setCores(1);
          env.options->setProblemName("prob");

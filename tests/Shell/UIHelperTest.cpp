@@ -1,5 +1,5 @@
-// The answer of a proof attempt in each output mode, the tff declarations of
-// the signature, and the input errors that need no reader.
+// The answer of a proof attempt in each output mode and the input errors that
+// need no reader.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,9 +11,7 @@
 
 #include "Kernel/Clause.hpp"
 #include "Kernel/InferenceStore.hpp"
-#include "Kernel/OperatorType.hpp"
 #include "Kernel/Problem.hpp"
-#include "Kernel/Sorts.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Shell/Options.hpp"
@@ -182,47 +180,6 @@ TEST_F(UIHelperTest, CommentLinesCarryTheProcessIdButStatusLinesDoNot)
   EXPECT_EQ("% SZS status Satisfiable for prob\n% (" + pid + ")# SZS output start Saturation.\n% (" + pid +
                 ")# SZS output end Saturation.\n",
             result());
-}
-
-TEST_F(UIHelperTest, SortDeclarations)
-{
-  std::ostringstream builtIn;
-  UIHelper::outputSortDeclarations(builtIn);
-  EXPECT_EQ("", builtIn.str());
-
-  setOption("show_fool", "on", "off");
-  std::ostringstream fool;
-  UIHelper::outputSortDeclarations(fool);
-  EXPECT_EQ("tff(type_def_1, type, $bool: $tType).\n", fool.str());
-
-  unsigned u = env.sorts->addSort("u", false);
-  env.sorts->addArraySort(Sorts::SRT_INTEGER, u);
-  std::ostringstream user;
-  UIHelper::outputSortDeclarations(user);
-  EXPECT_EQ("tff(type_def_1, type, $bool: $tType).\ntff(type_def_" + std::to_string(u) + ", type, u: $tType).\n",
-            user.str());
-}
-
-TEST_F(UIHelperTest, SymbolDeclarations)
-{
-  unsigned u = env.sorts->addSort("u", false);
-  unsigned p = sig()->addPredicate("p", 2);
-  sig()->getPredicate(p)->setType(OperatorType::getPredicateType({u, Sorts::SRT_INTEGER}));
-  unsigned q = sig()->addPredicate("q", 1);
-  unsigned c = sig()->addFunction("c", 0);
-  sig()->getFunction(c)->setType(OperatorType::getConstantsType(u));
-  unsigned f = sig()->addFunction("f", 1);
-  sig()->getFunction(f)->setType(OperatorType::getFunctionType({u}, Sorts::SRT_DEFAULT));
-  unsigned g = sig()->addFunction("g", 2);
-  unsigned r = sig()->addPredicate("r", 0);
-  std::ostringstream out;
-  UIHelper::outputSymbolDeclarations(out);
-  EXPECT_EQ("tff(func_def_" + std::to_string(c) + ", type, c: u).\n" + "tff(func_def_" + std::to_string(f) +
-                ", type, f: u > $i).\n" + "tff(pred_def_" + std::to_string(p) + ", type, p: (u * $int) > $o).\n",
-            out.str());
-  (void)q;
-  (void)g;
-  (void)r;
 }
 
 // An answer whose output asks for machinery this build lacks is refused as

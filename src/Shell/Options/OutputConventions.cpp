@@ -1,0 +1,66 @@
+#include "Shell/Options/OutputConventions.hpp"
+
+#include <unistd.h>
+
+#include "Runtime/Environment.hpp"
+#include "Runtime/Timer.hpp"
+#include "Runtime/VString.hpp"
+#include "Shell/Options.hpp"
+#include "Version.hpp"
+
+using Lib::env;
+
+namespace Shell {
+
+bool OutputFlags::s_haveConjecture = false;
+bool OutputFlags::s_proofHasConjecture = true;
+bool OutputFlags::satisfiableStatusWasAlreadyOutput = false;
+bool OutputFlags::portfolioParent = false;
+
+namespace {
+const char* const RELEASE = "0.1";
+} // namespace
+
+bool outputAllowed(bool)
+{
+  if (!env.options) {
+    return true;
+  }
+  Options::Output m = env.options->outputMode();
+  return m == Options::Output::SZS || m == Options::Output::ZELMARN;
+}
+
+bool szsOutputMode() { return env.options && env.options->outputMode() == Options::Output::SZS; }
+
+std::ostream& addCommentSignForSZS(std::ostream& out)
+{
+  if (szsOutputMode()) {
+    out << "% ";
+    if (env.options->cores() != 1) {
+      out << "(" << getpid() << ")";
+    }
+  }
+  return out;
+}
+
+void reportBriselStatus(char status)
+{
+  if (!env.options || env.options->outputMode() != Options::Output::BRISEL) {
+    return;
+  }
+  env.beginOutput();
+  std::ostream& out = env.out();
+  out << status << " " << env.options->problemName() << " "
+      << (env.timer ? env.timer->elapsedMilliseconds() / 100 : 0) << " " << env.options->testId() << "\n";
+  env.endOutput();
+}
+
+void reportBriselFail() { reportBriselStatus('!'); }
+
+const char* versionBanner()
+{
+  static const vstring banner = vstring("Zelmarn ") + RELEASE + " (commit " ZELMARN_COMMIT " on " ZELMARN_DATE ")";
+  return banner.c_str();
+}
+
+} // namespace Shell
