@@ -12,12 +12,22 @@
 
 #include <gtest/gtest.h>
 
+#include "Runtime/Environment.hpp"
 #include "Runtime/Timer.hpp"
 
 namespace TestSupport {
 
 class CaseClock : public ::testing::EmptyTestEventListener {
-  void OnTestStart(const ::testing::TestInfo&) override { Lib::Timer::restartClock(); }
+  void OnTestStart(const ::testing::TestInfo&) override
+  {
+    Lib::Timer::restartClock();
+    // the process's stopwatch started on the old count: it would read a
+    // negative time until the new count caught up
+    if (Lib::env.timer) {
+      Lib::env.timer->reset();
+      Lib::env.timer->start();
+    }
+  }
 };
 
 inline bool installCaseClock()
