@@ -42,7 +42,7 @@ public:
   ExtensionalityClauseContainer(const ExtensionalityClauseContainer&) = delete;
   ExtensionalityClauseContainer& operator=(const ExtensionalityClauseContainer&) = delete;
   // Frees the records only.
-  ~ExtensionalityClauseContainer();
+  ~ExtensionalityClauseContainer() override;
 
   // cl's literal X = Y when cl is (or already was) stored, storing it when
   // it is recognised now; null otherwise.
