@@ -11,12 +11,11 @@
 #include "Indexing/TermSubstitutionTree.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
-#include "Saturation/SaturationAlgorithm.hpp"
 #include "Shell/Options.hpp"
 
 namespace Indexing {
 
-IndexManager::IndexManager(Saturation::SaturationAlgorithm* alg) : generatingLiteralStructure(nullptr), _alg(alg)
+IndexManager::IndexManager(IndexHost* alg) : generatingLiteralStructure(nullptr), _alg(alg)
 {
   if (_alg) {
     request(GENERATING_LITERAL_INDEX);
@@ -32,13 +31,13 @@ IndexManager::~IndexManager()
   }
 }
 
-void IndexManager::setSaturationAlgorithm(Saturation::SaturationAlgorithm* alg)
+void IndexManager::setSaturationAlgorithm(IndexHost* alg)
 {
   _alg = alg;
   request(GENERATING_LITERAL_INDEX);
 }
 
-void IndexManager::attach(Saturation::SaturationAlgorithm*)
+void IndexManager::attach(IndexHost*)
 {
   request(GENERATING_LITERAL_INDEX);
 }

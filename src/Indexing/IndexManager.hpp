@@ -13,12 +13,9 @@
 #ifndef INDEXING_INDEXMANAGER_HPP
 #define INDEXING_INDEXMANAGER_HPP
 
+#include "Indexing/IndexHost.hpp"
 #include "Runtime/Allocator.hpp"
 #include "Runtime/DHMap.hpp"
-
-namespace Saturation {
-class SaturationAlgorithm;
-}
 
 namespace Indexing {
 
@@ -52,15 +49,15 @@ public:
 
   // ---- binding to a saturation algorithm
   // A null alg leaves the manager unbound until setSaturationAlgorithm.
-  explicit IndexManager(Saturation::SaturationAlgorithm* alg);
+  explicit IndexManager(IndexHost* alg);
   IndexManager(const IndexManager&) = delete;
   IndexManager& operator=(const IndexManager&) = delete;
   // Gives back the manager's own reference on GENERATING_LITERAL_INDEX when
   // bound; every other type its engines have released already.
   ~IndexManager();
-  void setSaturationAlgorithm(Saturation::SaturationAlgorithm* alg);
+  void setSaturationAlgorithm(IndexHost* alg);
   // One more reference on GENERATING_LITERAL_INDEX; alg is not kept.
-  void attach(Saturation::SaturationAlgorithm* alg);
+  void attach(IndexHost* alg);
 
   // ---- the indices by type
   // The index held for t, built and attached when there is none.
@@ -87,7 +84,7 @@ private:
 
   Index* create(IndexType t);
 
-  Saturation::SaturationAlgorithm* _alg; // null until bound
+  IndexHost* _alg; // null until bound
   Lib::DHMap<IndexType, Entry> _store;
 };
 

@@ -8,7 +8,6 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Metaiterators.hpp"
 #include "Runtime/TimeCounter.hpp"
-#include "Saturation/SaturationAlgorithm.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
 
@@ -17,7 +16,7 @@ namespace Inferences {
 using namespace Kernel;
 using namespace Indexing;
 
-void BackwardDemodulation::attach(Saturation::SaturationAlgorithm* salg)
+void BackwardDemodulation::attach(EngineHost* salg)
 {
   BackwardSimplificationEngine::attach(salg);
   _index = static_cast<DemodulationSubtermIndex*>(_salg->getIndexManager()->request(DEMODULATION_SUBTERM_INDEX));

@@ -35,7 +35,7 @@ public:
   BackwardDemodulation() : _index(nullptr) {}
 
   // ---- engine
-  void attach(Saturation::SaturationAlgorithm* salg) override;
+  void attach(EngineHost* salg) override;
   void detach() override;
   void perform(Kernel::Clause* premise, BwSimplificationRecordIterator& simplifications) override;
 

@@ -20,7 +20,6 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Metaiterators.hpp"
 #include "Runtime/TimeCounter.hpp"
-#include "Saturation/SaturationAlgorithm.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
 
@@ -71,15 +70,17 @@ struct AltsGuard {
 
 BackwardSubsumptionDemodulation::~BackwardSubsumptionDemodulation() {}
 
-void BackwardSubsumptionDemodulation::attach(Saturation::SaturationAlgorithm* salg)
+void BackwardSubsumptionDemodulation::attach(EngineHost* salg)
 {
   BackwardSimplificationEngine::attach(salg);
   _index.request(salg->getIndexManager());
+  _ordering = &salg->getOrdering();
 }
 
 void BackwardSubsumptionDemodulation::detach()
 {
   _index.release();
+  _ordering = nullptr;
   BackwardSimplificationEngine::detach();
 }
 
@@ -201,7 +202,7 @@ void BackwardSubsumptionDemodulation::simplifyCandidate(Clause* sideCl, Clause* 
     unsigned v = getOptions().backwardSubsumptionDemodulationMaxMatches();
     return v == 0 ? UINT_MAX : v;
   }();
-  const Ordering& ordering = _salg->getOrdering();
+  const Ordering& ordering = *_ordering;
   unsigned examined = 0;
   while (matcher.nextMatch()) {
     Clause* replacement = nullptr;

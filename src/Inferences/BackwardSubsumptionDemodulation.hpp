@@ -19,6 +19,7 @@
 
 namespace Kernel {
 class Literal;
+class Ordering;
 class MLMatcherSD;
 } // namespace Kernel
 
@@ -37,7 +38,7 @@ public:
   ~BackwardSubsumptionDemodulation() override;
 
   // ---- lifecycle: attach requests index type 2, detach releases it
-  void attach(Saturation::SaturationAlgorithm* salg) override;
+  void attach(EngineHost* salg) override;
   void detach() override;
 
   // ---- the simplification
@@ -49,6 +50,8 @@ private:
   void simplifyCandidate(Kernel::Clause* sideCl, Kernel::Clause* candidate, Records& simplifications);
 
   HeldLiteralIndex _index{Indexing::SIMPLIFYING_LITERAL_INDEX};
+  // the attached algorithm's, kept from attach for every candidate
+  const Kernel::Ordering* _ordering = nullptr;
 };
 
 } // namespace Inferences

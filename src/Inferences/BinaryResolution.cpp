@@ -17,7 +17,7 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Metaiterators.hpp"
 #include "Runtime/TimeCounter.hpp"
-#include "Saturation/SaturationAlgorithm.hpp"
+#include "Saturation/ClauseContainer.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
 
@@ -57,7 +57,7 @@ struct BinaryResolution::ResultFn {
   Clause* operator()(const std::pair<Literal*, SLQueryResult>& arg) const
   {
     return generateClause(_premise, arg.first, arg.second, _parent.getOptions(), _passive,
-                          _afterCheck ? &_ord : nullptr, &_selector);
+                          _afterCheck ? &_ord : nullptr, &_selector, _parent.getSaturationAlgorithm());
   }
 
 private:
@@ -69,7 +69,7 @@ private:
   BinaryResolution& _parent;
 };
 
-void BinaryResolution::attach(Saturation::SaturationAlgorithm* salg)
+void BinaryResolution::attach(EngineHost* salg)
 {
   GeneratingInferenceEngine::attach(salg);
   _index = static_cast<Indexing::LiteralIndex*>(
@@ -143,7 +143,7 @@ bool interpretedTerm(TermList t)
 
 Clause* BinaryResolution::generateClause(Clause* queryCl, Literal* queryLit, SLQueryResult qr,
                                          const Shell::Options& opts, Saturation::PassiveClauseContainer* passive,
-                                         Ordering* ord, LiteralSelector* ls)
+                                         Ordering* ord, LiteralSelector* ls, EngineHost* host)
 {
   Shell::Statistics& stats = *Lib::env.statistics;
 
@@ -156,9 +156,8 @@ Clause* BinaryResolution::generateClause(Clause* queryCl, Literal* queryLit, SLQ
       Lib::env.endOutput();
     }
     if (opts.colorUnblocking()) {
-      Saturation::SaturationAlgorithm* salg = Saturation::SaturationAlgorithm::s_instance;
-      ColorHelper::tryUnblock(queryCl, salg);
-      ColorHelper::tryUnblock(qr.clause, salg);
+      ColorHelper::tryUnblock(queryCl, host);
+      ColorHelper::tryUnblock(qr.clause, host);
     }
     return nullptr;
   }

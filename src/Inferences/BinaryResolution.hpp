@@ -36,18 +36,19 @@ public:
 
   BinaryResolution() : _index(nullptr), _unificationWithAbstraction(false) {}
 
-  void attach(Saturation::SaturationAlgorithm* salg) override;
+  void attach(EngineHost* salg) override;
   void detach() override;
   ClauseIterator generateClauses(Kernel::Clause* premise) override;
 
   // The resolvent of queryLit in queryCl with the result's literal, or null
   // when none is produced. A null passive switches off the limit tests, a
   // null ord the after-check (ls is read only with ord). Premises holding
-  // the resolved literal more than once lose every copy.
+  // the resolved literal more than once lose every copy. Colour unblocking
+  // hands its clauses to host; with none it has nowhere to put them.
   static Kernel::Clause* generateClause(Kernel::Clause* queryCl, Kernel::Literal* queryLit,
                                         Indexing::SLQueryResult qr, const Shell::Options& opts,
                                         Saturation::PassiveClauseContainer* passive, Kernel::Ordering* ord,
-                                        Kernel::LiteralSelector* ls);
+                                        Kernel::LiteralSelector* ls, EngineHost* host = nullptr);
 
   struct UnificationsFn;
   struct ResultFn;

@@ -19,7 +19,6 @@
 #include "Runtime/Metaiterators.hpp"
 #include "Runtime/Stack.hpp"
 #include "Runtime/TimeCounter.hpp"
-#include "Saturation/SaturationAlgorithm.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
 

@@ -6,15 +6,12 @@
 #include "Kernel/SortHelper.hpp"
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
-#include "Saturation/ExtensionalityClauseContainer.hpp"
-#include "Saturation/SaturationAlgorithm.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
 
 namespace Inferences {
 
 using namespace Kernel;
-using Saturation::ExtensionalityClause;
 
 namespace {
 
@@ -26,8 +23,8 @@ bool isNegativeEquality(const Literal* l) { return l->isEquality() && l->isNegat
 // pair, each unifier gives one conclusion.
 class ExtensionalityResolution::Conclusions : public Lib::IteratorCore<Clause*> {
 public:
-  Conclusions(Clause* premise, Literal* ext, Saturation::ExtensionalityClauseContainer& container,
-              Saturation::SaturationAlgorithm& salg, const Shell::Options& opts)
+  Conclusions(Clause* premise, Literal* ext, ExtensionalityClauses& container, EngineHost& salg,
+              const Shell::Options& opts)
       : _premise(premise), _ext(ext), _extSort(ext ? ext->getTwoVarEqSort() : 0), _container(container),
         _salg(salg), _opts(opts), _fwIdx(0), _records(Lib::VirtualIterator<ExtensionalityClause>::getEmpty()),
         _bwStarted(false), _actives(Lib::VirtualIterator<Clause*>::getEmpty()), _bwClause(nullptr), _bwIdx(0), _forward(true),
@@ -123,8 +120,8 @@ private:
   Clause* _premise;
   Literal* _ext; // the premise's X = Y, null when it is no extensionality clause
   unsigned _extSort;
-  Saturation::ExtensionalityClauseContainer& _container;
-  Saturation::SaturationAlgorithm& _salg;
+  ExtensionalityClauses& _container;
+  EngineHost& _salg;
   const Shell::Options& _opts;
 
   // ---- forward walk: the premise's selected literals, the records of each one's sort
@@ -150,7 +147,7 @@ private:
 
 ClauseIterator ExtensionalityResolution::generateClauses(Clause* premise)
 {
-  Saturation::ExtensionalityClauseContainer* container = _salg->getExtensionalityClauseContainer();
+  ExtensionalityClauses* container = _salg->getExtensionalityClauseContainer();
   if (!container) {
     return ClauseIterator::getEmpty();
   }

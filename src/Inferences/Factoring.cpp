@@ -13,7 +13,6 @@
 #include "Runtime/Metaiterators.hpp"
 #include "Runtime/SmartPtr.hpp"
 #include "Runtime/TimeCounter.hpp"
-#include "Saturation/SaturationAlgorithm.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
 

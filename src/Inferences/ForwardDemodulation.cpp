@@ -12,7 +12,6 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Metaiterators.hpp"
 #include "Runtime/TimeCounter.hpp"
-#include "Saturation/SaturationAlgorithm.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
 
@@ -21,7 +20,7 @@ namespace Inferences {
 using namespace Kernel;
 using namespace Indexing;
 
-void ForwardDemodulation::attach(Saturation::SaturationAlgorithm* salg)
+void ForwardDemodulation::attach(EngineHost* salg)
 {
   ForwardSimplificationEngine::attach(salg);
   _index = static_cast<DemodulationLHSIndex*>(_salg->getIndexManager()->request(DEMODULATION_LHS_INDEX));

@@ -25,7 +25,7 @@ public:
   ForwardDemodulation() : _index(nullptr), _preorderedOnly(false) {}
 
   // ---- engine
-  void attach(Saturation::SaturationAlgorithm* salg) override;
+  void attach(EngineHost* salg) override;
   void detach() override;
   bool perform(Kernel::Clause* cl, Kernel::Clause*& replacement, ClauseIterator& premises) override;
 

@@ -7,7 +7,6 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Metaiterators.hpp"
 #include "Runtime/TimeCounter.hpp"
-#include "Saturation/SaturationAlgorithm.hpp"
 #include "Shell/Statistics.hpp"
 
 namespace Inferences {
@@ -24,7 +23,7 @@ bool colorsClash(Clause* a, Clause* b)
 
 } // namespace
 
-void ForwardLiteralRewriting::attach(Saturation::SaturationAlgorithm* salg)
+void ForwardLiteralRewriting::attach(EngineHost* salg)
 {
   ForwardSimplificationEngine::attach(salg);
   _index = static_cast<Indexing::RewriteRuleIndex*>(_salg->getIndexManager()->request(Indexing::REWRITE_RULE_INDEX));

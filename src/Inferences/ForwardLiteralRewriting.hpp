@@ -21,7 +21,7 @@ public:
   USE_ALLOCATOR(ForwardLiteralRewriting)
 
   // ---- engine
-  void attach(Saturation::SaturationAlgorithm* salg) override;
+  void attach(EngineHost* salg) override;
   void detach() override;
   bool perform(Kernel::Clause* cl, Kernel::Clause*& replacement, ClauseIterator& premises) override;
 

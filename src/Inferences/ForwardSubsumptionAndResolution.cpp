@@ -12,7 +12,6 @@
 #include "Runtime/Metaiterators.hpp"
 #include "Runtime/Stack.hpp"
 #include "Runtime/TimeCounter.hpp"
-#include "Saturation/SaturationAlgorithm.hpp"
 #include "Shell/Statistics.hpp"
 
 namespace Inferences {
@@ -95,7 +94,7 @@ struct MatchStoreGuard {
 
 } // namespace
 
-void ForwardSubsumptionAndResolution::attach(Saturation::SaturationAlgorithm* salg)
+void ForwardSubsumptionAndResolution::attach(EngineHost* salg)
 {
   ForwardSimplificationEngine::attach(salg);
   Indexing::IndexManager* im = _salg->getIndexManager();

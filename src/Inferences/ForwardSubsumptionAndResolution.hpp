@@ -68,7 +68,7 @@ public:
   {
   }
 
-  void attach(Saturation::SaturationAlgorithm* salg) override;
+  void attach(EngineHost* salg) override;
   void detach() override;
   bool perform(Kernel::Clause* cl, Kernel::Clause*& replacement, ClauseIterator& premises) override;
 

@@ -20,7 +20,6 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Metaiterators.hpp"
 #include "Runtime/TimeCounter.hpp"
-#include "Saturation/SaturationAlgorithm.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
 
@@ -83,7 +82,7 @@ bool colorsClash(Clause* a, Clause* b)
 
 ForwardSubsumptionDemodulation::~ForwardSubsumptionDemodulation() {}
 
-void ForwardSubsumptionDemodulation::attach(Saturation::SaturationAlgorithm* salg)
+void ForwardSubsumptionDemodulation::attach(EngineHost* salg)
 {
   ForwardSimplificationEngine::attach(salg);
   _index.request(salg->getIndexManager());

@@ -32,7 +32,7 @@ public:
   ~ForwardSubsumptionDemodulation() override;
 
   // ---- lifecycle: attach requests index type 13, detach releases it
-  void attach(Saturation::SaturationAlgorithm* salg) override;
+  void attach(EngineHost* salg) override;
   void detach() override;
 
   // ---- the simplification

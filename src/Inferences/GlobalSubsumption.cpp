@@ -15,8 +15,6 @@
 #include "SAT/SATClause.hpp"
 #include "SAT/SATInference.hpp"
 #include "SAT/SATSolver.hpp"
-#include "Saturation/SaturationAlgorithm.hpp"
-#include "Saturation/Splitter.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
 
@@ -29,7 +27,7 @@ using SAT::SATLiteral;
 using Shell::Options;
 
 GlobalSubsumption::GlobalSubsumption(const Options& opt, Indexing::GroundingIndex* index,
-                                     Saturation::Splitter* modelSplitter)
+                                     const AssertedSplitLevels* model)
     : _index(index),
       _propagationOnly(opt.globalSubsumptionSatSolverPower() ==
                        Options::GlobalSubsumptionSatSolverPower::PROPAGATION_ONLY),
@@ -38,18 +36,18 @@ GlobalSubsumption::GlobalSubsumption(const Options& opt, Indexing::GroundingInde
                               Options::GlobalSubsumptionExplicitMinim::RANDOMIZED),
       _useSplitAssumptions(opt.globalSubsumptionAvatarAssumptions() !=
                            Options::GlobalSubsumptionAvatarAssumptions::OFF),
-      _modelSplitter(modelSplitter)
+      _model(model)
 {
 }
 
-void GlobalSubsumption::attach(Saturation::SaturationAlgorithm* salg)
+void GlobalSubsumption::attach(EngineHost* salg)
 {
   ForwardSimplificationEngine::attach(salg);
   _index = static_cast<Indexing::GroundingIndex*>(salg->getIndexManager()->request(Indexing::GROUNDING_INDEX));
-  _modelSplitter = salg->getOptions().globalSubsumptionAvatarAssumptions() ==
-                           Options::GlobalSubsumptionAvatarAssumptions::FULL_MODEL
-                       ? salg->getSplitter()
-                       : nullptr;
+  _model = salg->getOptions().globalSubsumptionAvatarAssumptions() ==
+                   Options::GlobalSubsumptionAvatarAssumptions::FULL_MODEL
+               ? salg->getAssertedSplitLevels()
+               : nullptr;
 }
 
 void GlobalSubsumption::detach()
@@ -107,18 +105,16 @@ Clause* GlobalSubsumption::perform(Clause* cl, Lib::Stack<Unit*>& prems)
     for (unsigned level : *cl->splits()) {
       unsigned var = splitLevelVar(level);
       plits.push(SATLiteral(var, 0));
-      if (!_modelSplitter) {
+      if (!_model) {
         assumps.push(SATLiteral(var, 1));
       }
     }
   }
-  if (_modelSplitter) {
-    unsigned count = _modelSplitter->splitRecordCount();
-    for (unsigned level = 0; level < count; level++) {
-      const Saturation::Splitter::SplitRecord* rec = _modelSplitter->splitRecord(level);
-      if (rec && rec->active) {
-        assumps.push(SATLiteral(splitLevelVar(level), 1));
-      }
+  if (_model) {
+    _assertedLevels.reset();
+    _model->collectAssertedLevels(_assertedLevels);
+    for (unsigned level : _assertedLevels) {
+      assumps.push(SATLiteral(splitLevelVar(level), 1));
     }
   }
 

@@ -30,9 +30,6 @@ class Unit;
 namespace Indexing {
 class GroundingIndex;
 }
-namespace Saturation {
-class Splitter;
-}
 
 namespace Inferences {
 
@@ -41,13 +38,13 @@ public:
   USE_ALLOCATOR(GlobalSubsumption)
 
   // The flags are read from opt once. index, when given, stays the
-  // caller's; modelSplitter, when given, turns on the full_model
-  // assumptions without an attached algorithm (as attach does).
+  // caller's; model, when given, turns on the full_model assumptions
+  // without an attached algorithm (as attach does).
   explicit GlobalSubsumption(const Shell::Options& opt, Indexing::GroundingIndex* index = nullptr,
-                             Saturation::Splitter* modelSplitter = nullptr);
+                             const AssertedSplitLevels* model = nullptr);
 
   // ---- engine
-  void attach(Saturation::SaturationAlgorithm* salg) override;
+  void attach(EngineHost* salg) override;
   void detach() override;
   // The premise iterator reads a process-wide stack: consume it before the
   // next call.
@@ -65,7 +62,8 @@ private:
   bool _explicitMinimization;
   bool _randomizedMinimization;
   bool _useSplitAssumptions;
-  Saturation::Splitter* _modelSplitter; // set only for full_model; not owned
+  const AssertedSplitLevels* _model; // set only for full_model; not owned
+  Lib::Stack<unsigned> _assertedLevels; // work storage of perform
   // The SAT variable of each split level met, and back; they grow for the
   // whole run, as the solver's clauses do.
   Lib::DHMap<unsigned, unsigned> _splitLevelToVar;

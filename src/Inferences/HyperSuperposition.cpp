@@ -12,7 +12,6 @@
 #include "Runtime/List.hpp"
 #include "Runtime/Metaiterators.hpp"
 #include "Runtime/TimeCounter.hpp"
-#include "Saturation/SaturationAlgorithm.hpp"
 
 namespace Inferences {
 
@@ -47,7 +46,7 @@ Color combine(Color a, Color b) { return static_cast<Color>(a | b); }
 
 } // namespace
 
-void HyperSuperposition::attach(Saturation::SaturationAlgorithm* salg)
+void HyperSuperposition::attach(EngineHost* salg)
 {
   ForwardSimplificationEngine::attach(salg);
   _index = static_cast<Indexing::LiteralIndex*>(

@@ -33,7 +33,7 @@ class HyperSuperposition : public ForwardSimplificationEngine {
 public:
   USE_ALLOCATOR(HyperSuperposition)
 
-  void attach(Saturation::SaturationAlgorithm* salg) override;
+  void attach(EngineHost* salg) override;
   void detach() override;
   // On success premises walks a process-wide stack: consume it before the
   // next call.

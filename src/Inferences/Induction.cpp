@@ -248,10 +248,10 @@ private:
 
 ClauseIterator Induction::generateClauses(Clause* premise)
 {
-  return Lib::pvi(ShownClauses(InductionClauseIterator(premise)));
+  return Lib::pvi(ShownClauses(InductionClauseIterator(premise, _salg)));
 }
 
-InductionClauseIterator::InductionClauseIterator(Clause* premise)
+InductionClauseIterator::InductionClauseIterator(Clause* premise, EngineHost* host) : _host(host)
 {
   const Settings& s = settings();
   if (s.unitOnly && premise->length() != 1) {
@@ -424,7 +424,8 @@ void InductionClauseIterator::produceClauses(Clause* premise, Literal* lit, Form
       continue;
     }
     Indexing::SLQueryResult qr(lit, premise, subst);
-    Clause* resolvent = BinaryResolution::generateClause(c, conclusion, qr, *env.options, nullptr, nullptr, nullptr);
+    Clause* resolvent =
+        BinaryResolution::generateClause(c, conclusion, qr, *env.options, nullptr, nullptr, nullptr, _host);
     if (resolvent) {
       _clauses.push(resolvent);
     } else {

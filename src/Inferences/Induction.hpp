@@ -90,7 +90,8 @@ class InductionClauseIterator {
 public:
   using ElementType = Kernel::Clause*;
 
-  explicit InductionClauseIterator(Kernel::Clause* premise);
+  // host, when given, takes the clauses colour unblocking makes.
+  explicit InductionClauseIterator(Kernel::Clause* premise, EngineHost* host = nullptr);
 
   bool hasNext() const { return _clauses.isNonEmpty(); }
   Kernel::Clause* next() { return _clauses.pop(); }
@@ -125,6 +126,7 @@ private:
                                Kernel::Term* u, Kernel::InferenceRule rule);
 
   Lib::Stack<Kernel::Clause*> _clauses;
+  EngineHost* _host;
 };
 
 } // namespace Inferences

@@ -1,14 +1,8 @@
 #include "Inferences/InferenceEngine.hpp"
 
 #include "Runtime/Metaiterators.hpp"
-#include "Saturation/SaturationAlgorithm.hpp"
 
 namespace Inferences {
-
-const Shell::Options& InferenceEngine::getOptions() const
-{
-  return _salg->getOptions();
-}
 
 namespace {
 
@@ -24,7 +18,7 @@ void deleteMembers(Lib::List<Engine*>*& list)
 }
 
 template <class Engine>
-void attachMembers(Lib::List<Engine*>* list, Saturation::SaturationAlgorithm* salg)
+void attachMembers(Lib::List<Engine*>* list, EngineHost* salg)
 {
   for (Lib::List<Engine*>* cell = list; cell; cell = cell->tail()) {
     cell->head()->attach(salg);
@@ -47,7 +41,7 @@ CompositeGIE::~CompositeGIE() { deleteMembers(_inners); }
 
 void CompositeGIE::addFront(GeneratingInferenceEngine* engine) { EngineList::push(engine, _inners); }
 
-void CompositeGIE::attach(Saturation::SaturationAlgorithm* salg)
+void CompositeGIE::attach(EngineHost* salg)
 {
   GeneratingInferenceEngine::attach(salg);
   attachMembers(_inners, salg);
@@ -73,7 +67,7 @@ CompositeISE::~CompositeISE() { deleteMembers(_inners); }
 
 void CompositeISE::addFront(ImmediateSimplificationEngine* engine) { EngineList::push(engine, _inners); }
 
-void CompositeISE::attach(Saturation::SaturationAlgorithm* salg)
+void CompositeISE::attach(EngineHost* salg)
 {
   ImmediateSimplificationEngine::attach(salg);
   attachMembers(_inners, salg);

@@ -7,23 +7,18 @@
  * An engine is built detached, attached once to one saturation algorithm
  * (where it requests its indices), used, detached (where it releases
  * exactly those indices) and deleted. Engines reach the algorithm only
- * through the pointer attach stores.
+ * through the EngineHost pointer attach stores.
  */
 #ifndef INFERENCES_INFERENCEENGINE_HPP
 #define INFERENCES_INFERENCEENGINE_HPP
 
+#include "Inferences/EngineHost.hpp"
 #include "Runtime/Allocator.hpp"
 #include "Runtime/List.hpp"
 #include "Runtime/VirtualIterator.hpp"
 
 namespace Kernel {
 class Clause;
-}
-namespace Shell {
-class Options;
-}
-namespace Saturation {
-class SaturationAlgorithm;
 }
 
 namespace Inferences {
@@ -34,23 +29,35 @@ class InferenceEngine {
 public:
   USE_ALLOCATOR(InferenceEngine)
 
-  InferenceEngine() : _salg(nullptr) {}
+  InferenceEngine() : _salg(nullptr), _options(nullptr) {}
   InferenceEngine(const InferenceEngine&) = delete;
   InferenceEngine& operator=(const InferenceEngine&) = delete;
   virtual ~InferenceEngine() {}
 
   // An override stores the algorithm as this does, then requests its
   // indices and reads the option values it keeps for the run.
-  virtual void attach(Saturation::SaturationAlgorithm* salg) { _salg = salg; }
+  virtual void attach(EngineHost* salg)
+  {
+    _salg = salg;
+    _options = salg ? &salg->getOptions() : nullptr;
+  }
   // An override first releases what its attach requested, then does this.
-  virtual void detach() { _salg = nullptr; }
-  // The attached algorithm's options; only while attached.
-  virtual const Shell::Options& getOptions() const;
+  virtual void detach()
+  {
+    _salg = nullptr;
+    _options = nullptr;
+  }
+  // The attached algorithm's options; only while attached. Kept from
+  // attach, as rules read them in every inference.
+  const Shell::Options& getOptions() const { return *_options; }
 
-  Saturation::SaturationAlgorithm* getSaturationAlgorithm() const { return _salg; }
+  EngineHost* getSaturationAlgorithm() const { return _salg; }
 
 protected:
-  Saturation::SaturationAlgorithm* _salg; // null while detached
+  EngineHost* _salg; // null while detached
+
+private:
+  const Shell::Options* _options; // the attached algorithm's
 };
 
 class GeneratingInferenceEngine : public InferenceEngine {
@@ -115,7 +122,7 @@ public:
 
   void addFront(GeneratingInferenceEngine* engine);
 
-  void attach(Saturation::SaturationAlgorithm* salg) override;
+  void attach(EngineHost* salg) override;
   void detach() override;
   ClauseIterator generateClauses(Kernel::Clause* premise) override;
 
@@ -134,7 +141,7 @@ public:
 
   void addFront(ImmediateSimplificationEngine* engine);
 
-  void attach(Saturation::SaturationAlgorithm* salg) override;
+  void attach(EngineHost* salg) override;
   void detach() override;
   Kernel::Clause* simplify(Kernel::Clause* cl) override;
 

@@ -8,7 +8,6 @@
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Stack.hpp"
-#include "Saturation/SaturationAlgorithm.hpp"
 #include "Shell/Statistics.hpp"
 
 namespace Inferences {

@@ -2,11 +2,10 @@
 
 #include "Indexing/IndexManager.hpp"
 #include "Indexing/LiteralIndex.hpp"
-#include "Saturation/SaturationAlgorithm.hpp"
 
 namespace Inferences {
 
-void LiteralIndexBackwardEngine::attach(Saturation::SaturationAlgorithm* salg)
+void LiteralIndexBackwardEngine::attach(EngineHost* salg)
 {
   BackwardSimplificationEngine::attach(salg);
   _index = static_cast<Indexing::LiteralIndex*>(

@@ -19,7 +19,7 @@ namespace Inferences {
 
 class LiteralIndexBackwardEngine : public BackwardSimplificationEngine {
 public:
-  void attach(Saturation::SaturationAlgorithm* salg) override;
+  void attach(EngineHost* salg) override;
   void detach() override;
 
 protected:

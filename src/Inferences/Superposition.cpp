@@ -25,7 +25,6 @@
 #include "Runtime/Stack.hpp"
 #include "Runtime/TimeCounter.hpp"
 #include "Saturation/ClauseContainer.hpp"
-#include "Saturation/SaturationAlgorithm.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
 
@@ -55,17 +54,19 @@ unsigned clampWeight(int64_t w)
 
 // ---------------------------------------------------------------- engine
 
-void Superposition::attach(Saturation::SaturationAlgorithm* salg)
+void Superposition::attach(EngineHost* salg)
 {
   GeneratingInferenceEngine::attach(salg);
   _subtermIndex = static_cast<SuperpositionSubtermIndex*>(_salg->getIndexManager()->request(SUPERPOSITION_SUBTERM_INDEX));
   _lhsIndex = static_cast<SuperpositionLHSIndex*>(_salg->getIndexManager()->request(SUPERPOSITION_LHS_INDEX));
+  _ordering = &_salg->getOrdering();
 }
 
 void Superposition::detach()
 {
   _subtermIndex = nullptr;
   _lhsIndex = nullptr;
+  _ordering = nullptr;
   _salg->getIndexManager()->release(SUPERPOSITION_SUBTERM_INDEX);
   _salg->getIndexManager()->release(SUPERPOSITION_LHS_INDEX);
   GeneratingInferenceEngine::detach();
@@ -149,9 +150,8 @@ bool Superposition::checkClauseColorCompatibility(Clause* equationClause, Clause
     env.endOutput();
   }
   if (getOptions().colorUnblocking()) {
-    Saturation::SaturationAlgorithm* salg = Saturation::SaturationAlgorithm::s_instance;
-    Kernel::ColorHelper::tryUnblock(equationClause, salg);
-    Kernel::ColorHelper::tryUnblock(targetClause, salg);
+    Kernel::ColorHelper::tryUnblock(equationClause, _salg);
+    Kernel::ColorHelper::tryUnblock(targetClause, _salg);
   }
   env.statistics->inferencesSkippedDueToColors++;
   return false;
@@ -279,7 +279,7 @@ Clause* Superposition::performSuperposition(Clause* targetClause, Literal* targe
   Literal* targetLitS = onTargetLit(targetLit);
   TermList targetTermS = onTarget(targetTerm);
 
-  const Ordering& ord = _salg->getOrdering();
+  const Ordering& ord = *_ordering;
   Ordering::Result rewrite = ord.compare(rhsS, targetTermS);
   if (rewrite == Ordering::GREATER || rewrite == Ordering::GREATER_EQ || rewrite == Ordering::EQUAL) {
     inf.destroy();

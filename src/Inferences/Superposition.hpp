@@ -33,8 +33,7 @@
 
 namespace Saturation {
 class PassiveClauseContainer;
-class SaturationAlgorithm;
-} // namespace Saturation
+}
 
 namespace Inferences {
 
@@ -47,10 +46,10 @@ public:
   using LitTerm = std::pair<Kernel::Literal*, Kernel::TermList>;
   using Candidate = std::pair<LitTerm, Indexing::TermQueryResult>;
 
-  Superposition() : _subtermIndex(nullptr), _lhsIndex(nullptr) {}
+  Superposition() : _subtermIndex(nullptr), _lhsIndex(nullptr), _ordering(nullptr) {}
 
   // ---- engine
-  void attach(Saturation::SaturationAlgorithm* salg) override;
+  void attach(EngineHost* salg) override;
   void detach() override;
   Lib::VirtualIterator<Kernel::Clause*> generateClauses(Kernel::Clause* premise) override;
 
@@ -150,6 +149,8 @@ private:
   // ---- indices, null while detached
   Indexing::SuperpositionSubtermIndex* _subtermIndex; // index type 6
   Indexing::SuperpositionLHSIndex* _lhsIndex;         // index type 7
+  // the attached algorithm's, kept from attach for every inference
+  const Kernel::Ordering* _ordering;
 };
 
 } // namespace Inferences

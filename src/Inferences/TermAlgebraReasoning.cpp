@@ -9,7 +9,6 @@
 #include "Kernel/SortHelper.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/List.hpp"
-#include "Saturation/SaturationAlgorithm.hpp"
 #include "Shell/Statistics.hpp"
 #include "Shell/TermAlgebra.hpp"
 
@@ -363,7 +362,7 @@ ClauseIterator InjectivityGIE::generateClauses(Clause* premise)
   return ClauseIterator(new SubtermIterator(premise));
 }
 
-void AcyclicityGIE::attach(Saturation::SaturationAlgorithm* salg)
+void AcyclicityGIE::attach(EngineHost* salg)
 {
   GeneratingInferenceEngine::attach(salg);
   _index = static_cast<Indexing::AcyclicityIndex*>(

@@ -86,7 +86,7 @@ class AcyclicityGIE : public GeneratingInferenceEngine {
 public:
   USE_ALLOCATOR(AcyclicityGIE)
   AcyclicityGIE() : _index(nullptr) {}
-  void attach(Saturation::SaturationAlgorithm* salg) override;
+  void attach(EngineHost* salg) override;
   void detach() override;
   ClauseIterator generateClauses(Kernel::Clause* premise) override;
 

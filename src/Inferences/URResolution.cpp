@@ -9,7 +9,6 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Metaiterators.hpp"
 #include "Runtime/TimeCounter.hpp"
-#include "Saturation/SaturationAlgorithm.hpp"
 #include "Shell/Options.hpp"
 #include "Shell/Statistics.hpp"
 
@@ -79,7 +78,7 @@ void URResolution::Item::resolve(unsigned idx, Clause* unit, Apply apply)
 
 URResolution::URResolution() : _emptyClauseOnly(false), _unitIndex(nullptr), _nonUnitIndex(nullptr) {}
 
-void URResolution::attach(Saturation::SaturationAlgorithm* salg)
+void URResolution::attach(EngineHost* salg)
 {
   GeneratingInferenceEngine::attach(salg);
   Indexing::IndexManager* imgr = _salg->getIndexManager();

@@ -36,7 +36,7 @@ public:
 
   URResolution();
 
-  void attach(Saturation::SaturationAlgorithm* salg) override;
+  void attach(EngineHost* salg) override;
   void detach() override;
   ClauseIterator generateClauses(Kernel::Clause* cl) override;
 

@@ -11,7 +11,7 @@
 #include "Kernel/Sorts.hpp"
 #include "Kernel/TermIterators.hpp"
 #include "Runtime/Environment.hpp"
-#include "Saturation/SaturationAlgorithm.hpp"
+#include "Inferences/EngineHost.hpp"
 #include "Shell/Options.hpp"
 
 namespace Kernel {
@@ -204,7 +204,7 @@ Clause* ColorHelper::skolemizeColoredTerms(Clause* c)
   return recordNewSymbols(Clause::fromStack(resStack, unblocking(c)));
 }
 
-void ColorHelper::tryUnblock(Clause* c, Saturation::SaturationAlgorithm* salg)
+void ColorHelper::tryUnblock(Clause* c, Inferences::EngineHost* host)
 {
   if (hasColoredPredicates(c)) {
     return;
@@ -218,7 +218,11 @@ void ColorHelper::tryUnblock(Clause* c, Saturation::SaturationAlgorithm* salg)
     env.out() << "Unblocking clause " << d->toString() << std::endl;
     env.endOutput();
   }
-  salg->addNewClause(d);
+  if (host) {
+    host->addNewClause(d);
+  } else {
+    d->destroyIfUnnecessary();
+  }
 }
 
 } // namespace Kernel

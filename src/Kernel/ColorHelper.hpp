@@ -18,8 +18,8 @@
 #include "Runtime/DHMap.hpp"
 #include "Runtime/Stack.hpp"
 
-namespace Saturation {
-class SaturationAlgorithm;
+namespace Inferences {
+class EngineHost;
 }
 
 namespace Kernel {
@@ -44,7 +44,8 @@ public:
   // null when c has no coloured term
   static Clause* skolemizeColoredTerms(Clause* c);
 
-  static void tryUnblock(Clause* c, Saturation::SaturationAlgorithm* salg);
+  // The unblocked clause enters host's loop; without a host it is dropped.
+  static void tryUnblock(Clause* c, Inferences::EngineHost* host);
 };
 
 } // namespace Kernel

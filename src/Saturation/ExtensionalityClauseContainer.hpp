@@ -14,6 +14,7 @@
 #ifndef SATURATION_EXTENSIONALITYCLAUSECONTAINER_HPP
 #define SATURATION_EXTENSIONALITYCLAUSECONTAINER_HPP
 
+#include "Inferences/EngineHost.hpp"
 #include "Runtime/Allocator.hpp"
 #include "Runtime/List.hpp"
 #include "Runtime/Stack.hpp"
@@ -29,19 +30,10 @@ class Options;
 
 namespace Saturation {
 
-struct ExtensionalityClause {
-  ExtensionalityClause() : clause(nullptr), literal(nullptr), sort(0) {}
-  ExtensionalityClause(Kernel::Clause* clause, Kernel::Literal* literal, unsigned sort)
-      : clause(clause), literal(literal), sort(sort)
-  {
-  }
+// The record type lives beside the query the engines use.
+using ExtensionalityClause = Inferences::ExtensionalityClause;
 
-  Kernel::Clause* clause;
-  Kernel::Literal* literal; // the positive equality X = Y
-  unsigned sort;            // of X and Y
-};
-
-class ExtensionalityClauseContainer {
+class ExtensionalityClauseContainer : public Inferences::ExtensionalityClauses {
 public:
   USE_ALLOCATOR(ExtensionalityClauseContainer)
 
@@ -50,14 +42,14 @@ public:
   ExtensionalityClauseContainer(const ExtensionalityClauseContainer&) = delete;
   ExtensionalityClauseContainer& operator=(const ExtensionalityClauseContainer&) = delete;
   // Frees the records only.
-  ~ExtensionalityClauseContainer();
+  ~ExtensionalityClauseContainer() override;
 
   // cl's literal X = Y when cl is (or already was) stored, storing it when
   // it is recognised now; null otherwise.
-  Kernel::Literal* addIfExtensionality(Kernel::Clause* cl);
+  Kernel::Literal* addIfExtensionality(Kernel::Clause* cl) override;
   // The stored records of sort whose clause is active, newest first; the
   // others are dropped as the walk passes them.
-  Lib::VirtualIterator<ExtensionalityClause> activeIterator(unsigned sort);
+  Lib::VirtualIterator<ExtensionalityClause> activeIterator(unsigned sort) override;
 
   unsigned size() const { return _size; }
 

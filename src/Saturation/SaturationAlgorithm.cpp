@@ -759,6 +759,8 @@ void SaturationAlgorithm::onParenthood(Clause* child, Clause* parent)
 
 // ---- reading the clause sets
 
+const Inferences::AssertedSplitLevels* SaturationAlgorithm::getAssertedSplitLevels() const { return _splitter; }
+
 Lib::VirtualIterator<Clause*> SaturationAlgorithm::activeClauses()
 {
   Indexing::LiteralIndexingStructure* gis = _imgr ? _imgr->generatingLiteralStructure : nullptr;

@@ -10,7 +10,9 @@
  *
  * The algorithm is also what the indices, the literal selectors and the
  * engines see of the loop: ordering, options, selector, index manager, the
- * containers and the passive limits. The index manager is built after the
+ * containers and the passive limits; the engines and the index manager see
+ * it as their own layer's interface (Inferences::EngineHost, which extends
+ * Indexing::IndexHost). The index manager is built after the
  * containers exist (it attaches its first index at once), by
  * initIndexManager: either a new one owned here, or one the caller keeps,
  * bound to this algorithm.
@@ -25,6 +27,7 @@
 #include <utility>
 
 #include "Indexing/IndexManager.hpp"
+#include "Inferences/EngineHost.hpp"
 #include "Inferences/InferenceEngine.hpp"
 #include "Kernel/LiteralSelector.hpp"
 #include "Kernel/MainLoop.hpp"
@@ -36,6 +39,7 @@
 #include "Runtime/Stack.hpp"
 #include "Runtime/VirtualIterator.hpp"
 #include "Saturation/ClauseContainer.hpp"
+#include "Saturation/ExtensionalityClauseContainer.hpp"
 #include "Shell/Options.hpp"
 
 namespace Kernel {
@@ -59,12 +63,11 @@ class Instantiation;
 namespace Saturation {
 
 class ConsequenceFinder;
-class ExtensionalityClauseContainer;
 class LabelFinder;
 class Splitter;
 class SymElOutput;
 
-class SaturationAlgorithm : public Kernel::MainLoop {
+class SaturationAlgorithm : public Kernel::MainLoop, public Inferences::EngineHost {
 public:
   USE_ALLOCATOR(SaturationAlgorithm)
   // The instance-generation loop steps an inner algorithm itself.
@@ -104,19 +107,22 @@ public:
   // Takes the splitter over; set before init, which hands it the input.
   void setSplitter(Splitter* splitter);
 
-  // ---- what the indices are built with
-  Kernel::Ordering& getOrdering() const { return *_ordering; }
-  const Shell::Options& getOptions() const { return MainLoop::getOptions(); }
-  Indexing::IndexManager* getIndexManager() const { return _imgr.ptr(); }
+  // ---- what the indices are built with (Indexing::IndexHost)
+  // Final, so that the loop's own calls need no virtual dispatch.
+  Kernel::Ordering& getOrdering() const final { return *_ordering; }
+  const Shell::Options& getOptions() const final { return MainLoop::getOptions(); }
+  Indexing::IndexManager* getIndexManager() const final { return _imgr.ptr(); }
 
-  // ---- what the inference engines read while attached
+  // ---- what the inference engines read while attached (Inferences::EngineHost)
   // Only once a selector exists (built by the constructor, or setLiteralSelector).
-  Kernel::LiteralSelector& getLiteralSelector() const { return *_selector; }
+  Kernel::LiteralSelector& getLiteralSelector() const final { return *_selector; }
   // Null when the loop has no passive container.
-  PassiveClauseContainer* getPassiveClauseContainer() const { return _passiveContainer; }
+  PassiveClauseContainer* getPassiveClauseContainer() const final { return _passiveContainer; }
   ActiveClauseContainer* getActiveClauseContainer() const { return _active; }
-  ExtensionalityClauseContainer* getExtensionalityClauseContainer() const { return _extensionality; }
+  ExtensionalityClauseContainer* getExtensionalityClauseContainer() const final { return _extensionality; }
   Splitter* getSplitter() const { return _splitter; }
+  // The splitter, seen as global subsumption asks it.
+  const Inferences::AssertedSplitLevels* getAssertedSplitLevels() const final;
   // Under instantiation, the engine that takes the input clauses' candidates.
   Inferences::Instantiation* getInstantiation() const { return _instantiation; }
   Shell::AnswerLiteralManager* getAnswerLiteralManager() const { return _answerLiteralManager; }
@@ -125,13 +131,13 @@ public:
   Kernel::LiteralSelector& getSosLiteralSelector();
 
   // ---- the containers the indices attach to
-  virtual ClauseContainer* getGeneratingClauseContainer() { return _generatingContainer; }
-  virtual ClauseContainer* getSimplifyingClauseContainer() = 0;
+  ClauseContainer* getGeneratingClauseContainer() override { return _generatingContainer; }
+  ClauseContainer* getSimplifyingClauseContainer() override = 0;
 
   // ---- clauses entering the loop
   // The clause enters through the new-clauses stack; engines and the
   // splitter add their conclusions here.
-  void addNewClause(Kernel::Clause* cl);
+  void addNewClause(Kernel::Clause* cl) final;
   // Removes cl from passive or active, or, during an activation, once the
   // activation's conclusions are all added.
   void removeActiveOrPassiveClause(Kernel::Clause* cl);
@@ -150,7 +156,7 @@ public:
   // ---- reading the clause sets
   // One item per literal of the generating literal index: a clause with k
   // selected literals comes k times.
-  Lib::VirtualIterator<Kernel::Clause*> activeClauses();
+  Lib::VirtualIterator<Kernel::Clause*> activeClauses() final;
   // Every active clause exactly once, by ascending clause number, each
   // entry holding a reference; a new list the caller owns.
   Lib::List<Kernel::Unit*>* collectSaturatedSet();

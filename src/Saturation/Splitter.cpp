@@ -552,6 +552,17 @@ void Splitter::init(SaturationAlgorithm* sa)
 }
 
 const Options& Splitter::getOptions() const { return _saturation->getOptions(); }
+
+void Splitter::collectAssertedLevels(Lib::Stack<unsigned>& levels) const
+{
+  unsigned count = splitRecordCount();
+  for (unsigned level = 0; level < count; level++) {
+    const SplitRecord* rec = splitRecord(level);
+    if (rec && rec->active) {
+      levels.push(level);
+    }
+  }
+}
 Kernel::Ordering& Splitter::getOrdering() const { return _saturation->getOrdering(); }
 
 Clause* Splitter::getComponentClause(SplitLevel name) const

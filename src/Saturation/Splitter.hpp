@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "Inferences/EngineHost.hpp"
 #include "Kernel/SplitNames.hpp"
 #include "Runtime/ArrayMap.hpp"
 #include "Runtime/DHMap.hpp"
@@ -136,7 +137,7 @@ private:
   Lib::ArraySet _trueInCCModel{8};
 };
 
-class Splitter {
+class Splitter : public Inferences::AssertedSplitLevels {
 public:
   // What the splitter keeps of one named component.
   struct SplitRecord {
@@ -161,7 +162,7 @@ public:
   };
 
   Splitter();
-  virtual ~Splitter();
+  ~Splitter() override;
   Splitter(const Splitter&) = delete;
   Splitter& operator=(const Splitter&) = delete;
 
@@ -173,6 +174,8 @@ public:
   {
     return level < _records.size() ? _records[level] : nullptr;
   }
+  // The levels whose record is active, for global subsumption.
+  void collectAssertedLevels(Lib::Stack<unsigned>& levels) const override;
 
   static SAT::SATLiteral getLiteralFromName(unsigned name)
   {

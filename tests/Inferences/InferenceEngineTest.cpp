@@ -28,7 +28,7 @@ public:
       : _name(std::move(name)), _log(log), _answer(answer), _replacement(replacement)
   {
   }
-  void attach(Saturation::SaturationAlgorithm* salg) override
+  void attach(Inferences::EngineHost* salg) override
   {
     _log.push_back(_name + ":attach");
     ImmediateSimplificationEngine::attach(salg);
@@ -59,7 +59,7 @@ public:
   {
   }
   ~LoggingGIE() override { _log.push_back(_name + ":deleted"); }
-  void attach(Saturation::SaturationAlgorithm* salg) override
+  void attach(Inferences::EngineHost* salg) override
   {
     _log.push_back(_name + ":attach");
     GeneratingInferenceEngine::attach(salg);

@@ -381,7 +381,7 @@ public:
   Inferences::ClauseIterator generateClauses(Clause*) override
   {
     for (Clause* cl : *_targets) {
-      getSaturationAlgorithm()->removeActiveOrPassiveClause(cl);
+      static_cast<Saturation::SaturationAlgorithm*>(getSaturationAlgorithm())->removeActiveOrPassiveClause(cl);
       storesDuring.push_back(cl->store());
     }
     _targets->clear();
