@@ -69,12 +69,14 @@ inline void setUpProcess()
   Lib::env.options->setTimeLimitInDeciseconds(0);
   Lib::env.limitOptions = Lib::env.options;
 
-  static NullBuffer discardBuffer;
-  static std::ostream discard(&discardBuffer);
-  Lib::env.setPriorityOutput(&discard);
-  static AbortingBuffer aborting;
-  std::cout.rdbuf(&aborting);
-  std::cerr.rdbuf(&aborting);
+  // Never destroyed: the standard streams are flushed after the statics of
+  // this function are gone, and must still find their buffers.
+  static NullBuffer* discardBuffer = new NullBuffer;
+  static std::ostream* discard = new std::ostream(discardBuffer);
+  Lib::env.setPriorityOutput(discard);
+  static AbortingBuffer* aborting = new AbortingBuffer;
+  std::cout.rdbuf(aborting);
+  std::cerr.rdbuf(aborting);
 }
 
 } // namespace Fuzz
