@@ -111,6 +111,11 @@ public:
   // ---- the encoding of the current size assignment
   static constexpr unsigned VAR_MAX = 1073741823u;
   bool reset();
+  // Whether a flattened literal comes down, at a grounding of its clause's
+  // variables, to a SAT literal (then in sat); an equality of two variables
+  // does not, and whether it holds there goes to holds.
+  bool groundedSATLiteral(Kernel::Literal* lit, const Lib::DArray<unsigned>& grounding,
+                          Lib::DArray<unsigned>& elements, SAT::SATLiteral& sat, bool& holds);
   SAT::SATLiteral getSATLiteral(unsigned symbol, const Lib::DArray<unsigned>& elements, bool polarity,
                                 bool isFunction);
   void addSATClause(SAT::SATClause* cl);

@@ -58,23 +58,24 @@ bool FiniteModelBuilder::reset()
     }
     return block;
   };
-  for (unsigned f = 0; f < deletedFunctions.size(); f++) {
-    if (deletedFunctions[f]) {
-      continue;
+  // the blocks of the kept symbols of one kind, from symbol first on
+  auto placeSymbols = [&](const DArray<unsigned>& deleted, unsigned first, DArray<unsigned>& offsets,
+                          const DArray<DArray<unsigned>>& signatures) {
+    for (unsigned s = first; s < deleted.size(); s++) {
+      if (deleted[s]) {
+        continue;
+      }
+      offsets[s] = static_cast<unsigned>(next);
+      if (!take(blockOf(signatures[s]))) {
+        return false;
+      }
     }
-    functionOffsets[f] = static_cast<unsigned>(next);
-    if (!take(blockOf(ss.functionSignatures[f]))) {
-      return false;
-    }
-  }
-  for (unsigned p = 1; p < deletedPredicates.size(); p++) {
-    if (deletedPredicates[p]) {
-      continue;
-    }
-    predicateOffsets[p] = static_cast<unsigned>(next);
-    if (!take(blockOf(ss.predicateSignatures[p]))) {
-      return false;
-    }
+    return true;
+  };
+  // predicate 0 is equality, which the encoding never asks for
+  if (!placeSymbols(deletedFunctions, 0, functionOffsets, ss.functionSignatures) ||
+      !placeSymbols(deletedPredicates, 1, predicateOffsets, ss.predicateSignatures)) {
+    return false;
   }
   unsigned D = ss.distinctSortCount;
   if (contourEnumeration) {
@@ -116,6 +117,34 @@ SATLiteral FiniteModelBuilder::getSATLiteral(unsigned symbol, const DArray<unsig
     multiplier *= subsortSizes[sig[j]];
   }
   return SATLiteral(var, polarity);
+}
+
+bool FiniteModelBuilder::groundedSATLiteral(Literal* lit, const DArray<unsigned>& grounding, DArray<unsigned>& elements,
+                                            SATLiteral& sat, bool& holds)
+{
+  if (!lit->isEquality()) {
+    elements.ensure(lit->arity());
+    for (unsigned j = 0; j < lit->arity(); j++) {
+      elements[j] = grounding[(*lit->nthArgument(j)).var()];
+    }
+    sat = getSATLiteral(lit->functor(), elements, lit->polarity(), false);
+    return true;
+  }
+  if (isVariableEquality(lit)) {
+    bool equal = grounding[(*lit->nthArgument(0)).var()] == grounding[(*lit->nthArgument(1)).var()];
+    holds = equal == lit->polarity();
+    return false;
+  }
+  Term* fn;
+  unsigned y;
+  functionEquality(lit, fn, y);
+  elements.ensure(fn->arity() + 1);
+  for (unsigned j = 0; j < fn->arity(); j++) {
+    elements[j] = grounding[(*fn->nthArgument(j)).var()];
+  }
+  elements[fn->arity()] = grounding[y];
+  sat = getSATLiteral(fn->functor(), elements, lit->polarity(), true);
+  return true;
 }
 
 void FiniteModelBuilder::addSATClause(SATClause* cl)
@@ -204,26 +233,9 @@ void FiniteModelBuilder::addNewInstances()
       }
       bool holds = false;
       for (unsigned i = 0; i < cl->length() && !holds; i++) {
-        Literal* lit = (*cl)[i];
-        if (!lit->isEquality()) {
-          elements.expand(lit->arity());
-          for (unsigned j = 0; j < lit->arity(); j++) {
-            elements[j] = grounding[(*lit->nthArgument(j)).var()];
-          }
-          lits.push(getSATLiteral(lit->functor(), elements, lit->polarity(), false));
-        } else if (isVariableEquality(lit)) {
-          bool equal = grounding[(*lit->nthArgument(0)).var()] == grounding[(*lit->nthArgument(1)).var()];
-          holds = equal == lit->polarity();
-        } else {
-          Term* fn;
-          unsigned y;
-          functionEquality(lit, fn, y);
-          elements.expand(fn->arity() + 1);
-          for (unsigned j = 0; j < fn->arity(); j++) {
-            elements[j] = grounding[(*fn->nthArgument(j)).var()];
-          }
-          elements[fn->arity()] = grounding[y];
-          lits.push(getSATLiteral(fn->functor(), elements, lit->polarity(), true));
+        SATLiteral sat;
+        if (groundedSATLiteral((*cl)[i], grounding, elements, sat, holds)) {
+          lits.push(sat);
         }
       }
       if (!holds) {

@@ -114,26 +114,9 @@ Lib::vstring FiniteModelBuilder::checkModel()
     do {
       bool holds = false;
       for (unsigned i = 0; i < cl->length() && !holds; i++) {
-        Literal* lit = (*cl)[i];
-        if (!lit->isEquality()) {
-          elements.ensure(lit->arity());
-          for (unsigned j = 0; j < lit->arity(); j++) {
-            elements[j] = tuple[(*lit->nthArgument(j)).var()];
-          }
-          holds = isTrue(getSATLiteral(lit->functor(), elements, lit->polarity(), false));
-        } else if (isVariableEquality(lit)) {
-          bool equal = tuple[(*lit->nthArgument(0)).var()] == tuple[(*lit->nthArgument(1)).var()];
-          holds = equal == lit->polarity();
-        } else {
-          Term* fn;
-          unsigned y;
-          functionEquality(lit, fn, y);
-          elements.ensure(fn->arity() + 1);
-          for (unsigned j = 0; j < fn->arity(); j++) {
-            elements[j] = tuple[(*fn->nthArgument(j)).var()];
-          }
-          elements[fn->arity()] = tuple[y];
-          holds = isTrue(getSATLiteral(fn->functor(), elements, lit->polarity(), true));
+        SATLiteral sat;
+        if (groundedSATLiteral((*cl)[i], tuple, elements, sat, holds)) {
+          holds = isTrue(sat);
         }
       }
       if (!holds) {
