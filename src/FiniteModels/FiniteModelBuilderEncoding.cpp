@@ -309,51 +309,36 @@ void FiniteModelBuilder::addNewTotalityDefs()
       }
     }
   }
-  for (unsigned f = 0; f < deletedFunctions.size(); f++) {
-    if (deletedFunctions[f]) {
-      continue;
-    }
-    const DArray<unsigned>& fs = ss.functionSignatures[f];
+  auto total = [&](unsigned f, const DArray<unsigned>& fs) {
     size_t n = fs.size() - 1;
     unsigned r0 = range(fs[n]);
     unsigned d0 = ss.subsortDistinctSort[fs[n]];
     unsigned lastMarker = contourEnumeration ? sizeMarkerOffsets[d0] + distinctSortSizes[d0] - 1 : 0;
-    limits.expand(n);
-    for (size_t i = 0; i < n; i++) {
-      limits[i] = range(fs[i]);
-    }
-    if (!startTuple(tuple, limits, n)) {
-      continue;
-    }
-    elements.expand(n + 1);
-    do {
-      for (size_t i = 0; i < n; i++) {
-        elements[i] = tuple[i];
+    auto valuesUpTo = [&](unsigned k) {
+      lits.reset();
+      for (unsigned v = 1; v <= k; v++) {
+        elements[n] = v;
+        lits.push(getSATLiteral(f, elements, true, true));
       }
-      auto valuesUpTo = [&](unsigned k) {
-        lits.reset();
-        for (unsigned v = 1; v <= k; v++) {
-          elements[n] = v;
-          lits.push(getSATLiteral(f, elements, true, true));
-        }
-      };
-      if (!contourEnumeration) {
-        valuesUpTo(r0);
-        lits.push(SATLiteral(totalityMarkerOffset + d0, false));
+    };
+    if (!contourEnumeration) {
+      valuesUpTo(r0);
+      lits.push(SATLiteral(totalityMarkerOffset + d0, false));
+      addSATClause(SATClause::fromStack(lits));
+    } else if (ss.monotonic(d0)) {
+      valuesUpTo(r0);
+      lits.push(SATLiteral(lastMarker, true));
+      addSATClause(SATClause::fromStack(lits));
+    } else {
+      for (unsigned k = 1; k <= r0; k++) {
+        valuesUpTo(k);
+        lits.push(SATLiteral(k < r0 ? sizeMarkerOffsets[d0] + k - 1 : lastMarker, true));
         addSATClause(SATClause::fromStack(lits));
-      } else if (ss.monotonic(d0)) {
-        valuesUpTo(r0);
-        lits.push(SATLiteral(lastMarker, true));
-        addSATClause(SATClause::fromStack(lits));
-      } else {
-        for (unsigned k = 1; k <= r0; k++) {
-          valuesUpTo(k);
-          lits.push(SATLiteral(k < r0 ? sizeMarkerOffsets[d0] + k - 1 : lastMarker, true));
-          addSATClause(SATClause::fromStack(lits));
-        }
       }
-    } while (nextTuple(tuple, limits, n));
-  }
+    }
+    return true;
+  };
+  everyArgumentTuple(deletedFunctions, ss, tuple, limits, elements, [&](unsigned s) { return range(s); }, total);
 }
 
 uint64_t FiniteModelBuilder::estimateInstanceCount()

@@ -59,34 +59,24 @@ Lib::vstring FiniteModelBuilder::checkModel()
   DArray<unsigned> limits;
   DArray<unsigned> tuple;
   // Every function has exactly one value within the used range.
-  for (unsigned f = 0; f < deletedFunctions.size(); f++) {
-    if (deletedFunctions[f]) {
-      continue;
-    }
-    const DArray<unsigned>& fs = ss.functionSignatures[f];
+  Lib::vstring why;
+  auto oneValue = [&](unsigned f, const DArray<unsigned>& fs) {
     size_t n = fs.size() - 1;
-    limits.ensure(n);
-    for (size_t i = 0; i < n; i++) {
-      limits[i] = usedRange(fs[i]);
+    unsigned values = 0;
+    for (unsigned v = 1; v <= usedRange(fs[n]); v++) {
+      elements[n] = v;
+      values += isTrue(getSATLiteral(f, elements, true, true)) ? 1 : 0;
     }
-    if (!startTuple(tuple, limits, n)) {
-      continue;
+    if (values != 1) {
+      why = "function " + Lib::env.signature->getFunction(f)->name() + " has " + Lib::Int::toString(values) +
+            " values at one argument tuple";
+      return false;
     }
-    elements.ensure(n + 1);
-    do {
-      for (size_t i = 0; i < n; i++) {
-        elements[i] = tuple[i];
-      }
-      unsigned values = 0;
-      for (unsigned v = 1; v <= usedRange(fs[n]); v++) {
-        elements[n] = v;
-        values += isTrue(getSATLiteral(f, elements, true, true)) ? 1 : 0;
-      }
-      if (values != 1) {
-        return "function " + Lib::env.signature->getFunction(f)->name() + " has " + Lib::Int::toString(values) +
-               " values at one argument tuple";
-      }
-    } while (nextTuple(tuple, limits, n));
+    return true;
+  };
+  everyArgumentTuple(deletedFunctions, ss, tuple, limits, elements, usedRange, oneValue);
+  if (!why.empty()) {
+    return why;
   }
 
   for (ClauseList* cs = groundClauses; cs; cs = cs->tail()) {

@@ -108,6 +108,41 @@ inline bool someLiteral(ClauseList* clauses, ClauseList* groundClauses, F f)
 }
 
 
+
+// Visits every argument tuple of every function the setup kept, each argument
+// i within range(signature[i]): visit(f, signature) finds the arguments in
+// elements[0 .. n-1] and elements[n] free for the value. A
+// false from visit ends the walk, and the walk returns it.
+template <typename Range, typename Visit>
+bool everyArgumentTuple(const DArray<unsigned>& deletedFunctions, const SortedSignature& ss, DArray<unsigned>& tuple,
+                        DArray<unsigned>& limits, DArray<unsigned>& elements, Range range, Visit visit)
+{
+  for (unsigned f = 0; f < deletedFunctions.size(); f++) {
+    if (deletedFunctions[f]) {
+      continue;
+    }
+    const DArray<unsigned>& fs = ss.functionSignatures[f];
+    size_t n = fs.size() - 1;
+    limits.ensure(n);
+    for (size_t i = 0; i < n; i++) {
+      limits[i] = range(fs[i]);
+    }
+    if (!startTuple(tuple, limits, n)) {
+      continue;
+    }
+    elements.ensure(n + 1);
+    do {
+      for (size_t i = 0; i < n; i++) {
+        elements[i] = tuple[i];
+      }
+      if (!visit(f, fs)) {
+        return false;
+      }
+    } while (nextTuple(tuple, limits, n));
+  }
+  return true;
+}
+
 } // namespace FMB
 
 #endif
