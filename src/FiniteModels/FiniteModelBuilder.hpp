@@ -193,6 +193,10 @@ private:
   void parentMaximums();
   void cliqueMinimums(DistinctConstantGraphs& graphs);
   // ---- the steps of extractModel
+  // The reading of the solver's assignment as a model of the input sorts.
+  class ModelReading;
+  // Empty, or the reason why the completed model cannot be claimed.
+  Lib::vstring unclaimable(FiniteModelMultiSorted& model);
   void addEliminatedFunctionValues(FiniteModelMultiSorted& model);
   void addEliminatedPredicateValues(FiniteModelMultiSorted& model);
   Lib::vstring undefinedEntry(FiniteModelMultiSorted& model);

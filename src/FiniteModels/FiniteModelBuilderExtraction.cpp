@@ -177,71 +177,137 @@ bool splitFunctionDefinition(Literal* def, unsigned f, Term*& defined, TermList&
 
 } // namespace
 
-std::unique_ptr<FiniteModelMultiSorted> FiniteModelBuilder::extractModel(Lib::vstring& why)
-{
-  Kernel::Signature& sig = *Lib::env.signature;
-  unsigned sortCount = Lib::env.sorts->count();
-  const SortedSignature* ss = sortedSignature.get();
-  bool searched = ss && solver;
-  auto isTrue = [&](SATLiteral lit) {
-    return solver->getAssignment(lit.var()) == (lit.isPositive() ? SAT::SATSolver::TRUE : SAT::SATSolver::FALSE);
-  };
-
-  // The search elements of each distinct sort that the model keeps: under
-  // contour a non-monotonic sort keeps element 1 and element i + 2 for
-  // every true size marker M(i), since the instances over the others are
-  // switched off.
-  unsigned D = searched ? ss->distinctSortCount : 0;
-  DArray<Stack<unsigned>> inUse(D);
-  for (unsigned d = 0; d < D; d++) {
-    unsigned n = distinctSortSizes[d];
-    for (unsigned e = 1; e <= n; e++) {
-      bool kept = e == 1 || !contourEnumeration || ss->monotonic(d) ||
-                  isTrue(SATLiteral(sizeMarkerOffsets[d] + e - 2, true));
-      if (kept) {
-        inUse[d].push(e);
-      }
-    }
+// What extractModel reads from the solver's assignment, step by step: the
+// elements each sort keeps, then the model of those sizes, then the values
+// of the functions and predicates the search kept.
+class FiniteModelBuilder::ModelReading {
+public:
+  explicit ModelReading(FiniteModelBuilder& builder)
+      : b(builder), sig(*Lib::env.signature), sortCount(Lib::env.sorts->count()), ss(builder.sortedSignature.get()),
+        searched(ss && builder.solver)
+  {
+    keepElementsInUse();
+    findSortWrappers();
+    keepSortElements();
   }
-  auto parentOf = [&](unsigned sort, unsigned& d) { return searched && ss->inputSortParent.find(sort, d); };
-  auto inSearch = [&](unsigned f, bool function) {
+
+  // A model with every input sort sized by the elements it keeps.
+  std::unique_ptr<FiniteModelMultiSorted> emptyModel();
+  // False, with the reason in why, when a function has no single value.
+  bool readFunctions(FiniteModelMultiSorted& model, Lib::vstring& why);
+  void readPredicates(FiniteModelMultiSorted& model);
+
+private:
+  void keepElementsInUse();
+  void findSortWrappers();
+  void keepSortElements();
+
+  bool isTrue(SATLiteral lit) const
+  {
+    return b.solver->getAssignment(lit.var()) == (lit.isPositive() ? SAT::SATSolver::TRUE : SAT::SATSolver::FALSE);
+  }
+  bool parentOf(unsigned sort, unsigned& d) const { return searched && ss->inputSortParent.find(sort, d); }
+  bool inSearch(unsigned f, bool function) const
+  {
     if (!searched) {
       return false;
     }
-    const DArray<unsigned>& deleted = function ? deletedFunctions : deletedPredicates;
+    const DArray<unsigned>& deleted = function ? b.deletedFunctions : b.deletedPredicates;
     return f < deleted.size() && !deleted[f] &&
            (function ? f < ss->functionSignatures.size() && ss->functionSignatures[f].size() > 0
                      : f < ss->predicateSignatures.size());
-  };
-
-  // Under fmb_adjust_sorts function the clauses see a sort only through
-  // its sort function w, as w(x) and w(f(...)): the model of the problem is
-  // w's image, each function value of the sort taken through w.
-  DArray<unsigned> wrappers(sortCount);
-  DArray<unsigned> wrapperArgument(2);
-  for (unsigned s = 0; s < sortCount; s++) {
-    unsigned w = sortAdjustmentSymbol(s, true);
-    wrappers[s] = w != 0 && inSearch(w, true) ? w : 0;
   }
   // w's value on a search element; 0 when it has none
-  auto throughWrapper = [&](unsigned sort, unsigned e) {
+  unsigned throughWrapper(unsigned sort, unsigned e)
+  {
     unsigned w = wrappers[sort];
     const DArray<unsigned>& ws = ss->functionSignatures[w];
-    wrapperArgument[0] = e > range(ws[0]) ? 1 : e;
-    for (unsigned v = 1; v <= range(ws[1]); v++) {
+    wrapperArgument[0] = e > b.range(ws[0]) ? 1 : e;
+    for (unsigned v = 1; v <= b.range(ws[1]); v++) {
       wrapperArgument[1] = v;
-      if (isTrue(getSATLiteral(w, wrapperArgument, true, true))) {
+      if (isTrue(b.getSATLiteral(w, wrapperArgument, true, true))) {
         return v;
       }
     }
     return 0u;
-  };
+  }
+  // A model element as a search element of subsort t: the kept element,
+  // replaced by element 1 above t's range, where no positive equality tells
+  // the two apart.
+  unsigned toSearch(unsigned sort, unsigned t, unsigned e) const
+  {
+    unsigned a = kept[sort][e - 1];
+    return a > b.range(t) ? 1u : a;
+  }
+  // A search element as a model element; 0 when the model does not keep it.
+  unsigned toModel(unsigned sort, unsigned v) const
+  {
+    for (unsigned j = 0; j < kept[sort].size(); j++) {
+      if (kept[sort][j] == v) {
+        return j + 1;
+      }
+    }
+    return 0u;
+  }
 
-  // The search elements each input sort keeps, in model order: those of
-  // its parent distinct sort, and of those only the ones its sort guard
-  // holds of, since the guarded clauses say nothing of the others, or the
-  // ones its sort function takes.
-  DArray<Stack<unsigned>> kept(sortCount);
+  FiniteModelBuilder& b;
+  Kernel::Signature& sig;
+  unsigned sortCount;
+  const SortedSignature* ss;
+  // whether there was a search whose assignment can be read
+  bool searched;
+  // per distinct sort, the search elements the model keeps
+  DArray<Stack<unsigned>> inUse;
+  // per input sort, its sort function under fmb_adjust_sorts function, or 0
+  DArray<unsigned> wrappers;
+  DArray<unsigned> wrapperArgument{2};
+  // per input sort, the search elements it keeps, in model order
+  DArray<Stack<unsigned>> kept;
+  // work areas of the read of one symbol's table
+  DArray<unsigned> tuple;
+  DArray<unsigned> limits;
+  DArray<unsigned> search;
+};
+
+// The search elements of each distinct sort that the model keeps: under
+// contour a non-monotonic sort keeps element 1 and element i + 2 for every
+// true size marker M(i), since the instances over the others are switched
+// off.
+void FiniteModelBuilder::ModelReading::keepElementsInUse()
+{
+  unsigned D = searched ? ss->distinctSortCount : 0;
+  inUse.ensure(D);
+  for (unsigned d = 0; d < D; d++) {
+    unsigned n = b.distinctSortSizes[d];
+    for (unsigned e = 1; e <= n; e++) {
+      bool keep = e == 1 || !b.contourEnumeration || ss->monotonic(d) ||
+                  isTrue(SATLiteral(b.sizeMarkerOffsets[d] + e - 2, true));
+      if (keep) {
+        inUse[d].push(e);
+      }
+    }
+  }
+}
+
+// Under fmb_adjust_sorts function the clauses see a sort only through its
+// sort function w, as w(x) and w(f(...)): the model of the problem is w's
+// image, each function value of the sort taken through w.
+void FiniteModelBuilder::ModelReading::findSortWrappers()
+{
+  wrappers.ensure(sortCount);
+  for (unsigned s = 0; s < sortCount; s++) {
+    unsigned w = sortAdjustmentSymbol(s, true);
+    wrappers[s] = w != 0 && inSearch(w, true) ? w : 0;
+  }
+}
+
+// The search elements each input sort keeps, in model order: those of its
+// parent distinct sort, and of those only the ones its sort guard holds of,
+// since the guarded clauses say nothing of the others, or the ones its sort
+// function takes.
+void FiniteModelBuilder::ModelReading::keepSortElements()
+{
+  kept.ensure(sortCount);
   DArray<unsigned> guardArgument(1);
   for (unsigned s = 0; s < sortCount; s++) {
     unsigned d;
@@ -253,8 +319,8 @@ std::unique_ptr<FiniteModelMultiSorted> FiniteModelBuilder::extractModel(Lib::vs
     for (unsigned e : inUse[d]) {
       if (guarded) {
         unsigned t = ss->predicateSignatures[guard][0];
-        guardArgument[0] = e > range(t) ? 1 : e;
-        if (!isTrue(getSATLiteral(guard, guardArgument, true, false))) {
+        guardArgument[0] = e > b.range(t) ? 1 : e;
+        if (!isTrue(b.getSATLiteral(guard, guardArgument, true, false))) {
           continue;
         }
       }
@@ -273,8 +339,11 @@ std::unique_ptr<FiniteModelMultiSorted> FiniteModelBuilder::extractModel(Lib::vs
       kept[s].push(1);
     }
   }
+}
 
-  // Every sort that a symbol ranges over gets at least one element.
+// Every sort that a symbol ranges over gets at least one element.
+std::unique_ptr<FiniteModelMultiSorted> FiniteModelBuilder::ModelReading::emptyModel()
+{
   Lib::DHMap<unsigned, unsigned> sizes;
   for (unsigned s = 0; s < sortCount; s++) {
     sizes.insert(s, static_cast<unsigned>(kept[s].size()));
@@ -305,44 +374,26 @@ std::unique_ptr<FiniteModelMultiSorted> FiniteModelBuilder::extractModel(Lib::vs
       }
     }
   }
-  auto model = std::make_unique<FiniteModelMultiSorted>(sizes);
+  return std::make_unique<FiniteModelMultiSorted>(sizes);
+}
+
+bool FiniteModelBuilder::ModelReading::readFunctions(FiniteModelMultiSorted& model, Lib::vstring& why)
+{
   unsigned functions = sig.functions();
-  unsigned predicates = sig.predicates();
-
-  // A model element as a search element of subsort t: the kept element,
-  // replaced by element 1 above t's range, where no positive equality tells
-  // the two apart.
-  auto toSearch = [&](unsigned sort, unsigned t, unsigned e) {
-    unsigned a = kept[sort][e - 1];
-    return a > range(t) ? 1u : a;
-  };
-  // A search element as a model element; 0 when the model does not keep it.
-  auto toModel = [&](unsigned sort, unsigned v) {
-    for (unsigned j = 0; j < kept[sort].size(); j++) {
-      if (kept[sort][j] == v) {
-        return j + 1;
-      }
-    }
-    return 0u;
-  };
-
-  DArray<unsigned> tuple;
-  DArray<unsigned> limits;
-  DArray<unsigned> search;
   for (unsigned f = 0; f < functions; f++) {
-    if (!modelledFunction(f) || eliminatedFunctions.find(f)) {
+    if (!modelledFunction(f) || b.eliminatedFunctions.find(f)) {
       continue;
     }
     Kernel::OperatorType* type = sig.getFunction(f)->fnType();
     unsigned n = type->arity();
-    if (!startModelTuple(type, *model, tuple, limits)) {
+    if (!startModelTuple(type, model, tuple, limits)) {
       continue;
     }
     bool read = inSearch(f, true);
     do {
       if (!read) {
         // a symbol no clause of the search keeps may take any value
-        model->addFunctionDefinition(f, tuple, 1);
+        model.addFunctionDefinition(f, tuple, 1);
         continue;
       }
       const DArray<unsigned>& fs = ss->functionSignatures[f];
@@ -352,16 +403,16 @@ std::unique_ptr<FiniteModelMultiSorted> FiniteModelBuilder::extractModel(Lib::vs
       }
       unsigned value = 0;
       unsigned values = 0;
-      for (unsigned v = 1; v <= range(fs[n]); v++) {
+      for (unsigned v = 1; v <= b.range(fs[n]); v++) {
         search[n] = v;
-        if (isTrue(getSATLiteral(f, search, true, true))) {
+        if (isTrue(b.getSATLiteral(f, search, true, true))) {
           value = v;
           values++;
         }
       }
       if (values != 1) {
         why = sig.functionName(f) + " has " + Lib::Int::toString(values) + " values at one argument tuple";
-        return nullptr;
+        return false;
       }
       if (wrappers[type->result()] && f != wrappers[type->result()]) {
         value = throughWrapper(type->result(), value);
@@ -369,26 +420,31 @@ std::unique_ptr<FiniteModelMultiSorted> FiniteModelBuilder::extractModel(Lib::vs
       unsigned element = toModel(type->result(), value);
       if (element == 0) {
         why = "a value of " + sig.functionName(f) + " is an element not in use";
-        return nullptr;
+        return false;
       }
-      model->addFunctionDefinition(f, tuple, element);
+      model.addFunctionDefinition(f, tuple, element);
     } while (nextTuple(tuple, limits, n));
   }
+  return true;
+}
 
+void FiniteModelBuilder::ModelReading::readPredicates(FiniteModelMultiSorted& model)
+{
+  unsigned predicates = sig.predicates();
   for (unsigned p = 1; p < predicates; p++) {
     if (!modelledPredicate(p)) {
       continue;
     }
     bool trivial = false;
     bool trivialValue = false;
-    if (trivialPredicates.find(p, trivialValue)) {
+    if (b.trivialPredicates.find(p, trivialValue)) {
       trivial = true;
-    } else if (partiallyEliminatedPredicates.find(p) || eliminatedPredicates.find(p)) {
+    } else if (b.partiallyEliminatedPredicates.find(p) || b.eliminatedPredicates.find(p)) {
       continue;
     }
     Kernel::OperatorType* type = sig.getPredicate(p)->predType();
     unsigned n = type->arity();
-    if (!startModelTuple(type, *model, tuple, limits)) {
+    if (!startModelTuple(type, model, tuple, limits)) {
       continue;
     }
     bool read = !trivial && inSearch(p, false);
@@ -400,38 +456,53 @@ std::unique_ptr<FiniteModelMultiSorted> FiniteModelBuilder::extractModel(Lib::vs
         for (unsigned i = 0; i < n; i++) {
           search[i] = toSearch(type->arg(i), ps[i], tuple[i]);
         }
-        value = isTrue(getSATLiteral(p, search, true, false));
+        value = isTrue(b.getSATLiteral(p, search, true, false));
       }
-      model->addPredicateDefinition(p, tuple, value);
+      model.addPredicateDefinition(p, tuple, value);
     } while (nextTuple(tuple, limits, n));
   }
+}
 
+std::unique_ptr<FiniteModelMultiSorted> FiniteModelBuilder::extractModel(Lib::vstring& why)
+{
+  ModelReading reading(*this);
+  std::unique_ptr<FiniteModelMultiSorted> model = reading.emptyModel();
+  if (!reading.readFunctions(*model, why)) {
+    return nullptr;
+  }
+  reading.readPredicates(*model);
   addEliminatedFunctionValues(*model);
   addEliminatedPredicateValues(*model);
-
-  why = undefinedEntry(*model);
-  if (why.empty()) {
-    why = model->unprintableReason();
-  }
+  why = unclaimable(*model);
   if (!why.empty()) {
     return nullptr;
   }
+  return model;
+}
+
+Lib::vstring FiniteModelBuilder::unclaimable(FiniteModelMultiSorted& model)
+{
+  Lib::vstring why = undefinedEntry(model);
+  if (why.empty()) {
+    why = model.unprintableReason();
+  }
+  if (!why.empty()) {
+    return why;
+  }
   // The check of what is printed: every clause of the problem holds.
   try {
-    AssignmentEvaluator evaluator(*model);
+    AssignmentEvaluator evaluator(model);
     auto it = getProblem().clauseIterator();
     while (it.hasNext()) {
       Clause* cl = it.next();
       if (!evaluator.holdsEverywhere(cl)) {
-        why = "the clause " + cl->toString() + " is false in it";
-        return nullptr;
+        return "the clause " + cl->toString() + " is false in it";
       }
     }
   } catch (const Lib::UserErrorException& e) {
-    why = e.msg();
-    return nullptr;
+    return e.msg();
   }
-  return model;
+  return "";
 }
 
 // Definitions may use one another in any order, so the passes repeat until
