@@ -181,6 +181,14 @@ private:
   // per input sort, the constants that unit clauses declare different
   using DistinctConstantGraphs = Lib::DHMap<unsigned, Graph*>;
   void findSizeRelations(SizeRelations& sizeRelations, SizeRelations& strictSizeRelations);
+  // the steps of init, in their order
+  void prepareClauses(DistinctConstantGraphs& graphs);
+  void splitAndNormaliseClauses();
+  void keepUsedSymbols();
+  void boundDistinctSorts();
+  void orderSymmetrySymbols();
+  void growSymbolTables();
+  void typeClauseVariables();
   // The guarded clauses under fmb_adjust_sorts predicate or function, else
   // none and the problem's own clauses are used.
   Lib::List<Kernel::Clause*>* adjustSorts();

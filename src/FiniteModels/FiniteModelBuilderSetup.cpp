@@ -52,10 +52,34 @@ void FiniteModelBuilder::init()
   if (Lib::env.options->fmbDetectSortBounds()) {
     findSizeRelations(sizeRelations, strictSizeRelations);
   }
-
-  // The clauses, guarded, named and flattened; both lists are built in front.
-  ClauseList* guarded = adjustSorts();
   DistinctConstantGraphs graphs;
+  prepareClauses(graphs);
+  splitAndNormaliseClauses();
+  keepUsedSymbols();
+  {
+    Lib::TimeCounter tc(Lib::TC_FMB_SORT_INFERENCE);
+    {
+      SortInference inference(clauses, deletedFunctions, deletedPredicates, equivalentSortGroups,
+                              distinctSortConstraints, prb.getProperty());
+      inference.doInference();
+      sortedSignature.reset(inference.sortedSignature);
+    }
+    addSizeRelations(sizeRelations, strictSizeRelations);
+    boundDistinctSorts();
+    parentMaximums();
+    cliqueMinimums(graphs);
+    orderSymmetrySymbols();
+  }
+  growSymbolTables();
+  typeClauseVariables();
+}
+
+// The clauses, guarded, named and flattened; both lists are built in front.
+// The distinct constants of unit clauses are noted on the way.
+void FiniteModelBuilder::prepareClauses(DistinctConstantGraphs& graphs)
+{
+  Kernel::Problem& prb = getProblem();
+  ClauseList* guarded = adjustSorts();
   auto prepare = [&](Clause* cl) {
     noteDistinctConstants(cl, graphs);
     Clause* flat = ClauseFlattening::flatten(cl);
@@ -96,14 +120,18 @@ void FiniteModelBuilder::init()
   if (!clauses && Shell::outputAllowed()) {
     std::cout << "The problem is propositional so there are no sorts!" << std::endl;
   }
-  // A clause's instances grow with the power of its variables; cutting it
-  // where variables do not meet makes far fewer of them.
+}
+
+// A clause's instances grow with the power of its variables; cutting it
+// where variables do not meet makes far fewer of them. Variables are then
+// renumbered 0 .. k-1 in order of first occurrence.
+void FiniteModelBuilder::splitAndNormaliseClauses()
+{
   {
     Lib::TimeCounter tc(Lib::TC_FMB_SPLITTING);
     Shell::GeneralSplitting().apply(clauses);
   }
 
-  // Variables renumbered 0 .. k-1 in order of first occurrence.
   for (ClauseList* cs = clauses; cs; cs = cs->tail()) {
     Clause* cl = cs->head();
     Kernel::Renaming renaming;
@@ -112,9 +140,12 @@ void FiniteModelBuilder::init()
       (*cl)[i] = renaming.apply((*cl)[i]);
     }
   }
+}
 
-  // A symbol is kept exactly when a prepared clause uses it, so that no
-  // lookup of the encoding misses, whatever preprocessing recorded.
+// A symbol is kept exactly when a prepared clause uses it, so that no
+// lookup of the encoding misses, whatever preprocessing recorded.
+void FiniteModelBuilder::keepUsedSymbols()
+{
   Kernel::Signature& sig = *Lib::env.signature;
   deletedFunctions.init(sig.functions(), 1);
   deletedPredicates.init(sig.predicates(), 1);
@@ -129,75 +160,77 @@ void FiniteModelBuilder::init()
     }
     return false;
   });
+}
 
-  {
-    Lib::TimeCounter tc(Lib::TC_FMB_SORT_INFERENCE);
-    {
-      SortInference inference(clauses, deletedFunctions, deletedPredicates, equivalentSortGroups,
-                              distinctSortConstraints, prb.getProperty());
-      inference.doInference();
-      sortedSignature.reset(inference.sortedSignature);
+// The largest size each distinct sort may need.
+void FiniteModelBuilder::boundDistinctSorts()
+{
+  Kernel::Problem& prb = getProblem();
+  SortedSignature& ss = *sortedSignature;
+  unsigned D = ss.distinctSortCount;
+  distinctSortMaximums.init(D, ALL_ONES);
+  distinctSortMinimums.init(D, 1);
+  DArray<unsigned> largestBound(D), constants(D), functions(D);
+  for (unsigned d = 0; d < D; d++) {
+    largestBound[d] = 0;
+    constants[d] = 0;
+    functions[d] = 0;
+  }
+  for (unsigned s = 0; s < ss.subsortCount; s++) {
+    unsigned d = ss.subsortDistinctSort[s];
+    largestBound[d] = std::max(largestBound[d], ss.subsortBounds[s]);
+    constants[d] += static_cast<unsigned>(ss.subsortConstants[s].size());
+    functions[d] += static_cast<unsigned>(ss.subsortFunctions[s].size());
+  }
+  bool epr = prb.getProperty()->category() == Shell::Property::EPR;
+  for (unsigned d = 0; d < D; d++) {
+    distinctSortMaximums[d] = std::min(distinctSortMaximums[d], largestBound[d]);
+    // The substructure that the constants generate is a model whenever no
+    // function of arity above 0 can leave it.
+    if (constants[d] > 0 && (epr || functions[d] == 0) &&
+        (distinctSortMaximums[d] == ALL_ONES || distinctSortMaximums[d] < constants[d])) {
+      distinctSortMaximums[d] = constants[d];
     }
-    addSizeRelations(sizeRelations, strictSizeRelations);
+  }
+}
 
-    SortedSignature& ss = *sortedSignature;
-    unsigned D = ss.distinctSortCount;
-    distinctSortMaximums.init(D, ALL_ONES);
-    distinctSortMinimums.init(D, 1);
-    DArray<unsigned> largestBound(D), constants(D), functions(D);
-    for (unsigned d = 0; d < D; d++) {
-      largestBound[d] = 0;
-      constants[d] = 0;
-      functions[d] = 0;
+// The symmetry order of the symbols.
+void FiniteModelBuilder::orderSymmetrySymbols()
+{
+  Kernel::Signature& sig = *Lib::env.signature;
+  SortedSignature& ss = *sortedSignature;
+  auto order = getOptions().fmbSymmetrySymbolOrder();
+  if (order != Shell::Options::FMBSymbolOrders::PREPROCESSED_USAGE) {
+    for (unsigned f = 0; f < sig.functions(); f++) {
+      sig.getFunction(f)->resetUsageCounts();
     }
-    for (unsigned s = 0; s < ss.subsortCount; s++) {
-      unsigned d = ss.subsortDistinctSort[s];
-      largestBound[d] = std::max(largestBound[d], ss.subsortBounds[s]);
-      constants[d] += static_cast<unsigned>(ss.subsortConstants[s].size());
-      functions[d] += static_cast<unsigned>(ss.subsortFunctions[s].size());
-    }
-    bool epr = prb.getProperty()->category() == Shell::Property::EPR;
-    for (unsigned d = 0; d < D; d++) {
-      distinctSortMaximums[d] = std::min(distinctSortMaximums[d], largestBound[d]);
-      // The substructure that the constants generate is a model whenever no
-      // function of arity above 0 can leave it.
-      if (constants[d] > 0 && (epr || functions[d] == 0) &&
-          (distinctSortMaximums[d] == ALL_ONES || distinctSortMaximums[d] < constants[d])) {
-        distinctSortMaximums[d] = constants[d];
-      }
-    }
-    parentMaximums();
-    cliqueMinimums(graphs);
-
-    // The symmetry order of the symbols.
-    auto order = getOptions().fmbSymmetrySymbolOrder();
-    if (order != Shell::Options::FMBSymbolOrders::PREPROCESSED_USAGE) {
-      for (unsigned f = 0; f < sig.functions(); f++) {
-        sig.getFunction(f)->resetUsageCounts();
-      }
-      for (ClauseList* cs = clauses; cs; cs = cs->tail()) {
-        Clause* cl = cs->head();
-        for (unsigned i = 0; i < cl->length(); i++) {
-          Literal* lit = (*cl)[i];
-          if (lit->isEquality() && !isVariableEquality(lit)) {
-            Term* fn;
-            unsigned y;
-            functionEquality(lit, fn, y);
-            sig.getFunction(fn->functor())->incUsageCount();
-          }
+    for (ClauseList* cs = clauses; cs; cs = cs->tail()) {
+      Clause* cl = cs->head();
+      for (unsigned i = 0; i < cl->length(); i++) {
+        Literal* lit = (*cl)[i];
+        if (lit->isEquality() && !isVariableEquality(lit)) {
+          Term* fn;
+          unsigned y;
+          functionEquality(lit, fn, y);
+          sig.getFunction(fn->functor())->incUsageCount();
         }
       }
     }
-    if (order != Shell::Options::FMBSymbolOrders::OCCURENCE) {
-      for (unsigned s = 0; s < ss.subsortCount; s++) {
-        Stack<unsigned>& cs = ss.subsortConstants[s];
-        Stack<unsigned>& fs = ss.subsortFunctions[s];
-        Lib::sort<FMBSymmetryFunctionComparator>(cs.begin(), cs.end());
-        Lib::sort<FMBSymmetryFunctionComparator>(fs.begin(), fs.end());
-      }
+  }
+  if (order != Shell::Options::FMBSymbolOrders::OCCURENCE) {
+    for (unsigned s = 0; s < ss.subsortCount; s++) {
+      Stack<unsigned>& cs = ss.subsortConstants[s];
+      Stack<unsigned>& fs = ss.subsortFunctions[s];
+      Lib::sort<FMBSymmetryFunctionComparator>(cs.begin(), cs.end());
+      Lib::sort<FMBSymmetryFunctionComparator>(fs.begin(), fs.end());
     }
   }
+}
 
+// The symbol tables cover the symbols sort inference added.
+void FiniteModelBuilder::growSymbolTables()
+{
+  Kernel::Signature& sig = *Lib::env.signature;
   unsigned known = static_cast<unsigned>(deletedFunctions.size());
   deletedFunctions.expand(sig.functions());
   for (unsigned f = known; f < sig.functions(); f++) {
@@ -205,8 +238,11 @@ void FiniteModelBuilder::init()
   }
   functionOffsets.ensure(sig.functions());
   predicateOffsets.ensure(sig.predicates());
+}
 
-  // The subsort of every variable of every clause.
+// The subsort of every variable of every clause.
+void FiniteModelBuilder::typeClauseVariables()
+{
   SortedSignature& ss = *sortedSignature;
   for (ClauseList* cs = clauses; cs; cs = cs->tail()) {
     Clause* cl = cs->head();
