@@ -113,9 +113,12 @@ void Options::init()
   initOutputOptions();
   initSaturationOptions();
   initSelectionOptions();
+  initSplitQueueAndLrsOptions();
   initInferenceOptionsFirst();
   initInferenceOptionsSecond();
-  initInstGenAndAvatarOptions();
+  initForwardSimplificationOptions();
+  initInstGenOptions();
+  initAvatarOptions();
   initSatSolverOptions();
   initOrderingAndOtherOptions();
 
