@@ -121,6 +121,31 @@ struct CandidateFilter {
     return true;
   }
 
+  // Whether d has at most allowance literals besides q whose header no
+  // literal of P but M has; with noteResolvable, sets resolvable when one
+  // of those it reads has the complement of such a header.
+  template <bool noteResolvable>
+  bool fitsAllowance(Clause* d, Literal* q, unsigned allowance, bool& resolvable)
+  {
+    for (unsigned j = 0; j < d->length(); j++) {
+      Literal* e = (*d)[j];
+      if (e == q) {
+        continue;
+      }
+      if (noteResolvable && basePreds.contains(e->header() ^ 1)) {
+        resolvable = true;
+      }
+      if (basePreds.contains(e->header())) {
+        continue;
+      }
+      if (allowance == 0) {
+        return false;
+      }
+      allowance--;
+    }
+    return true;
+  }
+
   // Whether d, with q an instance of M's complement, may be cut by P with
   // M resolving q: d has a literal of header hStar and no more literals
   // outside P's headers than it has to spare.
@@ -135,18 +160,8 @@ struct CandidateFilter {
       return false;
     }
     fillBasePreds();
-    unsigned allowance = n - k;
-    for (unsigned j = 0; j < n; j++) {
-      Literal* e = (*d)[j];
-      if (e == q || basePreds.contains(e->header())) {
-        continue;
-      }
-      if (allowance == 0) {
-        return false;
-      }
-      allowance--;
-    }
-    return !colorsClash(d, p);
+    bool resolvable = false;
+    return fitsAllowance<false>(d, q, n - k, resolvable) && !colorsClash(d, p);
   }
 
   // For d with q an instance of M, so that M matches q: the literal of d
@@ -162,25 +177,8 @@ struct CandidateFilter {
       return nullptr;
     }
     fillBasePreds();
-    unsigned allowance = n + 1 - k;
     bool resolvable = false;
-    for (unsigned j = 0; j < n; j++) {
-      Literal* e = (*d)[j];
-      if (e == q) {
-        continue;
-      }
-      if (basePreds.contains(e->header() ^ 1)) {
-        resolvable = true;
-      }
-      if (basePreds.contains(e->header())) {
-        continue;
-      }
-      if (allowance == 0) {
-        return nullptr;
-      }
-      allowance--;
-    }
-    if (!resolvable || colorsClash(d, p)) {
+    if (!fitsAllowance<true>(d, q, n + 1 - k, resolvable) || !resolvable || colorsClash(d, p)) {
       return nullptr;
     }
     for (unsigned i = 0; i < k; i++) {
