@@ -111,6 +111,11 @@ public:
   // ---- the encoding of the current size assignment
   static constexpr unsigned VAR_MAX = 1073741823u;
   bool reset();
+  // Whether a flattened literal comes down, at a grounding of its clause's
+  // variables, to a SAT literal (then in sat); an equality of two variables
+  // does not, and whether it holds there goes to holds.
+  bool groundedSATLiteral(Kernel::Literal* lit, const Lib::DArray<unsigned>& grounding,
+                          Lib::DArray<unsigned>& elements, SAT::SATLiteral& sat, bool& holds);
   SAT::SATLiteral getSATLiteral(unsigned symbol, const Lib::DArray<unsigned>& elements, bool polarity,
                                 bool isFunction);
   void addSATClause(SAT::SATClause* cl);
@@ -176,6 +181,14 @@ private:
   // per input sort, the constants that unit clauses declare different
   using DistinctConstantGraphs = Lib::DHMap<unsigned, Graph*>;
   void findSizeRelations(SizeRelations& sizeRelations, SizeRelations& strictSizeRelations);
+  // the steps of init, in their order
+  void prepareClauses(DistinctConstantGraphs& graphs);
+  void splitAndNormaliseClauses();
+  void keepUsedSymbols();
+  void boundDistinctSorts();
+  void orderSymmetrySymbols();
+  void growSymbolTables();
+  void typeClauseVariables();
   // The guarded clauses under fmb_adjust_sorts predicate or function, else
   // none and the problem's own clauses are used.
   Lib::List<Kernel::Clause*>* adjustSorts();
@@ -188,6 +201,10 @@ private:
   void parentMaximums();
   void cliqueMinimums(DistinctConstantGraphs& graphs);
   // ---- the steps of extractModel
+  // The reading of the solver's assignment as a model of the input sorts.
+  class ModelReading;
+  // Empty, or the reason why the completed model cannot be claimed.
+  Lib::vstring unclaimable(FiniteModelMultiSorted& model);
   void addEliminatedFunctionValues(FiniteModelMultiSorted& model);
   void addEliminatedPredicateValues(FiniteModelMultiSorted& model);
   Lib::vstring undefinedEntry(FiniteModelMultiSorted& model);

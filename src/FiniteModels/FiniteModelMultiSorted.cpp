@@ -472,53 +472,118 @@ vstring FiniteModelMultiSorted::unprintableReason() const
   return "";
 }
 
-vstring FiniteModelMultiSorted::toString()
-{
-  Kernel::Signature& s = sig();
-  unsigned sortCount = Lib::env.sorts->count();
-  Lib::DHSet<vstring> used;
-  Lib::vostringstream out;
-
-  // the element names, computed once per sort
-  DArray<DArray<vstring>> elementNames(sortCount);
-  for (unsigned srt = 0; srt < sortCount; srt++) {
-    unsigned n = sizes.get(srt);
-    elementNames[srt].ensure(n + 1);
-    for (unsigned i = 1; i <= n; i++) {
-      int c = namingConstants[srt][i];
-      elementNames[srt][i] = c != -1 ? s.functionName(static_cast<unsigned>(c))
-                                     : word("fmb_" + plainSortLabel(srt) + "_" + Lib::Int::toString(i));
+// The TPTP text of a model, part by part; element names are computed once
+// per sort, and every formula name is made fresh against the text so far.
+class FiniteModelMultiSorted::Text {
+public:
+  explicit Text(FiniteModelMultiSorted& model)
+      : m(model), s(sig()), sortCount(Lib::env.sorts->count()), elementNames(sortCount)
+  {
+    for (unsigned srt = 0; srt < sortCount; srt++) {
+      unsigned n = m.sizes.get(srt);
+      elementNames[srt].ensure(n + 1);
+      for (unsigned i = 1; i <= n; i++) {
+        int c = m.namingConstants[srt][i];
+        elementNames[srt][i] = c != -1 ? s.functionName(static_cast<unsigned>(c))
+                                       : word("fmb_" + plainSortLabel(srt) + "_" + Lib::Int::toString(i));
+      }
+    }
+    if (m.sizes.get(Kernel::Sorts::SRT_BOOL) == 2 && m.unprintableReason().empty()) {
+      elementNames[Kernel::Sorts::SRT_BOOL][m.functionValues[m.functionOffsets[s.foolTrue()]]] = "$true";
+      elementNames[Kernel::Sorts::SRT_BOOL][m.functionValues[m.functionOffsets[s.foolFalse()]]] = "$false";
     }
   }
-  if (sizes.get(Kernel::Sorts::SRT_BOOL) == 2 && unprintableReason().empty()) {
-    elementNames[Kernel::Sorts::SRT_BOOL][functionValues[functionOffsets[s.foolTrue()]]] = "$true";
-    elementNames[Kernel::Sorts::SRT_BOOL][functionValues[functionOffsets[s.foolFalse()]]] = "$false";
-  }
-  auto E = [&](unsigned srt, unsigned i) -> const vstring& { return elementNames[srt][i]; };
-  auto selfNamedElement = [&](unsigned srt, unsigned i) {
-    int c = namingConstants[srt][i];
-    return c != -1 && isSelfNamed(static_cast<unsigned>(c));
-  };
 
-  // A. sorts and their domains
+  void domains();
+  void constants();
+  void functions();
+  void propositions();
+  void predicates();
+  vstring text() const { return vstring(out.str()); }
+
+private:
+  const vstring& E(unsigned srt, unsigned i) const { return elementNames[srt][i]; }
+  bool selfNamedElement(unsigned srt, unsigned i) const
+  {
+    int c = m.namingConstants[srt][i];
+    return c != -1 && isSelfNamed(static_cast<unsigned>(c));
+  }
+  // Visits every tuple over the sizes of the argument sorts, the last
+  // argument fastest; false without a tuple (an empty argument sort).
+  bool firstTuple(OperatorType* type)
+  {
+    unsigned k = type->arity();
+    args.ensure(k);
+    limits.ensure(k);
+    for (unsigned i = 0; i < k; i++) {
+      limits[i] = m.sizes.get(type->arg(i));
+      args[i] = 1;
+      if (limits[i] == 0) {
+        return false;
+      }
+    }
+    return true;
+  }
+  bool nextTuple(unsigned k)
+  {
+    for (unsigned i = k; i > 0; i--) {
+      if (args[i - 1] < limits[i - 1]) {
+        args[i - 1]++;
+        return true;
+      }
+      args[i - 1] = 1;
+    }
+    return false;
+  }
+  // TPTP's grammar takes a product of two or more sorts only in parentheses
+  static vstring argumentSorts(OperatorType* type)
+  {
+    vstring text = type->arity() > 1 ? "(" : "";
+    for (unsigned i = 0; i < type->arity(); i++) {
+      text += (i ? " * " : "") + Lib::env.sorts->sortName(type->arg(i));
+    }
+    return type->arity() > 1 ? text + ")" : text;
+  }
+  vstring argumentText(OperatorType* type) const
+  {
+    vstring text = "(";
+    for (unsigned i = 0; i < type->arity(); i++) {
+      text += (i ? "," : "") + E(type->arg(i), args[i]);
+    }
+    return text + ")";
+  }
+
+  FiniteModelMultiSorted& m;
+  Kernel::Signature& s;
+  unsigned sortCount;
+  Lib::DHSet<vstring> used;
+  Lib::vostringstream out;
+  DArray<DArray<vstring>> elementNames;
+  DArray<unsigned> args;
+  DArray<unsigned> limits;
+};
+
+// Sorts and their domains.
+void FiniteModelMultiSorted::Text::domains()
+{
   for (unsigned srt = 0; srt < sortCount; srt++) {
-    unsigned n = sizes.get(srt);
+    unsigned n = m.sizes.get(srt);
     if (n == 0 || srt == Kernel::Sorts::SRT_BOOL) {
       continue;
     }
     vstring sortName = Lib::env.sorts->sortName(srt);
     vstring declare = prepend("declare_", sortLabel(srt));
     if (srt >= Kernel::Sorts::FIRST_USER_SORT) {
-      out << "tff(" << fresh(declare, used) << ",type," << sortName << ":$tType).\n";
+      out << "tff(" << m.fresh(declare, used) << ",type," << sortName << ":$tType).\n";
     }
     for (unsigned i = 1; i <= n; i++) {
       if (selfNamedElement(srt, i)) {
         continue;
       }
-      out << "tff(" << fresh(append(declare, Lib::Int::toString(i).c_str()), used) << ",type," << E(srt, i) << ":"
+      out << "tff(" << m.fresh(append(declare, Lib::Int::toString(i).c_str()), used) << ",type," << E(srt, i) << ":"
           << sortName << ").\n";
     }
-    out << "tff(" << fresh("finite_domain", used) << ",axiom,\n";
+    out << "tff(" << m.fresh("finite_domain", used) << ",axiom,\n";
     out << "      ! [X:" << sortName << "] : (\n";
     out << "         ";
     for (unsigned i = 1; i <= n; i++) {
@@ -534,7 +599,7 @@ vstring FiniteModelMultiSorted::toString()
     }
     out << "      ) ).\n\n";
     if (n != 1) {
-      out << "tff(" << fresh("distinct_domain", used) << ",axiom,\n         ";
+      out << "tff(" << m.fresh("distinct_domain", used) << ",axiom,\n         ";
       unsigned c = 0;
       for (unsigned i = 1; i < n; i++) {
         for (unsigned j = i + 1; j <= n; j++) {
@@ -553,88 +618,50 @@ vstring FiniteModelMultiSorted::toString()
       out << ").\n\n";
     }
   }
+}
 
-  DArray<unsigned> args;
-  DArray<unsigned> limits;
-  // Visits every tuple over the sizes of the argument sorts, the last
-  // argument fastest; false without a tuple (an empty argument sort).
-  auto firstTuple = [&](OperatorType* type) {
-    unsigned k = type->arity();
-    args.ensure(k);
-    limits.ensure(k);
-    for (unsigned i = 0; i < k; i++) {
-      limits[i] = sizes.get(type->arg(i));
-      args[i] = 1;
-      if (limits[i] == 0) {
-        return false;
-      }
-    }
-    return true;
-  };
-  auto nextTuple = [&](unsigned k) {
-    for (unsigned i = k; i > 0; i--) {
-      if (args[i - 1] < limits[i - 1]) {
-        args[i - 1]++;
-        return true;
-      }
-      args[i - 1] = 1;
-    }
-    return false;
-  };
-  // TPTP's grammar takes a product of two or more sorts only in parentheses
-  auto argumentSorts = [](OperatorType* type) {
-    vstring text = type->arity() > 1 ? "(" : "";
-    for (unsigned i = 0; i < type->arity(); i++) {
-      text += (i ? " * " : "") + Lib::env.sorts->sortName(type->arg(i));
-    }
-    return type->arity() > 1 ? text + ")" : text;
-  };
-  auto argumentText = [&](OperatorType* type) {
-    vstring text = "(";
-    for (unsigned i = 0; i < type->arity(); i++) {
-      text += (i ? "," : "") + E(type->arg(i), args[i]);
-    }
-    return text + ")";
-  };
-
-  // B. constants
+void FiniteModelMultiSorted::Text::constants()
+{
   for (unsigned f = 0; f < s.functions(); f++) {
-    if (s.getFunction(f)->arity() != 0 || !printableFunction(f, functionEntered)) {
+    if (s.getFunction(f)->arity() != 0 || !printableFunction(f, m.functionEntered)) {
       continue;
     }
     const vstring& name = s.functionName(f);
     unsigned r = s.getFunction(f)->fnType()->result();
-    if (sizes.get(r) == 0) {
+    if (m.sizes.get(r) == 0) {
       continue;
     }
-    unsigned v = functionValues[functionOffsets[f]];
+    unsigned v = m.functionValues[m.functionOffsets[f]];
     if (v != 0 && name == E(r, v)) {
       continue;
     }
-    out << "tff(" << fresh(prepend("declare_", name), used) << ",type," << name << ":"
+    out << "tff(" << m.fresh(prepend("declare_", name), used) << ",type," << name << ":"
         << Lib::env.sorts->sortName(r) << ").\n";
     if (v != 0) {
-      out << "tff(" << fresh(append(name, "_definition"), used) << ",axiom," << name << " = " << E(r, v) << ").\n";
+      out << "tff(" << m.fresh(append(name, "_definition"), used) << ",axiom," << name << " = " << E(r, v) << ").\n";
     } else {
       out << "% " << name << " undefined in model\n";
     }
   }
+}
 
-  // C. functions with arguments
+// Functions with arguments.
+void FiniteModelMultiSorted::Text::functions()
+{
   for (unsigned f = 0; f < s.functions(); f++) {
     OperatorType* type = s.getFunction(f)->fnType();
     unsigned k = type->arity();
-    if (k == 0 || !printableFunction(f, functionEntered) || sizes.get(type->result()) == 0) {
+    if (k == 0 || !printableFunction(f, m.functionEntered) || m.sizes.get(type->result()) == 0) {
       continue;
     }
     const vstring& name = s.functionName(f);
-    out << "tff(" << fresh(prepend("declare_", name), used) << ",type," << name << ": " << argumentSorts(type)
+    out << "tff(" << m.fresh(prepend("declare_", name), used) << ",type," << name << ": " << argumentSorts(type)
         << " > " << Lib::env.sorts->sortName(type->result()) << ").\n";
-    out << "tff(" << fresh(prepend("function_", name), used) << ",axiom,\n";
+    out << "tff(" << m.fresh(prepend("function_", name), used) << ",axiom,\n";
     bool first = true;
     if (firstTuple(type)) {
       do {
-        unsigned v = functionValues[functionIndex(f, args)];
+        unsigned v = m.functionValues[m.functionIndex(f, args)];
         if (v == 0) {
           out << "%         " << name << argumentText(type) << " undefined in model\n";
           continue;
@@ -650,25 +677,31 @@ vstring FiniteModelMultiSorted::toString()
     }
     out << "\n).\n\n";
   }
+}
 
-  // D. propositional symbols
+// Propositional symbols.
+void FiniteModelMultiSorted::Text::propositions()
+{
   for (unsigned p = 1; p < s.predicates(); p++) {
     if (s.getPredicate(p)->arity() != 0 || !printablePredicate(p)) {
       continue;
     }
     const vstring& name = s.getPredicate(p)->name();
-    unsigned v = predicateValues[predicateOffsets[p]];
-    out << "tff(" << fresh(prepend("declare_", name), used) << ",type," << name << ": $o).";
+    unsigned v = m.predicateValues[m.predicateOffsets[p]];
+    out << "tff(" << m.fresh(prepend("declare_", name), used) << ",type," << name << ": $o).";
     if (v == 2) {
-      out << "tff(" << fresh(append(name, "_definition"), used) << ",axiom," << name << ").\n";
+      out << "tff(" << m.fresh(append(name, "_definition"), used) << ",axiom," << name << ").\n";
     } else if (v == 1) {
-      out << "tff(" << fresh(append(name, "_definition"), used) << ",axiom,~" << name << ").\n";
+      out << "tff(" << m.fresh(append(name, "_definition"), used) << ",axiom,~" << name << ").\n";
     } else {
       out << "% " << name << " undefined\n";
     }
   }
+}
 
-  // E. predicates with arguments
+// Predicates with arguments.
+void FiniteModelMultiSorted::Text::predicates()
+{
   for (unsigned p = 1; p < s.predicates(); p++) {
     OperatorType* type = s.getPredicate(p)->predType();
     unsigned k = type->arity();
@@ -676,13 +709,13 @@ vstring FiniteModelMultiSorted::toString()
       continue;
     }
     const vstring& name = s.getPredicate(p)->name();
-    out << "tff(" << fresh(prepend("declare_", name), used) << ",type," << name << ": " << argumentSorts(type)
+    out << "tff(" << m.fresh(prepend("declare_", name), used) << ",type," << name << ": " << argumentSorts(type)
         << " > $o ).\n";
-    out << "tff(" << fresh(prepend("predicate_", name), used) << ",axiom,\n";
+    out << "tff(" << m.fresh(prepend("predicate_", name), used) << ",axiom,\n";
     bool first = true;
     if (firstTuple(type)) {
       do {
-        unsigned v = predicateValues[predicateIndex(p, args)];
+        unsigned v = m.predicateValues[m.predicateIndex(p, args)];
         if (v == 0) {
           out << "%         " << name << argumentText(type) << " undefined in model\n";
           continue;
@@ -696,7 +729,17 @@ vstring FiniteModelMultiSorted::toString()
     }
     out << "\n).\n\n";
   }
-  return vstring(out.str());
+}
+
+vstring FiniteModelMultiSorted::toString()
+{
+  Text text(*this);
+  text.domains();
+  text.constants();
+  text.functions();
+  text.propositions();
+  text.predicates();
+  return text.text();
 }
 
 } // namespace FMB

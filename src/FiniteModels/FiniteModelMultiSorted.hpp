@@ -69,6 +69,9 @@ public:
   static Lib::vstring append(Lib::vstring name, const char* suffix);
 
 private:
+  // the steps of toString
+  class Text;
+
   unsigned functionIndex(unsigned f, const Lib::DArray<unsigned>& args) const;
   unsigned predicateIndex(unsigned p, const Lib::DArray<unsigned>& args) const;
   // The cell of args in the table of a symbol of this type (kind

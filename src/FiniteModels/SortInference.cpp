@@ -244,6 +244,59 @@ void SortInference::doInferenceWithoutClauses()
 
 // ================================================================ with clauses
 
+// Positions are numbered functions first, each with its result and then
+// its arguments, then predicates; the classes of positions that a variable
+// or an equation joins become the subsorts.
+struct SortInference::Positions {
+  explicit Positions(const SortInference& inference)
+      : originalFunctions(Lib::env.signature->functions()), predicates(Lib::env.signature->predicates()),
+        functionPosition(originalFunctions), predicatePosition(predicates), count(numberPositions(inference)),
+        classes(static_cast<int>(std::max(count, 1u))), marks(31)
+  {
+    for (size_t i = 0; i < marks.size(); i++) {
+      marks[i] = 0;
+    }
+  }
+
+  unsigned numberPositions(const SortInference& inference)
+  {
+    Kernel::Signature& sig = *Lib::env.signature;
+    unsigned positions = 0;
+    for (unsigned f = 0; f < originalFunctions; f++) {
+      functionPosition[f] = 0;
+      if (!inference.deletedFunction(f)) {
+        functionPosition[f] = positions;
+        positions += sig.getFunction(f)->arity() + 1;
+      }
+    }
+    for (unsigned p = 0; p < predicates; p++) {
+      predicatePosition[p] = 0;
+      if (p > 0 && !inference.deletedPredicate(p)) {
+        predicatePosition[p] = positions;
+        positions += sig.getPredicate(p)->arity();
+      }
+    }
+    return positions;
+  }
+  // The subsort of a position's class, numbered in order of first request.
+  unsigned subsortAt(unsigned position) { return subsortOfRoot.get(classes.root(static_cast<int>(position))); }
+
+  unsigned originalFunctions;
+  unsigned predicates;
+  DArray<unsigned> functionPosition;
+  DArray<unsigned> predicatePosition;
+  unsigned count;
+  Lib::IntUnionFind classes;
+  // per position, whether a positive equality may make two of its values equal
+  DArray<unsigned> marks;
+  // the sort of every equality between variables, in the order met
+  Stack<unsigned> variableEqualitySorts;
+  DHMap<int, unsigned> subsortOfRoot;
+  // the subsorts that have their constant from addSubsortConstants
+  DHMap<unsigned, unsigned> addedConstants;
+  unsigned firstAdded = ALL_ONES;
+};
+
 void SortInference::doInference()
 {
   if (tableFilled) {
@@ -255,12 +308,28 @@ void SortInference::doInference()
     doInferenceWithoutClauses();
     return;
   }
-  Kernel::Signature& sig = *Lib::env.signature;
-  SortedSignature& ss = *sortedSignature;
   bool print = showInfo && Shell::outputAllowed();
-  unsigned sorts = static_cast<unsigned>(usedSorts.size());
+  joinEquivalentSorts();
+  findMonotonicSorts(print);
+  Positions pos(*this);
+  for (ClauseList* cs = clauses; cs; cs = cs->tail()) {
+    joinClausePositions(cs->head(), pos);
+  }
+  numberSubsorts(pos, print);
+  unsigned k = static_cast<unsigned>(pos.classes.getComponentCount());
+  addSubsortConstants(pos, print);
+  boundSubsorts(k, print);
+  fillSignatures(pos);
+  addVariableEqualitySorts(pos);
+  addParentSubsorts(k);
+  if (print) {
+    this->print();
+  }
+  constrainSplitSorts();
+}
 
-  // 1. equivalent sorts
+void SortInference::joinEquivalentSorts()
+{
   for (size_t i = equivalentSortGroups.size(); i > 0; i--) {
     Lib::DHSet<unsigned>* group = equivalentSortGroups[i - 1];
     auto it = group->iterator();
@@ -274,8 +343,11 @@ void SortInference::doInference()
       }
     }
   }
+}
 
-  // 2. monotonicity
+void SortInference::findMonotonicSorts(bool print)
+{
+  unsigned sorts = static_cast<unsigned>(usedSorts.size());
   if (print) {
     std::cout << "Monotonicity information:" << std::endl;
     if (assumeMonotonic) {
@@ -295,160 +367,140 @@ void SortInference::doInference()
       }
     }
   }
+}
 
-  // 3. positions
-  unsigned originalFunctions = sig.functions();
-  unsigned predicates = sig.predicates();
-  DArray<unsigned> functionPosition(originalFunctions), predicatePosition(predicates);
-  unsigned positions = 0;
-  for (unsigned f = 0; f < originalFunctions; f++) {
-    functionPosition[f] = 0;
-    if (!deletedFunction(f)) {
-      functionPosition[f] = positions;
-      positions += sig.getFunction(f)->arity() + 1;
+// The positions that the variables of one clause join; a positive equality
+// marks the positions whose values it may make equal.
+void SortInference::joinClausePositions(Clause* cl, Positions& pos)
+{
+  unsigned vars = cl->varCnt();
+  for (unsigned i = 0; i < cl->length(); i++) {
+    Literal* lit = (*cl)[i];
+    for (unsigned j = 0; j < lit->arity(); j++) {
+      TermList a = *lit->nthArgument(j);
+      if (a.isVar()) {
+        vars = std::max(vars, a.var() + 1);
+      } else {
+        for (unsigned k = 0; k < a.term()->arity(); k++) {
+          TermList b = *a.term()->nthArgument(k);
+          if (b.isVar()) {
+            vars = std::max(vars, b.var() + 1);
+          }
+        }
+      }
     }
   }
-  for (unsigned p = 0; p < predicates; p++) {
-    predicatePosition[p] = 0;
-    if (p > 0 && !deletedPredicate(p)) {
-      predicatePosition[p] = positions;
-      positions += sig.getPredicate(p)->arity();
-    }
+  Lib::DArray<Stack<unsigned>> lists(vars);
+  DArray<unsigned> marks(vars);
+  for (unsigned v = 0; v < vars; v++) {
+    marks[v] = 0;
   }
-  Lib::IntUnionFind positionClasses(static_cast<int>(std::max(positions, 1u)));
-  DArray<unsigned> positionMarks(31);
-  for (size_t i = 0; i < positionMarks.size(); i++) {
-    positionMarks[i] = 0;
-  }
-  Stack<unsigned> variableEqualitySorts;
-
-  // 4. clauses
-  for (ClauseList* cs = clauses; cs; cs = cs->tail()) {
-    Clause* cl = cs->head();
-    unsigned vars = cl->varCnt();
-    for (unsigned i = 0; i < cl->length(); i++) {
-      Literal* lit = (*cl)[i];
+  Lib::IntUnionFind variableClasses(static_cast<int>(vars + 1));
+  for (unsigned i = 0; i < cl->length(); i++) {
+    Literal* lit = (*cl)[i];
+    if (!lit->isEquality()) {
       for (unsigned j = 0; j < lit->arity(); j++) {
         TermList a = *lit->nthArgument(j);
         if (a.isVar()) {
-          vars = std::max(vars, a.var() + 1);
-        } else {
-          for (unsigned k = 0; k < a.term()->arity(); k++) {
-            TermList b = *a.term()->nthArgument(k);
-            if (b.isVar()) {
-              vars = std::max(vars, b.var() + 1);
-            }
-          }
+          lists[a.var()].push(pos.predicatePosition[lit->functor()] + j);
         }
       }
-    }
-    Lib::DArray<Stack<unsigned>> lists(vars);
-    DArray<unsigned> marks(vars);
-    for (unsigned v = 0; v < vars; v++) {
-      marks[v] = 0;
-    }
-    Lib::IntUnionFind variableClasses(static_cast<int>(vars + 1));
-    for (unsigned i = 0; i < cl->length(); i++) {
-      Literal* lit = (*cl)[i];
-      if (!lit->isEquality()) {
-        for (unsigned j = 0; j < lit->arity(); j++) {
-          TermList a = *lit->nthArgument(j);
-          if (a.isVar()) {
-            lists[a.var()].push(predicatePosition[lit->functor()] + j);
-          }
-        }
-      } else if (isVariableEquality(lit)) {
-        unsigned x = (*lit->nthArgument(0)).var();
-        unsigned y = (*lit->nthArgument(1)).var();
-        variableEqualitySorts.push(Kernel::SortHelper::getEqualityArgumentSort(lit));
-        variableClasses.doUnion(static_cast<int>(x), static_cast<int>(y));
-        if (lit->isPositive()) {
-          marks[x] = 1;
-          marks[y] = 1;
-        }
-      } else {
-        TermList s = *lit->nthArgument(0);
-        TermList t = *lit->nthArgument(1);
-        if (s.isVar()) {
-          std::swap(s, t);
-        }
-        if (!t.isVar()) {
-          continue;
-        }
-        Term* fn = s.term();
-        unsigned first = functionPosition[fn->functor()];
-        lists[t.var()].push(first);
-        for (unsigned j = 0; j < fn->arity(); j++) {
-          TermList a = *fn->nthArgument(j);
-          if (a.isVar()) {
-            lists[a.var()].push(first + 1 + j);
-          }
-        }
-        if (lit->isPositive()) {
-          at(positionMarks, first) = 1;
-        }
+    } else if (isVariableEquality(lit)) {
+      unsigned x = (*lit->nthArgument(0)).var();
+      unsigned y = (*lit->nthArgument(1)).var();
+      pos.variableEqualitySorts.push(Kernel::SortHelper::getEqualityArgumentSort(lit));
+      variableClasses.doUnion(static_cast<int>(x), static_cast<int>(y));
+      if (lit->isPositive()) {
+        marks[x] = 1;
+        marks[y] = 1;
       }
-    }
-    for (unsigned v = 0; v < vars; v++) {
-      unsigned r = static_cast<unsigned>(variableClasses.root(static_cast<int>(v)));
-      if (r != v) {
-        while (lists[v].isNonEmpty()) {
-          lists[r].push(lists[v].pop());
-        }
+    } else {
+      TermList s = *lit->nthArgument(0);
+      TermList t = *lit->nthArgument(1);
+      if (s.isVar()) {
+        std::swap(s, t);
       }
-    }
-    for (unsigned v = 0; v < vars; v++) {
-      Stack<unsigned>& list = lists[v];
-      if (list.isEmpty()) {
+      if (!t.isVar()) {
         continue;
       }
-      for (size_t i = 0; i < list.size(); i++) {
-        if (marks[v]) {
-          at(positionMarks, list[i]) = 1;
+      Term* fn = s.term();
+      unsigned first = pos.functionPosition[fn->functor()];
+      lists[t.var()].push(first);
+      for (unsigned j = 0; j < fn->arity(); j++) {
+        TermList a = *fn->nthArgument(j);
+        if (a.isVar()) {
+          lists[a.var()].push(first + 1 + j);
         }
-        if (i > 0) {
-          positionClasses.doUnion(static_cast<int>(list[0]), static_cast<int>(list[i]));
-        }
+      }
+      if (lit->isPositive()) {
+        at(pos.marks, first) = 1;
       }
     }
   }
+  for (unsigned v = 0; v < vars; v++) {
+    unsigned r = static_cast<unsigned>(variableClasses.root(static_cast<int>(v)));
+    if (r != v) {
+      while (lists[v].isNonEmpty()) {
+        lists[r].push(lists[v].pop());
+      }
+    }
+  }
+  for (unsigned v = 0; v < vars; v++) {
+    Stack<unsigned>& list = lists[v];
+    if (list.isEmpty()) {
+      continue;
+    }
+    for (size_t i = 0; i < list.size(); i++) {
+      if (marks[v]) {
+        at(pos.marks, list[i]) = 1;
+      }
+      if (i > 0) {
+        pos.classes.doUnion(static_cast<int>(list[0]), static_cast<int>(list[i]));
+      }
+    }
+  }
+}
 
-  // 5. subsorts, numbered predicates first
-  positionClasses.evalComponents();
-  unsigned k = static_cast<unsigned>(positionClasses.getComponentCount());
+// Subsorts numbered predicates first, and each function filed under the
+// subsort of its result.
+void SortInference::numberSubsorts(Positions& pos, bool print)
+{
+  Kernel::Signature& sig = *Lib::env.signature;
+  SortedSignature& ss = *sortedSignature;
+  pos.classes.evalComponents();
+  unsigned k = static_cast<unsigned>(pos.classes.getComponentCount());
   ss.subsortCount = k;
   ss.subsortConstants.ensure(k);
   ss.subsortFunctions.ensure(k);
   subsortPositiveEquality.init(std::max(k, 31u), 0);
-  DHMap<int, unsigned> subsortOfRoot;
   auto subsortOf = [&](unsigned position) {
-    int r = positionClasses.root(static_cast<int>(position));
+    int r = pos.classes.root(static_cast<int>(position));
     unsigned s;
-    if (!subsortOfRoot.find(r, s)) {
-      s = static_cast<unsigned>(subsortOfRoot.size());
-      subsortOfRoot.insert(r, s);
+    if (!pos.subsortOfRoot.find(r, s)) {
+      s = static_cast<unsigned>(pos.subsortOfRoot.size());
+      pos.subsortOfRoot.insert(r, s);
     }
-    if (at(positionMarks, position)) {
+    if (at(pos.marks, position)) {
       at(subsortPositiveEquality, s) = 1;
     }
     return s;
   };
-  for (unsigned p = 1; p < predicates; p++) {
+  for (unsigned p = 1; p < pos.predicates; p++) {
     if (deletedPredicate(p)) {
       continue;
     }
     for (unsigned j = 0; j < sig.getPredicate(p)->arity(); j++) {
-      subsortOf(predicatePosition[p] + j);
+      subsortOf(pos.predicatePosition[p] + j);
     }
   }
-  for (unsigned f = 0; f < originalFunctions; f++) {
+  for (unsigned f = 0; f < pos.originalFunctions; f++) {
     if (deletedFunction(f)) {
       continue;
     }
     unsigned arity = sig.getFunction(f)->arity();
-    unsigned result = subsortOf(functionPosition[f]);
+    unsigned result = subsortOf(pos.functionPosition[f]);
     for (unsigned j = 0; j < arity; j++) {
-      subsortOf(functionPosition[f] + 1 + j);
+      subsortOf(pos.functionPosition[f] + 1 + j);
     }
     (arity == 0 ? ss.subsortConstants : ss.subsortFunctions)[result].push(f);
   }
@@ -456,24 +508,31 @@ void SortInference::doInference()
     std::cout << "Sort Inference information:" << std::endl;
     std::cout << k << " inferred subsorts" << std::endl;
   }
+}
 
-  // 6. a constant for every subsort that functions fill but no constant
-  DHMap<unsigned, unsigned> addedConstants;
-  unsigned firstAdded = ALL_ONES;
+// A constant for every subsort that functions fill but no constant.
+void SortInference::addSubsortConstants(Positions& pos, bool print)
+{
+  Kernel::Signature& sig = *Lib::env.signature;
+  SortedSignature& ss = *sortedSignature;
+  unsigned k = static_cast<unsigned>(pos.classes.getComponentCount());
   for (unsigned s = 0; s < k; s++) {
     if (ss.subsortConstants[s].isEmpty() && ss.subsortFunctions[s].isNonEmpty()) {
       unsigned c = sig.addFreshFunction(0, "fmbFreshConstant");
-      firstAdded = std::min(firstAdded, c);
+      pos.firstAdded = std::min(pos.firstAdded, c);
       ss.subsortConstants[s].push(c);
-      addedConstants.insert(c, s);
+      pos.addedConstants.insert(c, s);
     }
     if (print) {
       std::cout << "Subsort " << s << " has " << ss.subsortConstants[s].size() << " constants and "
                 << ss.subsortFunctions[s].size() << " functions" << std::endl;
     }
   }
+}
 
-  // 7. bounds
+void SortInference::boundSubsorts(unsigned k, bool print)
+{
+  SortedSignature& ss = *sortedSignature;
   ss.subsortBounds.ensure(k);
   for (unsigned s = 0; s < k; s++) {
     if (ss.subsortFunctions[s].isNonEmpty() || at(subsortPositiveEquality, s)) {
@@ -486,8 +545,15 @@ void SortInference::doInference()
       }
     }
   }
+}
 
-  // 8. signatures and distinct sorts, functions before predicates
+// The signatures of the symbols over subsorts, and each subsort's distinct
+// sort, functions before predicates.
+void SortInference::fillSignatures(Positions& pos)
+{
+  Kernel::Signature& sig = *Lib::env.signature;
+  SortedSignature& ss = *sortedSignature;
+  unsigned k = static_cast<unsigned>(pos.classes.getComponentCount());
   DArray<bool> seen(k);
   ss.subsortDistinctSort.ensure(k);
   for (unsigned s = 0; s < k; s++) {
@@ -501,41 +567,41 @@ void SortInference::doInference()
     }
   };
   ss.functionSignatures.ensure(sig.functions());
-  ss.predicateSignatures.ensure(predicates);
+  ss.predicateSignatures.ensure(pos.predicates);
   for (unsigned f = 0; f < sig.functions(); f++) {
     if (deletedFunction(f)) {
       continue;
     }
     DArray<unsigned>& fs = ss.functionSignatures[f];
     unsigned added;
-    if (f >= firstAdded && addedConstants.find(f, added)) {
+    if (f >= pos.firstAdded && pos.addedConstants.find(f, added)) {
       fs.ensure(1);
       fs[0] = added;
       continue;
     }
-    if (f >= originalFunctions) {
+    if (f >= pos.originalFunctions) {
       continue;
     }
     Kernel::OperatorType* type = sig.getFunction(f)->fnType();
     unsigned arity = type->arity();
     fs.ensure(arity + 1);
-    unsigned result = static_cast<unsigned>(subsortOfRoot.get(positionClasses.root(static_cast<int>(functionPosition[f]))));
+    unsigned result = pos.subsortAt(pos.functionPosition[f]);
     fs[arity] = result;
     sight(result, type->result());
     for (unsigned j = 0; j < arity; j++) {
-      unsigned s = subsortOfRoot.get(positionClasses.root(static_cast<int>(functionPosition[f] + 1 + j)));
+      unsigned s = pos.subsortAt(pos.functionPosition[f] + 1 + j);
       fs[j] = s;
       sight(s, type->arg(j));
     }
   }
-  for (unsigned f = firstAdded; f < sig.functions(); f++) {
+  for (unsigned f = pos.firstAdded; f < sig.functions(); f++) {
     unsigned s;
-    if (addedConstants.find(f, s)) {
+    if (pos.addedConstants.find(f, s)) {
       unsigned member = (*ss.distinctSortMembers.get(ss.subsortDistinctSort[s]))[0];
       sig.getFunction(f)->setType(Kernel::OperatorType::getConstantsType(member));
     }
   }
-  for (unsigned p = 1; p < predicates; p++) {
+  for (unsigned p = 1; p < pos.predicates; p++) {
     if (deletedPredicate(p)) {
       continue;
     }
@@ -543,15 +609,19 @@ void SortInference::doInference()
     DArray<unsigned>& ps = ss.predicateSignatures[p];
     ps.ensure(type->arity());
     for (unsigned j = 0; j < type->arity(); j++) {
-      unsigned s = subsortOfRoot.get(positionClasses.root(static_cast<int>(predicatePosition[p] + j)));
+      unsigned s = pos.subsortAt(pos.predicatePosition[p] + j);
       ps[j] = s;
       sight(s, type->arg(j));
     }
   }
+}
 
-  // 9. sorts met only in equalities between variables
-  for (size_t i = variableEqualitySorts.size(); i > 0; i--) {
-    unsigned s = variableEqualitySorts[i - 1];
+// The sorts met only in equalities between variables.
+void SortInference::addVariableEqualitySorts(const Positions& pos)
+{
+  SortedSignature& ss = *sortedSignature;
+  for (size_t i = pos.variableEqualitySorts.size(); i > 0; i--) {
+    unsigned s = pos.variableEqualitySorts[i - 1];
     if (ss.inputSortDistinctSorts.find(s)) {
       continue;
     }
@@ -560,8 +630,11 @@ void SortInference::doInference()
     addDistinctSortOf(s, d);
     ss.inputSortParent.insert(s, d);
   }
+}
 
-  // 10. parent subsorts
+void SortInference::addParentSubsorts(unsigned k)
+{
+  SortedSignature& ss = *sortedSignature;
   unsigned D = distinctSortCounter;
   ss.parentSubsort.ensure(D);
   ss.subsortBounds.expand(k + D);
@@ -580,14 +653,14 @@ void SortInference::doInference()
   for (size_t d = marked; d < ss.monotonicDistinctSorts.size(); d++) {
     ss.monotonicDistinctSorts[d] = false;
   }
+}
 
-  // 11. printing
-  if (print) {
-    this->print();
-  }
-
-  // 12. an input sort split into several distinct sorts needs its parent
-  // at least as large as every other part
+// An input sort split into several distinct sorts needs its parent at least
+// as large as every other part.
+void SortInference::constrainSplitSorts()
+{
+  SortedSignature& ss = *sortedSignature;
+  unsigned sorts = static_cast<unsigned>(usedSorts.size());
   for (unsigned s = 0; s < sorts; s++) {
     Stack<unsigned>* parts;
     if (!usedSorts[s] || !ss.inputSortDistinctSorts.find(s, parts)) {

@@ -64,6 +64,21 @@ private:
   void setMonotonicDistinctSort(unsigned d);
   void print();
 
+  // ---- the steps of doInference, in their order
+  // The argument positions of the symbols and their classes, while the
+  // clauses are read and the subsorts numbered.
+  struct Positions;
+  void joinEquivalentSorts();
+  void findMonotonicSorts(bool print);
+  void joinClausePositions(Kernel::Clause* cl, Positions& ps);
+  void numberSubsorts(Positions& ps, bool print);
+  void addSubsortConstants(Positions& ps, bool print);
+  void boundSubsorts(unsigned k, bool print);
+  void fillSignatures(Positions& ps);
+  void addVariableEqualitySorts(const Positions& ps);
+  void addParentSubsorts(unsigned k);
+  void constrainSplitSorts();
+
   // ---- options
   bool showInfo;
   bool ignoreInference;

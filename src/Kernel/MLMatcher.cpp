@@ -5,7 +5,7 @@
  * remaining(x, y) for x <= y counts the rows of base literal y compatible
  * with the rows chosen for base literals 0..x-1; those rows are the first
  * remaining(x, y) of y's row-pointer array, which the filter permutes in
- * place. The table is kept as Lib::TriangularArray cell (y, x).
+ * place.
  */
 #include "Kernel/MLMatcher.hpp"
 
@@ -14,20 +14,14 @@
 #include "Kernel/MatchingUtils.hpp"
 #include "Kernel/Term.hpp"
 #include "Runtime/DArray.hpp"
-#include "Runtime/TriangularArray.hpp"
 
 namespace Kernel {
 
 using Lib::DArray;
-using Lib::List;
-using Lib::TriangularArray;
-using LiteralList = List<Literal*>;
+using LiteralList = Lib::List<Literal*>;
 
-class MLMatcher::Impl {
+class MLMatcher::Impl : private MatchingTables<MLMatcher::Impl> {
 public:
-  using Rows = MatchingRows<MLMatcher::Impl>;
-  using Row = Rows::Row;
-
   Impl();
   void initMatchingData(Literal** baseLits, unsigned n, Clause* instance, LiteralList const* const* alts,
                         Literal* resolvedLit);
@@ -37,103 +31,29 @@ public:
 private:
   static constexpr unsigned NONE = 0xFFFFFFFFu;
 
-  unsigned& remaining(unsigned x, unsigned y) { return _remaining.get(y, x); }
-  const int* pairs(unsigned x, unsigned y);
-  // the row currently chosen for base literal i
-  Row chosen(unsigned i) { return _altPtrs[i][_nextAlts[i] - 1]; }
-  unsigned slotOf(unsigned i, Row r) const { return static_cast<unsigned>(r[_varCnts[i]]); }
   bool createLiteralBindings(Literal* baseLit, const LiteralList* alts, Clause* instance, Literal* resolvedLit,
                              unsigned*& boundVarNumCursor, Row*& altBindingPtrCursor, uint64_t*& altBindingCursor);
-  // the row estimate: two rows for an equality alternative, one otherwise
 
-  DArray<Literal*> _baseLits;
-  DArray<const LiteralList*> _altsArr;
-  DArray<unsigned> _varCnts;
-  DArray<unsigned*> _boundVarNums; // null until the literal's rows are built
-  DArray<Row*> _altPtrs;
-  TriangularArray<unsigned> _remaining;
-  TriangularArray<int*> _sharedVarPairs; // null until computed
-  DArray<unsigned> _nextAlts;
-
-  // storage of one problem
-  DArray<unsigned> _boundVarNumData;
-  DArray<Row> _altBindingPtrs;
-  DArray<uint64_t> _altBindingsData;
-  DArray<int> _sharedVarPairData;
-
-  unsigned _n;
-  Clause* _instance;
   Literal* _resolvedLiteral;
-  unsigned* _boundVarNumCursor;
-  Row* _altBindingPtrCursor;
-  uint64_t* _altBindingCursor;
-  int* _sharedVarPairCursor;
-
   DArray<unsigned> _matchRecord; // per instance slot: the lowest base literal using it, or NONE
   unsigned _currentBase;
   int _stepCounter;
   bool _multiset;
 };
 
-MLMatcher::Impl::Impl()
-    : _baseLits(32), _altsArr(32), _varCnts(32), _boundVarNums(32), _altPtrs(32), _remaining(32),
-      _sharedVarPairs(32), _nextAlts(32), _boundVarNumData(64), _altBindingPtrs(128), _altBindingsData(256),
-      _sharedVarPairData(2 * 128), _n(0), _instance(nullptr), _resolvedLiteral(nullptr),
-      _boundVarNumCursor(nullptr), _altBindingPtrCursor(nullptr), _altBindingCursor(nullptr),
-      _sharedVarPairCursor(nullptr), _matchRecord(32), _currentBase(0), _stepCounter(0), _multiset(false)
+MLMatcher::Impl::Impl() : _resolvedLiteral(nullptr), _matchRecord(32), _currentBase(0), _stepCounter(0), _multiset(false)
 {
 }
 
 void MLMatcher::Impl::initMatchingData(Literal** baseLits, unsigned n, Clause* instance,
                                        LiteralList const* const* alts, Literal* resolvedLit)
 {
-  _n = n;
-  _instance = instance;
   _resolvedLiteral = resolvedLit;
-  _baseLits.ensure(n);
-  _altsArr.ensure(n);
-  for (unsigned i = 0; i < n; i++) {
-    _baseLits[i] = baseLits[i];
-    _altsArr[i] = alts[i];
-  }
-  _varCnts.ensure(n);
-  _boundVarNums.ensure(n);
-  _altPtrs.ensure(n);
-  _nextAlts.ensure(n);
-  _remaining.resize(n);
-  _sharedVarPairs.resize(n);
-  for (unsigned i = 0; i < n; i++) {
-    _boundVarNums[i] = nullptr;
-    for (unsigned j = 0; j <= i; j++) {
-      _sharedVarPairs.set(i, j, nullptr);
-    }
-  }
-
   // a single-row literal that could take the resolved literal stays out of
-  // the single-row group
-  orderBaseLiterals(_baseLits, _altsArr, _n, [this](Literal* l) {
+  // the single-row group; the resolved literal may give two rows more
+  resetTables(baseLits, n, instance, alts, 2, [this](Literal* l) {
     return !_resolvedLiteral || !Literal::headersMatch(_resolvedLiteral, l, true);
   });
-
-  size_t varSum = 0;
-  size_t ptrSum = 0;
-  size_t wordSum = 0;
-  for (unsigned i = 0; i < n; i++) {
-    size_t v = _baseLits[i]->getDistinctVars();
-    size_t r = rowEstimate(_altsArr[i]) + 2;
-    varSum += v;
-    ptrSum += r;
-    wordSum += (v + 1) * r;
-  }
-  _boundVarNumData.ensure(varSum);
-  _altBindingPtrs.ensure(ptrSum);
-  _altBindingsData.ensure(wordSum);
-  // two ints a pair; every list also holds its end marker
-  _sharedVarPairData.ensure(2 * (size_t(n) * (n + varSum) + n));
-  _boundVarNumCursor = _boundVarNumData.array();
-  _altBindingPtrCursor = _altBindingPtrs.array();
-  _altBindingCursor = _altBindingsData.array();
-  _sharedVarPairCursor = _sharedVarPairData.array();
 }
 
 void MLMatcher::Impl::prepareSearch(bool multiset)
@@ -147,15 +67,6 @@ void MLMatcher::Impl::prepareSearch(bool multiset)
   _multiset = multiset;
   _currentBase = 0;
   _stepCounter = 0;
-}
-
-const int* MLMatcher::Impl::pairs(unsigned x, unsigned y)
-{
-  int*& cell = _sharedVarPairs.get(y, x);
-  if (!cell) {
-    cell = Rows::sharedPairs(_boundVarNums[x], _varCnts[x], _boundVarNums[y], _varCnts[y], _sharedVarPairCursor);
-  }
-  return cell;
 }
 
 bool MLMatcher::Impl::createLiteralBindings(Literal* baseLit, const LiteralList* alts, Clause* instance,

@@ -1,8 +1,7 @@
 /*
  * The engine of MLMatcherSD: the rows, prefixes and forward filtering of
  * MLMatcher, with every instance literal serving one base literal and one
- * positive equality allowed to stay out. remaining(x, y) for x <= y is kept
- * as TriangularArray cell (y, x).
+ * positive equality allowed to stay out.
  */
 #include "Kernel/MLMatcherSD.hpp"
 
@@ -10,18 +9,14 @@
 #include "Kernel/MatchingRows.hpp"
 #include "Kernel/MatchingUtils.hpp"
 #include "Runtime/DArray.hpp"
-#include "Runtime/TriangularArray.hpp"
 
 namespace Kernel {
 
 using Lib::DArray;
-using Lib::TriangularArray;
 using LiteralList = Lib::List<Literal*>;
 
-class MLMatcherSD::Impl {
+class MLMatcherSD::Impl : private MatchingTables<MLMatcherSD> {
 public:
-  using Rows = MatchingRows<MLMatcherSD>;
-  using Row = Rows::Row;
   static constexpr unsigned NONE = 0xFFFFFFFFu;
 
   Impl();
@@ -33,10 +28,6 @@ public:
   void getMatchedAltsBitmap(std::vector<bool>& out);
 
 private:
-  unsigned& remaining(unsigned x, unsigned y) { return _remaining.get(y, x); }
-  const int* pairs(unsigned x, unsigned y);
-  Row chosen(unsigned i) { return _altPtrs[i][_nextAlts[i] - 1]; }
-  unsigned slotOf(unsigned i, const uint64_t* r) const { return static_cast<unsigned>(r[_varCnts[i]]); }
   bool positiveEquality(unsigned i) const { return _baseLits[i]->isEquality() && _baseLits[i]->isPositive(); }
   // a positive equality, with no base literal at or before it left out
   bool eligible(unsigned i) const { return positiveEquality(i) && i < _demodulationEqIndex; }
@@ -45,88 +36,19 @@ private:
   unsigned filter(unsigned j, unsigned k, unsigned x, const uint64_t* r);
   void buildRows(unsigned c);
 
-  DArray<Literal*> _baseLits;
-  DArray<const LiteralList*> _altsArr;
-  DArray<unsigned> _varCnts;
-  DArray<unsigned*> _boundVarNums; // null until the literal's rows are built
-  DArray<Row*> _altPtrs;
-  TriangularArray<unsigned> _remaining;
-  TriangularArray<int*> _sharedVarPairs; // null until computed
-  DArray<unsigned> _nextAlts;
-
-  // storage of one problem
-  DArray<unsigned> _boundVarNumData;
-  DArray<Row> _altBindingPtrs;
-  DArray<uint64_t> _altBindingsData;
-  DArray<int> _sharedVarPairData;
-
-  unsigned _n;
-  Clause* _instance;
-  unsigned* _boundVarNumCursor;
-  Row* _altBindingPtrCursor;
-  uint64_t* _altBindingCursor;
-  int* _sharedVarPairCursor;
-
   DArray<unsigned> _matchRecord; // per instance literal: the base literal using it, or NONE
   unsigned _demodulationEqIndex; // the base literal left out, or NONE
   unsigned _currentBase;
   int _stepCounter;
 };
 
-MLMatcherSD::Impl::Impl()
-    : _baseLits(32), _altsArr(32), _varCnts(32), _boundVarNums(32), _altPtrs(32), _remaining(32),
-      _sharedVarPairs(32), _nextAlts(32), _boundVarNumData(64), _altBindingPtrs(128), _altBindingsData(256),
-      _sharedVarPairData(2 * 128), _n(0), _instance(nullptr), _boundVarNumCursor(nullptr),
-      _altBindingPtrCursor(nullptr), _altBindingCursor(nullptr), _sharedVarPairCursor(nullptr), _matchRecord(32),
-      _demodulationEqIndex(NONE), _currentBase(0), _stepCounter(0)
-{
-}
+MLMatcherSD::Impl::Impl() : _matchRecord(32), _demodulationEqIndex(NONE), _currentBase(0), _stepCounter(0) {}
 
 void MLMatcherSD::Impl::initMatchingData(Literal** baseLits, unsigned n, Clause* instance,
                                          LiteralList const* const* alts)
 {
-  _n = n;
-  _instance = instance;
-  _baseLits.ensure(n);
-  _altsArr.ensure(n);
-  for (unsigned i = 0; i < n; i++) {
-    _baseLits[i] = baseLits[i];
-    _altsArr[i] = alts[i];
-  }
-  _varCnts.ensure(n);
-  _boundVarNums.ensure(n);
-  _altPtrs.ensure(n);
-  _nextAlts.ensure(n);
-  _remaining.resize(n);
-  _sharedVarPairs.resize(n);
-  for (unsigned i = 0; i < n; i++) {
-    _boundVarNums[i] = nullptr;
-    for (unsigned j = 0; j <= i; j++) {
-      _sharedVarPairs.set(i, j, nullptr);
-    }
-  }
-
   // a base literal with one row always joins the single-row group
-  orderBaseLiterals(_baseLits, _altsArr, n, [](Literal*) { return true; });
-
-  size_t varSum = 0;
-  size_t ptrSum = 0;
-  size_t wordSum = 0;
-  for (unsigned i = 0; i < n; i++) {
-    size_t v = _baseLits[i]->getDistinctVars();
-    size_t r = rowEstimate(_altsArr[i]);
-    varSum += v;
-    ptrSum += r;
-    wordSum += (v + 1) * r;
-  }
-  _boundVarNumData.ensure(varSum);
-  _altBindingPtrs.ensure(ptrSum);
-  _altBindingsData.ensure(wordSum);
-  _sharedVarPairData.ensure(2 * (size_t(n) * (n + varSum) + n));
-  _boundVarNumCursor = _boundVarNumData.array();
-  _altBindingPtrCursor = _altBindingPtrs.array();
-  _altBindingCursor = _altBindingsData.array();
-  _sharedVarPairCursor = _sharedVarPairData.array();
+  resetTables(baseLits, n, instance, alts, 0, [](Literal*) { return true; });
 
   _demodulationEqIndex = NONE;
   _matchRecord.ensure(instance->length());
@@ -136,15 +58,6 @@ void MLMatcherSD::Impl::initMatchingData(Literal** baseLits, unsigned n, Clause*
   _nextAlts[0] = 0;
   _currentBase = 0;
   _stepCounter = 0;
-}
-
-const int* MLMatcherSD::Impl::pairs(unsigned x, unsigned y)
-{
-  int*& cell = _sharedVarPairs.get(y, x);
-  if (!cell) {
-    cell = Rows::sharedPairs(_boundVarNums[x], _varCnts[x], _boundVarNums[y], _varCnts[y], _sharedVarPairCursor);
-  }
-  return cell;
 }
 
 unsigned MLMatcherSD::Impl::filter(unsigned j, unsigned k, unsigned x, const uint64_t* r)

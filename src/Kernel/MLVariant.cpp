@@ -139,19 +139,12 @@ MatchingData* getMatchingData(Literal* const* baseLits, unsigned n, Clause* inst
     }
   }
 
-  size_t varSum = 0;
-  size_t ptrSum = 0;
-  size_t valueSum = 0;
-  for (unsigned i = 0; i < n; i++) {
-    size_t v = res.baseLits[i]->numVarOccs();
-    size_t r = countRows(res.altsArr[i]) + 2;
-    varSum += v;
-    ptrSum += r;
-    valueSum += (v + 1) * r;
-  }
-  boundVarNumData.ensure(varSum);
-  altBindingPtrs.ensure(ptrSum);
-  altBindingsData.ensure(valueSum);
+  RowStorage storage = rowStorage(
+      n, [&](unsigned i) { return res.baseLits[i]->numVarOccs(); },
+      [&](unsigned i) { return countRows(res.altsArr[i]) + 2; });
+  boundVarNumData.ensure(storage.vars);
+  altBindingPtrs.ensure(storage.rowPointers);
+  altBindingsData.ensure(storage.words);
   res.boundVarNumCursor = boundVarNumData.array();
   res.altBindingPtrCursor = altBindingPtrs.array();
   res.altBindingCursor = altBindingsData.array();

@@ -24,6 +24,7 @@
 #include "Runtime/DArray.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/List.hpp"
+#include "Runtime/TriangularArray.hpp"
 
 namespace Kernel {
 
@@ -35,6 +36,27 @@ inline unsigned rowEstimate(const Lib::List<Literal*>* alts)
     r += l->head()->commutative() ? 2 : 1;
   }
   return r;
+}
+
+// The storage the rows of n base literals take: literal i has vars(i)
+// variables and at most rows(i) rows, each row its bindings and its slot.
+struct RowStorage {
+  size_t vars = 0;
+  size_t rowPointers = 0;
+  size_t words = 0;
+};
+template <class Vars, class RowCount>
+RowStorage rowStorage(unsigned n, Vars vars, RowCount rows)
+{
+  RowStorage s;
+  for (unsigned i = 0; i < n; i++) {
+    size_t v = vars(i);
+    size_t r = rows(i);
+    s.vars += v;
+    s.rowPointers += r;
+    s.words += (v + 1) * r;
+  }
+  return s;
 }
 
 // Orders the first n base literals, with their alternatives, for the search:
@@ -239,6 +261,109 @@ private:
     static Lib::BinaryHeap<unsigned, Lib::DefaultComparator> heap;
     return heap;
   }
+};
+
+class Clause;
+
+// The tables both matchers search over, one problem at a time: the base
+// literals in search order with their alternatives, each literal's rows
+// (built when the search first reaches it), the counts of rows that stay
+// compatible with the choices before (remaining(x, y) for x <= y, kept as
+// TriangularArray cell (y, x)) and the variables two literals share. The
+// buffers only grow, so that warm calls allocate nothing.
+template <class Tag>
+class MatchingTables {
+protected:
+  using Rows = MatchingRows<Tag>;
+  using Row = typename Rows::Row;
+  using LiteralList = Lib::List<Literal*>;
+
+  MatchingTables()
+      : _baseLits(32), _altsArr(32), _varCnts(32), _boundVarNums(32), _altPtrs(32), _remaining(32),
+        _sharedVarPairs(32), _nextAlts(32), _boundVarNumData(64), _altBindingPtrs(128), _altBindingsData(256),
+        _sharedVarPairData(2 * 128)
+  {
+  }
+
+  // Takes the problem in, orders its base literals (see orderBaseLiterals)
+  // and sizes the storage, with extraRows rows per literal beyond the
+  // estimate of its alternatives.
+  template <class JoinsSingles>
+  void resetTables(Literal** baseLits, unsigned n, Clause* instance, LiteralList const* const* alts,
+                   unsigned extraRows, JoinsSingles joinsSingles)
+  {
+    _n = n;
+    _instance = instance;
+    _baseLits.ensure(n);
+    _altsArr.ensure(n);
+    for (unsigned i = 0; i < n; i++) {
+      _baseLits[i] = baseLits[i];
+      _altsArr[i] = alts[i];
+    }
+    _varCnts.ensure(n);
+    _boundVarNums.ensure(n);
+    _altPtrs.ensure(n);
+    _nextAlts.ensure(n);
+    _remaining.resize(n);
+    _sharedVarPairs.resize(n);
+    for (unsigned i = 0; i < n; i++) {
+      _boundVarNums[i] = nullptr;
+      for (unsigned j = 0; j <= i; j++) {
+        _sharedVarPairs.set(i, j, nullptr);
+      }
+    }
+
+    orderBaseLiterals(_baseLits, _altsArr, n, joinsSingles);
+
+    RowStorage storage = rowStorage(
+        n, [&](unsigned i) { return _baseLits[i]->getDistinctVars(); },
+        [&](unsigned i) { return rowEstimate(_altsArr[i]) + extraRows; });
+    _boundVarNumData.ensure(storage.vars);
+    _altBindingPtrs.ensure(storage.rowPointers);
+    _altBindingsData.ensure(storage.words);
+    // two ints a pair; every list also holds its end marker
+    _sharedVarPairData.ensure(2 * (size_t(n) * (n + storage.vars) + n));
+    _boundVarNumCursor = _boundVarNumData.array();
+    _altBindingPtrCursor = _altBindingPtrs.array();
+    _altBindingCursor = _altBindingsData.array();
+    _sharedVarPairCursor = _sharedVarPairData.array();
+  }
+
+  unsigned& remaining(unsigned x, unsigned y) { return _remaining.get(y, x); }
+  // The variables base literals x < y share, computed once per problem.
+  const int* pairs(unsigned x, unsigned y)
+  {
+    int*& cell = _sharedVarPairs.get(y, x);
+    if (!cell) {
+      cell = Rows::sharedPairs(_boundVarNums[x], _varCnts[x], _boundVarNums[y], _varCnts[y], _sharedVarPairCursor);
+    }
+    return cell;
+  }
+  // the row currently chosen for base literal i
+  Row chosen(unsigned i) { return _altPtrs[i][_nextAlts[i] - 1]; }
+  unsigned slotOf(unsigned i, const uint64_t* r) const { return static_cast<unsigned>(r[_varCnts[i]]); }
+
+  Lib::DArray<Literal*> _baseLits;
+  Lib::DArray<const LiteralList*> _altsArr;
+  Lib::DArray<unsigned> _varCnts;
+  Lib::DArray<unsigned*> _boundVarNums; // null until the literal's rows are built
+  Lib::DArray<Row*> _altPtrs;
+  Lib::TriangularArray<unsigned> _remaining;
+  Lib::TriangularArray<int*> _sharedVarPairs; // null until computed
+  Lib::DArray<unsigned> _nextAlts;
+
+  // storage of one problem
+  Lib::DArray<unsigned> _boundVarNumData;
+  Lib::DArray<Row> _altBindingPtrs;
+  Lib::DArray<uint64_t> _altBindingsData;
+  Lib::DArray<int> _sharedVarPairData;
+
+  unsigned _n = 0;
+  Clause* _instance = nullptr;
+  unsigned* _boundVarNumCursor = nullptr;
+  Row* _altBindingPtrCursor = nullptr;
+  uint64_t* _altBindingCursor = nullptr;
+  int* _sharedVarPairCursor = nullptr;
 };
 
 } // namespace Kernel

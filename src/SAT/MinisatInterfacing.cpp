@@ -83,20 +83,11 @@ SATSolver::Status MinisatInterfacing::solveUnderAssumptions(const Stack<SATLiter
                                                             unsigned conflictCountLimit, bool)
 {
   failedAssumptionBuffer.reset();
-  int pending = assumptions.size();
-  try {
-    for (size_t i = assumps.size(); i-- > 0;) {
-      assumptions.push(toMinisatChecked(assumps[i], "an assumption"));
-    }
-  } catch (Lib::InvalidOperationException&) {
-    assumptions.shrink(assumptions.size() - pending);
-    throw;
-  }
+  MinisatQueries::pushAssumptions(assumptions, assumps,
+                                  [this](SATLiteral lit) { return toMinisatChecked(lit, "an assumption"); });
   solveModuloAssumptionsAndSetStatus(conflictCountLimit);
   if (status == UNSATISFIABLE) {
-    for (int i = 0; i < solver.conflict.size(); i++) {
-      failedAssumptionBuffer.push(negationFromMinisat(solver.conflict[i]));
-    }
+    MinisatQueries::collectFailedAssumptions(solver, failedAssumptionBuffer);
   }
   assumptions.clear();
   return status;
@@ -129,24 +120,12 @@ void MinisatInterfacing::collectZeroImplied(Stack<SATLiteral>& acc)
 
 void MinisatInterfacing::ensureVarCount(unsigned newVarCnt)
 {
-  try {
-    while (static_cast<unsigned>(solver.nVars()) < newVarCnt) {
-      // millions of variables (a large model size) take long to make
-      Lib::System::safePoint();
-      solver.newVar();
-    }
-  } catch (Minisat::OutOfMemoryException&) {
-    MinisatInterfacingNewSimp::reportMinisatOutOfMemory();
-  }
+  MinisatQueries::ensureVarCount(solver, newVarCnt, &MinisatInterfacingNewSimp::reportMinisatOutOfMemory);
 }
 
 unsigned MinisatInterfacing::newVar()
 {
-  try {
-    return static_cast<unsigned>(solver.newVar()) + 1;
-  } catch (Minisat::OutOfMemoryException&) {
-    MinisatInterfacingNewSimp::reportMinisatOutOfMemory();
-  }
+  return MinisatQueries::newVar(solver, &MinisatInterfacingNewSimp::reportMinisatOutOfMemory);
 }
 
 void MinisatInterfacing::suggestPolarity(unsigned var, unsigned polarity)

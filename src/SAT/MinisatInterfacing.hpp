@@ -101,12 +101,6 @@ public:
   static Minisat::Lit toMinisat(SATLiteral lit) { return Minisat::mkLit(static_cast<int>(lit.var()) - 1, lit.isNegative()); }
   // Raises Lib::InvalidOperationException unless var is one of 1 to varCount.
   static void checkVariable(unsigned var, int varCount, const char* what);
-  // The SAT literal of the negation of a MiniSat literal: a final conflict
-  // holds the negations of the failed assumptions.
-  static SATLiteral negationFromMinisat(Minisat::Lit l)
-  {
-    return SATLiteral::fromContent(static_cast<unsigned>(Minisat::toInt(l)) + 2);
-  }
 
 private:
   void solveModuloAssumptionsAndSetStatus(unsigned conflictCountLimit);

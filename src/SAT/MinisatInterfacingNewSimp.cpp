@@ -146,20 +146,11 @@ SATSolver::Status MinisatInterfacingNewSimp::solveUnderAssumptions(const Stack<S
                                                                    unsigned conflictCountLimit, bool)
 {
   failedAssumptionBuffer.reset();
-  int pending = assumptions.size();
-  try {
-    for (size_t i = assumps.size(); i-- > 0;) {
-      assumptions.push(toMinisatChecked(assumps[i], "an assumption"));
-    }
-  } catch (Lib::InvalidOperationException&) {
-    assumptions.shrink(assumptions.size() - pending);
-    throw;
-  }
+  MinisatQueries::pushAssumptions(assumptions, assumps,
+                                  [this](SATLiteral lit) { return toMinisatChecked(lit, "an assumption"); });
   solveModuloAssumptionsAndSetStatus(conflictCountLimit);
   if (status == UNSATISFIABLE) {
-    for (int i = 0; i < solver.conflict.size(); i++) {
-      failedAssumptionBuffer.push(MinisatInterfacing::negationFromMinisat(solver.conflict[i]));
-    }
+    MinisatQueries::collectFailedAssumptions(solver, failedAssumptionBuffer);
   }
   assumptions.clear();
   return status;
@@ -197,24 +188,12 @@ void MinisatInterfacingNewSimp::collectZeroImplied(Stack<SATLiteral>& acc)
 
 void MinisatInterfacingNewSimp::ensureVarCount(unsigned newVarCnt)
 {
-  try {
-    while (static_cast<unsigned>(solver.nVars()) < newVarCnt) {
-      // millions of variables (a large model size) take long to make
-      Lib::System::safePoint();
-      solver.newVar();
-    }
-  } catch (Minisat::OutOfMemoryException&) {
-    reportMinisatOutOfMemory();
-  }
+  MinisatQueries::ensureVarCount(solver, newVarCnt, &reportMinisatOutOfMemory);
 }
 
 unsigned MinisatInterfacingNewSimp::newVar()
 {
-  try {
-    return static_cast<unsigned>(solver.newVar()) + 1;
-  } catch (Minisat::OutOfMemoryException&) {
-    reportMinisatOutOfMemory();
-  }
+  return MinisatQueries::newVar(solver, &reportMinisatOutOfMemory);
 }
 
 void MinisatInterfacingNewSimp::suggestPolarity(unsigned var, unsigned polarity)

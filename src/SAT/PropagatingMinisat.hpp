@@ -19,8 +19,11 @@
 #ifndef SAT_PROPAGATINGMINISAT_HPP
 #define SAT_PROPAGATINGMINISAT_HPP
 
+#include <cstdlib>
+
 #include <minisat/core/Solver.h>
 
+#include "Runtime/Exception.hpp"
 #include "Runtime/Stack.hpp"
 #include "Runtime/System.hpp"
 #include "SAT/SATLiteral.hpp"
@@ -167,6 +170,62 @@ struct MinisatQueries {
       if (val != l_Undef) {
         acc.push(SATLiteral(static_cast<unsigned>(v) + 1, val == l_True ? 1 : 0));
       }
+    }
+  }
+
+  // The SAT literal of the negation of a MiniSat literal: a final conflict
+  // holds the negations of the failed assumptions.
+  static SATLiteral negationFromMinisat(Minisat::Lit l)
+  {
+    return SATLiteral::fromContent(static_cast<unsigned>(Minisat::toInt(l)) + 2);
+  }
+  static void collectFailedAssumptions(const Minisat::Solver& solver, Lib::Stack<SATLiteral>& failed)
+  {
+    for (int i = 0; i < solver.conflict.size(); i++) {
+      failed.push(negationFromMinisat(solver.conflict[i]));
+    }
+  }
+  // The stack's literals after the pending assumptions, from its top down,
+  // each through toMinisat, which may raise; then none of them stays.
+  template <class ToMinisat>
+  static void pushAssumptions(Minisat::vec<Minisat::Lit>& assumptions, const Lib::Stack<SATLiteral>& assumps,
+                              ToMinisat toMinisat)
+  {
+    int pending = assumptions.size();
+    try {
+      for (size_t i = assumps.size(); i-- > 0;) {
+        assumptions.push(toMinisat(assumps[i]));
+      }
+    } catch (Lib::InvalidOperationException&) {
+      assumptions.shrink(assumptions.size() - pending);
+      throw;
+    }
+  }
+
+  // ---- variables; outOfMemory ends the process when MiniSat cannot grow.
+  // Templates, since SimpSolver's newVar hides (does not override) Solver's
+  // and must be the one called.
+  template <class S>
+  static void ensureVarCount(S& solver, unsigned newVarCnt, void (*outOfMemory)())
+  {
+    try {
+      while (static_cast<unsigned>(solver.nVars()) < newVarCnt) {
+        // millions of variables (a large model size) take long to make
+        Lib::System::safePoint();
+        solver.newVar();
+      }
+    } catch (Minisat::OutOfMemoryException&) {
+      outOfMemory();
+    }
+  }
+  template <class S>
+  static unsigned newVar(S& solver, void (*outOfMemory)())
+  {
+    try {
+      return static_cast<unsigned>(solver.newVar()) + 1;
+    } catch (Minisat::OutOfMemoryException&) {
+      outOfMemory();
+      std::abort();
     }
   }
 };

@@ -407,39 +407,35 @@ constexpr unsigned ARGUMENTS_AHEAD = 3;
 
 } // namespace
 
-void BlockedClauseElimination::apply(Problem& prb)
+namespace {
+
+// The problem's units less the blocked clauses, in their order.
+void keepUnblocked(Problem& prb, const Lib::Stack<Clause*>& clauses, const Lib::DArray<bool>& blocked)
+{
+  UnitList* kept = nullptr;
+  UnitList** last = &kept;
+  for (unsigned c = 0; c < clauses.size(); c++) {
+    if (!blocked[c]) {
+      *last = new UnitList(clauses[c], nullptr);
+      last = (*last)->tailRef();
+    }
+  }
+  UnitList::destroy(prb.unitList());
+  prb.unitList() = kept;
+  prb.markPropertyStale();
+}
+
+} // namespace
+
+// Each clause is read once, here, and what it points to is fetched ahead,
+// since the literals and their arguments lie scattered.
+void BlockedClauseElimination::buildRecords(const Lib::Stack<Clause*>& clauses, bool equationally,
+                                            const Lib::DArray<bool>& protectedPredicate, Lib::DArray<unsigned>& area,
+                                            Lib::DArray<unsigned>& listStart, Lib::Stack<Occurrence>& occurrences)
 {
   typedef ClauseRecord R;
   typedef Candidate C;
   typedef LiteralRecord L;
-  Lib::TimeCounter tc(Lib::TC_BLOCKED_CLAUSE_ELIMINATION);
-  bool equationally = prb.hasEquality() && prb.getProperty()->positiveEqualityAtomCount() != 0;
-
-  unsigned predicates = env.signature->predicates();
-  Lib::DArray<bool> protectedPredicate(predicates);
-  for (unsigned p = 0; p < predicates; p++) {
-    protectedPredicate[p] = env.signature->getPredicate(p)->isProtected();
-  }
-
-  Lib::Stack<Clause*> clauses;
-  for (UnitList* cell = prb.units(); cell; cell = cell->tail()) {
-    clauses.push(cell->head()->asClause());
-  }
-  // Partner lists, one per literal header (2 * predicate + 1 when negative)
-  // in a single array: the list of header h is at listStart[h] up to
-  // listStart[h + 1], in unit-list order. Counted while the records are
-  // made, and filled from the occurrences noted then.
-  Lib::DArray<unsigned> listStart(2 * predicates + 1);
-  struct Occurrence {
-    unsigned header;
-    unsigned cand;
-  };
-  Lib::Stack<Occurrence> occurrences(3 * clauses.size());
-
-  // The records, in unit-list order. Each clause is read once, here, and
-  // what it points to is fetched ahead, since the literals and their
-  // arguments lie scattered.
-  Lib::DArray<unsigned> area((equationally ? 48 : 24) * clauses.size() + 64);
   unsigned words = 0;
   for (unsigned c = 0; c < clauses.size(); c++) {
     if (c + CLAUSES_AHEAD < clauses.size()) {
@@ -502,12 +498,15 @@ void BlockedClauseElimination::apply(Problem& prb)
     }
     words += size;
   }
+}
 
+Lib::DArray<unsigned> BlockedClauseElimination::partnerLists(unsigned predicates, Lib::DArray<unsigned>& listStart,
+                                                             const Lib::Stack<Occurrence>& occurrences)
+{
   for (unsigned h = 1; h <= 2 * predicates; h++) {
     listStart[h] += listStart[h - 1];
   }
-  unsigned candidates = listStart[2 * predicates];
-  Lib::DArray<unsigned> partners(candidates);
+  Lib::DArray<unsigned> partners(listStart[2 * predicates]);
   Lib::DArray<unsigned> listFill(2 * predicates);
   for (unsigned h = 0; h < 2 * predicates; h++) {
     listFill[h] = listStart[h];
@@ -515,6 +514,39 @@ void BlockedClauseElimination::apply(Problem& prb)
   for (const Occurrence& o : occurrences) {
     partners[listFill[o.header]++] = o.cand;
   }
+  return partners;
+}
+
+void BlockedClauseElimination::apply(Problem& prb)
+{
+  typedef ClauseRecord R;
+  typedef Candidate C;
+  Lib::TimeCounter tc(Lib::TC_BLOCKED_CLAUSE_ELIMINATION);
+  bool equationally = prb.hasEquality() && prb.getProperty()->positiveEqualityAtomCount() != 0;
+
+  unsigned predicates = env.signature->predicates();
+  Lib::DArray<bool> protectedPredicate(predicates);
+  for (unsigned p = 0; p < predicates; p++) {
+    protectedPredicate[p] = env.signature->getPredicate(p)->isProtected();
+  }
+
+  Lib::Stack<Clause*> clauses;
+  for (UnitList* cell = prb.units(); cell; cell = cell->tail()) {
+    clauses.push(cell->head()->asClause());
+  }
+  // Partner lists, one per literal header (2 * predicate + 1 when negative)
+  // in a single array: the list of header h is at listStart[h] up to
+  // listStart[h + 1], in unit-list order. Counted while the records are
+  // made, and filled from the occurrences noted then.
+  Lib::DArray<unsigned> listStart(2 * predicates + 1);
+  Lib::Stack<Occurrence> occurrences(3 * clauses.size());
+
+  // The records, in unit-list order, and the partner lists of each header.
+  Lib::DArray<unsigned> area((equationally ? 48 : 24) * clauses.size() + 64);
+  buildRecords(clauses, equationally, protectedPredicate, area, listStart, occurrences);
+
+  Lib::DArray<unsigned> partners = partnerLists(predicates, listStart, occurrences);
+  unsigned candidates = listStart[2 * predicates];
 
   // negative occurrences first, then positive; equality (predicate 0) never
   CandidateQueue queue(candidates);
@@ -647,17 +679,7 @@ void BlockedClauseElimination::apply(Problem& prb)
   }
 
   if (modified) {
-    UnitList* kept = nullptr;
-    UnitList** last = &kept;
-    for (unsigned c = 0; c < clauses.size(); c++) {
-      if (!blocked[c]) {
-        *last = new UnitList(clauses[c], nullptr);
-        last = (*last)->tailRef();
-      }
-    }
-    UnitList::destroy(prb.unitList());
-    prb.unitList() = kept;
-    prb.markPropertyStale();
+    keepUnblocked(prb, clauses, blocked);
   }
 }
 

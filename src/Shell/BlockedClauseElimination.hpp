@@ -16,6 +16,7 @@
 
 #include "Kernel/Term.hpp"
 #include "Kernel/TermTransformer.hpp"
+#include "Runtime/DArray.hpp"
 #include "Runtime/DHMap.hpp"
 #include "Runtime/Stack.hpp"
 
@@ -46,6 +47,23 @@ private:
   static bool mayMeetOnRecords(const unsigned* area, unsigned cand, unsigned partner);
 
   struct ClauseRecord;
+
+  // ---- the steps of apply
+  // An unprotected literal's candidate word in the records, by its header.
+  struct Occurrence {
+    unsigned header;
+    unsigned cand;
+  };
+  // The records of the clauses, in their order, one after the other in
+  // area; counts each header's partners in listStart[header + 1] and notes
+  // where they are in occurrences.
+  static void buildRecords(const Lib::Stack<Kernel::Clause*>& clauses, bool equationally,
+                           const Lib::DArray<bool>& protectedPredicate, Lib::DArray<unsigned>& area,
+                           Lib::DArray<unsigned>& listStart, Lib::Stack<Occurrence>& occurrences);
+  // The partner lists of every header, in one array: the counts of
+  // listStart become the starts of the lists.
+  static Lib::DArray<unsigned> partnerLists(unsigned predicates, Lib::DArray<unsigned>& listStart,
+                                            const Lib::Stack<Occurrence>& occurrences);
 };
 
 // The first clause's literals under the assumed equations; records the

@@ -110,9 +110,12 @@ void Options::init()
   initOutputOptions();
   initSaturationOptions();
   initSelectionOptions();
+  initSplitQueueAndLrsOptions();
   initInferenceOptionsFirst();
   initInferenceOptionsSecond();
-  initInstGenAndAvatarOptions();
+  initForwardSimplificationOptions();
+  initInstGenOptions();
+  initAvatarOptions();
   initSatSolverOptions();
   initOrderingAndOtherOptions();
 

@@ -670,9 +670,12 @@ private:
   void initOutputOptions();
   void initSaturationOptions();
   void initSelectionOptions();
+  void initSplitQueueAndLrsOptions();
   void initInferenceOptionsFirst();
   void initInferenceOptionsSecond();
-  void initInstGenAndAvatarOptions();
+  void initForwardSimplificationOptions();
+  void initInstGenOptions();
+  void initAvatarOptions();
   void initSatSolverOptions();
   void initOrderingAndOtherOptions();
 

@@ -178,7 +178,7 @@ void Options::initInferenceOptionsFirst()
   _backwardSubsumptionDemodulationMaxMatches.setRandomChoices({"0", "1", "3"});
 }
 
-// resolution, superposition, forward simplification and global subsumption
+// resolution, condensation, demodulation checks, extensionality, FOOL and term algebras
 void Options::initInferenceOptionsSecond()
 {
   _binaryResolution = BoolOptionValue("binary_resolution", "br", true);
@@ -307,7 +307,11 @@ void Options::initInferenceOptionsSecond()
   _lookup.insert(&_forwardDemodulation);
   _forwardDemodulation.tag = TAG_INFERENCES;
   _forwardDemodulation.setRandomChoices({"all", "all", "all", "off", "preordered"});
+}
 
+// forward simplification, the superposition variants and global subsumption
+void Options::initForwardSimplificationOptions()
+{
   _forwardLiteralRewriting = BoolOptionValue("forward_literal_rewriting", "flr", false);
   _forwardLiteralRewriting.description = "Perform forward literal rewriting.";
   _lookup.insert(&_forwardLiteralRewriting);
@@ -436,8 +440,8 @@ void Options::initInferenceOptionsSecond()
   _globalSubsumptionAvatarAssumptions.setRandomChoices({"off", "from_current", "full_model"});
 }
 
-// instance generation and AVATAR
-void Options::initInstGenAndAvatarOptions()
+// instance generation
+void Options::initInstGenOptions()
 {
   _instGenBigRestartRatio = FloatOptionValue("inst_gen_big_restart_ratio", "igbrr", 0.0f);
   _instGenBigRestartRatio.description =
@@ -518,7 +522,11 @@ void Options::initInstGenAndAvatarOptions()
   _nicenessOption.reliesOn(instGenOn());
   _nicenessOption.reliesOn(_satSolver.is(new Equal<SatSolver>(SatSolver::ZELMARN)));
   _nicenessOption.setRandomChoices({"none", "none", "none", "none", "none", "average", "sum", "top"});
+}
 
+// AVATAR
+void Options::initAvatarOptions()
+{
   _avatar = BoolOptionValue("avatar", "av", true);
   _avatar.description = "Use AVATAR splitting.";
   _lookup.insert(&_avatar);

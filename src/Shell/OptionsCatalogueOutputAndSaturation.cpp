@@ -274,7 +274,7 @@ void Options::initSaturationOptions()
   _fmbEnumerationStrategy.tag = TAG_SAT_SOLVING;
 }
 
-// selection, clause queues and limited resources
+// literal selection and the age-weight ratio
 void Options::initSelectionOptions()
 {
   _selection = SelectionOptionValue("selection", "s", 10);
@@ -336,7 +336,11 @@ void Options::initSelectionOptions()
   _ageWeightRatioShapeFrequency.tag = TAG_SATURATION;
   // every selection divides by it
   _ageWeightRatioShapeFrequency.addHardConstraint(greaterThan(0u));
+}
 
+// the split clause queues and the limited resource strategy
+void Options::initSplitQueueAndLrsOptions()
+{
   _theorySplitQueue = BoolOptionValue("theory_split_queue", "thsq", false);
   _theorySplitQueue.description = "Turn on clause selection using multiple queues containing different clauses (split "
                                   "by amount of theory reasoning)";
