@@ -31,8 +31,8 @@
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Stack.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/TermAlgebra.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Kernel/TermAlgebra.hpp"
 
 using namespace Kernel;
 using Indexing::AcyclicityIndex;

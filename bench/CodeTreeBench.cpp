@@ -40,8 +40,8 @@
 #include "Parsing/TPTP.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Preprocess.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Preprocessing/Preprocess.hpp"
 
 using namespace Kernel;
 using Clock = std::chrono::steady_clock;

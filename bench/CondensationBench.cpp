@@ -19,7 +19,7 @@
 #include "Inferences/FastCondensation.hpp"
 #include "Kernel/Clause.hpp"
 #include "Runtime/Environment.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Support/LibraryClauses.hpp"
 #include "Support/NaiveCondensation.hpp"
 #include "Support/RandomTerms.hpp"

@@ -33,7 +33,7 @@
 #include "Runtime/Stack.hpp"
 #include "Saturation/ClauseContainer.hpp"
 #include "Saturation/SaturationAlgorithm.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Support/LibraryClauses.hpp"
 
 using Kernel::Clause;

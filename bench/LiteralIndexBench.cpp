@@ -39,7 +39,7 @@
 #include "Runtime/Allocator.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Stack.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 using Indexing::LiteralSubstitutionTree;
 using Kernel::Clause;

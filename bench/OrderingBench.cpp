@@ -25,7 +25,7 @@
 #include "Kernel/Term.hpp"
 #include "Runtime/Allocator.hpp"
 #include "Runtime/Environment.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 using Kernel::Ordering;
 using Kernel::Term;

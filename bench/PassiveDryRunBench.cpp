@@ -23,7 +23,7 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Stack.hpp"
 #include "Saturation/AWPassiveClauseContainer.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 using Kernel::Clause;
 using Kernel::Literal;

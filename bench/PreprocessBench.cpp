@@ -34,14 +34,14 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Int.hpp"
 #include "Runtime/Stack.hpp"
-#include "Shell/BlockedClauseElimination.hpp"
-#include "Shell/DistinctGroupExpansion.hpp"
-#include "Shell/EqResWithDeletion.hpp"
-#include "Shell/EqualityProxy.hpp"
-#include "Shell/GeneralSplitting.hpp"
-#include "Shell/Grounding.hpp"
-#include "Shell/InequalitySplitting.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Preprocessing/BlockedClauseElimination.hpp"
+#include "Shell/Preprocessing/DistinctGroupExpansion.hpp"
+#include "Shell/Preprocessing/EqResWithDeletion.hpp"
+#include "Shell/Preprocessing/EqualityProxy.hpp"
+#include "Shell/Preprocessing/GeneralSplitting.hpp"
+#include "Shell/Preprocessing/Grounding.hpp"
+#include "Shell/Preprocessing/InequalitySplitting.hpp"
+#include "Shell/Options/Options.hpp"
 
 using Kernel::Clause;
 using Kernel::Literal;

@@ -38,7 +38,7 @@
 #include "Runtime/Allocator.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/List.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 namespace {
 

@@ -40,7 +40,7 @@
 #include "Kernel/KBO.hpp"
 #include "Kernel/Problem.hpp"
 #include "Runtime/Environment.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Support/LibraryClauses.hpp"
 #include "Support/NaiveDemodulation.hpp"
 #include "Support/NaiveSubsumptionResolution.hpp"

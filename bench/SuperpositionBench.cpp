@@ -32,7 +32,7 @@
 #include "Kernel/KBO.hpp"
 #include "Kernel/Problem.hpp"
 #include "Runtime/Environment.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Support/LibraryClauses.hpp"
 #include "Support/NaiveSuperposition.hpp"
 #include "Support/RandomTerms.hpp"

@@ -18,7 +18,7 @@
 #include "SAT/MinisatInterfacing.hpp"
 #include "SAT/SATClause.hpp"
 #include "SAT/TWLSolver.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 namespace {
 

@@ -39,8 +39,8 @@
 #include "Runtime/DHSet.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Preprocess.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Preprocessing/Preprocess.hpp"
 #include "Shell/UIHelper.hpp"
 
 using namespace Kernel;

@@ -27,7 +27,7 @@
 #include "Inferences/URResolution.hpp"
 #include "Kernel/Clause.hpp"
 #include "Runtime/Environment.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Support/NaiveURResolution.hpp"
 #include "Support/RandomTerms.hpp"
 #include "Support/TestSaturationAlgorithm.hpp"

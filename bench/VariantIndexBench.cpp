@@ -26,7 +26,7 @@
 #include "Kernel/SubstHelper.hpp"
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Support/RandomTerms.hpp"
 
 using Kernel::Clause;

@@ -31,7 +31,7 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/System.hpp"
 #include "Runtime/Timer.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 namespace Fuzz {
 

@@ -10,8 +10,8 @@
 #include "FuzzSupport.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Stack.hpp"
-#include "Shell/LispLexer.hpp"
-#include "Shell/LispParser.hpp"
+#include "Shell/Input/LispLexer.hpp"
+#include "Shell/Input/LispParser.hpp"
 
 using namespace Lib;
 using Shell::LispListReader;

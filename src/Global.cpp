@@ -17,10 +17,10 @@
 #include "Runtime/Hooks.hpp"
 #include "Runtime/System.hpp"
 #include "Saturation/SaturationAlgorithm.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Shell/Options/OutputConventions.hpp"
 #include "Shell/RuntimeHooks.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace Lib {
 

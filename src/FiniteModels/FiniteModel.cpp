@@ -13,9 +13,9 @@
 #include "Runtime/Int.hpp"
 #include "Runtime/SafeRecursion.hpp"
 #include "Runtime/Stack.hpp"
-#include "Shell/Flattening.hpp"
-#include "Shell/Rectify.hpp"
-#include "Shell/SimplifyFalseTrue.hpp"
+#include "Shell/Preprocessing/Flattening.hpp"
+#include "Shell/Preprocessing/Rectify.hpp"
+#include "Shell/Preprocessing/SimplifyFalseTrue.hpp"
 
 namespace FMB {
 

@@ -21,10 +21,10 @@
 #include "Runtime/Timer.hpp"
 #include "SAT/MinisatInterfacingNewSimp.hpp"
 #include "SAT/SATClause.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Shell/Options/OutputConventions.hpp"
-#include "Shell/Property.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Preprocessing/Property.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace FMB {
 

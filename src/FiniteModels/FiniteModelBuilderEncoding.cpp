@@ -14,8 +14,8 @@
 #include "SAT/MinisatInterfacingNewSimp.hpp"
 #include "SAT/Preprocess.hpp"
 #include "SAT/SATClause.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace FMB {
 

@@ -25,8 +25,8 @@
 #include "Runtime/Timer.hpp"
 #include "SAT/MinisatInterfacingNewSimp.hpp"
 #include "SAT/SATClause.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace FMB {
 

@@ -28,11 +28,11 @@
 #include "Runtime/Sort.hpp"
 #include "Runtime/TimeCounter.hpp"
 #include "SAT/SATClause.hpp"
-#include "Shell/GeneralSplitting.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Preprocessing/GeneralSplitting.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Shell/Options/OutputConventions.hpp"
-#include "Shell/Property.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Preprocessing/Property.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace FMB {
 

@@ -14,9 +14,9 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Int.hpp"
-#include "Shell/Flattening.hpp"
-#include "Shell/Rectify.hpp"
-#include "Shell/SimplifyFalseTrue.hpp"
+#include "Shell/Preprocessing/Flattening.hpp"
+#include "Shell/Preprocessing/Rectify.hpp"
+#include "Shell/Preprocessing/SimplifyFalseTrue.hpp"
 
 namespace FMB {
 

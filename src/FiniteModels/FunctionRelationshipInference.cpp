@@ -16,13 +16,13 @@
 #include "Runtime/Timer.hpp"
 #include "Saturation/LabelFinder.hpp"
 #include "Saturation/SaturationAlgorithm.hpp"
-#include "Shell/CNF.hpp"
-#include "Shell/Flattening.hpp"
-#include "Shell/NNF.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Preprocessing/CNF.hpp"
+#include "Shell/Preprocessing/Flattening.hpp"
+#include "Shell/Preprocessing/NNF.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Shell/Options/OutputConventions.hpp"
-#include "Shell/Rectify.hpp"
-#include "Shell/Skolem.hpp"
+#include "Shell/Preprocessing/Rectify.hpp"
+#include "Shell/Preprocessing/Skolem.hpp"
 
 namespace FMB {
 

@@ -14,8 +14,8 @@
 #include "Runtime/Environment.hpp"
 #include "SAT/MinisatInterfacing.hpp"
 #include "SAT/SATClause.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Property.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Preprocessing/Property.hpp"
 
 namespace FMB {
 

@@ -11,9 +11,9 @@
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Shell/Options/OutputConventions.hpp"
-#include "Shell/Property.hpp"
+#include "Shell/Preprocessing/Property.hpp"
 
 namespace FMB {
 

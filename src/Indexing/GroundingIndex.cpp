@@ -3,7 +3,7 @@
 #include "Kernel/Grounder.hpp"
 #include "SAT/MinisatInterfacing.hpp"
 #include "SAT/TWLSolver.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 namespace Indexing {
 

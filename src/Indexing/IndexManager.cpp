@@ -11,7 +11,7 @@
 #include "Indexing/TermSubstitutionTree.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 namespace Indexing {
 

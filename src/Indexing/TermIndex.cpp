@@ -6,7 +6,7 @@
 #include "Kernel/TermIterators.hpp"
 #include "Runtime/DHSet.hpp"
 #include "Runtime/TimeCounter.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 using namespace Kernel;
 

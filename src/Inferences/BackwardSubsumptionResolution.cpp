@@ -11,7 +11,7 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/List.hpp"
 #include "Runtime/TimeCounter.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace Inferences {
 

@@ -18,8 +18,8 @@
 #include "Runtime/Metaiterators.hpp"
 #include "Runtime/TimeCounter.hpp"
 #include "Saturation/ClauseContainer.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace Inferences {
 

@@ -17,7 +17,7 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/List.hpp"
 #include "Runtime/TimeCounter.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace Inferences {
 

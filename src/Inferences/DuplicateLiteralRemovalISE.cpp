@@ -13,7 +13,7 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Hash.hpp"
 #include "Runtime/Stack.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace Inferences {
 

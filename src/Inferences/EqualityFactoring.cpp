@@ -17,8 +17,8 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Metaiterators.hpp"
 #include "Runtime/TimeCounter.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace Inferences {
 

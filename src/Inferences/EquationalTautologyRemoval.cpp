@@ -3,7 +3,7 @@
 #include "Kernel/Clause.hpp"
 #include "Runtime/DHSet.hpp"
 #include "Runtime/Environment.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace Inferences {
 

@@ -13,8 +13,8 @@
 #include "Runtime/Metaiterators.hpp"
 #include "Runtime/SmartPtr.hpp"
 #include "Runtime/TimeCounter.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace Inferences {
 

@@ -7,7 +7,7 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Metaiterators.hpp"
 #include "Runtime/TimeCounter.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace Inferences {
 

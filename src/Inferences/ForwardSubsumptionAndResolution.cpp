@@ -12,7 +12,7 @@
 #include "Runtime/Metaiterators.hpp"
 #include "Runtime/Stack.hpp"
 #include "Runtime/TimeCounter.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace Inferences {
 

@@ -15,8 +15,8 @@
 #include "SAT/SATClause.hpp"
 #include "SAT/SATInference.hpp"
 #include "SAT/SATSolver.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace Inferences {
 

@@ -24,11 +24,11 @@
 #include "Runtime/DHSet.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
-#include "Shell/NNF.hpp"
-#include "Shell/NewCNF.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Statistics.hpp"
-#include "Shell/TermAlgebra.hpp"
+#include "Shell/Preprocessing/NNF.hpp"
+#include "Shell/Preprocessing/NewCNF.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Options/Statistics.hpp"
+#include "Kernel/TermAlgebra.hpp"
 
 namespace Inferences {
 

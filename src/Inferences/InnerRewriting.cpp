@@ -8,7 +8,7 @@
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Stack.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace Inferences {
 

@@ -9,7 +9,7 @@
 #include "Runtime/DArray.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/TimeCounter.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace Inferences {
 

@@ -25,8 +25,8 @@
 #include "Runtime/Stack.hpp"
 #include "Runtime/TimeCounter.hpp"
 #include "Saturation/ClauseContainer.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 using namespace Kernel;
 using namespace Indexing;

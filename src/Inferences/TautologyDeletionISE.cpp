@@ -11,7 +11,7 @@
 #include "Runtime/DArray.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Random.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace Inferences {
 

@@ -9,8 +9,8 @@
 #include "Kernel/SortHelper.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/List.hpp"
-#include "Shell/Statistics.hpp"
-#include "Shell/TermAlgebra.hpp"
+#include "Shell/Options/Statistics.hpp"
+#include "Kernel/TermAlgebra.hpp"
 
 namespace Inferences {
 

@@ -10,7 +10,7 @@
 #include "Kernel/Term.hpp"
 #include "Runtime/DArray.hpp"
 #include "Runtime/Environment.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace Inferences {
 

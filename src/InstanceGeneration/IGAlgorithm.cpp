@@ -34,9 +34,9 @@
 #include "SAT/SATInference.hpp"
 #include "SAT/TWLSolver.hpp"
 #include "Saturation/SaturationAlgorithm.hpp"
-#include "Shell/EqualityProxy.hpp"
+#include "Shell/Preprocessing/EqualityProxy.hpp"
 #include "Shell/Options/OutputConventions.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace InstGen {
 

@@ -31,7 +31,7 @@
 #include "Runtime/Stack.hpp"
 #include "Runtime/VirtualIterator.hpp"
 #include "Saturation/AWPassiveClauseContainer.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 namespace Kernel {
 class Clause;

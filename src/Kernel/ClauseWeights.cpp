@@ -11,7 +11,7 @@
 #include "Kernel/TermIterators.hpp"
 #include "Kernel/Theory.hpp"
 #include "Runtime/Environment.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 namespace Kernel {
 

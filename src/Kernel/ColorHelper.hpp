@@ -7,9 +7,9 @@
  * variables, so that an inference that the colours block can go ahead on
  * the new clause. Variants of one coloured term share their replacement.
  *
- * The unblocked clause goes to the running saturation loop, which this
- * layer only names; ColorHelper.cpp belongs to the loop's layer
- * (src/LAYERS).
+ * The unblocked clause goes to the running loop through the engines' view
+ * of it, which this layer only names; the source,
+ * Inferences/ColorHelper.cpp, sits with the engines.
  */
 #ifndef KERNEL_COLORHELPER_HPP
 #define KERNEL_COLORHELPER_HPP

@@ -9,7 +9,7 @@
 #include "Runtime/Recycler.hpp"
 #include "Runtime/Stack.hpp"
 #include "Runtime/UniquePersistentIterator.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 namespace Kernel {
 

@@ -14,7 +14,7 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Set.hpp"
 #include "Runtime/Stack.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 namespace Kernel {
 

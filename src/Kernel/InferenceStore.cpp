@@ -26,8 +26,8 @@
 #include "Runtime/List.hpp"
 #include "Runtime/SharedSet.hpp"
 #include "Runtime/Sort.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 
 namespace Kernel {

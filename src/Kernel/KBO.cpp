@@ -19,7 +19,7 @@
 #include "Runtime/Random.hpp"
 #include "Runtime/Sort.hpp"
 #include "Runtime/Stack.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 namespace Kernel {
 

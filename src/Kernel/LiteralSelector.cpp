@@ -8,14 +8,14 @@
 
 #include "Kernel/BestLiteralSelector.hpp"
 #include "Kernel/ELiteralSelector.hpp"
-#include "Kernel/LookaheadLiteralSelector.hpp"
+#include "Saturation/LookaheadLiteralSelector.hpp"
 #include "Kernel/MaximalLiteralSelector.hpp"
 #include "Kernel/Ordering.hpp"
 #include "Kernel/Signature.hpp"
 #include "Kernel/SpassLiteralSelector.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 namespace Kernel {
 

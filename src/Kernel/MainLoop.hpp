@@ -16,7 +16,7 @@
 #include "Runtime/Allocator.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/List.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace Shell {
 class Options;

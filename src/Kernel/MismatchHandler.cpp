@@ -7,7 +7,7 @@
 #include "Kernel/Signature.hpp"
 #include "Kernel/Theory.hpp"
 #include "Runtime/Environment.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 namespace Kernel {
 

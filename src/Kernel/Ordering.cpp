@@ -11,8 +11,8 @@
 #include "Kernel/LPO.hpp"
 #include "Kernel/Problem.hpp"
 #include "Runtime/Environment.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Property.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Preprocessing/Property.hpp"
 
 namespace Kernel {
 

@@ -18,7 +18,7 @@
 #include "Runtime/Exception.hpp"
 #include "Runtime/Random.hpp"
 #include "Runtime/Sort.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 namespace Kernel {
 

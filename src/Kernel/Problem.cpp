@@ -5,8 +5,8 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Metaiterators.hpp"
 #include "Runtime/TimeCounter.hpp"
-#include "Shell/Property.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Preprocessing/Property.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace Kernel {
 

@@ -3,10 +3,10 @@
 #include "Kernel/OperatorType.hpp"
 #include "Kernel/Sorts.hpp"
 #include "Runtime/Environment.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Int.hpp"
-#include "Shell/TermAlgebra.hpp"
+#include "Kernel/TermAlgebra.hpp"
 
 namespace Kernel {
 

@@ -1,7 +1,7 @@
 #include "Kernel/Sorts.hpp"
 
 #include "Runtime/Environment.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 #include "Kernel/Signature.hpp"
 

@@ -15,7 +15,7 @@
 #include "Runtime/DHMap.hpp"
 #include "Runtime/DHSet.hpp"
 #include "Runtime/Environment.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Runtime/Hash.hpp"
 #include "Runtime/Int.hpp"
 #include "Runtime/Recycler.hpp"

@@ -16,7 +16,7 @@
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Int.hpp"
-#include "Shell/TermAlgebra.hpp"
+#include "Kernel/TermAlgebra.hpp"
 
 namespace Kernel {
 

@@ -6,7 +6,7 @@
 #include "Kernel/Theory.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/VString.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 using Lib::env;
 using Shell::Options;

@@ -13,10 +13,10 @@
 #include "Runtime/Exception.hpp"
 #include "Runtime/Int.hpp"
 #include "Runtime/StringUtils.hpp"
-#include "Shell/LispLexer.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Input/LispLexer.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Shell/Options/OutputConventions.hpp"
-#include "Shell/TermAlgebra.hpp"
+#include "Kernel/TermAlgebra.hpp"
 
 namespace Parse {
 

@@ -28,7 +28,7 @@
 #include "Runtime/Set.hpp"
 #include "Runtime/Stack.hpp"
 #include "Runtime/VString.hpp"
-#include "Shell/LispParser.hpp"
+#include "Shell/Input/LispParser.hpp"
 
 namespace Kernel {
 class Formula;

@@ -24,9 +24,9 @@
 #include "Runtime/System.hpp"
 #include "Runtime/TimeCounter.hpp"
 #include "Runtime/Timer.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Shell/Options/OutputConventions.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace CASC {
 

@@ -14,7 +14,7 @@
 #include "Runtime/Int.hpp"
 #include "Runtime/System.hpp"
 #include "Runtime/Timer.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 namespace CASC {
 

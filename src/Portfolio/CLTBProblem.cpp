@@ -22,11 +22,11 @@
 #include "Runtime/System.hpp"
 #include "Runtime/TimeCounter.hpp"
 #include "Runtime/Timer.hpp"
-#include "Saturation/ProvingHelper.hpp"
-#include "Shell/Normalisation.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Property.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/ProvingHelper.hpp"
+#include "Shell/Preprocessing/Normalisation.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Preprocessing/Property.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Shell/UIHelper.hpp"
 
 namespace CASC {

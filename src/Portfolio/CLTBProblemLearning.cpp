@@ -6,9 +6,9 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/System.hpp"
 #include "Runtime/Timer.hpp"
-#include "Saturation/ProvingHelper.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/ProvingHelper.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Shell/UIHelper.hpp"
 
 namespace CASC {

@@ -20,7 +20,7 @@
 #include "Runtime/Semaphore.hpp"
 #include "Runtime/Stack.hpp"
 #include "Runtime/VString.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 namespace Kernel {
 class Problem;

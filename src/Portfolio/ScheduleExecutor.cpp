@@ -13,7 +13,7 @@
 #include "Runtime/SkipList.hpp"
 #include "Runtime/System.hpp"
 #include "Runtime/Timer.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Shell/Options/OutputConventions.hpp"
 
 namespace CASC {

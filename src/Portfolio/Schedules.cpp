@@ -2,7 +2,7 @@
 
 #include "Parsing/SMTLIB2.hpp"
 #include "Runtime/Exception.hpp"
-#include "Shell/Property.hpp"
+#include "Shell/Preprocessing/Property.hpp"
 
 namespace CASC {
 

@@ -21,7 +21,7 @@
 #include "Runtime/DArray.hpp"
 #include "Runtime/DHMap.hpp"
 #include "SAT/VariableSelector.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 namespace SAT {
 

@@ -5,7 +5,7 @@
 #include "SAT/FallbackSolverWrapper.hpp"
 
 #include "Runtime/Environment.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace SAT {
 

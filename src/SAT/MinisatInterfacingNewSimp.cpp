@@ -15,9 +15,9 @@
 #include "Runtime/System.hpp"
 #include "SAT/MinisatInterfacing.hpp"
 #include "SAT/SATClause.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Shell/Options/OutputConventions.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace SAT {
 

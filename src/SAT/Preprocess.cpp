@@ -16,7 +16,7 @@
 #include "Runtime/Stack.hpp"
 #include "SAT/SATClause.hpp"
 #include "SAT/SATInference.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace SAT {
 

@@ -12,7 +12,7 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Int.hpp"
 #include "SAT/SATInference.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace SAT {
 

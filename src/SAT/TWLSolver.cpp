@@ -18,8 +18,8 @@
 #include "SAT/RLCVariableSelector.hpp"
 #include "SAT/RestartStrategy.hpp"
 #include "SAT/SATInference.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace SAT {
 

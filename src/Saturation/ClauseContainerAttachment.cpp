@@ -12,7 +12,7 @@
 #include "Runtime/Stack.hpp"
 #include "Saturation/ClauseContainer.hpp"
 #include "Saturation/SaturationAlgorithm.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace Saturation {
 

@@ -4,7 +4,7 @@
 #include "Kernel/Signature.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 namespace Saturation {
 

@@ -5,9 +5,9 @@
 #include "Kernel/Sorts.hpp"
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Statistics.hpp"
-#include "Shell/TheoryFinder.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Options/Statistics.hpp"
+#include "Shell/Preprocessing/TheoryFinder.hpp"
 
 namespace Saturation {
 

@@ -4,8 +4,8 @@
 #include "Runtime/TimeCounter.hpp"
 #include "Runtime/Timer.hpp"
 #include "Saturation/ClauseContainer.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace Saturation {
 

@@ -10,7 +10,7 @@
 #include "Runtime/Int.hpp"
 #include "Runtime/SharedSet.hpp"
 #include "Saturation/AWPassiveClauseContainer.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 namespace Saturation {
 

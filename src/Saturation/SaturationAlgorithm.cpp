@@ -23,9 +23,9 @@
 #include "Saturation/PredicateSplitPassiveClauseContainer.hpp"
 #include "Saturation/Splitter.hpp"
 #include "Saturation/SymElOutput.hpp"
-#include "Shell/AnswerExtractor.hpp"
+#include "Shell/Preprocessing/AnswerExtractor.hpp"
 #include "Shell/Options/OutputConventions.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace Saturation {
 

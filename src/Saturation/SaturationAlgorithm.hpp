@@ -40,7 +40,7 @@
 #include "Runtime/VirtualIterator.hpp"
 #include "Saturation/ClauseContainer.hpp"
 #include "Saturation/ExtensionalityClauseContainer.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 namespace Kernel {
 class Clause;

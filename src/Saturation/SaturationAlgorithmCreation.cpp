@@ -50,8 +50,8 @@
 #include "Saturation/SaturationAlgorithm.hpp"
 #include "Saturation/SymElOutput.hpp"
 #include "Saturation/Splitter.hpp"
-#include "Shell/AnswerExtractor.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Preprocessing/AnswerExtractor.hpp"
+#include "Shell/Options/Options.hpp"
 
 namespace Saturation {
 

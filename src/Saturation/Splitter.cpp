@@ -28,7 +28,7 @@
 #include "SAT/SATInference.hpp"
 #include "SAT/TWLSolver.hpp"
 #include "Saturation/SaturationAlgorithm.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace Saturation {
 

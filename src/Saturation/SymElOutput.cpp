@@ -6,7 +6,7 @@
 #include "Kernel/Signature.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Int.hpp"
-#include "Shell/TPTPPrinter.hpp"
+#include "Shell/Output/TPTPPrinter.hpp"
 
 namespace Saturation {
 

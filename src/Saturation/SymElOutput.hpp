@@ -8,8 +8,8 @@
  * the drain ends is printed as a TPTP claim "inv<n>". Input clauses whose
  * preprocessing went from coloured input to a transparent clause count too.
  *
- * The printer lives in the user-interface layer, so this header only names
- * it; SymElOutput.cpp belongs to that layer (src/LAYERS).
+ * The printer sits in the output layer above the loop, so this header only
+ * names it; SymElOutput.cpp includes it by an allowed include (src/LAYERS).
  */
 #ifndef SATURATION_SYMELOUTPUT_HPP
 #define SATURATION_SYMELOUTPUT_HPP

@@ -12,8 +12,8 @@
 #include "Runtime/Multiprocessing.hpp"
 #include "Runtime/System.hpp"
 #include "Runtime/Timer.hpp"
-#include "Shell/Property.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Preprocessing/Property.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Shell/UIHelper.hpp"
 
 namespace Shell {

@@ -11,7 +11,7 @@
 
 #include "Kernel/MainLoop.hpp"
 #include "Shell/BFNT.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 namespace Shell {
 

@@ -6,7 +6,7 @@
 
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Shell/Options/OutputConventions.hpp"
 
 namespace Shell {

@@ -13,10 +13,10 @@
 #include "Runtime/Metaiterators.hpp"
 #include "Runtime/SharedSet.hpp"
 #include "Runtime/Stack.hpp"
-#include "Shell/Flattening.hpp"
-#include "Shell/NNF.hpp"
+#include "Shell/Preprocessing/Flattening.hpp"
+#include "Shell/Preprocessing/NNF.hpp"
 #include "Shell/Options/OutputConventions.hpp"
-#include "Shell/SimplifyFalseTrue.hpp"
+#include "Shell/Preprocessing/SimplifyFalseTrue.hpp"
 
 namespace Shell {
 

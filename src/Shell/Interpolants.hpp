@@ -21,7 +21,7 @@
 #include "Runtime/DHSet.hpp"
 #include "Runtime/List.hpp"
 #include "Runtime/VirtualIterator.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 namespace Kernel {
 class Clause;

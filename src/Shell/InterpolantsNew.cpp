@@ -6,9 +6,9 @@
 #include "Kernel/InferenceStore.hpp"
 #include "Runtime/List.hpp"
 #include "Runtime/VirtualIterator.hpp"
-#include "Shell/Flattening.hpp"
-#include "Shell/NNF.hpp"
-#include "Shell/SimplifyFalseTrue.hpp"
+#include "Shell/Preprocessing/Flattening.hpp"
+#include "Shell/Preprocessing/NNF.hpp"
+#include "Shell/Preprocessing/SimplifyFalseTrue.hpp"
 
 namespace Shell {
 

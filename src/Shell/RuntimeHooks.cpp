@@ -14,9 +14,9 @@
 #include "Runtime/RawText.hpp"
 #include "Runtime/System.hpp"
 #include "Runtime/Timer.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Shell/Options/OutputConventions.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 namespace Shell {
 

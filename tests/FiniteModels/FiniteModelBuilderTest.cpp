@@ -19,8 +19,8 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "SAT/SATClause.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Preprocess.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Preprocessing/Preprocess.hpp"
 #include "Support/ProblemText.hpp"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
 #include "SAT/MinisatInterfacingNewSimp.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Support/ForkedChild.hpp"
 #include "Support/ProblemText.hpp"
 #include "Support/TinyProblems.hpp"

@@ -16,7 +16,7 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/System.hpp"
 #include "Runtime/Timer.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Support/ForkedChild.hpp"
 #include "Support/ProblemText.hpp"
 #include "Support/TinyProblems.hpp"

@@ -15,8 +15,8 @@
 #include "Kernel/Signature.hpp"
 #include "Kernel/Sorts.hpp"
 #include "Runtime/Environment.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Preprocess.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Preprocessing/Preprocess.hpp"
 #include "Support/ProblemText.hpp"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "Kernel/Sorts.hpp"
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
-#include "Shell/TermAlgebra.hpp"
+#include "Kernel/TermAlgebra.hpp"
 #include "Support/FreshSignature.hpp"
 #include "Support/RandomTerms.hpp"
 #include "Support/TestSaturationAlgorithm.hpp"

@@ -8,7 +8,7 @@
 #include "Kernel/Grounder.hpp"
 #include "SAT/MinisatInterfacing.hpp"
 #include "SAT/TWLSolver.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Support/GeneratingRuleFixture.hpp"
 #include "Support/TestSaturationAlgorithm.hpp"
 

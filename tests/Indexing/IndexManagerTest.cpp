@@ -19,7 +19,7 @@
 #include "Runtime/Exception.hpp"
 #include "Runtime/System.hpp"
 #include "Saturation/SaturationAlgorithm.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Support/ForkedChild.hpp"
 #include "Support/FreshProcess.hpp"
 #include "Support/FreshSignature.hpp"

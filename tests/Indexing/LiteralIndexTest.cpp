@@ -16,7 +16,7 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/TimeCounter.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Support/FreshProcess.hpp"
 #include "Support/FreshSignature.hpp"
 #include "Support/FreshTables.hpp"

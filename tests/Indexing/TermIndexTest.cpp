@@ -25,7 +25,7 @@
 #include "Runtime/TimeCounter.hpp"
 #include "Runtime/Timer.hpp"
 #include "Saturation/ClauseContainer.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Support/FreshProcess.hpp"
 #include "Support/FreshSignature.hpp"
 #include "Support/RandomTerms.hpp"

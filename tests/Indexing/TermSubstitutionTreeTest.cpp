@@ -14,7 +14,7 @@
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Support/FreshProcess.hpp"
 #include "Support/FreshSignature.hpp"
 #include "Support/RandomTerms.hpp"

@@ -14,7 +14,7 @@
 #include "Kernel/Clause.hpp"
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Support/FreshSignature.hpp"
 #include "Support/GeneratingRuleFixture.hpp"
 #include "Support/NaiveSubsumptionResolution.hpp"

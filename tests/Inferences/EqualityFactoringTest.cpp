@@ -20,7 +20,7 @@
 #include "Kernel/Sorts.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/SmartPtr.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Support/FiniteStructures.hpp"
 #include "Support/GeneratingRuleFixture.hpp"
 #include "Support/RandomTerms.hpp"

@@ -19,7 +19,7 @@
 #include "Kernel/Theory.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Stack.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Support/FiniteStructures.hpp"
 #include "Support/FreshProcess.hpp"
 #include "Support/GeneratingRuleFixture.hpp"

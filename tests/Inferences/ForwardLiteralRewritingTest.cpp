@@ -12,7 +12,7 @@
 #include "Kernel/Substitution.hpp"
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Support/FiniteStructures.hpp"
 #include "Support/FreshSignature.hpp"
 #include "Support/RandomTerms.hpp"

@@ -29,9 +29,9 @@
 #include "Parsing/SMTLIB2.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
-#include "Saturation/ProvingHelper.hpp"
-#include "Shell/Statistics.hpp"
-#include "Shell/TermAlgebra.hpp"
+#include "Shell/ProvingHelper.hpp"
+#include "Shell/Options/Statistics.hpp"
+#include "Kernel/TermAlgebra.hpp"
 #include "Support/FreshProcess.hpp"
 #include "Support/GeneratingRuleFixture.hpp"
 

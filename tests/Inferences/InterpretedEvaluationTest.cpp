@@ -13,7 +13,7 @@
 #include "Kernel/Problem.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Stack.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Support/ArithmeticLiterals.hpp"
 
 namespace {

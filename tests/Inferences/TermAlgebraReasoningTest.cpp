@@ -13,7 +13,7 @@
 #include "Kernel/Signature.hpp"
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
-#include "Shell/TermAlgebra.hpp"
+#include "Kernel/TermAlgebra.hpp"
 #include "Support/GeneratingRuleFixture.hpp"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "Kernel/Theory.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/SharedSet.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Support/UnitFixture.hpp"
 
 using namespace Kernel;

@@ -18,7 +18,7 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Hash.hpp"
 #include "Runtime/Set.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Support/UnitFixture.hpp"
 
 using namespace Kernel;

@@ -8,8 +8,8 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Metaiterators.hpp"
 #include "Runtime/Stack.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Property.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Preprocessing/Property.hpp"
 #include "Support/ProblemText.hpp"
 
 using namespace Kernel;

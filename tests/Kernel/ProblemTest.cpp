@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Kernel/Problem.hpp"
-#include "Shell/Property.hpp"
+#include "Shell/Preprocessing/Property.hpp"
 #include "Support/ParsedUnits.hpp"
 
 using namespace Kernel;

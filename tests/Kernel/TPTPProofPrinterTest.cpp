@@ -17,7 +17,7 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/SharedSet.hpp"
 #include "Saturation/Splitter.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Support/UnitFixture.hpp"
 
 using namespace Kernel;

@@ -7,7 +7,7 @@
 #include "Kernel/Sorts.hpp"
 #include "Kernel/Theory.hpp"
 #include "Runtime/Exception.hpp"
-#include "Shell/TermAlgebra.hpp"
+#include "Kernel/TermAlgebra.hpp"
 #include "Support/FreshSignature.hpp"
 
 using namespace Kernel;

@@ -7,7 +7,7 @@
 #include "Kernel/Signature.hpp"
 #include "Kernel/Sorts.hpp"
 #include "Parsing/SMTLIB2Fixture.hpp"
-#include "Shell/TermAlgebra.hpp"
+#include "Kernel/TermAlgebra.hpp"
 
 using namespace Kernel;
 

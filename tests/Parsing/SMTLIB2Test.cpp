@@ -6,7 +6,7 @@
 
 #include "Kernel/Signature.hpp"
 #include "Parsing/SMTLIB2Fixture.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 using namespace Kernel;
 using Parse::SMTLIB2;

@@ -15,7 +15,7 @@
 #include "Parsing/TPTPSupport.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Timer.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Support/ControlledChild.hpp"
 #include "Support/TemporaryFolder.hpp"
 

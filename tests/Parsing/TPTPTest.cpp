@@ -12,7 +12,7 @@
 #include "Parsing/TPTPSupport.hpp"
 #include "Runtime/Allocator.hpp"
 #include "Runtime/Environment.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 
 using namespace Kernel;
 using Parse::TPTP;

@@ -12,9 +12,9 @@
 #include "Kernel/Problem.hpp"
 #include "Portfolio/CLTBProblemLearning.hpp"
 #include "Runtime/Environment.hpp"
-#include "Saturation/ProvingHelper.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/ProvingHelper.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Support/FreshProcess.hpp"
 #include "Support/ProblemText.hpp"
 

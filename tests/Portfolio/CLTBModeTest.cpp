@@ -15,7 +15,7 @@
 #include "Portfolio/CLTBProblem.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 using namespace CASC;

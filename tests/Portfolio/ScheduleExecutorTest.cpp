@@ -20,7 +20,7 @@
 #include "Runtime/Exception.hpp"
 #include "Runtime/Timer.hpp"
 #include "Runtime/System.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Support/ControlledChild.hpp"
 
 using namespace CASC;

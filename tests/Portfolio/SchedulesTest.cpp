@@ -14,8 +14,8 @@
 #include "Runtime/Exception.hpp"
 #include "Runtime/System.hpp"
 #include "Runtime/Timer.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Property.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Preprocessing/Property.hpp"
 #include "Support/EntryDecoding.hpp"
 #include "Support/NoTimeLimit.hpp"
 

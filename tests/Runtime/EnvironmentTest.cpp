@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "Runtime/Timer.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Support/ChildProcess.hpp"
 #include "Support/HeldClockSignal.hpp"
 

@@ -8,8 +8,8 @@
 
 #include "Runtime/Environment.hpp"
 #include "Runtime/Timer.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Support/ChildProcess.hpp"
 
 using namespace Lib;

@@ -10,7 +10,7 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Multiprocessing.hpp"
 #include "Runtime/System.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Shell/Options/OutputConventions.hpp"
 #include "Support/ControlledChild.hpp"
 

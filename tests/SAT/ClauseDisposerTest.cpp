@@ -9,7 +9,7 @@
 
 #include "SAT/SATClause.hpp"
 #include "SAT/TWLSolver.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Support/RandomCnf.hpp"
 #include "Support/SATClauseText.hpp"
 #include "Support/SATSolverOracle.hpp"

@@ -16,7 +16,7 @@
 #include "SAT/MinisatInterfacing.hpp"
 #include "SAT/MinisatInterfacingNewSimp.hpp"
 #include "SAT/TWLSolver.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Support/DecoratorStreams.hpp"
 #include "Support/RandomCnf.hpp"
 

@@ -18,7 +18,7 @@
 #include "Runtime/Sanitizers.hpp"
 #include "SAT/SATClause.hpp"
 #include "SAT/SATInference.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Support/ChildProcess.hpp"
 #include "Support/RandomCnf.hpp"
 

@@ -6,7 +6,7 @@
 
 #include "Runtime/Environment.hpp"
 #include "SAT/SATClause.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "SAT/SATLiteral.hpp"
 
 using namespace SAT;

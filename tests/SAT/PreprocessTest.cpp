@@ -10,7 +10,7 @@
 #include "Runtime/Random.hpp"
 #include "SAT/SATClause.hpp"
 #include "SAT/SATInference.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Support/SATClauseText.hpp"
 
 using namespace SAT;

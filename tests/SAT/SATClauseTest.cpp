@@ -6,7 +6,7 @@
 
 #include "Runtime/Environment.hpp"
 #include "SAT/SATInference.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Support/SATClauseText.hpp"
 
 using namespace SAT;

@@ -7,7 +7,7 @@
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
 #include "SAT/SATClause.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Support/SATClauseText.hpp"
 #include "Support/TermText.hpp"
 #include "Support/UnitFixture.hpp"

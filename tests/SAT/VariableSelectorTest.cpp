@@ -10,7 +10,7 @@
 #include "SAT/RLCVariableSelector.hpp"
 #include "SAT/SATClause.hpp"
 #include "SAT/TWLSolver.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Support/SATClauseText.hpp"
 #include "Support/TermText.hpp"
 

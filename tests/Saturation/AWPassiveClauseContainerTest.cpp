@@ -18,8 +18,8 @@
 #include "Kernel/Inference.hpp"
 #include "Kernel/Term.hpp"
 #include "Runtime/Environment.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Support/TestSaturationAlgorithm.hpp"
 #include "Support/UnitFixture.hpp"
 

@@ -14,8 +14,8 @@
 #include "Kernel/Clause.hpp"
 #include "Runtime/Environment.hpp"
 #include "Saturation/AWPassiveClauseContainer.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Support/TestSaturationAlgorithm.hpp"
 #include "Support/UnitFixture.hpp"
 

@@ -18,8 +18,8 @@
 #include "Runtime/SharedSet.hpp"
 #include "Saturation/LabelFinder.hpp"
 #include "Saturation/SaturationAlgorithm.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Support/ProblemText.hpp"
 #include "Support/UnitFixture.hpp"
 

@@ -9,7 +9,7 @@
 #include "Kernel/Problem.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Support/ProblemText.hpp"
 
 using Saturation::Engine;

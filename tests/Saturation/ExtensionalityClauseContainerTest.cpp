@@ -9,8 +9,8 @@
 #include "Kernel/Clause.hpp"
 #include "Kernel/Sorts.hpp"
 #include "Runtime/Environment.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Support/FreshSignature.hpp"
 #include "Support/SortedClauses.hpp"
 

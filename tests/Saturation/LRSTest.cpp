@@ -9,8 +9,8 @@
 #include "Saturation/ClauseContainer.hpp"
 #include "Saturation/LRS.hpp"
 #include "Saturation/Otter.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Support/ForkedChild.hpp"
 #include "Support/SaturationLoopFixture.hpp"
 

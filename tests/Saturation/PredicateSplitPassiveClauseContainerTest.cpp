@@ -19,8 +19,8 @@
 #include "Runtime/Exception.hpp"
 #include "Runtime/SharedSet.hpp"
 #include "Saturation/AWPassiveClauseContainer.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Support/TestSaturationAlgorithm.hpp"
 #include "Support/UnitFixture.hpp"
 

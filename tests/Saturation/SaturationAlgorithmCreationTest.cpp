@@ -19,8 +19,8 @@
 #include "Saturation/Otter.hpp"
 #include "Saturation/SaturationAlgorithm.hpp"
 #include "Shell/BFNTMainLoop.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Preprocess.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Preprocessing/Preprocess.hpp"
 #include "Support/ProblemText.hpp"
 
 using Saturation::SaturationAlgorithm;

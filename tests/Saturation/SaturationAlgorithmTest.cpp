@@ -20,7 +20,7 @@
 #include "Saturation/Discount.hpp"
 #include "Saturation/LRS.hpp"
 #include "Saturation/Otter.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Support/FreshProcess.hpp"
 #include "Support/SaturationLoopFixture.hpp"
 

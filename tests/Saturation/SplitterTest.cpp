@@ -19,8 +19,8 @@
 #include "Runtime/SharedSet.hpp"
 #include "SAT/SATClause.hpp"
 #include "Saturation/Otter.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Support/SaturationLoopFixture.hpp"
 
 using Kernel::Clause;

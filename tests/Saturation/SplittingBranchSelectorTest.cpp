@@ -25,8 +25,8 @@
 #include "SAT/SATInference.hpp"
 #include "Saturation/Otter.hpp"
 #include "Saturation/Splitter.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Support/SaturationLoopFixture.hpp"
 
 namespace {

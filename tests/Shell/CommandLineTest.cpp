@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Runtime/Exception.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Support/ChildProcess.hpp"
 
 using namespace Shell;

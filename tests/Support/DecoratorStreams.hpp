@@ -19,7 +19,7 @@
 #include "SAT/SATClause.hpp"
 #include "SAT/SATSolver.hpp"
 #include "SAT/TWLSolver.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Support/SATClauseText.hpp"
 
 namespace TestSupport {

@@ -18,7 +18,7 @@
 #include "Kernel/KBO.hpp"
 #include "Kernel/Problem.hpp"
 #include "Runtime/Environment.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Support/GeneratingRuleFixture.hpp"
 
 namespace TestSupport {

@@ -25,7 +25,7 @@
 #include "Kernel/Inference.hpp"
 #include "Kernel/InferenceRule.hpp"
 #include "Runtime/Environment.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Support/ParsedUnits.hpp"
 #include "Support/TestSaturationAlgorithm.hpp"
 

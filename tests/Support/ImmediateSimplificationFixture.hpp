@@ -17,7 +17,7 @@
 #include "Kernel/InferenceRule.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Stack.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Support/ParsedUnits.hpp"
 
 namespace TestSupport {

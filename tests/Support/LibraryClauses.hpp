@@ -14,8 +14,8 @@
 #include "Kernel/Problem.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
-#include "Shell/Options.hpp"
-#include "Shell/Preprocess.hpp"
+#include "Shell/Options/Options.hpp"
+#include "Shell/Preprocessing/Preprocess.hpp"
 #include "Shell/UIHelper.hpp"
 #include "Support/LibraryProblems.hpp"
 

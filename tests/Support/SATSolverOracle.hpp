@@ -15,7 +15,7 @@
 #include "SAT/SATClause.hpp"
 #include "SAT/SATInference.hpp"
 #include "SAT/SATSolver.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Support/RandomCnf.hpp"
 #include "Support/SATClauseText.hpp"
 

@@ -29,7 +29,7 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Timer.hpp"
 #include "Saturation/SaturationAlgorithm.hpp"
-#include "Shell/Statistics.hpp"
+#include "Shell/Options/Statistics.hpp"
 #include "Support/ProblemText.hpp"
 
 namespace TestSupport {

@@ -30,7 +30,7 @@
 #include "Runtime/SmartPtr.hpp"
 #include "Saturation/ClauseContainer.hpp"
 #include "Saturation/SaturationAlgorithm.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 
 namespace TestSupport {
 

@@ -5,7 +5,7 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Timer.hpp"
 #include "Runtime/VString.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Version.hpp"
 
 using Lib::env;

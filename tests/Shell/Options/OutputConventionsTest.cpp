@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Runtime/Environment.hpp"
-#include "Shell/Options.hpp"
+#include "Shell/Options/Options.hpp"
 #include "Shell/Options/OutputConventions.hpp"
 #include "Support/FreshSignature.hpp"
 
