@@ -230,6 +230,39 @@ bool Superposition::earlyWeightLimitCheck(Clause* equationClause, Literal* equat
 
 // ---------------------------------------------------------------- one conclusion
 
+namespace {
+
+// With proof_extra full: which premise was rewritten into which, and where.
+void annotateConclusion(Clause* res, Clause* targetClause, Literal* targetLit, TermList targetTerm,
+                        Clause* equationClause, Literal* equationLit)
+{
+  if (!env.proofAnnotations) {
+    env.proofAnnotations = new Lib::DHMap<Unit*, vstring>();
+  }
+  vstring termPos = "_";
+  positionIn(targetTerm, targetLit, termPos);
+  vstring eqNum = Lib::Int::toString(equationClause->number());
+  vstring targetNum = Lib::Int::toString(targetClause->number());
+  vstring text = eqNum + " into " + targetNum + ", unify on (" +
+                 Lib::Int::toString(equationClause->getLiteralPosition(equationLit)) + ").2 in " + eqNum + " and (" +
+                 Lib::Int::toString(targetClause->getLiteralPosition(targetLit)) + ")." + termPos + " in " + targetNum;
+  static_cast<Lib::DHMap<Unit*, vstring>*>(env.proofAnnotations)->insert(res, text);
+}
+
+void countConclusion(Clause* targetClause, Clause* equationClause, bool equationFromIndex, bool hasConstraints)
+{
+  if (equationClause == targetClause) {
+    (hasConstraints ? env.statistics->selfSuperpositionWithAbstraction : env.statistics->selfSuperposition)++;
+  } else if (equationFromIndex) {
+    (hasConstraints ? env.statistics->forwardSuperpositionWithAbstraction : env.statistics->forwardSuperposition)++;
+  } else {
+    (hasConstraints ? env.statistics->backwardSuperpositionWithAbstraction : env.statistics->backwardSuperposition)++;
+  }
+}
+
+} // namespace
+
+
 Clause* Superposition::performSuperposition(Clause* targetClause, Literal* targetLit, TermList targetTerm,
                                             Clause* equationClause, Literal* equationLit, TermList lhs,
                                             ResultSubstitutionSP unifier, bool equationFromIndex,
@@ -418,27 +451,9 @@ Clause* Superposition::performSuperposition(Clause* targetClause, Literal* targe
   }
 
   if (env.options->proofExtra() == Shell::Options::ProofExtra::FULL) {
-    if (!env.proofAnnotations) {
-      env.proofAnnotations = new Lib::DHMap<Unit*, vstring>();
-    }
-    vstring termPos = "_";
-    positionIn(targetTerm, targetLit, termPos);
-    vstring eqNum = Lib::Int::toString(equationClause->number());
-    vstring targetNum = Lib::Int::toString(targetClause->number());
-    vstring text = eqNum + " into " + targetNum + ", unify on (" +
-                   Lib::Int::toString(equationClause->getLiteralPosition(equationLit)) + ").2 in " + eqNum + " and (" +
-                   Lib::Int::toString(targetClause->getLiteralPosition(targetLit)) + ")." + termPos + " in " +
-                   targetNum;
-    static_cast<Lib::DHMap<Unit*, vstring>*>(env.proofAnnotations)->insert(res, text);
+    annotateConclusion(res, targetClause, targetLit, targetTerm, equationClause, equationLit);
   }
-
-  if (equationClause == targetClause) {
-    (hasConstraints ? env.statistics->selfSuperpositionWithAbstraction : env.statistics->selfSuperposition)++;
-  } else if (equationFromIndex) {
-    (hasConstraints ? env.statistics->forwardSuperpositionWithAbstraction : env.statistics->forwardSuperposition)++;
-  } else {
-    (hasConstraints ? env.statistics->backwardSuperpositionWithAbstraction : env.statistics->backwardSuperposition)++;
-  }
+  countConclusion(targetClause, equationClause, equationFromIndex, hasConstraints);
   return res;
 }
 
