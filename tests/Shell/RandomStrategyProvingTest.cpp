@@ -70,7 +70,8 @@ TEST_F(RandomStrategyProving, NoDrawnStrategyEndsInAUserError)
     if (!r.exited || r.status == 2) {
       return;
     }
-    EXPECT_NE(std::string::npos, r.out.find("Random strategy: ")) << "draw seed " << seed;
+    EXPECT_NE(std::string::npos, r.out.find("Random strategy: "))
+        << "draw seed " << seed << ", exit status " << r.status << ": " << r.err << r.out;
   }
 }
 

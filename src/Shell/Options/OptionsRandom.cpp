@@ -83,7 +83,8 @@ void Options::randomizeStrategy(Property* prop, int drawSeed)
     return;
   }
   if (prop) {
-    std::cout << "Random strategy: " << generateEncodedOptions() << "\n";
+    // flushed: a run the time limit ends leaves its buffers unwritten
+    std::cout << "Random strategy: " << generateEncodedOptions() << std::endl;
   }
 }
 
