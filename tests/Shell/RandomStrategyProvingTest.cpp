@@ -15,6 +15,7 @@
 #include "Shell/Options/Options.hpp"
 #include "Shell/Preprocessing/Preprocess.hpp"
 #include "Shell/Options/Statistics.hpp"
+#include "Support/CaseClock.hpp"
 #include "Support/ChildProcess.hpp"
 #include "Support/ProblemText.hpp"
 
@@ -31,6 +32,8 @@ protected:
   TestSupport::ChildResult attempt(int seed)
   {
     return TestSupport::runInChild([seed] {
+      // the limit counts from this run's start, not from the case's
+      TestSupport::restartRunClock();
       Shell::Options opts;
       opts.set("random_strategy", "on");
       // a strategy that does not prove the problem at once is stopped, not

@@ -17,17 +17,20 @@
 
 namespace TestSupport {
 
-class CaseClock : public ::testing::EmptyTestEventListener {
-  void OnTestStart(const ::testing::TestInfo&) override
-  {
-    Lib::Timer::restartClock();
-    // the process's stopwatch started on the old count: it would read a
-    // negative time until the new count caught up
-    if (Lib::env.timer) {
-      Lib::env.timer->reset();
-      Lib::env.timer->start();
-    }
+// The clock and the process's stopwatch count from 0 again. The stopwatch
+// started on the old count: it would read a negative time until the new
+// count caught up.
+inline void restartRunClock()
+{
+  Lib::Timer::restartClock();
+  if (Lib::env.timer) {
+    Lib::env.timer->reset();
+    Lib::env.timer->start();
   }
+}
+
+class CaseClock : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { restartRunClock(); }
 };
 
 inline bool installCaseClock()
