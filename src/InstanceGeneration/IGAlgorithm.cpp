@@ -360,6 +360,8 @@ void IGAlgorithm::processUnprocessed()
   Lib::TimeCounter tc(Lib::TC_INST_GEN_SAT_SOLVING);
   const Options& opt = getOptions();
   while (!_unprocessed.isEmpty()) {
+    // grounding many new instances takes long enough to pass the limit
+    Lib::System::safePoint();
     Clause* cl = _unprocessed.pop();
     _passive.add(cl);
     if (opt.showEverything() || opt.showPassive()) {

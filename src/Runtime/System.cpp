@@ -19,6 +19,7 @@
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,6 +58,17 @@ volatile sig_atomic_t reportKind = 0;
 volatile sig_atomic_t reportSignal = 0;
 volatile sig_atomic_t reportStatus = 0;
 volatile sig_atomic_t reportTicks = 0; // ticks since the state last changed
+long long reportCpuMs = 0;             // the process's CPU time at the posting
+
+// The process's CPU time; callable from a signal handler.
+long long processCpuMs()
+{
+  timespec now;
+  if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now) != 0) {
+    return 0;
+  }
+  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 // Set by handleSignal: a terminating or fatal signal was handled; a SIGINT
 // has arrived (the exit status becomes 3).
@@ -289,6 +301,7 @@ void System::postReport(ReportKind kind, int sig, int status)
   reportSignal = sig;
   reportStatus = status;
   reportTicks = 0;
+  reportCpuMs = processCpuMs();
   s_reportState = REPORT_POSTED;
   for (InterruptibleCall* call = s_interruptible; call; call = call->_outer) {
     call->_stop(call->_target);
@@ -324,7 +337,11 @@ void System::watchReport()
   reportTicks = reportTicks + 1;
   switch (s_reportState) {
   case REPORT_POSTED:
-    if (reportTicks >= POSTED_TICKS) {
+    // The wait is counted in the CPU time the main flow was given, so that
+    // a loaded machine, which runs the process a fraction of the time, gives
+    // it as long to reach a safe point as an idle one does; the ticks bound
+    // it for a flow that uses no CPU (blocked in a read).
+    if (reportTicks >= POSTED_TICKS || processCpuMs() - reportCpuMs >= POSTED_CPU_MS) {
       s_reportState = REPORT_PRINTING;
       writeFallbackReport();
       if (isExitReport(reportKind)) {

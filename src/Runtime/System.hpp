@@ -146,9 +146,12 @@ public:
     REPORT_PRINTING,   // the main flow prints it
     REPORT_IN_HANDLER  // a fault handler prints it
   };
-  // How many ticks a posted report waits for the main flow, and how many a
-  // report being printed may take before the tick handler ends the process.
-  static constexpr int POSTED_TICKS = 20;
+  // How long a posted report waits for the main flow: POSTED_CPU_MS of the
+  // process's CPU time or POSTED_TICKS ticks (milliseconds), whichever comes
+  // first; and how many ticks a report being printed may take before the
+  // tick handler ends the process.
+  static constexpr int POSTED_CPU_MS = 40;
+  static constexpr int POSTED_TICKS = 130;
   static constexpr int PRINTING_TICKS = 2000;
 
   // From a signal handler: posts a report (a report already posted or in

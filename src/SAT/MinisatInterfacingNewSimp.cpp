@@ -113,21 +113,29 @@ void MinisatInterfacingNewSimp::solveModuloAssumptionsAndSetStatus(unsigned conf
   solver.setAssumptions(assumptions);
   Minisat::lbool res = l_Undef;
   try {
-    if (conflictCountLimit != 0) {
-      res = solver.interruptibly([this] { return solver.solve_(true, true); });
-    } else {
-      // This MiniSat checks its budget before it asserts the assumptions:
-      // run the first solve's elimination as solve_ would, with the
-      // assumptions frozen, then assert them.
-      if (solver.eliminationPending()) {
-        for (int i = 0; i < assumptions.size(); i++) {
-          solver.setFrozen(Minisat::var(assumptions[i]), true);
-        }
-        solver.interruptibly([this] { return solver.eliminate(true) ? l_Undef : l_False; });
-        for (int i = 0; i < assumptions.size(); i++) {
-          solver.setFrozen(Minisat::var(assumptions[i]), false);
+    // The first solve's elimination runs here, as solve_ would run it, with
+    // the assumptions frozen; an interrupted one goes on where it stopped.
+    if (solver.eliminationPending()) {
+      Stack<Minisat::Var> frozen;
+      for (int i = 0; i < assumptions.size(); i++) {
+        Minisat::Var v = Minisat::var(assumptions[i]);
+        if (!solver.isFrozen(v)) {
+          solver.setFrozen(v, true);
+          frozen.push(v);
         }
       }
+      Minisat::lbool eliminated;
+      do {
+        eliminated = solver.interruptibly([this] { return solver.eliminateResumably(); });
+      } while (eliminated == l_Undef);
+      for (Minisat::Var v : frozen) {
+        solver.setFrozen(v, false);
+      }
+    }
+    if (conflictCountLimit != 0) {
+      res = solver.interruptibly([this] { return solver.solve_(false, false); });
+    } else {
+      // This MiniSat checks its budget before it asserts the assumptions.
       res = solver.propagateAssumptions();
     }
   } catch (Minisat::OutOfMemoryException&) {

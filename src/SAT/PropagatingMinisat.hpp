@@ -59,6 +59,23 @@ public:
   // Minisat::SimpSolver only: whether the next solve_ with simplification
   // asked for still runs variable elimination.
   bool eliminationPending() const { return this->use_simplification; }
+  // Minisat::SimpSolver only: MiniSat's variable elimination, with
+  // elimination then turned off as its first solve_ would, except that an
+  // interrupt returns at once and keeps what is left for the next call:
+  // MiniSat's own elimination, interrupted, still gathers the touched
+  // clauses, rebuilds its order heap and collects its garbage, each a pass
+  // over the whole clause set that can outlast the wait of a posted report.
+  // l_True when done, l_False when the clauses are refuted, l_Undef when
+  // interrupted.
+  Minisat::lbool eliminateResumably();
+  bool isFrozen(Minisat::Var v) const { return this->frozen[v]; }
+
+private:
+  // Read anew each time: a signal handler sets the flag, and the loops that
+  // poll it may otherwise keep it in a register.
+  bool interrupted() const { return *static_cast<const volatile bool*>(&this->asynch_interrupt); }
+
+public:
 
   // ---- the saved phase
   // The polarity of the next decision on v; the search overwrites it.
@@ -86,6 +103,64 @@ Minisat::lbool PropagatingMinisat<Base>::interruptibly(Search search)
     }
     Lib::System::safePoint();
   }
+}
+
+template <class Base>
+Minisat::lbool PropagatingMinisat<Base>::eliminateResumably()
+{
+  if (!this->Minisat::Solver::simplify()) {
+    return l_False;
+  }
+  if (!this->use_simplification) {
+    return l_True;
+  }
+  while (this->n_touched > 0 || this->bwdsub_assigns < this->trail.size() || this->elim_heap.size() > 0) {
+    this->gatherTouchedClauses();
+    if ((this->subsumption_queue.size() > 0 || this->bwdsub_assigns < this->trail.size()) &&
+        !this->backwardSubsumptionCheck(false)) {
+      this->ok = false;
+      return l_False;
+    }
+    while (!this->elim_heap.empty()) {
+      if (interrupted()) {
+        return l_Undef;
+      }
+      Minisat::Var v = this->elim_heap.removeMin();
+      if (this->isEliminated(v) || this->value(v) != l_Undef) {
+        continue;
+      }
+      if (this->use_asymm) {
+        // frozen for the while, or it would go straight back on the heap
+        char wasFrozen = this->frozen[v];
+        this->frozen[v] = 1;
+        if (!this->asymmVar(v)) {
+          this->ok = false;
+          return l_False;
+        }
+        this->frozen[v] = wasFrozen;
+      }
+      if (this->use_elim && this->value(v) == l_Undef && !this->frozen[v] && !this->eliminateVar(v)) {
+        this->ok = false;
+        return l_False;
+      }
+      this->checkGarbage(this->simp_garbage_frac);
+    }
+    if (interrupted()) {
+      // stopped in the subsumption check, which gives up its queue
+      return l_Undef;
+    }
+  }
+  this->touched.clear(true);
+  this->occurs.clear(true);
+  this->n_occ.clear(true);
+  this->elim_heap.clear(true);
+  this->subsumption_queue.clear(true);
+  this->use_simplification = false;
+  this->remove_satisfied = true;
+  this->ca.extra_clause_field = false;
+  this->rebuildOrderHeap();
+  this->garbageCollect();
+  return l_True;
 }
 
 template <class Base>

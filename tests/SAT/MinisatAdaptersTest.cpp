@@ -470,6 +470,58 @@ TEST(MinisatInterfacingNewSimp, KeepsNoRefutation)
   EXPECT_THROW(a.getRefutation(), Lib::InvalidOperationException);
 }
 
+// An elimination stopped by an interrupt keeps what is left and goes on
+// from there when called again; the answer and the extended model are
+// those of an elimination never stopped.
+TEST(MinisatInterfacingNewSimp, InterruptedEliminationResumes)
+{
+  using Solver = PropagatingMinisat<Minisat::SimpSolver>;
+  std::mt19937 rng(20261228);
+  std::uniform_int_distribution<int> varCount(20, 80);
+  int answers[2] = {0, 0};
+  int resumed = 0;
+  for (int round = 0; round < 40; round++) {
+    int vars = varCount(rng);
+    Cnf cnf = TestSupport::randomKSat(rng, vars, 4.26);
+    SCOPED_TRACE("round " + std::to_string(round) + ", " + std::to_string(vars) + " variables");
+    Solver s;
+    for (int v = 0; v < vars; v++) {
+      s.newVar();
+    }
+    bool added = true;
+    for (const std::vector<int>& cl : cnf) {
+      Minisat::vec<Minisat::Lit> lits;
+      for (int l : cl) {
+        lits.push(Minisat::mkLit(std::abs(l) - 1, l < 0));
+      }
+      added = s.addClause(lits) && added;
+    }
+    ASSERT_TRUE(added);
+    s.interrupt();
+    Minisat::lbool stopped = s.eliminateResumably();
+    if (stopped == l_Undef) {
+      resumed++;
+      EXPECT_TRUE(s.eliminationPending());
+    }
+    s.clearInterrupt();
+    Minisat::lbool done = stopped == l_False ? stopped : s.eliminateResumably();
+    ASSERT_NE(l_Undef, done);
+    if (done == l_True) {
+      EXPECT_FALSE(s.eliminationPending());
+      done = s.solve_(false, false);
+    }
+    bool refuted = done == l_False;
+    answers[refuted ? 1 : 0]++;
+    EXPECT_EQ(programRefutes(cnf, {}, vars), refuted);
+    if (!refuted) {
+      EXPECT_TRUE(TestSupport::satisfies(cnf, [&](int v) { return s.model[v - 1] == l_True; }));
+    }
+  }
+  EXPECT_LE(5, answers[0]);
+  EXPECT_LE(5, answers[1]);
+  EXPECT_LE(30, resumed);
+}
+
 // MiniSat answers wrongly, without a word, about a clause or an assumption
 // on a variable its first solve eliminated: the adapter refuses them.
 TEST(MinisatInterfacingNewSimp, RefusesEliminatedVariablesAfterTheFirstSolve)
