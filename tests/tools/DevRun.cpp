@@ -344,6 +344,8 @@ const std::vector<Configuration> configurations = {
      ProblemSet::None, {}},
     {"fmb adjust predicate", {"--saturation_algorithm", "fmb", "--fmb_adjust_sorts", "predicate"}, 1,
      ProblemSet::Rotated, ProblemSet::None, {}},
+    {"fmb adjust function", {"--saturation_algorithm", "fmb", "--fmb_adjust_sorts", "function"}, 1,
+     ProblemSet::Rotated, ProblemSet::None, {}},
     {"fmb contour adjust off",
      {"--saturation_algorithm", "fmb", "--fmb_enumeration_strategy", "contour", "--fmb_adjust_sorts", "off"}, 1,
      ProblemSet::Rotated, ProblemSet::None, {}},
