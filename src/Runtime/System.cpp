@@ -361,6 +361,16 @@ void System::watchReport()
   }
 }
 
+void System::withdrawTimeLimitReport()
+{
+  const int clock[] = {SIGALRM};
+  setSignalsBlocked(true, clock, 1);
+  if (s_reportState == REPORT_POSTED && reportKind == KIND_TIME_LIMIT) {
+    s_reportState = REPORT_NONE;
+  }
+  setSignalsBlocked(false, clock, 1);
+}
+
 void System::printPostedReport()
 {
   // take the report over from the watchdog without a tick in between

@@ -157,6 +157,10 @@ public:
   // From a signal handler: posts a report (a report already posted or in
   // print wins; the new event then ends the process as a second signal).
   static void postReport(ReportKind kind, int sig, int status);
+  // From the main flow, once its answer is found: a time-limit report posted
+  // and not yet taken up is dropped, so that the answer is printed whole
+  // (the limit was reached after the answer, during its last step).
+  static void withdrawTimeLimitReport();
   // From a signal handler: the process ends now with status; a posted
   // report still waiting is written first with write(2).
   [[noreturn]] static void endFromHandler(int status);

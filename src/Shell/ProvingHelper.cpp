@@ -9,6 +9,7 @@
 #include "Runtime/Exception.hpp"
 #include "Runtime/Random.hpp"
 #include "Runtime/TimeCounter.hpp"
+#include "Runtime/System.hpp"
 #include "Runtime/Timer.hpp"
 #include "Shell/Options/Options.hpp"
 #include "Shell/Preprocessing/Preprocess.hpp"
@@ -76,6 +77,7 @@ void ProvingHelper::runZelmarnSaturationImpl(Kernel::Problem& prb, const Shell::
   Kernel::MainLoopResult result = loop->run();
   // recording and printing the result must not be cut short
   Lib::Timer::s_timeLimitEnforcement = false;
+  Lib::System::withdrawTimeLimitReport();
   env.statistics->phase = Statistics::FINALIZATION;
   result.updateStatistics();
 }

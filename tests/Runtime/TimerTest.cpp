@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <iostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -180,6 +181,32 @@ TEST(TimerLimit, NoEndWhileEnforcementIsOff)
   ASSERT_TRUE(r.exited);
   EXPECT_EQ(0, r.status);
   EXPECT_EQ("", r.out);
+}
+
+// A limit reached during the step that found the answer posts its report;
+// the answer is printed whole all the same, however long that takes.
+TEST(TimerLimit, AnAnswerFoundAtTheLimitIsPrintedWhole)
+{
+  ControlledChild child([] {
+    System::setSignalHandlers();
+    env.options->setTimeLimitInDeciseconds(1);
+    env.timer->reset();
+    env.timer->start();
+    Timer::s_timeLimitEnforcement = true;
+    while (System::s_reportState != System::REPORT_POSTED) {
+    }
+    Timer::s_timeLimitEnforcement = false;
+    System::withdrawTimeLimitReport();
+    int start = Timer::miliseconds();
+    while (Timer::miliseconds() < start + 250) {
+      System::safePoint();
+    }
+    std::cout << "answer" << std::endl;
+  });
+  auto r = child.finish();
+  ASSERT_TRUE(r.exited);
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ("answer\n", r.out);
 }
 
 } // namespace

@@ -846,6 +846,10 @@ std::string firstLines(const std::string& text, int count)
 const char* setName(const Run& r, size_t whole)
 {
   ProblemSet s = r.build == "Release" ? r.config->release : r.config->debug;
+  if (s == ProblemSet::None) {
+    // a build the CI leaves out, run by the full run on the line's own set
+    s = r.config->release != ProblemSet::None ? r.config->release : r.config->debug;
+  }
   if (s == ProblemSet::Arithmetic && r.problems.size() != whole) {
     return "arithmetic set";
   }
@@ -958,10 +962,11 @@ int main(int argc, char** argv)
     }
     for (const auto& [build, set, zelmarn] :
          {std::tuple{"Release", c.release, args.release}, std::tuple{"Debug", c.debug, args.debug}}) {
-      ProblemSet s = set == ProblemSet::SmtlibDatatypes && args.full ? ProblemSet::Smtlib
-                     : args.full && set != ProblemSet::Smtlib && set != ProblemSet::SmtlibDatatypes
-                         ? ProblemSet::Whole
-                         : set;
+      // The full run widens the line's own set for both builds: an SMT-LIB
+      // line stays on the SMT-LIB files, whichever set its CI run uses.
+      ProblemSet own = c.release != ProblemSet::None ? c.release : c.debug;
+      bool smtlibLine = own == ProblemSet::Smtlib || own == ProblemSet::SmtlibDatatypes;
+      ProblemSet s = !args.full ? set : smtlibLine ? ProblemSet::Smtlib : ProblemSet::Whole;
       if (s == ProblemSet::Smtlib || s == ProblemSet::SmtlibDatatypes) {
         if (!smtlib.empty()) {
           runs.push_back({&c, build, zelmarn, s == ProblemSet::Smtlib ? smtlib : smtlibDatatypes});
