@@ -21,6 +21,10 @@ void mark(Clause* c) { c->setAux(nullptr); }
 
 unsigned weightOf(const Clause* c) { return c->weight() ? c->weight() : c->computeWeight(); }
 
+// The dry run's look-ahead: links above this level lie past the node's
+// first cache line more often than not, and reach too far to be worth it.
+constexpr unsigned PREFETCH_LEVELS = 3;
+
 } // namespace
 
 unsigned AWPassiveClauseContainer::s_selections = 0;
@@ -276,6 +280,17 @@ bool AWPassiveClauseContainer::simulationMarked(const ClauseQueue::Node* node) c
 void AWPassiveClauseContainer::simulationSkipMarked(ClauseQueue::Node*& node, Clause*& cl) const
 {
   while (node->links[0] && simulationMarked(node)) {
+    // The walk is one dependent load per node. A node's higher links reach
+    // 2, 4, ... nodes ahead: loading those now keeps several misses in
+    // flight, so that the walk finds them in the cache when it gets there.
+    for (unsigned h = 1; h <= node->level && h <= PREFETCH_LEVELS; h++) {
+      __builtin_prefetch(node->links[h]);
+    }
+    // The node after the next one of level 1 has no such link to it: its
+    // load waits for that node's, beside the walk's own.
+    if (node->level > 0 && node->links[1]) {
+      __builtin_prefetch(node->links[1]->links[0]);
+    }
     node = node->links[0];
   }
   cl = node->clause;
