@@ -492,7 +492,7 @@ TEST(MinisatInterfacingNewSimp, InterruptedEliminationResumes)
     for (const std::vector<int>& cl : cnf) {
       Minisat::vec<Minisat::Lit> lits;
       for (int l : cl) {
-        lits.push(Minisat::mkLit(std::abs(l) - 1, l < 0));
+        lits.push(MinisatInterfacing::toMinisat(lit(l)));
       }
       added = s.addClause(lits) && added;
     }
