@@ -26,7 +26,10 @@
  *
  * Figures, never assertions. Run by bench/run, or by hand:
  * usage: PortfolioBench [seconds (60)] [zelmarn-binary] [first-n-problems]
- *                       [all|casc|smtcomp|heldout (all)]
+ *                       [all|casc|smtcomp|heldout (all)] [runs]
+ * where runs names the runs to make, joined by commas (E,default,casc-1,
+ * casc-8,casc_sat-1; all of them by default), so that a long comparison
+ * can leave out what it does not need.
  */
 #include <sys/resource.h>
 #include <unistd.h>
@@ -241,6 +244,14 @@ int main(int argc, char** argv)
     std::printf("eprover not found (bench/setup installs it): zelmarn alone\n");
     provers.erase(provers.begin());
   }
+  if (argc > 5) {
+    std::string wanted = std::string(",") + argv[5] + ",";
+    std::erase_if(provers, [&](const Prover& p) { return wanted.find("," + p.name + ",") == std::string::npos; });
+    if (provers.empty()) {
+      std::printf("no run named %s (E, default, casc-1, casc-8, casc_sat-1)\n", argv[5]);
+      return 1;
+    }
+  }
   std::printf("%zu problems, limit %d s, %u cores\n", problems.size(), limit, cores);
   std::fflush(stdout);
 
@@ -307,8 +318,9 @@ int main(int argc, char** argv)
 
   std::printf("\n");
   const Prover* e = provers.front().isE ? &provers.front() : nullptr;
-  auto named = [&](const char* name) -> const Prover& {
-    return *std::find_if(provers.begin(), provers.end(), [&](const Prover& p) { return p.name == name; });
+  auto named = [&](const char* name) -> const Prover* {
+    auto it = std::find_if(provers.begin(), provers.end(), [&](const Prover& p) { return p.name == name; });
+    return it == provers.end() ? nullptr : &*it;
   };
   for (const Prover& p : provers) {
     if (p.name == "casc_sat-1") {
@@ -363,22 +375,22 @@ int main(int argc, char** argv)
                 solvedCount, satisfiable, wrong, crashes);
   }
 
-  const Prover& one = named("casc-1");
-  const Prover& eight = named("casc-8");
-  double wallOne = 0, wallEight = 0, cpuOne = 0, cpuEight = 0;
-  size_t both = 0;
-  for (size_t i = 0; i < problems.size(); i++) {
-    if (solved(one.answers[i]) && solved(eight.answers[i])) {
-      both++;
-      wallOne += one.answers[i].wall;
-      wallEight += eight.answers[i].wall;
-      cpuOne += one.answers[i].cpu;
-      cpuEight += eight.answers[i].cpu;
+  if (const Prover *one = named("casc-1"), *eight = named("casc-8"); one && eight) {
+    double wallOne = 0, wallEight = 0, cpuOne = 0, cpuEight = 0;
+    size_t both = 0;
+    for (size_t i = 0; i < problems.size(); i++) {
+      if (solved(one->answers[i]) && solved(eight->answers[i])) {
+        both++;
+        wallOne += one->answers[i].wall;
+        wallEight += eight->answers[i].wall;
+        cpuOne += one->answers[i].cpu;
+        cpuEight += eight->answers[i].cpu;
+      }
     }
+    std::printf("speed-up of casc on 8 cores over 1: %.2f (wall %.1f s against %.1f s on the %zu problems both "
+                "solve; CPU of the process trees %.1f s against %.1f s)\n",
+                wallEight > 0 ? wallOne / wallEight : 0.0, wallOne, wallEight, both, cpuOne, cpuEight);
   }
-  std::printf("speed-up of casc on 8 cores over 1: %.2f (wall %.1f s against %.1f s on the %zu problems both solve; "
-              "CPU of the process trees %.1f s against %.1f s)\n",
-              wallEight > 0 ? wallOne / wallEight : 0.0, wallOne, wallEight, both, cpuOne, cpuEight);
   std::fflush(stdout);
   if (which == "all") {
     smtcompComparison(limit, zelmarn, scratch);
