@@ -136,6 +136,19 @@ void setSignalsBlocked(bool block, const int* signals, size_t count)
   sigprocmask(block ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
 }
 
+// Keeps the clock's ticks out while the posted report is looked at and
+// changed, so that the watchdog never sees it half changed.
+class ClockTicksHeld {
+public:
+  ClockTicksHeld() { setSignalsBlocked(true, CLOCK, 1); }
+  ~ClockTicksHeld() { setSignalsBlocked(false, CLOCK, 1); }
+  ClockTicksHeld(const ClockTicksHeld&) = delete;
+  ClockTicksHeld& operator=(const ClockTicksHeld&) = delete;
+
+private:
+  static constexpr int CLOCK[] = {SIGALRM};
+};
+
 const int handledSignals[] = {SIGTERM, SIGINT, SIGILL, SIGFPE, SIGSEGV, SIGABRT,
                               SIGQUIT, SIGHUP, SIGXCPU, SIGBUS, SIGTRAP};
 const int faultSignals[] = {SIGILL, SIGFPE, SIGSEGV, SIGABRT, SIGBUS, SIGTRAP};
@@ -363,25 +376,24 @@ void System::watchReport()
 
 void System::withdrawTimeLimitReport()
 {
-  const int clock[] = {SIGALRM};
-  setSignalsBlocked(true, clock, 1);
+  ClockTicksHeld held;
   if (s_reportState == REPORT_POSTED && reportKind == KIND_TIME_LIMIT) {
     s_reportState = REPORT_NONE;
   }
-  setSignalsBlocked(false, clock, 1);
 }
 
 void System::printPostedReport()
 {
   // take the report over from the watchdog without a tick in between
-  const int clock[] = {SIGALRM};
-  setSignalsBlocked(true, clock, 1);
-  bool taken = s_reportState == REPORT_POSTED;
-  if (taken) {
-    s_reportState = REPORT_PRINTING;
-    reportTicks = 0;
+  bool taken = false;
+  {
+    ClockTicksHeld held;
+    taken = s_reportState == REPORT_POSTED;
+    if (taken) {
+      s_reportState = REPORT_PRINTING;
+      reportTicks = 0;
+    }
   }
-  setSignalsBlocked(false, clock, 1);
   if (!taken) {
     return;
   }
