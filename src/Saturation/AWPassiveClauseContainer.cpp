@@ -28,8 +28,8 @@ unsigned AWPassiveClauseContainer::s_selections = 0;
 // ---------------------------------------------------------------- the queues' orders
 
 // Both orders read the same keys; they differ only in which of age and
-// selection weight comes first. The nodes keep the keys of their clauses,
-// so that a search touches only the entries it passes.
+// selection weight comes first. The queues' entries keep the keys of their
+// clauses, so that a search touches only the entries it passes.
 namespace {
 
 enum { AGE, WEIGHT, INPUT_TYPE, NUMBER };
@@ -50,18 +50,6 @@ unsigned __int128 orderKey(unsigned first, unsigned second, const unsigned* k)
 {
   using Key = unsigned __int128;
   return (Key(k[first]) << 96) | (Key(k[second]) << 64) | (Key(~k[INPUT_TYPE]) << 32) | Key(k[NUMBER]);
-}
-
-template <class Bound>
-Bound split(unsigned __int128 key)
-{
-  return Bound{static_cast<unsigned long long>(key >> 64), static_cast<unsigned long long>(key)};
-}
-
-template <class Bound>
-unsigned __int128 joined(const Bound& b)
-{
-  return (static_cast<unsigned __int128>(b.high) << 64) | b.low;
 }
 
 bool keysLess(unsigned first, unsigned second, const unsigned* k1, const unsigned* k2)
@@ -258,7 +246,7 @@ void AWPassiveClauseContainer::simulationPopSelected()
     _simulationBalance -= _ageRatio;
     if (_isOutermost) {
       _simulationWeightTaken = true;
-      _simulationWeightBound = split<OrderBound>(orderKey(WEIGHT, AGE, _simulationCurrWeightAt.entry().keys));
+      _simulationWeightBound.set(orderKey(WEIGHT, AGE, _simulationCurrWeightAt.entry().keys));
     } else {
       mark(_simulationCurrWeightCl);
     }
@@ -266,7 +254,7 @@ void AWPassiveClauseContainer::simulationPopSelected()
     _simulationBalance += _weightRatio;
     if (_isOutermost) {
       _simulationAgeTaken = true;
-      _simulationAgeBound = split<OrderBound>(orderKey(AGE, WEIGHT, _simulationCurrAgeAt.entry().keys));
+      _simulationAgeBound.set(orderKey(AGE, WEIGHT, _simulationCurrAgeAt.entry().keys));
     } else {
       mark(_simulationCurrAgeCl);
     }
@@ -290,8 +278,8 @@ bool AWPassiveClauseContainer::simulationMarked(const ClauseQueue::Entry& entry)
     return marked(entry.clause);
   }
   // both tests, without a branch on either
-  bool byAge = _simulationAgeTaken & (orderKey(AGE, WEIGHT, entry.keys) <= joined(_simulationAgeBound));
-  bool byWeight = _simulationWeightTaken & (orderKey(WEIGHT, AGE, entry.keys) <= joined(_simulationWeightBound));
+  bool byAge = _simulationAgeTaken & (orderKey(AGE, WEIGHT, entry.keys) <= _simulationAgeBound.key());
+  bool byWeight = _simulationWeightTaken & (orderKey(WEIGHT, AGE, entry.keys) <= _simulationWeightBound.key());
   return byAge | byWeight;
 }
 

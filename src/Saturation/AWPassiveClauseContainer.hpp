@@ -143,10 +143,16 @@ private:
   // clauses with other queues whose selections count too, so there the
   // marks stay on the clauses.
   // An order's keys as one 128-bit number, in two halves: the allocator
-  // aligns objects to 8 bytes only.
+  // aligns objects to 8 bytes only, too little for a 128-bit member.
   struct OrderBound {
     unsigned long long high;
     unsigned long long low;
+    unsigned __int128 key() const { return (static_cast<unsigned __int128>(high) << 64) | low; }
+    void set(unsigned __int128 key)
+    {
+      high = static_cast<unsigned long long>(key >> 64);
+      low = static_cast<unsigned long long>(key);
+    }
   };
   OrderBound _simulationAgeBound;
   OrderBound _simulationWeightBound;
