@@ -7,7 +7,9 @@
  * neighbours in either queue lie apart in memory, as in a real run. Each
  * timed round makes one real selection, then a dry run of half as many
  * selections as the container holds. Prints nanoseconds per simulated
- * selection for a few age:weight ratios.
+ * selection for a few age:weight ratios, both for the loop's own container
+ * (which marks by the keys in the queues) and for a queue of a split
+ * container (which marks the clauses).
  */
 #include <algorithm>
 #include <chrono>
@@ -69,28 +71,31 @@ int main()
 
   std::printf("clauses: %zu, timed rounds: %u, each a selection and a dry run of half the held clauses\n", CLAUSES,
               ROUNDS);
-  for (const char* ratio : {"1:1", "1:5", "5:1"}) {
-    Shell::Options opt;
-    opt.set("age_weight_ratio", ratio, true);
-    Saturation::AWPassiveClauseContainer pc(false, opt, "bench");
-    std::vector<Clause*> order = clauses;
-    std::shuffle(order.begin(), order.end(), rng);
-    for (Clause* cl : order) {
-      pc.add(cl);
-    }
-    pc.updateLimits(static_cast<long long>(CLAUSES / 2)); // untimed: warms the caches of the walk's code
+  for (bool outermost : {true, false}) {
+    for (const char* ratio : {"1:1", "1:5", "5:1"}) {
+      Shell::Options opt;
+      opt.set("age_weight_ratio", ratio, true);
+      Saturation::AWPassiveClauseContainer pc(outermost, opt, "bench");
+      std::vector<Clause*> order = clauses;
+      std::shuffle(order.begin(), order.end(), rng);
+      for (Clause* cl : order) {
+        pc.add(cl);
+      }
+      pc.updateLimits(static_cast<long long>(CLAUSES / 2)); // untimed: warms the caches of the walk's code
 
-    double steps = 0;
-    auto t0 = std::chrono::steady_clock::now();
-    for (unsigned r = 0; r < ROUNDS; r++) {
-      pc.popSelected();
-      long long k = pc.sizeEstimate() / 2;
-      pc.updateLimits(k);
-      steps += static_cast<double>(k);
+      double steps = 0;
+      auto t0 = std::chrono::steady_clock::now();
+      for (unsigned r = 0; r < ROUNDS; r++) {
+        pc.popSelected();
+        long long k = pc.sizeEstimate() / 2;
+        pc.updateLimits(k);
+        steps += static_cast<double>(k);
+      }
+      auto t1 = std::chrono::steady_clock::now();
+      std::printf("%s, age:weight %s: %6.1f ns per simulated selection\n",
+                  outermost ? "marks by keys" : "marks on clauses", ratio,
+                  std::chrono::duration<double>(t1 - t0).count() * 1e9 / steps);
     }
-    auto t1 = std::chrono::steady_clock::now();
-    std::printf("age:weight %s: %6.1f ns per simulated selection\n", ratio,
-                std::chrono::duration<double>(t1 - t0).count() * 1e9 / steps);
   }
   return 0;
 }

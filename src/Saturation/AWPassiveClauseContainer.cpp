@@ -21,10 +21,6 @@ void mark(Clause* c) { c->setAux(nullptr); }
 
 unsigned weightOf(const Clause* c) { return c->weight() ? c->weight() : c->computeWeight(); }
 
-// The dry run's look-ahead: links above this level lie past the node's
-// first cache line more often than not, and reach too far to be worth it.
-constexpr unsigned PREFETCH_LEVELS = 3;
-
 } // namespace
 
 unsigned AWPassiveClauseContainer::s_selections = 0;
@@ -32,8 +28,8 @@ unsigned AWPassiveClauseContainer::s_selections = 0;
 // ---------------------------------------------------------------- the queues' orders
 
 // Both orders read the same keys; they differ only in which of age and
-// selection weight comes first. The nodes keep the keys of their clauses,
-// so that a search touches only the nodes it passes.
+// selection weight comes first. The queues' entries keep the keys of their
+// clauses, so that a search touches only the entries it passes.
 namespace {
 
 enum { AGE, WEIGHT, INPUT_TYPE, NUMBER };
@@ -47,19 +43,18 @@ void queueKeys(Clause* c, const Shell::Options& opt, unsigned* keys)
 }
 
 // first, then second, then the larger input type (a goal descendant first),
-// then the smaller unit number (the older unit)
+// then the smaller unit number (the older unit), as one number: a
+// comparison is then a subtraction instead of a chain of branches that the
+// walks and searches mispredict
+unsigned __int128 orderKey(unsigned first, unsigned second, const unsigned* k)
+{
+  using Key = unsigned __int128;
+  return (Key(k[first]) << 96) | (Key(k[second]) << 64) | (Key(~k[INPUT_TYPE]) << 32) | Key(k[NUMBER]);
+}
+
 bool keysLess(unsigned first, unsigned second, const unsigned* k1, const unsigned* k2)
 {
-  if (k1[first] != k2[first]) {
-    return k1[first] < k2[first];
-  }
-  if (k1[second] != k2[second]) {
-    return k1[second] < k2[second];
-  }
-  if (k1[INPUT_TYPE] != k2[INPUT_TYPE]) {
-    return k1[INPUT_TYPE] > k2[INPUT_TYPE];
-  }
-  return k1[NUMBER] < k2[NUMBER];
+  return orderKey(first, second, k1) < orderKey(first, second, k2);
 }
 
 bool clausesLess(unsigned first, unsigned second, Clause* c1, Clause* c2, const Shell::Options& opt)
@@ -80,12 +75,9 @@ void AgeQueue::keysOf(Clause* c, unsigned* keys) { queueKeys(c, _opt, keys); }
 
 void WeightQueue::keysOf(Clause* c, unsigned* keys) { queueKeys(c, _opt, keys); }
 
-bool AgeQueue::keyLess(Clause*, const unsigned* keys, const Node* n) { return keysLess(AGE, WEIGHT, keys, n->keys); }
+bool AgeQueue::entryLess(const Entry& e1, const Entry& e2) { return keysLess(AGE, WEIGHT, e1.keys, e2.keys); }
 
-bool WeightQueue::keyLess(Clause*, const unsigned* keys, const Node* n)
-{
-  return keysLess(WEIGHT, AGE, keys, n->keys);
-}
+bool WeightQueue::entryLess(const Entry& e1, const Entry& e2) { return keysLess(WEIGHT, AGE, e1.keys, e2.keys); }
 
 // ---------------------------------------------------------------- AWPassiveClauseContainer
 
@@ -98,12 +90,12 @@ AWPassiveClauseContainer::AWPassiveClauseContainer(bool isOutermost, const Shell
       _balance(0),
       _size(0),
       _simulationBalance(0),
-      _simulationCurrAgeIt(nullptr),
-      _simulationCurrWeightIt(nullptr),
       _simulationCurrAgeCl(nullptr),
       _simulationCurrWeightCl(nullptr),
-      _simulationAgeSelected(nullptr),
-      _simulationWeightSelected(nullptr),
+      _simulationAgeBound{0, 0},
+      _simulationWeightBound{0, 0},
+      _simulationAgeTaken(false),
+      _simulationWeightTaken(false),
       _ageSelectionMaxAge(LIMIT_NONE),
       _ageSelectionMaxWeight(LIMIT_NONE),
       _weightSelectionMaxWeight(LIMIT_NONE),
@@ -217,19 +209,19 @@ bool AWPassiveClauseContainer::isEmpty() const { return _ageQueue.isEmpty() && _
 void AWPassiveClauseContainer::simulationInit()
 {
   _simulationBalance = _balance;
-  _simulationCurrAgeIt = nullptr;
+  _simulationCurrAgeAt = ClauseQueue::Cursor();
   _simulationCurrAgeCl = nullptr;
-  _simulationCurrWeightIt = nullptr;
+  _simulationCurrWeightAt = ClauseQueue::Cursor();
   _simulationCurrWeightCl = nullptr;
-  _simulationAgeSelected = nullptr;
-  _simulationWeightSelected = nullptr;
+  _simulationAgeTaken = false;
+  _simulationWeightTaken = false;
   if (_ageRatio > 0) {
-    _simulationCurrAgeIt = _ageQueue.firstNode();
-    _simulationCurrAgeCl = _simulationCurrAgeIt ? _simulationCurrAgeIt->clause : nullptr;
+    _simulationCurrAgeAt = _ageQueue.first();
+    _simulationCurrAgeCl = _simulationCurrAgeAt.atEnd() ? nullptr : _simulationCurrAgeAt.clause();
   }
   if (_weightRatio > 0) {
-    _simulationCurrWeightIt = _weightQueue.firstNode();
-    _simulationCurrWeightCl = _simulationCurrWeightIt ? _simulationCurrWeightIt->clause : nullptr;
+    _simulationCurrWeightAt = _weightQueue.first();
+    _simulationCurrWeightCl = _simulationCurrWeightAt.atEnd() ? nullptr : _simulationCurrWeightAt.clause();
   }
 }
 
@@ -240,12 +232,12 @@ bool AWPassiveClauseContainer::simulationHasNext()
     return false;
   }
   if (_ageRatio > 0 && _simulationCurrAgeCl) {
-    simulationSkipMarked(_simulationCurrAgeIt, _simulationCurrAgeCl);
+    simulationSkipMarked(_simulationCurrAgeAt, _simulationCurrAgeCl);
   }
   if (_weightRatio > 0 && _simulationCurrWeightCl) {
-    simulationSkipMarked(_simulationCurrWeightIt, _simulationCurrWeightCl);
+    simulationSkipMarked(_simulationCurrWeightAt, _simulationCurrWeightCl);
   }
-  return !simulationMarked(decidingSideIsAge() ? _simulationCurrAgeIt : _simulationCurrWeightIt);
+  return !simulationMarked(decidingSideIsAge() ? _simulationCurrAgeAt.entry() : _simulationCurrWeightAt.entry());
 }
 
 void AWPassiveClauseContainer::simulationPopSelected()
@@ -253,52 +245,57 @@ void AWPassiveClauseContainer::simulationPopSelected()
   if (byWeight(_simulationBalance)) {
     _simulationBalance -= _ageRatio;
     if (_isOutermost) {
-      _simulationWeightSelected = _simulationCurrWeightIt;
+      _simulationWeightTaken = true;
+      _simulationWeightBound.set(orderKey(WEIGHT, AGE, _simulationCurrWeightAt.entry().keys));
     } else {
       mark(_simulationCurrWeightCl);
     }
   } else {
     _simulationBalance += _weightRatio;
     if (_isOutermost) {
-      _simulationAgeSelected = _simulationCurrAgeIt;
+      _simulationAgeTaken = true;
+      _simulationAgeBound.set(orderKey(AGE, WEIGHT, _simulationCurrAgeAt.entry().keys));
     } else {
       mark(_simulationCurrAgeCl);
     }
   }
 }
 
-bool AWPassiveClauseContainer::simulationMarked(const ClauseQueue::Node* node) const
+void AWPassiveClauseContainer::simulationRun(long long count)
 {
-  if (!_isOutermost) {
-    return marked(node->clause);
+  // Over a large passive container this is a few steps for every clause of
+  // each of the last many selections: a call per step would cost more than
+  // the step itself.
+  while (AWPassiveClauseContainer::simulationHasNext() && count > 0) {
+    count--;
+    AWPassiveClauseContainer::simulationPopSelected();
   }
-  return (_simulationAgeSelected && !keysLess(AGE, WEIGHT, _simulationAgeSelected->keys, node->keys)) ||
-         (_simulationWeightSelected && !keysLess(WEIGHT, AGE, _simulationWeightSelected->keys, node->keys));
 }
 
-// The last node is kept even when marked, so that the limit reads "none".
-void AWPassiveClauseContainer::simulationSkipMarked(ClauseQueue::Node*& node, Clause*& cl) const
+bool AWPassiveClauseContainer::simulationMarked(const ClauseQueue::Entry& entry) const
 {
-  while (node->links[0] && simulationMarked(node)) {
-    // The walk is one dependent load per node. A node's higher links reach
-    // 2, 4, ... nodes ahead: loading those now keeps several misses in
-    // flight, so that the walk finds them in the cache when it gets there.
-    for (unsigned h = 1; h <= node->level && h <= PREFETCH_LEVELS; h++) {
-      __builtin_prefetch(node->links[h]);
-    }
-    // The node after the next one of level 1 has no such link to it: its
-    // load waits for that node's, beside the walk's own.
-    if (node->level > 0 && node->links[1]) {
-      __builtin_prefetch(node->links[1]->links[0]);
-    }
-    node = node->links[0];
+  if (!_isOutermost) {
+    return marked(entry.clause);
   }
-  cl = node->clause;
-  // The next selection on this side moves on to the following node: start
-  // its load now, so that it overlaps the walk on the other side.
-  if (node->links[0]) {
-    __builtin_prefetch(node->links[0]);
+  // both tests, without a branch on either
+  bool byAge = _simulationAgeTaken & (orderKey(AGE, WEIGHT, entry.keys) <= _simulationAgeBound.key());
+  bool byWeight = _simulationWeightTaken & (orderKey(WEIGHT, AGE, entry.keys) <= _simulationWeightBound.key());
+  return byAge | byWeight;
+}
+
+// The last entry is kept even when marked, so that the limit reads "none".
+void AWPassiveClauseContainer::simulationSkipMarked(ClauseQueue::Cursor& cursor, Clause*& cl) const
+{
+  // a copy, kept in registers rather than stored back at every step
+  ClauseQueue::Cursor at = cursor;
+  while (!at.isLast() && simulationMarked(at.entry())) {
+    if (at.atBlockStart()) {
+      at.prefetchNextBlock();
+    }
+    at.advance();
   }
+  cursor = at;
+  cl = at.clause();
 }
 
 bool AWPassiveClauseContainer::setLimitsToMax()
@@ -314,7 +311,7 @@ bool AWPassiveClauseContainer::setLimitsFromSimulation()
   unsigned ageMaxAge = 0;
   unsigned ageMaxWeight = 0;
   if (_ageRatio > 0) {
-    if (!_simulationCurrAgeIt->links[0]) {
+    if (_simulationCurrAgeAt.isLast()) {
       ageMaxAge = ageMaxWeight = LIMIT_NONE;
     } else {
       ageMaxAge = _simulationCurrAgeCl->age();
@@ -324,7 +321,7 @@ bool AWPassiveClauseContainer::setLimitsFromSimulation()
   unsigned weightMaxWeight = 0;
   unsigned weightMaxAge = 0;
   if (_weightRatio > 0) {
-    if (!_simulationCurrWeightIt || !_simulationCurrWeightIt->links[0]) {
+    if (_simulationCurrWeightAt.atEnd() || _simulationCurrWeightAt.isLast()) {
       weightMaxWeight = weightMaxAge = LIMIT_NONE;
     } else {
       weightMaxWeight = _simulationCurrWeightCl->selectionWeight(_opt);

@@ -40,7 +40,7 @@ protected:
   bool lessThan(Kernel::Clause* c1, Kernel::Clause* c2) override;
   // age, selection weight, input type, unit number
   void keysOf(Kernel::Clause* c, unsigned* keys) override;
-  bool keyLess(Kernel::Clause* c, const unsigned* keys, const Node* n) override;
+  bool entryLess(const Entry& e1, const Entry& e2) override;
 
 private:
   const Shell::Options& _opt;
@@ -56,7 +56,7 @@ protected:
   bool lessThan(Kernel::Clause* c1, Kernel::Clause* c2) override;
   // age, selection weight, input type, unit number
   void keysOf(Kernel::Clause* c, unsigned* keys) override;
-  bool keyLess(Kernel::Clause* c, const unsigned* keys, const Node* n) override;
+  bool entryLess(const Entry& e1, const Entry& e2) override;
 
 private:
   const Shell::Options& _opt;
@@ -84,6 +84,8 @@ public:
   void simulationInit() override;
   bool simulationHasNext() override;
   void simulationPopSelected() override;
+  // The same steps, with this class's own two inlined.
+  void simulationRun(long long count) override;
   bool setLimitsToMax() override;
   bool setLimitsFromSimulation() override;
   void onLimitsUpdated() override;
@@ -129,20 +131,35 @@ private:
 
   // ---- the dry run
   int _simulationBalance;
-  Kernel::ClauseQueue::Node* _simulationCurrAgeIt;  // null when the age queue was empty
-  Kernel::ClauseQueue::Node* _simulationCurrWeightIt;
-  Kernel::Clause* _simulationCurrAgeCl;
+  Kernel::ClauseQueue::Cursor _simulationCurrAgeAt; // at the end when the age queue was empty
+  Kernel::ClauseQueue::Cursor _simulationCurrWeightAt;
+  Kernel::Clause* _simulationCurrAgeCl;             // null when the age queue was empty
   Kernel::Clause* _simulationCurrWeightCl;
-  // The last nodes the dry run selected on each side, null before the first.
-  // Both queues hold the same clauses, so a clause is marked exactly when it
-  // comes no later than one of them in that side's order: the walk reads
-  // the keys in the nodes it passes and never loads a clause. A queue of a
-  // split container shares its clauses with other queues whose selections
-  // count too, so there the marks stay on the clauses.
-  const Kernel::ClauseQueue::Node* _simulationAgeSelected;
-  const Kernel::ClauseQueue::Node* _simulationWeightSelected;
-  bool simulationMarked(const Kernel::ClauseQueue::Node* node) const;
-  void simulationSkipMarked(Kernel::ClauseQueue::Node*& node, Kernel::Clause*& cl) const;
+  // The order keys of the last entries the dry run selected on each side,
+  // valid once that side has selected. Both queues hold the same clauses,
+  // so a clause is marked exactly when it comes no later than one of them
+  // in that side's order: the walk reads the keys in the entries it passes
+  // and never loads a clause. A queue of a split container shares its
+  // clauses with other queues whose selections count too, so there the
+  // marks stay on the clauses.
+  // An order's keys as one 128-bit number, in two halves: the allocator
+  // aligns objects to 8 bytes only, too little for a 128-bit member.
+  struct OrderBound {
+    unsigned long long high;
+    unsigned long long low;
+    unsigned __int128 key() const { return (static_cast<unsigned __int128>(high) << 64) | low; }
+    void set(unsigned __int128 key)
+    {
+      high = static_cast<unsigned long long>(key >> 64);
+      low = static_cast<unsigned long long>(key);
+    }
+  };
+  OrderBound _simulationAgeBound;
+  OrderBound _simulationWeightBound;
+  bool _simulationAgeTaken;
+  bool _simulationWeightTaken;
+  bool simulationMarked(const Kernel::ClauseQueue::Entry& entry) const;
+  void simulationSkipMarked(Kernel::ClauseQueue::Cursor& at, Kernel::Clause*& cl) const;
 
   // ---- the limits, each LIMIT_NONE when off
   unsigned _ageSelectionMaxAge;

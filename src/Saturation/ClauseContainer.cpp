@@ -46,15 +46,17 @@ void PassiveClauseContainer::updateLimits(long long estReachableCnt)
   }
   Clause::advanceAuxTimestamp();
   simulationInit();
-  long long remaining = estReachableCnt;
-  // simulationHasNext runs once more after the last pop: it moves the
-  // positions past the clauses just marked
-  while (simulationHasNext() && remaining > 0) {
-    remaining--;
-    simulationPopSelected();
-  }
+  simulationRun(estReachableCnt);
   if (setLimitsFromSimulation()) {
     changedEvent.fire();
+  }
+}
+
+void PassiveClauseContainer::simulationRun(long long count)
+{
+  while (simulationHasNext() && count > 0) {
+    count--;
+    simulationPopSelected();
   }
 }
 

@@ -111,6 +111,11 @@ public:
   virtual void simulationInit() {}
   virtual bool simulationHasNext() { return false; }
   virtual void simulationPopSelected() {}
+  // simulationHasNext and, while it finds one, simulationPopSelected, at
+  // most count times; then simulationHasNext once more, which moves the
+  // positions past the clauses just marked. A container may override it to
+  // run the same steps without the virtual calls.
+  virtual void simulationRun(long long count);
   // Both report whether a limit became stricter.
   virtual bool setLimitsToMax() { return false; }
   virtual bool setLimitsFromSimulation() { return false; }

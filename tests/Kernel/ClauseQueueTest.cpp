@@ -96,6 +96,32 @@ TEST_F(ClauseQueueTest, AnEqualClauseGoesAfterThoseAlreadyThere)
   EXPECT_EQ((std::vector<Clause*>{before, first, second, third}), drain(q));
 }
 
+// Equal clauses over several blocks: they keep their insertion order, each
+// is found for removal wherever the blocks split the run of them, and an
+// equal clause not held is not.
+TEST_F(ClauseQueueTest, ARunOfEqualClausesOverSeveralBlocks)
+{
+  KeyQueue q(_keys);
+  std::vector<Clause*> equal;
+  for (unsigned i = 0; i < 3 * ClauseQueue::CAPACITY + 5; i++) {
+    equal.push_back(keyed(1));
+    q.insert(equal.back());
+  }
+  EXPECT_EQ(equal, contents(q));
+  EXPECT_FALSE(q.remove(keyed(1)));
+  for (size_t i = 0; i < equal.size(); i += 3) {
+    EXPECT_TRUE(q.remove(equal[i])) << i;
+  }
+  std::vector<Clause*> left;
+  for (size_t i = 0; i < equal.size(); i++) {
+    if (i % 3 != 0) {
+      left.push_back(equal[i]);
+    }
+  }
+  EXPECT_EQ(left, contents(q));
+  EXPECT_EQ(left, drain(q));
+}
+
 // Removal searches by the order, which the passive queues make total.
 TEST_F(ClauseQueueTest, RemovingAHeldOrAnAbsentClause)
 {
@@ -138,12 +164,12 @@ TEST_F(ClauseQueueTest, EdgeCasesOfTheEmptyAndTheSingleClauseQueue)
   Clause* a = keyed(1);
   EXPECT_TRUE(q.isEmpty());
   EXPECT_FALSE(q.remove(a)); // nothing held
-  EXPECT_EQ(nullptr, q.firstNode());
+  EXPECT_TRUE(q.first().atEnd());
 
   q.insert(a);
   EXPECT_FALSE(q.isEmpty());
-  EXPECT_EQ(a, q.firstNode()->clause);
-  EXPECT_EQ(nullptr, q.firstNode()->links[0]);
+  EXPECT_EQ(a, q.first().clause());
+  EXPECT_TRUE(q.first().isLast());
   EXPECT_EQ(a, q.pop());
   EXPECT_TRUE(q.isEmpty());
   EXPECT_EQ(0u, q.topLevel());
@@ -155,43 +181,51 @@ TEST_F(ClauseQueueTest, EdgeCasesOfTheEmptyAndTheSingleClauseQueue)
   EXPECT_FALSE(q.remove(a)); // gone already
 }
 
-// The node levels follow the random bits: the 1 bits before the first 0 bit,
-// raising the top level by at most one. Replaying the same seed predicts the
-// top level after every insertion and the next random number afterwards.
-TEST_F(ClauseQueueTest, LevelsTakeTheRandomBitsUpToTheFirstZero)
+// Every insertion takes the random bits of one skip-list level, the 1 bits
+// up to the first 0 bit, whether or not it makes a block: replaying the
+// same seed predicts the next random number afterwards. The top level
+// rises by at most one per insertion, never past what the bits allow, and
+// falls back to 0 once the queue is empty.
+TEST_F(ClauseQueueTest, EachInsertionTakesTheRandomBitsOfOneLevel)
 {
   for (int seed : {1, 7, 12345}) {
     SCOPED_TRACE(seed);
     Lib::Random::setSeed(seed);
-    std::vector<unsigned> expectedTops;
-    unsigned top = 0;
-    for (int i = 0; i < 300; i++) {
+    std::vector<unsigned> allowedTops;
+    unsigned allowed = 0;
+    for (int i = 0; i < 1000; i++) {
       unsigned level = 0;
       while (Lib::Random::getBit()) {
         level++;
       }
-      if (level > top && top < ClauseQueue::MAX_LEVEL) {
-        top++;
+      if (level > allowed && allowed < ClauseQueue::MAX_LEVEL) {
+        allowed++;
       }
-      expectedTops.push_back(top);
+      allowedTops.push_back(allowed);
     }
     int expectedNext = Lib::Random::getInteger(1000000);
 
     Lib::Random::setSeed(seed);
     KeyQueue q(_keys);
-    std::vector<unsigned> tops;
-    for (int i = 0; i < 300; i++) {
+    unsigned previous = 0;
+    for (int i = 0; i < 1000; i++) {
       q.insert(keyed(i % 17));
-      tops.push_back(q.topLevel());
+      ASSERT_LE(q.topLevel(), allowedTops[static_cast<size_t>(i)]) << "after insertion " << i;
+      ASSERT_LE(q.topLevel(), previous + 1) << "after insertion " << i;
+      previous = q.topLevel();
     }
-    EXPECT_EQ(expectedTops, tops);
     EXPECT_EQ(expectedNext, Lib::Random::getInteger(1000000));
+    EXPECT_GT(q.topLevel(), 0u); // many blocks, some of them raised
+    EXPECT_EQ(1000u, drain(q).size());
+    EXPECT_EQ(0u, q.topLevel());
   }
 }
 
 // Against a sorted model, over random insertions, removals of held and
-// absent clauses, and pops; the top level falls back to 0 once empty. The
-// keys are distinct, as the passive queues' orders are total.
+// absent clauses, and pops: first mostly growing, so that blocks fill and
+// split, then mostly shrinking, so that they thin, join and go; the top
+// level falls back to 0 once empty. The keys are distinct, as the passive
+// queues' orders are total.
 TEST_F(ClauseQueueTest, RandomOperationsAgreeWithASortedModel)
 {
   Lib::Random::setSeed(3);
@@ -203,9 +237,10 @@ TEST_F(ClauseQueueTest, RandomOperationsAgreeWithASortedModel)
     model.insert(it, cl);
   };
   std::vector<Clause*> absent;
-  for (int step = 0; step < 3000; step++) {
+  for (int step = 0; step < 6000; step++) {
     int op = Lib::Random::getInteger(10);
-    if (op < 5 || model.empty()) {
+    int insertions = step < 3000 ? 6 : 3; // of 10
+    if (op < insertions || model.empty()) {
       Clause* cl = keyed(Lib::Random::getInteger(40) * 10000 + step);
       q.insert(cl);
       place(cl);

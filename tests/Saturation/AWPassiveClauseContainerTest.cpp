@@ -717,51 +717,57 @@ TEST_F(AWPassiveTest, EachOfSeveralDryRunsMarksWhatTheSelectionsWouldThenTake)
   }
 }
 
-// The loop's own container marks by the keys of the last nodes it took on
-// each side, a queue of a split container on the clauses: on the same
-// clauses, with ties, several selections made before and runs of every
-// length, both end at the same positions and so set the same limits.
+// The loop's own container marks by the keys of the last entries it took
+// on each side, a queue of a split container on the clauses: on the same
+// clauses, with ties, several selections made before and runs of many
+// lengths, both end at the same positions and so set the same limits; in
+// one block of the queues and over many.
 TEST_F(AWPassiveTest, MarksByKeysAndOnClausesSetTheSameLimits)
 {
-  for (const char* awr : {"1:1", "3:1", "1:3", "2:5", "1:0", "0:1"}) {
-    Shell::Options& opt = options({{"age_weight_ratio", awr}});
-    std::vector<Clause*> held;
-    for (unsigned i = 0; i < 16; i++) {
-      held.push_back(cls("c" + std::to_string(i), i % 6, {(i * 5) % 7 + 1}));
-    }
-    for (unsigned before = 0; before < 3; before++) {
-      for (unsigned k = 0; k <= held.size(); k++) {
-        SCOPED_TRACE(std::string(awr) + ", " + std::to_string(before) + " taken, " + std::to_string(k) + " simulated");
-        OpenAW byKeys(true, opt, "keys");
-        OpenAW onClauses(false, opt, "clauses");
-        for (Clause* c : held) {
-          byKeys.add(c);
-          onClauses.add(c);
-        }
-        for (unsigned i = 0; i < before; i++) {
-          ASSERT_EQ(byKeys.popSelected(), onClauses.popSelected());
-        }
-        Clause::advanceAuxTimestamp();
-        byKeys.simulationInit();
-        onClauses.simulationInit();
-        for (unsigned i = 0; i < k; i++) {
-          bool more = byKeys.simulationHasNext();
-          ASSERT_EQ(more, onClauses.simulationHasNext());
-          if (!more) {
-            break;
+  struct Shape {
+    unsigned clauses, ages, weights, lengthStep;
+  } shapes[] = {{16, 6, 7, 1}, {400, 40, 23, 17}};
+  for (const Shape& shape : shapes) {
+    for (const char* awr : {"1:1", "3:1", "1:3", "2:5", "1:0", "0:1"}) {
+      Shell::Options& opt = options({{"age_weight_ratio", awr}});
+      std::vector<Clause*> held;
+      for (unsigned i = 0; i < shape.clauses; i++) {
+        held.push_back(cls("c" + std::to_string(i), i % shape.ages, {(i * 5) % shape.weights + 1}));
+      }
+      for (unsigned before = 0; before < 3; before++) {
+        for (unsigned k = 0; k <= held.size(); k += shape.lengthStep) {
+          SCOPED_TRACE(std::string(awr) + ", " + std::to_string(before) + " taken, " + std::to_string(k) + " simulated");
+          OpenAW byKeys(true, opt, "keys");
+          OpenAW onClauses(false, opt, "clauses");
+          for (Clause* c : held) {
+            byKeys.add(c);
+            onClauses.add(c);
           }
-          byKeys.simulationPopSelected();
-          onClauses.simulationPopSelected();
-        }
-        EXPECT_EQ(byKeys.simulationHasNext(), onClauses.simulationHasNext());
-        byKeys.setLimitsFromSimulation();
-        onClauses.setLimitsFromSimulation();
-        EXPECT_EQ(onClauses.ageLimited(), byKeys.ageLimited());
-        EXPECT_EQ(onClauses.weightLimited(), byKeys.weightLimited());
-        for (unsigned age = 0; age < 8; age++) {
-          for (unsigned w = 0; w < 10; w++) {
-            EXPECT_EQ(onClauses.fulfilsAgeLimit(w, 0, record(age)), byKeys.fulfilsAgeLimit(w, 0, record(age)));
-            EXPECT_EQ(onClauses.fulfilsWeightLimit(w, 0, record(age)), byKeys.fulfilsWeightLimit(w, 0, record(age)));
+          for (unsigned i = 0; i < before; i++) {
+            ASSERT_EQ(byKeys.popSelected(), onClauses.popSelected());
+          }
+          Clause::advanceAuxTimestamp();
+          byKeys.simulationInit();
+          onClauses.simulationInit();
+          for (unsigned i = 0; i < k; i++) {
+            bool more = byKeys.simulationHasNext();
+            ASSERT_EQ(more, onClauses.simulationHasNext());
+            if (!more) {
+              break;
+            }
+            byKeys.simulationPopSelected();
+            onClauses.simulationPopSelected();
+          }
+          EXPECT_EQ(byKeys.simulationHasNext(), onClauses.simulationHasNext());
+          byKeys.setLimitsFromSimulation();
+          onClauses.setLimitsFromSimulation();
+          EXPECT_EQ(onClauses.ageLimited(), byKeys.ageLimited());
+          EXPECT_EQ(onClauses.weightLimited(), byKeys.weightLimited());
+          for (unsigned age = 0; age < shape.ages + 2; age++) {
+            for (unsigned w = 0; w < shape.weights + 3; w++) {
+              EXPECT_EQ(onClauses.fulfilsAgeLimit(w, 0, record(age)), byKeys.fulfilsAgeLimit(w, 0, record(age)));
+              EXPECT_EQ(onClauses.fulfilsWeightLimit(w, 0, record(age)), byKeys.fulfilsWeightLimit(w, 0, record(age)));
+            }
           }
         }
       }
