@@ -19,41 +19,63 @@ namespace Inferences {
 using Kernel::Clause;
 using Kernel::Literal;
 
-ClauseMatches::ClauseMatches(Clause* cl) : _cl(cl), _zeroCount(cl->length()), _matches(cl->length())
+ClauseMatches::ClauseMatches(Clause* cl)
+    : _cl(cl), _filled(0), _firstEmpty(NO_EMPTY), _zeroCount(0), _matches(cl->length())
 {
   _matches.init(cl->length(), nullptr);
 }
 
 ClauseMatches::~ClauseMatches()
 {
-  for (size_t j = 0; j < _matches.size(); j++) {
+  for (unsigned j = 0; j < _filled; j++) {
     LiteralList::destroy(_matches[j]);
   }
 }
 
-void ClauseMatches::fillInMatches(Indexing::LiteralMiniIndex* mi)
+void ClauseMatches::fill(Indexing::LiteralMiniIndex* mi, unsigned j)
 {
-  const unsigned m = _cl->length();
-  for (unsigned j = 0; j < m; j++) {
-    Literal* base = (*_cl)[j];
-    Indexing::LiteralMiniIndex::CandidateIterator it(*mi, base);
-    while (it.hasNext()) {
-      Literal* inst = it.next();
-      if (!Indexing::LiteralMiniIndex::isInstance(base, inst)) {
-        continue;
-      }
-      if (!_matches[j]) {
-        _zeroCount--;
-      }
+  Literal* base = (*_cl)[j];
+  Indexing::LiteralMiniIndex::CandidateIterator it(*mi, base);
+  while (it.hasNext()) {
+    Literal* inst = it.next();
+    if (Indexing::LiteralMiniIndex::isInstance(base, inst)) {
       LiteralList::push(inst, _matches[j]);
+    }
+  }
+  if (!_matches[j]) {
+    _zeroCount++;
+    if (_firstEmpty == NO_EMPTY) {
+      _firstEmpty = j;
     }
   }
 }
 
-bool checkForSubsumptionResolution(Clause* d, ClauseMatches* cm, Literal* lit)
+void ClauseMatches::fillUpToEmpty(Indexing::LiteralMiniIndex* mi)
+{
+  const unsigned m = _cl->length();
+  while (_filled < m && !hasEmpty()) {
+    fill(mi, _filled++);
+  }
+}
+
+void ClauseMatches::fillAll(Indexing::LiteralMiniIndex* mi)
+{
+  const unsigned m = _cl->length();
+  while (_filled < m) {
+    fill(mi, _filled++);
+  }
+}
+
+bool checkForSubsumptionResolution(Clause* d, ClauseMatches* cm, Literal* lit, Indexing::LiteralMiniIndex* mi)
 {
   Clause* cl = cm->clause();
   const unsigned m = cl->length();
+  cm->fillUpToEmpty(mi);
+  // a literal without an instance can only go onto the complement of lit
+  if (cm->hasEmpty() && !Kernel::MatchingUtils::match((*cl)[cm->firstEmpty()], lit, true)) {
+    return false;
+  }
+  cm->fillAll(mi);
   if (cm->zeroCount() == 0) {
     bool some = false;
     for (unsigned j = 0; j < m && !some; j++) {
@@ -63,7 +85,6 @@ bool checkForSubsumptionResolution(Clause* d, ClauseMatches* cm, Literal* lit)
       return false;
     }
   } else {
-    // a literal without an instance can only go onto the complement of lit
     for (unsigned j = 0; j < m; j++) {
       if (!cm->matches()[j] && !Kernel::MatchingUtils::match((*cl)[j], lit, true)) {
         return false;
@@ -175,8 +196,8 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
       ClauseMatches* cm = new ClauseMatches(cl);
       cl->setAux(cm);
       cmStore.push(cm);
-      cm->fillInMatches(&mi);
-      if (cm->zeroCount() != 0) {
+      cm->fillUpToEmpty(&mi);
+      if (cm->hasEmpty()) {
         continue;
       }
       if (Kernel::MLMatcher::canBeMatched(cl->literals(), cl->length(), d, cm->matches(), nullptr, true) &&
@@ -212,7 +233,7 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
   for (size_t k = cmStore.size(); k-- > 0;) {
     ClauseMatches* cm = cmStore[k];
     for (unsigned i = 0; i < n; i++) {
-      if (checkForSubsumptionResolution(d, cm, (*d)[i]) && !colorsClash(cm->clause(), d)) {
+      if (checkForSubsumptionResolution(d, cm, (*d)[i], &mi) && !colorsClash(cm->clause(), d)) {
         return resolve((*d)[i], cm->clause());
       }
     }
@@ -229,8 +250,7 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
       ClauseMatches* cm = new ClauseMatches(cl);
       cl->setAux(cm);
       cmStore.push(cm);
-      cm->fillInMatches(&mi);
-      if (checkForSubsumptionResolution(d, cm, lit) && !colorsClash(cl, d)) {
+      if (checkForSubsumptionResolution(d, cm, lit, &mi) && !colorsClash(cl, d)) {
         return resolve(lit, cl);
       }
     }
