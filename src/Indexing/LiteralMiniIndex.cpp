@@ -35,8 +35,9 @@ bool LiteralMiniIndex::isInstance(Literal* base, Literal* candidate)
   return candidate->weight() >= base->weight() && MatchingUtils::match(base, candidate, false);
 }
 
-LiteralMiniIndex::CandidateIterator::CandidateIterator(const LiteralMiniIndex& index, Literal* probe)
-    : _header(literalHeader(probe))
+LiteralMiniIndex::CandidateIterator::CandidateIterator(const LiteralMiniIndex& index, Literal* probe,
+                                                       bool complementary)
+    : _header(literalHeader(probe) ^ (complementary ? 1 : 0))
 {
   const Entry* entries = index._entries.begin();
   unsigned count = index._literalCount;

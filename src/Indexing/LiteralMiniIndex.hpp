@@ -55,11 +55,12 @@ public:
   unsigned literalCount() const { return _literalCount; }
   const Entry& entry(unsigned i) const { return _entries[i]; }
 
-  // The candidate run of a probe: the entries of the probe's header, from
-  // the search's starting position on, in entry order.
+  // The candidate run of a probe: the entries of the probe's header (of its
+  // complement when complementary), from the search's starting position on,
+  // in entry order.
   class CandidateIterator {
   public:
-    CandidateIterator(const LiteralMiniIndex& index, Kernel::Literal* probe);
+    CandidateIterator(const LiteralMiniIndex& index, Kernel::Literal* probe, bool complementary = false);
     bool hasNext() const { return _entry->header == _header; }
     Kernel::Literal* next() { return (_entry++)->literal; }
 

@@ -19,63 +19,41 @@ namespace Inferences {
 using Kernel::Clause;
 using Kernel::Literal;
 
-ClauseMatches::ClauseMatches(Clause* cl)
-    : _cl(cl), _filled(0), _firstEmpty(NO_EMPTY), _zeroCount(0), _matches(cl->length())
+ClauseMatches::ClauseMatches(Clause* cl) : _cl(cl), _zeroCount(cl->length()), _matches(cl->length())
 {
   _matches.init(cl->length(), nullptr);
 }
 
 ClauseMatches::~ClauseMatches()
 {
-  for (unsigned j = 0; j < _filled; j++) {
+  for (size_t j = 0; j < _matches.size(); j++) {
     LiteralList::destroy(_matches[j]);
   }
 }
 
-void ClauseMatches::fill(Indexing::LiteralMiniIndex* mi, unsigned j)
+void ClauseMatches::fillInMatches(Indexing::LiteralMiniIndex* mi)
 {
-  Literal* base = (*_cl)[j];
-  Indexing::LiteralMiniIndex::CandidateIterator it(*mi, base);
-  while (it.hasNext()) {
-    Literal* inst = it.next();
-    if (Indexing::LiteralMiniIndex::isInstance(base, inst)) {
+  const unsigned m = _cl->length();
+  for (unsigned j = 0; j < m; j++) {
+    Literal* base = (*_cl)[j];
+    Indexing::LiteralMiniIndex::CandidateIterator it(*mi, base);
+    while (it.hasNext()) {
+      Literal* inst = it.next();
+      if (!Indexing::LiteralMiniIndex::isInstance(base, inst)) {
+        continue;
+      }
+      if (!_matches[j]) {
+        _zeroCount--;
+      }
       LiteralList::push(inst, _matches[j]);
     }
   }
-  if (!_matches[j]) {
-    _zeroCount++;
-    if (_firstEmpty == NO_EMPTY) {
-      _firstEmpty = j;
-    }
-  }
 }
 
-void ClauseMatches::fillUpToEmpty(Indexing::LiteralMiniIndex* mi)
-{
-  const unsigned m = _cl->length();
-  while (_filled < m && !hasEmpty()) {
-    fill(mi, _filled++);
-  }
-}
-
-void ClauseMatches::fillAll(Indexing::LiteralMiniIndex* mi)
-{
-  const unsigned m = _cl->length();
-  while (_filled < m) {
-    fill(mi, _filled++);
-  }
-}
-
-bool checkForSubsumptionResolution(Clause* d, ClauseMatches* cm, Literal* lit, Indexing::LiteralMiniIndex* mi)
+bool checkForSubsumptionResolution(Clause* d, ClauseMatches* cm, Literal* lit)
 {
   Clause* cl = cm->clause();
   const unsigned m = cl->length();
-  cm->fillUpToEmpty(mi);
-  // a literal without an instance can only go onto the complement of lit
-  if (cm->hasEmpty() && !Kernel::MatchingUtils::match((*cl)[cm->firstEmpty()], lit, true)) {
-    return false;
-  }
-  cm->fillAll(mi);
   if (cm->zeroCount() == 0) {
     bool some = false;
     for (unsigned j = 0; j < m && !some; j++) {
@@ -85,6 +63,7 @@ bool checkForSubsumptionResolution(Clause* d, ClauseMatches* cm, Literal* lit, I
       return false;
     }
   } else {
+    // a literal without an instance can only go onto the complement of lit
     for (unsigned j = 0; j < m; j++) {
       if (!cm->matches()[j] && !Kernel::MatchingUtils::match((*cl)[j], lit, true)) {
         return false;
@@ -100,6 +79,37 @@ namespace {
 bool colorsClash(Clause* a, Clause* b)
 {
   return (a->getColor() | b->getColor()) == Kernel::COLOR_INVALID;
+}
+
+// The first literal of cl without an instance among the literals of D in
+// mi, or cl's length when each has one. Nearly every candidate has such a
+// literal near its front; finding it takes one match per literal and no
+// table.
+unsigned firstWithoutInstance(Clause* cl, const Indexing::LiteralMiniIndex& mi)
+{
+  const unsigned m = cl->length();
+  for (unsigned j = 0; j < m; j++) {
+    Literal* base = (*cl)[j];
+    bool found = false;
+    for (Indexing::LiteralMiniIndex::CandidateIterator it(mi, base); !found && it.hasNext();) {
+      found = Indexing::LiteralMiniIndex::isInstance(base, it.next());
+    }
+    if (!found) {
+      return j;
+    }
+  }
+  return m;
+}
+
+// Whether the complement of some literal of D in mi is an instance of lit.
+bool matchesSomeComplement(Literal* lit, const Indexing::LiteralMiniIndex& mi)
+{
+  for (Indexing::LiteralMiniIndex::CandidateIterator it(mi, lit, true); it.hasNext();) {
+    if (Kernel::MatchingUtils::match(lit, it.next(), true)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // Frees every table of a call, also when the matcher throws out of it.
@@ -193,11 +203,18 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
       if (cl->hasAux()) {
         continue;
       }
+      // A literal without an instance rules out subsumption; resolution
+      // needs a table only when that literal can go onto a complement.
+      unsigned empty = firstWithoutInstance(cl, mi);
+      if (empty != cl->length() && (!_subsumptionResolution || !matchesSomeComplement((*cl)[empty], mi))) {
+        cl->setAux(nullptr);
+        continue;
+      }
       ClauseMatches* cm = new ClauseMatches(cl);
       cl->setAux(cm);
       cmStore.push(cm);
-      cm->fillUpToEmpty(&mi);
-      if (cm->hasEmpty()) {
+      cm->fillInMatches(&mi);
+      if (cm->zeroCount() != 0) {
         continue;
       }
       if (Kernel::MLMatcher::canBeMatched(cl->literals(), cl->length(), d, cm->matches(), nullptr, true) &&
@@ -233,7 +250,7 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
   for (size_t k = cmStore.size(); k-- > 0;) {
     ClauseMatches* cm = cmStore[k];
     for (unsigned i = 0; i < n; i++) {
-      if (checkForSubsumptionResolution(d, cm, (*d)[i], &mi) && !colorsClash(cm->clause(), d)) {
+      if (checkForSubsumptionResolution(d, cm, (*d)[i]) && !colorsClash(cm->clause(), d)) {
         return resolve((*d)[i], cm->clause());
       }
     }
@@ -247,10 +264,16 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
       if (cl->hasAux()) {
         continue;
       }
+      unsigned empty = firstWithoutInstance(cl, mi);
+      if (empty != cl->length() && !Kernel::MatchingUtils::match((*cl)[empty], lit, true)) {
+        cl->setAux(nullptr);
+        continue;
+      }
       ClauseMatches* cm = new ClauseMatches(cl);
       cl->setAux(cm);
       cmStore.push(cm);
-      if (checkForSubsumptionResolution(d, cm, lit, &mi) && !colorsClash(cl, d)) {
+      cm->fillInMatches(&mi);
+      if (checkForSubsumptionResolution(d, cm, lit) && !colorsClash(cl, d)) {
         return resolve(lit, cl);
       }
     }

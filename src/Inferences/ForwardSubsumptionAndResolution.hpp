@@ -29,10 +29,7 @@ class LiteralMiniIndex;
 namespace Inferences {
 
 // The instances in D of each literal of one candidate clause C, for one
-// call of perform. Filled in literal order and only as far as a question
-// needs: most candidates have a literal without an instance near the front,
-// which settles subsumption and fixes the one literal of D they could
-// resolve on.
+// call of perform.
 class ClauseMatches {
 public:
   USE_ALLOCATOR(ClauseMatches)
@@ -44,38 +41,23 @@ public:
   ClauseMatches(const ClauseMatches&) = delete;
   ClauseMatches& operator=(const ClauseMatches&) = delete;
 
-  // Fills the lists of the literals not filled yet, in order, up to and
-  // including the first one without an instance in D (indexed in mi).
-  void fillUpToEmpty(Indexing::LiteralMiniIndex* mi);
-  // Fills every list not filled yet.
-  void fillAll(Indexing::LiteralMiniIndex* mi);
+  // Fills list j with the literals of D (indexed in mi) that are instances
+  // of literal j of the candidate, heaviest first, and counts the literals
+  // left without one.
+  void fillInMatches(Indexing::LiteralMiniIndex* mi);
 
   Kernel::Clause* clause() const { return _cl; }
-  // Whether some filled list is empty.
-  bool hasEmpty() const { return _firstEmpty != NO_EMPTY; }
-  // The first literal of the candidate without an instance; hasEmpty().
-  unsigned firstEmpty() const { return _firstEmpty; }
-  // The literals left without an instance; every list filled.
   unsigned zeroCount() const { return _zeroCount; }
   LiteralList* const* matches() const { return &_matches[0]; }
 
 private:
-  static constexpr unsigned NO_EMPTY = ~0u;
-
-  // List j: the literals of D that are instances of literal j, heaviest first.
-  void fill(Indexing::LiteralMiniIndex* mi, unsigned j);
-
   Kernel::Clause* _cl;
-  unsigned _filled;     // lists 0 .. _filled - 1 are filled
-  unsigned _firstEmpty; // the first filled list that is empty, or NO_EMPTY
-  unsigned _zeroCount;  // filled lists that are empty
+  unsigned _zeroCount; // literals of the candidate whose list is still empty
   Lib::DArray<LiteralList*> _matches; // one list per literal of the candidate, in its order
 };
 
-// Whether the candidate of cm resolves d on lit; fills the rest of cm's
-// lists when the question needs them.
-bool checkForSubsumptionResolution(Kernel::Clause* d, ClauseMatches* cm, Kernel::Literal* lit,
-                                   Indexing::LiteralMiniIndex* mi);
+// Whether the candidate of cm resolves d on lit.
+bool checkForSubsumptionResolution(Kernel::Clause* d, ClauseMatches* cm, Kernel::Literal* lit);
 
 class ForwardSubsumptionAndResolution : public ForwardSimplificationEngine {
 public:
