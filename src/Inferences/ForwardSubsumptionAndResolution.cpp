@@ -81,13 +81,18 @@ bool colorsClash(Clause* a, Clause* b)
   return (a->getColor() | b->getColor()) == Kernel::COLOR_INVALID;
 }
 
-// The first literal of cl without an instance among the literals of D in
-// mi, or cl's length when each has one. Nearly every candidate has such a
-// literal near its front; finding it takes one match per literal and no
-// table.
-unsigned firstWithoutInstance(Clause* cl, const Indexing::LiteralMiniIndex& mi)
+// A literal of cl without an instance among the literals of D in mi, or
+// cl's length when each has one. Nearly every candidate has such a
+// literal, mostly one whose header D lacks; looking for that first takes
+// no matching at all.
+unsigned someWithoutInstance(Clause* cl, const Indexing::LiteralMiniIndex& mi)
 {
   const unsigned m = cl->length();
+  for (unsigned j = 0; j < m; j++) {
+    if (!Indexing::LiteralMiniIndex::CandidateIterator(mi, (*cl)[j]).hasNext()) {
+      return j;
+    }
+  }
   for (unsigned j = 0; j < m; j++) {
     Literal* base = (*cl)[j];
     bool found = false;
@@ -205,7 +210,7 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
       }
       // A literal without an instance rules out subsumption; resolution
       // needs a table only when that literal can go onto a complement.
-      unsigned empty = firstWithoutInstance(cl, mi);
+      unsigned empty = someWithoutInstance(cl, mi);
       if (empty != cl->length() && (!_subsumptionResolution || !matchesSomeComplement((*cl)[empty], mi))) {
         cl->setAux(nullptr);
         continue;
@@ -264,7 +269,7 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
       if (cl->hasAux()) {
         continue;
       }
-      unsigned empty = firstWithoutInstance(cl, mi);
+      unsigned empty = someWithoutInstance(cl, mi);
       if (empty != cl->length() && !Kernel::MatchingUtils::match((*cl)[empty], lit, true)) {
         cl->setAux(nullptr);
         continue;
