@@ -53,6 +53,9 @@ public:
 
   // ---- reading
   unsigned literalCount() const { return _literalCount; }
+  // False only when no entry has header h: a test of one bit, for rejecting
+  // before a search.
+  bool mayHaveHeader(uint32_t h) const { return (_headerBits[(h / 64) % HEADER_WORDS] >> (h % 64)) & 1; }
   const Entry& entry(unsigned i) const { return _entries[i]; }
 
   // The candidate run of a probe: the entries of the probe's header (of its
@@ -72,7 +75,10 @@ public:
 private:
   void init(Kernel::Literal* const* lits);
 
+  static constexpr unsigned HEADER_WORDS = 4;
+
   unsigned _literalCount;
+  uint64_t _headerBits[HEADER_WORDS]; // bit h mod 256 set for every entry's header h
   Lib::DArray<Entry> _entries; // literalCount literal entries, then the sentinel
 };
 

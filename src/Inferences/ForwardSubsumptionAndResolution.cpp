@@ -84,12 +84,12 @@ bool colorsClash(Clause* a, Clause* b)
 // A literal of cl without an instance among the literals of D in mi, or
 // cl's length when each has one. Nearly every candidate has such a
 // literal, mostly one whose header D lacks; looking for that first takes
-// no matching at all.
+// one bit test per literal and no matching.
 unsigned someWithoutInstance(Clause* cl, const Indexing::LiteralMiniIndex& mi)
 {
   const unsigned m = cl->length();
   for (unsigned j = 0; j < m; j++) {
-    if (!Indexing::LiteralMiniIndex::CandidateIterator(mi, (*cl)[j]).hasNext()) {
+    if (!mi.mayHaveHeader(Indexing::LiteralMiniIndex::literalHeader((*cl)[j]))) {
       return j;
     }
   }
@@ -109,6 +109,9 @@ unsigned someWithoutInstance(Clause* cl, const Indexing::LiteralMiniIndex& mi)
 // Whether the complement of some literal of D in mi is an instance of lit.
 bool matchesSomeComplement(Literal* lit, const Indexing::LiteralMiniIndex& mi)
 {
+  if (!mi.mayHaveHeader(Indexing::LiteralMiniIndex::literalHeader(lit) ^ 1)) {
+    return false;
+  }
   for (Indexing::LiteralMiniIndex::CandidateIterator it(mi, lit, true); it.hasNext();) {
     if (Kernel::MatchingUtils::match(lit, it.next(), true)) {
       return true;
