@@ -20,9 +20,14 @@ LiteralMiniIndex::LiteralMiniIndex(Literal* const* lits, unsigned count) : _lite
 
 void LiteralMiniIndex::init(Literal* const* lits)
 {
+  for (uint64_t& w : _headerBits) {
+    w = 0;
+  }
   for (unsigned j = 0; j < _literalCount; j++) {
     Literal* lit = lits[j];
-    _entries[j] = Entry{literalHeader(lit), lit->weight(), lit};
+    uint32_t h = literalHeader(lit);
+    _entries[j] = Entry{h, lit->weight(), lit};
+    _headerBits[(h / 64) % HEADER_WORDS] |= uint64_t(1) << (h % 64);
   }
   _entries[_literalCount].header = UINT32_MAX;
   _entries[_literalCount].literal = nullptr;
@@ -35,8 +40,9 @@ bool LiteralMiniIndex::isInstance(Literal* base, Literal* candidate)
   return candidate->weight() >= base->weight() && MatchingUtils::match(base, candidate, false);
 }
 
-LiteralMiniIndex::CandidateIterator::CandidateIterator(const LiteralMiniIndex& index, Literal* probe)
-    : _header(literalHeader(probe))
+LiteralMiniIndex::CandidateIterator::CandidateIterator(const LiteralMiniIndex& index, Literal* probe,
+                                                       bool complementary)
+    : _header(literalHeader(probe) ^ (complementary ? 1 : 0))
 {
   const Entry* entries = index._entries.begin();
   unsigned count = index._literalCount;

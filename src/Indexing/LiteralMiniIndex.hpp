@@ -53,13 +53,17 @@ public:
 
   // ---- reading
   unsigned literalCount() const { return _literalCount; }
+  // False only when no entry has header h: a test of one bit, for rejecting
+  // before a search.
+  bool mayHaveHeader(uint32_t h) const { return (_headerBits[(h / 64) % HEADER_WORDS] >> (h % 64)) & 1; }
   const Entry& entry(unsigned i) const { return _entries[i]; }
 
-  // The candidate run of a probe: the entries of the probe's header, from
-  // the search's starting position on, in entry order.
+  // The candidate run of a probe: the entries of the probe's header (of its
+  // complement when complementary), from the search's starting position on,
+  // in entry order.
   class CandidateIterator {
   public:
-    CandidateIterator(const LiteralMiniIndex& index, Kernel::Literal* probe);
+    CandidateIterator(const LiteralMiniIndex& index, Kernel::Literal* probe, bool complementary = false);
     bool hasNext() const { return _entry->header == _header; }
     Kernel::Literal* next() { return (_entry++)->literal; }
 
@@ -71,7 +75,10 @@ public:
 private:
   void init(Kernel::Literal* const* lits);
 
+  static constexpr unsigned HEADER_WORDS = 4;
+
   unsigned _literalCount;
+  uint64_t _headerBits[HEADER_WORDS]; // bit h mod 256 set for every entry's header h
   Lib::DArray<Entry> _entries; // literalCount literal entries, then the sentinel
 };
 

@@ -81,6 +81,45 @@ bool colorsClash(Clause* a, Clause* b)
   return (a->getColor() | b->getColor()) == Kernel::COLOR_INVALID;
 }
 
+// A literal of cl without an instance among the literals of D in mi, or
+// cl's length when each has one. Nearly every candidate has such a
+// literal, mostly one whose header D lacks; looking for that first takes
+// one bit test per literal and no matching.
+unsigned someWithoutInstance(Clause* cl, const Indexing::LiteralMiniIndex& mi)
+{
+  const unsigned m = cl->length();
+  for (unsigned j = 0; j < m; j++) {
+    if (!mi.mayHaveHeader(Indexing::LiteralMiniIndex::literalHeader((*cl)[j]))) {
+      return j;
+    }
+  }
+  for (unsigned j = 0; j < m; j++) {
+    Literal* base = (*cl)[j];
+    bool found = false;
+    for (Indexing::LiteralMiniIndex::CandidateIterator it(mi, base); !found && it.hasNext();) {
+      found = Indexing::LiteralMiniIndex::isInstance(base, it.next());
+    }
+    if (!found) {
+      return j;
+    }
+  }
+  return m;
+}
+
+// Whether the complement of some literal of D in mi is an instance of lit.
+bool matchesSomeComplement(Literal* lit, const Indexing::LiteralMiniIndex& mi)
+{
+  if (!mi.mayHaveHeader(Indexing::LiteralMiniIndex::literalHeader(lit) ^ 1)) {
+    return false;
+  }
+  for (Indexing::LiteralMiniIndex::CandidateIterator it(mi, lit, true); it.hasNext();) {
+    if (Kernel::MatchingUtils::match(lit, it.next(), true)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Frees every table of a call, also when the matcher throws out of it.
 struct MatchStoreGuard {
   Lib::Stack<ClauseMatches*>& store;
@@ -172,6 +211,13 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
       if (cl->hasAux()) {
         continue;
       }
+      // A literal without an instance rules out subsumption; resolution
+      // needs a table only when that literal can go onto a complement.
+      unsigned empty = someWithoutInstance(cl, mi);
+      if (empty != cl->length() && (!_subsumptionResolution || !matchesSomeComplement((*cl)[empty], mi))) {
+        cl->setAux(nullptr);
+        continue;
+      }
       ClauseMatches* cm = new ClauseMatches(cl);
       cl->setAux(cm);
       cmStore.push(cm);
@@ -224,6 +270,11 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
     while (it.hasNext()) {
       Clause* cl = it.next().clause;
       if (cl->hasAux()) {
+        continue;
+      }
+      unsigned empty = someWithoutInstance(cl, mi);
+      if (empty != cl->length() && !Kernel::MatchingUtils::match((*cl)[empty], lit, true)) {
+        cl->setAux(nullptr);
         continue;
       }
       ClauseMatches* cm = new ClauseMatches(cl);

@@ -123,6 +123,12 @@ TEST_F(ForwardSubsumptionAndResolutionTest, SubsumesOrResolvesAsTheKeptClausesAl
       // subsumption is tried in full before any resolution
       {{"~p(X)", "q(Y) | r"}, "p(a) | q(b) | r", true, 1, nullptr},
       {{"~q(a) | ~r", "q(X) | r"}, "q(a) | r | s", true, 1, nullptr},
+      // a literal of C without an instance, its header in D or not: resolution
+      // only onto a complement that it matches
+      {{"q(X) | p(a)"}, "q(b) | ~p(a) | p(c)", true, 0, "q(b) | p(c)"},
+      {{"q(X) | p(a)"}, "q(b) | ~p(c) | p(c)", true, -1, nullptr},
+      {{"q(X) | r(a)"}, "q(b) | ~r(a)", true, 0, "q(b)"},
+      {{"q(X) | r(a)"}, "q(b) | ~r(b)", true, -1, nullptr},
       // a repeated resolved literal loses its first copy only
       {{"~p(X)"}, "p(a) | p(a) | q", true, 0, "p(a) | q"},
   };
