@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -299,6 +300,51 @@ TEST(Ltb2017Schedules, ListsAreDisjointWithoutRepeatsAndSixtyDeciseconds)
   }
   EXPECT_EQ(divisionEntries, divisions.size()) << "the division lists share an entry";
   EXPECT_NE(lists[3].entries.end(), std::find(lists[3].entries.begin(), lists[3].entries.end(), "dis+11_5_60"));
+}
+
+TEST(Ltb2017Schedules, CountsAlgorithmMixAndOptionOrder)
+{
+  // the lists' options always stand in this order
+  const std::vector<std::string> order = {
+      "bd",  "bs",  "bsr", "br",   "ccuc", "cond", "ep",   "er",    "fsr", "fde", "gsp", "gs",
+      "gsaa", "gsem", "gsssp", "igbrr", "igpr", "igrr", "igrp", "igrpq", "igs", "igwr", "lcm", "lwlo",
+      "nm",  "nwc", "nicw", "stl", "sd",   "ss",   "st",   "sos",   "av",  "sac", "aac", "acc",
+      "add", "aer", "afr", "afp",  "afq",  "amm",  "anc",  "sp",    "urr", "updr", "uhcvi"};
+  struct List {
+    void (*fill)(Schedule&);
+    size_t count;
+    std::map<std::string, size_t> mix;
+  } lists[] = {
+      {Schedules::ltb2017Hh4, 139, {{"dis", 51}, {"ins", 8}, {"lrs", 65}, {"ott", 15}}},
+      {Schedules::ltb2017Isa, 81, {{"dis", 48}, {"ins", 4}, {"lrs", 23}, {"ott", 6}}},
+      {Schedules::ltb2017Hll, 73, {{"dis", 25}, {"ins", 8}, {"lrs", 39}, {"ott", 1}}},
+      {Schedules::ltb2017Mzr, 68, {{"dis", 26}, {"ins", 7}, {"lrs", 28}, {"ott", 7}}},
+  };
+  for (const List& l : lists) {
+    std::vector<std::string> entries = ltb(l.fill);
+    ASSERT_EQ(l.count, entries.size());
+    std::map<std::string, size_t> mix;
+    for (const std::string& e : entries) {
+      mix[e.substr(0, 3)]++;
+      size_t at = 0;
+      std::string opts = e.substr(0, e.rfind('_'));
+      if (std::count(opts.begin(), opts.end(), '_') < 2) {
+        continue;
+      }
+      opts = opts.substr(opts.find('_', opts.find('_') + 1) + 1);
+      for (size_t from = 0; from <= opts.size();) {
+        size_t to = std::min(opts.find(':', from), opts.size());
+        std::string name = opts.substr(from, opts.find('=', from) - from);
+        auto it = std::find(order.begin() + static_cast<long>(at), order.end(), name);
+        EXPECT_NE(order.end(), it) << "out of order or unknown: " << name << " in " << e;
+        at = static_cast<size_t>(it - order.begin());
+        from = to + 1;
+      }
+    }
+    EXPECT_EQ(l.mix, mix) << entries[0];
+  }
+  EXPECT_EQ("dis+11_5_60", ltb(Schedules::ltb2017Mzr)[62]);
+  EXPECT_EQ(140u, ltb(Schedules::ltb2017Default).size());
 }
 
 TEST(Ltb2017Schedules, AppendToWhatTheListHolds)
