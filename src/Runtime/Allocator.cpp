@@ -59,9 +59,8 @@ void Allocator::initialise()
 {
   _memoryLimit = INITIAL_LIMIT;
   _tolerated = INITIAL_TOLERATED;
-  for (size_t i = 0; i < MAX_PAGE_UNITS; i++) {
-    _pages[i] = nullptr;
-  }
+  // _pages needs no clearing: static, it starts empty, and cleanup() leaves
+  // it empty. Writing it here would make all of its 320 KB resident.
   current = newAllocator();
 }
 
