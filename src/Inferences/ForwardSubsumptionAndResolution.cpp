@@ -31,12 +31,19 @@ ClauseMatches::~ClauseMatches()
   }
 }
 
-void ClauseMatches::fillInMatches(Indexing::LiteralMiniIndex* mi)
+void ClauseMatches::fillInMatches(Indexing::LiteralMiniIndex* mi, const Indexing::LiteralMiniIndex::Entry* const* resume,
+                                  unsigned resumed)
 {
+  using Indexing::LiteralMiniIndex;
   const unsigned m = _cl->length();
   for (unsigned j = 0; j < m; j++) {
     Literal* base = (*_cl)[j];
-    Indexing::LiteralMiniIndex::CandidateIterator it(*mi, base);
+    if (j < resumed) {
+      _zeroCount--;
+      LiteralList::push(resume[j][-1].literal, _matches[j]);
+    }
+    LiteralMiniIndex::CandidateIterator it = j < resumed ? LiteralMiniIndex::CandidateIterator(resume[j], base)
+                                                         : LiteralMiniIndex::CandidateIterator(*mi, base);
     while (it.hasNext()) {
       Literal* inst = it.next();
       if (!Indexing::LiteralMiniIndex::isInstance(base, inst)) {
@@ -85,8 +92,13 @@ bool colorsClash(Clause* a, Clause* b)
 // cl's length when each has one. Nearly every candidate has such a
 // literal, mostly one whose header D lacks; looking for that first takes
 // one bit test per literal and no matching.
-unsigned someWithoutInstance(Clause* cl, const Indexing::LiteralMiniIndex& mi)
+// Where it searched, found holds for each literal before the one returned
+// the position just past its first instance, from which the table of all
+// instances goes on (and is empty when the header test decided).
+unsigned someWithoutInstance(Clause* cl, const Indexing::LiteralMiniIndex& mi,
+                             Lib::Stack<const Indexing::LiteralMiniIndex::Entry*>& found)
 {
+  found.reset();
   const unsigned m = cl->length();
   for (unsigned j = 0; j < m; j++) {
     if (!mi.mayHaveHeader(Indexing::LiteralMiniIndex::literalHeader((*cl)[j]))) {
@@ -95,13 +107,15 @@ unsigned someWithoutInstance(Clause* cl, const Indexing::LiteralMiniIndex& mi)
   }
   for (unsigned j = 0; j < m; j++) {
     Literal* base = (*cl)[j];
-    bool found = false;
-    for (Indexing::LiteralMiniIndex::CandidateIterator it(mi, base); !found && it.hasNext();) {
-      found = Indexing::LiteralMiniIndex::isInstance(base, it.next());
+    Indexing::LiteralMiniIndex::CandidateIterator it(mi, base);
+    bool hit = false;
+    while (!hit && it.hasNext()) {
+      hit = Indexing::LiteralMiniIndex::isInstance(base, it.next());
     }
-    if (!found) {
+    if (!hit) {
       return j;
     }
+    found.push(it.position());
   }
   return m;
 }
@@ -176,8 +190,9 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
     return false;
   }
 
-  // Process-wide work area, kept across calls; perform is not reentrant.
+  // Process-wide work areas, kept across calls; perform is not reentrant.
   static Lib::Stack<ClauseMatches*> cmStore(64);
+  static Lib::Stack<const Indexing::LiteralMiniIndex::Entry*> firstInstances(16);
   MatchStoreGuard guard{cmStore};
 
   Lib::TimeCounter tcSubsumption(Lib::TC_FORWARD_SUBSUMPTION);
@@ -213,7 +228,7 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
       }
       // A literal without an instance rules out subsumption; resolution
       // needs a table only when that literal can go onto a complement.
-      unsigned empty = someWithoutInstance(cl, mi);
+      unsigned empty = someWithoutInstance(cl, mi, firstInstances);
       if (empty != cl->length() && (!_subsumptionResolution || !matchesSomeComplement((*cl)[empty], mi))) {
         cl->setAux(nullptr);
         continue;
@@ -221,7 +236,7 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
       ClauseMatches* cm = new ClauseMatches(cl);
       cl->setAux(cm);
       cmStore.push(cm);
-      cm->fillInMatches(&mi);
+      cm->fillInMatches(&mi, firstInstances.begin(), static_cast<unsigned>(firstInstances.size()));
       if (cm->zeroCount() != 0) {
         continue;
       }
@@ -272,7 +287,7 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
       if (cl->hasAux()) {
         continue;
       }
-      unsigned empty = someWithoutInstance(cl, mi);
+      unsigned empty = someWithoutInstance(cl, mi, firstInstances);
       if (empty != cl->length() && !Kernel::MatchingUtils::match((*cl)[empty], lit, true)) {
         cl->setAux(nullptr);
         continue;
@@ -280,7 +295,7 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
       ClauseMatches* cm = new ClauseMatches(cl);
       cl->setAux(cm);
       cmStore.push(cm);
-      cm->fillInMatches(&mi);
+      cm->fillInMatches(&mi, firstInstances.begin(), static_cast<unsigned>(firstInstances.size()));
       if (checkForSubsumptionResolution(d, cm, lit) && !colorsClash(cl, d)) {
         return resolve(lit, cl);
       }

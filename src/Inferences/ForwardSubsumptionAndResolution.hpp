@@ -13,6 +13,7 @@
 #ifndef INFERENCES_FORWARDSUBSUMPTIONANDRESOLUTION_HPP
 #define INFERENCES_FORWARDSUBSUMPTIONANDRESOLUTION_HPP
 
+#include "Indexing/LiteralMiniIndex.hpp"
 #include "Inferences/InferenceEngine.hpp"
 #include "Runtime/Allocator.hpp"
 #include "Runtime/DArray.hpp"
@@ -23,7 +24,6 @@ class Literal;
 }
 namespace Indexing {
 class LiteralIndex;
-class LiteralMiniIndex;
 } // namespace Indexing
 
 namespace Inferences {
@@ -43,8 +43,11 @@ public:
 
   // Fills list j with the literals of D (indexed in mi) that are instances
   // of literal j of the candidate, heaviest first, and counts the literals
-  // left without one.
-  void fillInMatches(Indexing::LiteralMiniIndex* mi);
+  // left without one. For each literal j below resumed, an earlier search
+  // of its run stopped at resume[j], just past its first instance, which
+  // then need not be searched for again.
+  void fillInMatches(Indexing::LiteralMiniIndex* mi, const Indexing::LiteralMiniIndex::Entry* const* resume = nullptr,
+                     unsigned resumed = 0);
 
   Kernel::Clause* clause() const { return _cl; }
   unsigned zeroCount() const { return _zeroCount; }

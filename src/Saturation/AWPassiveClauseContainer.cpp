@@ -232,10 +232,10 @@ bool AWPassiveClauseContainer::simulationHasNext()
     return false;
   }
   if (_ageRatio > 0 && _simulationCurrAgeCl) {
-    simulationSkipMarked(_simulationCurrAgeAt, _simulationCurrAgeCl);
+    simulationSkipMarked(_simulationCurrAgeAt, _simulationCurrAgeCl, true);
   }
   if (_weightRatio > 0 && _simulationCurrWeightCl) {
-    simulationSkipMarked(_simulationCurrWeightAt, _simulationCurrWeightCl);
+    simulationSkipMarked(_simulationCurrWeightAt, _simulationCurrWeightCl, false);
   }
   return !simulationMarked(decidingSideIsAge() ? _simulationCurrAgeAt.entry() : _simulationCurrWeightAt.entry());
 }
@@ -283,16 +283,50 @@ bool AWPassiveClauseContainer::simulationMarked(const ClauseQueue::Entry& entry)
   return byAge | byWeight;
 }
 
+namespace {
+
+void walkStep(ClauseQueue::Cursor& at)
+{
+  if (at.atBlockStart()) {
+    at.prefetchNextBlock();
+  }
+  at.advance();
+}
+
+// Moves at past the entries whose key in the order FIRST, SECOND is at
+// most bound, keeping the last entry.
+template <unsigned FIRST, unsigned SECOND>
+void skipAtMost(ClauseQueue::Cursor& at, unsigned __int128 bound)
+{
+  while (!at.isLast() && orderKey(FIRST, SECOND, at.entry().keys) <= bound) {
+    walkStep(at);
+  }
+}
+
+} // namespace
+
 // The last entry is kept even when marked, so that the limit reads "none".
-void AWPassiveClauseContainer::simulationSkipMarked(ClauseQueue::Cursor& cursor, Clause*& cl) const
+//
+// A side's own bound is the key of the entry its cursor stood on when it
+// last selected, and the cursor never goes back: past the entry it stands
+// on, every entry of its queue lies beyond that bound, so only the other
+// side's selections can have marked it. The walk then computes one key per
+// entry, the other side's.
+void AWPassiveClauseContainer::simulationSkipMarked(ClauseQueue::Cursor& cursor, Clause*& cl, bool ageSide) const
 {
   // a copy, kept in registers rather than stored back at every step
   ClauseQueue::Cursor at = cursor;
-  while (!at.isLast() && simulationMarked(at.entry())) {
-    if (at.atBlockStart()) {
-      at.prefetchNextBlock();
+  if (!_isOutermost) {
+    while (!at.isLast() && marked(at.clause())) {
+      walkStep(at);
     }
-    at.advance();
+  } else if (!at.isLast() && simulationMarked(at.entry())) {
+    walkStep(at);
+    if (ageSide && _simulationWeightTaken) {
+      skipAtMost<WEIGHT, AGE>(at, _simulationWeightBound.key());
+    } else if (!ageSide && _simulationAgeTaken) {
+      skipAtMost<AGE, WEIGHT>(at, _simulationAgeBound.key());
+    }
   }
   cursor = at;
   cl = at.clause();
