@@ -294,13 +294,21 @@ void walkStep(ClauseQueue::Cursor& at)
 }
 
 // Moves at past the entries whose key in the order FIRST, SECOND is at
-// most bound, keeping the last entry.
+// most bound, keeping the last entry. The key in two 64-bit halves: the
+// high halves nearly always differ and decide alone.
 template <unsigned FIRST, unsigned SECOND>
 void skipAtMost(ClauseQueue::Cursor& at, unsigned __int128 bound)
 {
-  while (!at.isLast() && orderKey(FIRST, SECOND, at.entry().keys) <= bound) {
-    walkStep(at);
-  }
+  using Half = unsigned long long;
+  Half high = static_cast<Half>(bound >> 64);
+  Half low = static_cast<Half>(bound);
+  at.skipWhile([high, low](const ClauseQueue::Entry& e) {
+    Half h = (Half(e.keys[FIRST]) << 32) | e.keys[SECOND];
+    if (h != high) {
+      return h < high;
+    }
+    return ((Half(~e.keys[INPUT_TYPE]) << 32) | e.keys[NUMBER]) <= low;
+  });
 }
 
 } // namespace
