@@ -225,6 +225,18 @@ void AWPassiveClauseContainer::simulationInit()
   }
 }
 
+// Inline: the dry run asks it three times per step.
+inline bool AWPassiveClauseContainer::simulationMarked(const ClauseQueue::Entry& entry) const
+{
+  if (!_isOutermost) {
+    return marked(entry.clause);
+  }
+  // both tests, without a branch on either
+  bool byAge = _simulationAgeTaken & (orderKey(AGE, WEIGHT, entry.keys) <= _simulationAgeBound.key());
+  bool byWeight = _simulationWeightTaken & (orderKey(WEIGHT, AGE, entry.keys) <= _simulationWeightBound.key());
+  return byAge | byWeight;
+}
+
 bool AWPassiveClauseContainer::simulationHasNext()
 {
   Clause* deciding = decidingSideIsAge() ? _simulationCurrAgeCl : _simulationCurrWeightCl;
@@ -261,27 +273,6 @@ void AWPassiveClauseContainer::simulationPopSelected()
   }
 }
 
-void AWPassiveClauseContainer::simulationRun(long long count)
-{
-  // Over a large passive container this is a few steps for every clause of
-  // each of the last many selections: a call per step would cost more than
-  // the step itself.
-  while (AWPassiveClauseContainer::simulationHasNext() && count > 0) {
-    count--;
-    AWPassiveClauseContainer::simulationPopSelected();
-  }
-}
-
-bool AWPassiveClauseContainer::simulationMarked(const ClauseQueue::Entry& entry) const
-{
-  if (!_isOutermost) {
-    return marked(entry.clause);
-  }
-  // both tests, without a branch on either
-  bool byAge = _simulationAgeTaken & (orderKey(AGE, WEIGHT, entry.keys) <= _simulationAgeBound.key());
-  bool byWeight = _simulationWeightTaken & (orderKey(WEIGHT, AGE, entry.keys) <= _simulationWeightBound.key());
-  return byAge | byWeight;
-}
 
 namespace {
 
@@ -338,6 +329,94 @@ void AWPassiveClauseContainer::simulationSkipMarked(ClauseQueue::Cursor& cursor,
   }
   cursor = at;
   cl = at.clause();
+}
+
+void AWPassiveClauseContainer::simulationRun(long long count)
+{
+  // Over a large passive container this is a few steps for every clause of
+  // each of the last many selections: a call per step would cost more than
+  // the step itself.
+  if (!_isOutermost || _simulationAgeTaken || _simulationWeightTaken) {
+    while (AWPassiveClauseContainer::simulationHasNext() && count > 0) {
+      count--;
+      AWPassiveClauseContainer::simulationPopSelected();
+    }
+    return;
+  }
+  // From simulationInit on, the same steps with what each step knows:
+  // after a step's skips a cursor not on its queue's last entry stands on
+  // an unmarked one, so a selection can mark only the selecting side's own
+  // entry and, on the other side, the entries within the new bound. Each
+  // step then computes a key for the entries it passes and one for the
+  // bound, and the state stays in registers until the end.
+  Clause* deciding = decidingSideIsAge() ? _simulationCurrAgeCl : _simulationCurrWeightCl;
+  if (!deciding) {
+    return;
+  }
+  const bool ageUsed = _ageRatio > 0 && _simulationCurrAgeCl;
+  const bool weightUsed = _weightRatio > 0 && _simulationCurrWeightCl;
+  ClauseQueue::Cursor ageAt = _simulationCurrAgeAt;
+  ClauseQueue::Cursor weightAt = _simulationCurrWeightAt;
+  int balance = _simulationBalance;
+  unsigned __int128 ageBound = 0;
+  unsigned __int128 weightBound = 0;
+  bool ageTaken = false;
+  bool weightTaken = false;
+  while (count > 0) {
+    count--;
+    bool weightSide = byWeight(balance);
+    if (weightSide) {
+      balance -= _ageRatio;
+      weightTaken = true;
+      weightBound = orderKey(WEIGHT, AGE, weightAt.entry().keys);
+    } else {
+      balance += _weightRatio;
+      ageTaken = true;
+      ageBound = orderKey(AGE, WEIGHT, ageAt.entry().keys);
+    }
+    if (ageUsed && !ageAt.isLast()) {
+      if (!weightSide) {
+        walkStep(ageAt);
+      }
+      if (weightTaken) {
+        skipAtMost<WEIGHT, AGE>(ageAt, weightBound);
+      }
+    }
+    if (weightUsed && !weightAt.isLast()) {
+      if (weightSide) {
+        walkStep(weightAt);
+      }
+      if (ageTaken) {
+        skipAtMost<AGE, WEIGHT>(weightAt, ageBound);
+      }
+    }
+    // the deciding side's entry can be marked only as the last one
+    const ClauseQueue::Cursor& decidingAt = decidingSideIsAge() ? ageAt : weightAt;
+    if (decidingAt.isLast()) {
+      const unsigned* keys = decidingAt.entry().keys;
+      if ((ageTaken && orderKey(AGE, WEIGHT, keys) <= ageBound) ||
+          (weightTaken && orderKey(WEIGHT, AGE, keys) <= weightBound)) {
+        break;
+      }
+    }
+  }
+  _simulationCurrAgeAt = ageAt;
+  _simulationCurrWeightAt = weightAt;
+  if (ageUsed) {
+    _simulationCurrAgeCl = ageAt.clause();
+  }
+  if (weightUsed) {
+    _simulationCurrWeightCl = weightAt.clause();
+  }
+  _simulationBalance = balance;
+  _simulationAgeTaken = ageTaken;
+  _simulationWeightTaken = weightTaken;
+  if (ageTaken) {
+    _simulationAgeBound.set(ageBound);
+  }
+  if (weightTaken) {
+    _simulationWeightBound.set(weightBound);
+  }
 }
 
 bool AWPassiveClauseContainer::setLimitsToMax()
