@@ -19,16 +19,28 @@ namespace Inferences {
 using Kernel::Clause;
 using Kernel::Literal;
 
-ClauseMatches::ClauseMatches(Clause* cl) : _cl(cl), _zeroCount(cl->length()), _matches(cl->length())
+ListCellArena::~ListCellArena()
 {
-  _matches.init(cl->length(), nullptr);
+  while (_chunks.isNonEmpty()) {
+    Lib::Allocator::current->deallocateKnown(_chunks.pop(), CHUNK * sizeof(LiteralList));
+  }
 }
 
-ClauseMatches::~ClauseMatches()
+void ListCellArena::nextChunk()
 {
-  for (size_t j = 0; j < _matches.size(); j++) {
-    LiteralList::destroy(_matches[j]);
+  if (_chunks.isNonEmpty() && _chunk + 1 < _chunks.size()) {
+    _chunk++;
+  } else {
+    _chunks.push(static_cast<LiteralList*>(Lib::Allocator::current->allocateKnown(CHUNK * sizeof(LiteralList))));
+    _chunk = _chunks.size() - 1;
   }
+  _used = 0;
+}
+
+ClauseMatches::ClauseMatches(Clause* cl, ListCellArena& cells)
+    : _cl(cl), _cells(cells), _zeroCount(cl->length()), _matches(cl->length())
+{
+  _matches.init(cl->length(), nullptr);
 }
 
 void ClauseMatches::fillInMatches(Indexing::LiteralMiniIndex* mi, const Indexing::LiteralMiniIndex::Entry* const* resume,
@@ -40,7 +52,7 @@ void ClauseMatches::fillInMatches(Indexing::LiteralMiniIndex* mi, const Indexing
     Literal* base = (*_cl)[j];
     if (j < resumed) {
       _zeroCount--;
-      LiteralList::push(resume[j][-1].literal, _matches[j]);
+      _matches[j] = _cells.cons(resume[j][-1].literal, _matches[j]);
     }
     LiteralMiniIndex::CandidateIterator it = j < resumed ? LiteralMiniIndex::CandidateIterator(resume[j], base)
                                                          : LiteralMiniIndex::CandidateIterator(*mi, base);
@@ -52,7 +64,7 @@ void ClauseMatches::fillInMatches(Indexing::LiteralMiniIndex* mi, const Indexing
       if (!_matches[j]) {
         _zeroCount--;
       }
-      LiteralList::push(inst, _matches[j]);
+      _matches[j] = _cells.cons(inst, _matches[j]);
     }
   }
 }
@@ -137,11 +149,13 @@ bool matchesSomeComplement(Literal* lit, const Indexing::LiteralMiniIndex& mi)
 // Frees every table of a call, also when the matcher throws out of it.
 struct MatchStoreGuard {
   Lib::Stack<ClauseMatches*>& store;
+  ListCellArena& cells;
   ~MatchStoreGuard()
   {
     while (!store.isEmpty()) {
       delete store.pop();
     }
+    cells.reset();
   }
 };
 
@@ -193,7 +207,8 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
   // Process-wide work areas, kept across calls; perform is not reentrant.
   static Lib::Stack<ClauseMatches*> cmStore(64);
   static Lib::Stack<const Indexing::LiteralMiniIndex::Entry*> firstInstances(16);
-  MatchStoreGuard guard{cmStore};
+  static ListCellArena cells;
+  MatchStoreGuard guard{cmStore, cells};
 
   Lib::TimeCounter tcSubsumption(Lib::TC_FORWARD_SUBSUMPTION);
   Clause::advanceAuxTimestamp();
@@ -233,7 +248,7 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
         cl->setAux(nullptr);
         continue;
       }
-      ClauseMatches* cm = new ClauseMatches(cl);
+      ClauseMatches* cm = new ClauseMatches(cl, cells);
       cl->setAux(cm);
       cmStore.push(cm);
       cm->fillInMatches(&mi, firstInstances.begin(), static_cast<unsigned>(firstInstances.size()));
@@ -292,7 +307,7 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
         cl->setAux(nullptr);
         continue;
       }
-      ClauseMatches* cm = new ClauseMatches(cl);
+      ClauseMatches* cm = new ClauseMatches(cl, cells);
       cl->setAux(cm);
       cmStore.push(cm);
       cm->fillInMatches(&mi, firstInstances.begin(), static_cast<unsigned>(firstInstances.size()));
