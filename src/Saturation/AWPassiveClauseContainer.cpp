@@ -273,9 +273,9 @@ void AWPassiveClauseContainer::simulationPopSelected()
   }
 }
 
-
 namespace {
 
+// One entry on, starting the loads of the block after the one it enters.
 void walkStep(ClauseQueue::Cursor& at)
 {
   if (at.atBlockStart()) {
