@@ -64,8 +64,13 @@ public:
   class CandidateIterator {
   public:
     CandidateIterator(const LiteralMiniIndex& index, Kernel::Literal* probe, bool complementary = false);
+    // The rest of probe's run from a position an earlier iterator over it
+    // reached, for a second pass that need not search or test again.
+    CandidateIterator(const Entry* position, Kernel::Literal* probe) : _entry(position), _header(literalHeader(probe)) {}
     bool hasNext() const { return _entry->header == _header; }
     Kernel::Literal* next() { return (_entry++)->literal; }
+    // The entry the next call of next() hands out (or the run's end).
+    const Entry* position() const { return _entry; }
 
   private:
     const Entry* _entry; // next entry to yield, or one of another header

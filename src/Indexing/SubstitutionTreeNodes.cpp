@@ -76,24 +76,48 @@ private:
   Node** _peek;
 };
 
+// The entry iterators of the leaves. Nearly every user of an entry loads
+// its clause, a miss for each entry of a large leaf; handing out an entry,
+// they start the loads of the following entry's clause and of the cell
+// after it, so that those misses overlap the work on this entry. The cell
+// of the following entry was itself fetched ahead one step before.
 class ListEntryIterator : public IteratorCore<LeafData&> {
 public:
-  explicit ListEntryIterator(List<LeafData>* l) : _inner(l) {}
-  bool hasNext() override { return _inner.hasNext(); }
-  LeafData& next() override { return _inner.next(); }
+  explicit ListEntryIterator(List<LeafData>* l) : _cell(l) {}
+  bool hasNext() override { return _cell != nullptr; }
+  LeafData& next() override
+  {
+    List<LeafData>* cell = _cell;
+    _cell = cell->tail();
+    if (_cell) {
+      __builtin_prefetch(_cell->tail());
+      __builtin_prefetch(_cell->head().clause);
+    }
+    return cell->head();
+  }
 
 private:
-  List<LeafData>::RefIterator _inner;
+  List<LeafData>* _cell;
 };
 
 class SkipEntryIterator : public IteratorCore<LeafData&> {
 public:
-  explicit SkipEntryIterator(SubstitutionTree::SListLeaf::LDSkipList& l) : _inner(l) {}
-  bool hasNext() override { return _inner.hasNext(); }
-  LeafData& next() override { return _inner.next(); }
+  using Node = SubstitutionTree::SListLeaf::LDSkipList::Node;
+  explicit SkipEntryIterator(SubstitutionTree::SListLeaf::LDSkipList& l) : _node(l.firstNode()) {}
+  bool hasNext() override { return _node != nullptr; }
+  LeafData& next() override
+  {
+    Node* node = _node;
+    _node = node->link(0);
+    if (_node) {
+      __builtin_prefetch(_node->link(0));
+      __builtin_prefetch(_node->value.clause);
+    }
+    return node->value;
+  }
 
 private:
-  SubstitutionTree::SListLeaf::LDSkipList::RefIterator _inner;
+  Node* _node;
 };
 
 // The result sort of a non-variable term when it is one of the recorded

@@ -19,24 +19,43 @@ namespace Inferences {
 using Kernel::Clause;
 using Kernel::Literal;
 
-ClauseMatches::ClauseMatches(Clause* cl) : _cl(cl), _zeroCount(cl->length()), _matches(cl->length())
+ListCellArena::~ListCellArena()
+{
+  while (_chunks.isNonEmpty()) {
+    Lib::Allocator::current->deallocateKnown(_chunks.pop(), CHUNK * sizeof(LiteralList));
+  }
+}
+
+void ListCellArena::nextChunk()
+{
+  if (_chunks.isNonEmpty() && _chunk + 1 < _chunks.size()) {
+    _chunk++;
+  } else {
+    _chunks.push(static_cast<LiteralList*>(Lib::Allocator::current->allocateKnown(CHUNK * sizeof(LiteralList))));
+    _chunk = _chunks.size() - 1;
+  }
+  _used = 0;
+}
+
+ClauseMatches::ClauseMatches(Clause* cl, ListCellArena& cells)
+    : _cl(cl), _cells(cells), _zeroCount(cl->length()), _matches(cl->length())
 {
   _matches.init(cl->length(), nullptr);
 }
 
-ClauseMatches::~ClauseMatches()
+void ClauseMatches::fillInMatches(Indexing::LiteralMiniIndex* mi, const Indexing::LiteralMiniIndex::Entry* const* resume,
+                                  unsigned resumed)
 {
-  for (size_t j = 0; j < _matches.size(); j++) {
-    LiteralList::destroy(_matches[j]);
-  }
-}
-
-void ClauseMatches::fillInMatches(Indexing::LiteralMiniIndex* mi)
-{
+  using Indexing::LiteralMiniIndex;
   const unsigned m = _cl->length();
   for (unsigned j = 0; j < m; j++) {
     Literal* base = (*_cl)[j];
-    Indexing::LiteralMiniIndex::CandidateIterator it(*mi, base);
+    if (j < resumed) {
+      _zeroCount--;
+      _matches[j] = _cells.cons(resume[j][-1].literal, _matches[j]);
+    }
+    LiteralMiniIndex::CandidateIterator it = j < resumed ? LiteralMiniIndex::CandidateIterator(resume[j], base)
+                                                         : LiteralMiniIndex::CandidateIterator(*mi, base);
     while (it.hasNext()) {
       Literal* inst = it.next();
       if (!Indexing::LiteralMiniIndex::isInstance(base, inst)) {
@@ -45,7 +64,7 @@ void ClauseMatches::fillInMatches(Indexing::LiteralMiniIndex* mi)
       if (!_matches[j]) {
         _zeroCount--;
       }
-      LiteralList::push(inst, _matches[j]);
+      _matches[j] = _cells.cons(inst, _matches[j]);
     }
   }
 }
@@ -85,8 +104,13 @@ bool colorsClash(Clause* a, Clause* b)
 // cl's length when each has one. Nearly every candidate has such a
 // literal, mostly one whose header D lacks; looking for that first takes
 // one bit test per literal and no matching.
-unsigned someWithoutInstance(Clause* cl, const Indexing::LiteralMiniIndex& mi)
+// Where it searched, found holds for each literal before the one returned
+// the position just past its first instance, from which the table of all
+// instances goes on (and is empty when the header test decided).
+unsigned someWithoutInstance(Clause* cl, const Indexing::LiteralMiniIndex& mi,
+                             Lib::Stack<const Indexing::LiteralMiniIndex::Entry*>& found)
 {
+  found.reset();
   const unsigned m = cl->length();
   for (unsigned j = 0; j < m; j++) {
     if (!mi.mayHaveHeader(Indexing::LiteralMiniIndex::literalHeader((*cl)[j]))) {
@@ -95,13 +119,15 @@ unsigned someWithoutInstance(Clause* cl, const Indexing::LiteralMiniIndex& mi)
   }
   for (unsigned j = 0; j < m; j++) {
     Literal* base = (*cl)[j];
-    bool found = false;
-    for (Indexing::LiteralMiniIndex::CandidateIterator it(mi, base); !found && it.hasNext();) {
-      found = Indexing::LiteralMiniIndex::isInstance(base, it.next());
+    Indexing::LiteralMiniIndex::CandidateIterator it(mi, base);
+    bool hit = false;
+    while (!hit && it.hasNext()) {
+      hit = Indexing::LiteralMiniIndex::isInstance(base, it.next());
     }
-    if (!found) {
+    if (!hit) {
       return j;
     }
+    found.push(it.position());
   }
   return m;
 }
@@ -123,11 +149,13 @@ bool matchesSomeComplement(Literal* lit, const Indexing::LiteralMiniIndex& mi)
 // Frees every table of a call, also when the matcher throws out of it.
 struct MatchStoreGuard {
   Lib::Stack<ClauseMatches*>& store;
+  ListCellArena& cells;
   ~MatchStoreGuard()
   {
     while (!store.isEmpty()) {
       delete store.pop();
     }
+    cells.reset();
   }
 };
 
@@ -176,9 +204,11 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
     return false;
   }
 
-  // Process-wide work area, kept across calls; perform is not reentrant.
+  // Process-wide work areas, kept across calls; perform is not reentrant.
   static Lib::Stack<ClauseMatches*> cmStore(64);
-  MatchStoreGuard guard{cmStore};
+  static Lib::Stack<const Indexing::LiteralMiniIndex::Entry*> firstInstances(16);
+  static ListCellArena cells;
+  MatchStoreGuard guard{cmStore, cells};
 
   Lib::TimeCounter tcSubsumption(Lib::TC_FORWARD_SUBSUMPTION);
   Clause::advanceAuxTimestamp();
@@ -213,15 +243,15 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
       }
       // A literal without an instance rules out subsumption; resolution
       // needs a table only when that literal can go onto a complement.
-      unsigned empty = someWithoutInstance(cl, mi);
+      unsigned empty = someWithoutInstance(cl, mi, firstInstances);
       if (empty != cl->length() && (!_subsumptionResolution || !matchesSomeComplement((*cl)[empty], mi))) {
         cl->setAux(nullptr);
         continue;
       }
-      ClauseMatches* cm = new ClauseMatches(cl);
+      ClauseMatches* cm = new ClauseMatches(cl, cells);
       cl->setAux(cm);
       cmStore.push(cm);
-      cm->fillInMatches(&mi);
+      cm->fillInMatches(&mi, firstInstances.begin(), static_cast<unsigned>(firstInstances.size()));
       if (cm->zeroCount() != 0) {
         continue;
       }
@@ -272,15 +302,15 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
       if (cl->hasAux()) {
         continue;
       }
-      unsigned empty = someWithoutInstance(cl, mi);
+      unsigned empty = someWithoutInstance(cl, mi, firstInstances);
       if (empty != cl->length() && !Kernel::MatchingUtils::match((*cl)[empty], lit, true)) {
         cl->setAux(nullptr);
         continue;
       }
-      ClauseMatches* cm = new ClauseMatches(cl);
+      ClauseMatches* cm = new ClauseMatches(cl, cells);
       cl->setAux(cm);
       cmStore.push(cm);
-      cm->fillInMatches(&mi);
+      cm->fillInMatches(&mi, firstInstances.begin(), static_cast<unsigned>(firstInstances.size()));
       if (checkForSubsumptionResolution(d, cm, lit) && !colorsClash(cl, d)) {
         return resolve(lit, cl);
       }

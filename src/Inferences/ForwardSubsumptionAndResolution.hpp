@@ -13,20 +13,61 @@
 #ifndef INFERENCES_FORWARDSUBSUMPTIONANDRESOLUTION_HPP
 #define INFERENCES_FORWARDSUBSUMPTIONANDRESOLUTION_HPP
 
+#include <new>
+
+#include "Indexing/LiteralMiniIndex.hpp"
 #include "Inferences/InferenceEngine.hpp"
 #include "Runtime/Allocator.hpp"
 #include "Runtime/DArray.hpp"
 #include "Runtime/List.hpp"
+#include "Runtime/Stack.hpp"
 
 namespace Kernel {
 class Literal;
 }
 namespace Indexing {
 class LiteralIndex;
-class LiteralMiniIndex;
 } // namespace Indexing
 
 namespace Inferences {
+
+// List cells handed out one after another from chunks that stay across
+// calls, and all taken back at once: the tables of one call of perform
+// allocate and free nothing per cell.
+class ListCellArena {
+public:
+  using LiteralList = Lib::List<Kernel::Literal*>;
+
+  ListCellArena() : _chunk(0), _used(CHUNK) {}
+  ListCellArena(const ListCellArena&) = delete;
+  ListCellArena& operator=(const ListCellArena&) = delete;
+  ~ListCellArena();
+
+  // A cell holding head before tail, valid until the next reset.
+  LiteralList* cons(Kernel::Literal* head, LiteralList* tail)
+  {
+    if (_used == CHUNK) {
+      nextChunk();
+    }
+    return ::new (&_chunks[_chunk][_used++]) LiteralList(head, tail);
+  }
+  // Takes back every cell handed out.
+  void reset()
+  {
+    _chunk = 0;
+    _used = _chunks.isEmpty() ? CHUNK : 0;
+  }
+
+private:
+  static constexpr unsigned CHUNK = 128;
+
+  // Moves on to the next chunk, making it when there is none.
+  void nextChunk();
+
+  Lib::Stack<LiteralList*> _chunks; // each of CHUNK cells' room
+  size_t _chunk;                    // the chunk cells come from
+  unsigned _used;                   // its cells handed out; CHUNK when it is full or missing
+};
 
 // The instances in D of each literal of one candidate clause C, for one
 // call of perform.
@@ -36,15 +77,18 @@ public:
 
   using LiteralList = Lib::List<Kernel::Literal*>;
 
-  explicit ClauseMatches(Kernel::Clause* cl);
-  ~ClauseMatches();
+  // The lists' cells come from cells and stay its own.
+  ClauseMatches(Kernel::Clause* cl, ListCellArena& cells);
   ClauseMatches(const ClauseMatches&) = delete;
   ClauseMatches& operator=(const ClauseMatches&) = delete;
 
   // Fills list j with the literals of D (indexed in mi) that are instances
   // of literal j of the candidate, heaviest first, and counts the literals
-  // left without one.
-  void fillInMatches(Indexing::LiteralMiniIndex* mi);
+  // left without one. For each literal j below resumed, an earlier search
+  // of its run stopped at resume[j], just past its first instance, which
+  // then need not be searched for again.
+  void fillInMatches(Indexing::LiteralMiniIndex* mi, const Indexing::LiteralMiniIndex::Entry* const* resume = nullptr,
+                     unsigned resumed = 0);
 
   Kernel::Clause* clause() const { return _cl; }
   unsigned zeroCount() const { return _zeroCount; }
@@ -52,6 +96,7 @@ public:
 
 private:
   Kernel::Clause* _cl;
+  ListCellArena& _cells;
   unsigned _zeroCount; // literals of the candidate whose list is still empty
   Lib::DArray<LiteralList*> _matches; // one list per literal of the candidate, in its order
 };

@@ -77,6 +77,31 @@ public:
         _index = 0;
       }
     }
+    // Advances past the entries for which skip holds, never past the last
+    // entry of the queue. Block by block, so that the test of the end is
+    // one per block rather than two per entry.
+    template <class Skip>
+    void skipWhile(Skip skip)
+    {
+      for (;;) {
+        const Block* b = _block;
+        if (_index == 0) {
+          prefetchNextBlock();
+        }
+        bool lastBlock = b->next == nullptr;
+        unsigned end = lastBlock ? b->count - 1 : b->count;
+        unsigned i = _index;
+        while (i < end && skip(b->entries[i])) {
+          i++;
+        }
+        if (i < end || lastBlock) {
+          _index = i;
+          return;
+        }
+        _block = b->next;
+        _index = 0;
+      }
+    }
     // Whether this is the block's first entry.
     bool atBlockStart() const { return _index == 0; }
     // Starts the loads of the following block's entries, for a walk that

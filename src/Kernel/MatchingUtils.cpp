@@ -28,7 +28,11 @@ bool MatchingUtils::matchReversedArgs(Literal* base, Literal* instance)
 
 bool MatchingUtils::match(Literal* base, Literal* instance, bool complementary)
 {
-  if (!Literal::headersMatch(base, instance, complementary)) {
+  // headersMatch without its call, which only equalities need for their sorts
+  if (base->functor() != instance->functor() || (base->polarity() != instance->polarity()) != complementary) {
+    return false;
+  }
+  if (base->isEquality() && !Literal::headersMatch(base, instance, complementary)) {
     return false;
   }
   if (base->arity() == 0) {

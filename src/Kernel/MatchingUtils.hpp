@@ -25,14 +25,49 @@ namespace Kernel {
 class MatchingUtils {
 public:
   // Map from base variable to instance term, for yes/no tests: a variable
-  // met again must meet the very same word.
+  // met again must meet the very same word. Ordinary and special variables
+  // of one number share a binding.
+  //
+  // Clause variables are small numbers, so the low ones live in an array
+  // indexed by number whose cells count as bound only when stamped with the
+  // current generation: a reset is one increment, and a binding costs no
+  // hashing (the division of a hash table's probe was most of a match).
   class MapBinder {
   public:
-    void reset() { _map.reset(); }
+    MapBinder() : _generation(1), _overflowUsed(false)
+    {
+      for (Cell& c : _cells) {
+        c.generation = 0;
+      }
+    }
+    void reset()
+    {
+      if (++_generation == 0) {
+        // wrapped: no stale cell may look current
+        for (Cell& c : _cells) {
+          c.generation = 0;
+        }
+        _generation = 1;
+      }
+      if (_overflowUsed) {
+        _overflow.reset();
+        _overflowUsed = false;
+      }
+    }
     bool bind(unsigned var, TermList t)
     {
+      if (var < DENSE) {
+        Cell& c = _cells[var];
+        if (c.generation == _generation) {
+          return c.value == t;
+        }
+        c.generation = _generation;
+        c.value = t;
+        return true;
+      }
+      _overflowUsed = true;
       TermList* bound;
-      if (_map.getValuePtr(var, bound, t)) {
+      if (_overflow.getValuePtr(var, bound, t)) {
         return true;
       }
       return *bound == t;
@@ -40,7 +75,15 @@ public:
     bool bindSpecialVar(unsigned var, TermList t) { return bind(var, t); }
 
   private:
-    Lib::DHMap<unsigned, TermList> _map;
+    static constexpr unsigned DENSE = 128;
+    struct Cell {
+      unsigned generation; // bound in this generation exactly when equal to _generation
+      TermList value;
+    };
+    Cell _cells[DENSE];
+    unsigned _generation;
+    bool _overflowUsed; // whether _overflow may hold bindings of this generation
+    Lib::DHMap<unsigned, TermList> _overflow; // the variables from DENSE up
   };
 
   // ---- matching; the caller has compared the top symbols

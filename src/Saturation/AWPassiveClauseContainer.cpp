@@ -225,6 +225,18 @@ void AWPassiveClauseContainer::simulationInit()
   }
 }
 
+// Inline: the dry run asks it three times per step.
+inline bool AWPassiveClauseContainer::simulationMarked(const ClauseQueue::Entry& entry) const
+{
+  if (!_isOutermost) {
+    return marked(entry.clause);
+  }
+  // both tests, without a branch on either
+  bool byAge = _simulationAgeTaken & (orderKey(AGE, WEIGHT, entry.keys) <= _simulationAgeBound.key());
+  bool byWeight = _simulationWeightTaken & (orderKey(WEIGHT, AGE, entry.keys) <= _simulationWeightBound.key());
+  return byAge | byWeight;
+}
+
 bool AWPassiveClauseContainer::simulationHasNext()
 {
   Clause* deciding = decidingSideIsAge() ? _simulationCurrAgeCl : _simulationCurrWeightCl;
@@ -232,10 +244,10 @@ bool AWPassiveClauseContainer::simulationHasNext()
     return false;
   }
   if (_ageRatio > 0 && _simulationCurrAgeCl) {
-    simulationSkipMarked(_simulationCurrAgeAt, _simulationCurrAgeCl);
+    simulationSkipMarked(_simulationCurrAgeAt, _simulationCurrAgeCl, true);
   }
   if (_weightRatio > 0 && _simulationCurrWeightCl) {
-    simulationSkipMarked(_simulationCurrWeightAt, _simulationCurrWeightCl);
+    simulationSkipMarked(_simulationCurrWeightAt, _simulationCurrWeightCl, false);
   }
   return !simulationMarked(decidingSideIsAge() ? _simulationCurrAgeAt.entry() : _simulationCurrWeightAt.entry());
 }
@@ -261,41 +273,150 @@ void AWPassiveClauseContainer::simulationPopSelected()
   }
 }
 
+namespace {
+
+// One entry on, starting the loads of the block after the one it enters.
+void walkStep(ClauseQueue::Cursor& at)
+{
+  if (at.atBlockStart()) {
+    at.prefetchNextBlock();
+  }
+  at.advance();
+}
+
+// Moves at past the entries whose key in the order FIRST, SECOND is at
+// most bound, keeping the last entry. The key in two 64-bit halves: the
+// high halves nearly always differ and decide alone.
+template <unsigned FIRST, unsigned SECOND>
+void skipAtMost(ClauseQueue::Cursor& at, unsigned __int128 bound)
+{
+  using Half = unsigned long long;
+  Half high = static_cast<Half>(bound >> 64);
+  Half low = static_cast<Half>(bound);
+  at.skipWhile([high, low](const ClauseQueue::Entry& e) {
+    Half h = (Half(e.keys[FIRST]) << 32) | e.keys[SECOND];
+    if (h != high) {
+      return h < high;
+    }
+    return ((Half(~e.keys[INPUT_TYPE]) << 32) | e.keys[NUMBER]) <= low;
+  });
+}
+
+} // namespace
+
+// The last entry is kept even when marked, so that the limit reads "none".
+//
+// A side's own bound is the key of the entry its cursor stood on when it
+// last selected, and the cursor never goes back: past the entry it stands
+// on, every entry of its queue lies beyond that bound, so only the other
+// side's selections can have marked it. The walk then computes one key per
+// entry, the other side's.
+void AWPassiveClauseContainer::simulationSkipMarked(ClauseQueue::Cursor& cursor, Clause*& cl, bool ageSide) const
+{
+  // a copy, kept in registers rather than stored back at every step
+  ClauseQueue::Cursor at = cursor;
+  if (!_isOutermost) {
+    while (!at.isLast() && marked(at.clause())) {
+      walkStep(at);
+    }
+  } else if (!at.isLast() && simulationMarked(at.entry())) {
+    walkStep(at);
+    if (ageSide && _simulationWeightTaken) {
+      skipAtMost<WEIGHT, AGE>(at, _simulationWeightBound.key());
+    } else if (!ageSide && _simulationAgeTaken) {
+      skipAtMost<AGE, WEIGHT>(at, _simulationAgeBound.key());
+    }
+  }
+  cursor = at;
+  cl = at.clause();
+}
+
 void AWPassiveClauseContainer::simulationRun(long long count)
 {
   // Over a large passive container this is a few steps for every clause of
   // each of the last many selections: a call per step would cost more than
   // the step itself.
-  while (AWPassiveClauseContainer::simulationHasNext() && count > 0) {
-    count--;
-    AWPassiveClauseContainer::simulationPopSelected();
-  }
-}
-
-bool AWPassiveClauseContainer::simulationMarked(const ClauseQueue::Entry& entry) const
-{
-  if (!_isOutermost) {
-    return marked(entry.clause);
-  }
-  // both tests, without a branch on either
-  bool byAge = _simulationAgeTaken & (orderKey(AGE, WEIGHT, entry.keys) <= _simulationAgeBound.key());
-  bool byWeight = _simulationWeightTaken & (orderKey(WEIGHT, AGE, entry.keys) <= _simulationWeightBound.key());
-  return byAge | byWeight;
-}
-
-// The last entry is kept even when marked, so that the limit reads "none".
-void AWPassiveClauseContainer::simulationSkipMarked(ClauseQueue::Cursor& cursor, Clause*& cl) const
-{
-  // a copy, kept in registers rather than stored back at every step
-  ClauseQueue::Cursor at = cursor;
-  while (!at.isLast() && simulationMarked(at.entry())) {
-    if (at.atBlockStart()) {
-      at.prefetchNextBlock();
+  if (!_isOutermost || _simulationAgeTaken || _simulationWeightTaken) {
+    while (AWPassiveClauseContainer::simulationHasNext() && count > 0) {
+      count--;
+      AWPassiveClauseContainer::simulationPopSelected();
     }
-    at.advance();
+    return;
   }
-  cursor = at;
-  cl = at.clause();
+  // From simulationInit on, the same steps with what each step knows:
+  // after a step's skips a cursor not on its queue's last entry stands on
+  // an unmarked one, so a selection can mark only the selecting side's own
+  // entry and, on the other side, the entries within the new bound. Each
+  // step then computes a key for the entries it passes and one for the
+  // bound, and the state stays in registers until the end.
+  Clause* deciding = decidingSideIsAge() ? _simulationCurrAgeCl : _simulationCurrWeightCl;
+  if (!deciding) {
+    return;
+  }
+  const bool ageUsed = _ageRatio > 0 && _simulationCurrAgeCl;
+  const bool weightUsed = _weightRatio > 0 && _simulationCurrWeightCl;
+  ClauseQueue::Cursor ageAt = _simulationCurrAgeAt;
+  ClauseQueue::Cursor weightAt = _simulationCurrWeightAt;
+  int balance = _simulationBalance;
+  unsigned __int128 ageBound = 0;
+  unsigned __int128 weightBound = 0;
+  bool ageTaken = false;
+  bool weightTaken = false;
+  while (count > 0) {
+    count--;
+    bool weightSide = byWeight(balance);
+    if (weightSide) {
+      balance -= _ageRatio;
+      weightTaken = true;
+      weightBound = orderKey(WEIGHT, AGE, weightAt.entry().keys);
+    } else {
+      balance += _weightRatio;
+      ageTaken = true;
+      ageBound = orderKey(AGE, WEIGHT, ageAt.entry().keys);
+    }
+    if (ageUsed && !ageAt.isLast()) {
+      if (!weightSide) {
+        walkStep(ageAt);
+      }
+      if (weightTaken) {
+        skipAtMost<WEIGHT, AGE>(ageAt, weightBound);
+      }
+    }
+    if (weightUsed && !weightAt.isLast()) {
+      if (weightSide) {
+        walkStep(weightAt);
+      }
+      if (ageTaken) {
+        skipAtMost<AGE, WEIGHT>(weightAt, ageBound);
+      }
+    }
+    // the deciding side's entry can be marked only as the last one
+    const ClauseQueue::Cursor& decidingAt = decidingSideIsAge() ? ageAt : weightAt;
+    if (decidingAt.isLast()) {
+      const unsigned* keys = decidingAt.entry().keys;
+      if ((ageTaken && orderKey(AGE, WEIGHT, keys) <= ageBound) ||
+          (weightTaken && orderKey(WEIGHT, AGE, keys) <= weightBound)) {
+        break;
+      }
+    }
+  }
+  _simulationCurrAgeAt = ageAt;
+  _simulationCurrWeightAt = weightAt;
+  if (ageUsed) {
+    _simulationCurrAgeCl = ageAt.clause();
+  }
+  if (weightUsed) {
+    _simulationCurrWeightCl = weightAt.clause();
+  }
+  _simulationBalance = balance;
+  _simulationAgeTaken = ageTaken;
+  _simulationWeightTaken = weightTaken;
+  if (ageTaken) {
+    _simulationAgeBound.set(ageBound);
+  }
+  if (weightTaken) {
+    _simulationWeightBound.set(weightBound);
+  }
 }
 
 bool AWPassiveClauseContainer::setLimitsToMax()

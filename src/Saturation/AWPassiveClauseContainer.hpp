@@ -159,7 +159,9 @@ private:
   bool _simulationAgeTaken;
   bool _simulationWeightTaken;
   bool simulationMarked(const Kernel::ClauseQueue::Entry& entry) const;
-  void simulationSkipMarked(Kernel::ClauseQueue::Cursor& at, Kernel::Clause*& cl) const;
+  // Moves at past the marked entries of the age queue (ageSide) or the
+  // weight queue, and sets cl to the clause it stops at.
+  void simulationSkipMarked(Kernel::ClauseQueue::Cursor& at, Kernel::Clause*& cl, bool ageSide) const;
 
   // ---- the limits, each LIMIT_NONE when off
   unsigned _ageSelectionMaxAge;

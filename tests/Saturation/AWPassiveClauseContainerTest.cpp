@@ -721,7 +721,8 @@ TEST_F(AWPassiveTest, EachOfSeveralDryRunsMarksWhatTheSelectionsWouldThenTake)
 // on each side, a queue of a split container on the clauses: on the same
 // clauses, with ties, several selections made before and runs of many
 // lengths, both end at the same positions and so set the same limits; in
-// one block of the queues and over many.
+// one block of the queues and over many. The loop's whole run in one call
+// ends there too.
 TEST_F(AWPassiveTest, MarksByKeysAndOnClausesSetTheSameLimits)
 {
   struct Shape {
@@ -739,16 +740,22 @@ TEST_F(AWPassiveTest, MarksByKeysAndOnClausesSetTheSameLimits)
           SCOPED_TRACE(std::string(awr) + ", " + std::to_string(before) + " taken, " + std::to_string(k) + " simulated");
           OpenAW byKeys(true, opt, "keys");
           OpenAW onClauses(false, opt, "clauses");
+          OpenAW wholeRun(true, opt, "run");
           for (Clause* c : held) {
             byKeys.add(c);
             onClauses.add(c);
+            wholeRun.add(c);
           }
           for (unsigned i = 0; i < before; i++) {
             ASSERT_EQ(byKeys.popSelected(), onClauses.popSelected());
+            wholeRun.popSelected();
           }
           Clause::advanceAuxTimestamp();
           byKeys.simulationInit();
           onClauses.simulationInit();
+          wholeRun.simulationInit();
+          wholeRun.simulationRun(k);
+          wholeRun.setLimitsFromSimulation();
           for (unsigned i = 0; i < k; i++) {
             bool more = byKeys.simulationHasNext();
             ASSERT_EQ(more, onClauses.simulationHasNext());
@@ -761,12 +768,14 @@ TEST_F(AWPassiveTest, MarksByKeysAndOnClausesSetTheSameLimits)
           EXPECT_EQ(byKeys.simulationHasNext(), onClauses.simulationHasNext());
           byKeys.setLimitsFromSimulation();
           onClauses.setLimitsFromSimulation();
-          EXPECT_EQ(onClauses.ageLimited(), byKeys.ageLimited());
-          EXPECT_EQ(onClauses.weightLimited(), byKeys.weightLimited());
-          for (unsigned age = 0; age < shape.ages + 2; age++) {
-            for (unsigned w = 0; w < shape.weights + 3; w++) {
-              EXPECT_EQ(onClauses.fulfilsAgeLimit(w, 0, record(age)), byKeys.fulfilsAgeLimit(w, 0, record(age)));
-              EXPECT_EQ(onClauses.fulfilsWeightLimit(w, 0, record(age)), byKeys.fulfilsWeightLimit(w, 0, record(age)));
+          for (OpenAW* other : {&byKeys, &wholeRun}) {
+            EXPECT_EQ(onClauses.ageLimited(), other->ageLimited());
+            EXPECT_EQ(onClauses.weightLimited(), other->weightLimited());
+            for (unsigned age = 0; age < shape.ages + 2; age++) {
+              for (unsigned w = 0; w < shape.weights + 3; w++) {
+                EXPECT_EQ(onClauses.fulfilsAgeLimit(w, 0, record(age)), other->fulfilsAgeLimit(w, 0, record(age)));
+                EXPECT_EQ(onClauses.fulfilsWeightLimit(w, 0, record(age)), other->fulfilsWeightLimit(w, 0, record(age)));
+              }
             }
           }
         }
