@@ -3,14 +3,17 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -33,7 +36,8 @@ namespace {
 // "late-ok" ends with 0 after 300 ms, "sleep" sleeps for a minute,
 // "stubborn" does too with SIGTERM and SIGHUP ignored, "stop" stops itself
 // and fails once resumed, "signal" dies by SIGSEGV. Each first reports
-// "code pid remaining" on a pipe.
+// "code pid remaining" on a pipe; "code@N" then waits until N slices have
+// reported (so a test knows every pid before a success or stop ends them).
 class FakeSlices : public SliceExecutor {
 public:
   FakeSlices()
@@ -42,16 +46,31 @@ public:
       std::abort();
     }
     fcntl(_fds[0], F_SETFL, O_NONBLOCK);
+    // shared with the forked slices, which count their reports here
+    void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) {
+      std::abort();
+    }
+    _reported = new (shared) std::atomic<int>(0);
   }
   ~FakeSlices() override
   {
     close(_fds[0]);
     close(_fds[1]);
+    munmap(_reported, sizeof(std::atomic<int>));
   }
 
   [[noreturn]] void runSlice(vstring code, int remainingTime) override
   {
     report(std::string(code.c_str()) + " " + std::to_string(getpid()) + " " + std::to_string(remainingTime));
+    size_t at = code.find('@');
+    if (at != vstring::npos) {
+      int wanted = std::atoi(code.c_str() + at + 1);
+      for (int i = 0; i < 1000 && _reported->load() < wanted; i++) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      code = code.substr(0, at);
+    }
     if (code == "ok") {
       _exit(0);
     }
@@ -118,9 +137,11 @@ private:
     if (write(_fds[1], text.data(), text.size()) < 0) {
       _exit(97);
     }
+    _reported->fetch_add(1);
   }
 
   int _fds[2];
+  std::atomic<int>* _reported;
   std::string _text;
 };
 
@@ -248,9 +269,9 @@ TEST_F(ScheduleExecutorTest, FirstSuccessWinsAndTheOthersAreKilledAndReaped)
   FakeSlices slices;
   FakePolicy policy;
   ScheduleExecutor executor(&policy, &slices);
-  ASSERT_GE(executor.getNumWorkers(), 2u) << "needs two cores";
+  ASSERT_GE(executor.getNumWorkers(), 4u) << "needs four cores, one for each slice";
   auto start = std::chrono::steady_clock::now();
-  EXPECT_TRUE(executor.run(scheduleOf({"sleep", "stubborn", "late-ok", "ok"})));
+  EXPECT_TRUE(executor.run(scheduleOf({"sleep", "stubborn", "late-ok", "ok@4"})));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
   for (const char* code : {"sleep", "stubborn"}) {
     SCOPED_TRACE(code);
@@ -317,9 +338,9 @@ TEST_F(ScheduleExecutorTest, AnErrorInTheRunKillsItsWorkers)
   policy._throwOnStop = true;
   ScheduleExecutor executor(&policy, &slices);
   ASSERT_GE(executor.getNumWorkers(), 2u) << "needs two cores";
-  EXPECT_THROW(executor.run(scheduleOf({"stubborn", "stop"})), Lib::SystemFailException);
+  EXPECT_THROW(executor.run(scheduleOf({"stubborn", "stop@2"})), Lib::SystemFailException);
   EXPECT_TRUE(gone(slices.pidOf("stubborn")));
-  EXPECT_TRUE(gone(slices.pidOf("stop")));
+  EXPECT_TRUE(gone(slices.pidOf("stop@2")));
 }
 
 TEST_F(ScheduleExecutorTest, ParentEndedBySigtermTakesItsWorkersWithIt)
