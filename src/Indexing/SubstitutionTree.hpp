@@ -205,7 +205,7 @@ public:
     ~SListIntermediateNode() override;
 
     bool isEmpty() const override { return _nodes.isEmpty(); }
-    int size() const override { return static_cast<int>(_nodes.size()); }
+    int size() const override { return static_cast<int>(_tops.size()); }
     int algorithm() const override { return 2; }
     NodeIterator allChildren() override;
     NodeIterator variableChildren() override;
@@ -216,6 +216,17 @@ public:
     static IntermediateNode* assimilate(IntermediateNode* orig);
 
     NodeSkipList _nodes;
+
+  private:
+    // The position in _tops of the first top not below top.
+    size_t lowerBound(uint64_t top) const;
+
+    // The list's tops ascending beside their elements, for lookups that
+    // search one contiguous array instead of following the list's links, a
+    // miss per element passed. The list keeps the order and the stable
+    // slots that retrieval's cursors and callers of childByTop hold.
+    Lib::Stack<uint64_t> _tops;
+    Lib::Stack<Child*> _children;
   };
 
   class SListIntermediateNodeWithSorts : public SListIntermediateNode {

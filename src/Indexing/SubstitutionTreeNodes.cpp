@@ -328,24 +328,62 @@ NodeIterator SubstitutionTree::SListIntermediateNode::variableChildren()
   return NodeIterator(new SkipSlotIterator(_nodes, true));
 }
 
+size_t SubstitutionTree::SListIntermediateNode::lowerBound(uint64_t top) const
+{
+  const uint64_t* tops = _tops.begin();
+  size_t lo = 0;
+  size_t n = _tops.size();
+  while (n > 8) {
+    size_t half = n / 2;
+    if (tops[lo + half] < top) {
+      lo += half + 1;
+      n -= half + 1;
+    } else {
+      n = half;
+    }
+  }
+  while (n > 0 && tops[lo] < top) {
+    lo++;
+    n--;
+  }
+  return lo;
+}
+
 Node** SubstitutionTree::SListIntermediateNode::childByTop(TermList t, bool create)
 {
   uint64_t top = topOf(t);
-  if (Child* found = _nodes.find(top)) {
-    return &found->node;
+  size_t at = lowerBound(top);
+  if (at < _tops.size() && _tops[at] == top) {
+    return &_children[at]->node;
   }
   if (!create) {
     return nullptr;
   }
   Child* slot = _nodes.insertPosition(top);
   slot->top = top;
+  _tops.push(top);
+  _children.push(slot);
+  for (size_t i = _tops.size() - 1; i > at; i--) {
+    _tops[i] = _tops[i - 1];
+    _children[i] = _children[i - 1];
+  }
+  _tops[at] = top;
+  _children[at] = slot;
   mightExistAsTop(t);
   return &slot->node;
 }
 
 void SubstitutionTree::SListIntermediateNode::remove(TermList t)
 {
-  _nodes.remove(topOf(t));
+  uint64_t top = topOf(t);
+  _nodes.remove(top);
+  size_t at = lowerBound(top);
+  for (size_t i = at + 1; i < _tops.size(); i++) {
+    _tops[i - 1] = _tops[i];
+    _children[i - 1] = _children[i];
+  }
+  _tops.pop();
+  _children.pop();
   if (childBySortHelper) {
     childBySortHelper->remove(t);
   }
@@ -356,6 +394,8 @@ void SubstitutionTree::SListIntermediateNode::removeAllChildren()
   while (_nodes.isNonEmpty()) {
     _nodes.popFirst();
   }
+  _tops.reset();
+  _children.reset();
 }
 
 IntermediateNode* SubstitutionTree::SListIntermediateNode::assimilate(IntermediateNode* orig)
