@@ -95,20 +95,19 @@ public:
   template <typename Key>
   V remove(const Key& key)
   {
-    Node* before[MAX_LEVELS];
-    Node* current = _header;
-    Node* stop = nullptr;
-    for (unsigned level = _levels; level-- > 0;) {
-      current = advanceWhileLess(current, level, key, stop);
-      before[level] = current;
+    return freeNode(unlinkFirstEqual(key));
+  }
+  // Removes the first value that compares equal to key; false, with the
+  // list unchanged, when there is none.
+  template <typename Key>
+  bool removeFirstEqual(const Key& key)
+  {
+    Node* target = unlinkFirstEqual(key);
+    if (!target) {
+      return false;
     }
-    // The first equal node follows the last smaller one on each of its
-    // levels, since every level's chain is a subsequence of level 0's.
-    Node* target = current->link(0);
-    for (unsigned level = 0; level <= target->height; level++) {
-      before[level]->link(level) = target->link(level);
-    }
-    return freeNode(target);
+    freeNode(target);
+    return true;
   }
   // Whether some value compares equal to key.
   template <typename Key>
@@ -267,6 +266,30 @@ private:
       current = advanceWhileLess(current, level, key, stop);
     }
     return current;
+  }
+
+  // Unlinks the first node that compares equal to key and returns it; null,
+  // unlinking nothing, when there is none.
+  template <typename Key>
+  Node* unlinkFirstEqual(const Key& key)
+  {
+    Node* before[MAX_LEVELS];
+    Node* current = _header;
+    Node* stop = nullptr;
+    for (unsigned level = _levels; level-- > 0;) {
+      current = advanceWhileLess(current, level, key, stop);
+      before[level] = current;
+    }
+    // The first equal node follows the last smaller one on each of its
+    // levels, since every level's chain is a subsequence of level 0's.
+    Node* target = current->link(0);
+    if (!target || C::compare(target->value, key) != EQUAL) {
+      return nullptr;
+    }
+    for (unsigned level = 0; level <= target->height; level++) {
+      before[level]->link(level) = target->link(level);
+    }
+    return target;
   }
 
   // Links fresh on its levels after every node whose value does not compare
