@@ -39,7 +39,7 @@ public:
   class Iterator;
 
   // ---- construction and destruction
-  SkipList() : _levels(0), _header(allocateNode(MAX_LEVELS - 1))
+  SkipList() : _levels(0), _header(allocateNode(MAX_LEVELS - 1)), _last(_header)
   {
     for (unsigned i = 0; i < MAX_LEVELS; i++) {
       _header->link(i) = nullptr;
@@ -95,20 +95,19 @@ public:
   template <typename Key>
   V remove(const Key& key)
   {
-    Node* before[MAX_LEVELS];
-    Node* current = _header;
-    Node* stop = nullptr;
-    for (unsigned level = _levels; level-- > 0;) {
-      current = advanceWhileLess(current, level, key, stop);
-      before[level] = current;
+    return freeNode(unlinkFirstEqual(key));
+  }
+  // Removes the first value that compares equal to key; false, with the
+  // list unchanged, when there is none.
+  template <typename Key>
+  bool removeFirstEqual(const Key& key)
+  {
+    Node* target = unlinkFirstEqual(key);
+    if (!target) {
+      return false;
     }
-    // The first equal node follows the last smaller one on each of its
-    // levels, since every level's chain is a subsequence of level 0's.
-    Node* target = current->link(0);
-    for (unsigned level = 0; level <= target->height; level++) {
-      before[level]->link(level) = target->link(level);
-    }
-    return freeNode(target);
+    freeNode(target);
+    return true;
   }
   // Whether some value compares equal to key.
   template <typename Key>
@@ -129,6 +128,9 @@ public:
     Node* node = _header->link(0);
     for (unsigned level = 0; level < _levels && _header->link(level) == node; level++) {
       _header->link(level) = node->link(level);
+    }
+    if (node == _last) {
+      _last = _header;
     }
     return freeNode(node);
   }
@@ -269,11 +271,46 @@ private:
     return current;
   }
 
+  // Unlinks the first node that compares equal to key and returns it; null,
+  // unlinking nothing, when there is none.
+  template <typename Key>
+  Node* unlinkFirstEqual(const Key& key)
+  {
+    Node* before[MAX_LEVELS];
+    Node* current = _header;
+    Node* stop = nullptr;
+    for (unsigned level = _levels; level-- > 0;) {
+      current = advanceWhileLess(current, level, key, stop);
+      before[level] = current;
+    }
+    // The first equal node follows the last smaller one on each of its
+    // levels, since every level's chain is a subsequence of level 0's.
+    Node* target = current->link(0);
+    if (!target || C::compare(target->value, key) != EQUAL) {
+      return nullptr;
+    }
+    for (unsigned level = 0; level <= target->height; level++) {
+      before[level]->link(level) = target->link(level);
+    }
+    if (target == _last) {
+      _last = before[0];
+    }
+    return target;
+  }
+
   // Links fresh on its levels after every node whose value does not compare
   // greater than key.
   template <typename Key>
   void linkAfterEqual(Node* fresh, const Key& key)
   {
+    // Values mostly come in ascending order: a node of level 0 that goes
+    // after the last one needs no walk down the levels.
+    if (fresh->height == 0 && _last != _header && C::compare(_last->value, key) != GREATER) {
+      fresh->link(0) = nullptr;
+      _last->link(0) = fresh;
+      _last = fresh;
+      return;
+    }
     Node* current = _header;
     Node* stop = nullptr; // compared greater on a level above
     for (unsigned level = _levels; level-- > 0;) {
@@ -289,6 +326,9 @@ private:
         current->link(level) = fresh;
       }
     }
+    if (!fresh->link(0)) {
+      _last = fresh;
+    }
   }
 
   static V freeNode(Node* node)
@@ -301,6 +341,7 @@ private:
 
   unsigned _levels; // levels in use, 0 to 32
   Node* _header;    // 32 links; its value is never constructed
+  Node* _last;      // the highest node, the header when empty
 };
 
 } // namespace Lib

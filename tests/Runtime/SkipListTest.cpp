@@ -190,3 +190,47 @@ TEST(SkipList, LevelsGrowByOneAtMostAndStopAtThirtyTwo)
   }
   EXPECT_EQ(l.levels(), 32u);
 }
+
+// Appends after the highest value mixed with removals of the highest and
+// lowest (emptying the list now and then) and failed removals: the list
+// stays the sorted reference throughout.
+TEST(SkipList, AppendsAfterRemovingTheHighestOrEmptying)
+{
+  Random::setSeed(99);
+  IntList l;
+  std::vector<int> ref; // sorted
+  int next = 0;
+  for (int step = 0; step < 2000; step++) {
+    int op = std::rand() % 8;
+    if (op < 4 || ref.empty()) {
+      next += std::rand() % 3; // ascending, with repeats
+      l.insert(next);
+      ref.push_back(next);
+    } else if (op == 4) {
+      EXPECT_TRUE(l.removeFirstEqual(ref.back()));
+      ref.erase(std::lower_bound(ref.begin(), ref.end(), ref.back()));
+    } else if (op == 5) {
+      EXPECT_EQ(l.popFirst(), ref.front());
+      ref.erase(ref.begin());
+    } else if (op == 6) {
+      EXPECT_FALSE(l.removeFirstEqual(next + 1));
+      EXPECT_FALSE(l.removeFirstEqual(-1));
+    } else {
+      int x = std::rand() % (next + 1); // anywhere, not only at the end
+      l.insert(x);
+      ref.insert(std::upper_bound(ref.begin(), ref.end(), x), x);
+    }
+    if (step % 97 == 0) {
+      while (!ref.empty()) {
+        EXPECT_EQ(l.popFirst(), ref.front());
+        ref.erase(ref.begin());
+      }
+    }
+    std::vector<int> walked;
+    IntList::Iterator it(l);
+    while (it.hasNext()) {
+      walked.push_back(it.next());
+    }
+    ASSERT_EQ(walked, ref) << "step " << step;
+  }
+}
