@@ -244,6 +244,16 @@ private:
     return n;
   }
 
+  // A walk that compares current's successor on a level goes down to
+  // current's successor on the level below as often as not: fetching that
+  // one while the comparison waits for its own node overlaps the two misses.
+  static void prefetchBelow(Node* current, unsigned level)
+  {
+    if (level > 0) {
+      __builtin_prefetch(current->link(level - 1));
+    }
+  }
+
   // The last node on this level, from start on, whose value is less than key.
   // stop: the node that already compared not less on a level above; a lower
   // level reaches it again as often as not, and need not compare it again.
@@ -252,6 +262,7 @@ private:
   {
     Node* current = start;
     for (Node* next = current->link(level); next && next != stop; next = current->link(level)) {
+      prefetchBelow(current, level);
       if (C::compare(next->value, key) != LESS) {
         stop = next;
         break;
@@ -315,6 +326,7 @@ private:
     Node* stop = nullptr; // compared greater on a level above
     for (unsigned level = _levels; level-- > 0;) {
       for (Node* next = current->link(level); next && next != stop; next = current->link(level)) {
+        prefetchBelow(current, level);
         if (C::compare(next->value, key) == GREATER) {
           stop = next;
           break;
