@@ -172,6 +172,18 @@ public:
     // Read directly by retrieval, which walks the array up to the null.
     int _size;
     Node* _nodes[5];
+
+  private:
+    // A top as one number that is equal for two terms exactly when they
+    // have the same top: a variable's content (odd), a functor shifted left
+    // (even).
+    static uint64_t topOf(Kernel::TermList t)
+    {
+      return t.isVar() ? t.content() : static_cast<uint64_t>(t.term()->functor()) << 1;
+    }
+    // The tops of the children in positions 0 to size-1, so that a lookup
+    // loads neither a child nor its term.
+    uint64_t _tops[4];
   };
 
   class UArrIntermediateNodeWithSorts : public UArrIntermediateNode {
@@ -205,7 +217,7 @@ public:
     ~SListIntermediateNode() override;
 
     bool isEmpty() const override { return _nodes.isEmpty(); }
-    int size() const override { return static_cast<int>(_tops.size()); }
+    int size() const override { return static_cast<int>(_byTop.size()); }
     int algorithm() const override { return 2; }
     NodeIterator allChildren() override;
     NodeIterator variableChildren() override;
@@ -218,15 +230,20 @@ public:
     NodeSkipList _nodes;
 
   private:
-    // The position in _tops of the first top not below top.
+    // The position in _byTop of the first entry whose top is not below top.
     size_t lowerBound(uint64_t top) const;
 
-    // The list's tops ascending beside their elements, for lookups that
-    // search one contiguous array instead of following the list's links, a
-    // miss per element passed. The list keeps the order and the stable
-    // slots that retrieval's cursors and callers of childByTop hold.
-    Lib::Stack<uint64_t> _tops;
-    Lib::Stack<Child*> _children;
+    // A child's top beside its element of the list, so that the search ends
+    // on the line that holds the element's address.
+    struct TopEntry {
+      uint64_t top;
+      Child* child;
+    };
+    // The list's elements ascending by top, for lookups that search one
+    // contiguous array instead of following the list's links, a miss per
+    // element passed. The list keeps the order and the stable slots that
+    // retrieval's cursors and callers of childByTop hold.
+    Lib::Stack<TopEntry> _byTop;
   };
 
   class SListIntermediateNodeWithSorts : public SListIntermediateNode {
@@ -236,8 +253,27 @@ public:
   };
 
   // Entries by clause number, literal id, then term (variables first).
+  // Inline: the leaves' skip-list walks call it for every node they pass.
   struct LDComparator {
-    static Lib::Comparison compare(const LeafData& a, const LeafData& b);
+    static Lib::Comparison compare(const LeafData& a, const LeafData& b)
+    {
+      if (a.clause && b.clause && a.clause != b.clause) {
+        return Lib::DefaultComparator::compare(a.clauseNumber, b.clauseNumber);
+      }
+      if (a.literal && b.literal && a.literal != b.literal) {
+        return Lib::DefaultComparator::compare(a.literal->getId(), b.literal->getId());
+      }
+      if (a.term.isEmpty()) {
+        return Lib::EQUAL;
+      }
+      if (a.term.isVar()) {
+        return b.term.isVar() ? Lib::DefaultComparator::compare(a.term.var(), b.term.var()) : Lib::LESS;
+      }
+      if (b.term.isVar()) {
+        return Lib::GREATER;
+      }
+      return Lib::DefaultComparator::compare(a.term.term()->getId(), b.term.term()->getId());
+    }
   };
 
   class UListLeaf : public Leaf {

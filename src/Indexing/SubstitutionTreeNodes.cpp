@@ -279,8 +279,9 @@ NodeIterator SubstitutionTree::UArrIntermediateNode::variableChildren()
 
 Node** SubstitutionTree::UArrIntermediateNode::childByTop(TermList t, bool create)
 {
+  uint64_t top = topOf(t);
   for (int i = 0; i < _size; i++) {
-    if (TermList::sameTop(t, _nodes[i]->term)) {
+    if (_tops[i] == top) {
       return &_nodes[i];
     }
   }
@@ -288,6 +289,7 @@ Node** SubstitutionTree::UArrIntermediateNode::childByTop(TermList t, bool creat
     return nullptr;
   }
   mightExistAsTop(t);
+  _tops[_size] = top;
   _size++;
   _nodes[_size] = nullptr;
   return &_nodes[_size - 1];
@@ -295,10 +297,12 @@ Node** SubstitutionTree::UArrIntermediateNode::childByTop(TermList t, bool creat
 
 void SubstitutionTree::UArrIntermediateNode::remove(TermList t)
 {
+  uint64_t top = topOf(t);
   for (int i = 0; i < _size; i++) {
-    if (TermList::sameTop(t, _nodes[i]->term)) {
+    if (_tops[i] == top) {
       _size--;
       _nodes[i] = _nodes[_size];
+      _tops[i] = _tops[_size];
       _nodes[_size] = nullptr;
       return;
     }
@@ -330,19 +334,19 @@ NodeIterator SubstitutionTree::SListIntermediateNode::variableChildren()
 
 size_t SubstitutionTree::SListIntermediateNode::lowerBound(uint64_t top) const
 {
-  const uint64_t* tops = _tops.begin();
+  const TopEntry* entries = _byTop.begin();
   size_t lo = 0;
-  size_t n = _tops.size();
+  size_t n = _byTop.size();
   while (n > 8) {
     size_t half = n / 2;
-    if (tops[lo + half] < top) {
+    if (entries[lo + half].top < top) {
       lo += half + 1;
       n -= half + 1;
     } else {
       n = half;
     }
   }
-  while (n > 0 && tops[lo] < top) {
+  while (n > 0 && entries[lo].top < top) {
     lo++;
     n--;
   }
@@ -353,22 +357,19 @@ Node** SubstitutionTree::SListIntermediateNode::childByTop(TermList t, bool crea
 {
   uint64_t top = topOf(t);
   size_t at = lowerBound(top);
-  if (at < _tops.size() && _tops[at] == top) {
-    return &_children[at]->node;
+  if (at < _byTop.size() && _byTop[at].top == top) {
+    return &_byTop[at].child->node;
   }
   if (!create) {
     return nullptr;
   }
   Child* slot = _nodes.insertPosition(top);
   slot->top = top;
-  _tops.push(top);
-  _children.push(slot);
-  for (size_t i = _tops.size() - 1; i > at; i--) {
-    _tops[i] = _tops[i - 1];
-    _children[i] = _children[i - 1];
+  _byTop.push(TopEntry{top, slot});
+  for (size_t i = _byTop.size() - 1; i > at; i--) {
+    _byTop[i] = _byTop[i - 1];
   }
-  _tops[at] = top;
-  _children[at] = slot;
+  _byTop[at] = TopEntry{top, slot};
   mightExistAsTop(t);
   return &slot->node;
 }
@@ -378,12 +379,10 @@ void SubstitutionTree::SListIntermediateNode::remove(TermList t)
   uint64_t top = topOf(t);
   _nodes.remove(top);
   size_t at = lowerBound(top);
-  for (size_t i = at + 1; i < _tops.size(); i++) {
-    _tops[i - 1] = _tops[i];
-    _children[i - 1] = _children[i];
+  for (size_t i = at + 1; i < _byTop.size(); i++) {
+    _byTop[i - 1] = _byTop[i];
   }
-  _tops.pop();
-  _children.pop();
+  _byTop.pop();
   if (childBySortHelper) {
     childBySortHelper->remove(t);
   }
@@ -394,8 +393,7 @@ void SubstitutionTree::SListIntermediateNode::removeAllChildren()
   while (_nodes.isNonEmpty()) {
     _nodes.popFirst();
   }
-  _tops.reset();
-  _children.reset();
+  _byTop.reset();
 }
 
 IntermediateNode* SubstitutionTree::SListIntermediateNode::assimilate(IntermediateNode* orig)
@@ -519,26 +517,6 @@ void SubstitutionTree::UListLeaf::remove(LeafData ld)
 SubstitutionTree::LeafData::LeafData(Kernel::Clause* c, Kernel::Literal* l, Kernel::TermList t)
     : clause(c), literal(l), term(t), clauseNumber(c ? c->number() : 0)
 {
-}
-
-Comparison SubstitutionTree::LDComparator::compare(const LeafData& a, const LeafData& b)
-{
-  if (a.clause && b.clause && a.clause != b.clause) {
-    return DefaultComparator::compare(a.clauseNumber, b.clauseNumber);
-  }
-  if (a.literal && b.literal && a.literal != b.literal) {
-    return DefaultComparator::compare(a.literal->getId(), b.literal->getId());
-  }
-  if (a.term.isEmpty()) {
-    return EQUAL;
-  }
-  if (a.term.isVar()) {
-    return b.term.isVar() ? DefaultComparator::compare(a.term.var(), b.term.var()) : LESS;
-  }
-  if (b.term.isVar()) {
-    return GREATER;
-  }
-  return DefaultComparator::compare(a.term.term()->getId(), b.term.term()->getId());
 }
 
 LDIterator SubstitutionTree::SListLeaf::allChildren()
