@@ -278,21 +278,7 @@ void SubstitutionTree::remove(Node** pnode, BindingMap& svBindings, LeafData ld)
     }
   }
 
-  Leaf* leaf = static_cast<Leaf*>(*pnode);
-  bool present = false;
-  if (leaf->algorithm() == 2) {
-    // One walk down the list both finds the entry and unlinks it.
-    present = static_cast<SListLeaf*>(leaf)->_children.removeFirstEqual(ld);
-  } else {
-    LDIterator entries = leaf->allChildren();
-    while (!present && entries.hasNext()) {
-      present = entries.next() == ld;
-    }
-    if (present) {
-      leaf->remove(ld);
-    }
-  }
-  if (!present) {
+  if (!static_cast<Leaf*>(*pnode)->remove(ld)) {
     throw InvalidOperationException("SubstitutionTree::remove: the entry is not stored (not in its leaf)");
   }
 

@@ -141,7 +141,9 @@ public:
 
     virtual LDIterator allChildren() = 0;
     virtual void insert(LeafData ld) = 0;
-    virtual void remove(LeafData ld) = 0;
+    // Removes the first entry equal to ld; false, with the leaf unchanged,
+    // when there is none.
+    virtual bool remove(LeafData ld) = 0;
 
     void loadChildren(LDIterator children);
   };
@@ -287,7 +289,7 @@ public:
     int algorithm() const override { return 1; }
     LDIterator allChildren() override;
     void insert(LeafData ld) override;
-    void remove(LeafData ld) override;
+    bool remove(LeafData ld) override;
 
     Lib::List<LeafData>* _children; // newest first
     int _size;
@@ -303,7 +305,8 @@ public:
     int algorithm() const override { return 2; }
     LDIterator allChildren() override;
     void insert(LeafData ld) override { _children.insert(ld); }
-    void remove(LeafData ld) override { _children.remove(ld); }
+    // One walk down the list both finds the entry and unlinks it.
+    bool remove(LeafData ld) override { return _children.removeFirstEqual(ld); }
 
     static Leaf* assimilate(Leaf* orig);
 

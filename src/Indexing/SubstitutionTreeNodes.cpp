@@ -501,7 +501,7 @@ void SubstitutionTree::UListLeaf::insert(LeafData ld)
   _size++;
 }
 
-void SubstitutionTree::UListLeaf::remove(LeafData ld)
+bool SubstitutionTree::UListLeaf::remove(LeafData ld)
 {
   for (List<LeafData>** link = &_children; *link; link = (*link)->tailRef()) {
     if ((*link)->head() == ld) {
@@ -509,9 +509,10 @@ void SubstitutionTree::UListLeaf::remove(LeafData ld)
       *link = cell->tail();
       delete cell;
       _size--;
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 SubstitutionTree::LeafData::LeafData(Kernel::Clause* c, Kernel::Literal* l, Kernel::TermList t)

@@ -247,12 +247,36 @@ TEST_F(SubstitutionTreeNodesTest, ListLeafConvertsBeforeTheSeventhEntry)
   }
   EXPECT_EQ(n, 6);
   for (unsigned i = 0; i < 6; i++) {
-    leaf->remove(ST::LeafData(nullptr, lit, TermList(i, false)));
+    EXPECT_TRUE(leaf->remove(ST::LeafData(nullptr, lit, TermList(i, false))));
     ST::ensureLeafEfficiency(&leaf);
   }
   EXPECT_TRUE(leaf->isEmpty());
   EXPECT_EQ(leaf->algorithm(), 2);
   delete leaf;
+}
+
+TEST_F(SubstitutionTreeNodesTest, LeafRemovalOfAnAbsentEntryChangesNothing)
+{
+  Literal* lit = TermText::literal("p(a)");
+  for (unsigned entries : {2u, 8u}) {
+    ST::Leaf* leaf = ST::createLeaf(t("a"));
+    for (unsigned i = 0; i < entries; i++) {
+      leaf->insert(ST::LeafData(nullptr, lit, TermList(i, false)));
+      ST::ensureLeafEfficiency(&leaf);
+    }
+    SCOPED_TRACE(leaf->algorithm());
+    EXPECT_FALSE(leaf->remove(ST::LeafData(nullptr, lit, TermList(entries, false))));
+    EXPECT_TRUE(leaf->remove(ST::LeafData(nullptr, lit, TermList(0, false))));
+    EXPECT_FALSE(leaf->remove(ST::LeafData(nullptr, lit, TermList(0, false))));
+    unsigned left = 0;
+    ST::LDIterator it = leaf->allChildren();
+    while (it.hasNext()) {
+      it.next();
+      left++;
+    }
+    EXPECT_EQ(left, entries - 1);
+    delete leaf;
+  }
 }
 
 TEST_F(SubstitutionTreeNodesTest, SkipListLeafOrder)
