@@ -114,6 +114,20 @@ T* TermSharing::Table<T>::findOrStore(T* item, unsigned hash)
 }
 
 template <class T>
+template <class Eq>
+T* TermSharing::Table<T>::findBeforeStore(unsigned hash, Eq eq)
+{
+  growIfFull();
+  Cell* cell = search(hash, eq);
+  if (*cell != 0) {
+    return itemOf(*cell);
+  }
+  vacant = cell;
+  vacantHash = hash;
+  return nullptr;
+}
+
+template <class T>
 T* TermSharing::Table<T>::storeAfterFind(T* item, unsigned hash)
 {
   // An equal object stored since find would have taken the vacant cell, the
@@ -310,29 +324,16 @@ bool sameArguments(const Term* t, unsigned arity, const TermList* args)
 
 Term* TermSharing::find(unsigned functor, unsigned arity, const TermList* args, unsigned hash)
 {
-  _terms.growIfFull();
-  auto* cell = _terms.search(hash, [&](const Term* t) { return t->functor() == functor && sameArguments(t, arity, args); });
-  if (*cell != 0) {
-    return Table<Term>::itemOf(*cell);
-  }
-  _terms.vacant = cell;
-  _terms.vacantHash = hash;
-  return nullptr;
+  return _terms.findBeforeStore(hash,
+                                [&](const Term* t) { return t->functor() == functor && sameArguments(t, arity, args); });
 }
 
 Literal* TermSharing::findLiteral(unsigned predicate, bool polarity, unsigned arity, const TermList* args,
                                   unsigned hash)
 {
-  _literals.growIfFull();
-  auto* cell = _literals.search(hash, [&](const Literal* l) {
+  return _literals.findBeforeStore(hash, [&](const Literal* l) {
     return l->functor() == predicate && l->polarity() == polarity && sameArguments(l, arity, args);
   });
-  if (*cell != 0) {
-    return Table<Literal>::itemOf(*cell);
-  }
-  _literals.vacant = cell;
-  _literals.vacantHash = hash;
-  return nullptr;
 }
 
 Term* TermSharing::insertRecurrently(Term* t)

@@ -94,8 +94,8 @@ private:
   // address in the low 48 bits and the top 16 bits of its hash above them,
   // so that a probe passes over other entries without loading them and a
   // cache line holds eight cells. A zero word is an empty cell. The home
-  // cell is the top bits of the hash times a Fibonacci constant (the low
-  // bits of the byte hash of aligned addresses vary little). Grows to twice
+  // cell is the top bits of the hash times a Fibonacci constant, so that
+  // every bit of the hash moves it. Grows to twice
   // its capacity (from 32) at the start of an insertion once half of its
   // cells are taken; nothing visits the cells in order, so their layout
   // decides no output.
@@ -133,8 +133,14 @@ private:
     // it is then stored and the caller fills in its fields. hash is the
     // item's.
     T* findOrStore(T* item, unsigned hash);
-    // find's search for the same object ended at vacant: store it there
-    // without searching again, unless the table grew or the cell was taken.
+    // The lookup of find and findLiteral: the stored item of this hash that
+    // eq accepts, after growing if full; else null, and the cell where the
+    // search ended becomes vacant.
+    template <class Eq>
+    T* findBeforeStore(unsigned hash, Eq eq);
+    // The search of findBeforeStore for the same object ended at vacant:
+    // store it there without searching again, unless the table grew or the
+    // cell was taken.
     T* storeAfterFind(T* item, unsigned hash);
   };
 
