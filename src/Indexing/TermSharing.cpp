@@ -1,5 +1,7 @@
 #include "Indexing/TermSharing.hpp"
 
+#include <cstring>
+
 #include "Kernel/Signature.hpp"
 #include "Kernel/SortHelper.hpp"
 #include "Kernel/TermIterators.hpp"
@@ -16,20 +18,36 @@ using Lib::env;
 
 // ------------------------------------------------------------------ tables
 
-template <class T>
-TermSharing::Table<T>::Table() : capacity(31), nonEmpty(0), maxEntries(24)
+namespace {
+// The cell arrays: zero words are empty cells.
+uint64_t* allocateCells(unsigned capacity)
 {
-  cells = static_cast<Cell*>(Lib::Allocator::current->allocateKnown(capacity * sizeof(Cell)));
-  for (unsigned i = 0; i < capacity; i++) {
-    cells[i].code = 0;
-    cells[i].item = nullptr;
-  }
+  auto* cells = static_cast<uint64_t*>(Lib::Allocator::current->allocateKnown(capacity * sizeof(uint64_t)));
+  std::memset(cells, 0, capacity * sizeof(uint64_t));
+  return cells;
+}
+} // namespace
+
+template <class T>
+TermSharing::Table<T>::Table()
+    : mask(31), homeShift(27), nonEmpty(0), maxEntries(16), cells(allocateCells(32)), vacant(nullptr), vacantHash(0)
+{
 }
 
 template <class T>
 TermSharing::Table<T>::~Table()
 {
-  Lib::Allocator::current->deallocateKnown(cells, capacity * sizeof(Cell));
+  Lib::Allocator::current->deallocateKnown(cells, capacity() * sizeof(Cell));
+}
+
+template <class T>
+typename TermSharing::Table<T>::Cell TermSharing::Table<T>::cellOf(T* item, unsigned hash)
+{
+  auto address = reinterpret_cast<uintptr_t>(item);
+  if (address & TAG_MASK) {
+    throw Lib::InvalidOperationException("term address beyond 48 bits");
+  }
+  return tagOf(hash) | address;
 }
 
 template <class T>
@@ -39,55 +57,86 @@ void TermSharing::Table<T>::growIfFull()
     return;
   }
   Cell* old = cells;
-  unsigned oldCapacity = capacity;
-  capacity = 2 * oldCapacity;
-  maxEntries = static_cast<unsigned>(capacity * 0.8);
-  cells = static_cast<Cell*>(Lib::Allocator::current->allocateKnown(capacity * sizeof(Cell)));
-  for (unsigned i = 0; i < capacity; i++) {
-    cells[i].code = 0;
-    cells[i].item = nullptr;
-  }
+  unsigned oldCapacity = capacity();
+  cells = allocateCells(2 * oldCapacity);
+  mask = 2 * oldCapacity - 1;
+  homeShift--;
+  maxEntries = oldCapacity;
+  vacant = nullptr;
+  // The cells keep 16 bits of the hash only, so each item's is taken again;
+  // the items a few cells ahead are loaded meanwhile.
+  constexpr unsigned AHEAD = 8;
   for (unsigned i = 0; i < oldCapacity; i++) {
-    if (old[i].code == 0) {
+    if (i + AHEAD < oldCapacity && old[i + AHEAD] != 0) {
+      __builtin_prefetch(itemOf(old[i + AHEAD]));
+    }
+    if (old[i] == 0) {
       continue;
     }
-    Cell* c = &cells[old[i].code % capacity];
-    while (c->code != 0) {
-      c = (c + 1 == cells + capacity) ? cells : c + 1;
+    unsigned j = homeOf(hash(itemOf(old[i])));
+    while (cells[j] != 0) {
+      j = (j + 1) & mask;
     }
-    *c = old[i];
+    cells[j] = old[i];
   }
   Lib::Allocator::current->deallocateKnown(old, oldCapacity * sizeof(Cell));
 }
 
 template <class T>
 template <class Eq>
-typename TermSharing::Table<T>::Cell* TermSharing::Table<T>::search(unsigned code, Eq eq)
+typename TermSharing::Table<T>::Cell* TermSharing::Table<T>::search(unsigned hash, Eq eq)
 {
-  Cell* c = &cells[code % capacity];
-  while (c->code != 0) {
-    if (c->code == code && eq(c->item)) {
-      return c;
+  Cell tag = tagOf(hash);
+  unsigned i = homeOf(hash);
+  for (; cells[i] != 0; i = (i + 1) & mask) {
+    if ((cells[i] & TAG_MASK) == tag && eq(itemOf(cells[i]))) {
+      break;
     }
-    c = (c + 1 == cells + capacity) ? cells : c + 1;
   }
-  return c;
+  return &cells[i];
 }
 
 template <class T>
 T* TermSharing::Table<T>::findOrStore(T* item, unsigned hash)
 {
   growIfFull();
-  unsigned code = codeOf(hash);
-  Cell* cell = search(code, [item](const T* stored) { return equals(stored, item); });
-  if (cell->code != 0) {
-    if (cell->item != item) {
+  Cell* cell = search(hash, [item](const T* stored) { return equals(stored, item); });
+  if (*cell != 0) {
+    T* stored = itemOf(*cell);
+    if (stored != item) {
       item->destroy();
     }
-    return cell->item;
+    return stored;
   }
-  cell->code = code;
-  cell->item = item;
+  *cell = cellOf(item, hash);
+  nonEmpty++;
+  return nullptr;
+}
+
+template <class T>
+template <class Eq>
+T* TermSharing::Table<T>::findBeforeStore(unsigned hash, Eq eq)
+{
+  growIfFull();
+  Cell* cell = search(hash, eq);
+  if (*cell != 0) {
+    return itemOf(*cell);
+  }
+  vacant = cell;
+  vacantHash = hash;
+  return nullptr;
+}
+
+template <class T>
+T* TermSharing::Table<T>::storeAfterFind(T* item, unsigned hash)
+{
+  // An equal object stored since find would have taken the vacant cell, the
+  // first empty one of its chain; entries are never removed.
+  if (vacant == nullptr || vacantHash != hash || *vacant != 0) {
+    return findOrStore(item, hash);
+  }
+  *vacant = cellOf(item, hash);
+  vacant = nullptr;
   nonEmpty++;
   return nullptr;
 }
@@ -193,7 +242,7 @@ Term* TermSharing::insert(Term* t)
   return completeInsertion(t, _terms.findOrStore(t, t->hash()));
 }
 
-Term* TermSharing::insert(Term* t, unsigned hash) { return completeInsertion(t, _terms.findOrStore(t, hash)); }
+Term* TermSharing::insert(Term* t, unsigned hash) { return completeInsertion(t, _terms.storeAfterFind(t, hash)); }
 
 Term* TermSharing::completeInsertion(Term* t, Term* stored)
 {
@@ -216,7 +265,7 @@ Literal* TermSharing::insert(Literal* l)
 
 Literal* TermSharing::insert(Literal* l, unsigned hash)
 {
-  return completeInsertion(l, _literals.findOrStore(l, hash));
+  return completeInsertion(l, _literals.storeAfterFind(l, hash));
 }
 
 Literal* TermSharing::completeInsertion(Literal* l, Literal* stored)
@@ -257,9 +306,8 @@ Literal* TermSharing::insertVariableEquality(Literal* l, unsigned sort)
 
 Literal* TermSharing::tryGetOpposite(Literal* l)
 {
-  unsigned code = Table<Literal>::codeOf(l->oppositeHash());
-  auto* cell = _literals.search(code, [l](const Literal* m) { return equals(m, l, true); });
-  return cell->code != 0 ? cell->item : nullptr;
+  auto* cell = _literals.search(l->oppositeHash(), [l](const Literal* m) { return equals(m, l, true); });
+  return *cell != 0 ? Table<Literal>::itemOf(*cell) : nullptr;
 }
 
 namespace {
@@ -276,21 +324,16 @@ bool sameArguments(const Term* t, unsigned arity, const TermList* args)
 
 Term* TermSharing::find(unsigned functor, unsigned arity, const TermList* args, unsigned hash)
 {
-  _terms.growIfFull();
-  auto* cell = _terms.search(Table<Term>::codeOf(hash), [&](const Term* t) {
-    return t->functor() == functor && sameArguments(t, arity, args);
-  });
-  return cell->code != 0 ? cell->item : nullptr;
+  return _terms.findBeforeStore(hash,
+                                [&](const Term* t) { return t->functor() == functor && sameArguments(t, arity, args); });
 }
 
 Literal* TermSharing::findLiteral(unsigned predicate, bool polarity, unsigned arity, const TermList* args,
                                   unsigned hash)
 {
-  _literals.growIfFull();
-  auto* cell = _literals.search(Table<Literal>::codeOf(hash), [&](const Literal* l) {
+  return _literals.findBeforeStore(hash, [&](const Literal* l) {
     return l->functor() == predicate && l->polarity() == polarity && sameArguments(l, arity, args);
   });
-  return cell->code != 0 ? cell->item : nullptr;
 }
 
 Term* TermSharing::insertRecurrently(Term* t)

@@ -36,8 +36,10 @@ public:
   Kernel::Term* insertRecurrently(Kernel::Term* t);
 
   // Share a new object whose hash (Term::hash of its functor or header and
-  // arguments) the caller already took; never for a commutative one, whose
-  // arguments insertion may swap.
+  // arguments) the caller already took, right after find or findLiteral
+  // found no object with its functor and arguments (then it goes to the
+  // cell where that search ended); the arguments of a commutative one
+  // already in argument order.
   Kernel::Term* insert(Kernel::Term* t, unsigned hash);
   Kernel::Literal* insert(Kernel::Literal* l, unsigned hash);
 
@@ -58,20 +60,15 @@ public:
   // Starts loading the table cell where a literal of this hash would be
   // found, so that a builder that knows the literals it makes next lets
   // their cache misses overlap instead of waiting for each in turn.
-  void prefetchLiteral(unsigned hash) const
-  {
-    __builtin_prefetch(&_literals.cells[Table<Kernel::Literal>::codeOf(hash) % _literals.capacity]);
-  }
+  void prefetchLiteral(unsigned hash) const { __builtin_prefetch(&_literals.cells[_literals.homeOf(hash)]); }
   // The second step for a literal that is likely stored: once its cell is
   // loaded, starts loading the stored literal the lookup will compare.
   void prefetchStoredLiteral(unsigned hash) const
   {
-    unsigned code = Table<Kernel::Literal>::codeOf(hash);
-    const auto* c = &_literals.cells[code % _literals.capacity];
-    const auto* end = _literals.cells + _literals.capacity;
-    for (; c->code != 0; c = (c + 1 == end) ? _literals.cells : c + 1) {
-      if (c->code == code) {
-        __builtin_prefetch(c->item);
+    uint64_t tag = Table<Kernel::Literal>::tagOf(hash);
+    for (unsigned i = _literals.homeOf(hash); _literals.cells[i] != 0; i = (i + 1) & _literals.mask) {
+      if ((_literals.cells[i] & Table<Kernel::Literal>::TAG_MASK) == tag) {
+        __builtin_prefetch(Table<Kernel::Literal>::itemOf(_literals.cells[i]));
         return;
       }
     }
@@ -89,38 +86,62 @@ public:
   // ---- reading
   unsigned termCount() const { return _totalTerms; }
   unsigned literalCount() const { return _totalLiterals; }
-  unsigned termTableCapacity() const { return _terms.capacity; }
-  unsigned literalTableCapacity() const { return _literals.capacity; }
+  unsigned termTableCapacity() const { return _terms.capacity(); }
+  unsigned literalTableCapacity() const { return _literals.capacity(); }
 
 private:
-  // Linear probing with stored codes: code 0 marks an empty cell, a stored
-  // code is the hash or 2 when the hash is below 2. Grows to twice its
-  // capacity (from 31) at the start of an insertion once 80 % of its cells
-  // are taken.
+  // Linear probing over a power-of-two array of one-word cells: the item's
+  // address in the low 48 bits and the top 16 bits of its hash above them,
+  // so that a probe passes over other entries without loading them and a
+  // cache line holds eight cells. A zero word is an empty cell. The home
+  // cell is the top bits of the hash times a Fibonacci constant, so that
+  // every bit of the hash moves it. Grows to twice
+  // its capacity (from 32) at the start of an insertion once half of its
+  // cells are taken; nothing visits the cells in order, so their layout
+  // decides no output.
   template <class T>
   struct Table {
-    struct Cell {
-      unsigned code;
-      T* item;
-    };
-    unsigned capacity;
+    using Cell = uint64_t;
+    static constexpr unsigned TAG_SHIFT = 48;
+    static constexpr Cell ITEM_MASK = (Cell(1) << TAG_SHIFT) - 1;
+    static constexpr Cell TAG_MASK = ~ITEM_MASK;
+
+    unsigned mask;       // capacity - 1
+    unsigned homeShift;  // 32 - log2 of the capacity
     unsigned nonEmpty;
-    unsigned maxEntries;
+    unsigned maxEntries; // half of the capacity
     Cell* cells;
+    // The empty cell where the last unsuccessful find stopped and the hash
+    // it looked for; null once the table grew.
+    Cell* vacant;
+    unsigned vacantHash;
 
     Table();
     ~Table();
-    static unsigned codeOf(unsigned hash) { return hash < 2 ? 2 : hash; }
+    unsigned capacity() const { return mask + 1; }
+    unsigned homeOf(unsigned hash) const { return (hash * 2654435769u) >> homeShift; }
+    static Cell tagOf(unsigned hash) { return Cell(hash >> 16) << TAG_SHIFT; }
+    static T* itemOf(Cell c) { return reinterpret_cast<T*>(c & ITEM_MASK); }
+    static Cell cellOf(T* item, unsigned hash);
     void growIfFull();
-    // The cell holding an item equal to probe under eq, or the empty cell
-    // that ended the search.
+    // The cell holding an item of this hash that eq accepts, or the empty
+    // cell that ended the search.
     template <class Eq>
-    Cell* search(unsigned code, Eq eq);
+    Cell* search(unsigned hash, Eq eq);
     // The stored item equal to item, after growing if full; item itself is
     // destroyed unless it is the stored one. Null when item was not there:
     // it is then stored and the caller fills in its fields. hash is the
     // item's.
     T* findOrStore(T* item, unsigned hash);
+    // The lookup of find and findLiteral: the stored item of this hash that
+    // eq accepts, after growing if full; else null, and the cell where the
+    // search ended becomes vacant.
+    template <class Eq>
+    T* findBeforeStore(unsigned hash, Eq eq);
+    // The search of findBeforeStore for the same object ended at vacant:
+    // store it there without searching again, unless the table grew or the
+    // cell was taken.
+    T* storeAfterFind(T* item, unsigned hash);
   };
 
   Kernel::Term* completeInsertion(Kernel::Term* t, Kernel::Term* stored);

@@ -16,7 +16,6 @@
 #include "Runtime/DHSet.hpp"
 #include "Runtime/Environment.hpp"
 #include "Shell/Options/Options.hpp"
-#include "Runtime/Hash.hpp"
 #include "Runtime/Int.hpp"
 #include "Runtime/Recycler.hpp"
 #include "Runtime/Stack.hpp"
@@ -526,40 +525,28 @@ Literal* Literal::flattenOnArgument(const Literal* l, unsigned n)
 
 // =============================================================== hashes
 
-// The byte hash of the functor, then of the argument block from its last
-// byte: the block ends with the first argument, so the arguments come first
-// to last, each word from its most significant byte. Taken word by word.
-unsigned Term::hash(unsigned functor, unsigned arity, const TermList* args)
-{
-  unsigned h = Lib::Hash::hashNumber(static_cast<uint32_t>(functor), Lib::Hash::FNV_OFFSET_BASIS);
-  for (unsigned i = 0; i < arity; i++) {
-    h = Lib::Hash::hashNumber(static_cast<uint64_t>(args[i].content()), h);
-  }
-  return h;
-}
-
 unsigned Term::hash() const
 {
-  unsigned h = Lib::Hash::hashNumber(static_cast<uint32_t>(_functor), Lib::Hash::FNV_OFFSET_BASIS);
+  uint64_t h = hashStep(HASH_SEED, _functor);
   for (unsigned i = 0; i < arity(); i++) {
-    h = Lib::Hash::hashNumber(static_cast<uint64_t>(nthArgument(i)->content()), h);
+    h = hashStep(h, nthArgument(i)->content());
   }
-  return h;
+  return hashValue(h);
 }
 
 unsigned Literal::hashWithHeader(unsigned headerNumber) const
 {
-  unsigned h = Lib::Hash::hashNumber(static_cast<uint32_t>(headerNumber), Lib::Hash::FNV_OFFSET_BASIS);
+  uint64_t h = hashStep(HASH_SEED, headerNumber);
   if (arity() == 0) {
-    return h;
+    return hashValue(h);
   }
   if (isTwoVarEquality()) {
-    h ^= Lib::Hash::hashNumber(static_cast<uint32_t>(getTwoVarEqSort()), Lib::Hash::FNV_OFFSET_BASIS);
+    h = hashStep(h, getTwoVarEqSort());
   }
   for (unsigned i = 0; i < arity(); i++) {
-    h = Lib::Hash::hashNumber(static_cast<uint64_t>(nthArgument(i)->content()), h);
+    h = hashStep(h, nthArgument(i)->content());
   }
-  return h;
+  return hashValue(h);
 }
 
 unsigned Literal::hash() const { return hashWithHeader(header()); }

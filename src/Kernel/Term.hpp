@@ -289,10 +289,21 @@ public:
   bool isShallow() const;
   bool isBoolean() const;
   bool skip() const;
+  // The hash of the sharing tables: the functor (a literal's header), then
+  // the argument words in argument order, one multiplication each in a
+  // 64-bit state whose high half is the hash. Nothing visits those tables
+  // in order, so no output depends on it; it is taken once per term built.
   unsigned hash() const;
   // The hash a term with this functor and these arguments (in argument
   // order) would have, for looking it up before building it.
-  static unsigned hash(unsigned functor, unsigned arity, const TermList* args);
+  static unsigned hash(unsigned functor, unsigned arity, const TermList* args)
+  {
+    uint64_t h = hashStep(HASH_SEED, functor);
+    for (unsigned i = 0; i < arity; i++) {
+      h = hashStep(h, args[i].content());
+    }
+    return hashValue(h);
+  }
 
   // ---- printing
   static vstring variableToString(unsigned var);
@@ -305,6 +316,11 @@ public:
   static constexpr size_t blockSize(unsigned arity) { return sizeof(Term) + arity * sizeof(TermList); }
 
 protected:
+  // ---- steps of the hash
+  static constexpr uint64_t HASH_SEED = 0xcbf29ce484222325ull;
+  static uint64_t hashStep(uint64_t state, uint64_t word) { return (state ^ word) * 0x9e3779b97f4a7c15ull; }
+  static unsigned hashValue(uint64_t state) { return static_cast<unsigned>(state >> 32); }
+
   TermList* argsBase() { return &_info; }
   const TermList* argsBase() const { return &_info; }
   void setPackedBit(unsigned bit, bool value)

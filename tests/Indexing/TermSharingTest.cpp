@@ -88,17 +88,17 @@ TEST_F(TermSharingTest, ColoursOnlyWhileColoursAreUsed)
 
 TEST_F(TermSharingTest, TheTableGrowsOnTheCallThatFindsItFull)
 {
-  EXPECT_EQ(31u, env.sharing->termTableCapacity());
-  for (unsigned i = 0; i < 24; i++) {
+  EXPECT_EQ(32u, env.sharing->termTableCapacity());
+  for (unsigned i = 0; i < 16; i++) {
     c(("k" + std::to_string(i)).c_str());
   }
-  EXPECT_EQ(31u, env.sharing->termTableCapacity());
+  EXPECT_EQ(32u, env.sharing->termTableCapacity());
   c("k0"); // already there, but the call still grows the table
-  EXPECT_EQ(62u, env.sharing->termTableCapacity());
-  for (unsigned i = 0; i < 24; i++) {
+  EXPECT_EQ(64u, env.sharing->termTableCapacity());
+  for (unsigned i = 0; i < 16; i++) {
     EXPECT_EQ(c(("k" + std::to_string(i)).c_str()).term()->getId(), i);
   }
-  EXPECT_EQ(24u, env.sharing->termCount());
+  EXPECT_EQ(16u, env.sharing->termCount());
 }
 
 TEST_F(TermSharingTest, OppositeLiterals)

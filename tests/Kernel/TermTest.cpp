@@ -8,7 +8,6 @@
 #include "Kernel/SortHelper.hpp"
 #include "Kernel/Sorts.hpp"
 #include "Kernel/Theory.hpp"
-#include "Runtime/Hash.hpp"
 #include "Support/FreshSignature.hpp"
 
 using namespace Kernel;
@@ -112,34 +111,27 @@ TEST_F(TermTest, PolarityAndComplement)
   EXPECT_EQ(2u * pa->functor() + 1, npa->header());
 }
 
-// The byte hash of the head number, then of the argument block from its
-// last byte, which the word-by-word hashes must give.
-unsigned blockHash(unsigned head, const Term* t)
-{
-  unsigned h = Lib::Hash::hash(reinterpret_cast<const unsigned char*>(&head), sizeof(head));
-  if (t->arity() == 0) {
-    return h;
-  }
-  const TermList* block = t->nthArgument(t->arity() - 1);
-  return Lib::Hash::hash(reinterpret_cast<const unsigned char*>(block), t->arity() * sizeof(TermList), h);
-}
-
-TEST_F(TermTest, HashesAreTheByteHashesOfHeadAndArguments)
+// A term or literal is looked up by the hash of its parts before it is
+// built, so that hash must be the one of the built object.
+TEST_F(TermTest, HashesOfPartsAreThoseOfTheBuiltObjects)
 {
   TermList a = c("a");
-  TermList terms[] = {a, f2("f", a, X(0)), f2("f", X(5), S(2)), f2("g", f2("f", a, a), X(300))};
-  for (TermList t : terms) {
-    Term* s = t.term();
-    EXPECT_EQ(blockHash(s->functor(), s), s->hash()) << str(t);
+  auto argsOf = [](const Term* s) {
     std::vector<TermList> args;
     for (unsigned i = 0; i < s->arity(); i++) {
       args.push_back(*s->nthArgument(i));
     }
-    EXPECT_EQ(s->hash(), Term::hash(s->functor(), s->arity(), args.data())) << str(t);
+    return args;
+  };
+  TermList terms[] = {a, f2("f", a, X(0)), f2("f", X(5), S(2)), f2("g", f2("f", a, a), X(300))};
+  for (TermList t : terms) {
+    Term* s = t.term();
+    EXPECT_EQ(s->hash(), Term::hash(s->functor(), s->arity(), argsOf(s).data())) << str(t);
   }
+  EXPECT_NE(f2("f", a, X(0)).term()->hash(), f2("f", X(0), a).term()->hash());
   Literal* lits[] = {atom("p", {a, X(1)}), atom("p", {a, X(1)}, false), atom("q", {})};
   for (Literal* l : lits) {
-    EXPECT_EQ(blockHash(l->header(), l), l->hash()) << l->toString();
+    EXPECT_EQ(l->hash(), Term::hash(l->header(), l->arity(), argsOf(l).data())) << l->toString();
   }
 }
 
