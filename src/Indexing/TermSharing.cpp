@@ -108,9 +108,7 @@ T* TermSharing::Table<T>::findOrStore(T* item, unsigned hash)
     }
     return stored;
   }
-  *cell = cellOf(item, hash);
-  nonEmpty++;
-  return nullptr;
+  return storeAt(cell, item, hash);
 }
 
 template <class T>
@@ -135,8 +133,15 @@ T* TermSharing::Table<T>::storeAfterFind(T* item, unsigned hash)
   if (vacant == nullptr || vacantHash != hash || *vacant != 0) {
     return findOrStore(item, hash);
   }
-  *vacant = cellOf(item, hash);
+  Cell* cell = vacant;
   vacant = nullptr;
+  return storeAt(cell, item, hash);
+}
+
+template <class T>
+T* TermSharing::Table<T>::storeAt(Cell* cell, T* item, unsigned hash)
+{
+  *cell = cellOf(item, hash);
   nonEmpty++;
   return nullptr;
 }

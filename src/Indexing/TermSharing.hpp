@@ -142,6 +142,9 @@ private:
     // store it there without searching again, unless the table grew or the
     // cell was taken.
     T* storeAfterFind(T* item, unsigned hash);
+    // Both stores end here: item goes into the empty cell; null, as the
+    // callers return for an item that was not there.
+    T* storeAt(Cell* cell, T* item, unsigned hash);
   };
 
   Kernel::Term* completeInsertion(Kernel::Term* t, Kernel::Term* stored);
