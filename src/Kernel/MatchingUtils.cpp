@@ -32,24 +32,24 @@ bool MatchingUtils::match(Literal* base, Literal* instance, bool complementary)
   if (base->functor() != instance->functor() || (base->polarity() != instance->polarity()) != complementary) {
     return false;
   }
-  if (base->isEquality() && !Literal::headersMatch(base, instance, complementary)) {
-    return false;
-  }
   if (base->arity() == 0) {
     return true;
   }
+  // The equality's sort test, two loads through the signature for each
+  // side, is left to the pairs whose arguments match: most do not.
+  auto sortsAgree = [&]() { return !base->isEquality() || Literal::headersMatch(base, instance, complementary); };
   // Process-wide, reset per attempt so that warm calls allocate nothing (not reentrant).
   static MapBinder binder;
   binder.reset();
   if (matchArgs(base, instance, binder)) {
-    return true;
+    return sortsAgree();
   }
   if (!base->commutative()) {
     return false;
   }
   binder.reset();
   return matchTerms(*base->nthArgument(0), *instance->nthArgument(1), binder) &&
-         matchTerms(*base->nthArgument(1), *instance->nthArgument(0), binder);
+         matchTerms(*base->nthArgument(1), *instance->nthArgument(0), binder) && sortsAgree();
 }
 
 namespace {

@@ -96,6 +96,8 @@ AWPassiveClauseContainer::AWPassiveClauseContainer(bool isOutermost, const Shell
       _simulationWeightBound{0, 0},
       _simulationAgeTaken(false),
       _simulationWeightTaken(false),
+      _dryRunStopStep(-1),
+      _dryRunStopState{},
       _ageSelectionMaxAge(LIMIT_NONE),
       _ageSelectionMaxWeight(LIMIT_NONE),
       _weightSelectionMaxWeight(LIMIT_NONE),
@@ -123,6 +125,7 @@ AWPassiveClauseContainer::~AWPassiveClauseContainer()
 
 void AWPassiveClauseContainer::add(Clause* cl)
 {
+  dryRunStale();
   if (_ageRatio) {
     _ageQueue.insert(cl);
   }
@@ -137,6 +140,7 @@ void AWPassiveClauseContainer::add(Clause* cl)
 
 void AWPassiveClauseContainer::remove(Clause* cl)
 {
+  dryRunStale();
   bool removed = false;
   if (_ageRatio) {
     removed = _ageQueue.remove(cl);
@@ -165,6 +169,7 @@ bool AWPassiveClauseContainer::byWeight(int balance) const
 
 Clause* AWPassiveClauseContainer::popSelected()
 {
+  dryRunStale();
   s_selections++;
   // The options reader refuses a frequency of 0; options built otherwise
   // then keep the ratios constant.
@@ -343,27 +348,58 @@ void AWPassiveClauseContainer::simulationRun(long long count)
     }
     return;
   }
-  // From simulationInit on, the same steps with what each step knows:
-  // after a step's skips a cursor not on its queue's last entry stands on
-  // an unmarked one, so a selection can mark only the selecting side's own
-  // entry and, on the other side, the entries within the new bound. Each
-  // step then computes a key for the entries it passes and one for the
-  // bound, and the state stays in registers until the end.
+  outermostDryRun(count);
+}
+
+// From simulationInit on, the same steps with what each step knows: after
+// a step's skips a cursor not on its queue's last entry stands on an
+// unmarked one, so a selection can mark only the selecting side's own
+// entry and, on the other side, the entries within the new bound. Each
+// step then computes a key for the entries it passes and one for the
+// bound, and the state stays in registers until the end.
+void AWPassiveClauseContainer::outermostDryRun(long long count)
+{
   Clause* deciding = decidingSideIsAge() ? _simulationCurrAgeCl : _simulationCurrWeightCl;
   if (!deciding) {
     return;
   }
   const bool ageUsed = _ageRatio > 0 && _simulationCurrAgeCl;
   const bool weightUsed = _weightRatio > 0 && _simulationCurrWeightCl;
-  ClauseQueue::Cursor ageAt = _simulationCurrAgeAt;
-  ClauseQueue::Cursor weightAt = _simulationCurrWeightAt;
-  int balance = _simulationBalance;
-  unsigned __int128 ageBound = 0;
-  unsigned __int128 weightBound = 0;
-  bool ageTaken = false;
-  bool weightTaken = false;
-  while (count > 0) {
-    count--;
+  if (_dryRunStates.isEmpty()) {
+    OrderBound none{0, 0};
+    _dryRunStates.push(
+        {_simulationCurrAgeAt, _simulationCurrWeightAt, none, none, _simulationBalance, false, false});
+    _dryRunStopStep = -1;
+  }
+  DryRunState s;
+  long long step;
+  if (_dryRunStopStep >= 0 && count >= _dryRunStopStep) {
+    s = _dryRunStopState;
+    step = count;
+  } else {
+    long long kept = static_cast<long long>(_dryRunStates.size()) - 1;
+    long long from = count > 0 ? count / DRY_RUN_STRIDE : 0;
+    if (from > kept) {
+      from = kept;
+    }
+    s = _dryRunStates[from];
+    step = from * DRY_RUN_STRIDE;
+  }
+  ClauseQueue::Cursor ageAt = s.ageAt;
+  ClauseQueue::Cursor weightAt = s.weightAt;
+  int balance = s.balance;
+  unsigned __int128 ageBound = s.ageTaken ? s.ageBound.key() : 0;
+  unsigned __int128 weightBound = s.weightTaken ? s.weightBound.key() : 0;
+  bool ageTaken = s.ageTaken;
+  bool weightTaken = s.weightTaken;
+  auto state = [&]() {
+    DryRunState now{ageAt, weightAt, {0, 0}, {0, 0}, balance, ageTaken, weightTaken};
+    now.ageBound.set(ageBound);
+    now.weightBound.set(weightBound);
+    return now;
+  };
+  while (step < count) {
+    step++;
     bool weightSide = byWeight(balance);
     if (weightSide) {
       balance -= _ageRatio;
@@ -390,12 +426,17 @@ void AWPassiveClauseContainer::simulationRun(long long count)
         skipAtMost<AGE, WEIGHT>(weightAt, ageBound);
       }
     }
+    if (step % DRY_RUN_STRIDE == 0 && step / DRY_RUN_STRIDE == static_cast<long long>(_dryRunStates.size())) {
+      _dryRunStates.push(state());
+    }
     // the deciding side's entry can be marked only as the last one
     const ClauseQueue::Cursor& decidingAt = decidingSideIsAge() ? ageAt : weightAt;
     if (decidingAt.isLast()) {
       const unsigned* keys = decidingAt.entry().keys;
       if ((ageTaken && orderKey(AGE, WEIGHT, keys) <= ageBound) ||
           (weightTaken && orderKey(WEIGHT, AGE, keys) <= weightBound)) {
+        _dryRunStopStep = step;
+        _dryRunStopState = state();
         break;
       }
     }

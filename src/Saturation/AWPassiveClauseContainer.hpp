@@ -16,6 +16,7 @@
 
 #include "Kernel/ClauseQueue.hpp"
 #include "Runtime/Allocator.hpp"
+#include "Runtime/Stack.hpp"
 #include "Runtime/VString.hpp"
 #include "Saturation/ClauseContainer.hpp"
 
@@ -159,6 +160,30 @@ private:
   bool _simulationAgeTaken;
   bool _simulationWeightTaken;
   bool simulationMarked(const Kernel::ClauseQueue::Entry& entry) const;
+
+  // The outermost dry run is a function of the queues, the balance and the
+  // ratios alone, which change only in add, remove and popSelected. Until
+  // then the checks, which come far more often than selections once limits
+  // hold back the children, re-ask the same run for fewer steps: each
+  // resumes from the state the last one kept at a multiple of
+  // DRY_RUN_STRIDE steps instead of walking again from the queues' fronts.
+  struct DryRunState {
+    Kernel::ClauseQueue::Cursor ageAt;
+    Kernel::ClauseQueue::Cursor weightAt;
+    OrderBound ageBound;    // valid when ageTaken
+    OrderBound weightBound; // valid when weightTaken
+    int balance;
+    bool ageTaken;
+    bool weightTaken;
+  };
+  static constexpr long long DRY_RUN_STRIDE = 64;
+  Lib::Stack<DryRunState> _dryRunStates; // [i]: after i * DRY_RUN_STRIDE steps; empty when stale
+  long long _dryRunStopStep;             // where the kept run met the deciding queue's end, or -1
+  DryRunState _dryRunStopState;          // the state there, when _dryRunStopStep >= 0
+  void dryRunStale() { _dryRunStates.reset(); }
+  // The fast path of simulationRun, for the outermost container from
+  // simulationInit on.
+  void outermostDryRun(long long count);
   // Moves at past the marked entries of the age queue (ageSide) or the
   // weight queue, and sets cl to the clause it stops at.
   void simulationSkipMarked(Kernel::ClauseQueue::Cursor& at, Kernel::Clause*& cl, bool ageSide) const;

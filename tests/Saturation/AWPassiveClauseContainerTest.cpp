@@ -124,6 +124,38 @@ protected:
     return inf;
   }
 
+  // A container's changes in order: an addition (+), a removal (-) or a
+  // selection (*) and its clause.
+  using History = std::vector<std::pair<char, Clause*>>;
+  // Makes the same changes to pc; each selection must take the same clause.
+  static void replay(const History& history, AWPassiveClauseContainer& pc)
+  {
+    for (auto [op, c] : history) {
+      if (op == '+') {
+        pc.add(c);
+      } else if (op == '-') {
+        pc.remove(c);
+      } else {
+        EXPECT_EQ(c, pc.popSelected());
+      }
+    }
+  }
+
+  // Whether two containers set the same limits, judged on every age below
+  // ages and every weight below weights.
+  static void expectSameLimits(const AWPassiveClauseContainer& expected, const AWPassiveClauseContainer& actual,
+                               unsigned ages, unsigned weights)
+  {
+    EXPECT_EQ(expected.ageLimited(), actual.ageLimited());
+    EXPECT_EQ(expected.weightLimited(), actual.weightLimited());
+    for (unsigned age = 0; age < ages; age++) {
+      for (unsigned w = 0; w < weights; w++) {
+        EXPECT_EQ(expected.fulfilsAgeLimit(w, 0, record(age)), actual.fulfilsAgeLimit(w, 0, record(age)));
+        EXPECT_EQ(expected.fulfilsWeightLimit(w, 0, record(age)), actual.fulfilsWeightLimit(w, 0, record(age)));
+      }
+    }
+  }
+
   // Brings the process-wide selection count to a multiple of freq, so that
   // a shape changes the ratios at the selections the test names.
   void alignSelections(unsigned freq)
@@ -661,19 +693,7 @@ TEST_F(AWPassiveTest, EachOfSeveralDryRunsMarksWhatTheSelectionsWouldThenTake)
 {
   for (const char* awr : {"1:1", "3:1", "1:3", "1:0", "0:1"}) {
     Shell::Options& opt = options({{"age_weight_ratio", awr}});
-    // a step is an addition (+), a removal (-) or a selection (*)
-    std::vector<std::pair<char, Clause*>> history;
-    auto replay = [&](AWPassiveClauseContainer& pc) {
-      for (auto [op, c] : history) {
-        if (op == '+') {
-          pc.add(c);
-        } else if (op == '-') {
-          pc.remove(c);
-        } else {
-          EXPECT_EQ(c, pc.popSelected());
-        }
-      }
-    };
+    History history;
     AWPassiveClauseContainer simulated(false, opt, "simulated");
     std::vector<Clause*> held;
     unsigned made = 0;
@@ -707,7 +727,7 @@ TEST_F(AWPassiveTest, EachOfSeveralDryRunsMarksWhatTheSelectionsWouldThenTake)
         }
       }
       AWPassiveClauseContainer real(false, opt, "real");
-      replay(real);
+      replay(history, real);
       std::set<Clause*> wouldTake;
       for (unsigned i = 0; i < k; i++) {
         wouldTake.insert(real.popSelected());
@@ -769,17 +789,65 @@ TEST_F(AWPassiveTest, MarksByKeysAndOnClausesSetTheSameLimits)
           byKeys.setLimitsFromSimulation();
           onClauses.setLimitsFromSimulation();
           for (OpenAW* other : {&byKeys, &wholeRun}) {
-            EXPECT_EQ(onClauses.ageLimited(), other->ageLimited());
-            EXPECT_EQ(onClauses.weightLimited(), other->weightLimited());
-            for (unsigned age = 0; age < shape.ages + 2; age++) {
-              for (unsigned w = 0; w < shape.weights + 3; w++) {
-                EXPECT_EQ(onClauses.fulfilsAgeLimit(w, 0, record(age)), other->fulfilsAgeLimit(w, 0, record(age)));
-                EXPECT_EQ(onClauses.fulfilsWeightLimit(w, 0, record(age)), other->fulfilsWeightLimit(w, 0, record(age)));
-              }
-            }
+            expectSameLimits(onClauses, *other, shape.ages + 2, shape.weights + 3);
           }
         }
       }
+    }
+  }
+}
+
+// The loop's container resumes a dry run from the states its last one kept
+// while its queues stayed as they were: runs of falling, rising, repeated
+// and over-long lengths, across the kept states' stride and past the point
+// where the run meets the end, with a change of the queues between some of
+// them, set the limits a container that never ran before sets.
+TEST_F(AWPassiveTest, ARepeatedDryRunSetsTheLimitsOfAFirstOne)
+{
+  struct Step {
+    char change; // '+' adds a clause, '-' removes one, '*' selects, ' ' none
+    long long count;
+  } steps[] = {{' ', 300}, {' ', 250}, {' ', 129}, {' ', 128}, {' ', 127}, {' ', 0},  {' ', 64},
+               {' ', 400}, {' ', 500}, {' ', 390}, {'*', 200}, {' ', 70},  {'+', 70}, {' ', 600},
+               {'-', 65},  {' ', 66},  {' ', 1},   {'*', 380}, {' ', 379}, {' ', 5}};
+  for (const char* awr : {"1:1", "3:1", "1:3", "2:5", "1:0", "0:1"}) {
+    Shell::Options& opt = options({{"age_weight_ratio", awr}});
+    std::vector<Clause*> held;
+    History history;
+    unsigned made = 0;
+    auto fresh = [&]() {
+      Clause* c = cls("c" + std::to_string(made), made % 40, {(made * 5) % 23 + 1});
+      made++;
+      history.emplace_back('+', c);
+      held.push_back(c);
+      return c;
+    };
+    OpenAW repeated(true, opt, "repeated");
+    for (unsigned i = 0; i < 400; i++) {
+      repeated.add(fresh());
+    }
+    for (const Step& step : steps) {
+      SCOPED_TRACE(std::string(awr) + ", " + step.change + " then " + std::to_string(step.count));
+      if (step.change == '+') {
+        repeated.add(fresh());
+      } else if (step.change == '-') {
+        Clause* gone = held[made % held.size()];
+        repeated.remove(gone);
+        history.emplace_back('-', gone);
+        held.erase(std::find(held.begin(), held.end(), gone));
+      } else if (step.change == '*') {
+        Clause* taken = repeated.popSelected();
+        history.emplace_back('*', taken);
+        held.erase(std::find(held.begin(), held.end(), taken));
+      }
+      OpenAW first(true, opt, "first");
+      replay(history, first);
+      for (OpenAW* pc : {&repeated, &first}) {
+        pc->simulationInit();
+        pc->simulationRun(step.count);
+        pc->setLimitsFromSimulation();
+      }
+      expectSameLimits(first, repeated, 42, 26);
     }
   }
 }
