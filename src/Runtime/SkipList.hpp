@@ -10,10 +10,16 @@
  *
  * The level count only grows: removing nodes never lowers it. Nothing
  * checks emptiness; first() and popFirst() need a non-empty list.
+ *
+ * The header also keeps the last node of every level, so that a value that
+ * goes after all others (the common case: leaves are filled in clause
+ * order) is linked without a walk down the levels. Its block grows with the
+ * level count, so a short list does not pay for 32 levels.
  */
 #ifndef LIB_SKIPLIST_HPP
 #define LIB_SKIPLIST_HPP
 
+#include <algorithm>
 #include <cstddef>
 #include <new>
 #include <utility>
@@ -39,11 +45,9 @@ public:
   class Iterator;
 
   // ---- construction and destruction
-  SkipList() : _levels(0), _header(allocateNode(MAX_LEVELS - 1)), _last(_header)
+  SkipList() : _levels(0), _capacity(INITIAL_CAPACITY), _header(allocateNode(2 * INITIAL_CAPACITY - 1))
   {
-    for (unsigned i = 0; i < MAX_LEVELS; i++) {
-      _header->link(i) = nullptr;
-    }
+    _header->link(0) = nullptr;
   }
   SkipList(const SkipList&) = delete;
   SkipList& operator=(const SkipList&) = delete;
@@ -52,7 +56,7 @@ public:
     while (!isEmpty()) {
       popFirst();
     }
-    Allocator::current->deallocateKnown(_header, Node::bytes(MAX_LEVELS - 1));
+    Allocator::current->deallocateKnown(_header, Node::bytes(_header->height));
   }
 
   // ---- adding values
@@ -128,9 +132,9 @@ public:
     Node* node = _header->link(0);
     for (unsigned level = 0; level < _levels && _header->link(level) == node; level++) {
       _header->link(level) = node->link(level);
-    }
-    if (node == _last) {
-      _last = _header;
+      if (tail(level) == node) {
+        tail(level) = _header;
+      }
     }
     return freeNode(node);
   }
@@ -211,6 +215,13 @@ public:
   };
 
 private:
+  static constexpr unsigned INITIAL_CAPACITY = 4;
+
+  // The last node on a level below _levels, the header when the level is
+  // empty; kept in the header's block after its _capacity forward links.
+  Node*& tail(unsigned level) { return _header->link(_capacity + level); }
+  Node* last() { return _levels == 0 ? _header : tail(0); }
+
   static Node* allocateNode(unsigned height)
   {
     Node* n = static_cast<Node*>(Allocator::current->allocateKnown(Node::bytes(height)));
@@ -231,9 +242,30 @@ private:
         h = MAX_LEVELS - 1;
       } else {
         h = _levels++;
+        if (_levels > _capacity) {
+          growHeader();
+        }
+        _header->link(h) = nullptr;
+        tail(h) = _header;
       }
     }
     return h;
+  }
+
+  // Doubles the header's levels. Only the header's own tails point at it:
+  // no node links back, so moving it is safe between operations.
+  void growHeader()
+  {
+    unsigned capacity = std::min(2 * _capacity, MAX_LEVELS);
+    Node* header = allocateNode(2 * capacity - 1);
+    for (unsigned level = 0; level + 1 < _levels; level++) {
+      header->link(level) = _header->link(level);
+      Node* t = tail(level);
+      header->link(capacity + level) = t == _header ? header : t;
+    }
+    Allocator::current->deallocateKnown(_header, Node::bytes(_header->height));
+    _header = header;
+    _capacity = capacity;
   }
 
   Node* newNode(V v)
@@ -302,9 +334,9 @@ private:
     }
     for (unsigned level = 0; level <= target->height; level++) {
       before[level]->link(level) = target->link(level);
-    }
-    if (target == _last) {
-      _last = before[0];
+      if (tail(level) == target) {
+        tail(level) = before[level];
+      }
     }
     return target;
   }
@@ -314,12 +346,15 @@ private:
   template <typename Key>
   void linkAfterEqual(Node* fresh, const Key& key)
   {
-    // Values mostly come in ascending order: a node of level 0 that goes
-    // after the last one needs no walk down the levels.
-    if (fresh->height == 0 && _last != _header && C::compare(_last->value, key) != GREATER) {
-      fresh->link(0) = nullptr;
-      _last->link(0) = fresh;
-      _last = fresh;
+    // Values mostly come in ascending order: a node that goes after the
+    // last one goes after each level's last node.
+    Node* lastNode = last();
+    if (lastNode == _header || C::compare(lastNode->value, key) != GREATER) {
+      for (unsigned level = 0; level <= fresh->height; level++) {
+        fresh->link(level) = nullptr;
+        tail(level)->link(level) = fresh;
+        tail(level) = fresh;
+      }
       return;
     }
     Node* current = _header;
@@ -336,10 +371,10 @@ private:
       if (level <= fresh->height) {
         fresh->link(level) = current->link(level);
         current->link(level) = fresh;
+        if (!fresh->link(level)) {
+          tail(level) = fresh;
+        }
       }
-    }
-    if (!fresh->link(0)) {
-      _last = fresh;
     }
   }
 
@@ -351,9 +386,9 @@ private:
     return result;
   }
 
-  unsigned _levels; // levels in use, 0 to 32
-  Node* _header;    // 32 links; its value is never constructed
-  Node* _last;      // the highest node, the header when empty
+  unsigned _levels;   // levels in use, 0 to 32
+  unsigned _capacity; // levels the header has room for, at least _levels
+  Node* _header;      // _capacity links, then _capacity tails; its value is never constructed
 };
 
 } // namespace Lib

@@ -185,6 +185,11 @@ TEST(SkipList, LevelsGrowByOneAtMostAndStopAtThirtyTwo)
     index++;
   }
   EXPECT_EQ(tallest, 31u);
+  // The header moved as the levels grew; searches start from it on the
+  // top level.
+  for (int i = 1; i <= 40; i++) {
+    EXPECT_TRUE(l.contains(i)) << i;
+  }
   while (!l.isEmpty()) {
     l.popFirst();
   }
@@ -193,7 +198,8 @@ TEST(SkipList, LevelsGrowByOneAtMostAndStopAtThirtyTwo)
 
 // Appends after the highest value mixed with removals of the highest and
 // lowest (emptying the list now and then) and failed removals: the list
-// stays the sorted reference throughout.
+// stays the sorted reference throughout, on level 0 and, as searches see
+// it, on the levels above, where appends link after each level's last node.
 TEST(SkipList, AppendsAfterRemovingTheHighestOrEmptying)
 {
   Random::setSeed(99);
@@ -232,5 +238,8 @@ TEST(SkipList, AppendsAfterRemovingTheHighestOrEmptying)
       walked.push_back(it.next());
     }
     ASSERT_EQ(walked, ref) << "step " << step;
+    for (int x : ref) {
+      ASSERT_TRUE(l.contains(x)) << "step " << step << " value " << x;
+    }
   }
 }
