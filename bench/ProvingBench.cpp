@@ -14,7 +14,12 @@
  * "# Processed clauses" per CPU second, from a second E run with one
  * strategy ("--auto --soft-cpu-limit=N --cpu-limit=N+5 --print-statistics";
  * E prints its statistics at the soft limit and none at the hard one). Per
- * problem, the median of the ratios and the totals.
+ * problem, the median of the ratios and the totals. E simplifies a clause
+ * when it selects it, zelmarn when it generates it, so E's processed
+ * clauses hold many that zelmarn never selects: the ratio is printed a
+ * second time against the processed clauses E keeps for inferences
+ * ("...remaining for further processing"), which like zelmarn's active
+ * clauses are the given clauses that survived forward simplification.
  *
  * Then zelmarn alone with AVATAR splitting (its default) and with
  * --avatar off: the solved counts of each, the problems AVATAR gains and
@@ -393,7 +398,7 @@ int main(int argc, char** argv)
   std::vector<ProcessOutcome> tRuns = runBatch(tJobs, parallel);
   std::vector<double> eRate(problems.size(), -1);
   std::vector<double> eThroughputCpu(problems.size(), 0);
-  std::vector<long> eProcessed(problems.size(), -1);
+  std::vector<long> eProcessed(problems.size(), -1), eKept(problems.size(), -1);
   for (size_t k = 0; k < open.size(); k++) {
     std::string out = readFile(tJobs[k].outFile);
     long processed = counterOf(out, "Processed clauses");
@@ -402,17 +407,18 @@ int main(int argc, char** argv)
     if (processed >= 0 && !isRefutation(status) && !isSatisfiable(status) && tRuns[k].cpuSeconds > 0) {
       size_t i = open[k];
       eProcessed[i] = processed;
+      eKept[i] = counterOf(out, "...remaining for further processing");
       eThroughputCpu[i] = tRuns[k].cpuSeconds;
       eRate[i] = processed / tRuns[k].cpuSeconds;
     }
   }
 
-  std::printf("\n%-44s %-20s | %-20s %8s %8s | %-20s %8s %8s | %11s %11s %7s\n", "problem", "known", "zelmarn", "time s",
-              "peak MB", "E", "time s", "peak MB", "active/s", "E proc/s", "ratio");
+  std::printf("\n%-44s %-20s | %-20s %8s %8s | %-20s %8s %8s | %11s %11s %7s %11s %7s\n", "problem", "known", "zelmarn",
+              "time s", "peak MB", "E", "time s", "peak MB", "active/s", "E proc/s", "ratio", "E kept/s", "ratio");
   int zSolved = 0, eSolved = 0, zOnly = 0, eOnly = 0, zWrong = 0, eWrong = 0, zCrashes = 0;
   double zBothTime = 0, eBothTime = 0;
-  std::vector<double> timeRatios, rateRatios;
-  double zActiveTotal = 0, zCpuTotal = 0, eProcessedTotal = 0, eCpuTotal = 0;
+  std::vector<double> timeRatios, rateRatios, keptRatios;
+  double zActiveTotal = 0, zCpuTotal = 0, eProcessedTotal = 0, eKeptTotal = 0, eCpuTotal = 0;
   std::vector<double> zTimes, eTimes;
   std::vector<std::string> wrongLines;
   for (size_t i = 0; i < problems.size(); i++) {
@@ -443,7 +449,7 @@ int main(int argc, char** argv)
       eBothTime += e[i].cpu;
       timeRatios.push_back(e[i].cpu / std::max(z[i].cpu, 0.001));
     }
-    char rate[64] = "", eRateText[64] = "", ratio[32] = "";
+    char rate[64] = "", eRateText[64] = "", ratio[32] = "", keptRateText[64] = "", keptRatio[32] = "";
     if (eRate[i] >= 0 && z[i].clauses >= 0 && z[i].cpu > 0) {
       double zRate = z[i].clauses / z[i].cpu;
       std::snprintf(rate, sizeof rate, "%.0f", zRate);
@@ -452,14 +458,22 @@ int main(int argc, char** argv)
       if (eRate[i] > 0) {
         rateRatios.push_back(zRate / eRate[i]);
       }
+      double eKeptRate = static_cast<double>(eKept[i]) / eThroughputCpu[i];
+      std::snprintf(keptRateText, sizeof keptRateText, "%.0f", eKeptRate);
+      std::snprintf(keptRatio, sizeof keptRatio, "%.3f", eKeptRate > 0 ? zRate / eKeptRate : 0.0);
+      if (eKeptRate > 0) {
+        keptRatios.push_back(zRate / eKeptRate);
+      }
       zActiveTotal += static_cast<double>(z[i].clauses);
       zCpuTotal += z[i].cpu;
       eProcessedTotal += static_cast<double>(eProcessed[i]);
+      eKeptTotal += static_cast<double>(std::max(eKept[i], 0L));
       eCpuTotal += eThroughputCpu[i];
     }
-    std::printf("%-44s %-20s | %-20s %8.2f %8.1f | %-20s %8.2f %8.1f | %11s %11s %7s\n", name.c_str(),
+    std::printf("%-44s %-20s | %-20s %8.2f %8.1f | %-20s %8.2f %8.1f | %11s %11s %7s %11s %7s\n", name.c_str(),
                 szsName(known[i]), shown(z[i]).c_str(), z[i].cpu, z[i].peakKiB / 1024.0,
-                withE ? shown(e[i]).c_str() : "", e[i].cpu, e[i].peakKiB / 1024.0, rate, eRateText, ratio);
+                withE ? shown(e[i]).c_str() : "", e[i].cpu, e[i].peakKiB / 1024.0, rate, eRateText, ratio,
+                keptRateText, keptRatio);
   }
   std::printf("\nsolved at %d s: zelmarn %d, E %d of %zu\n", limit, zSolved, eSolved, problems.size());
   std::printf("only zelmarn solves %d, only E solves %d\n", zOnly, eOnly);
@@ -477,6 +491,12 @@ int main(int argc, char** argv)
     std::printf("throughput on %zu problems both run to the limit: zelmarn %.0f active clauses/s, E %.0f processed "
                 "clauses/s, ratio zelmarn/E total %.3f, median %.3f\n",
                 rateRatios.size(), zTotal, eTotal, zTotal / eTotal, median(rateRatios));
+    if (!keptRatios.empty() && eKeptTotal > 0) {
+      double kTotal = eKeptTotal / eCpuTotal;
+      std::printf("the same against E's processed clauses kept for inferences: E %.0f kept clauses/s, ratio "
+                  "zelmarn/E total %.3f, median %.3f\n",
+                  kTotal, zTotal / kTotal, median(keptRatios));
+    }
   } else {
     std::printf("throughput: no problem both ran to the limit\n");
   }
