@@ -89,13 +89,9 @@ AWPassiveClauseContainer::AWPassiveClauseContainer(bool isOutermost, const Shell
       _weightRatio(opt.weightRatio()),
       _balance(0),
       _size(0),
-      _simulationBalance(0),
+      _simulation{},
       _simulationCurrAgeCl(nullptr),
       _simulationCurrWeightCl(nullptr),
-      _simulationAgeBound{0, 0},
-      _simulationWeightBound{0, 0},
-      _simulationAgeTaken(false),
-      _simulationWeightTaken(false),
       _dryRunStopStep(-1),
       _dryRunStopState{},
       _ageSelectionMaxAge(LIMIT_NONE),
@@ -213,20 +209,17 @@ bool AWPassiveClauseContainer::isEmpty() const { return _ageQueue.isEmpty() && _
 
 void AWPassiveClauseContainer::simulationInit()
 {
-  _simulationBalance = _balance;
-  _simulationCurrAgeAt = ClauseQueue::Cursor();
+  _simulation = DryRunState{};
+  _simulation.balance = _balance;
   _simulationCurrAgeCl = nullptr;
-  _simulationCurrWeightAt = ClauseQueue::Cursor();
   _simulationCurrWeightCl = nullptr;
-  _simulationAgeTaken = false;
-  _simulationWeightTaken = false;
   if (_ageRatio > 0) {
-    _simulationCurrAgeAt = _ageQueue.first();
-    _simulationCurrAgeCl = _simulationCurrAgeAt.atEnd() ? nullptr : _simulationCurrAgeAt.clause();
+    _simulation.ageAt = _ageQueue.first();
+    _simulationCurrAgeCl = _simulation.ageAt.atEnd() ? nullptr : _simulation.ageAt.clause();
   }
   if (_weightRatio > 0) {
-    _simulationCurrWeightAt = _weightQueue.first();
-    _simulationCurrWeightCl = _simulationCurrWeightAt.atEnd() ? nullptr : _simulationCurrWeightAt.clause();
+    _simulation.weightAt = _weightQueue.first();
+    _simulationCurrWeightCl = _simulation.weightAt.atEnd() ? nullptr : _simulation.weightAt.clause();
   }
 }
 
@@ -237,8 +230,8 @@ inline bool AWPassiveClauseContainer::simulationMarked(const ClauseQueue::Entry&
     return marked(entry.clause);
   }
   // both tests, without a branch on either
-  bool byAge = _simulationAgeTaken & (orderKey(AGE, WEIGHT, entry.keys) <= _simulationAgeBound.key());
-  bool byWeight = _simulationWeightTaken & (orderKey(WEIGHT, AGE, entry.keys) <= _simulationWeightBound.key());
+  bool byAge = _simulation.ageTaken & (orderKey(AGE, WEIGHT, entry.keys) <= _simulation.ageBound.key());
+  bool byWeight = _simulation.weightTaken & (orderKey(WEIGHT, AGE, entry.keys) <= _simulation.weightBound.key());
   return byAge | byWeight;
 }
 
@@ -249,29 +242,29 @@ bool AWPassiveClauseContainer::simulationHasNext()
     return false;
   }
   if (_ageRatio > 0 && _simulationCurrAgeCl) {
-    simulationSkipMarked(_simulationCurrAgeAt, _simulationCurrAgeCl, true);
+    simulationSkipMarked(_simulation.ageAt, _simulationCurrAgeCl, true);
   }
   if (_weightRatio > 0 && _simulationCurrWeightCl) {
-    simulationSkipMarked(_simulationCurrWeightAt, _simulationCurrWeightCl, false);
+    simulationSkipMarked(_simulation.weightAt, _simulationCurrWeightCl, false);
   }
-  return !simulationMarked(decidingSideIsAge() ? _simulationCurrAgeAt.entry() : _simulationCurrWeightAt.entry());
+  return !simulationMarked(decidingSideIsAge() ? _simulation.ageAt.entry() : _simulation.weightAt.entry());
 }
 
 void AWPassiveClauseContainer::simulationPopSelected()
 {
-  if (byWeight(_simulationBalance)) {
-    _simulationBalance -= _ageRatio;
+  if (byWeight(_simulation.balance)) {
+    _simulation.balance -= _ageRatio;
     if (_isOutermost) {
-      _simulationWeightTaken = true;
-      _simulationWeightBound.set(orderKey(WEIGHT, AGE, _simulationCurrWeightAt.entry().keys));
+      _simulation.weightTaken = true;
+      _simulation.weightBound.set(orderKey(WEIGHT, AGE, _simulation.weightAt.entry().keys));
     } else {
       mark(_simulationCurrWeightCl);
     }
   } else {
-    _simulationBalance += _weightRatio;
+    _simulation.balance += _weightRatio;
     if (_isOutermost) {
-      _simulationAgeTaken = true;
-      _simulationAgeBound.set(orderKey(AGE, WEIGHT, _simulationCurrAgeAt.entry().keys));
+      _simulation.ageTaken = true;
+      _simulation.ageBound.set(orderKey(AGE, WEIGHT, _simulation.ageAt.entry().keys));
     } else {
       mark(_simulationCurrAgeCl);
     }
@@ -326,10 +319,10 @@ void AWPassiveClauseContainer::simulationSkipMarked(ClauseQueue::Cursor& cursor,
     }
   } else if (!at.isLast() && simulationMarked(at.entry())) {
     walkStep(at);
-    if (ageSide && _simulationWeightTaken) {
-      skipAtMost<WEIGHT, AGE>(at, _simulationWeightBound.key());
-    } else if (!ageSide && _simulationAgeTaken) {
-      skipAtMost<AGE, WEIGHT>(at, _simulationAgeBound.key());
+    if (ageSide && _simulation.weightTaken) {
+      skipAtMost<WEIGHT, AGE>(at, _simulation.weightBound.key());
+    } else if (!ageSide && _simulation.ageTaken) {
+      skipAtMost<AGE, WEIGHT>(at, _simulation.ageBound.key());
     }
   }
   cursor = at;
@@ -341,7 +334,7 @@ void AWPassiveClauseContainer::simulationRun(long long count)
   // Over a large passive container this is a few steps for every clause of
   // each of the last many selections: a call per step would cost more than
   // the step itself.
-  if (!_isOutermost || _simulationAgeTaken || _simulationWeightTaken) {
+  if (!_isOutermost || _simulation.ageTaken || _simulation.weightTaken) {
     while (AWPassiveClauseContainer::simulationHasNext() && count > 0) {
       count--;
       AWPassiveClauseContainer::simulationPopSelected();
@@ -366,9 +359,8 @@ void AWPassiveClauseContainer::outermostDryRun(long long count)
   const bool ageUsed = _ageRatio > 0 && _simulationCurrAgeCl;
   const bool weightUsed = _weightRatio > 0 && _simulationCurrWeightCl;
   if (_dryRunStates.isEmpty()) {
-    OrderBound none{0, 0};
-    _dryRunStates.push(
-        {_simulationCurrAgeAt, _simulationCurrWeightAt, none, none, _simulationBalance, false, false});
+    // no side has selected yet: the fast path starts only from there
+    _dryRunStates.push(_simulation);
     _dryRunStopStep = -1;
   }
   DryRunState s;
@@ -441,22 +433,12 @@ void AWPassiveClauseContainer::outermostDryRun(long long count)
       }
     }
   }
-  _simulationCurrAgeAt = ageAt;
-  _simulationCurrWeightAt = weightAt;
+  _simulation = state();
   if (ageUsed) {
     _simulationCurrAgeCl = ageAt.clause();
   }
   if (weightUsed) {
     _simulationCurrWeightCl = weightAt.clause();
-  }
-  _simulationBalance = balance;
-  _simulationAgeTaken = ageTaken;
-  _simulationWeightTaken = weightTaken;
-  if (ageTaken) {
-    _simulationAgeBound.set(ageBound);
-  }
-  if (weightTaken) {
-    _simulationWeightBound.set(weightBound);
   }
 }
 
@@ -473,7 +455,7 @@ bool AWPassiveClauseContainer::setLimitsFromSimulation()
   unsigned ageMaxAge = 0;
   unsigned ageMaxWeight = 0;
   if (_ageRatio > 0) {
-    if (_simulationCurrAgeAt.isLast()) {
+    if (_simulation.ageAt.isLast()) {
       ageMaxAge = ageMaxWeight = LIMIT_NONE;
     } else {
       ageMaxAge = _simulationCurrAgeCl->age();
@@ -483,7 +465,7 @@ bool AWPassiveClauseContainer::setLimitsFromSimulation()
   unsigned weightMaxWeight = 0;
   unsigned weightMaxAge = 0;
   if (_weightRatio > 0) {
-    if (_simulationCurrWeightAt.atEnd() || _simulationCurrWeightAt.isLast()) {
+    if (_simulation.weightAt.atEnd() || _simulation.weightAt.isLast()) {
       weightMaxWeight = weightMaxAge = LIMIT_NONE;
     } else {
       weightMaxWeight = _simulationCurrWeightCl->selectionWeight(_opt);

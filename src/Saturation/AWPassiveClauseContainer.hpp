@@ -131,11 +131,6 @@ private:
   unsigned _size; // held clauses
 
   // ---- the dry run
-  int _simulationBalance;
-  Kernel::ClauseQueue::Cursor _simulationCurrAgeAt; // at the end when the age queue was empty
-  Kernel::ClauseQueue::Cursor _simulationCurrWeightAt;
-  Kernel::Clause* _simulationCurrAgeCl;             // null when the age queue was empty
-  Kernel::Clause* _simulationCurrWeightCl;
   // The order keys of the last entries the dry run selected on each side,
   // valid once that side has selected. Both queues hold the same clauses,
   // so a clause is marked exactly when it comes no later than one of them
@@ -155,10 +150,19 @@ private:
       low = static_cast<unsigned long long>(key);
     }
   };
-  OrderBound _simulationAgeBound;
-  OrderBound _simulationWeightBound;
-  bool _simulationAgeTaken;
-  bool _simulationWeightTaken;
+  // Where a dry run stands: its cursors, balance and the sides' bounds.
+  struct DryRunState {
+    Kernel::ClauseQueue::Cursor ageAt; // at the end when the age queue was empty
+    Kernel::ClauseQueue::Cursor weightAt;
+    OrderBound ageBound;    // valid when ageTaken
+    OrderBound weightBound; // valid when weightTaken
+    int balance;
+    bool ageTaken;
+    bool weightTaken;
+  };
+  DryRunState _simulation;
+  Kernel::Clause* _simulationCurrAgeCl; // null when the age queue was empty
+  Kernel::Clause* _simulationCurrWeightCl;
   bool simulationMarked(const Kernel::ClauseQueue::Entry& entry) const;
 
   // The outermost dry run is a function of the queues, the balance and the
@@ -167,15 +171,6 @@ private:
   // hold back the children, re-ask the same run for fewer steps: each
   // resumes from the state the last one kept at a multiple of
   // DRY_RUN_STRIDE steps instead of walking again from the queues' fronts.
-  struct DryRunState {
-    Kernel::ClauseQueue::Cursor ageAt;
-    Kernel::ClauseQueue::Cursor weightAt;
-    OrderBound ageBound;    // valid when ageTaken
-    OrderBound weightBound; // valid when weightTaken
-    int balance;
-    bool ageTaken;
-    bool weightTaken;
-  };
   static constexpr long long DRY_RUN_STRIDE = 64;
   Lib::Stack<DryRunState> _dryRunStates; // [i]: after i * DRY_RUN_STRIDE steps; empty when stale
   long long _dryRunStopStep;             // where the kept run met the deciding queue's end, or -1
