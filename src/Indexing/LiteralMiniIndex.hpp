@@ -57,6 +57,16 @@ public:
   // before a search.
   bool mayHaveHeader(uint32_t h) const { return (_headerBits[(h / 64) % HEADER_WORDS] >> (h % 64)) & 1; }
   const Entry& entry(unsigned i) const { return _entries[i]; }
+  // The header bits folded to 32, as in Clause::headerSignature: a bit
+  // clear here is clear in the signature of every literal of the index.
+  uint32_t headerSignature() const
+  {
+    uint32_t sig = 0;
+    for (uint64_t w : _headerBits) {
+      sig |= static_cast<uint32_t>(w) | static_cast<uint32_t>(w >> 32);
+    }
+    return sig;
+  }
 
   // The candidate run of a probe: the entries of the probe's header (of its
   // complement when complementary), from the search's starting position on,

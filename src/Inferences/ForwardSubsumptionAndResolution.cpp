@@ -38,21 +38,24 @@ void ListCellArena::nextChunk()
 }
 
 ClauseMatches::ClauseMatches(Clause* cl, ListCellArena& cells)
-    : _cl(cl), _cells(cells), _zeroCount(cl->length()), _matches(cl->length())
+    : _cl(cl), _cells(cells), _zeroCount(cl->length()), _matches(cl->length()), _deferredWithout(NOT_DEFERRED)
 {
   _matches.init(cl->length(), nullptr);
 }
 
 void ClauseMatches::fillInMatches(Indexing::LiteralMiniIndex* mi, const Indexing::LiteralMiniIndex::Entry* const* resume,
-                                  unsigned resumed)
+                                  unsigned resumed, unsigned without)
 {
   using Indexing::LiteralMiniIndex;
+  _deferredWithout = NOT_DEFERRED;
   const unsigned m = _cl->length();
   for (unsigned j = 0; j < m; j++) {
     Literal* base = (*_cl)[j];
     if (j < resumed) {
       _zeroCount--;
       _matches[j] = _cells.cons(resume[j][-1].literal, _matches[j]);
+    } else if (j == without) {
+      continue;
     }
     LiteralMiniIndex::CandidateIterator it = j < resumed ? LiteralMiniIndex::CandidateIterator(resume[j], base)
                                                          : LiteralMiniIndex::CandidateIterator(*mi, base);
@@ -69,10 +72,16 @@ void ClauseMatches::fillInMatches(Indexing::LiteralMiniIndex* mi, const Indexing
   }
 }
 
-bool checkForSubsumptionResolution(Clause* d, ClauseMatches* cm, Literal* lit)
+bool checkForSubsumptionResolution(Clause* d, ClauseMatches* cm, Literal* lit, Indexing::LiteralMiniIndex* mi)
 {
   Clause* cl = cm->clause();
   const unsigned m = cl->length();
+  if (cm->deferred()) {
+    if (!Kernel::MatchingUtils::match((*cl)[cm->deferredWithout()], lit, true)) {
+      return false;
+    }
+    cm->fillDeferred(mi);
+  }
   if (cm->zeroCount() == 0) {
     bool some = false;
     for (unsigned j = 0; j < m && !some; j++) {
@@ -130,6 +139,21 @@ unsigned someWithoutInstance(Clause* cl, const Indexing::LiteralMiniIndex& mi,
     found.push(it.position());
   }
   return m;
+}
+
+// Whether, by the header signatures alone, some literal of cl has no
+// instance in D (of signature dSig) and, with resolution, no complement
+// there either: then cl neither subsumes D nor resolves it on any literal.
+// Most candidates fail this way, and the test reads no literal of cl.
+bool ruledOutBySignature(Clause* cl, uint32_t dSig, bool resolution)
+{
+  uint32_t missing = cl->headerSignature() & ~dSig;
+  if (!resolution) {
+    return missing != 0;
+  }
+  // a signature bit of the complement header is the bit's polarity partner
+  uint32_t complements = ((missing & 0x55555555u) << 1) | ((missing & 0xAAAAAAAAu) >> 1);
+  return (complements & ~dSig) != 0;
 }
 
 // Whether the complement of some literal of D in mi is an instance of lit.
@@ -234,11 +258,16 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
   }
 
   Indexing::LiteralMiniIndex mi(d);
+  const uint32_t dSig = mi.headerSignature();
   for (unsigned i = 0; i < n; i++) {
     auto it = _fwIndex->getGeneralizations((*d)[i], false, false);
     while (it.hasNext()) {
       Clause* cl = it.next().clause;
       if (cl->hasAux()) {
+        continue;
+      }
+      if (ruledOutBySignature(cl, dSig, _subsumptionResolution)) {
+        cl->setAux(nullptr);
         continue;
       }
       // A literal without an instance rules out subsumption; resolution
@@ -251,7 +280,12 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
       ClauseMatches* cm = new ClauseMatches(cl, cells);
       cl->setAux(cm);
       cmStore.push(cm);
-      cm->fillInMatches(&mi, firstInstances.begin(), static_cast<unsigned>(firstInstances.size()));
+      if (empty != cl->length()) {
+        // only resolution may use the lists, and seldom does
+        cm->deferMatches(empty);
+        continue;
+      }
+      cm->fillInMatches(&mi, firstInstances.begin(), static_cast<unsigned>(firstInstances.size()), empty);
       if (cm->zeroCount() != 0) {
         continue;
       }
@@ -288,7 +322,7 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
   for (size_t k = cmStore.size(); k-- > 0;) {
     ClauseMatches* cm = cmStore[k];
     for (unsigned i = 0; i < n; i++) {
-      if (checkForSubsumptionResolution(d, cm, (*d)[i]) && !colorsClash(cm->clause(), d)) {
+      if (checkForSubsumptionResolution(d, cm, (*d)[i], &mi) && !colorsClash(cm->clause(), d)) {
         return resolve((*d)[i], cm->clause());
       }
     }
@@ -302,6 +336,10 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
       if (cl->hasAux()) {
         continue;
       }
+      if (ruledOutBySignature(cl, dSig, true)) {
+        cl->setAux(nullptr);
+        continue;
+      }
       unsigned empty = someWithoutInstance(cl, mi, firstInstances);
       if (empty != cl->length() && !Kernel::MatchingUtils::match((*cl)[empty], lit, true)) {
         cl->setAux(nullptr);
@@ -310,8 +348,8 @@ bool ForwardSubsumptionAndResolution::perform(Clause* d, Clause*& replacement, C
       ClauseMatches* cm = new ClauseMatches(cl, cells);
       cl->setAux(cm);
       cmStore.push(cm);
-      cm->fillInMatches(&mi, firstInstances.begin(), static_cast<unsigned>(firstInstances.size()));
-      if (checkForSubsumptionResolution(d, cm, lit) && !colorsClash(cl, d)) {
+      cm->fillInMatches(&mi, firstInstances.begin(), static_cast<unsigned>(firstInstances.size()), empty);
+      if (checkForSubsumptionResolution(d, cm, lit, &mi) && !colorsClash(cl, d)) {
         return resolve(lit, cl);
       }
     }

@@ -86,23 +86,37 @@ public:
   // of literal j of the candidate, heaviest first, and counts the literals
   // left without one. For each literal j below resumed, an earlier search
   // of its run stopped at resume[j], just past its first instance, which
-  // then need not be searched for again.
-  void fillInMatches(Indexing::LiteralMiniIndex* mi, const Indexing::LiteralMiniIndex::Entry* const* resume = nullptr,
-                     unsigned resumed = 0);
+  // then need not be searched for again. Literal without (when below the
+  // candidate's length) is known to have no instance and is not searched.
+  void fillInMatches(Indexing::LiteralMiniIndex* mi, const Indexing::LiteralMiniIndex::Entry* const* resume,
+                     unsigned resumed, unsigned without);
+  // Leaves the lists to be filled when first needed: literal without has
+  // no instance, so the candidate resolves D on a literal L only if that
+  // literal matches the complement of L, which most L fail.
+  void deferMatches(unsigned without) { _deferredWithout = without; }
 
   Kernel::Clause* clause() const { return _cl; }
+  // Whether the lists wait for fillDeferred, and which literal has no instance.
+  bool deferred() const { return _deferredWithout != NOT_DEFERRED; }
+  unsigned deferredWithout() const { return _deferredWithout; }
+  void fillDeferred(Indexing::LiteralMiniIndex* mi) { fillInMatches(mi, nullptr, 0, _deferredWithout); }
   unsigned zeroCount() const { return _zeroCount; }
   LiteralList* const* matches() const { return &_matches[0]; }
 
 private:
+  static constexpr unsigned NOT_DEFERRED = ~0u;
+
   Kernel::Clause* _cl;
   ListCellArena& _cells;
   unsigned _zeroCount; // literals of the candidate whose list is still empty
   Lib::DArray<LiteralList*> _matches; // one list per literal of the candidate, in its order
+  unsigned _deferredWithout;          // NOT_DEFERRED once the lists are filled (or never deferred)
 };
 
-// Whether the candidate of cm resolves d on lit.
-bool checkForSubsumptionResolution(Kernel::Clause* d, ClauseMatches* cm, Kernel::Literal* lit);
+// Whether the candidate of cm resolves d on lit; mi indexes d, for lists
+// still deferred.
+bool checkForSubsumptionResolution(Kernel::Clause* d, ClauseMatches* cm, Kernel::Literal* lit,
+                                   Indexing::LiteralMiniIndex* mi);
 
 class ForwardSubsumptionAndResolution : public ForwardSimplificationEngine {
 public:

@@ -68,6 +68,7 @@ Clause::Clause(unsigned length, const Inference& inf)
       _reductionTimestamp(0),
       _literalPositions(nullptr),
       _numActiveSplits(0),
+      _headerSignature(0),
       _auxTimestamp(0),
       _auxData(nullptr)
 {
@@ -76,6 +77,16 @@ Clause::Clause(unsigned length, const Inference& inf)
     _extensionalityTag = 1;
     _inference.setInputType(UnitInputType::AXIOM);
   }
+}
+
+void Clause::computeHeaderSignature() const
+{
+  uint32_t sig = 0;
+  for (unsigned i = 0; i < _length; i++) {
+    const Literal* lit = _literals[i];
+    sig |= uint32_t(1) << ((2 * lit->functor() + (lit->isPositive() ? 1 : 0)) % 32);
+  }
+  _headerSignature = sig;
 }
 
 Clause* Clause::fromStack(const Lib::Stack<Literal*>& lits, const Inference& inf)

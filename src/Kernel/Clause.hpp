@@ -146,6 +146,18 @@ public:
   // Raises "Clause reduction timestamp overflow!" when the counter wraps.
   void incReductionTimestamp();
 
+  // ---- header signature: bit (2 * predicate + 1 when positive) mod 32 set
+  // for every literal, so that a subsumption test can reject a candidate
+  // without reading its literals. Made on first request, once the literals
+  // are in place; selection only reorders them.
+  uint32_t headerSignature() const
+  {
+    if (_headerSignature == 0) {
+      computeHeaderSignature();
+    }
+    return _headerSignature;
+  }
+
   // ---- auxiliary per-clause value, valid until the next timestamp advance
   static void advanceAuxTimestamp();
   void setAux(void* p)
@@ -178,6 +190,7 @@ private:
 
   static size_t blockSize(unsigned length);
   void freeBlock();
+  void computeHeaderSignature() const;
 
   // ---- bit fields of the first word, least significant first
   unsigned _length : 20;
@@ -203,6 +216,9 @@ private:
   Lib::DHMap<Literal*, uint64_t>* _literalPositions;
   // owned by the splitter
   int _numActiveSplits;
+  // 0: not computed (a clause with literals has a bit set); in the word
+  // the alignment of the next field leaves free
+  mutable uint32_t _headerSignature;
   uint64_t _auxTimestamp;
   void* _auxData;
   Literal* _literals[1];

@@ -129,6 +129,9 @@ TEST_F(ForwardSubsumptionAndResolutionTest, SubsumesOrResolvesAsTheKeptClausesAl
       {{"q(X) | p(a)"}, "q(b) | ~p(c) | p(c)", true, -1, nullptr},
       {{"q(X) | r(a)"}, "q(b) | ~r(a)", true, 0, "q(b)"},
       {{"q(X) | r(a)"}, "q(b) | ~r(b)", true, -1, nullptr},
+      // two literals of C without an instance: both must go onto the complement
+      {{"p(a) | p(b) | q(X)"}, "~p(a) | q(b) | s", true, -1, nullptr},
+      {{"p(a) | p(X) | q(X)"}, "~p(a) | q(a) | s", true, 0, "q(a) | s"},
       // a repeated resolved literal loses its first copy only
       {{"~p(X)"}, "p(a) | p(a) | q", true, 0, "p(a) | q"},
   };
