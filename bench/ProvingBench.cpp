@@ -418,7 +418,7 @@ int main(int argc, char** argv)
   int zSolved = 0, eSolved = 0, zOnly = 0, eOnly = 0, zWrong = 0, eWrong = 0, zCrashes = 0;
   double zBothTime = 0, eBothTime = 0;
   std::vector<double> timeRatios, rateRatios, keptRatios;
-  double zActiveTotal = 0, zCpuTotal = 0, eProcessedTotal = 0, eKeptTotal = 0, eCpuTotal = 0;
+  double zActiveTotal = 0, zCpuTotal = 0, eProcessedTotal = 0, eKeptTotal = 0, eKeptCpuTotal = 0, eCpuTotal = 0;
   std::vector<double> zTimes, eTimes;
   std::vector<std::string> wrongLines;
   for (size_t i = 0; i < problems.size(); i++) {
@@ -458,16 +458,19 @@ int main(int argc, char** argv)
       if (eRate[i] > 0) {
         rateRatios.push_back(zRate / eRate[i]);
       }
-      double eKeptRate = static_cast<double>(eKept[i]) / eThroughputCpu[i];
-      std::snprintf(keptRateText, sizeof keptRateText, "%.0f", eKeptRate);
-      std::snprintf(keptRatio, sizeof keptRatio, "%.3f", eKeptRate > 0 ? zRate / eKeptRate : 0.0);
-      if (eKeptRate > 0) {
-        keptRatios.push_back(zRate / eKeptRate);
+      if (eKept[i] >= 0) {
+        double eKeptRate = static_cast<double>(eKept[i]) / eThroughputCpu[i];
+        std::snprintf(keptRateText, sizeof keptRateText, "%.0f", eKeptRate);
+        std::snprintf(keptRatio, sizeof keptRatio, "%.3f", eKeptRate > 0 ? zRate / eKeptRate : 0.0);
+        if (eKeptRate > 0) {
+          keptRatios.push_back(zRate / eKeptRate);
+        }
+        eKeptTotal += static_cast<double>(eKept[i]);
+        eKeptCpuTotal += eThroughputCpu[i];
       }
       zActiveTotal += static_cast<double>(z[i].clauses);
       zCpuTotal += z[i].cpu;
       eProcessedTotal += static_cast<double>(eProcessed[i]);
-      eKeptTotal += static_cast<double>(std::max(eKept[i], 0L));
       eCpuTotal += eThroughputCpu[i];
     }
     std::printf("%-44s %-20s | %-20s %8.2f %8.1f | %-20s %8.2f %8.1f | %11s %11s %7s %11s %7s\n", name.c_str(),
@@ -492,7 +495,7 @@ int main(int argc, char** argv)
                 "clauses/s, ratio zelmarn/E total %.3f, median %.3f\n",
                 rateRatios.size(), zTotal, eTotal, zTotal / eTotal, median(rateRatios));
     if (!keptRatios.empty() && eKeptTotal > 0) {
-      double kTotal = eKeptTotal / eCpuTotal;
+      double kTotal = eKeptTotal / eKeptCpuTotal;
       std::printf("the same against E's processed clauses kept for inferences: E %.0f kept clauses/s, ratio "
                   "zelmarn/E total %.3f, median %.3f\n",
                   kTotal, zTotal / kTotal, median(keptRatios));
