@@ -98,6 +98,14 @@ void Timer::syncClock()
   System::safePoint();
 }
 
+void Timer::catchUpWithClock()
+{
+  if (timer_sigalrm_counter != -1) {
+    timer_sigalrm_counter = monotonicMilliseconds();
+  }
+  System::safePoint();
+}
+
 void Timer::restartClock()
 {
   if (timer_sigalrm_counter == -1) {

@@ -59,6 +59,10 @@ public:
   // A safe point where long computations pause; the tick keeps the counter
   // within a millisecond of the monotonic clock.
   static void syncClock();
+  // Moves the counter to the monotonic clock now, for a process that was
+  // blocked while another one ran to the limit: the tick that would show
+  // the time since may not have been handled yet.
+  static void catchUpWithClock();
   // Counts again from 0, as at set-up, for a process that makes one
   // independent run after another (a unit-test executable's cases).
   static void restartClock();

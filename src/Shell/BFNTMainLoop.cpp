@@ -107,7 +107,8 @@ MainLoopResult BFNTMainLoop::spawnChild(unsigned long size)
   }
   Lib::System::s_shouldIgnoreSIGINT = false;
   Lib::Timer::s_timeLimitEnforcement = enforcing;
-  Lib::Timer::syncClock();
+  // the child may have stopped at the limit within the last tick
+  Lib::Timer::catchUpWithClock();
   if (enforcing && Lib::env.timeLimitReached()) {
     // the report the tick would have made, from here
     ::timeLimitReached();
