@@ -87,7 +87,9 @@ void Options::initGlobalOptions()
   _ltbLearning.experimental = true;
 
   _ltbDirectory = StringOptionValue("ltb_directory", "", "");
-  _ltbDirectory.description = "Directory for output from LTB mode. Default is to put output next to problem.";
+  _ltbDirectory.description = "Directory for output from LTB mode, which must exist: each output file of the batch "
+                               "goes there under its last name. Default is to write each output file where the "
+                               "batch file names it, relative to the current directory.";
   _lookup.insert(&_ltbDirectory);
   _ltbDirectory.experimental = true;
 

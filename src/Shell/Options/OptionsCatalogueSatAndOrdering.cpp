@@ -99,6 +99,9 @@ void Options::initSatSolverOptions()
 void Options::initOrderingAndOtherOptions()
 {
   _bfnt = BoolOptionValue("bfnt", "bfnt", false);
+  _bfnt.description = "Search for a finite model by domain size: the sizes 1, 2, 3, ... are tried in turn, each "
+                      "in a child process running the loop that saturation_algorithm names. It never answers "
+                      "Unsatisfiable, and a problem with a sort other than $i ends at once without an answer.";
   _lookup.insert(&_bfnt);
   _bfnt.tag = TAG_SATURATION;
   _bfnt.experimental = true;

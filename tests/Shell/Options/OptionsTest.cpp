@@ -249,7 +249,7 @@ const CatalogueRow CATALOGUE[] = {
     {"sat_solver", "sas", true, Options::TAG_FINITE_MODEL_BUILDING, false, true, "minisat"},
     {"sat_var_activity_decay", "", true, Options::TAG_FINITE_MODEL_BUILDING, true, false, "1.05"},
     {"sat_var_selector", "svs", true, Options::TAG_FINITE_MODEL_BUILDING, true, false, "active"},
-    {"bfnt", "bfnt", true, Options::TAG_SATURATION, true, false, "off"},
+    {"bfnt", "bfnt", true, Options::TAG_SATURATION, true, true, "off"},
     {"increased_numeral_weight", "inw", true, Options::TAG_SATURATION, false, true, "off"},
     {"interpreted_simplification", "", true, Options::TAG_OTHER, true, true, "off"},
     {"literal_comparison_mode", "lcm", true, Options::TAG_SATURATION, false, true, "standard"},
