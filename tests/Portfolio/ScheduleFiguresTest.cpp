@@ -116,6 +116,18 @@ public:
   {
     return std::any_of(e.options.begin(), e.options.end(), [&](const auto& o) { return !reads(o.first, o.second); });
   }
+  // The strategy as a worker runs it: without the settings it skips.
+  std::string doing(const Entry& e)
+  {
+    std::string out = e.algorithm + e.selection + "_" + e.ratio;
+    std::string opts;
+    for (const auto& o : e.options) {
+      if (reads(o.first, o.second)) {
+        opts += (opts.empty() ? "" : ":") + o.first + "=" + o.second;
+      }
+    }
+    return opts.empty() ? out : out + "_" + opts;
+  }
   // The known names of the entry stand in the order of their long names.
   bool inLongNameOrder(const Entry& e) const
   {
@@ -262,24 +274,26 @@ size_t distinctTexts(const std::vector<Entry>& es)
   return d.size();
 }
 
-// Strategies of main that recur in fallback; those whose slice there is not
-// longer are counted apart.
+// Strategies of main that recur in fallback (as a worker runs them); those
+// whose slice there is not longer are counted apart.
 struct Recurrence {
   size_t strategies = 0;
   size_t notLonger = 0;
 };
 
-Recurrence recurrences(const std::vector<Entry>& main, const std::vector<Entry>& fallback)
+Recurrence recurrences(const std::vector<Entry>& main, const std::vector<Entry>& fallback, Catalogue& catalogue)
 {
   std::map<std::string, int> longest;
   for (const Entry& e : fallback) {
-    longest[e.strategy] = std::max(longest[e.strategy], e.time);
+    std::string d = catalogue.doing(e);
+    longest[d] = std::max(longest[d], e.time);
   }
   Recurrence r;
   std::set<std::string> seen;
   for (const Entry& e : main) {
-    auto it = longest.find(e.strategy);
-    if (it != longest.end() && seen.insert(e.strategy).second) {
+    std::string d = catalogue.doing(e);
+    auto it = longest.find(d);
+    if (it != longest.end() && seen.insert(d).second) {
       r.strategies++;
       r.notLonger += it->second <= e.time;
     }
@@ -468,7 +482,7 @@ void auditCasc(Audit& a, Catalogue& catalogue)
     a.figure(at + ": fallback entries, ds",
              std::to_string(l.fallbackEntries) + ", " + std::to_string(l.fallbackSum),
              std::to_string(fb.size()) + ", " + std::to_string(sumOf(fb)));
-    Recurrence r = recurrences(m, fb);
+    Recurrence r = recurrences(m, fb, catalogue);
     worstRecurrence = std::max(worstRecurrence, r.strategies);
     notLonger += r.notLonger;
     repeats += repeatsWithin(m, fb);
@@ -577,7 +591,7 @@ void auditCascSat(Audit& a, Catalogue& catalogue)
              std::to_string(me.size()) + ", " + std::to_string(sumOf(me)));
     a.figure(at + ": main entries unreadable", l.unreadable,
              counting(me, [&](const Entry& e) { return catalogue.cannotRead(e); }));
-    size_t r = recurrences(me, fallback).strategies;
+    size_t r = recurrences(me, fallback, catalogue).strategies;
     fewest = std::min(fewest, r);
     most = std::max(most, r);
     mains.insert(mains.end(), me.begin(), me.end());
@@ -678,21 +692,24 @@ void auditSmtcomp(Audit& a, Catalogue& catalogue)
            "1:600 3:600 7:600 9:900 19:900 21:600 34:600 44:1200 69:900 99:600 115:900 133:600 143:600 163:600 "
            "164:600 169:1200 177:600 221:600 227:600 243:600 273:600 308:900 309:600 310:600 311:900 312:900",
            longer);
+  // option sets compared as a worker runs them
   std::set<std::string> fallbackSets;
   for (const Entry& e : fallback) {
-    fallbackSets.insert(e.strategy);
+    fallbackSets.insert(catalogue.doing(e));
   }
   a.figure("smtcomp fallback: option sets twice", 0, fallback.size() - fallbackSets.size());
   a.figure("smtcomp fallback: option sets also in a main row with a shorter time", 149, [&] {
-    std::set<std::string> out;
-    for (const Entry& f : fallback) {
-      for (const Entry& m : mains) {
-        if (m.strategy == f.strategy && m.time < f.time) {
-          out.insert(f.strategy);
-        }
-      }
+    std::map<std::string, int> shortest;
+    for (const Entry& m : mains) {
+      std::string d = catalogue.doing(m);
+      shortest[d] = shortest.count(d) ? std::min(shortest[d], m.time) : m.time;
     }
-    return out.size();
+    size_t n = 0;
+    for (const Entry& f : fallback) {
+      auto it = shortest.find(catalogue.doing(f));
+      n += it != shortest.end() && it->second < f.time;
+    }
+    return n;
   }());
   a.figure("smtcomp: entries, main, fallback", "654, 342, 312",
            std::to_string(all.size()) + ", " + std::to_string(mains.size()) + ", " + std::to_string(fallback.size()));
@@ -866,9 +883,6 @@ void auditLtb(Audit& a)
 // ---------------------------------------------------------------- known exceptions
 
 // Why a figure is missed for now.
-const char* const SKIPPED_SETTINGS =
-    "the chosen entries carry the settings this build skips with a warning (thi, uwaf, sas=z3, fmbes=smt) as their "
-    "candidates had them, not to these counts";
 const char* const VOCABULARY =
     "random strategies among the candidates set options outside the schedule's vocabulary; dropping them changes "
     "what the entries do, so it waits for a new choice within it, benchmarked";
@@ -892,46 +906,7 @@ const char* const RATIOS = "a variant drew an age/weight ratio outside the lists
 
 // The figures the tables miss for now, each with the value they give and why.
 const Exception KNOWN[] = {
-    {"casc leaf 2: main entries unreadable", "9", SKIPPED_SETTINGS},
-    {"casc leaf 3: main entries unreadable", "4", SKIPPED_SETTINGS},
-    {"casc leaf 4: main entries unreadable", "5", SKIPPED_SETTINGS},
-    {"casc leaf 5: main entries unreadable", "8", SKIPPED_SETTINGS},
-    {"casc leaf 6: main entries unreadable", "9", SKIPPED_SETTINGS},
-    {"casc leaf 7: main entries unreadable", "3", SKIPPED_SETTINGS},
-    {"casc leaf 8: main entries unreadable", "3", SKIPPED_SETTINGS},
-    {"casc leaf 9: main entries unreadable", "4", SKIPPED_SETTINGS},
-    {"casc leaf 10: main entries unreadable", "4", SKIPPED_SETTINGS},
-    {"casc leaf 11: main entries unreadable", "3", SKIPPED_SETTINGS},
-    {"casc leaf 13: main entries unreadable", "4", SKIPPED_SETTINGS},
-    {"casc leaf 14: main entries unreadable", "4", SKIPPED_SETTINGS},
-    {"casc leaf 15: main entries unreadable", "3", SKIPPED_SETTINGS},
-    {"casc leaf 17: main entries unreadable", "9", SKIPPED_SETTINGS},
-    {"casc leaf 18: main entries unreadable", "3", SKIPPED_SETTINGS},
-    {"casc leaf 19: main entries unreadable", "3", SKIPPED_SETTINGS},
-    {"casc leaf 20: main entries unreadable", "4", SKIPPED_SETTINGS},
-    {"casc leaf 22: main entries unreadable", "2", SKIPPED_SETTINGS},
-    {"casc leaf 23: main entries unreadable", "5", SKIPPED_SETTINGS},
-    {"casc leaf 24: main entries unreadable", "9", SKIPPED_SETTINGS},
-    {"casc leaf 25: main entries unreadable", "12", SKIPPED_SETTINGS},
-    {"casc leaf 26: main entries unreadable", "12", SKIPPED_SETTINGS},
-    {"casc leaf 27: main entries unreadable", "10", SKIPPED_SETTINGS},
-    {"casc leaf 28: main entries unreadable", "3", SKIPPED_SETTINGS},
-    {"casc leaf 29: main entries unreadable", "3", SKIPPED_SETTINGS},
-    {"casc leaf 30: main entries unreadable", "2", SKIPPED_SETTINGS},
-    {"casc leaf 31: main entries unreadable", "0", SKIPPED_SETTINGS},
-    {"casc leaf 33: main entries unreadable", "1", SKIPPED_SETTINGS},
-    {"casc leaf 34: main entries unreadable", "2", SKIPPED_SETTINGS},
-    {"casc leaf 35: main entries unreadable", "2", SKIPPED_SETTINGS},
-    {"casc leaf 37: main entries unreadable", "2", SKIPPED_SETTINGS},
-    {"casc leaf 38: main entries unreadable", "1", SKIPPED_SETTINGS},
-    {"casc leaf 39: main entries unreadable", "2", SKIPPED_SETTINGS},
-    {"casc leaf 40: main entries unreadable", "1", SKIPPED_SETTINGS},
-    {"casc fallback group numeric: entries unreadable", "11", SKIPPED_SETTINGS},
-    {"casc fallback group equality: entries unreadable", "13", SKIPPED_SETTINGS},
-    {"casc fallback group FEQ: entries unreadable", "16", SKIPPED_SETTINGS},
-    {"casc fallback group EPR: entries unreadable", "3", SKIPPED_SETTINGS},
-    {"casc fallback group UEQ: entries unreadable", "6", SKIPPED_SETTINGS},
-    {"casc: distinct strings", "632", DISTINCT},
+    {"casc: distinct strings", "710", DISTINCT},
     {"casc: algorithms", "dis 392, fmb 2, ins 19, lrs 620, ott 200", MIX},
     {"casc: main slice times", "1..6424", SLICES},
     {"casc: most main strategies of a leaf that recur in its fallback", "42", RECURRENCE},
@@ -940,50 +915,25 @@ const Exception KNOWN[] = {
     {"casc: entries with ins outside the UEQ leaves and group", "130", INS},
     {"casc: UEQ entries, those with ins=3", "61, 13", INS},
     {"casc: values of ins", "3 143", INS},
-    {"casc: entries with thi", "28", SKIPPED_SETTINGS},
-    {"casc: values of uwaf", "", SKIPPED_SETTINGS},
-    {"casc: entries with sas=z3", "189", SKIPPED_SETTINGS},
     {"casc: selections outside the accepted ones", "-1003 -1004 -1010", DRAWN_SELECTIONS},
-    {"casc_sat leaf 1: main entries unreadable", "1", SKIPPED_SETTINGS},
-    {"casc_sat leaf 5: main entries unreadable", "3", SKIPPED_SETTINGS},
-    {"casc_sat leaf 6: main entries unreadable", "3", SKIPPED_SETTINGS},
-    {"casc_sat fallback: entries unreadable", "12", SKIPPED_SETTINGS},
-    {"casc_sat: distinct strings of its 90 pushes", "89", DISTINCT},
     {"casc_sat: main slice times", "1..3000", SLICES},
     {"casc_sat: main strategies of a leaf that recur in the fallback", "2..10", RECURRENCE},
     {"casc_sat: option names outside the schedule's vocabulary", "abs 5, bsd 2, bsdmm 9, drc 1, ep 2, erd 3, fd 3, fmbsso 1, fsd 1, fsdmm 6, inst 4, s2a 1, sd 2, sfv 1, ss 2", VOCABULARY},
-    {"casc_sat: values of thi, in the fallback", "all 1", SKIPPED_SETTINGS},
-    {"casc_sat: entries with thi", "3", SKIPPED_SETTINGS},
-    {"casc_sat: entries with sas=z3", "12", SKIPPED_SETTINGS},
-    {"casc_sat: entries with fmbes=smt, in the fallback", "10, 5", SKIPPED_SETTINGS},
     {"smtcomp row AUFLIA: algorithms", "dis 13, ins 1, lrs 9, ott 2", SMT_MIX},
-    {"smtcomp row AUFLIA: entries unreadable", "16", SKIPPED_SETTINGS},
     {"smtcomp row AUFNIA: algorithms", "dis 3, lrs 4, ott 1", SMT_MIX},
-    {"smtcomp row AUFNIA: entries unreadable", "6", SKIPPED_SETTINGS},
     {"smtcomp row AUFNIRA: algorithms", "dis 10, ins 1, lrs 8, ott 1", SMT_MIX},
-    {"smtcomp row AUFNIRA: entries unreadable", "13", SKIPPED_SETTINGS},
     {"smtcomp row LIA: algorithms", "dis 2, lrs 2, ott 2", SMT_MIX},
     {"smtcomp row LRA: algorithms", "dis 2, lrs 2, ott 1", SMT_MIX},
-    {"smtcomp row LRA: entries unreadable", "4", SKIPPED_SETTINGS},
     {"smtcomp row NRA: algorithms", "dis 2, lrs 2, ott 1", SMT_MIX},
     {"smtcomp row UF: algorithms", "dis 28, fmb 1, ins 4, lrs 20, ott 11", SMT_MIX},
-    {"smtcomp row UF: entries unreadable", "26", SKIPPED_SETTINGS},
     {"smtcomp row UFDT: algorithms", "dis 16, ins 1, lrs 11, ott 3", SMT_MIX},
-    {"smtcomp row UFDT: entries unreadable", "17", SKIPPED_SETTINGS},
     {"smtcomp row UFDTLIA: algorithms", "dis 2, lrs 2, ott 1", SMT_MIX},
-    {"smtcomp row UFDTLIA: entries unreadable", "3", SKIPPED_SETTINGS},
     {"smtcomp row UFLIA: algorithms", "dis 46, ins 9, lrs 30, ott 21", SMT_MIX},
-    {"smtcomp row UFLIA: entries unreadable", "34", SKIPPED_SETTINGS},
     {"smtcomp row UFNIA: algorithms", "dis 25, ins 4, lrs 18, ott 10", SMT_MIX},
-    {"smtcomp row UFNIA: entries unreadable", "23", SKIPPED_SETTINGS},
     {"smtcomp fallback: algorithms", "dis 118, fmb 19, ins 20, lrs 76, ott 79", SMT_MIX},
-    {"smtcomp fallback: entries unreadable", "94", SKIPPED_SETTINGS},
     {"smtcomp fallback: option sets also in a main row with a shorter time", "107", RECURRENCE},
-    {"smtcomp: distinct strings", "645", DISTINCT},
+    {"smtcomp: distinct strings", "648", DISTINCT},
     {"smtcomp: option names outside the schedule's vocabulary", "abs 110, aer 31, bsd 131, bsdmm 169, drc 136, erd 139, fd 103, flr 151, fsd 148, fsdmm 156, inst 119, sfv 114", VOCABULARY},
-    {"smtcomp: values of thi", "all 27, strong 10", SKIPPED_SETTINGS},
-    {"smtcomp: entries with sas=z3", "231", SKIPPED_SETTINGS},
-    {"smtcomp: entries with fmbes=smt", "20", SKIPPED_SETTINGS},
     {"smtcomp: selections outside the accepted ones", "+0 -1002 -1003 -1004 -1010", DRAWN_SELECTIONS},
     {"ltb Hh4: entries with ss=priority", "1", PRIORITY},
     {"ltb Isa: entries with ss=priority", "1", PRIORITY},
