@@ -892,6 +892,8 @@ const char* const MIX = "the choice keeps the algorithm mix by quotas rounded pe
 const char* const SLICES = "the choice gives the time its picks leave to one entry, past the range";
 const char* const RECURRENCE = "the fallback groups were chosen with no cap on the main strategies they repeat, nor "
                                "a rule that a repeat runs longer";
+const char* const SAT_RECURRENCE = "the choice caps the repeats of a leaf's main strategies at 7 but does not "
+                                   "make every leaf repeat at least 2";
 const char* const DISTINCT = "the leaves share their best measured candidates at the same slice times; more distinct "
                              "strings need candidates not measured yet";
 const char* const DRAWN_SELECTIONS = "random strategies drew selections this build accepts outside the schedule's list";
@@ -916,9 +918,7 @@ const Exception KNOWN[] = {
     {"casc: UEQ entries, those with ins=3", "61, 13", INS},
     {"casc: values of ins", "3 143", INS},
     {"casc: selections outside the accepted ones", "-1003 -1004 -1010", DRAWN_SELECTIONS},
-    {"casc_sat: main slice times", "1..3000", SLICES},
-    {"casc_sat: main strategies of a leaf that recur in the fallback", "2..10", RECURRENCE},
-    {"casc_sat: option names outside the schedule's vocabulary", "abs 5, bsd 2, bsdmm 9, drc 1, ep 2, erd 3, fd 3, fmbsso 1, fsd 1, fsdmm 6, inst 4, s2a 1, sd 2, sfv 1, ss 2", VOCABULARY},
+    {"casc_sat: main strategies of a leaf that recur in the fallback", "1..7", SAT_RECURRENCE},
     {"smtcomp row AUFLIA: algorithms", "dis 13, ins 1, lrs 9, ott 2", SMT_MIX},
     {"smtcomp row AUFNIA: algorithms", "dis 3, lrs 4, ott 1", SMT_MIX},
     {"smtcomp row AUFNIRA: algorithms", "dis 10, ins 1, lrs 8, ott 1", SMT_MIX},
