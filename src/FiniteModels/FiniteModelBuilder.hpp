@@ -198,6 +198,8 @@ private:
   static void destroyGraphs(DistinctConstantGraphs& graphs);
   // Whether a clause has a term, argument or equality of sort $o.
   static bool reachesBooleanSort(Lib::VirtualIterator<Kernel::Clause*> clauses);
+  // Whether a function symbol other than $true and $false has $o in its type.
+  static bool booleanSymbol();
   static Lib::Stack<Kernel::Clause*> booleanDomainAxioms();
   void addSizeRelations(const SizeRelations& sizeRelations, const SizeRelations& strictSizeRelations);
   void parentMaximums();

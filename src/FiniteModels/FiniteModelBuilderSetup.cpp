@@ -85,9 +85,16 @@ void FiniteModelBuilder::prepareClauses(DistinctConstantGraphs& graphs)
   // new clausifier), so the search gets them whenever a clause reaches $o.
   // They go through the sort adjustment like the problem's clauses: once
   // guarded sorts share one domain, an unguarded X = $true | X = $false
-  // would bound that whole domain to two elements.
+  // would bound that whole domain to two elements. $o joins that domain
+  // whenever the problem or a symbol the sort guards range over uses it,
+  // so there it needs them even when no clause reaches it, to keep two
+  // elements.
+  auto adjust = Lib::env.options->fmbAdjustSorts();
+  using A = Shell::Options::FMBAdjustSorts;
+  bool merged = (adjust == A::PREDICATE || adjust == A::FUNCTION) &&
+                (prb.getProperty()->sortUsed(Kernel::Sorts::SRT_BOOL) || booleanSymbol());
   Stack<Clause*> booleanAxioms;
-  if (reachesBooleanSort(prb.clauseIterator())) {
+  if (merged || reachesBooleanSort(prb.clauseIterator())) {
     booleanAxioms = booleanDomainAxioms();
   }
   ClauseList* guarded = adjustSorts(booleanAxioms);
@@ -391,6 +398,23 @@ void FiniteModelBuilder::destroyGraphs(DistinctConstantGraphs& graphs)
     delete graph;
   }
   graphs.reset();
+}
+
+bool FiniteModelBuilder::booleanSymbol()
+{
+  Kernel::Signature& sig = *Lib::env.signature;
+  for (unsigned f = 0; f < sig.functions(); f++) {
+    if (sig.foolConstantsDefined() && (f == sig.foolTrue() || f == sig.foolFalse())) {
+      continue;
+    }
+    Kernel::OperatorType* type = sig.getFunction(f)->fnType();
+    for (unsigned i = 0; i <= type->arity(); i++) {
+      if ((i < type->arity() ? type->arg(i) : type->result()) == Kernel::Sorts::SRT_BOOL) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 bool FiniteModelBuilder::reachesBooleanSort(Lib::VirtualIterator<Kernel::Clause*> clauses)
