@@ -383,6 +383,12 @@ bool FiniteModelBuilder::ModelReading::readFunctions(FiniteModelMultiSorted& mod
       continue;
     }
     bool read = inSearch(f, true);
+    if (!read && model.sortSize(type->result()) == 0) {
+      // No clause of the search uses it and its sort has no element here:
+      // the Skolem constants of $o that the search for sort bounds makes.
+      // Any other symbol left so is refused as one without a value.
+      continue;
+    }
     do {
       if (!read) {
         // a symbol no clause of the search keeps may take any value
