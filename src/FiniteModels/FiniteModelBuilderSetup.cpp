@@ -400,18 +400,27 @@ void FiniteModelBuilder::destroyGraphs(DistinctConstantGraphs& graphs)
   graphs.reset();
 }
 
+namespace {
+
+bool hasBooleanSort(Kernel::OperatorType* type, bool withResult)
+{
+  for (unsigned i = 0; i < type->arity(); i++) {
+    if (type->arg(i) == Kernel::Sorts::SRT_BOOL) {
+      return true;
+    }
+  }
+  return withResult && type->result() == Kernel::Sorts::SRT_BOOL;
+}
+
+} // namespace
+
 bool FiniteModelBuilder::booleanSymbol()
 {
   Kernel::Signature& sig = *Lib::env.signature;
   for (unsigned f = 0; f < sig.functions(); f++) {
-    if (sig.foolConstantsDefined() && (f == sig.foolTrue() || f == sig.foolFalse())) {
-      continue;
-    }
-    Kernel::OperatorType* type = sig.getFunction(f)->fnType();
-    for (unsigned i = 0; i <= type->arity(); i++) {
-      if ((i < type->arity() ? type->arg(i) : type->result()) == Kernel::Sorts::SRT_BOOL) {
-        return true;
-      }
+    bool constant = sig.foolConstantsDefined() && (f == sig.foolTrue() || f == sig.foolFalse());
+    if (!constant && hasBooleanSort(sig.getFunction(f)->fnType(), true)) {
+      return true;
     }
   }
   return false;
@@ -419,21 +428,13 @@ bool FiniteModelBuilder::booleanSymbol()
 
 bool FiniteModelBuilder::reachesBooleanSort(Lib::VirtualIterator<Kernel::Clause*> clauses)
 {
-  auto boolean = [](Kernel::OperatorType* type, bool withResult) {
-    for (unsigned i = 0; i < type->arity(); i++) {
-      if (type->arg(i) == Kernel::Sorts::SRT_BOOL) {
-        return true;
-      }
-    }
-    return withResult && type->result() == Kernel::Sorts::SRT_BOOL;
-  };
   Kernel::Signature& sig = *Lib::env.signature;
   while (clauses.hasNext()) {
     Clause* cl = clauses.next();
     for (unsigned i = 0; i < cl->length(); i++) {
       Literal* lit = (*cl)[i];
       if (lit->isEquality() ? Kernel::SortHelper::getEqualityArgumentSort(lit) == Kernel::Sorts::SRT_BOOL
-                            : boolean(sig.getPredicate(lit->functor())->predType(), false)) {
+                            : hasBooleanSort(sig.getPredicate(lit->functor())->predType(), false)) {
         return true;
       }
       for (unsigned j = 0; j < lit->arity(); j++) {
@@ -443,7 +444,7 @@ bool FiniteModelBuilder::reachesBooleanSort(Lib::VirtualIterator<Kernel::Clause*
         }
         Kernel::TermFunIterator fs(a.term());
         while (fs.hasNext()) {
-          if (boolean(sig.getFunction(fs.next())->fnType(), true)) {
+          if (hasBooleanSort(sig.getFunction(fs.next())->fnType(), true)) {
             return true;
           }
         }
