@@ -7,6 +7,7 @@
 
 #include "FiniteModels/FiniteModelBuilderShared.hpp"
 #include "FiniteModels/FiniteModelMultiSorted.hpp"
+#include "FiniteModels/Monotonicity.hpp"
 #include "Kernel/Clause.hpp"
 #include "Kernel/Inference.hpp"
 #include "Kernel/Problem.hpp"
@@ -100,6 +101,13 @@ void FiniteModelBuilder::checkOptions(const Shell::Options& opt)
 
 Kernel::MainLoopResult FiniteModelBuilder::modelNotFound()
 {
+  if (!monotonicSortsHold()) {
+    if (Shell::outputAllowed()) {
+      std::cout << "No model of the sizes tried, but a sort searched as monotonic is not, so none is claimed"
+                << std::endl;
+    }
+    return Kernel::MainLoopResult(Statistics::REFUTATION_NOT_FOUND);
+  }
   Stack<Literal*> none;
   Clause* empty = Clause::fromStack(
       none, Kernel::NonspecificInference0(Kernel::UnitInputType::AXIOM, Kernel::InferenceRule::MODEL_NOT_FOUND));
@@ -112,6 +120,23 @@ bool FiniteModelBuilder::smallerSizesCovered() const
   for (unsigned d = 0; d < ss.distinctSortCount; d++) {
     if (!ss.monotonic(d) && startModelSize > distinctSortMinimums[d]) {
       return false;
+    }
+  }
+  return true;
+}
+
+bool FiniteModelBuilder::monotonicSortsHold() const
+{
+  const SortedSignature& ss = *sortedSignature;
+  for (unsigned d = 0; d < ss.distinctSortCount; d++) {
+    Stack<unsigned>* members;
+    if (!ss.monotonic(d) || !ss.distinctSortMembers.find(d, members)) {
+      continue;
+    }
+    for (unsigned s : *members) {
+      if (!Monotonicity(clauses, s).isMonotonic()) {
+        return false;
+      }
     }
   }
   return true;

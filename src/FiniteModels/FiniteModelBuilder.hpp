@@ -21,6 +21,7 @@
 #include "Runtime/List.hpp"
 #include "Runtime/Stack.hpp"
 #include "Runtime/VString.hpp"
+#include "Runtime/VirtualIterator.hpp"
 #include "SAT/SATLiteral.hpp"
 
 namespace Kernel {
@@ -191,11 +192,14 @@ private:
   void typeClauseVariables();
   // The guarded clauses under fmb_adjust_sorts predicate or function, else
   // none and the problem's own clauses are used.
-  Lib::List<Kernel::Clause*>* adjustSorts();
+  // The axioms join the adjusted clauses.
+  Lib::List<Kernel::Clause*>* adjustSorts(const Lib::Stack<Kernel::Clause*>& axioms);
   static void noteDistinctConstants(Kernel::Clause* cl, DistinctConstantGraphs& graphs);
   static void destroyGraphs(DistinctConstantGraphs& graphs);
-  // Whether a prepared clause has a term or argument of sort $o.
-  bool usesBooleanSort() const;
+  // Whether a clause has a term, argument or equality of sort $o.
+  static bool reachesBooleanSort(Lib::VirtualIterator<Kernel::Clause*> clauses);
+  // Whether a function symbol other than $true and $false has $o in its type.
+  static bool booleanSymbol();
   static Lib::Stack<Kernel::Clause*> booleanDomainAxioms();
   void addSizeRelations(const SizeRelations& sizeRelations, const SizeRelations& strictSizeRelations);
   void parentMaximums();
@@ -214,6 +218,11 @@ private:
   // Whether every size below the start was covered, so that running out of
   // sizes proves that no model exists.
   bool smallerSizesCovered() const;
+  // Whether every input sort that the search counted monotonic passes the
+  // check on the clauses it encoded. The sort adjustment assumes it of the
+  // sorts it guarded; a clause that escaped its guards breaks that, and
+  // running out of sizes then proves nothing.
+  bool monotonicSortsHold() const;
 
   // ---- symmetry order and solver of the current assignment
   Lib::DArray<Lib::Stack<GroundedTerm>> symmetryOrdering;

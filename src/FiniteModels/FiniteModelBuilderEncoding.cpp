@@ -192,14 +192,10 @@ void FiniteModelBuilder::addNewInstances()
   const SortedSignature& ss = *sortedSignature;
   unsigned D = ss.distinctSortCount;
   maxUse.expand(D);
-  for (ClauseList* cs = clauses; cs; cs = cs->tail()) {
-    Clause* cl = cs->head();
-    const DArray<unsigned>& vs = *clauseVariableSorts.get(cl);
+  const DArray<unsigned>* sorts = nullptr;
+  auto clause = [&](Clause*, const DArray<unsigned>& vs) {
+    sorts = &vs;
     size_t k = vs.size();
-    limits.expand(k);
-    for (size_t x = 0; x < k; x++) {
-      limits[x] = range(vs[x]);
-    }
     guarded.reset();
     for (size_t x = 0; x < k; x++) {
       unsigned d = ss.subsortDistinctSort[vs[x]];
@@ -208,41 +204,42 @@ void FiniteModelBuilder::addNewInstances()
       }
     }
     Lib::sort(guarded.begin(), guarded.end());
-    if (!startTuple(grounding, limits, k)) {
-      continue;
+  };
+  auto ground = [&](Clause* cl, const DArray<unsigned>& grounding) {
+    const DArray<unsigned>& vs = *sorts;
+    lits.reset();
+    if (contourEnumeration) {
+      for (unsigned d : guarded) {
+        maxUse[d] = 0;
+      }
+      for (size_t x = 0; x < vs.size(); x++) {
+        unsigned d = ss.subsortDistinctSort[vs[x]];
+        maxUse[d] = std::max(maxUse[d], grounding[x]);
+      }
+      for (unsigned d : guarded) {
+        if (maxUse[d] > 1) {
+          lits.push(SATLiteral(sizeMarkerOffsets[d] + maxUse[d] - 2, false));
+        }
+      }
+    } else {
+      for (unsigned d : guarded) {
+        lits.push(SATLiteral(instanceMarkerOffset + d, false));
+      }
     }
-    do {
-      lits.reset();
-      if (contourEnumeration) {
-        for (unsigned d : guarded) {
-          maxUse[d] = 0;
-        }
-        for (size_t x = 0; x < k; x++) {
-          unsigned d = ss.subsortDistinctSort[vs[x]];
-          maxUse[d] = std::max(maxUse[d], grounding[x]);
-        }
-        for (unsigned d : guarded) {
-          if (maxUse[d] > 1) {
-            lits.push(SATLiteral(sizeMarkerOffsets[d] + maxUse[d] - 2, false));
-          }
-        }
-      } else {
-        for (unsigned d : guarded) {
-          lits.push(SATLiteral(instanceMarkerOffset + d, false));
-        }
+    bool holds = false;
+    for (unsigned i = 0; i < cl->length() && !holds; i++) {
+      SATLiteral sat;
+      if (groundedSATLiteral((*cl)[i], grounding, elements, sat, holds)) {
+        lits.push(sat);
       }
-      bool holds = false;
-      for (unsigned i = 0; i < cl->length() && !holds; i++) {
-        SATLiteral sat;
-        if (groundedSATLiteral((*cl)[i], grounding, elements, sat, holds)) {
-          lits.push(sat);
-        }
-      }
-      if (!holds) {
-        addSATClause(SATClause::fromStack(lits));
-      }
-    } while (nextTuple(grounding, limits, k));
-  }
+    }
+    if (!holds) {
+      addSATClause(SATClause::fromStack(lits));
+    }
+    return true;
+  };
+  everyClauseGrounding(clauses, clauseVariableSorts, grounding, limits, [&](unsigned s) { return range(s); }, clause,
+                       ground);
 }
 
 void FiniteModelBuilder::addNewFunctionalDefs()

@@ -90,29 +90,22 @@ Lib::vstring FiniteModelBuilder::checkModel()
     }
   }
 
-  for (ClauseList* cs = clauses; cs; cs = cs->tail()) {
-    Clause* cl = cs->head();
-    const DArray<unsigned>& vs = *clauseVariableSorts.get(cl);
-    size_t k = vs.size();
-    limits.ensure(k);
-    for (size_t x = 0; x < k; x++) {
-      limits[x] = usedRange(vs[x]);
-    }
-    if (!startTuple(tuple, limits, k)) {
-      continue;
-    }
-    do {
-      bool holds = false;
-      for (unsigned i = 0; i < cl->length() && !holds; i++) {
-        SATLiteral sat;
-        if (groundedSATLiteral((*cl)[i], tuple, elements, sat, holds)) {
-          holds = isTrue(sat);
-        }
+  auto holdsAt = [&](Clause* cl, const DArray<unsigned>& grounding) {
+    bool holds = false;
+    for (unsigned i = 0; i < cl->length() && !holds; i++) {
+      SATLiteral sat;
+      if (groundedSATLiteral((*cl)[i], grounding, elements, sat, holds)) {
+        holds = isTrue(sat);
       }
-      if (!holds) {
-        return "clause " + cl->toString() + " is false at one grounding";
-      }
-    } while (nextTuple(tuple, limits, k));
+    }
+    if (!holds) {
+      why = "clause " + cl->toString() + " is false at one grounding";
+    }
+    return holds;
+  };
+  if (!everyClauseGrounding(clauses, clauseVariableSorts, tuple, limits, usedRange,
+                            [](Clause*, const DArray<unsigned>&) {}, holdsAt)) {
+    return why;
   }
   return "";
 }
@@ -390,6 +383,12 @@ bool FiniteModelBuilder::ModelReading::readFunctions(FiniteModelMultiSorted& mod
       continue;
     }
     bool read = inSearch(f, true);
+    if (!read && model.sortSize(type->result()) == 0) {
+      // No clause of the search uses it and its sort has no element here:
+      // the Skolem constants of $o that the search for sort bounds makes.
+      // Any other symbol left so is refused as one without a value.
+      continue;
+    }
     do {
       if (!read) {
         // a symbol no clause of the search keeps may take any value

@@ -23,6 +23,7 @@
 #include "Kernel/SortHelper.hpp"
 #include "Kernel/Sorts.hpp"
 #include "Kernel/Term.hpp"
+#include "Kernel/TermIterators.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Sort.hpp"
@@ -79,7 +80,24 @@ void FiniteModelBuilder::init()
 void FiniteModelBuilder::prepareClauses(DistinctConstantGraphs& graphs)
 {
   Kernel::Problem& prb = getProblem();
-  ClauseList* guarded = adjustSorts();
+  // $o has exactly the two elements $true and $false. Preprocessing's own
+  // axioms for it may be missing (under paramodulation over booleans or the
+  // new clausifier), so the search gets them whenever a clause reaches $o.
+  // They go through the sort adjustment like the problem's clauses: once
+  // guarded sorts share one domain, an unguarded X = $true | X = $false
+  // would bound that whole domain to two elements. $o joins that domain
+  // whenever the problem or a symbol the sort guards range over uses it,
+  // so there it needs them even when no clause reaches it, to keep two
+  // elements.
+  auto adjust = Lib::env.options->fmbAdjustSorts();
+  using A = Shell::Options::FMBAdjustSorts;
+  bool merged = (adjust == A::PREDICATE || adjust == A::FUNCTION) &&
+                (prb.getProperty()->sortUsed(Kernel::Sorts::SRT_BOOL) || booleanSymbol());
+  Stack<Clause*> booleanAxioms;
+  if (merged || reachesBooleanSort(prb.clauseIterator())) {
+    booleanAxioms = booleanDomainAxioms();
+  }
+  ClauseList* guarded = adjustSorts(booleanAxioms);
   auto prepare = [&](Clause* cl) {
     noteDistinctConstants(cl, graphs);
     Clause* flat = ClauseFlattening::flatten(cl);
@@ -94,8 +112,8 @@ void FiniteModelBuilder::prepareClauses(DistinctConstantGraphs& graphs)
       ClauseList::push(flat, clauses);
     }
   };
-  {
-    DefinitionIntroduction named(guarded ? pvi(ClauseList::Iterator(guarded)) : prb.clauseIterator());
+  auto prepareAll = [&](Lib::VirtualIterator<Kernel::Clause*> source) {
+    DefinitionIntroduction named(source);
     while (true) {
       Clause* cl;
       {
@@ -107,12 +125,12 @@ void FiniteModelBuilder::prepareClauses(DistinctConstantGraphs& graphs)
       }
       prepare(cl);
     }
-  }
-  // $o has exactly the two elements $true and $false. Preprocessing's own
-  // axioms for it may be missing (under paramodulation over booleans or the
-  // new clausifier), so the search gets them whenever a clause reaches $o.
-  if (usesBooleanSort()) {
-    for (Clause* axiom : booleanDomainAxioms()) {
+  };
+  if (guarded) {
+    prepareAll(pvi(ClauseList::Iterator(guarded)));
+  } else {
+    prepareAll(prb.clauseIterator());
+    for (Clause* axiom : booleanAxioms) {
       prepare(axiom);
     }
   }
@@ -308,14 +326,18 @@ void FiniteModelBuilder::findSizeRelations(SizeRelations& sizeRelations, SizeRel
   inference.findFunctionRelationships(getProblem().clauseIterator(), untouched, sizeRelations, strictSizeRelations);
 }
 
-ClauseList* FiniteModelBuilder::adjustSorts()
+ClauseList* FiniteModelBuilder::adjustSorts(const Stack<Clause*>& axioms)
 {
   auto adjust = Lib::env.options->fmbAdjustSorts();
   using A = Shell::Options::FMBAdjustSorts;
   if (adjust != A::PREDICATE && adjust != A::FUNCTION) {
     return nullptr;
   }
+  // in front, so the axioms come behind the problem's clauses
   ClauseList* list = nullptr;
+  for (Clause* axiom : axioms) {
+    ClauseList::push(axiom, list);
+  }
   auto it = getProblem().clauseIterator();
   while (it.hasNext()) {
     ClauseList::push(it.next(), list);
@@ -378,31 +400,58 @@ void FiniteModelBuilder::destroyGraphs(DistinctConstantGraphs& graphs)
   graphs.reset();
 }
 
-bool FiniteModelBuilder::usesBooleanSort() const
+namespace {
+
+bool hasBooleanSort(Kernel::OperatorType* type, bool withResult)
 {
-  auto boolean = [](Kernel::OperatorType* type, bool withResult) {
-    for (unsigned i = 0; i < type->arity(); i++) {
-      if (type->arg(i) == Kernel::Sorts::SRT_BOOL) {
-        return true;
-      }
-    }
-    return withResult && type->result() == Kernel::Sorts::SRT_BOOL;
-  };
-  return someLiteral(clauses, groundClauses, [&](Literal* lit) {
-    if (!lit->isEquality()) {
-      return boolean(Lib::env.signature->getPredicate(lit->functor())->predType(), false);
-    }
-    if (Kernel::SortHelper::getEqualityArgumentSort(lit) == Kernel::Sorts::SRT_BOOL) {
+  for (unsigned i = 0; i < type->arity(); i++) {
+    if (type->arg(i) == Kernel::Sorts::SRT_BOOL) {
       return true;
     }
-    if (isVariableEquality(lit)) {
-      return false;
+  }
+  return withResult && type->result() == Kernel::Sorts::SRT_BOOL;
+}
+
+} // namespace
+
+bool FiniteModelBuilder::booleanSymbol()
+{
+  Kernel::Signature& sig = *Lib::env.signature;
+  for (unsigned f = 0; f < sig.functions(); f++) {
+    bool constant = sig.foolConstantsDefined() && (f == sig.foolTrue() || f == sig.foolFalse());
+    if (!constant && hasBooleanSort(sig.getFunction(f)->fnType(), true)) {
+      return true;
     }
-    Term* fn;
-    unsigned y;
-    functionEquality(lit, fn, y);
-    return boolean(Lib::env.signature->getFunction(fn->functor())->fnType(), true);
-  });
+  }
+  return false;
+}
+
+bool FiniteModelBuilder::reachesBooleanSort(Lib::VirtualIterator<Kernel::Clause*> clauses)
+{
+  Kernel::Signature& sig = *Lib::env.signature;
+  while (clauses.hasNext()) {
+    Clause* cl = clauses.next();
+    for (unsigned i = 0; i < cl->length(); i++) {
+      Literal* lit = (*cl)[i];
+      if (lit->isEquality() ? Kernel::SortHelper::getEqualityArgumentSort(lit) == Kernel::Sorts::SRT_BOOL
+                            : hasBooleanSort(sig.getPredicate(lit->functor())->predType(), false)) {
+        return true;
+      }
+      for (unsigned j = 0; j < lit->arity(); j++) {
+        TermList a = *lit->nthArgument(j);
+        if (!a.isTerm()) {
+          continue;
+        }
+        Kernel::TermFunIterator fs(a.term());
+        while (fs.hasNext()) {
+          if (hasBooleanSort(sig.getFunction(fs.next())->fnType(), true)) {
+            return true;
+          }
+        }
+      }
+    }
+  }
+  return false;
 }
 
 // $true != $false, and X = $true | X = $false.

@@ -1,5 +1,5 @@
 /*
- * What the finite-model builder's files share: the odometer over domain
+ * What the finite-model builder's files share: the walks over domain
  * tuples, the shape of a flattened literal, and the names its parts use.
  * Only FiniteModelBuilder*.cpp include this; it is not an interface.
  */
@@ -9,9 +9,11 @@
 #include <cstdint>
 
 #include "FiniteModels/FiniteModelBuilder.hpp"
+#include "FiniteModels/TupleOdometer.hpp"
 #include "Kernel/Clause.hpp"
 #include "Kernel/Term.hpp"
 #include "Runtime/DArray.hpp"
+#include "Runtime/DHMap.hpp"
 #include "Runtime/List.hpp"
 #include "Runtime/Stack.hpp"
 #include "SAT/SATClause.hpp"
@@ -35,33 +37,6 @@ using ClauseList = Lib::List<Clause*>;
 
 
 constexpr unsigned ALL_ONES = SortedSignature::UNBOUNDED;
-
-// Advances an odometer over 1..limits[i] with the last position fastest;
-// false once every tuple was visited.
-inline bool nextTuple(DArray<unsigned>& tuple, const DArray<unsigned>& limits, size_t n)
-{
-  for (size_t i = n; i > 0; i--) {
-    if (tuple[i - 1] < limits[i - 1]) {
-      tuple[i - 1]++;
-      return true;
-    }
-    tuple[i - 1] = 1;
-  }
-  return false;
-}
-
-// An empty odometer range has no tuple at all.
-inline bool startTuple(DArray<unsigned>& tuple, const DArray<unsigned>& limits, size_t n)
-{
-  tuple.ensure(n);
-  for (size_t i = 0; i < n; i++) {
-    if (limits[i] == 0) {
-      return false;
-    }
-    tuple[i] = 1;
-  }
-  return true;
-}
 
 inline uint64_t saturatingMultiply(uint64_t a, uint64_t b)
 {
@@ -139,6 +114,36 @@ bool everyArgumentTuple(const DArray<unsigned>& deletedFunctions, const SortedSi
         return false;
       }
     } while (nextTuple(tuple, limits, n));
+  }
+  return true;
+}
+
+// Visits every grounding of every clause of the list, variable x within
+// range(sorts[x]) for the clause's variable sorts: clause(cl, sorts) once
+// before a clause's groundings, ground(cl, grounding) for each of them. A
+// false from ground ends the walk, and the walk returns it.
+template <typename Range, typename ClauseStart, typename Ground>
+bool everyClauseGrounding(ClauseList* clauses, const Lib::DHMap<Clause*, DArray<unsigned>*>& variableSorts,
+                          DArray<unsigned>& grounding, DArray<unsigned>& limits, Range range, ClauseStart clause,
+                          Ground ground)
+{
+  for (ClauseList* cs = clauses; cs; cs = cs->tail()) {
+    Clause* cl = cs->head();
+    const DArray<unsigned>& vs = *variableSorts.get(cl);
+    size_t k = vs.size();
+    limits.ensure(k);
+    for (size_t x = 0; x < k; x++) {
+      limits[x] = range(vs[x]);
+    }
+    clause(cl, vs);
+    if (!startTuple(grounding, limits, k)) {
+      continue;
+    }
+    do {
+      if (!ground(cl, grounding)) {
+        return false;
+      }
+    } while (nextTuple(grounding, limits, k));
   }
   return true;
 }

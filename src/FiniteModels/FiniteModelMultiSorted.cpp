@@ -1,4 +1,5 @@
 #include "FiniteModels/FiniteModelMultiSorted.hpp"
+#include "FiniteModels/TupleOdometer.hpp"
 
 #include "Kernel/Clause.hpp"
 #include "Kernel/Formula.hpp"
@@ -513,28 +514,13 @@ private:
   bool firstTuple(OperatorType* type)
   {
     unsigned k = type->arity();
-    args.ensure(k);
     limits.ensure(k);
     for (unsigned i = 0; i < k; i++) {
       limits[i] = m.sizes.get(type->arg(i));
-      args[i] = 1;
-      if (limits[i] == 0) {
-        return false;
-      }
     }
-    return true;
+    return startTuple(args, limits, k);
   }
-  bool nextTuple(unsigned k)
-  {
-    for (unsigned i = k; i > 0; i--) {
-      if (args[i - 1] < limits[i - 1]) {
-        args[i - 1]++;
-        return true;
-      }
-      args[i - 1] = 1;
-    }
-    return false;
-  }
+  bool nextTuple(unsigned k) { return FMB::nextTuple(args, limits, k); }
   // TPTP's grammar takes a product of two or more sorts only in parentheses
   static vstring argumentSorts(OperatorType* type)
   {

@@ -132,9 +132,26 @@ bool Monotonicity::guards(Literal* m, unsigned var, Stack<SATLiteral>& acc)
 DArray<bool> Monotonicity::monotonicSorts(bool check, ClauseList* clauses, const Shell::Property* property)
 {
   unsigned n = Lib::env.sorts->count();
+  // A sort some variable ranges over is examined whatever the property
+  // says: the builder's own axioms for $o may reach a sort it saw unused.
+  DArray<bool> quantified(n);
+  for (unsigned j = 0; j < n; j++) {
+    quantified[j] = false;
+  }
+  for (ClauseList* cs = clauses; cs; cs = cs->tail()) {
+    Kernel::SortHelper::VarSortMap sorts;
+    Kernel::SortHelper::collectVariableSorts(cs->head(), sorts);
+    auto items = sorts.items();
+    while (items.hasNext()) {
+      unsigned s = items.next().second;
+      if (s < n) {
+        quantified[s] = true;
+      }
+    }
+  }
   DArray<bool> flags(n);
   for (unsigned j = 0; j < n; j++) {
-    bool examined = j >= Kernel::Sorts::FIRST_USER_SORT ||
+    bool examined = j >= Kernel::Sorts::FIRST_USER_SORT || quantified[j] ||
                     (property ? property->sortUsed(j) : j == Kernel::Sorts::SRT_DEFAULT);
     if (!examined) {
       flags[j] = true;
