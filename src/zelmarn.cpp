@@ -257,9 +257,12 @@ void groundingMode()
     ScopedPtr<Problem> problem(UIHelper::getInputProblem(*env.options));
     Shell::Preprocess(*env.options).preprocess(*problem);
 
+    // scanned first: the fact on equality may predate steps that wrote
+    // equalities, and their axioms must be grounded too
+    const Shell::Property* property = problem->getProperty();
     List<Clause*>* toGround = nullptr;
     if (problem->hasEquality()) {
-      toGround = Shell::Grounding::getEqualityAxioms(problem->getProperty()->positiveEqualityAtomCount() != 0);
+      toGround = Shell::Grounding::getEqualityAxioms(property->positiveEqualityAtomCount() != 0);
     }
     List<Clause*>* problemClauses = nullptr;
     for (VirtualIterator<Clause*> cit = problem->clauseIterator(); cit.hasNext();) {

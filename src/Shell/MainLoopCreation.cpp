@@ -16,6 +16,16 @@ namespace Kernel {
 
 MainLoop* MainLoop::createFromOptions(Problem& prb, const Shell::Options& opt)
 {
+  // Every loop picks its rules from the problem's cached facts, and the
+  // saturation loop judges its completeness from a scan: both must see the
+  // clauses as preprocessing left them. Steps that write equalities where
+  // the input had none (FOOL elimination, the new clausifier, theory
+  // flattening) leave a fact from an earlier scan that says no equality,
+  // and a loop built on it, without equality resolution or superposition,
+  // would still count itself complete. A direct run had its scan from the
+  // strategy check; a portfolio worker goes straight from preprocessing
+  // to here.
+  prb.getProperty();
   // the size search runs its own loop, whatever the algorithm, in each child
   if (opt.bfnt()) {
     return new Shell::BFNTMainLoop(prb, opt);

@@ -522,7 +522,11 @@ void BlockedClauseElimination::apply(Problem& prb)
   typedef ClauseRecord R;
   typedef Candidate C;
   Lib::TimeCounter tc(Lib::TC_BLOCKED_CLAUSE_ELIMINATION);
-  bool equationally = prb.hasEquality() && prb.getProperty()->positiveEqualityAtomCount() != 0;
+  // scanned first: the fact on equality may predate steps that wrote
+  // equalities, and the unification test would then block clauses that
+  // are blocked only when equality is a plain predicate
+  const Shell::Property* property = prb.getProperty();
+  bool equationally = prb.hasEquality() && property->positiveEqualityAtomCount() != 0;
 
   unsigned predicates = env.signature->predicates();
   Lib::DArray<bool> protectedPredicate(predicates);

@@ -675,6 +675,8 @@ void TheoryAxioms::applyFOOL()
     addTheoryClauseFromLits({eq(true, var(0), t, Sorts::SRT_BOOL), eq(true, var(0), f, Sorts::SRT_BOOL)},
                             InferenceRule::FOOL_AXIOM_ALL_TRUE_OR_FALSE, 0);
   }
+  // both axioms are equalities at $o, where the input may have had none
+  _prb.noteEqualityIntroduced();
 }
 
 } // namespace Shell
