@@ -46,7 +46,8 @@ public:
   int readInput(std::istream& in, bool first);
   void loadIncludes();
   // The output files must not meet one another or an input: a proof written
-  // there would destroy it. Throws the batch's format error.
+  // there would destroy it. Each must also be writable: its folder exists
+  // and takes new files. Throws the batch's format error.
   void checkOutputPaths(const Lib::vstring& batchDirectory) const;
 
   // The path of the problem file and of its output file as the batch run
