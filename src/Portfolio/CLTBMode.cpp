@@ -155,6 +155,10 @@ void CLTBMode::openBatchFile(std::ifstream& in, vstring& batchDirectory)
   if (in.fail()) {
     throw UserErrorException("Cannot open input file: ", inputFile);
   }
+  // The schedules keep entries with settings this build lacks: a slice
+  // skips those settings with a warning, as the portfolio's slices do,
+  // rather than fail.
+  env.options->setIgnoreMissing(Options::IgnoreMissing::WARN);
   catchStopSignals();
 }
 

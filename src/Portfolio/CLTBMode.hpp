@@ -64,7 +64,8 @@ public:
 
   // Both batch modes' start: the input file named on the command line is
   // opened as the batch file (a user error when there is none or it cannot
-  // be read), batchDirectory is its folder, and the stop signals are caught.
+  // be read), batchDirectory is its folder, settings of the schedules that
+  // this build lacks only warn, and the stop signals are caught.
   static void openBatchFile(std::ifstream& in, Lib::vstring& batchDirectory);
 
   // Waits for the problem process child, acting on a stop request, and
