@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstring>
@@ -82,13 +83,20 @@ int readTime(const Stack<vstring>& words, const vstring& line)
   return seconds * 1000;
 }
 
+// The folder a path names its file in.
+vstring folderOf(const vstring& path)
+{
+  size_t slash = path.find_last_of('/');
+  return slash == vstring::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
 // A path comparable with other paths to the same file: the real path of its
 // folder and its own name. A name in a folder that does not exist stays as
 // it is.
 vstring comparablePath(const vstring& path)
 {
   size_t slash = path.find_last_of('/');
-  vstring dir = slash == vstring::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  vstring dir = folderOf(path);
   vstring name = slash == vstring::npos ? path : path.substr(slash + 1);
   char* real = ::realpath(dir.c_str(), nullptr);
   if (!real) {
@@ -97,6 +105,29 @@ vstring comparablePath(const vstring& path)
   vstring result(real);
   std::free(real);
   return (result == "/" ? "" : result) + "/" + name;
+}
+
+// Why a result could not be written to path, "" when it could: its folder
+// must be a folder this process may create files in, and the path itself
+// must not be a folder. Checked before the batch runs, since a slice that
+// cannot write its proof loses it and the problem goes on to its timeout.
+vstring outputPathProblem(const vstring& path)
+{
+  vstring dir = folderOf(path);
+  struct stat st;
+  if (::stat(dir.c_str(), &st) != 0) {
+    return std::strerror(errno);
+  }
+  if (!S_ISDIR(st.st_mode)) {
+    return std::strerror(ENOTDIR);
+  }
+  if (::access(dir.c_str(), W_OK | X_OK) != 0) {
+    return std::strerror(errno);
+  }
+  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    return std::strerror(EISDIR);
+  }
+  return "";
 }
 
 } // namespace
@@ -124,6 +155,10 @@ void CLTBMode::openBatchFile(std::ifstream& in, vstring& batchDirectory)
   if (in.fail()) {
     throw UserErrorException("Cannot open input file: ", inputFile);
   }
+  // The schedules keep entries with settings this build lacks: a slice
+  // skips those settings with a warning, as the portfolio's slices do,
+  // rather than fail.
+  env.options->setIgnoreMissing(Options::IgnoreMissing::WARN);
   catchStopSignals();
 }
 
@@ -441,6 +476,10 @@ void CLTBMode::checkOutputPaths(const vstring& batchDirectory) const
       if (input == path) {
         throw UserErrorException("An output file of the batch is one of its input files: ", out);
       }
+    }
+    vstring problem = outputPathProblem(out);
+    if (!problem.empty()) {
+      throw UserErrorException("Cannot write the output file ", out, ": ", problem);
     }
     outputs.push(path);
   }

@@ -46,7 +46,8 @@ public:
   int readInput(std::istream& in, bool first);
   void loadIncludes();
   // The output files must not meet one another or an input: a proof written
-  // there would destroy it. Throws the batch's format error.
+  // there would destroy it. Each must also be writable: its folder exists
+  // and takes new files. Throws the batch's format error.
   void checkOutputPaths(const Lib::vstring& batchDirectory) const;
 
   // The path of the problem file and of its output file as the batch run
@@ -63,7 +64,8 @@ public:
 
   // Both batch modes' start: the input file named on the command line is
   // opened as the batch file (a user error when there is none or it cannot
-  // be read), batchDirectory is its folder, and the stop signals are caught.
+  // be read), batchDirectory is its folder, settings of the schedules that
+  // this build lacks only warn, and the stop signals are caught.
   static void openBatchFile(std::ifstream& in, Lib::vstring& batchDirectory);
 
   // Waits for the problem process child, acting on a stop request, and

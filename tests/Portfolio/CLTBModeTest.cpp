@@ -289,15 +289,16 @@ TEST_F(BatchFiles, BadIncludesStopTheBatch)
   }
 }
 
-TEST_F(BatchFiles, OutputPathsThatWouldDestroyAnotherFileAreRefused)
+TEST_F(BatchFiles, OutputPathsThatWouldDestroyOrLoseAFileAreRefused)
 {
   write("p.p", "fof(c,conjecture,p).\n");
   write("q.p", "fof(c,conjecture,q).\n");
   write("a.ax", "fof(a,axiom,p).\n");
   mkdir((_dir + "/sub").c_str(), 0700);
+  mkdir((_dir + "/sub/p.out").c_str(), 0700);
   struct Case {
     std::string problems;
-    const char* ltbDirectory;
+    std::string ltbDirectory;
     std::string message;
   } cases[] = {
       {"p.p " + _dir + "/p.out\nq.p " + _dir + "/sub/../p.out\n", "",
@@ -308,10 +309,18 @@ TEST_F(BatchFiles, OutputPathsThatWouldDestroyAnotherFileAreRefused)
        "An output file of the batch is one of its input files: " + _dir + "/q.p"},
       {"p.p " + _dir + "/a.ax\n", "", "An output file of the batch is one of its input files: " + _dir + "/a.ax"},
       {"p.p " + _dir + "/p.out\nq.p " + _dir + "/q.out\n", "", ""},
+      // a proof that cannot be written is lost: refused before the run
+      {"p.p " + _dir + "/none/p.out\n", "",
+       "Cannot write the output file " + _dir + "/none/p.out: No such file or directory"},
+      {"p.p Results/p.out\n", _dir + "/none",
+       "Cannot write the output file " + _dir + "/none/p.out: No such file or directory"},
+      {"p.p " + _dir + "/a.ax/p.out\n", "",
+       "Cannot write the output file " + _dir + "/a.ax/p.out: Not a directory"},
+      {"p.p " + _dir + "/sub/p.out\n", "", "Cannot write the output file " + _dir + "/sub/p.out: Is a directory"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.problems);
-    env.options->set("ltb_directory", c.ltbDirectory);
+    env.options->set("ltb_directory", c.ltbDirectory.c_str());
     CLTBMode mode;
     int deadline = 0;
     ASSERT_EQ("", readError(withLimit("include('" + _dir + "/a.ax').\n", c.problems), false, mode, deadline));
