@@ -194,7 +194,9 @@ bool Options::completeFor(const ProblemFacts& problem) const
   if (problem.hasInterpretedOperations || problem.hasArithmeticOrArraySorts) {
     return false;
   }
-  if (problem.hasTermAlgebraSorts && !problem.allTermAlgebrasFinite) {
+  // Without the theory axioms nothing fixes a term algebra's domain: a
+  // saturated set is then no model of the algebra, finite or not.
+  if (problem.hasTermAlgebraSorts && (!problem.allTermAlgebrasFinite || theoryAxioms() == TheoryAxiomLevel::OFF)) {
     return false;
   }
   if (problem.hasDistinctGroupMembers) {
