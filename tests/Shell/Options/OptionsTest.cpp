@@ -1055,11 +1055,23 @@ TEST(OptionsCompleteness, ProblemFactsAndSettings)
        false},
       {"finite term algebra", with(plain, [](Facts& f) { f.hasTermAlgebraSorts = true; }), {}, true},
       {"finite term algebra without its axioms",
-       with(plain, [](Facts& f) { f.hasTermAlgebraSorts = true; }),
+       with(plain,
+            [](Facts& f) {
+              f.hasTermAlgebraSorts = true;
+              f.declaresTermAlgebras = true;
+            }),
+       {{"tha", "off"}},
+       false},
+      {"term algebra no clause names, without its axioms",
+       with(plain, [](Facts& f) { f.declaresTermAlgebras = true; }),
        {{"tha", "off"}},
        false},
       {"finite term algebra with some theory axioms",
-       with(plain, [](Facts& f) { f.hasTermAlgebraSorts = true; }),
+       with(plain,
+            [](Facts& f) {
+              f.hasTermAlgebraSorts = true;
+              f.declaresTermAlgebras = true;
+            }),
        {{"tha", "some"}},
        true},
       {"no term algebra, no theory axioms", plain, {{"tha", "off"}}, true},
