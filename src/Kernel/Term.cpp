@@ -1011,7 +1011,15 @@ vstring TermList::asArgsToString() const
 vstring Literal::toString() const
 {
   if (isEquality()) {
-    vstring s = nthArgument(0)->toString() + (polarity() ? " = " : " != ") + nthArgument(1)->toString();
+    // A side is read back as a unitary term: a formula term built by a
+    // binary connective is written in parentheses, so that q = (r | s) does
+    // not come out as q = r | s, which reads (q = r) | s.
+    auto side = [](const TermList* t) {
+      bool bare = !t->isTerm() || !t->term()->isFormula() || Lib::env.options->showEverything() ||
+                  Lib::env.options->showFool();
+      return bare ? t->toString() : t->term()->getSpecialData()->getFormula()->toStringInScopeOf(LITERAL);
+    };
+    vstring s = side(nthArgument(0)) + (polarity() ? " = " : " != ") + side(nthArgument(1));
     if (SortHelper::getEqualityArgumentSort(this) == Sorts::SRT_BOOL) {
       return "(" + s + ")";
     }

@@ -270,6 +270,7 @@ void TPTP::parse()
       tupleDefinition();
       break;
     case END_THEORY_FUNCTION: endTheoryFunction(); break;
+    case END_UNITARY_FORMULA: endUnitaryFormula(); break;
     default: throw ParseErrorException("Don't know how to process state ", _line);
     }
   }

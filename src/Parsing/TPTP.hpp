@@ -158,7 +158,8 @@ public:
     END_DEFINITION,
     SYMBOL_DEFINITION,
     TUPLE_DEFINITION,
-    END_THEORY_FUNCTION
+    END_THEORY_FUNCTION,
+    END_UNITARY_FORMULA
   };
 
   // A syntax error, with the line it was found on. The message of the
@@ -348,6 +349,7 @@ private:
 
   // ---- formulas
   void simpleFormula();
+  void endUnitaryFormula();
   void endFormula();
   void formulaInfix();
   void varList();
@@ -366,6 +368,7 @@ private:
   void endTerm();
   void endTermAsFormula();
   void endFormulaInsideTerm();
+  void pushEquality(State leftSide);
   void midEquality();
   void endEquality();
   void endIte();
@@ -474,7 +477,9 @@ private:
   bool _isQuestion;
   bool _isFof; // a cnf or fof unit is read: numerals are constants of $i
   Lib::Stack<vstring> _strings;
-  Lib::Stack<int> _connectives; // -1 opens one formula level
+  // -1 opens one formula level; UNIT_LEVEL opens a level that ends after
+  // one unitary formula (an equality's right side)
+  Lib::Stack<int> _connectives;
   Lib::Stack<bool> _bools;
   Lib::Stack<int> _ints;
   Lib::Stack<Kernel::VList*> _varLists;

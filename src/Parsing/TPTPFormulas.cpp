@@ -37,6 +37,11 @@ const vstring HEAD_STORE("\0store", 6);
 
 inline bool isSpecialHead(const vstring& name) { return !name.empty() && name[0] == '\0'; }
 
+// The marker of a formula level that holds one unitary formula and reads no
+// binary connective after it: an equality's sides are unitary, so in
+// q = $true | r the disjunction belongs to the formula around the equality.
+const int UNIT_LEVEL = -2;
+
 // Whether a pending connective carries a flag on _bools.
 inline bool hasFlag(int c) { return c == AND || c == OR || c == IMP; }
 
@@ -59,6 +64,7 @@ void TPTP::simpleFormula()
     return;
   case TAG_LPAREN:
     resetToks();
+    _states.push(END_UNITARY_FORMULA);
     addTagState(TAG_RPAREN);
     _states.push(FORMULA);
     return;
@@ -72,10 +78,7 @@ void TPTP::simpleFormula()
   case TAG_RATIONAL:
   case TAG_REAL:
     // only an equality can start with a numeral or a distinct object
-    _states.push(END_EQUALITY);
-    _states.push(TERM);
-    _states.push(MID_EQUALITY);
-    _states.push(TERM);
+    pushEquality(TERM);
     return;
   case TAG_FORALL:
   case TAG_EXISTS: {
@@ -92,14 +95,24 @@ void TPTP::simpleFormula()
     return;
   }
   case TAG_TRUE:
-    resetToks();
-    _formulas.push(Formula::trueFormula());
-    return;
   case TAG_FALSE:
+    _formulas.push(tok.tag == TAG_TRUE ? Formula::trueFormula() : Formula::falseFormula());
     resetToks();
-    _formulas.push(Formula::falseFormula());
+    _states.push(END_UNITARY_FORMULA);
     return;
   default: errorAtToken("formula or term expected", tok);
+  }
+}
+
+// After a constant or a parenthesised formula: when an equality sign follows,
+// the formula is that equality's left side. This is decided here, before a
+// pending negation or quantifier takes the formula as its argument, since
+// ![X:$o]: $true != X quantifies the whole equality.
+void TPTP::endUnitaryFormula()
+{
+  Tag next = getTok(0).tag;
+  if (next == TAG_EQUAL || next == TAG_NOT_EQUAL) {
+    pushEquality(END_FORMULA_INSIDE_TERM);
   }
 }
 
@@ -135,6 +148,7 @@ void TPTP::endFormula()
   case IFF:
   case XOR:
   case -1: break;
+  case UNIT_LEVEL: return;
   default: throw Lib::Exception("tell me how to handle connective ", c);
   }
 
@@ -167,10 +181,7 @@ void TPTP::endFormula()
       _bools.push(flag);
     }
     _states.push(END_FORMULA);
-    _states.push(END_EQUALITY);
-    _states.push(TERM);
-    _states.push(MID_EQUALITY);
-    _states.push(END_FORMULA_INSIDE_TERM);
+    pushEquality(END_FORMULA_INSIDE_TERM);
     return;
   default:
     if (c != -1) {
@@ -286,10 +297,7 @@ void TPTP::formulaInfix()
 {
   Tag next = getTok(0).tag;
   if (next == TAG_EQUAL || next == TAG_NOT_EQUAL) {
-    _states.push(END_EQUALITY);
-    _states.push(TERM);
-    _states.push(MID_EQUALITY);
-    _states.push(END_TERM);
+    pushEquality(END_TERM);
     return;
   }
   vstring name = _strings.pop();
@@ -513,7 +521,16 @@ void TPTP::termInfix()
   case TAG_ASSIGN: _states.push(END_TERM); return;
   case TAG_EQUAL:
   case TAG_NOT_EQUAL:
+    if (_insideEqualityArgument > 0) {
+      _states.push(END_FORMULA_INSIDE_TERM);
+      _states.push(FORMULA_INFIX);
+      return;
+    }
+    // the equality is the first atom of a formula standing as a term, as in
+    // p(q = $true | r)
+    _connectives.push(-1);
     _states.push(END_FORMULA_INSIDE_TERM);
+    _states.push(END_FORMULA);
     _states.push(FORMULA_INFIX);
     return;
   default: errorAtToken("term or formula expected", tok);
@@ -574,6 +591,15 @@ void TPTP::endTermAsFormula()
   }
 }
 
+// The states of an equality whose left side the state leftSide finishes; the
+// right side is read by midEquality.
+void TPTP::pushEquality(State leftSide)
+{
+  _states.push(END_EQUALITY);
+  _states.push(MID_EQUALITY);
+  _states.push(leftSide);
+}
+
 void TPTP::midEquality()
 {
   _insideEqualityArgument++;
@@ -584,6 +610,23 @@ void TPTP::midEquality()
   default: errorAtToken("either = or != expected", tok);
   }
   resetToks();
+  // The right side is a unitary term: a constant formula, a parenthesised
+  // formula, or a negation or quantification of one, stands alone here
+  // instead of taking the connectives after it.
+  switch (getTok(0).tag) {
+  case TAG_TRUE:
+  case TAG_FALSE:
+  case TAG_LPAREN:
+  case TAG_NOT:
+  case TAG_FORALL:
+  case TAG_EXISTS:
+    _connectives.push(UNIT_LEVEL);
+    _states.push(END_FORMULA_INSIDE_TERM);
+    _states.push(END_FORMULA);
+    _states.push(SIMPLE_FORMULA);
+    return;
+  default: _states.push(TERM); return;
+  }
 }
 
 void TPTP::endEquality()

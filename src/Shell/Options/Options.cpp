@@ -197,6 +197,12 @@ bool Options::completeFor(const ProblemFacts& problem) const
   if (problem.hasTermAlgebraSorts && !problem.allTermAlgebrasFinite) {
     return false;
   }
+  // Without the theory axioms nothing fixes a term algebra's domain or its
+  // testers: a saturated set is then no model of the algebra, even when
+  // preprocessing has removed every clause that names one.
+  if (problem.declaresTermAlgebras && theoryAxioms() == TheoryAxiomLevel::OFF) {
+    return false;
+  }
   if (problem.hasDistinctGroupMembers) {
     return false;
   }

@@ -281,6 +281,7 @@ public:
     bool hasArithmeticOrArraySorts = false; // $int, $rat, $real or an array sort
     bool hasTermAlgebraSorts = false;
     bool allTermAlgebrasFinite = true;
+    bool declaresTermAlgebras = false; // the global signature has one
     bool hasDistinctGroupMembers = false; // of the global signature
     unsigned category = 0;                // as Shell::Property numbers it, UEQ = 8
     unsigned atoms = 0;

@@ -54,6 +54,7 @@ bool Options::complete(const Kernel::Problem& prb) const
   facts.hasTermAlgebraSorts =
       prop.hasFeature(Property::FEAT_TERM_ALGEBRAS) || prop.hasFeature(Property::FEAT_CYCLIC_TERM_ALGEBRAS);
   facts.allTermAlgebrasFinite = prop.allTermAlgebrasFinite();
+  facts.declaresTermAlgebras = Lib::env.signature->hasTermAlgebras();
   facts.hasDistinctGroupMembers = Lib::env.signature->hasDistinctGroups();
   facts.category = prop.category();
   facts.atoms = static_cast<unsigned>(prop.atomCount());

@@ -1030,6 +1030,9 @@ TEST(OptionsCompleteness, ProblemFactsAndSettings)
   pureEquality.equalityAtoms = 10;
   Facts unitEquality = pureEquality;
   unitEquality.category = Options::CATEGORY_UEQ;
+  Facts finiteAlgebra = plain;
+  finiteAlgebra.hasTermAlgebraSorts = true;
+  finiteAlgebra.declaresTermAlgebras = true;
 
   struct Case {
     const char* what;
@@ -1053,7 +1056,14 @@ TEST(OptionsCompleteness, ProblemFactsAndSettings)
             }),
        {},
        false},
-      {"finite term algebra", with(plain, [](Facts& f) { f.hasTermAlgebraSorts = true; }), {}, true},
+      {"finite term algebra", finiteAlgebra, {}, true},
+      {"finite term algebra without its axioms", finiteAlgebra, {{"tha", "off"}}, false},
+      {"term algebra no clause names, without its axioms",
+       with(plain, [](Facts& f) { f.declaresTermAlgebras = true; }),
+       {{"tha", "off"}},
+       false},
+      {"finite term algebra with some theory axioms", finiteAlgebra, {{"tha", "some"}}, true},
+      {"no term algebra, no theory axioms", plain, {{"tha", "off"}}, true},
       {"distinct group", with(plain, [](Facts& f) { f.hasDistinctGroupMembers = true; }), {}, false},
       {"incomplete transformation", with(plain, [](Facts& f) { f.incompleteTransformation = true; }), {}, false},
       {"interpolant", plain, {{"show_interpolant", "new_heur"}}, false},
