@@ -1200,9 +1200,11 @@ int main(int argc, char** argv)
     auto beyondE = [&](const std::string& rule) {
       return run.config->theoryRules.count(rule) || rulesBeyondE.count(rule);
     };
+    // the full run asks about every step, as it says; the CI about the
+    // line's own rules
     auto isAsked = [&](const std::string& tptpRule) {
       std::string rule = spaced(tptpRule);
-      return !beyondE(rule) && (rules.count("*") || rules.count(rule));
+      return !beyondE(rule) && (args.full || rules.count("*") || rules.count(rule));
     };
     std::string proofFile = job.outFile + ".proof.p";
     write(proofFile, proof);
