@@ -41,11 +41,14 @@ TEST(TptpProofReading, UnitsAndTheirRecords)
                      step("f8", "plain", "q(sK0)",
                           "inference(skolemisation,[status(esa),new_symbols(skolem,[sK0,sK1])],[f1,f7])") +
                      step("f9", "plain", "a | ~sP0", "introduced(predicate_definition_introduction,[new_symbols(naming,[sP0])])") +
-                     step("f10", "plain", "t", "introduced(theory_axiom,[])");
+                     step("f10", "plain", "t", "introduced(theory_axiom,[])") +
+                     step("f11", "plain", "q(sK1) | sP2",
+                          "inference(cnf_transformation,[status(esa),new_symbols(skolem,[sK1]),"
+                          "new_symbols(naming,[sP2])],[f1])");
   std::vector<std::string> faults;
   std::vector<TptpProofUnit> units = readTptpProof(text, faults);
   EXPECT_TRUE(faults.empty());
-  ASSERT_EQ(6u, units.size());
+  ASSERT_EQ(7u, units.size());
   struct Case {
     const char* name;
     const char* role;
@@ -63,8 +66,10 @@ TEST(TptpProofReading, UnitsAndTheirRecords)
       {"f8", "plain", "q(sK0)", TptpProofUnit::Inference, "skolemisation", {"f1", "f7"}, true, {"sK0", "sK1"}},
       {"f9", "plain", "a | ~sP0", TptpProofUnit::Introduced, "predicate_definition_introduction", {}, true, {"sP0"}},
       {"f10", "plain", "t", TptpProofUnit::Introduced, "theory_axiom", {}, false, {}},
+      // both records of a clause that brings a Skolem function and a name
+      {"f11", "plain", "q(sK1) | sP2", TptpProofUnit::Inference, "cnf_transformation", {"f1"}, true, {"sK1", "sP2"}},
   };
-  for (size_t i = 0; i < 6; i++) {
+  for (size_t i = 0; i < 7; i++) {
     const Case& c = cases[i];
     const TptpProofUnit& u = units[i];
     EXPECT_EQ(c.name, u.name);
