@@ -369,6 +369,29 @@ vstring InferenceStore::TPTPProofPrinter::getNewSymbols(const vstring& origin, U
   return getNewSymbols(origin, symbols);
 }
 
+vstring InferenceStore::TPTPProofPrinter::getIntroductionStatus(Unit* u)
+{
+  Lib::Stack<std::pair<bool, unsigned>>* recorded;
+  if (!_store->findIntroducedSymbols(u->number(), recorded)) {
+    return "";
+  }
+  vstring skolems, names;
+  for (size_t i = recorded->size(); i-- > 0;) {
+    auto [func, number] = (*recorded)[i];
+    Signature::Symbol* sym = func ? Lib::env.signature->getFunction(number) : Lib::env.signature->getPredicate(number);
+    vstring& list = sym->skolem() ? skolems : names;
+    list += (list.empty() ? "" : ",") + (func ? Lib::env.signature->functionName(number) : sym->name());
+  }
+  vstring status = "status(esa)";
+  if (!skolems.empty()) {
+    status += "," + getNewSymbols("skolem", skolems);
+  }
+  if (!names.empty()) {
+    status += "," + getNewSymbols("naming", names);
+  }
+  return status;
+}
+
 vstring InferenceStore::TPTPProofPrinter::tptpRuleName(InferenceRule rule)
 {
   vstring name = ruleName(rule);
@@ -432,6 +455,8 @@ void InferenceStore::TPTPProofPrinter::printStep(Unit* u)
     vstring status;
     if (rule == InferenceRule::SKOLEMIZE || rule == InferenceRule::COLOR_UNBLOCKING) {
       status = "status(esa)," + getNewSymbols("skolem", u);
+    } else {
+      status = getIntroductionStatus(u);
     }
     vstring ids;
     while (parents.hasNext()) {

@@ -134,6 +134,10 @@ public:
     static vstring getNewSymbols(const vstring& origin, const vstring& symbols);
     // The split name or the symbols recorded for u, latest first.
     vstring getNewSymbols(const vstring& origin, Unit* u);
+    // For a step with premises that recorded symbols (a clause of the
+    // definitional clausifier): status(esa) and its Skolem symbols and
+    // names, each list only when not empty; empty without a record.
+    vstring getIntroductionStatus(Unit* u);
     static vstring tptpRuleName(InferenceRule rule);
     // A lower-case word or a numeral stays as it is, any other name is
     // quoted. The reader keeps a quoted name's escapes, so none are added.

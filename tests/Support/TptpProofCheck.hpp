@@ -10,7 +10,11 @@
  * conjecture follows from the negation of its premise. Steps that bring new
  * symbols (Skolemisation, naming, splitting definitions) and parentless
  * introduced formulas (theory axioms, choice axioms) only keep
- * satisfiability, so they are exempt. The rule table names every rule that
+ * satisfiability, so they are exempt. Every step must say which symbols it
+ * brings: one whose formula holds a symbol that no premise, no input
+ * formula and no new-symbols record holds, or an inference that lists new
+ * symbols without status(esa), is refuted (by E when E is asked about it,
+ * otherwise outright, whatever its rule). The rule table names every rule that
  * is checked in another way than by E alone: the arithmetic rules go to
  * cvc5 (--lang=tptp), since E has no arithmetic, and a theory axiom goes
  * there as a conjecture without premises; a conflict clause of the
@@ -58,6 +62,7 @@ struct TptpProofUnit {
   std::string rule;    // of an inference or introduced record
   std::vector<std::string> parents;
   bool newSymbols = false; // carries a new_symbols record
+  bool esa = false;        // carries status(esa)
   std::vector<std::string> symbols;
 };
 
@@ -264,20 +269,23 @@ inline std::vector<std::string> listItems(const std::string& t)
   return topLevelArguments(t.substr(1, t.size() - 2));
 }
 
+// Every new_symbols record of the list: a clause of the definitional
+// clausifier may name Skolem symbols and names in two records.
 inline void readRecord(const std::string& info, TptpProofUnit& u)
 {
-  size_t at = info.find("new_symbols(");
-  if (at == std::string::npos) {
-    return;
-  }
-  u.newSymbols = true;
-  size_t close = closing(info, at + 11);
-  if (close == std::string::npos) {
-    return;
-  }
-  std::vector<std::string> args = topLevelArguments(info.substr(at + 12, close - at - 12));
-  if (args.size() == 2) {
-    u.symbols = listItems(args[1]);
+  u.esa = info.find("status(esa)") != std::string::npos;
+  for (size_t at = info.find("new_symbols("); at != std::string::npos; at = info.find("new_symbols(", at + 1)) {
+    u.newSymbols = true;
+    size_t close = closing(info, at + 11);
+    if (close == std::string::npos) {
+      return;
+    }
+    std::vector<std::string> args = topLevelArguments(info.substr(at + 12, close - at - 12));
+    if (args.size() == 2) {
+      for (const std::string& s : listItems(args[1])) {
+        u.symbols.push_back(s);
+      }
+    }
   }
 }
 
@@ -297,6 +305,36 @@ inline bool mentions(const std::string& text, const std::string& name)
     }
   }
   return false;
+}
+
+// The uninterpreted symbols of a formula's text: words that start with a
+// lower-case letter and quoted names, not variables, $-words, numbers or
+// distinct objects.
+inline std::set<std::string> symbolsOf(const std::string& text)
+{
+  std::set<std::string> symbols;
+  for (size_t i = 0; i < text.size();) {
+    char c = text[i];
+    if (c == '\'') {
+      size_t end = skipQuoted(text, i);
+      symbols.insert(text.substr(i, end - i));
+      i = end;
+    } else if (c == '"') {
+      i = skipQuoted(text, i);
+    } else if (identifierChar(c)) {
+      size_t end = i;
+      while (end < text.size() && identifierChar(text[end])) {
+        end++;
+      }
+      if (std::islower(static_cast<unsigned char>(c))) {
+        symbols.insert(text.substr(i, end - i));
+      }
+      i = end;
+    } else {
+      i++;
+    }
+  }
+  return symbols;
 }
 
 // The printer puts a formula between parentheses of its own.
@@ -370,6 +408,29 @@ inline std::vector<TptpProofUnit> readTptpProof(const std::string& text, std::ve
     units.push_back(u);
   }
   return units;
+}
+
+// What step u introduces without saying so, empty when nothing: a symbol
+// of its formula that no premise holds, that the input does not hold and
+// that no step lists as new; or, for an inference that lists new symbols,
+// the lack of status(esa), as such a step only keeps satisfiability.
+inline std::string silentIntroduction(const TptpProofUnit& u, const std::map<std::string, const TptpProofUnit*>& byName,
+                                      const std::set<std::string>& accounted)
+{
+  for (const std::string& symbol : detail::symbolsOf(u.formula)) {
+    bool held = accounted.count(symbol) != 0;
+    for (const std::string& p : u.parents) {
+      auto parent = byName.find(p);
+      held = held || (parent != byName.end() && detail::mentions(parent->second->formula, symbol));
+    }
+    if (!held) {
+      return "introduces " + symbol + " without saying so";
+    }
+  }
+  if (u.source == TptpProofUnit::Inference && !u.symbols.empty() && !u.esa) {
+    return "introduces " + u.symbols[0] + " without status(esa)";
+  }
+  return "";
 }
 
 // The problem E gets for one step, or the verdict that needs no E.
@@ -556,10 +617,28 @@ TptpProofCheck planTptpProofCheck(const std::string& proofFile, const TptpProofC
       introduced.push_back(&u);
     }
   }
+  // the symbols a step may use without premises that hold them: those of
+  // the input, the sorts, and those a step says it introduced
+  std::set<std::string> accounted;
+  for (const TptpProofUnit& u : units) {
+    if (u.source == TptpProofUnit::File) {
+      std::set<std::string> in = detail::symbolsOf(u.formula);
+      accounted.insert(in.begin(), in.end());
+    }
+    size_t colon = u.formula.find(':');
+    if (u.role == "type" && colon != std::string::npos && u.formula.find("$tType", colon) != std::string::npos) {
+      std::set<std::string> sort = detail::symbolsOf(u.formula.substr(0, colon));
+      accounted.insert(sort.begin(), sort.end());
+    }
+    accounted.insert(u.symbols.begin(), u.symbols.end());
+  }
+  // per step: what it introduces without saying so, empty when nothing
+  std::vector<std::string> silent;
   for (const TptpProofUnit& u : units) {
     if (u.source != TptpProofUnit::Inference && u.source != TptpProofUnit::Introduced) {
       continue;
     }
+    silent.push_back(silentIntroduction(u, byName, accounted));
     if (!asked(u.rule)) {
       StepCheck s;
       s.name = u.name;
@@ -597,6 +676,15 @@ TptpProofCheck planTptpProofCheck(const std::string& proofFile, const TptpProofC
       s.problem.clear();
     }
     fresh.resize(o.maxNewSteps);
+  }
+  // E judges a step it is asked about; any other step that brings a symbol
+  // without saying so is refuted outright
+  for (size_t i = 0; i < check.steps.size(); i++) {
+    StepCheck& s = check.steps[i];
+    if (!silent[i].empty() && s.problem.empty()) {
+      s.verdict = StepVerdict::Refuted;
+      s.note = silent[i];
+    }
   }
   for (const auto& [hash, i] : fresh) {
     StepCheck& s = check.steps[i];

@@ -391,7 +391,7 @@ TEST_F(DevRunOnStandIn, FoolParamodulationStepsAreListedUnchecked)
   }
   problem("a", "% Status   : Theorem\nfof(c,conjecture, p).\n",
           "% SZS status Theorem for t\n% SZS output start Proof for t\n"
-          "fof(f4,plain,(\n  q),\n  inference(fool_paramodulation,[],[f1])).\n"
+          "fof(f4,plain,(\n  ~p),\n  inference(fool_paramodulation,[],[f1])).\n"
           "fof(f1,plain,(\n  p),\n  file('t.p',unknown)).\n"
           "% SZS output end Proof for t\n",
           "0");

@@ -41,11 +41,14 @@ TEST(TptpProofReading, UnitsAndTheirRecords)
                      step("f8", "plain", "q(sK0)",
                           "inference(skolemisation,[status(esa),new_symbols(skolem,[sK0,sK1])],[f1,f7])") +
                      step("f9", "plain", "a | ~sP0", "introduced(predicate_definition_introduction,[new_symbols(naming,[sP0])])") +
-                     step("f10", "plain", "t", "introduced(theory_axiom,[])");
+                     step("f10", "plain", "t", "introduced(theory_axiom,[])") +
+                     step("f11", "plain", "q(sK1) | sP2",
+                          "inference(cnf_transformation,[status(esa),new_symbols(skolem,[sK1]),"
+                          "new_symbols(naming,[sP2])],[f1])");
   std::vector<std::string> faults;
   std::vector<TptpProofUnit> units = readTptpProof(text, faults);
   EXPECT_TRUE(faults.empty());
-  ASSERT_EQ(6u, units.size());
+  ASSERT_EQ(7u, units.size());
   struct Case {
     const char* name;
     const char* role;
@@ -63,8 +66,10 @@ TEST(TptpProofReading, UnitsAndTheirRecords)
       {"f8", "plain", "q(sK0)", TptpProofUnit::Inference, "skolemisation", {"f1", "f7"}, true, {"sK0", "sK1"}},
       {"f9", "plain", "a | ~sP0", TptpProofUnit::Introduced, "predicate_definition_introduction", {}, true, {"sP0"}},
       {"f10", "plain", "t", TptpProofUnit::Introduced, "theory_axiom", {}, false, {}},
+      // both records of a clause that brings a Skolem function and a name
+      {"f11", "plain", "q(sK1) | sP2", TptpProofUnit::Inference, "cnf_transformation", {"f1"}, true, {"sK1", "sP2"}},
   };
-  for (size_t i = 0; i < 6; i++) {
+  for (size_t i = 0; i < 7; i++) {
     const Case& c = cases[i];
     const TptpProofUnit& u = units[i];
     EXPECT_EQ(c.name, u.name);
@@ -166,6 +171,73 @@ TEST_F(TptpProofCheckTest, VerdictsOfSteps)
   }
   EXPECT_EQ("confirmed 8, exempt 2, unconfirmed 1, refuted 3", c.summary());
   EXPECT_FALSE(c.passed());
+}
+
+// A step that brings a symbol must say so with status(esa) and its new
+// symbols; one that does not is refuted, by E when E is asked about it and
+// outright when not (a parentless choice axiom is never asked).
+TEST_F(TptpProofCheckTest, StepsThatBringSymbolsWithoutSayingSo)
+{
+  if (!haveEprover()) {
+    FAIL() << "eprover not found (scripts/setup installs it)";
+  }
+  const std::string in = "file('t.p',unknown)";
+  const std::string ennf = step("f1", "axiom", "! [X0] : (p(X0) => ? [X1] : q(X0,X1))", in) +
+                           step("f2", "plain", "! [X0] : (? [X1] : q(X0,X1) | ~p(X0))",
+                                "inference(ennf_transformation,[],[f1])");
+  const std::string clause = "( ! [X0] : (q(X0,sK0(X0)) | ~p(X0)) )";
+  const std::string skolemised = "! [X0] : (q(X0,sK0(X0)) | ~p(X0))";
+  const std::string choice =
+      step("f4", "plain", "! [X0] : (? [X1] : q(X0,X1) => q(X0,sK0(X0)))", "introduced(choice_axiom,[])");
+  struct Case {
+    const char* what;
+    std::string proof;
+    const char* step; // the refuted one, or none
+    const char* note;
+  } cases[] = {
+      {"the definitional clausifier's clause, plain",
+       ennf + step("f3", "plain", clause, "inference(cnf_transformation,[],[f2])"), "f3", "E says CounterSatisfiable"},
+      {"the same not asked", ennf + step("f3", "plain", clause, "inference(cnf_transformation,[],[f2])"), "f3",
+       "introduces sK0 without saying so"},
+      {"the same marked", ennf + step("f3", "plain", clause,
+                                      "inference(cnf_transformation,[status(esa),new_symbols(skolem,[sK0])],[f2])"),
+       nullptr, ""},
+      {"Skolemisation without its status", ennf + choice +
+           step("f5", "plain", skolemised, "inference(skolemisation,[new_symbols(skolem,[sK0])],[f2,f4])"),
+       "f5", "introduces sK0 without status(esa)"},
+      {"Skolemisation without its record", ennf + choice +
+           step("f5", "plain", skolemised, "inference(skolemisation,[],[f2,f4])"),
+       "f4", "introduces sK0 without saying so"},
+      {"Skolemisation as printed", ennf + choice +
+           step("f5", "plain", skolemised,
+                "inference(skolemisation,[status(esa),new_symbols(skolem,[sK0])],[f2,f4])") +
+           step("f6", "plain", clause, "inference(cnf_transformation,[],[f5])"),
+       nullptr, ""},
+  };
+  for (const Case& k : cases) {
+    std::string file = _dir + "/proof-" + std::to_string(_files++) + ".p";
+    std::ofstream(file) << k.proof;
+    TptpProofCheckOptions o;
+    o.stepCpuSeconds = 5;
+    o.retryCpuSeconds = 10;
+    bool askE = std::string(k.what) != "the same not asked";
+    std::vector<ProcessJob> jobs;
+    TptpProofCheck c =
+        planTptpProofCheck(file, o, jobs, [&](const std::string& rule) { return askE || rule != "cnf_transformation"; });
+    std::vector<ProcessOutcome> outcomes = runBatch(jobs, o.jobs);
+    std::vector<ProcessJob> retries;
+    planRetries(c, o, jobs, retries);
+    runBatch(retries, o.jobs);
+    judgeTptpProofCheck(c, jobs, outcomes, retries);
+    EXPECT_TRUE(c.faults.empty()) << k.what << ": " << (c.faults.empty() ? "" : c.faults[0]);
+    for (const StepCheck& s : c.steps) {
+      bool refuted = k.step && s.name == k.step;
+      EXPECT_EQ(refuted, s.verdict == StepVerdict::Refuted) << k.what << ": " << s.name << " " << s.note;
+      if (refuted) {
+        EXPECT_EQ(k.note, s.note) << k.what;
+      }
+    }
+  }
 }
 
 TEST_F(TptpProofCheckTest, ProofsThatFailWhole)

@@ -6,8 +6,9 @@
  * (ContradictoryAxioms on a Theorem problem too, unless E shows the axioms
  * alone unsatisfiable), when the run crashed, when a proof or saturated set
  * is missing after its answer, or when its TPTP proof (--proof tptp) fails
- * the step-by-step check of TptpProofCheck.hpp: E cannot read it, or E
- * refutes a step of a rule the configuration checks. Steps E does not
+ * the step-by-step check of TptpProofCheck.hpp: E cannot read it, E
+ * refutes a step of a rule the configuration checks, or a step of any rule
+ * brings a symbol without saying so (no E needed). Steps E does not
  * confirm within its limit are listed as unconfirmed; steps with
  * arithmetic, which E does not reason about, go to cvc5 when the rule table
  * of TptpProofCheck.hpp routes their rule there (evaluation, theory
@@ -270,6 +271,8 @@ const std::vector<Configuration> configurations = {
      {"induction hypothesis"},
      Configuration::Prove,
      {"induction hypothesis"}},
+    // the definitional clausifier Skolemises and names inside its steps
+    {"newcnf on", {"--newcnf", "on"}, 1, ProblemSet::Rotated, ProblemSet::None, {"cnf transformation"}},
     {"fde unused", {"--function_definition_elimination", "unused"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
     {"fde none", {"--function_definition_elimination", "none"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
     {"updr off", {"--unused_predicate_definition_removal", "off"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
@@ -442,8 +445,12 @@ const std::vector<Configuration> configurations = {
      {"term algebras acyclicity"}},
     {"tac light, SMT-LIB", {"--term_algebra_acyclicity", "light"}, 2, ProblemSet::SmtlibDatatypes, ProblemSet::None,
      {"term algebras acyclicity"}},
-    {"casc, one core", {"--mode", "casc", "--cores", "1"}, 5, ProblemSet::Rotated, ProblemSet::None, {}},
-    {"casc_sat, one core", {"--mode", "casc_sat", "--cores", "1"}, 5, ProblemSet::Rotated, ProblemSet::None, {}},
+    // the portfolio's strategies clausify in both ways: their clausification
+    // steps go to E
+    {"casc, one core", {"--mode", "casc", "--cores", "1"}, 5, ProblemSet::Rotated, ProblemSet::None,
+     {"cnf transformation"}},
+    {"casc_sat, one core", {"--mode", "casc_sat", "--cores", "1"}, 5, ProblemSet::Rotated, ProblemSet::None,
+     {"cnf transformation"}},
     {"smtcomp", {"--mode", "smtcomp"}, 10, ProblemSet::Smtlib, ProblemSet::None, {}, Configuration::Smtcomp},
     // instance generation: its refutation steps are checked by E, and every
     // model it prints by the model evaluator; the restart lines restart
@@ -1193,9 +1200,11 @@ int main(int argc, char** argv)
     auto beyondE = [&](const std::string& rule) {
       return run.config->theoryRules.count(rule) || rulesBeyondE.count(rule);
     };
+    // the full run asks about every step, as it says; the CI about the
+    // line's own rules
     auto isAsked = [&](const std::string& tptpRule) {
       std::string rule = spaced(tptpRule);
-      return !beyondE(rule) && (rules.count("*") || rules.count(rule));
+      return !beyondE(rule) && (args.full || rules.count("*") || rules.count(rule));
     };
     std::string proofFile = job.outFile + ".proof.p";
     write(proofFile, proof);

@@ -3,6 +3,7 @@
 #include "Kernel/Clause.hpp"
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Inference.hpp"
+#include "Kernel/InferenceStore.hpp"
 #include "Kernel/OperatorType.hpp"
 #include "Kernel/Problem.hpp"
 #include "Kernel/Signature.hpp"
@@ -79,11 +80,18 @@ FormulaUnit* FOOLElimination::apply(FormulaUnit* unit)
   _variableSorts.reset();
   SortHelper::collectVariableSorts(u->formula(), _variableSorts);
   Formula* f = u->formula();
+  Lib::List<Unit*>* earlier = _definitions;
   Formula* g = process(f);
   if (g == f) {
     return u;
   }
-  FormulaUnit* res = new FormulaUnit(g, NonspecificInference1(InferenceRule::FOOL_ELIMINATION, u));
+  // the result follows from the unit only with the definitions of the
+  // symbols it now holds
+  Lib::List<Unit*>* premises = new Lib::List<Unit*>(u, nullptr);
+  for (Lib::List<Unit*>* d = _definitions; d != earlier; d = d->tail()) {
+    premises->setTail(new Lib::List<Unit*>(d->head(), premises->tail()));
+  }
+  FormulaUnit* res = new FormulaUnit(g, NonspecificInferenceMany(InferenceRule::FOOL_ELIMINATION, premises));
   if (tracingPreprocessing()) {
     env.beginOutput();
     env.out() << "[PP] " << unit->toString() << "\n";
@@ -269,7 +277,7 @@ void FOOLElimination::process(Term* t, bool formulaContext, TermList& termResult
       unsigned g = introduceFreshSymbol(false, BOOL_PREFIX, collectSorts(freeVars), Sorts::SRT_BOOL);
       TermList a = buildFunctionApplication(g, freeVars);
       Formula* def = new BinaryFormula(IFF, processed, toEquality(a));
-      addDefinition(makeDefinition(def, freeVars, InferenceRule::FOOL_ELIMINATION));
+      addDefinition(makeDefinition(def, freeVars, InferenceRule::FOOL_ELIMINATION, true, g));
       termResult = a;
     }
     break;
@@ -289,9 +297,9 @@ void FOOLElimination::process(Term* t, bool formulaContext, TermList& termResult
     Formula* thenEq = buildEq(formulaContext, appFormula, thenFormula, appTerm, thenTerm, sort);
     Formula* elseEq = buildEq(formulaContext, appFormula, elseFormula, appTerm, elseTerm, sort);
     addDefinition(makeDefinition(new BinaryFormula(IMP, condition, thenEq), freeVars,
-                                 InferenceRule::FOOL_ITE_ELIMINATION));
+                                 InferenceRule::FOOL_ITE_ELIMINATION, !formulaContext, g));
     addDefinition(makeDefinition(new BinaryFormula(IMP, new NegatedFormula(condition), elseEq), freeVars,
-                                 InferenceRule::FOOL_ITE_ELIMINATION));
+                                 InferenceRule::FOOL_ITE_ELIMINATION, !formulaContext, g));
     termResult = appTerm;
     formulaResult = appFormula;
     break;
@@ -348,7 +356,7 @@ void FOOLElimination::processLet(Term* t, bool formulaContext, TermList& termRes
     def = new LiteralFormula(
         Literal::createEquality(true, buildFunctionApplication(newSymbol, allVars), b, resultSort));
   }
-  addDefinition(makeDefinition(def, allVars, InferenceRule::FOOL_LET_ELIMINATION));
+  addDefinition(makeDefinition(def, allVars, InferenceRule::FOOL_LET_ELIMINATION, !isPredicate, newSymbol, renamed));
 
   if (renamed) {
     SymbolOccurrenceReplacement replacement(isPredicate, symbol, newSymbol, extra);
@@ -379,10 +387,15 @@ Lib::Stack<unsigned> FOOLElimination::collectSorts(VList* vars)
   return sorts;
 }
 
-FormulaUnit* FOOLElimination::makeDefinition(Formula* body, VList* vars, InferenceRule rule)
+FormulaUnit* FOOLElimination::makeDefinition(Formula* body, VList* vars, InferenceRule rule, bool function,
+                                             unsigned symbol, bool fresh)
 {
   Formula* f = vars ? new QuantifiedFormula(FORALL, vars, nullptr, body) : body;
-  return new FormulaUnit(f, NonspecificInference1(rule, _currentUnit));
+  FormulaUnit* def = new FormulaUnit(f, NonspecificInference1(rule, _currentUnit));
+  if (fresh) {
+    InferenceStore::instance()->recordIntroducedSymbol(def, function, symbol);
+  }
+  return def;
 }
 
 void FOOLElimination::addDefinition(FormulaUnit* def)

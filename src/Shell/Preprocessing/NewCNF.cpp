@@ -162,6 +162,7 @@ void NewCNF::clausify(FormulaUnit* unit, Stack<Clause*>& output)
   _collectedVarSorts = false;
   _maxVar = 0;
   _freeVars.reset();
+  _newSymbols.reset();
   auto it = _substitutionsByBindings.range();
   while (it.hasNext()) {
     delete it.next();

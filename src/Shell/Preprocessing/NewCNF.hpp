@@ -256,6 +256,11 @@ private:
   // ---- generalised clauses to clauses
   void toClauses(Lib::SmartPtr<GenClause> gc, Lib::Stack<Kernel::Clause*>& output);
   Kernel::Clause* toClause(Lib::SmartPtr<GenClause> gc);
+  // A symbol made for the unit being clausified (function or predicate).
+  void noteNewSymbol(bool function, unsigned number) { _newSymbols.push({function, number}); }
+  // Records for the proof the unit's new symbols that occur in c: its step
+  // then only keeps satisfiability, and says so.
+  void recordNewSymbols(Kernel::Clause* c);
   bool mapSubstitution(GenLiteralList* gls, Kernel::Substitution subst, bool onlyFormulaLevel,
                        GenLiteralList*& output);
 
@@ -276,6 +281,9 @@ private:
   bool _collectedVarSorts;
   unsigned _maxVar;                               // fresh variables count up from it
   Lib::DHMap<Kernel::Formula*, const VarSet*> _freeVars;
+  // the Skolem, name and let symbols made for the unit, oldest first:
+  // (function?, number)
+  Lib::Stack<std::pair<bool, unsigned>> _newSymbols;
 
   // ---- per quantified formula: Skolem terms by the occurrence's bindings
   // and by the argument set, for bindings and for FOOL bindings

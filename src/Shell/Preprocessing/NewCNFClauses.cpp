@@ -8,8 +8,10 @@
 #include "Kernel/Clause.hpp"
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Inference.hpp"
+#include "Kernel/InferenceStore.hpp"
 #include "Kernel/SubstHelper.hpp"
 #include "Kernel/Substitution.hpp"
+#include "Kernel/TermIterators.hpp"
 #include "Runtime/Exception.hpp"
 #include "Shell/Preprocessing/NewCNF.hpp"
 
@@ -189,7 +191,41 @@ Clause* NewCNF::toClause(SmartPtr<GenClause> gc)
   }
   Clause* res = Clause::fromStack(properLiterals, FormulaTransformation(InferenceRule::CLAUSIFY, _beingClausified));
   properLiterals.reset();
+  recordNewSymbols(res);
   return res;
+}
+
+void NewCNF::recordNewSymbols(Clause* c)
+{
+  if (_newSymbols.isEmpty()) {
+    return;
+  }
+  auto occurs = [c](bool function, unsigned number) {
+    for (unsigned i = 0; i < c->length(); i++) {
+      Literal* l = (*c)[i];
+      if (!function && l->functor() == number) {
+        return true;
+      }
+      if (!function) {
+        continue;
+      }
+      TermFunIterator it(l);
+      it.next(); // the predicate
+      while (it.hasNext()) {
+        if (it.next() == number) {
+          return true;
+        }
+      }
+    }
+    return false;
+  };
+  // newest first, as Skolemisation records them
+  for (size_t i = _newSymbols.size(); i-- > 0;) {
+    auto [function, number] = _newSymbols[i];
+    if (occurs(function, number)) {
+      InferenceStore::instance()->recordIntroducedSymbol(c, function, number);
+    }
+  }
 }
 
 } // namespace Shell

@@ -74,6 +74,7 @@ TermList NewCNF::eliminateLet(Term* let)
       OperatorType* type = env.signature->getFunction(tupleFunctor)->fnType();
       unsigned tupleSort = type->result();
       unsigned c = env.signature->addFreshFunction(0, "tuple");
+      noteNewSymbol(true, c);
       env.signature->getFunction(c)->setType(OperatorType::getConstantsType(tupleSort));
       TermList constant(Term::createConstant(c));
       List<int>* s = symbols;
@@ -146,9 +147,11 @@ TermList NewCNF::nameLetBinding(unsigned symbol, VList* vars, TermList binding, 
     }
     if (boolean) {
       name = sig->addFreshPredicate(arity, "lG");
+      noteNewSymbol(false, name);
       sig->getPredicate(name)->setType(OperatorType::getPredicateType(arity, sorts.begin()));
     } else {
       name = sig->addFreshFunction(arity, "lG");
+      noteNewSymbol(true, name);
       sig->getFunction(name)->setType(OperatorType::getFunctionType(arity, sorts.begin(), resultSort));
     }
   }

@@ -320,6 +320,7 @@ Term* NewCNF::createSkolemTerm(unsigned var, const VarSet* free)
   Term* res;
   if (rangeSort == Sorts::SRT_BOOL) {
     unsigned p = Skolem::addSkolemPredicate(arity, domainSorts.begin(), var);
+    noteNewSymbol(false, p);
     if (Color side = Skolem::sideOf(_beingClausified)) {
       env.signature->getPredicate(p)->addColor(side);
     }
@@ -330,6 +331,7 @@ Term* NewCNF::createSkolemTerm(unsigned var, const VarSet* free)
     res = Term::createFormula(new LiteralFormula(atom));
   } else {
     unsigned f = Skolem::addSkolemFunction(arity, domainSorts.begin(), rangeSort, var);
+    noteNewSymbol(true, f);
     Signature::Symbol* sym = env.signature->getFunction(f);
     if (Color side = Skolem::sideOf(_beingClausified)) {
       sym->addColor(side);
@@ -393,6 +395,7 @@ Literal* NewCNF::createNamingLiteral(Formula* f, List<unsigned>* vars)
 
   unsigned arity = static_cast<unsigned>(List<unsigned>::length(vars));
   unsigned p = env.signature->addNamePredicate(arity);
+  noteNewSymbol(false, p);
   Signature::Symbol* sym = env.signature->getPredicate(p);
   if (env.colorUsed) {
     Color c = f->getColor();

@@ -7,6 +7,7 @@
 #include "Kernel/Formula.hpp"
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Inference.hpp"
+#include "Kernel/InferenceStore.hpp"
 #include "Kernel/OperatorType.hpp"
 #include "Kernel/Problem.hpp"
 #include "Kernel/Signature.hpp"
@@ -105,14 +106,31 @@ void TheoryAxioms::addAndOutputTheoryUnit(Unit* unit, unsigned level)
   UnitList::push(unit, _prb.unitList());
 }
 
-void TheoryAxioms::addTheoryClauseFromLits(std::initializer_list<Literal*> lits, InferenceRule rule,
-                                           unsigned level)
+namespace {
+
+Clause* theoryClause(std::initializer_list<Literal*> lits, InferenceRule rule)
 {
   Lib::Stack<Literal*> st;
   for (Literal* l : lits) {
     st.push(l);
   }
-  addAndOutputTheoryUnit(Clause::fromStack(st, axiomInference(rule)), level);
+  return Clause::fromStack(st, axiomInference(rule));
+}
+
+} // namespace
+
+void TheoryAxioms::addTheoryClauseFromLits(std::initializer_list<Literal*> lits, InferenceRule rule,
+                                           unsigned level)
+{
+  addAndOutputTheoryUnit(theoryClause(lits, rule), level);
+}
+
+void TheoryAxioms::addTheoryClauseFromLits(std::initializer_list<Literal*> lits, InferenceRule rule, unsigned level,
+                                           unsigned skolem)
+{
+  Clause* axiom = theoryClause(lits, rule);
+  InferenceStore::instance()->recordIntroducedSymbol(axiom, true, skolem);
+  addAndOutputTheoryUnit(axiom, level);
 }
 
 // ---------------------------------------------------------------- single axioms
@@ -263,7 +281,7 @@ void TheoryAxioms::addIntegerDividesAxioms(Itp divides, Itp multiply, TermList /
   env.signature->getFunction(skolem)->setType(OperatorType::getFunctionType({srt, srt}, srt));
   TermList witness = app2(skolem, n, var(1));
   addTheoryClauseFromLits({pred2(divides, false, n, var(1)), eq(true, app2(multiply, witness, n), var(1), srt)},
-                          InferenceRule::THEORY_AXIOM_DIVIDES_WITNESS, 1);
+                          InferenceRule::THEORY_AXIOM_DIVIDES_WITNESS, 1, skolem);
 }
 
 void TheoryAxioms::addQuotientAxioms(Itp quotient, Itp multiply, TermList zero, TermList one, Itp /*less*/)
@@ -320,7 +338,7 @@ void TheoryAxioms::addArrayExtensionalityAxioms(unsigned arraySort, unsigned sko
   TermList atY = app2(select, var(1), diff);
   TermList atX = app2(select, var(0), diff);
   addTheoryClauseFromLits({same, eq(false, atX, atY, info->getValueSort())},
-                          InferenceRule::THEORY_AXIOM_ARRAY_EXTENSIONALITY, 0);
+                          InferenceRule::THEORY_AXIOM_ARRAY_EXTENSIONALITY, 0, skolem);
 }
 
 void TheoryAxioms::addBooleanArrayExtensionalityAxioms(unsigned arraySort, unsigned skolem)
