@@ -359,6 +359,13 @@ public:
     for (const Node& f : _p.formulas) {
       collect(f, used);
     }
+    for (const Datatype& d : _p.datatypes) {
+      for (const auto& ctor : d.ctors) {
+        for (const auto& field : ctor.second) {
+          used.insert(field.second);
+        }
+      }
+    }
     out << "(set-logic " << logic(used) << ")\n";
     for (const std::string& s : _p.sorts) {
       if ((s == "$i" || s[0] == 's') && used.count(s)) {
@@ -1596,7 +1603,9 @@ std::string saveCase(const Finding& f, const Problem& p, const std::string& dir)
   out << c << "answer fuzz finding (" << f.kind << "), seed " << f.seed << "\n";
   out << c << "run: " << join(f.wrong.options, " ") << "\n";
   if (f.truth == Verdict::None) {
-    out << c << "run: " << join(f.other.options, " ") << "\n";
+    // on the other form when the two runs read different ones
+    out << c << (f.other.smtForm == f.wrong.smtForm ? "run: " : "other form run: ") << join(f.other.options, " ")
+        << "\n";
   } else {
     out << c << "expected: " << verdictName(f.truth) << " (" << join(f.peers, ", ") << ")\n";
   }
@@ -1684,6 +1693,7 @@ private:
   std::set<std::string> _kinds; // one finding kept per configuration and answer
   Tally _tally;
   size_t _seen = 0;
+  double _reported = 0;
 
   double elapsed() const { return std::chrono::duration<double>(Clock::now() - _start).count(); }
 
@@ -1691,6 +1701,12 @@ private:
   {
     if (elapsed() > _seconds) {
       return;
+    }
+    if (elapsed() > _reported + 300) {
+      _reported += 300;
+      std::printf("answer fuzz: %.0f s, %u problems, %u zelmarn runs, %zu findings\n", elapsed(), _tally.problems,
+                  _tally.zelmarnRuns, _seen);
+      std::fflush(stdout);
     }
     uint64_t id = _index++;
     Slot& s = _slots[id];
@@ -1818,6 +1834,8 @@ private:
     std::printf("FINDING %s (seed %llu, %.0f s): %s\n", key.c_str(), static_cast<unsigned long long>(f.seed),
                 elapsed(), f.note.c_str());
     std::fflush(stdout);
+    // kept whole at once: the shrinker comes only after the campaign
+    saveCase(f, f.problem, _work + "/found");
     if (_kinds.insert(key).second) {
       _findings.push_back(f);
     }
@@ -1984,6 +2002,14 @@ int main(int argc, char** argv)
       save = value();
     } else if (a == "--replay") {
       replayDir = value();
+    } else if (a == "--show") {
+      // the forms of one problem, by the seed a finding names
+      uint64_t shown = std::strtoull(value().c_str(), nullptr, 0);
+      Generator gen(shown);
+      Problem p = gen.make();
+      std::printf("%s%s", p.family == Family::Smt ? "" : TptpPrinter(p, false).print().c_str(),
+                  SmtPrinter(p).print().c_str());
+      return 0;
     } else {
       std::fprintf(stderr,
                    "usage: AnswerFuzz [--seconds S] [--jobs N] [--seed N] [--zelmarn Z] [--work DIR]\n"
