@@ -1,15 +1,7 @@
-; found by the answer fuzzer (long campaign, 505 s): fmb under fmb_adjust_sorts function refutes a satisfiable problem with Bool datatype fields
+; found by the answer fuzzer (long campaign, 505 s), shrunk: fmb under fmb_adjust_sorts function refutes a datatype with Bool fields
 ; run: -sa fmb --fmb_adjust_sorts function --fmb_enumeration_strategy sbeam -t 3
 ; expected: satisfiable (z3, cvc5)
 (set-logic UFDT)
-(declare-sort U 0)
 (declare-datatypes ((E 0) (P 0)) (((e0) (e1) (e2)) ((mk (pf Bool) (ps Bool)))))
-(declare-fun c0 () U)
-(declare-fun k2 () P)
-(declare-fun p3 (P) Bool)
-(declare-fun p4 (U E) Bool)
-(declare-fun q5 () Bool)
-(assert q5)
-(assert (and (not (forall ((X0 P)) (or (p3 X0) (pf X0)))) (exists ((X1 E)) (not (p4 c0 e1)))))
-(assert (exists ((X2 P)) (exists ((X3 Bool)) (and (or (= (ite (ps k2) c0 c0) (let ((l4 q5)) c0)) ((_ is e1) e2)) q5 (ite ((_ is e0) e1) X3 ((_ is e2) e2))))))
+(assert true)
 (check-sat)
