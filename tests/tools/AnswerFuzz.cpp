@@ -1,0 +1,2073 @@
+/*
+ * The answer fuzzer: small random problems, each run by zelmarn under a
+ * random draw of modes and options and by the peers (E on what it reads,
+ * z3 and cvc5 on an SMT-LIB form of every problem), with the answers
+ * compared. A refutation against a satisfiable answer is a finding: of
+ * zelmarn against the peers when those agree, or of two zelmarn runs
+ * against each other when no peer settles the problem. A finding is shrunk
+ * (formulas dropped, then subterms replaced, while it still disagrees) and
+ * written out as a regression case that --replay runs.
+ *
+ * One syntax tree serves every form: the TPTP printer writes fof, cnf or
+ * tff as the problem's family asks, with the FOOL features ($o terms,
+ * $ite, $let) and distinct objects as zelmarn reads them; the E form
+ * writes distinct objects as constants with their disequalities; the
+ * SMT-LIB form asserts the negated conjecture. Datatypes and arrays exist
+ * only in the SMT-LIB family. A finite model zelmarn prints for a problem
+ * over $i alone is also handed to --mode model_check.
+ *
+ * A zelmarn run drawn with a random strategy is replayed, in the shrinker
+ * and in the regression case, with the strategy it printed (--decode).
+ *
+ * usage: AnswerFuzz [--seconds S] [--jobs N] [--seed N] [--zelmarn Z]
+ *                   [--work DIR] [--shrink-seconds S] [--save DIR]
+ *        AnswerFuzz --replay DIR [--zelmarn Z]
+ * The seed defaults to the start of the checkout's commit hash, so that
+ * CI meets new problems with every commit. Exit status 1 on a finding (or,
+ * replaying, on a case that still disagrees and is not listed in the
+ * folder's `pending` file).
+ */
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Support/ProcessBatch.hpp"
+#include "Support/SingleSortedModel.hpp"
+#include "Support/SzsStatus.hpp"
+
+namespace {
+
+using namespace TestSupport;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// ---------------------------------------------------------------- syntax
+
+enum class Family { Fof, Cnf, Tff, Arith, Smt };
+const char* familyName(Family f)
+{
+  switch (f) {
+  case Family::Fof: return "fof";
+  case Family::Cnf: return "cnf";
+  case Family::Tff: return "tff";
+  case Family::Arith: return "arith";
+  case Family::Smt: return "smt";
+  }
+  return "?";
+}
+
+enum class Op { Var, Sym, Num, True, False, Not, And, Or, Imp, Iff, Eq, Distinct, Ite, Let, Forall, Exists, Arith };
+
+// One node of a formula or term. Sorts are "$i", "$o", "$int", "$rat",
+// "$real", a user sort, a datatype or "ArrII" (SMT-LIB's (Array Int Int)).
+struct Node {
+  Op op = Op::True;
+  std::string name; // variable, symbol, literal, arithmetic operation, bound name
+  std::string sort; // of the node's value ($o for formulas)
+  std::string bound; // the sort a quantifier or $let binds
+  std::vector<Node> kids;
+};
+
+bool isNumeric(const std::string& s) { return s == "$int" || s == "$rat" || s == "$real"; }
+
+enum class SymKind { Plain, Ctor, Sel, Tester, DistinctObject, Select, Store };
+struct Symbol {
+  std::string name;
+  std::vector<std::string> args;
+  std::string result;
+  SymKind kind = SymKind::Plain;
+};
+
+struct Datatype {
+  std::string name;
+  std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> ctors;
+};
+
+struct Problem {
+  Family family = Family::Fof;
+  std::vector<std::string> sorts; // quantifiable sorts; user sorts are those starting with 's'
+  std::vector<Symbol> symbols;
+  std::vector<Datatype> datatypes;
+  std::vector<Node> formulas;
+  bool conjecture = false; // the last formula is the conjecture
+};
+
+bool mentions(const Node& n, const std::string& name)
+{
+  if ((n.op == Op::Var || (n.op == Op::Sym && n.kids.empty())) && n.name == name) {
+    return true;
+  }
+  for (const Node& k : n.kids) {
+    if (mentions(k, name)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- printers
+
+std::string join(const std::vector<std::string>& parts, const std::string& sep)
+{
+  std::string s;
+  for (size_t i = 0; i < parts.size(); i++) {
+    s += (i ? sep : "") + parts[i];
+  }
+  return s;
+}
+
+std::string smtSort(const std::string& s)
+{
+  if (s == "$i") {
+    return "U";
+  }
+  if (s == "$o") {
+    return "Bool";
+  }
+  if (s == "$int") {
+    return "Int";
+  }
+  if (s == "$rat" || s == "$real") {
+    return "Real";
+  }
+  if (s == "ArrII") {
+    return "(Array Int Int)";
+  }
+  return s;
+}
+
+const std::map<std::string, std::pair<std::string, std::string>> arithNames = {
+    {"sum", {"$sum", "+"}},           {"difference", {"$difference", "-"}}, {"product", {"$product", "*"}},
+    {"uminus", {"$uminus", "-"}},     {"less", {"$less", "<"}},             {"lesseq", {"$lesseq", "<="}},
+    {"greater", {"$greater", ">"}},   {"greatereq", {"$greatereq", ">="}},
+};
+
+class TptpPrinter {
+public:
+  // forE: distinct objects as constants (E would need an option for them)
+  TptpPrinter(const Problem& p, bool forE) : _p(p), _forE(forE) {}
+
+  std::string print()
+  {
+    std::ostringstream out;
+    std::set<std::string> used;
+    for (const Node& f : _p.formulas) {
+      collect(f, used);
+    }
+    bool typed = _p.family == Family::Tff || _p.family == Family::Arith;
+    std::vector<std::string> objects;
+    for (const Symbol& s : _p.symbols) {
+      if (!used.count(s.name)) {
+        continue;
+      }
+      if (s.kind == SymKind::DistinctObject) {
+        objects.push_back(s.name);
+        if (!_forE) {
+          continue;
+        }
+      }
+      if (typed) {
+        std::string type = s.result;
+        if (!s.args.empty()) {
+          type = (s.args.size() > 1 ? "(" + join(s.args, " * ") + ")" : s.args[0]) + " > " + s.result;
+        }
+        out << "tff(t_" << plain(s.name) << ", type, " << name(s) << ": " << type << ").\n";
+      }
+    }
+    for (const std::string& s : _p.sorts) {
+      if (s[0] == 's' && used.count(s)) {
+        out << "tff(t_" << s << ", type, " << s << ": $tType).\n";
+      }
+    }
+    // the type units for sorts come first
+    std::string types = out.str();
+    std::ostringstream sortsFirst;
+    std::istringstream lines(types);
+    std::string line;
+    std::vector<std::string> symbolTypes;
+    while (std::getline(lines, line)) {
+      if (line.find("$tType") != std::string::npos) {
+        sortsFirst << line << "\n";
+      } else {
+        symbolTypes.push_back(line);
+      }
+    }
+    for (const std::string& l : symbolTypes) {
+      sortsFirst << l << "\n";
+    }
+    std::string kw = _p.family == Family::Fof ? "fof" : _p.family == Family::Cnf ? "cnf" : "tff";
+    if (_forE && objects.size() > 1) {
+      std::vector<std::string> diseqs;
+      for (size_t i = 0; i < objects.size(); i++) {
+        for (size_t j = i + 1; j < objects.size(); j++) {
+          diseqs.push_back(plain(objects[i]) + " != " + plain(objects[j]));
+        }
+      }
+      if (_p.family == Family::Cnf) {
+        for (size_t i = 0; i < diseqs.size(); i++) {
+          sortsFirst << "cnf(distinct_" << i << ", axiom, " << diseqs[i] << ").\n";
+        }
+      } else {
+        sortsFirst << kw << "(distinct_objects, axiom, (" << join(diseqs, " & ") << ")).\n";
+      }
+    }
+    for (size_t i = 0; i < _p.formulas.size(); i++) {
+      bool conj = _p.conjecture && i + 1 == _p.formulas.size();
+      std::string text = _p.family == Family::Cnf ? clause(_p.formulas[i]) : formula(_p.formulas[i]);
+      sortsFirst << kw << "(" << (conj ? "c" : "a" + std::to_string(i)) << ", " << (conj ? "conjecture" : "axiom")
+                 << ", " << text << ").\n";
+    }
+    return sortsFirst.str();
+  }
+
+private:
+  const Problem& _p;
+  bool _forE;
+
+  static std::string plain(const std::string& n)
+  {
+    return n[0] == '"' ? "dobj_" + n.substr(1, n.size() - 2) : n;
+  }
+  std::string name(const Symbol& s) const { return _forE ? plain(s.name) : s.name; }
+  std::string symName(const std::string& n) const { return _forE ? plain(n) : n; }
+
+  void collect(const Node& n, std::set<std::string>& used) const
+  {
+    if (n.op == Op::Sym) {
+      used.insert(n.name);
+    }
+    used.insert(n.sort);
+    used.insert(n.bound);
+    for (const Node& k : n.kids) {
+      collect(k, used);
+    }
+  }
+
+  std::string clause(const Node& n) const
+  {
+    if (n.op == Op::Or) {
+      std::vector<std::string> lits;
+      for (const Node& k : n.kids) {
+        lits.push_back(formula(k));
+      }
+      return "(" + join(lits, " | ") + ")";
+    }
+    return formula(n);
+  }
+
+  std::string term(const Node& n) const
+  {
+    switch (n.op) {
+    case Op::Var: return n.name;
+    case Op::Num: return n.name;
+    case Op::True: return "$true";
+    case Op::False: return "$false";
+    case Op::Sym: {
+      if (n.kids.empty()) {
+        return symName(n.name);
+      }
+      std::vector<std::string> args;
+      for (const Node& k : n.kids) {
+        args.push_back(term(k));
+      }
+      return symName(n.name) + "(" + join(args, ",") + ")";
+    }
+    case Op::Arith: {
+      std::vector<std::string> args;
+      for (const Node& k : n.kids) {
+        args.push_back(term(k));
+      }
+      return arithNames.at(n.name).first + "(" + join(args, ",") + ")";
+    }
+    case Op::Ite:
+      return "$ite(" + formula(n.kids[0]) + ", " + term(n.kids[1]) + ", " + term(n.kids[2]) + ")";
+    case Op::Let:
+      return "$let(" + n.name + ": " + n.bound + ", " + n.name + " := " + term(n.kids[0]) + ", " + term(n.kids[1]) +
+             ")";
+    default: return formula(n);
+    }
+  }
+
+  std::string formula(const Node& n) const
+  {
+    switch (n.op) {
+    case Op::Not:
+      if (n.kids[0].op == Op::Eq) {
+        return term(n.kids[0].kids[0]) + " != " + term(n.kids[0].kids[1]);
+      }
+      return "~(" + formula(n.kids[0]) + ")";
+    case Op::And:
+    case Op::Or: {
+      std::vector<std::string> parts;
+      for (const Node& k : n.kids) {
+        parts.push_back(formula(k));
+      }
+      return "(" + join(parts, n.op == Op::And ? " & " : " | ") + ")";
+    }
+    case Op::Imp: return "(" + formula(n.kids[0]) + " => " + formula(n.kids[1]) + ")";
+    case Op::Iff: return "(" + formula(n.kids[0]) + " <=> " + formula(n.kids[1]) + ")";
+    // bare: TPTP reads an equality's sides as unitary terms, and the
+    // shape `X = $true | q` is one the reader must get right
+    case Op::Eq: return term(n.kids[0]) + " = " + term(n.kids[1]);
+    case Op::Distinct: {
+      std::vector<std::string> parts;
+      for (size_t i = 0; i < n.kids.size(); i++) {
+        for (size_t j = i + 1; j < n.kids.size(); j++) {
+          parts.push_back(term(n.kids[i]) + " != " + term(n.kids[j]));
+        }
+      }
+      return "(" + join(parts, " & ") + ")";
+    }
+    case Op::Forall:
+    case Op::Exists: {
+      std::string q = n.op == Op::Forall ? "!" : "?";
+      std::string var = _p.family == Family::Fof ? n.name : n.name + ":" + n.bound;
+      return "(" + q + "[" + var + "]: " + formula(n.kids[0]) + ")";
+    }
+    case Op::Ite:
+      return "$ite(" + formula(n.kids[0]) + ", " + formula(n.kids[1]) + ", " + formula(n.kids[2]) + ")";
+    case Op::Let:
+      return "$let(" + n.name + ": " + n.bound + ", " + n.name + " := " + term(n.kids[0]) + ", " +
+             formula(n.kids[1]) + ")";
+    default: return term(n);
+    }
+  }
+};
+
+class SmtPrinter {
+public:
+  explicit SmtPrinter(const Problem& p) : _p(p) {}
+
+  std::string print()
+  {
+    std::ostringstream out;
+    std::set<std::string> used;
+    for (const Node& f : _p.formulas) {
+      collect(f, used);
+    }
+    for (const Datatype& d : _p.datatypes) {
+      for (const auto& ctor : d.ctors) {
+        for (const auto& field : ctor.second) {
+          used.insert(field.second);
+        }
+      }
+    }
+    out << "(set-logic " << logic(used) << ")\n";
+    for (const std::string& s : _p.sorts) {
+      if ((s == "$i" || s[0] == 's') && used.count(s)) {
+        out << "(declare-sort " << smtSort(s) << " 0)\n";
+      }
+    }
+    if (!_p.datatypes.empty()) {
+      std::vector<std::string> heads, bodies;
+      for (const Datatype& d : _p.datatypes) {
+        heads.push_back("(" + d.name + " 0)");
+        std::vector<std::string> ctors;
+        for (const auto& [c, fields] : d.ctors) {
+          std::string ct = "(" + c;
+          for (const auto& [f, s] : fields) {
+            ct += " (" + f + " " + smtSort(s) + ")";
+          }
+          ctors.push_back(ct + ")");
+        }
+        bodies.push_back("(" + join(ctors, " ") + ")");
+      }
+      out << "(declare-datatypes (" << join(heads, " ") << ") (" << join(bodies, " ") << "))\n";
+    }
+    std::vector<std::string> objects;
+    for (const Symbol& s : _p.symbols) {
+      if (s.kind != SymKind::Plain && s.kind != SymKind::DistinctObject) {
+        continue;
+      }
+      if (!used.count(s.name)) {
+        continue;
+      }
+      if (s.kind == SymKind::DistinctObject) {
+        objects.push_back(name(s.name));
+      }
+      std::vector<std::string> args;
+      for (const std::string& a : s.args) {
+        args.push_back(smtSort(a));
+      }
+      out << "(declare-fun " << name(s.name) << " (" << join(args, " ") << ") " << smtSort(s.result) << ")\n";
+    }
+    if (objects.size() > 1) {
+      out << "(assert (distinct " << join(objects, " ") << "))\n";
+    }
+    for (size_t i = 0; i < _p.formulas.size(); i++) {
+      bool conj = _p.conjecture && i + 1 == _p.formulas.size();
+      std::string f = _p.family == Family::Cnf ? closed(_p.formulas[i]) : print(_p.formulas[i]);
+      out << "(assert " << (conj ? "(not " + f + ")" : f) << ")\n";
+    }
+    out << "(check-sat)\n";
+    return out.str();
+  }
+
+private:
+  const Problem& _p;
+
+  static std::string name(const std::string& n) { return n[0] == '"' ? "dobj_" + n.substr(1, n.size() - 2) : n; }
+
+  // the narrowest logic zelmarn's schedules know that covers the problem
+  std::string logic(const std::set<std::string>& used) const
+  {
+    bool ints = used.count("$int") || used.count("ArrII");
+    bool reals = used.count("$rat") || used.count("$real");
+    bool arrays = used.count("ArrII");
+    bool datatypes = !_p.datatypes.empty();
+    std::string arith = ints && reals ? "LIRA" : ints ? "LIA" : reals ? "LRA" : "";
+    if (datatypes) {
+      return (arrays ? "AUFDT" : "UFDT") + (arith == "LRA" ? std::string("LIRA") : arith);
+    }
+    if (arrays || arith == "LIRA") {
+      return reals ? "AUFLIRA" : "AUFLIA";
+    }
+    return "UF" + arith;
+  }
+
+  void collect(const Node& n, std::set<std::string>& used) const
+  {
+    if (n.op == Op::Sym) {
+      used.insert(n.name);
+    }
+    used.insert(n.sort);
+    used.insert(n.bound);
+    for (const Node& k : n.kids) {
+      collect(k, used);
+    }
+  }
+
+  static void freeVars(const Node& n, std::set<std::string>& vars)
+  {
+    if (n.op == Op::Var) {
+      vars.insert(n.name);
+    }
+    for (const Node& k : n.kids) {
+      freeVars(k, vars);
+    }
+  }
+
+  // a cnf clause's variables, all of sort $i, closed by a quantifier
+  std::string closed(const Node& n) const
+  {
+    std::set<std::string> vars;
+    freeVars(n, vars);
+    if (vars.empty()) {
+      return print(n);
+    }
+    std::string binders;
+    for (const std::string& v : vars) {
+      binders += "(" + v + " U)";
+    }
+    return "(forall (" + binders + ") " + print(n) + ")";
+  }
+
+  std::string numeral(const Node& n) const
+  {
+    std::string lit = n.name;
+    bool negative = lit[0] == '-';
+    if (negative) {
+      lit = lit.substr(1);
+    }
+    size_t slash = lit.find('/');
+    if (slash != std::string::npos) {
+      lit = "(/ " + lit.substr(0, slash) + ".0 " + lit.substr(slash + 1) + ".0)";
+    } else if (n.sort != "$int" && lit.find('.') == std::string::npos) {
+      lit += ".0";
+    }
+    return negative ? "(- " + lit + ")" : lit;
+  }
+
+  std::string print(const Node& n) const
+  {
+    auto all = [&](const char* head) {
+      std::string s = std::string("(") + head;
+      for (const Node& k : n.kids) {
+        s += " " + print(k);
+      }
+      return s + ")";
+    };
+    switch (n.op) {
+    case Op::Var: return n.name;
+    case Op::Num: return numeral(n);
+    case Op::True: return "true";
+    case Op::False: return "false";
+    case Op::Sym: {
+      std::string head = name(n.name);
+      const Symbol* s = symbol(n.name);
+      if (s && s->kind == SymKind::Tester) {
+        head = "(_ is " + n.name.substr(3) + ")";
+      }
+      if (s && s->kind == SymKind::Select) {
+        head = "select";
+      }
+      if (s && s->kind == SymKind::Store) {
+        head = "store";
+      }
+      if (n.kids.empty()) {
+        return head;
+      }
+      return all(head.c_str());
+    }
+    case Op::Arith: return all(arithNames.at(n.name).second.c_str());
+    case Op::Not: return all("not");
+    case Op::And: return all("and");
+    case Op::Or: return all("or");
+    case Op::Imp: return all("=>");
+    case Op::Iff:
+    case Op::Eq: return all("=");
+    case Op::Distinct: return all("distinct");
+    case Op::Ite: return all("ite");
+    case Op::Let: return "(let ((" + n.name + " " + print(n.kids[0]) + ")) " + print(n.kids[1]) + ")";
+    case Op::Forall:
+    case Op::Exists:
+      return std::string(n.op == Op::Forall ? "(forall" : "(exists") + " ((" + n.name + " " + smtSort(n.bound) +
+             ")) " + print(n.kids[0]) + ")";
+    }
+    return "?";
+  }
+
+  const Symbol* symbol(const std::string& n) const
+  {
+    for (const Symbol& s : _p.symbols) {
+      if (s.name == n) {
+        return &s;
+      }
+    }
+    return nullptr;
+  }
+};
+
+// ---------------------------------------------------------------- generator
+
+class Generator {
+public:
+  Generator(uint64_t seed) : _rng(seed) {}
+
+  Problem make()
+  {
+    Problem p;
+    unsigned roll = below(100);
+    p.family = roll < 18 ? Family::Fof : roll < 30 ? Family::Cnf : roll < 62 ? Family::Tff : roll < 78 ? Family::Arith : Family::Smt;
+    _p = &p;
+    _fresh = 0;
+    signature();
+    unsigned count = 2 + below(p.family == Family::Cnf ? 6 : 4);
+    for (unsigned i = 0; i < count; i++) {
+      if (p.family == Family::Cnf) {
+        p.formulas.push_back(clause());
+      } else {
+        p.formulas.push_back(formula(2 + below(2)));
+      }
+    }
+    p.conjecture = p.family != Family::Cnf && chance(55);
+    return p;
+  }
+
+private:
+  std::mt19937_64 _rng;
+  Problem* _p = nullptr;
+  unsigned _fresh = 0;
+  std::vector<std::pair<std::string, std::string>> _scope; // name, sort; let names included
+
+  unsigned below(unsigned n) { return n ? static_cast<unsigned>(_rng() % n) : 0; }
+  bool chance(unsigned percent) { return below(100) < percent; }
+  template <class T> const T& pick(const std::vector<T>& v) { return v[below(static_cast<unsigned>(v.size()))]; }
+
+  bool fool() const { return _p->family == Family::Tff || _p->family == Family::Smt; }
+  // a formula may stand wherever a $o term does (SMT-LIB's Bool)
+  bool fullBool() const { return _p->family == Family::Smt; }
+
+  void add(const std::string& name, std::vector<std::string> args, const std::string& result,
+           SymKind kind = SymKind::Plain)
+  {
+    _p->symbols.push_back({name, std::move(args), result, kind});
+  }
+
+  void signature()
+  {
+    Problem& p = *_p;
+    std::vector<std::string> termSorts;
+    switch (p.family) {
+    case Family::Fof:
+    case Family::Cnf: termSorts = {"$i"}; break;
+    case Family::Tff:
+      termSorts = {"$i"};
+      for (unsigned i = 0, n = below(3); i < n; i++) {
+        termSorts.push_back("s" + std::to_string(i));
+      }
+      break;
+    case Family::Arith: {
+      static const std::vector<std::string> numeric = {"$int", "$rat", "$real"};
+      termSorts = {pick(numeric)};
+      if (chance(50)) {
+        termSorts.push_back("$i");
+      }
+      break;
+    }
+    case Family::Smt: {
+      if (chance(50)) {
+        termSorts.push_back("$i");
+      }
+      if (chance(60)) {
+        termSorts.push_back("$int");
+      }
+      if (chance(25)) {
+        termSorts.push_back("$real");
+      }
+      unsigned d = below(4); // 0 none, 1 enumeration, 2 record of Bools, 3 list
+      if (d == 1 || chance(30)) {
+        p.datatypes.push_back({"E", {{"e0", {}}, {"e1", {}}}});
+        if (chance(50)) {
+          p.datatypes.back().ctors.push_back({"e2", {}});
+        }
+        termSorts.push_back("E");
+      }
+      if (d == 2 || chance(20)) {
+        p.datatypes.push_back({"P", {{"mk", {{"pf", "$o"}, {"ps", "$o"}}}}});
+        termSorts.push_back("P");
+      }
+      if (d == 3 || chance(20)) {
+        std::string elem = termSorts.empty() || chance(50) ? "$int" : termSorts[0];
+        if (elem == "E" || elem == "P") {
+          elem = "$int";
+        }
+        if (std::find(termSorts.begin(), termSorts.end(), elem) == termSorts.end()) {
+          termSorts.push_back(elem);
+        }
+        p.datatypes.push_back({"L", {{"nil", {}}, {"cons", {{"hd", elem}, {"tl", "L"}}}}});
+        termSorts.push_back("L");
+      }
+      if (std::find(termSorts.begin(), termSorts.end(), "$int") != termSorts.end() && chance(25)) {
+        termSorts.push_back("ArrII");
+        add("select", {"ArrII", "$int"}, "$int", SymKind::Select);
+        add("store", {"ArrII", "$int", "$int"}, "ArrII", SymKind::Store);
+      }
+      if (termSorts.empty()) {
+        termSorts.push_back("$i");
+      }
+      for (const Datatype& d : p.datatypes) {
+        for (const auto& [c, fields] : d.ctors) {
+          std::vector<std::string> args;
+          for (const auto& [f, s] : fields) {
+            args.push_back(s);
+            add(f, {d.name}, s, SymKind::Sel);
+          }
+          add(c, args, d.name, SymKind::Ctor);
+          add("is_" + c, {d.name}, "$o", SymKind::Tester);
+        }
+      }
+      break;
+    }
+    }
+    p.sorts = termSorts;
+    if (fool()) {
+      p.sorts.push_back("$o");
+    }
+    // argument sorts: the term sorts, and $o where FOOL is read
+    std::vector<std::string> argSorts = termSorts;
+    if (fool()) {
+      argSorts.push_back("$o");
+    }
+    unsigned sym = 0;
+    for (const std::string& s : termSorts) {
+      if (s == "ArrII" || s == "P" || s == "L" || s == "E") {
+        if (s == "ArrII" || chance(60)) {
+          add("k" + std::to_string(sym++), {}, s);
+        }
+        continue;
+      }
+      for (unsigned i = 0, n = 1 + below(isNumeric(s) ? 2 : 3); i < n; i++) {
+        add("c" + std::to_string(sym++), {}, s);
+      }
+      for (unsigned i = 0, n = below(3); i < n; i++) {
+        std::vector<std::string> args;
+        for (unsigned a = 0, arity = 1 + below(2); a < arity; a++) {
+          args.push_back(chance(60) ? s : pick(argSorts));
+        }
+        add("f" + std::to_string(sym++), args, s);
+      }
+    }
+    for (unsigned i = 0, n = 1 + below(3); i < n; i++) {
+      std::vector<std::string> args;
+      for (unsigned a = 0, arity = below(3); a < arity; a++) {
+        args.push_back(pick(argSorts));
+      }
+      add("p" + std::to_string(sym++), args, "$o");
+    }
+    if (fool() && chance(60)) {
+      add("q" + std::to_string(sym++), {}, "$o");
+    }
+    if ((p.family == Family::Tff || p.family == Family::Fof || p.family == Family::Cnf) && chance(20)) {
+      for (unsigned i = 0, n = 2 + below(2); i < n; i++) {
+        add("\"d" + std::to_string(i) + "\"", {}, "$i", SymKind::DistinctObject);
+      }
+    }
+  }
+
+  std::vector<const Symbol*> producing(const std::string& sort, bool constantsOnly)
+  {
+    std::vector<const Symbol*> out;
+    for (const Symbol& s : _p->symbols) {
+      if (s.result == sort && (!constantsOnly || s.args.empty()) && s.kind != SymKind::Tester) {
+        out.push_back(&s);
+      }
+    }
+    return out;
+  }
+
+  Node literal(const std::string& sort)
+  {
+    Node n;
+    n.op = Op::Num;
+    n.sort = sort;
+    int v = static_cast<int>(below(7)) - 3;
+    if (sort == "$int") {
+      n.name = std::to_string(v);
+    } else if (sort == "$rat") {
+      // a $rat literal has its slash: "2" would be an $int
+      n.name = std::to_string(v) + "/" + std::to_string(1 + below(3));
+    } else {
+      n.name = std::to_string(v) + (chance(50) ? ".5" : ".0");
+      if (n.name == "0.5" && chance(50)) {
+        n.name = "-0.5";
+      }
+    }
+    return n;
+  }
+
+  Node apply(const Symbol& s, unsigned depth)
+  {
+    Node n;
+    n.op = Op::Sym;
+    n.name = s.name;
+    n.sort = s.result;
+    for (const std::string& a : s.args) {
+      n.kids.push_back(term(a, depth ? depth - 1 : 0));
+    }
+    return n;
+  }
+
+  Node boolConstant(bool value)
+  {
+    Node n;
+    n.op = value ? Op::True : Op::False;
+    n.sort = "$o";
+    return n;
+  }
+
+  Node term(const std::string& sort, unsigned depth)
+  {
+    if (sort == "$o") {
+      if (fullBool() && depth > 0 && chance(40)) {
+        return formula(depth - 1);
+      }
+      std::vector<Node> choices;
+      for (const auto& [v, s] : _scope) {
+        if (s == "$o") {
+          choices.push_back(var(v, s));
+        }
+      }
+      for (const Symbol* s : producing("$o", true)) {
+        choices.push_back(apply(*s, 0));
+      }
+      if (choices.empty() || chance(40)) {
+        return boolConstant(chance(50));
+      }
+      return pick(choices);
+    }
+    std::vector<std::function<Node()>> ways;
+    for (const auto& [v, s] : _scope) {
+      if (s == sort) {
+        std::string name = v;
+        ways.push_back([this, name, sort] { return var(name, sort); });
+      }
+    }
+    if (isNumeric(sort)) {
+      ways.push_back([this, sort] { return literal(sort); });
+    }
+    for (const Symbol* s : producing(sort, depth == 0)) {
+      ways.push_back([this, s, depth] { return apply(*s, depth); });
+    }
+    if (depth > 0) {
+      if (isNumeric(sort)) {
+        ways.push_back([this, sort, depth] {
+          Node n;
+          n.op = Op::Arith;
+          n.sort = sort;
+          unsigned k = below(4);
+          n.name = k == 0 ? "sum" : k == 1 ? "difference" : k == 2 ? "product" : "uminus";
+          n.kids.push_back(term(sort, depth - 1));
+          if (n.name == "product") {
+            n.kids.push_back(literal(sort)); // linear, so that the peers settle it
+          } else if (n.name != "uminus") {
+            n.kids.push_back(term(sort, depth - 1));
+          }
+          return n;
+        });
+      }
+      if (fool() || _p->family == Family::Arith) {
+        ways.push_back([this, sort, depth] {
+          Node n;
+          n.op = Op::Ite;
+          n.sort = sort;
+          n.kids.push_back(formula(depth - 1));
+          n.kids.push_back(term(sort, depth - 1));
+          n.kids.push_back(term(sort, depth - 1));
+          return n;
+        });
+        ways.push_back([this, sort, depth] { return let(sort, depth, false); });
+      }
+    }
+    if (ways.empty()) {
+      // a datatype without a constant of its own: a constructor at depth 0
+      for (const Symbol& s : _p->symbols) {
+        if (s.result == sort && s.kind == SymKind::Ctor) {
+          return apply(s, 0);
+        }
+      }
+      for (const Symbol& s : _p->symbols) {
+        if (s.result == sort) {
+          return apply(s, 0);
+        }
+      }
+      return boolConstant(true);
+    }
+    return ways[below(static_cast<unsigned>(ways.size()))]();
+  }
+
+  Node var(const std::string& name, const std::string& sort)
+  {
+    Node n;
+    n.op = name[0] == 'l' ? Op::Sym : Op::Var; // a $let name is a constant
+    n.name = name;
+    n.sort = sort;
+    return n;
+  }
+
+  std::string quantifiable()
+  {
+    std::vector<std::string> sorts;
+    for (const std::string& s : _p->sorts) {
+      if (s != "ArrII") {
+        sorts.push_back(s);
+      }
+    }
+    return pick(sorts);
+  }
+
+  Node let(const std::string& sort, unsigned depth, bool isFormula)
+  {
+    Node n;
+    n.op = Op::Let;
+    n.sort = sort;
+    n.name = "l" + std::to_string(_fresh++);
+    std::vector<std::string> sorts;
+    for (const std::string& s : _p->sorts) {
+      if (s != "$o" || fullBool()) {
+        sorts.push_back(s);
+      }
+    }
+    n.bound = pick(sorts);
+    n.kids.push_back(term(n.bound, depth - 1));
+    _scope.push_back({n.name, n.bound});
+    n.kids.push_back(isFormula ? formula(depth - 1) : term(sort, depth - 1));
+    _scope.pop_back();
+    return n;
+  }
+
+  Node equality(unsigned depth)
+  {
+    std::vector<std::string> sorts = _p->sorts;
+    std::string s = pick(sorts);
+    Node n;
+    n.op = Op::Eq;
+    n.sort = "$o";
+    n.kids.push_back(term(s, depth));
+    n.kids.push_back(term(s, depth));
+    if (s == "$o" && chance(50)) {
+      // the shapes users write: X = $true, p = $false
+      n.kids[chance(50) ? 1 : 0] = boolConstant(chance(50));
+    }
+    return n;
+  }
+
+  Node atom(unsigned depth)
+  {
+    unsigned roll = below(100);
+    std::vector<const Symbol*> preds;
+    for (const Symbol& s : _p->symbols) {
+      if (s.result == "$o") {
+        preds.push_back(&s);
+      }
+    }
+    std::string numeric;
+    for (const std::string& s : _p->sorts) {
+      if (isNumeric(s)) {
+        numeric = s;
+      }
+    }
+    if (!numeric.empty() && roll < 30) {
+      static const std::vector<std::string> comparisons = {"less", "lesseq", "greater", "greatereq"};
+      Node n;
+      n.op = Op::Arith;
+      n.sort = "$o";
+      n.name = pick(comparisons);
+      n.kids.push_back(term(numeric, depth));
+      n.kids.push_back(term(numeric, depth));
+      return n;
+    }
+    if (roll < 55 || preds.empty()) {
+      if (_p->family == Family::Smt && chance(15)) {
+        Node n;
+        n.op = Op::Distinct;
+        n.sort = "$o";
+        std::string s = quantifiable();
+        for (int i = 0; i < 3; i++) {
+          n.kids.push_back(term(s, depth));
+        }
+        return n;
+      }
+      return equality(depth);
+    }
+    return apply(*pick(preds), depth);
+  }
+
+  Node formula(unsigned depth)
+  {
+    if (depth == 0 || chance(25)) {
+      if (fool() && chance(15)) {
+        return term("$o", 0);
+      }
+      return atom(depth ? depth - 1 : 1);
+    }
+    Node n;
+    n.sort = "$o";
+    unsigned roll = below(100);
+    if (roll < 12) {
+      n.op = Op::Not;
+      n.kids.push_back(formula(depth - 1));
+    } else if (roll < 50) {
+      n.op = roll < 30 ? Op::And : roll < 42 ? Op::Or : roll < 46 ? Op::Imp : Op::Iff;
+      unsigned k = (n.op == Op::And || n.op == Op::Or) ? 2 + below(2) : 2;
+      for (unsigned i = 0; i < k; i++) {
+        n.kids.push_back(formula(depth - 1));
+      }
+    } else if (roll < 88) {
+      n.op = chance(55) ? Op::Forall : Op::Exists;
+      n.name = "X" + std::to_string(_fresh++);
+      n.bound = quantifiable();
+      _scope.push_back({n.name, n.bound});
+      n.kids.push_back(formula(depth - 1 + (chance(50) ? 1 : 0)));
+      _scope.pop_back();
+    } else if (fool() || _p->family == Family::Arith) {
+      if (chance(50)) {
+        n.op = Op::Ite;
+        for (int i = 0; i < 3; i++) {
+          n.kids.push_back(formula(depth - 1));
+        }
+      } else {
+        return let("$o", depth, true);
+      }
+    } else {
+      return atom(depth);
+    }
+    return n;
+  }
+
+  Node clause()
+  {
+    Node n;
+    n.op = Op::Or;
+    n.sort = "$o";
+    _scope = {{"X", "$i"}, {"Y", "$i"}, {"Z", "$i"}};
+    for (unsigned i = 0, k = 1 + below(3); i < k; i++) {
+      Node lit = atom(1 + below(2));
+      if (chance(50)) {
+        Node neg;
+        neg.op = Op::Not;
+        neg.sort = "$o";
+        neg.kids.push_back(lit);
+        lit = neg;
+      }
+      n.kids.push_back(lit);
+    }
+    _scope.clear();
+    if (n.kids.size() == 1) {
+      return n.kids[0];
+    }
+    return n;
+  }
+};
+
+// E reads fof, cnf and tff without FOOL; z3 and cvc5 read every problem
+bool eReads(const Node& n)
+{
+  if (n.op == Op::Ite || n.op == Op::Let || n.op == Op::True || n.op == Op::False) {
+    return false;
+  }
+  if ((n.op == Op::Forall || n.op == Op::Exists) && n.bound == "$o") {
+    return false;
+  }
+  if (n.op == Op::Eq && n.kids[0].sort == "$o") {
+    return false;
+  }
+  if (n.op == Op::Sym) {
+    for (const Node& k : n.kids) {
+      if (k.sort == "$o") {
+        return false;
+      }
+    }
+  }
+  for (const Node& k : n.kids) {
+    if (!eReads(k)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool eReads(const Problem& p)
+{
+  if (p.family == Family::Arith || p.family == Family::Smt) {
+    return false;
+  }
+  for (const Node& f : p.formulas) {
+    if (!eReads(f)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool hasArithmetic(const Problem& p)
+{
+  for (const std::string& s : p.sorts) {
+    if (isNumeric(s) || s == "ArrII") {
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- runs
+
+enum class Verdict { None, Refutation, Model };
+const char* verdictName(Verdict v)
+{
+  return v == Verdict::Refutation ? "refutation" : v == Verdict::Model ? "satisfiable" : "none";
+}
+
+Verdict verdictOf(const std::string& out)
+{
+  Szs s = szsAnswerOf(out);
+  if (isRefutation(s)) {
+    return Verdict::Refutation;
+  }
+  if (isSatisfiable(s)) {
+    return Verdict::Model;
+  }
+  if (s == Szs::None) {
+    std::istringstream lines(out);
+    std::string line;
+    while (std::getline(lines, line)) {
+      if (line == "unsat") {
+        return Verdict::Refutation;
+      }
+      if (line == "sat") {
+        return Verdict::Model;
+      }
+    }
+  }
+  return Verdict::None;
+}
+
+std::string readFile(const std::string& path)
+{
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// One zelmarn configuration: options, and whether it reads the SMT-LIB form.
+struct Config {
+  std::vector<std::string> options;
+  bool smtForm = false;
+  bool random = false; // a --random_strategy draw, replayed by --decode
+  std::string label() const
+  {
+    return (smtForm ? std::string("[smt2] ") : std::string()) + join(options, " ");
+  }
+};
+
+class ConfigDraw {
+public:
+  explicit ConfigDraw(uint64_t seed) : _rng(seed) {}
+
+  Config draw(const Problem& p)
+  {
+    Config c;
+    bool smtOnly = p.family == Family::Smt;
+    c.smtForm = smtOnly || (!hasArithmetic(p) || p.family == Family::Arith) ? (smtOnly || chance(15)) : false;
+    auto& o = c.options;
+    std::string cores = chance(50) ? "1" : "2";
+    unsigned roll = below(100);
+    if (roll < 10) {
+      // default
+    } else if (roll < 22) {
+      o = {"--mode", "casc", "--cores", cores};
+    } else if (roll < 34) {
+      o = {"--mode", "casc_sat", "--cores", cores};
+    } else if (roll < 42) {
+      // the smtcomp schedule picks its slices by the SMT-LIB logic
+      c.smtForm = true;
+      if (chance(50)) {
+        o = {"--mode", "smtcomp", "--cores", cores};
+      } else {
+        o = {"--mode", "portfolio", "--schedule", "smtcomp_2018", "--cores", cores};
+      }
+    } else if (roll < 60) {
+      static const std::vector<std::string> adjust = {"off", "expand", "group", "predicate", "function"};
+      static const std::vector<std::string> enumeration = {"sbeam", "contour"};
+      static const std::vector<std::string> symbolOrder = {"occurence", "input_usage", "preprocessed_usage"};
+      static const std::vector<std::string> widgetOrder = {"function_first", "argument_first", "diagonal"};
+      std::string adjusted = pick(adjust);
+      // expand takes sbeam alone
+      o = {"-sa", "fmb", "--fmb_adjust_sorts", adjusted, "--fmb_enumeration_strategy",
+           adjusted == "expand" ? "sbeam" : pick(enumeration)};
+      if (chance(40)) {
+        o.insert(o.end(), {"--fmb_symmetry_symbol_order", pick(symbolOrder)});
+      }
+      if (chance(40)) {
+        o.insert(o.end(), {"--fmb_symmetry_widget_order", pick(widgetOrder)});
+      }
+      if (chance(30)) {
+        o.insert(o.end(), {"--fmb_symmetry_ratio", chance(50) ? "0" : "2"});
+      }
+    } else if (roll < 66) {
+      o = {"-sa", "inst_gen", "-av", "off"};
+    } else if (roll < 84) {
+      o = {"--random_strategy", chance(70) ? "on" : "sat"};
+      c.random = true;
+    } else {
+      static const std::vector<std::vector<std::string>> single = {
+          {"-av", "off"},
+          {"-av", "on"},
+          {"--bfnt", "on"},
+          {"--newcnf", "on"},
+          {"--sine_selection", "axioms"},
+          {"--sine_selection", "included"},
+          {"--theory_axioms", "off"},
+          {"--theory_axioms", "some"},
+          {"-sa", "discount"},
+          {"-sa", "otter"},
+      };
+      o = pick(single);
+    }
+    if (!c.random && roll >= 60) {
+      static const std::vector<std::vector<std::string>> extras = {
+          {"--equality_proxy", "RSTC"},
+          {"--function_definition_elimination", "none"},
+          {"--unused_predicate_definition_removal", "off"},
+          {"--blocked_clause_elimination", "on"},
+          {"--inequality_splitting", "3"},
+          {"--general_splitting", "on"},
+          {"--naming", "0"},
+          {"--equality_resolution_with_deletion", "on"},
+          {"--newcnf", "on"},
+          {"--theory_axioms", "off"},
+          {"--selection", "11"},
+      };
+      for (unsigned i = 0, n = below(3); i < n; i++) {
+        const auto& e = pick(extras);
+        if (std::find(o.begin(), o.end(), e[0]) == o.end()) {
+          o.insert(o.end(), e.begin(), e.end());
+        }
+      }
+    }
+    o.insert(o.end(), {"-t", std::to_string(1 + below(3))});
+    return c;
+  }
+
+private:
+  std::mt19937_64 _rng;
+  unsigned below(unsigned n) { return static_cast<unsigned>(_rng() % n); }
+  bool chance(unsigned percent) { return below(100) < percent; }
+  template <class T> const T& pick(const std::vector<T>& v) { return v[below(static_cast<unsigned>(v.size()))]; }
+};
+
+// The time limit a configuration asks for, from its -t.
+double limitOf(const Config& c)
+{
+  for (size_t i = 0; i + 1 < c.options.size(); i++) {
+    if (c.options[i] == "-t") {
+      return std::atof(c.options[i + 1].c_str());
+    }
+  }
+  return 3;
+}
+
+struct Tools {
+  std::string zelmarn;
+  std::string eprover = "eprover";
+  std::string z3 = "z3";
+  std::string cvc5 = "cvc5";
+};
+
+// The files of one problem: the TPTP form (zelmarn), the E form, the SMT-LIB form.
+struct Files {
+  std::string tptp, e, smt;
+};
+
+Files writeForms(const Problem& p, const std::string& base)
+{
+  Files f;
+  if (p.family != Family::Smt) {
+    f.tptp = base + ".p";
+    std::ofstream(f.tptp) << TptpPrinter(p, false).print();
+    if (eReads(p)) {
+      f.e = base + ".e.p";
+      std::ofstream(f.e) << TptpPrinter(p, true).print();
+    }
+  }
+  f.smt = base + ".smt2";
+  std::ofstream(f.smt) << SmtPrinter(p).print();
+  return f;
+}
+
+ProcessJob zelmarnJob(const Tools& t, const Config& c, const Files& f, const std::string& out)
+{
+  ProcessJob j;
+  j.argv = {t.zelmarn};
+  j.argv.insert(j.argv.end(), c.options.begin(), c.options.end());
+  if (c.smtForm) {
+    j.argv.insert(j.argv.end(), {"--input_syntax", "smtlib2"});
+  }
+  j.argv.push_back(c.smtForm ? f.smt : f.tptp);
+  j.outFile = out;
+  j.errFile = out + ".err";
+  double limit = limitOf(c);
+  j.cpuLimit = limit * 2 + 2; // two workers
+  j.wallLimit = limit + 8;
+  return j;
+}
+
+struct PeerRun {
+  std::string name;
+  ProcessJob job;
+};
+
+std::vector<PeerRun> peerJobs(const Tools& t, const Problem& p, const Files& f, const std::string& base)
+{
+  std::vector<PeerRun> peers;
+  if (!f.e.empty()) {
+    ProcessJob j;
+    j.argv = {t.eprover, "--auto", "-s", "--cpu-limit=3", f.e};
+    j.outFile = base + ".eprover.out";
+    j.cpuLimit = 5;
+    j.wallLimit = 10;
+    peers.push_back({"E", j});
+  }
+  ProcessJob z;
+  z.argv = {t.z3, "-T:3", f.smt};
+  z.outFile = base + ".z3.out";
+  z.cpuLimit = 5;
+  z.wallLimit = 10;
+  peers.push_back({"z3", z});
+  ProcessJob c;
+  c.argv = {t.cvc5, "--tlimit=3000", f.smt};
+  if (!hasArithmetic(p)) {
+    // without it cvc5 seldom finds a model of a quantified problem
+    c.argv.insert(c.argv.begin() + 1, "--finite-model-find");
+  }
+  c.outFile = base + ".cvc5.out";
+  c.cpuLimit = 5;
+  c.wallLimit = 10;
+  peers.push_back({"cvc5", c});
+  return peers;
+}
+
+// The strategy a random draw printed, as --decode takes it.
+std::string drawnStrategy(const std::string& out)
+{
+  const std::string key = "Random strategy: ";
+  size_t at = out.find(key);
+  if (at == std::string::npos) {
+    return "";
+  }
+  at += key.size();
+  return out.substr(at, out.find('\n', at) - at);
+}
+
+Config replayable(const Config& c, const std::string& out)
+{
+  if (!c.random) {
+    return c;
+  }
+  std::string strategy = drawnStrategy(out);
+  Config r = c;
+  r.random = false;
+  r.options = {"--decode", strategy, "-t", std::to_string(static_cast<int>(limitOf(c)))};
+  return r;
+}
+
+// A crash: killed by a signal other than the limits', or an internal error.
+std::string crashOf(const ProcessOutcome& o, const std::string& out, const std::string& err)
+{
+  if (!o.started) {
+    return "";
+  }
+  if (!o.exited && !o.wallKilled && o.signal != SIGXCPU && o.signal != SIGKILL) {
+    return "signal " + std::to_string(o.signal);
+  }
+  for (const std::string* text : {&out, &err}) {
+    for (const char* key : {"Internal error", "AddressSanitizer", "runtime error:", "Assertion"}) {
+      size_t at = text->find(key);
+      if (at != std::string::npos) {
+        return text->substr(at, std::min<size_t>(120, text->find('\n', at) - at));
+      }
+    }
+  }
+  return "";
+}
+
+std::string userErrorOf(const std::string& out, const std::string& err)
+{
+  for (const std::string* text : {&out, &err}) {
+    size_t at = text->find("User error");
+    if (at == std::string::npos) {
+      at = text->find("Parsing Error");
+    }
+    if (at != std::string::npos) {
+      std::string line = text->substr(at, text->find('\n', at) - at);
+      if (line == "User error: " || line == "User error:") {
+        size_t next = text->find('\n', at);
+        if (next != std::string::npos) {
+          line += " " + text->substr(next + 1, text->find('\n', next + 1) - next - 1);
+        }
+      }
+      return line.substr(0, 140);
+    }
+  }
+  return "";
+}
+
+// A finite model over $i alone for a problem over $i alone, handed back to
+// --mode model_check: "" when every unit holds, else why not.
+std::string modelFault(const Tools& t, const Problem& p, const Files& f, const std::string& out,
+                       const std::string& base)
+{
+  if (p.family != Family::Fof && p.family != Family::Cnf) {
+    return "";
+  }
+  size_t a = out.find("% SZS output start FiniteModel");
+  size_t b = out.find("% SZS output end FiniteModel");
+  if (a == std::string::npos || b == std::string::npos || b < a) {
+    return "";
+  }
+  a = out.find('\n', a) + 1;
+  std::string model = out.substr(a, b - a);
+  if (model.find("tff(") == std::string::npos) {
+    return "";
+  }
+  std::string error;
+  bool single = true;
+  std::string fof = SingleSortedModel::convert(model, error, single);
+  if (!single || fof.empty()) {
+    return "";
+  }
+  std::string input = base + ".model_check.p";
+  std::ofstream(input) << readFile(f.tptp) << "\nzelmarn(model_check, model_start).\n"
+                       << fof << "zelmarn(model_check, model_end).\n";
+  std::string result = base + ".model_check.out";
+  std::string cmd = "'" + t.zelmarn + "' --mode model_check '" + input + "' > '" + result + "' 2>&1";
+  if (std::system(cmd.c_str()) < 0) {
+    return "";
+  }
+  std::istringstream lines(readFile(result));
+  std::string line, checking;
+  while (std::getline(lines, line)) {
+    if (line.rfind("Checking ", 0) == 0) {
+      checking = line.substr(9);
+    } else if (line == "Evaluates to False") {
+      return "model_check: " + checking + " evaluates to False";
+    }
+  }
+  return "";
+}
+
+// ---------------------------------------------------------------- findings
+
+struct Finding {
+  std::string kind; // "wrong", "contradiction", "model"
+  Problem problem;
+  Config wrong;            // the run that is wrong (or one side of a contradiction)
+  Verdict wrongVerdict = Verdict::None;
+  Verdict truth = Verdict::None;  // the peers' answer, None for a contradiction of two runs
+  std::vector<std::string> peers; // the peers that gave the truth
+  Config other;            // the other side of a contradiction
+  std::string note;
+  uint64_t seed = 0;
+};
+
+class Judge {
+public:
+  Judge(Tools tools, std::string work) : _t(std::move(tools)), _work(std::move(work)) {}
+
+  // Runs zelmarn under `wrong` and the reference (the peers that gave the
+  // truth, or the other configuration) on the problem: whether the
+  // finding still stands.
+  bool stillDisagrees(const Finding& f, const Problem& p)
+  {
+    std::string base = _work + "/shrink" + std::to_string(_tries++);
+    Files files = writeForms(p, base);
+    if (files.e.empty() && std::find(f.peers.begin(), f.peers.end(), "E") != f.peers.end() && f.peers.size() == 1) {
+      return false;
+    }
+    if (f.wrong.smtForm == false && files.tptp.empty()) {
+      return false;
+    }
+    JobPool pool(4);
+    size_t wrongJob = pool.add(zelmarnJob(_t, f.wrong, files, base + ".wrong.out"));
+    std::vector<std::pair<std::string, size_t>> refs;
+    if (f.truth != Verdict::None) {
+      for (PeerRun& r : peerJobs(_t, p, files, base)) {
+        if (std::find(f.peers.begin(), f.peers.end(), r.name) != f.peers.end()) {
+          refs.push_back({r.job.outFile, pool.add(r.job)});
+        }
+      }
+    } else {
+      refs.push_back({base + ".other.out", pool.add(zelmarnJob(_t, f.other, files, base + ".other.out"))});
+    }
+    pool.run();
+    (void)wrongJob;
+    if (verdictOf(readFile(base + ".wrong.out")) != f.wrongVerdict) {
+      return false;
+    }
+    Verdict right = f.truth != Verdict::None ? f.truth
+                                             : (f.wrongVerdict == Verdict::Refutation ? Verdict::Model : Verdict::Refutation);
+    bool confirmed = false;
+    for (const auto& [out, id] : refs) {
+      Verdict v = verdictOf(readFile(out));
+      if (v == f.wrongVerdict) {
+        return false;
+      }
+      confirmed = confirmed || v == right;
+    }
+    return confirmed;
+  }
+
+private:
+  Tools _t;
+  std::string _work;
+  unsigned _tries = 0;
+};
+
+// Every node position of a formula, in preorder, as a path of child indices.
+void positions(const Node& n, std::vector<size_t>& path, std::vector<std::vector<size_t>>& out)
+{
+  out.push_back(path);
+  for (size_t i = 0; i < n.kids.size(); i++) {
+    path.push_back(i);
+    positions(n.kids[i], path, out);
+    path.pop_back();
+  }
+}
+
+Node& at(Node& n, const std::vector<size_t>& path)
+{
+  Node* cur = &n;
+  for (size_t i : path) {
+    cur = &cur->kids[i];
+  }
+  return *cur;
+}
+
+// What may replace a node: a child of the same sort that no binder of the
+// node leaves free, and for formulas $true and $false.
+std::vector<Node> replacements(const Node& n)
+{
+  std::vector<Node> out;
+  bool binder = n.op == Op::Forall || n.op == Op::Exists || n.op == Op::Let;
+  for (size_t i = 0; i < n.kids.size(); i++) {
+    const Node& k = n.kids[i];
+    if (k.sort != n.sort) {
+      continue;
+    }
+    if (binder && n.op == Op::Let && i == 0) {
+      continue;
+    }
+    if (binder && mentions(k, n.name)) {
+      continue;
+    }
+    out.push_back(k);
+  }
+  if (n.sort == "$o" && n.op != Op::True && n.op != Op::False) {
+    Node t;
+    t.op = Op::True;
+    t.sort = "$o";
+    out.push_back(t);
+    t.op = Op::False;
+    out.push_back(t);
+  }
+  return out;
+}
+
+// Shrinks the finding's problem while it still disagrees, within the budget.
+Problem shrink(const Finding& f, Judge& judge, double seconds)
+{
+  auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+  Problem best = f.problem;
+  auto inTime = [&] { return Clock::now() < deadline; };
+  bool progress = true;
+  while (progress && inTime()) {
+    progress = false;
+    for (size_t i = best.formulas.size(); i-- > 0 && inTime();) {
+      if (best.formulas.size() == 1) {
+        break;
+      }
+      Problem cand = best;
+      cand.formulas.erase(cand.formulas.begin() + static_cast<long>(i));
+      if (best.conjecture && i + 1 == best.formulas.size()) {
+        cand.conjecture = false;
+      }
+      if (judge.stillDisagrees(f, cand)) {
+        best = cand;
+        progress = true;
+      }
+    }
+  }
+  progress = true;
+  while (progress && inTime()) {
+    progress = false;
+    for (size_t fi = 0; fi < best.formulas.size() && inTime(); fi++) {
+      std::vector<std::vector<size_t>> all;
+      std::vector<size_t> path;
+      positions(best.formulas[fi], path, all);
+      for (const auto& pos : all) {
+        if (!inTime()) {
+          break;
+        }
+        bool replaced = false;
+        for (const Node& r : replacements(at(best.formulas[fi], pos))) {
+          Problem cand = best;
+          at(cand.formulas[fi], pos) = r;
+          if (judge.stillDisagrees(f, cand)) {
+            best = cand;
+            replaced = progress = true;
+            break;
+          }
+        }
+        if (replaced) {
+          break; // the positions changed
+        }
+      }
+    }
+  }
+  return best;
+}
+
+std::string hex(uint64_t v)
+{
+  char b[20];
+  std::snprintf(b, sizeof b, "%016llx", static_cast<unsigned long long>(v));
+  return b;
+}
+
+// Writes the regression case: the problem in the form the wrong run read,
+// with the runs and the expected answer in its opening comment lines.
+std::string saveCase(const Finding& f, const Problem& p, const std::string& dir)
+{
+  fs::create_directories(dir);
+  bool smt = f.wrong.smtForm;
+  std::string text = smt ? SmtPrinter(p).print() : TptpPrinter(p, false).print();
+  std::string name = f.kind + "-" + familyName(p.family) + "-" + hex(std::hash<std::string>{}(text)).substr(0, 8) +
+                     (smt ? ".smt2" : ".p");
+  std::string c = smt ? "; " : "% ";
+  std::ofstream out(dir + "/" + name);
+  out << c << "answer fuzz finding (" << f.kind << "), seed " << f.seed << "\n";
+  out << c << "run: " << join(f.wrong.options, " ") << "\n";
+  if (f.truth == Verdict::None) {
+    // on the other form when the two runs read different ones
+    out << c << (f.other.smtForm == f.wrong.smtForm ? "run: " : "other form run: ") << join(f.other.options, " ")
+        << "\n";
+  } else {
+    out << c << "expected: " << verdictName(f.truth) << " (" << join(f.peers, ", ") << ")\n";
+  }
+  out << text;
+  return dir + "/" + name;
+}
+
+// ---------------------------------------------------------------- campaign
+
+struct Tally {
+  unsigned problems = 0;
+  unsigned zelmarnRuns = 0;
+  unsigned peerRuns = 0;
+  std::map<std::string, unsigned> answered;       // configuration family -> definite answers
+  std::map<std::string, unsigned> userErrors;     // message -> count
+  std::map<std::string, unsigned> crashes;        // message -> count
+  std::map<std::string, unsigned> peerConflicts;  // which peers
+  std::map<Family, unsigned> families;
+  std::map<std::string, unsigned> settledByPeers;
+};
+
+std::string modeKey(const Config& c)
+{
+  std::string k = c.smtForm ? "smt2 " : "";
+  if (c.random) {
+    return k + "random_strategy";
+  }
+  if (c.options.size() >= 2 && c.options[0] == "--mode") {
+    return k + c.options[1];
+  }
+  if (c.options.size() >= 2 && c.options[0] == "-sa") {
+    return k + c.options[1];
+  }
+  if (c.options.size() > 2) {
+    return k + c.options[0];
+  }
+  return k + "default";
+}
+
+struct Slot {
+  uint64_t seed = 0;
+  Problem problem;
+  Files files;
+  std::string base;
+  std::vector<Config> configs;
+  std::vector<std::string> peerNames;
+  std::vector<std::string> peerOuts;
+  std::vector<size_t> zelmarnJobs;
+  unsigned pending = 0;
+};
+
+class Campaign {
+public:
+  Campaign(Tools t, std::string work, unsigned jobs, uint64_t seed, double seconds)
+      : _t(std::move(t)), _work(std::move(work)), _jobs(jobs), _seed(seed), _seconds(seconds)
+  {
+  }
+
+  std::vector<Finding> run()
+  {
+    _start = Clock::now();
+    JobPool pool(_jobs);
+    _pool = &pool;
+    for (unsigned i = 0; i < _jobs; i++) {
+      next();
+    }
+    pool.run();
+    return _findings;
+  }
+
+  const Tally& tally() const { return _tally; }
+  size_t findingsSeen() const { return _seen; }
+
+private:
+  Tools _t;
+  std::string _work;
+  unsigned _jobs;
+  uint64_t _seed;
+  double _seconds;
+  Clock::time_point _start;
+  JobPool* _pool = nullptr;
+  uint64_t _index = 0;
+  std::map<uint64_t, Slot> _slots;
+  std::vector<Finding> _findings;
+  std::set<std::string> _kinds; // one finding kept per configuration and answer
+  Tally _tally;
+  size_t _seen = 0;
+  double _reported = 0;
+
+  double elapsed() const { return std::chrono::duration<double>(Clock::now() - _start).count(); }
+
+  void next()
+  {
+    if (elapsed() > _seconds) {
+      return;
+    }
+    if (elapsed() > _reported + 300) {
+      _reported += 300;
+      std::printf("answer fuzz: %.0f s, %u problems, %u zelmarn runs, %zu findings\n", elapsed(), _tally.problems,
+                  _tally.zelmarnRuns, _seen);
+      std::fflush(stdout);
+    }
+    uint64_t id = _index++;
+    Slot& s = _slots[id];
+    s.seed = _seed * 1000003 + id;
+    Generator gen(s.seed);
+    s.problem = gen.make();
+    _tally.problems++;
+    _tally.families[s.problem.family]++;
+    s.base = _work + "/p" + std::to_string(id % 4096);
+    s.files = writeForms(s.problem, s.base);
+    ConfigDraw draw(s.seed ^ 0x9e3779b97f4a7c15ULL);
+    unsigned runs = 4 + static_cast<unsigned>(s.seed % 3);
+    for (unsigned i = 0; i < runs; i++) {
+      s.configs.push_back(draw.draw(s.problem));
+    }
+    for (PeerRun& r : peerJobs(_t, s.problem, s.files, s.base)) {
+      s.peerNames.push_back(r.name);
+      s.peerOuts.push_back(r.job.outFile);
+      s.pending++;
+      _pool->add(r.job, 1, [this, id](size_t) { done(id); });
+    }
+    for (size_t i = 0; i < s.configs.size(); i++) {
+      s.pending++;
+      s.zelmarnJobs.push_back(_pool->add(
+          zelmarnJob(_t, s.configs[i], s.files, s.base + ".z" + std::to_string(i) + ".out"), 0,
+          [this, id](size_t) { done(id); }));
+    }
+  }
+
+  void done(uint64_t id)
+  {
+    Slot& s = _slots[id];
+    if (--s.pending > 0) {
+      return;
+    }
+    judge(s);
+    _slots.erase(id);
+    next();
+  }
+
+  void judge(Slot& s)
+  {
+    std::vector<Verdict> peer;
+    std::vector<std::string> refuters, modellers;
+    for (size_t i = 0; i < s.peerOuts.size(); i++) {
+      _tally.peerRuns++;
+      Verdict v = verdictOf(readFile(s.peerOuts[i]));
+      if (v == Verdict::Refutation) {
+        refuters.push_back(s.peerNames[i]);
+      } else if (v == Verdict::Model) {
+        modellers.push_back(s.peerNames[i]);
+      }
+    }
+    Verdict truth = Verdict::None;
+    std::vector<std::string> truthPeers;
+    if (!refuters.empty() && !modellers.empty()) {
+      _tally.peerConflicts[join(refuters, "+") + " refute, " + join(modellers, "+") + " model"]++;
+      keepPeerConflict(s);
+    } else if (!refuters.empty()) {
+      truth = Verdict::Refutation;
+      truthPeers = refuters;
+    } else if (!modellers.empty()) {
+      truth = Verdict::Model;
+      truthPeers = modellers;
+    }
+    if (truth != Verdict::None) {
+      _tally.settledByPeers[familyName(s.problem.family)]++;
+    }
+    std::vector<std::pair<Config, Verdict>> runs;
+    for (size_t i = 0; i < s.configs.size(); i++) {
+      _tally.zelmarnRuns++;
+      std::string outFile = s.base + ".z" + std::to_string(i) + ".out";
+      std::string out = readFile(outFile);
+      std::string err = readFile(outFile + ".err");
+      Config replay = replayable(s.configs[i], out);
+      if (std::string crash = crashOf(_pool->outcome(s.zelmarnJobs[i]), out, err); !crash.empty()) {
+        _tally.crashes[crash]++;
+      }
+      if (std::string ue = userErrorOf(out, err); !ue.empty()) {
+        _tally.userErrors[ue]++;
+      }
+      Verdict v = verdictOf(out);
+      if (v != Verdict::None) {
+        _tally.answered[modeKey(s.configs[i])]++;
+      }
+      runs.push_back({replay, v});
+      if (v == Verdict::Model && (truth != Verdict::Refutation)) {
+        std::string fault = modelFault(_t, s.problem, s.files, out, outFile);
+        if (!fault.empty()) {
+          Finding f{"model", s.problem, replay, v, Verdict::None, {}, {}, fault, s.seed};
+          record(f, "model " + modeKey(s.configs[i]));
+        }
+      }
+      if (truth != Verdict::None && v != Verdict::None && v != truth) {
+        Finding f{"wrong", s.problem, replay, v, truth, truthPeers, {}, "", s.seed};
+        record(f, std::string("wrong ") + verdictName(v) + " " + modeKey(s.configs[i]) + " " +
+                      familyName(s.problem.family));
+      }
+    }
+    if (truth == Verdict::None) {
+      for (size_t i = 0; i < runs.size(); i++) {
+        for (size_t j = 0; j < runs.size(); j++) {
+          if (runs[i].second == Verdict::Refutation && runs[j].second == Verdict::Model) {
+            Finding f{"contradiction", s.problem, runs[j].first, Verdict::Model, Verdict::None, {}, runs[i].first,
+                      "", s.seed};
+            record(f, "contradiction " + modeKey(runs[j].first) + " vs " + modeKey(runs[i].first));
+            i = runs.size();
+            break;
+          }
+        }
+      }
+    }
+  }
+
+  void keepPeerConflict(const Slot& s)
+  {
+    std::string dir = _work + "/peer-conflicts";
+    fs::create_directories(dir);
+    fs::copy_file(s.files.smt, dir + "/" + std::to_string(s.seed) + ".smt2", fs::copy_options::overwrite_existing);
+  }
+
+  void record(const Finding& f, const std::string& key)
+  {
+    _seen++;
+    std::printf("FINDING %s (seed %llu, %.0f s): %s\n", key.c_str(), static_cast<unsigned long long>(f.seed),
+                elapsed(), f.note.c_str());
+    std::fflush(stdout);
+    // kept whole at once: the shrinker comes only after the campaign
+    saveCase(f, f.problem, _work + "/found");
+    if (_kinds.insert(key).second) {
+      _findings.push_back(f);
+    }
+  }
+};
+
+uint64_t commitSeed()
+{
+  FILE* git = popen("git -C '" ZELMARN_SOURCE_DIR "' rev-parse HEAD 2>/dev/null", "r");
+  if (!git) {
+    return 0;
+  }
+  char hash[64] = {0};
+  bool read = std::fgets(hash, sizeof hash, git) != nullptr;
+  pclose(git);
+  return read ? std::strtoull(std::string(hash).substr(0, 12).c_str(), nullptr, 16) : 0;
+}
+
+// ---------------------------------------------------------------- replay
+
+// The regression cases of a folder, each run as its "run:" lines say; the
+// answers must not contradict the expected one nor each other. A case
+// named in the folder's `pending` file (a fault whose mend is not in yet)
+// is reported but does not fail.
+int replay(const Tools& t, const std::string& dir, const std::string& work)
+{
+  std::set<std::string> pending;
+  {
+    std::istringstream in(readFile(dir + "/pending"));
+    std::string line;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line[0] != '#') {
+        pending.insert(line.substr(0, line.find(' ')));
+      }
+    }
+  }
+  std::vector<std::string> cases;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    std::string ext = e.path().extension().string();
+    if (ext == ".p" || ext == ".smt2") {
+      cases.push_back(e.path().string());
+    }
+  }
+  std::sort(cases.begin(), cases.end());
+  struct Run {
+    std::string file;
+    std::string options;
+    std::string out;
+  };
+  std::vector<Run> runs;
+  std::map<std::string, Verdict> expected;
+  JobPool pool(std::min(8u, availableCores()));
+  for (const std::string& file : cases) {
+    std::istringstream in(readFile(file));
+    std::string line;
+    bool smt = file.size() > 5 && file.substr(file.size() - 5) == ".smt2";
+    std::string lead = smt ? "; " : "% ";
+    while (std::getline(in, line) && line.rfind(lead, 0) == 0) {
+      std::string rest = line.substr(2);
+      if (rest.rfind("run: ", 0) == 0) {
+        Run r{file, rest.substr(5), work + "/replay" + std::to_string(runs.size()) + ".out"};
+        ProcessJob j;
+        j.argv = {t.zelmarn};
+        std::istringstream words(r.options);
+        std::string w;
+        while (words >> w) {
+          j.argv.push_back(w);
+        }
+        if (smt) {
+          j.argv.insert(j.argv.end(), {"--input_syntax", "smtlib2"});
+        }
+        j.argv.push_back(file);
+        j.outFile = r.out;
+        j.cpuLimit = 10;
+        j.wallLimit = 20;
+        pool.add(j);
+        runs.push_back(r);
+      } else if (rest.rfind("expected: ", 0) == 0) {
+        std::string v = rest.substr(10, rest.find(' ', 10) - 10);
+        expected[file] = v == "refutation" ? Verdict::Refutation : Verdict::Model;
+      }
+    }
+  }
+  pool.run();
+  unsigned passed = 0, failed = 0, waiting = 0;
+  std::map<std::string, std::vector<std::pair<std::string, Verdict>>> byCase;
+  for (const Run& r : runs) {
+    byCase[r.file].push_back({r.options, verdictOf(readFile(r.out))});
+  }
+  for (const auto& [file, answers] : byCase) {
+    std::string fault;
+    Verdict seen = expected.count(file) ? expected[file] : Verdict::None;
+    std::string seenBy = "expected";
+    for (const auto& [options, v] : answers) {
+      if (v == Verdict::None) {
+        continue;
+      }
+      if (seen != Verdict::None && v != seen) {
+        fault = std::string(verdictName(v)) + " from " + options + " against " + verdictName(seen) + " (" + seenBy +
+                ")";
+        break;
+      }
+      if (seen == Verdict::None) {
+        seen = v;
+        seenBy = options;
+      }
+    }
+    std::string name = fs::path(file).filename().string();
+    bool isPending = pending.count(name) > 0;
+    if (fault.empty()) {
+      passed++;
+      if (isPending) {
+        std::printf("answer regression %s: passes now; take it off the pending list\n", name.c_str());
+      }
+    } else if (isPending) {
+      waiting++;
+      std::printf("answer regression %s: pending, still %s\n", name.c_str(), fault.c_str());
+    } else {
+      failed++;
+      std::printf("answer regression %s FAILED: %s\n", name.c_str(), fault.c_str());
+    }
+  }
+  std::printf("answer regressions: %u passed, %u failed, %u pending\n", passed, failed, waiting);
+  return failed ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+  Tools tools;
+  tools.zelmarn = std::string(ZELMARN_SOURCE_DIR) + "/build/zelmarn";
+  double seconds = 60;
+  double shrinkSeconds = 60;
+  unsigned jobs = std::min(8u, availableCores());
+  uint64_t seed = 0;
+  bool seedGiven = false;
+  std::string work = (getenv("TMPDIR") ? std::string(getenv("TMPDIR")) : std::string("/tmp")) + "/zelmarn-answers";
+  std::string save;
+  std::string replayDir;
+  for (int i = 1; i < argc; i++) {
+    std::string a = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "%s needs a value\n", a.c_str());
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (a == "--seconds") {
+      seconds = std::atof(value().c_str());
+    } else if (a == "--shrink-seconds") {
+      shrinkSeconds = std::atof(value().c_str());
+    } else if (a == "--jobs") {
+      jobs = static_cast<unsigned>(std::atoi(value().c_str()));
+    } else if (a == "--seed") {
+      seed = std::strtoull(value().c_str(), nullptr, 0);
+      seedGiven = true;
+    } else if (a == "--zelmarn") {
+      tools.zelmarn = fs::absolute(value()).string();
+    } else if (a == "--work") {
+      work = value();
+    } else if (a == "--save") {
+      save = value();
+    } else if (a == "--replay") {
+      replayDir = value();
+    } else if (a == "--show") {
+      // the forms of one problem, by the seed a finding names
+      uint64_t shown = std::strtoull(value().c_str(), nullptr, 0);
+      Generator gen(shown);
+      Problem p = gen.make();
+      std::printf("%s%s", p.family == Family::Smt ? "" : TptpPrinter(p, false).print().c_str(),
+                  SmtPrinter(p).print().c_str());
+      return 0;
+    } else {
+      std::fprintf(stderr,
+                   "usage: AnswerFuzz [--seconds S] [--jobs N] [--seed N] [--zelmarn Z] [--work DIR]\n"
+                   "                  [--shrink-seconds S] [--save DIR]\n"
+                   "       AnswerFuzz --replay DIR [--zelmarn Z]\n");
+      return 2;
+    }
+  }
+  fs::create_directories(work);
+  work = fs::absolute(work).string();
+  if (!replayDir.empty()) {
+    return replay(tools, replayDir, work);
+  }
+  if (!seedGiven) {
+    seed = commitSeed();
+  }
+  if (save.empty()) {
+    save = work + "/findings";
+  }
+  std::printf("answer fuzz: seed %llu, %.0f s on %u jobs, zelmarn %s\n", static_cast<unsigned long long>(seed),
+              seconds, jobs, tools.zelmarn.c_str());
+  std::fflush(stdout);
+  Campaign campaign(tools, work, jobs, seed, seconds);
+  std::vector<Finding> findings = campaign.run();
+  const Tally& t = campaign.tally();
+  std::printf("answer fuzz: %u problems, %u zelmarn runs, %u peer runs, %zu findings (%zu kinds)\n", t.problems,
+              t.zelmarnRuns, t.peerRuns, campaign.findingsSeen(), findings.size());
+  for (const auto& [f, n] : t.families) {
+    std::printf("  %s problems: %u, settled by a peer: %u\n", familyName(f), n,
+                t.settledByPeers.count(familyName(f)) ? t.settledByPeers.at(familyName(f)) : 0);
+  }
+  for (const auto& [k, n] : t.answered) {
+    std::printf("  answers from %s: %u\n", k.c_str(), n);
+  }
+  for (const auto& [k, n] : t.peerConflicts) {
+    std::printf("  peer conflict (%s): %u\n", k.c_str(), n);
+  }
+  for (const auto& [k, n] : t.crashes) {
+    std::printf("  crash (%s): %u\n", k.c_str(), n);
+  }
+  for (const auto& [k, n] : t.userErrors) {
+    std::printf("  user error (%s): %u\n", k.c_str(), n);
+  }
+  Judge judge(tools, work);
+  auto shrinkEnd = Clock::now() + std::chrono::duration<double>(shrinkSeconds);
+  for (const Finding& f : findings) {
+    double left = std::chrono::duration<double>(shrinkEnd - Clock::now()).count();
+    // a share of what is left, so that every finding gets some
+    Problem small = f.kind == "model" || left < 5 ? f.problem : shrink(f, judge, std::min(left, 90.0));
+    std::string file = saveCase(f, small, save);
+    std::printf("finding %s: %s\n  run: %s\n", f.kind.c_str(), file.c_str(), f.wrong.label().c_str());
+    if (f.truth == Verdict::None) {
+      std::printf("  against: %s\n", f.other.label().c_str());
+    } else {
+      std::printf("  answer %s, peers (%s) %s\n", verdictName(f.wrongVerdict), join(f.peers, ", ").c_str(),
+                  verdictName(f.truth));
+    }
+    std::printf("%s", readFile(file).c_str());
+  }
+  return findings.empty() ? 0 : 1;
+}
