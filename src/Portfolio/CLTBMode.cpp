@@ -20,6 +20,7 @@
 #include "Runtime/Exception.hpp"
 #include "Runtime/Int.hpp"
 #include "Runtime/Multiprocessing.hpp"
+#include "Runtime/SemaphoreKeeper.hpp"
 #include "Runtime/StringUtils.hpp"
 #include "Runtime/System.hpp"
 #include "Runtime/TimeCounter.hpp"
@@ -519,6 +520,9 @@ void CLTBMode::perform()
   if (opts.inputFile().empty()) {
     throw UserErrorException("Input file must be specified for ltb mode");
   }
+  // the problem processes make their semaphore sets after the theory is
+  // loaded: their keeper is forked now, while this process is small
+  Lib::Sys::SemaphoreKeeper::start();
   opts.setTimeLimitInDeciseconds(10000000);
   opts.setOutputMode(Options::Output::SZS);
   opts.setProof(Options::Proof::TPTP);
