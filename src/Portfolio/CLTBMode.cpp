@@ -20,6 +20,7 @@
 #include "Runtime/Exception.hpp"
 #include "Runtime/Int.hpp"
 #include "Runtime/Multiprocessing.hpp"
+#include "Runtime/Semaphore.hpp"
 #include "Runtime/SemaphoreKeeper.hpp"
 #include "Runtime/StringUtils.hpp"
 #include "Runtime/System.hpp"
@@ -189,6 +190,9 @@ void CLTBMode::stopIfAsked(pid_t child)
     }
   }
   std::cout.flush();
+  // the signal's own end runs no termination handler: the sets this
+  // process holds (the learning batch's pipe and count) go first
+  Lib::Sys::Semaphore::releaseAllSemaphores();
   int sig = s_stopSignal;
   signal(sig, SIG_DFL);
   raise(sig);
