@@ -21,6 +21,8 @@
 #include "Runtime/Exception.hpp"
 #include "Runtime/Int.hpp"
 #include "Runtime/Multiprocessing.hpp"
+#include "Runtime/Semaphore.hpp"
+#include "Runtime/SemaphoreKeeper.hpp"
 #include "Runtime/StringUtils.hpp"
 #include "Runtime/System.hpp"
 #include "Runtime/TimeCounter.hpp"
@@ -223,6 +225,9 @@ void CLTBMode::stopIfAsked(pid_t child)
     }
   }
   std::cout.flush();
+  // the signal's own end runs no termination handler: the sets this
+  // process holds (the learning batch's pipe and count) go first
+  Lib::Sys::Semaphore::releaseAllSemaphores();
   int sig = s_stopSignal;
   signal(sig, SIG_DFL);
   raise(sig);
@@ -558,6 +563,9 @@ void CLTBMode::perform()
   if (opts.inputFile().empty()) {
     throw UserErrorException("Input file must be specified for ltb mode");
   }
+  // the problem processes make their semaphore sets after the theory is
+  // loaded: their keeper is forked now, while this process is small
+  Lib::Sys::SemaphoreKeeper::start();
   opts.setTimeLimitInDeciseconds(10000000);
   opts.setOutputMode(Options::Output::SZS);
   opts.setProof(Options::Proof::TPTP);

@@ -12,6 +12,7 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Int.hpp"
+#include "Runtime/SemaphoreKeeper.hpp"
 #include "Runtime/System.hpp"
 #include "Runtime/Timer.hpp"
 #include "Shell/Options/Options.hpp"
@@ -228,6 +229,9 @@ void CLTBModeLearning::perform()
   if (opts.inputFile().empty()) {
     throw Lib::UserErrorException("Input file must be specified for ltb mode");
   }
+  // the problem processes make their semaphore sets after the theory is
+  // loaded: their keeper is forked now, while this process is small
+  Lib::Sys::SemaphoreKeeper::start();
   opts.setTimeLimitInDeciseconds(10000000);
   opts.setProof(Options::Proof::TPTP);
   opts.setStatistics(Options::Statistics::NONE);

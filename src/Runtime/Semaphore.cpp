@@ -7,6 +7,7 @@
 
 #include "Runtime/Exception.hpp"
 #include "Runtime/Multiprocessing.hpp"
+#include "Runtime/SemaphoreKeeper.hpp"
 #include "Runtime/System.hpp"
 
 namespace Lib {
@@ -55,6 +56,8 @@ Semaphore::Semaphore(int n) : _setId(-1), _semaphoreCount(n)
     throw SystemFailException("Cannot set initial semaphore values.", err);
   }
   registerInstance(true);
+  // held now, so the keeper never sees it without a holder before its end
+  SemaphoreKeeper::keep(_setId, n);
 }
 
 Semaphore::Semaphore(const Semaphore& other) : _setId(other._setId), _semaphoreCount(other._semaphoreCount)

@@ -8,7 +8,8 @@
  *
  * All decrements and the holder increments are undone by the kernel when a
  * process dies, so a killed lock holder gives its lock back; incp is the one
- * increment that outlives its process.
+ * increment that outlives its process. A set whose last holders were killed
+ * is removed by the run's keeper (SemaphoreKeeper).
  */
 #ifndef LIB_SEMAPHORE_HPP
 #define LIB_SEMAPHORE_HPP

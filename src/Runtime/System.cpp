@@ -58,16 +58,16 @@ volatile sig_atomic_t reportKind = 0;
 volatile sig_atomic_t reportSignal = 0;
 volatile sig_atomic_t reportStatus = 0;
 volatile sig_atomic_t reportTicks = 0; // ticks since the state last changed
-long long reportCpuMs = 0;             // the process's CPU time at the posting
+long long reportCpuUs = 0;             // the process's CPU time at the posting
 
-// The process's CPU time; callable from a signal handler.
-long long processCpuMs()
+// The process's CPU time in microseconds; callable from a signal handler.
+long long processCpuUs()
 {
   timespec now;
   if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now) != 0) {
     return 0;
   }
-  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+  return static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
 // Set by handleSignal: a terminating or fatal signal was handled; a SIGINT
@@ -314,7 +314,7 @@ void System::postReport(ReportKind kind, int sig, int status)
   reportSignal = sig;
   reportStatus = status;
   reportTicks = 0;
-  reportCpuMs = processCpuMs();
+  reportCpuUs = processCpuUs();
   s_reportState = REPORT_POSTED;
   for (InterruptibleCall* call = s_interruptible; call; call = call->_outer) {
     call->_stop(call->_target);
@@ -350,11 +350,7 @@ void System::watchReport()
   reportTicks = reportTicks + 1;
   switch (s_reportState) {
   case REPORT_POSTED:
-    // The wait is counted in the CPU time the main flow was given, so that
-    // a loaded machine, which runs the process a fraction of the time, gives
-    // it as long to reach a safe point as an idle one does; the ticks bound
-    // it for a flow that uses no CPU (blocked in a read).
-    if (reportTicks >= POSTED_TICKS || processCpuMs() - reportCpuMs >= POSTED_CPU_MS) {
+    if (postedReportIsDue(reportTicks, processCpuUs() - reportCpuUs)) {
       s_reportState = REPORT_PRINTING;
       writeFallbackReport();
       if (isExitReport(reportKind)) {
@@ -372,6 +368,18 @@ void System::watchReport()
   default:
     break;
   }
+}
+
+bool System::postedReportIsDue(int ticks, long long cpuUs)
+{
+  // The wait is counted in the CPU time the main flow was given, so that a
+  // loaded machine, which runs the process a fraction of the time, gives it
+  // as long to reach a safe point as an idle one does. A flow whose CPU time
+  // hardly moved over the first ticks is blocked (in a read, in opening a
+  // fifo): the ticks' handlers are all it ran, and it gets no longer than
+  // those ticks. The ticks bound the wait in any case.
+  bool blocked = ticks >= BLOCKED_TICKS && cpuUs < BLOCKED_CPU_US;
+  return blocked || ticks >= POSTED_TICKS || cpuUs >= POSTED_CPU_MS * 1000LL;
 }
 
 void System::withdrawTimeLimitReport()

@@ -146,13 +146,20 @@ public:
     REPORT_PRINTING,   // the main flow prints it
     REPORT_IN_HANDLER  // a fault handler prints it
   };
-  // How long a posted report waits for the main flow: POSTED_CPU_MS of the
-  // process's CPU time or POSTED_TICKS ticks (milliseconds), whichever comes
-  // first; and how many ticks a report being printed may take before the
-  // tick handler ends the process.
+  // How long a posted report waits for the main flow: a flow that has used
+  // less than BLOCKED_CPU_US of CPU time in the first BLOCKED_TICKS ticks
+  // (milliseconds) is blocked (in a read, say) and would not come by; a
+  // flow that runs gets POSTED_CPU_MS of CPU time or POSTED_TICKS ticks,
+  // whichever comes first. Then how many ticks a report being printed may
+  // take before the tick handler ends the process.
+  static constexpr int BLOCKED_TICKS = 20;
+  static constexpr int BLOCKED_CPU_US = 2000;
   static constexpr int POSTED_CPU_MS = 40;
   static constexpr int POSTED_TICKS = 130;
   static constexpr int PRINTING_TICKS = 2000;
+  // Whether the clock writes a posted report now, ticks after its posting,
+  // the process having used cpuUs of CPU time since.
+  static bool postedReportIsDue(int ticks, long long cpuUs);
 
   // From a signal handler: posts a report (a report already posted or in
   // print wins; the new event then ends the process as a second signal).

@@ -29,24 +29,6 @@ using TestSupport::ControlledChild;
 
 namespace {
 
-// The ids of the semaphore sets of the portfolio's size (two slots and the
-// holder count and lock) that exist now.
-std::set<int> portfolioSemaphoreSets()
-{
-  std::set<int> ids;
-  std::ifstream in("/proc/sysvipc/sem");
-  std::string line;
-  std::getline(in, line);
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    long key, id, perms, nsems;
-    if (fields >> key >> id >> perms >> nsems && nsems == 4) {
-      ids.insert(static_cast<int>(id));
-    }
-  }
-  return ids;
-}
-
 size_t occurrences(const std::string& text, const std::string& what)
 {
   size_t n = 0;
@@ -73,7 +55,8 @@ protected:
 
   // Runs the portfolio in a child on the tiny problem; the child exits with
   // 10 after success and 11 after failure, and with 12 when a semaphore set
-  // of the run outlived it.
+  // of the run outlived it (looked for where the test has an IPC namespace
+  // of its own; elsewhere the second test below finds the run's set).
   ChildResult runPortfolio(Options::Mode mode, unsigned cores)
   {
     ControlledChild child([&] {
@@ -91,22 +74,16 @@ protected:
         opts.setOutputMode(Options::Output::SZS);
         opts.setProof(Options::Proof::TPTP);
       }
-      std::set<int> before = portfolioSemaphoreSets();
       bool result = PortfolioMode::perform(mode == Options::Mode::CASC ? 1.3f : 1.0f);
       std::cout.flush();
-      std::set<int> left;
-      for (int id : portfolioSemaphoreSets()) {
-        if (!before.count(id)) {
-          left.insert(id);
-        }
-      }
-      TestSupport::keepSetsThatStay(left, portfolioSemaphoreSets);
-      _exit(!left.empty() ? 12 : result ? 10 : 11);
+      bool left = _sets.isolated() && !_sets.left().empty();
+      _exit(left ? 12 : result ? 10 : 11);
     });
     return child.finish(60000);
   }
 
   std::string _problem;
+  TestSupport::RunSemaphoreSets _sets;
 };
 
 TEST_F(PortfolioRun, ManyWorkersThatSucceedPrintOneResult)
@@ -142,7 +119,6 @@ TEST_F(PortfolioRun, OneSigtermEndsTheRunWithItsWorkersAndSemaphores)
                             "fof(e,axiom,![X]:m(e,X)=X).\n"
                             "fof(i,axiom,![X]:m(i(X),X)=e).\n"
                             "fof(c,conjecture,![X,Y]:m(X,Y)=m(Y,X)).\n";
-  std::set<int> before = portfolioSemaphoreSets();
   ControlledChild child([&] {
     // the workers share this group, so that the test can look for them
     setpgid(0, 0);
@@ -159,22 +135,15 @@ TEST_F(PortfolioRun, OneSigtermEndsTheRunWithItsWorkersAndSemaphores)
     PortfolioMode::perform(1.0f);
     _exit(50);
   });
-  // the run's sets: those whose last user is of the run's group (other
-  // programs on the machine may make sets of the same size meanwhile). The
-  // last user may be a slice that has just ended, so look several times.
+  // the run's sets, seen while it goes on; a slice that has just ended may
+  // have been the last user of a set, so look several times
   std::set<int> ours;
   auto start = std::chrono::steady_clock::now();
   auto since = [&] { return std::chrono::steady_clock::now() - start; };
   while (since() < std::chrono::milliseconds(1500) || (ours.empty() && since() < std::chrono::seconds(8))) {
-    for (int id : portfolioSemaphoreSets()) {
-      for (int n = 0; n < 4 && !before.count(id); n++) {
-        int last = semctl(id, n, GETPID);
-        if (last > 0 && getpgid(last) == child.pid()) {
-          ours.insert(id);
-        }
-      }
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    _sets.watchFor(child.pid(), 20);
+    std::set<int> now = _sets.current();
+    ours.insert(now.begin(), now.end());
   }
   EXPECT_FALSE(ours.empty());
   child.signal(SIGTERM);
@@ -186,7 +155,7 @@ TEST_F(PortfolioRun, OneSigtermEndsTheRunWithItsWorkersAndSemaphores)
   errno = 0;
   EXPECT_EQ(-1, kill(-child.pid(), 0));
   EXPECT_EQ(ESRCH, errno);
-  std::set<int> after = portfolioSemaphoreSets();
+  std::map<int, int> after = TestSupport::semaphoreSets();
   for (int id : ours) {
     EXPECT_FALSE(after.count(id)) << "semaphore set " << id << " outlived the run";
   }

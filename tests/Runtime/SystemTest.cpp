@@ -190,6 +190,23 @@ TEST(SystemSignals, MainFlowWithoutSafePointsGetsTheReportFromTheClock)
   EXPECT_EQ(abortLine(child.pid(), "SIGINT"), r.out);
 }
 
+// A flow blocked in a read uses no CPU past the ticks' handlers: it gets the
+// 20 ticks; a flow that runs gets 40 ms of CPU, within 130 ticks at most.
+TEST(SystemSignals, APostedReportWaitsForARunningFlowNotForABlockedOne)
+{
+  struct {
+    int ticks;
+    long long cpuUs;
+    bool due;
+  } cases[] = {
+      {19, 0, false},    {20, 300, true},      {20, 1999, true},     {20, 2000, false},   {21, 19000, false},
+      {90, 39999, false}, {90, 40000, true},   {129, 2500, false},   {130, 2500, true},   {130, 0, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.due, System::postedReportIsDue(c.ticks, c.cpuUs)) << c.ticks << " ticks, " << c.cpuUs << " us";
+  }
+}
+
 TEST(SystemSignals, SignalNames)
 {
   const std::pair<int, const char*> names[] = {

@@ -58,25 +58,6 @@ int processesInSession(pid_t sid)
   return count;
 }
 
-// The semaphore sets of the batch's size (lock and flag, holder count and
-// lock) that exist now; with learning also the feedback count and the
-// learning problem's lock and flag.
-std::set<int> batchSemaphoreSets(bool learning = false)
-{
-  std::set<int> ids;
-  std::ifstream in("/proc/sysvipc/sem");
-  std::string line;
-  std::getline(in, line);
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    long key, id, perms, nsems;
-    if (fields >> key >> id >> perms >> nsems && (nsems == 4 || (learning && (nsems == 1 || nsems == 2)))) {
-      ids.insert(static_cast<int>(id));
-    }
-  }
-  return ids;
-}
-
 std::string readFile(const std::string& path)
 {
   std::ifstream in(path);
@@ -91,7 +72,6 @@ protected:
     ASSERT_FALSE(_dir.empty());
     std::ofstream(_dir + "/theorem.p") << THEOREM;
     std::ofstream(_dir + "/hard.p") << HARD;
-    _before = batchSemaphoreSets(true);
   }
   void TearDown() override { std::filesystem::remove_all(_dir); }
 
@@ -119,6 +99,22 @@ protected:
   // Starts the batch in a session of its own, output to the file "stdout".
   pid_t start(const char* learning = nullptr)
   {
+    std::string batch = _dir + "/batch.txt";
+    if (learning) {
+      return run({"--mode", "casc_ltb", "--ltb_learning", learning, batch});
+    }
+    return run({"--mode", "casc_ltb", batch});
+  }
+
+  // Starts zelmarn with the arguments in a session of its own, output to
+  // the file "stdout".
+  pid_t run(const std::vector<std::string>& arguments)
+  {
+    std::vector<char*> argv{const_cast<char*>(zelmarn.c_str())};
+    for (const std::string& a : arguments) {
+      argv.push_back(const_cast<char*>(a.c_str()));
+    }
+    argv.push_back(nullptr);
     _start = std::chrono::steady_clock::now();
     pid_t pid = fork();
     if (pid == 0) {
@@ -126,28 +122,26 @@ protected:
       int fd = open((_dir + "/stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       dup2(fd, 1);
       dup2(fd, 2);
-      std::string batch = _dir + "/batch.txt";
-      if (learning) {
-        execl(zelmarn.c_str(), zelmarn.c_str(), "--mode", "casc_ltb", "--ltb_learning", learning, batch.c_str(),
-              static_cast<char*>(nullptr));
-      }
-      execl(zelmarn.c_str(), zelmarn.c_str(), "--mode", "casc_ltb", batch.c_str(), static_cast<char*>(nullptr));
+      execv(zelmarn.c_str(), argv.data());
       _exit(127);
     }
     return pid;
   }
 
+  // Waits for the batch's end, noting the semaphore sets its processes use.
   int finish(pid_t pid)
   {
     int status = 0;
-    waitpid(pid, &status, 0);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+      _sets.watchFor(pid, 10);
+    }
     _seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
     return status;
   }
 
   // Nothing of the run is left: a process still finishing its exit gets a
   // moment.
-  void expectNothingLeft(pid_t sid, bool learning = false)
+  void expectNothingLeft(pid_t sid)
   {
     for (int i = 0; i < 50 && processesInSession(sid) > 0; i++) {
       usleep(100000);
@@ -156,20 +150,14 @@ protected:
     if (processesInSession(sid) > 0) {
       kill(-sid, SIGKILL);
     }
-    std::set<int> left;
-    for (int id : batchSemaphoreSets(learning)) {
-      if (!_before.count(id)) {
-        left.insert(id);
-      }
-    }
-    TestSupport::keepSetsThatStay(left, [learning]() { return batchSemaphoreSets(learning); });
+    std::set<int> left = _sets.left();
     EXPECT_TRUE(left.empty()) << left.size() << " semaphore sets left";
   }
 
   std::string output() { return readFile(_dir + "/stdout"); }
 
   std::string _dir;
-  std::set<int> _before;
+  TestSupport::RunSemaphoreSets _sets;
   std::chrono::steady_clock::time_point _start;
   double _seconds = 0;
 };
@@ -216,7 +204,7 @@ TEST_F(BatchProcesses, ABatchKilledWithSigtermLeavesNothingBehind)
       trainFrom(_dir + "/Training");
     }
     pid_t pid = start(learning);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    _sets.watchFor(pid, 1500);
     kill(pid, SIGTERM);
     finish(pid);
     EXPECT_LT(_seconds, 10.0);
@@ -226,7 +214,7 @@ TEST_F(BatchProcesses, ABatchKilledWithSigtermLeavesNothingBehind)
       usleep(100000);
     }
     EXPECT_EQ(0, processesInSession(pid)) << output();
-    expectNothingLeft(pid, learning != nullptr);
+    expectNothingLeft(pid);
   }
 }
 
@@ -278,7 +266,7 @@ TEST_F(BatchProcesses, AKilledRunLeavesTheOutputWholeOrAbsent)
   for (int delay = 20000; delay <= 400000; delay += 40000) {
     SCOPED_TRACE(delay);
     pid_t pid = start();
-    usleep(static_cast<useconds_t>(delay));
+    _sets.watchFor(pid, delay / 1000);
     // the whole run at once, slices too: each ends where it stands
     kill(-pid, SIGTERM);
     finish(pid);
@@ -288,6 +276,33 @@ TEST_F(BatchProcesses, AKilledRunLeavesTheOutputWholeOrAbsent)
       EXPECT_NE(proof.find("% SZS output end Proof for "), std::string::npos) << proof;
       std::filesystem::remove(path);
     }
+  }
+}
+
+// A harness that holds a run to its wall limit kills its whole process group
+// with SIGKILL: no process of the run can remove its semaphore sets, and the
+// run's keeper does.
+TEST_F(BatchProcesses, ARunKilledAsAWholeWithSigkillLeavesNoSemaphoreSet)
+{
+  writeBatch("limit.time.problem.wc 30\n", {"hard.p"});
+  std::filesystem::create_directories(_dir + "/Training/Problems");
+  std::ofstream(_dir + "/Training/Problems/hard.p") << HARD;
+  std::string batch = _dir + "/batch.txt";
+  const std::vector<std::string> runs[] = {
+      {"--mode", "casc", "-t", "30", _dir + "/hard.p"},
+      {"--mode", "casc_ltb", batch},
+      {"--mode", "casc_ltb", "--ltb_learning", "on", batch},
+  };
+  for (const auto& arguments : runs) {
+    SCOPED_TRACE(arguments[1] + " " + arguments[2]);
+    if (arguments.size() == 5 && arguments[2] == "--ltb_learning") {
+      trainFrom(_dir + "/Training");
+    }
+    pid_t pid = run(arguments);
+    _sets.watchFor(pid, 1500);
+    kill(-pid, SIGKILL);
+    finish(pid);
+    expectNothingLeft(pid);
   }
 }
 
@@ -322,7 +337,7 @@ TEST_F(BatchProcesses, ALearningBatchTrainsSolvesAndLeavesNothingBehind)
     EXPECT_NE(out.find("Solved 1 out of 1"), std::string::npos) << out;
     std::string proof = readFile(_dir + "/theorem.p.out");
     EXPECT_NE(proof.find("% SZS output end Proof for "), std::string::npos) << proof;
-    expectNothingLeft(pid, true);
+    expectNothingLeft(pid);
   }
 }
 
