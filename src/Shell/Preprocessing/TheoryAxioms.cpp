@@ -126,10 +126,10 @@ void TheoryAxioms::addTheoryClauseFromLits(std::initializer_list<Literal*> lits,
 }
 
 void TheoryAxioms::addTheoryClauseFromLits(std::initializer_list<Literal*> lits, InferenceRule rule, unsigned level,
-                                           unsigned skolem)
+                                           unsigned skolem, bool function)
 {
   Clause* axiom = theoryClause(lits, rule);
-  InferenceStore::instance()->recordIntroducedSymbol(axiom, true, skolem);
+  InferenceStore::instance()->recordIntroducedSymbol(axiom, function, skolem);
   addAndOutputTheoryUnit(axiom, level);
 }
 
@@ -511,7 +511,7 @@ void TheoryAxioms::addAcyclicityAxiom(TermAlgebra* ta)
   }
   if (any) {
     addTheoryClauseFromLits({Literal::create2(subterm, false, var(0), var(0))},
-                            InferenceRule::TERM_ALGEBRA_ACYCLICITY_AXIOM, 0);
+                            InferenceRule::TERM_ALGEBRA_ACYCLICITY_AXIOM, 0, subterm, false);
   }
 }
 
@@ -525,11 +525,12 @@ bool TheoryAxioms::addSubtermDefinitions(unsigned subtermPredicate, TermAlgebraC
       continue;
     }
     added = true;
+    // the subterm predicate is the axioms' own: each says it brings it
     addTheoryClauseFromLits({Literal::create2(subtermPredicate, true, var(k), t)},
-                            InferenceRule::TERM_ALGEBRA_DIRECT_SUBTERMS_AXIOM, 0);
+                            InferenceRule::TERM_ALGEBRA_DIRECT_SUBTERMS_AXIOM, 0, subtermPredicate, false);
     addTheoryClauseFromLits({Literal::create2(subtermPredicate, false, var(n), var(k)),
                              Literal::create2(subtermPredicate, true, var(n), t)},
-                            InferenceRule::TERM_ALGEBRA_SUBTERMS_TRANSITIVE_AXIOM, 0);
+                            InferenceRule::TERM_ALGEBRA_SUBTERMS_TRANSITIVE_AXIOM, 0, subtermPredicate, false);
   }
   return added;
 }

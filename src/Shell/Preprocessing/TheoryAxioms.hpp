@@ -45,10 +45,11 @@ public:
   void addAndOutputTheoryUnit(Kernel::Unit* unit, unsigned level);
   void addTheoryClauseFromLits(std::initializer_list<Kernel::Literal*> lits, Kernel::InferenceRule rule,
                                unsigned level);
-  // An axiom that brings the Skolem function skolem: the symbol is recorded,
-  // so that the proof says the axiom only keeps satisfiability.
+  // An axiom that brings a symbol no input holds (a Skolem function, or a
+  // predicate when function is false): the symbol is recorded, so that the
+  // proof says the axiom only keeps satisfiability.
   void addTheoryClauseFromLits(std::initializer_list<Kernel::Literal*> lits, Kernel::InferenceRule rule,
-                               unsigned level, unsigned skolem);
+                               unsigned level, unsigned skolem, bool function = true);
 
   // ---- arithmetic families
   void addAdditionAndOrderingAxioms(Interpretation plus, Interpretation unaryMinus, Kernel::TermList zero,
