@@ -318,7 +318,9 @@ struct LeafProblem {
   unsigned category, atoms;
 };
 
-TEST(Casc2019Schedule, EveryEntryAndVariantDecodesAndPassesTheChecks)
+class Casc2019ScheduleEntries : public testing::TestWithParam<unsigned> {};
+
+TEST_P(Casc2019ScheduleEntries, EveryEntryAndVariantDecodesAndPassesTheChecks)
 {
   // the whole list, its building and its decoding, outlasts the default limit
   TestSupport::NoTimeLimit noLimit;
@@ -355,8 +357,12 @@ TEST(Casc2019Schedule, EveryEntryAndVariantDecodesAndPassesTheChecks)
   for (const vstring& entry : all) {
     distinct.insert(entry.c_str());
   }
+  size_t index = 0;
   for (Options::Mode mode : {Options::Mode::CASC, Options::Mode::PORTFOLIO}) {
     for (const std::string& entry : distinct) {
+      if (!TestSupport::inEntryShard(index++, GetParam())) {
+        continue;
+      }
       TestSupport::expectEntryDecodes(entry, [mode](Options& options) {
         options.setMode(mode);
         if (mode == Options::Mode::CASC) {
@@ -370,5 +376,7 @@ TEST(Casc2019Schedule, EveryEntryAndVariantDecodesAndPassesTheChecks)
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, Casc2019ScheduleEntries, testing::Range(0u, TestSupport::entryShards));
 
 } // namespace

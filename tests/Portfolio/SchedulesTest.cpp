@@ -390,14 +390,18 @@ void presetOptions(Options& options, Options::Mode mode)
   }
 }
 
-void expectEveryEntryDecodes(const Schedule& entries, Options::Mode mode)
+void expectEveryEntryDecodes(const Schedule& entries, Options::Mode mode, unsigned shard)
 {
   // the fallback entries recur for every leaf: each distinct entry once
   std::set<std::string> distinct;
   for (const vstring& entry : entries) {
     distinct.insert(entry.c_str());
   }
+  size_t index = 0;
   for (const std::string& entry : distinct) {
+    if (!TestSupport::inEntryShard(index++, shard)) {
+      continue;
+    }
     TestSupport::expectEntryDecodes(entry, [mode](Options& options) { presetOptions(options, mode); });
   }
 }
@@ -408,7 +412,9 @@ void addWithVariants(const Schedule& s, Options::Schedule schedule, Schedule& al
   PortfolioMode::getExtraSchedules(INT_SORT | TERM_ALGEBRA, schedule, s, all, true, 3);
 }
 
-TEST(OtherSchedules, EveryEntryAndVariantDecodesAndPassesTheChecks)
+class OtherScheduleEntries : public testing::TestWithParam<unsigned> {};
+
+TEST_P(OtherScheduleEntries, EveryEntryAndVariantDecodesAndPassesTheChecks)
 {
   // the whole list, its building and its decoding, outlasts the default limit
   TestSupport::NoTimeLimit noLimit;
@@ -422,7 +428,7 @@ TEST(OtherSchedules, EveryEntryAndVariantDecodesAndPassesTheChecks)
       addWithVariants(fallback, Options::Schedule::CASC_SAT, sat);
     }
   }
-  expectEveryEntryDecodes(sat, Options::Mode::CASC_SAT);
+  expectEveryEntryDecodes(sat, Options::Mode::CASC_SAT, GetParam());
 
   Schedule smt;
   for (unsigned logic = 0; logic < Parse::SMT_UNDEFINED; logic++) {
@@ -435,7 +441,7 @@ TEST(OtherSchedules, EveryEntryAndVariantDecodesAndPassesTheChecks)
     addWithVariants(main, Options::Schedule::SMTCOMP, smt);
     addWithVariants(fallback, Options::Schedule::SMTCOMP, smt);
   }
-  expectEveryEntryDecodes(smt, Options::Mode::SMTCOMP);
+  expectEveryEntryDecodes(smt, Options::Mode::SMTCOMP, GetParam());
 
   Schedule large;
   for (void (*list)(Schedule&) : {Schedules::ltb2017Hh4, Schedules::ltb2017Isa, Schedules::ltb2017Hll,
@@ -444,7 +450,9 @@ TEST(OtherSchedules, EveryEntryAndVariantDecodesAndPassesTheChecks)
     list(s);
     addWithVariants(s, Options::Schedule::LTB_DEFAULT_2017, large);
   }
-  expectEveryEntryDecodes(large, Options::Mode::PORTFOLIO);
+  expectEveryEntryDecodes(large, Options::Mode::PORTFOLIO, GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, OtherScheduleEntries, testing::Range(0u, TestSupport::entryShards));
 
 } // namespace

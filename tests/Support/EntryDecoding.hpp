@@ -65,6 +65,15 @@ inline std::string withoutSineConstraintWarnings(const std::string& printed)
   return out;
 }
 
+// The whole lists decode in shards, one test each, so that the test runner
+// spreads the work over the cores instead of ending on one long test.
+constexpr unsigned entryShards = 8;
+
+inline bool inEntryShard(size_t index, unsigned shard)
+{
+  return index % entryShards == shard;
+}
+
 // The caller switches the time limit off: the entries' limits are not the
 // test's, and a long list outlasts the default one.
 inline void expectEntryDecodes(const std::string& entry, const std::function<void(Shell::Options&)>& presets)
