@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <spawn.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/time.h>
@@ -72,40 +73,66 @@ namespace detail {
 // Exit status of a child that could not execute its program.
 constexpr int cannotExecute = 127;
 
-inline void redirect(const std::string& file, int fd)
+// Starts the job's program in a process group of its own and answers its
+// pid, or -1 when it cannot be started. posix_spawn (a vfork underneath)
+// costs the same however much memory this process holds, where a fork
+// copies its page tables for every one of the runners' many thousand jobs.
+inline pid_t spawnJob(const ProcessJob& job)
 {
-  int f = open(file.empty() ? "/dev/null" : file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (f >= 0) {
-    dup2(f, fd);
-    close(f);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+  for (const auto& [file, fd] : {std::pair{&job.outFile, 1}, std::pair{&job.errFile, 2}}) {
+    posix_spawn_file_actions_addopen(&files, fd, file->empty() ? "/dev/null" : file->c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
   }
-}
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
 
-[[noreturn]] inline void execJob(const ProcessJob& job)
-{
-  setpgid(0, 0);
-  int in = open("/dev/null", O_RDONLY);
-  if (in >= 0) {
-    dup2(in, 0);
-    close(in);
+  // ours, with the job's variables set on top
+  std::vector<std::string> variables;
+  for (char** e = environ; *e; e++) {
+    std::string v = *e;
+    std::string name = v.substr(0, v.find('='));
+    bool replaced = false;
+    for (const auto& set : job.env) {
+      replaced = replaced || set.first == name;
+    }
+    if (!replaced) {
+      variables.push_back(std::move(v));
+    }
   }
-  redirect(job.outFile, 1);
-  redirect(job.errFile, 2);
   for (const auto& [name, value] : job.env) {
-    setenv(name.c_str(), value.c_str(), 1);
+    variables.push_back(name + "=" + value);
   }
-  if (job.cpuLimit > 0) {
-    rlim_t soft = static_cast<rlim_t>(std::ceil(job.cpuLimit));
-    rlimit lim{soft, soft + 1};
-    setrlimit(RLIMIT_CPU, &lim);
+  std::vector<char*> envp;
+  for (std::string& v : variables) {
+    envp.push_back(v.data());
   }
+  envp.push_back(nullptr);
   std::vector<char*> args;
   for (const std::string& a : job.argv) {
     args.push_back(const_cast<char*>(a.c_str()));
   }
   args.push_back(nullptr);
-  execvp(args[0], args.data());
-  _exit(cannotExecute);
+
+  pid_t pid = -1;
+  int error = posix_spawnp(&pid, args[0], &files, &attributes, args.data(), envp.data());
+  posix_spawn_file_actions_destroy(&files);
+  posix_spawnattr_destroy(&attributes);
+  if (error != 0) {
+    return -1;
+  }
+  // set from here, just after the program began: the kernel weighs the
+  // limit against all the CPU time it has used
+  if (job.cpuLimit > 0) {
+    rlim_t soft = static_cast<rlim_t>(std::ceil(job.cpuLimit));
+    rlimit lim{soft, soft + 1};
+    prlimit(pid, RLIMIT_CPU, &lim, nullptr);
+  }
+  return pid;
 }
 
 } // namespace detail
@@ -140,17 +167,12 @@ public:
       while (!_queue.empty() && running.size() < _parallel) {
         size_t next = _queue.top().second;
         _queue.pop();
-        pid_t pid = fork();
-        if (pid == 0) {
-          detail::execJob(_jobs[next]);
-        }
+        pid_t pid = detail::spawnJob(_jobs[next]);
         if (pid < 0) {
           _outcomes[next].started = false;
           finish(next);
           continue;
         }
-        // also here, so that a kill before the child ran setpgid still finds the group
-        setpgid(pid, pid);
         running[pid] = {next, Clock::now()};
       }
       int st = 0;

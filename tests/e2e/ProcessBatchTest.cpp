@@ -1,0 +1,60 @@
+// The runners' process pool: what each job is given (its output files, its
+// variables, its own process group) and how it is stopped (the CPU limit,
+// the wall-clock deadline), and a program that cannot be started.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Support/ProcessBatch.hpp"
+#include "Support/TemporaryFolder.hpp"
+
+namespace {
+
+using namespace TestSupport;
+
+std::string contents(const std::string& file)
+{
+  std::ifstream in(file);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(ProcessPool, JobsGetTheirFilesVariablesGroupAndLimits)
+{
+  std::string dir = makeScratchFolder("zelmarn-pool-");
+  ASSERT_FALSE(dir.empty());
+  std::string out = dir + "/out";
+  std::string err = dir + "/err";
+  std::vector<ProcessJob> jobs(4);
+  // its own group, a variable set on top of ours, and stdin at end of file
+  jobs[0].argv = {"sh", "-c", "test \"$(ps -o pgid= $$)\" -eq $$ && echo \"$ZELMARN_POOL_TEST\" && cat && echo e >&2"};
+  jobs[0].env = {{"ZELMARN_POOL_TEST", "seen"}};
+  jobs[0].outFile = out;
+  jobs[0].errFile = err;
+  jobs[1].argv = {"sh", "-c", "while :; do :; done"};
+  jobs[1].cpuLimit = 1;
+  jobs[1].wallLimit = 60;
+  jobs[2].argv = {"sleep", "60"};
+  jobs[2].wallLimit = 1;
+  jobs[3].argv = {"zelmarn-no-such-program"};
+  std::vector<ProcessOutcome> o = runBatch(jobs, 4);
+
+  EXPECT_TRUE(o[0].started && o[0].exited);
+  EXPECT_EQ(0, o[0].status);
+  EXPECT_EQ("seen\n", contents(out));
+  EXPECT_EQ("e\n", contents(err));
+  EXPECT_FALSE(o[1].exited);
+  EXPECT_EQ(SIGXCPU, o[1].signal);
+  EXPECT_GE(o[1].cpuSeconds, 0.9);
+  EXPECT_TRUE(o[2].wallKilled);
+  EXPECT_EQ(SIGKILL, o[2].signal);
+  EXPECT_FALSE(o[3].started);
+  std::filesystem::remove_all(dir);
+}
+
+} // namespace
