@@ -345,6 +345,14 @@ Term* Term::createFormula(Formula* formula)
   return createSpecial(SF_FORMULA, 0, data);
 }
 
+TermList Term::predicateLetBinding(TermList binding)
+{
+  if (binding.isTerm() && binding.term()->isBoolean()) {
+    return binding;
+  }
+  return TermList(createFormula(new BoolTermFormula(binding)));
+}
+
 Term* Term::createTuple(Term* tupleTerm)
 {
   SpecialTermData data;

@@ -213,6 +213,10 @@ public:
   static Term* createTupleLet(unsigned functor, Lib::List<int>* symbols, TermList binding, TermList body,
                               unsigned sort);
   static Term* createFormula(Formula* formula);
+  // The binding of a let-defined predicate: later stages tell such a let by
+  // a Boolean binding, so a $o variable is wrapped into the formula it
+  // stands for.
+  static TermList predicateLetBinding(TermList binding);
   static Term* createTuple(Term* tupleTerm);
   static Term* createTuple(unsigned arity, unsigned* sorts, const TermList* args);
 

@@ -988,6 +988,9 @@ void SMTLIB2::parseLetEnd(Expression* exp)
     unsigned symbol = bound.second == Sorts::SRT_BOOL
                           ? boundTerm->getSpecialData()->getFormula()->literal()->functor()
                           : boundTerm->functor();
+    if (bound.second == Sorts::SRT_BOOL) {
+      value = Term::predicateLetBinding(value);
+    }
     letBody = TermList(Term::createLet(symbol, nullptr, value, letBody, sort));
   }
   delete lookup;

@@ -728,6 +728,9 @@ void TPTP::endLet()
     VList* vars = _varLists.pop();
     Kernel::TermList rhs = _termLists.pop();
     const LetDefinition& d = definitions[i];
+    if (!d.tuple && d.symbol.second) {
+      rhs = Term::predicateLetBinding(rhs);
+    }
     Term* let = d.tuple ? Term::createTupleLet(d.symbol.first, vars, rhs, result, sort)
                         : Term::createLet(d.symbol.first, vars, rhs, result, sort);
     result = Kernel::TermList(let);
