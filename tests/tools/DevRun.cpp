@@ -293,6 +293,10 @@ const std::vector<Configuration> configurations = {
     {"ep RSTC", {"--equality_proxy", "RSTC"}, 1, ProblemSet::Rotated, ProblemSet::None, proxyRules},
     {"bce on", {"--blocked_clause_elimination", "on"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
     {"icip on", {"--ignore_conjecture_in_preprocessing", "on"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
+    // answer literals: the conjecture gets one, and the clause that closes
+    // the refutation defines its predicate
+    {"qa answer_literal", {"--question_answering", "answer_literal", "--avatar", "off"}, 1, ProblemSet::Rotated,
+     ProblemSet::None, {"answer literal"}},
     // fewer theory axioms on the arithmetic problems: weaker, never unsound
     {"tha some", {"--theory_axioms", "some"}, 1, ProblemSet::Arithmetic, ProblemSet::None, {}},
     {"tha off", {"--theory_axioms", "off"}, 1, ProblemSet::Arithmetic, ProblemSet::None, {}},
