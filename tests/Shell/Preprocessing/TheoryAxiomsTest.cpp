@@ -401,7 +401,7 @@ TEST_F(TheoryAxiomsTest, AlgebraWithoutConstructorsIsRefused)
 TEST_F(TheoryAxiomsTest, AxiomsRecordTheSymbolsTheyBring)
 {
   // the extensionality Skolem functions are kept per process
-  TestSupport::inFreshProcess([this] {
+  TestSupport::inFreshProcess([] {
     sig()->addDivisorNumeral(TermList(theory->representConstant(IntegerConstantType(2))));
     struct Case {
       const char* problem; // empty: the list datatype's axioms with acyclicity
