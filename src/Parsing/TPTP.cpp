@@ -21,6 +21,7 @@
 #include "Kernel/Clause.hpp"
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Inference.hpp"
+#include "Kernel/InferenceStore.hpp"
 #include "Kernel/OperatorType.hpp"
 #include "Kernel/Signature.hpp"
 #include "Kernel/Sorts.hpp"
@@ -974,6 +975,8 @@ void TPTP::endFof()
     Formula* name = new LiteralFormula(Literal::create(p, 0, true, false, nullptr));
     Formula* g = new BinaryFormula(IFF, name, closeUniversally(f));
     unit = new FormulaUnit(g, FormulaTransformation(InferenceRule::CLAIM_DEFINITION, unit));
+    // the definition of the claim's name only keeps satisfiability
+    InferenceStore::instance()->recordIntroducedSymbol(unit, false, p);
   }
 
   *_unitsTail = new Lib::List<Unit*>(unit);

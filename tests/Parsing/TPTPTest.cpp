@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Kernel/InferenceStore.hpp"
 #include "Kernel/OperatorType.hpp"
 #include "Kernel/Signature.hpp"
 #include "Kernel/Sorts.hpp"
@@ -327,7 +328,13 @@ TEST_F(TPTPTest, ConjecturesAreNegatedAndClaimsDefined)
   EXPECT_EQ(InferenceRule::NEGATED_CONJECTURE, units[0]->inference().rule());
   EXPECT_EQ("cl <=> (! [X2] : r(X2))", text(units[1]));
   EXPECT_EQ(InferenceRule::CLAIM_DEFINITION, units[1]->inference().rule());
-  EXPECT_TRUE(Lib::env.signature->getPredicate(Lib::env.signature->getPredicateNumber("cl", 0))->label());
+  unsigned name = Lib::env.signature->getPredicateNumber("cl", 0);
+  EXPECT_TRUE(Lib::env.signature->getPredicate(name)->label());
+  // the definition brings the name
+  Lib::Stack<std::pair<bool, unsigned>>* brought;
+  ASSERT_TRUE(InferenceStore::instance()->findIntroducedSymbols(units[1]->number(), brought));
+  EXPECT_EQ(1u, brought->size());
+  EXPECT_EQ(std::make_pair(false, name), (*brought)[0]);
   EXPECT_EQ(UnitInputType::HYPOTHESIS, units[2]->inputType());
 }
 

@@ -13,8 +13,9 @@
  * satisfiability, so they are exempt. Every step must say which symbols it
  * brings: one whose formula holds a symbol that no premise, no input
  * formula and no new-symbols record holds, or an inference that lists new
- * symbols without status(esa), is refuted (by E when E is asked about it,
- * otherwise outright, whatever its rule). The rule table names every rule that
+ * symbols without status(esa), is refuted unless E (or cvc5) confirms it,
+ * whatever its rule: outright when no checker is asked about it, and when
+ * the one asked leaves it open. The rule table names every rule that
  * is checked in another way than by E alone: the arithmetic rules go to
  * cvc5 (--lang=tptp), since E has no arithmetic, and a theory axiom goes
  * there as a conjecture without premises; a conflict clause of the
@@ -126,6 +127,7 @@ struct StepCheck {
   size_t job = SIZE_MAX;   // its E job in the plan
   size_t retry = SIZE_MAX; // its second E job, E's whole schedule
   bool byCvc5 = false;     // its job is cvc5's
+  std::string silent;      // what it brings without saying so, empty when nothing
 };
 
 struct TptpProofCheck {
@@ -677,10 +679,12 @@ TptpProofCheck planTptpProofCheck(const std::string& proofFile, const TptpProofC
     }
     fresh.resize(o.maxNewSteps);
   }
-  // E judges a step it is asked about; any other step that brings a symbol
-  // without saying so is refuted outright
+  // E judges a step it is asked about, though one that brings a symbol
+  // without saying so must be confirmed (judgeTptpProofCheck); any other
+  // such step is refuted outright
   for (size_t i = 0; i < check.steps.size(); i++) {
     StepCheck& s = check.steps[i];
+    s.silent = silent[i];
     if (!silent[i].empty() && s.problem.empty()) {
       s.verdict = StepVerdict::Refuted;
       s.note = silent[i];
@@ -740,9 +744,14 @@ inline void judgeTptpProofCheck(TptpProofCheck& check, const std::vector<Process
       s.verdict = StepVerdict::Refuted;
       s.note = who + szsWordOf(out);
     } else {
-      s.verdict = StepVerdict::Unconfirmed;
       std::string said = szsWordOf(out);
       s.note = who + (said.empty() ? std::string("nothing") : said);
+      // a step that brings a symbol without saying so passes only when
+      // confirmed
+      s.verdict = s.silent.empty() ? StepVerdict::Unconfirmed : StepVerdict::Refuted;
+      if (!s.silent.empty()) {
+        s.note = s.silent + " (" + s.note + ")";
+      }
     }
   }
 }

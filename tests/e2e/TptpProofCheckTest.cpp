@@ -213,6 +213,13 @@ TEST_F(TptpProofCheckTest, StepsThatBringSymbolsWithoutSayingSo)
                 "inference(skolemisation,[status(esa),new_symbols(skolem,[sK0])],[f2,f4])") +
            step("f6", "plain", clause, "inference(cnf_transformation,[],[f5])"),
        nullptr, ""},
+      // a checker that leaves a step open does not pass one that brings a
+      // symbol without saying so (the theory axiom goes to a cvc5 that
+      // answers nothing here)
+      {"a theory axiom left open", ennf + step("f3", "plain", clause, "introduced(theory_axiom_0,[])"), "f3",
+       "introduces sK0 without saying so (cvc5 says nothing)"},
+      {"the same marked", ennf + step("f3", "plain", clause, "introduced(theory_axiom_0,[new_symbols(naming,[sK0])])"),
+       nullptr, ""},
   };
   for (const Case& k : cases) {
     std::string file = _dir + "/proof-" + std::to_string(_files++) + ".p";
@@ -220,6 +227,7 @@ TEST_F(TptpProofCheckTest, StepsThatBringSymbolsWithoutSayingSo)
     TptpProofCheckOptions o;
     o.stepCpuSeconds = 5;
     o.retryCpuSeconds = 10;
+    o.cvc5 = "true";
     bool askE = std::string(k.what) != "the same not asked";
     std::vector<ProcessJob> jobs;
     TptpProofCheck c =

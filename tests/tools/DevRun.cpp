@@ -124,6 +124,10 @@ const std::set<std::string> congruenceClosureRules = {"avatar split clause", "av
                                                       "avatar contradiction clause", "avatar sat refutation",
                                                       "theory tautology sat conflict"};
 
+// The equality proxy's own steps: its replacements and axioms follow from
+// its definition.
+const std::set<std::string> proxyRules = {"equality proxy replacement", "equality proxy axiom"};
+
 // Later features add their lines here.
 const std::vector<Configuration> configurations = {
     {"default", {}, 2, ProblemSet::Whole, ProblemSet::Sample, {"*"}},
@@ -278,15 +282,21 @@ const std::vector<Configuration> configurations = {
     {"updr off", {"--unused_predicate_definition_removal", "off"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
     {"erd off", {"--equality_resolution_with_deletion", "off"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
     {"erd on", {"--equality_resolution_with_deletion", "on"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
-    {"ins 1", {"--inequality_splitting", "1"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
-    {"ins 5", {"--inequality_splitting", "5"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
-    {"gsp on", {"--general_splitting", "on"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
-    {"ep R", {"--equality_proxy", "R"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
-    {"ep RS", {"--equality_proxy", "RS"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
-    {"ep RST", {"--equality_proxy", "RST"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
-    {"ep RSTC", {"--equality_proxy", "RSTC"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
+    // the split clause follows only with the names' definitions: E sees
+    // that it says so
+    {"ins 1", {"--inequality_splitting", "1"}, 1, ProblemSet::Rotated, ProblemSet::None, {"inequality splitting"}},
+    {"ins 5", {"--inequality_splitting", "5"}, 1, ProblemSet::Rotated, ProblemSet::None, {"inequality splitting"}},
+    {"gsp on", {"--general_splitting", "on"}, 1, ProblemSet::Rotated, ProblemSet::None, {"general splitting"}},
+    {"ep R", {"--equality_proxy", "R"}, 1, ProblemSet::Rotated, ProblemSet::None, proxyRules},
+    {"ep RS", {"--equality_proxy", "RS"}, 1, ProblemSet::Rotated, ProblemSet::None, proxyRules},
+    {"ep RST", {"--equality_proxy", "RST"}, 1, ProblemSet::Rotated, ProblemSet::None, proxyRules},
+    {"ep RSTC", {"--equality_proxy", "RSTC"}, 1, ProblemSet::Rotated, ProblemSet::None, proxyRules},
     {"bce on", {"--blocked_clause_elimination", "on"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
     {"icip on", {"--ignore_conjecture_in_preprocessing", "on"}, 1, ProblemSet::Rotated, ProblemSet::None, {}},
+    // answer literals: the conjecture gets one, and the clause that closes
+    // the refutation defines its predicate
+    {"qa answer_literal", {"--question_answering", "answer_literal", "--avatar", "off"}, 1, ProblemSet::Rotated,
+     ProblemSet::None, {"answer literal"}},
     // fewer theory axioms on the arithmetic problems: weaker, never unsound
     {"tha some", {"--theory_axioms", "some"}, 1, ProblemSet::Arithmetic, ProblemSet::None, {}},
     {"tha off", {"--theory_axioms", "off"}, 1, ProblemSet::Arithmetic, ProblemSet::None, {}},

@@ -357,6 +357,9 @@ Clause* AnswerLiteralManager::getResolverClause(unsigned predicate)
   Lib::Stack<Literal*> lits;
   lits.push(Literal::create(predicate, arity, true, false, args.begin()));
   res = Clause::fromStack(lits, NonspecificInference0(UnitInputType::AXIOM, InferenceRule::ANSWER_LITERAL_RESOLUTION));
+  // the clause defines the answer predicate (true everywhere), so that a
+  // proof says it only keeps satisfiability
+  InferenceStore::instance()->recordIntroducedSymbol(res, false, predicate);
   res->incRefCnt();
   _resolvers.insert(predicate, res);
   return res;

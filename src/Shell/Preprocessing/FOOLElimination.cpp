@@ -356,7 +356,9 @@ void FOOLElimination::processLet(Term* t, bool formulaContext, TermList& termRes
     def = new LiteralFormula(
         Literal::createEquality(true, buildFunctionApplication(newSymbol, allVars), b, resultSort));
   }
-  addDefinition(makeDefinition(def, allVars, InferenceRule::FOOL_LET_ELIMINATION, !isPredicate, newSymbol, renamed));
+  // a symbol the let binds is not global in the input either: its
+  // definition brings it, renamed or not
+  addDefinition(makeDefinition(def, allVars, InferenceRule::FOOL_LET_ELIMINATION, !isPredicate, newSymbol));
 
   if (renamed) {
     SymbolOccurrenceReplacement replacement(isPredicate, symbol, newSymbol, extra);
@@ -388,13 +390,11 @@ Lib::Stack<unsigned> FOOLElimination::collectSorts(VList* vars)
 }
 
 FormulaUnit* FOOLElimination::makeDefinition(Formula* body, VList* vars, InferenceRule rule, bool function,
-                                             unsigned symbol, bool fresh)
+                                             unsigned symbol)
 {
   Formula* f = vars ? new QuantifiedFormula(FORALL, vars, nullptr, body) : body;
   FormulaUnit* def = new FormulaUnit(f, NonspecificInference1(rule, _currentUnit));
-  if (fresh) {
-    InferenceStore::instance()->recordIntroducedSymbol(def, function, symbol);
-  }
+  InferenceStore::instance()->recordIntroducedSymbol(def, function, symbol);
   return def;
 }
 

@@ -61,10 +61,10 @@ private:
   // ---- building
   Lib::Stack<unsigned> collectSorts(Kernel::VList* vars);
   void addDefinition(Kernel::FormulaUnit* def);
-  // The definition of a symbol; a fresh one is recorded as the step's new
-  // symbol, since the definition only keeps satisfiability.
+  // The definition of a symbol, recorded as the step's new symbol, since
+  // the definition only keeps satisfiability.
   Kernel::FormulaUnit* makeDefinition(Kernel::Formula* body, Kernel::VList* vars, Kernel::InferenceRule rule,
-                                      bool function, unsigned symbol, bool fresh = true);
+                                      bool function, unsigned symbol);
   static Kernel::Formula* toEquality(Kernel::TermList t);
   static Kernel::Formula* buildEq(bool formulaContext, Kernel::Formula* f1, Kernel::Formula* f2, Kernel::TermList t1,
                                   Kernel::TermList t2, unsigned sort);

@@ -147,14 +147,15 @@ TermList NewCNF::nameLetBinding(unsigned symbol, VList* vars, TermList binding, 
     }
     if (boolean) {
       name = sig->addFreshPredicate(arity, "lG");
-      noteNewSymbol(false, name);
       sig->getPredicate(name)->setType(OperatorType::getPredicateType(arity, sorts.begin()));
     } else {
       name = sig->addFreshFunction(arity, "lG");
-      noteNewSymbol(true, name);
       sig->getFunction(name)->setType(OperatorType::getFunctionType(arity, sorts.begin(), resultSort));
     }
   }
+  // the let's own symbol is bound in the input, not global: the name's
+  // definition brings it as much as a fresh one
+  noteNewSymbol(!boolean, name);
 
   Stack<TermList> args(arity);
   for (VList* lst : {extra, vars}) {

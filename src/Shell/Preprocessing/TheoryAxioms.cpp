@@ -357,8 +357,11 @@ void TheoryAxioms::addBooleanArrayExtensionalityAxioms(unsigned arraySort, unsig
   SList::push(arraySort, sorts);
   SList::push(arraySort, sorts);
   Formula* closed = new QuantifiedFormula(FORALL, vars, sorts, body);
-  addAndOutputTheoryUnit(new FormulaUnit(closed, axiomInference(InferenceRule::THEORY_AXIOM_BOOLEAN_ARRAY_EXTENSIONALITY)),
-                         0);
+  FormulaUnit* axiom =
+      new FormulaUnit(closed, axiomInference(InferenceRule::THEORY_AXIOM_BOOLEAN_ARRAY_EXTENSIONALITY));
+  // the Skolem function is the axiom's own, as in the other extensionality axiom
+  InferenceStore::instance()->recordIntroducedSymbol(axiom, true, skolem);
+  addAndOutputTheoryUnit(axiom, 0);
 }
 
 void TheoryAxioms::addArrayWriteAxioms(unsigned arraySort)

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "Kernel/Clause.hpp"
+#include "Kernel/InferenceStore.hpp"
 #include "Kernel/Problem.hpp"
+#include "Kernel/Signature.hpp"
 #include "Runtime/Environment.hpp"
 #include "Shell/Preprocessing/InequalitySplitting.hpp"
 #include "Shell/Options/Options.hpp"
@@ -79,6 +81,22 @@ TEST_F(InequalitySplittingTest, TwoLiteralsOfOneClause)
     premises.push_back(out->inference().next(it));
   }
   EXPECT_EQ(premises, (std::vector<Unit*>{in, units->head(), units->tail()->head()}));
+  // the clause follows only with the names' definitions: it brings them, as
+  // each name clause does its own; a proof lists them in the record's
+  // reverse order, oldest first
+  auto brought = [](Unit* u) {
+    V names;
+    Lib::Stack<std::pair<bool, unsigned>>* symbols;
+    if (InferenceStore::instance()->findIntroducedSymbols(u->number(), symbols)) {
+      for (size_t i = symbols->size(); i-- > 0;) {
+        names.push_back(Lib::env.signature->getPredicate((*symbols)[i].second)->name().c_str());
+      }
+    }
+    return names;
+  };
+  EXPECT_EQ(brought(out), (V{"sP0", "sP1"}));
+  EXPECT_EQ(brought(units->head()), (V{"sP1"}));
+  EXPECT_EQ(brought(units->tail()->head()), (V{"sP0"}));
 }
 
 TEST_F(InequalitySplittingTest, NothingSplitLeavesTheProblemAlone)

@@ -2,6 +2,8 @@
 // the level test of theory_axioms some; the boolean and datatype axioms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -9,6 +11,7 @@
 
 #include "Kernel/Clause.hpp"
 #include "Kernel/FormulaUnit.hpp"
+#include "Kernel/InferenceStore.hpp"
 #include "Kernel/OperatorType.hpp"
 #include "Kernel/Problem.hpp"
 #include "Kernel/Signature.hpp"
@@ -131,6 +134,45 @@ protected:
       axioms.addAcyclicityAxiom(ta);
     }
     return added(prb, 0);
+  }
+
+  // The uninterpreted symbols made since there were `functions` and
+  // `predicates` that u holds, and the symbols recorded as brought by u:
+  // both sorted by name.
+  static std::pair<Texts, Texts> madeAndRecorded(Unit* u, unsigned functions, unsigned predicates)
+  {
+    std::string t = text(u);
+    auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    auto holds = [&](const std::string& name) {
+      for (size_t at = t.find(name); at != std::string::npos; at = t.find(name, at + 1)) {
+        size_t end = at + name.size();
+        if ((at == 0 || !word(t[at - 1])) && (end == t.size() || !word(t[end]))) {
+          return true;
+        }
+      }
+      return false;
+    };
+    Texts made, recorded;
+    for (unsigned f = functions; f < sig()->functions(); f++) {
+      if (!sig()->getFunction(f)->interpreted() && holds(sig()->functionName(f).c_str())) {
+        made.push_back(sig()->functionName(f).c_str());
+      }
+    }
+    for (unsigned p = predicates; p < sig()->predicates(); p++) {
+      if (!sig()->getPredicate(p)->interpreted() && holds(sig()->getPredicate(p)->name().c_str())) {
+        made.push_back(sig()->getPredicate(p)->name().c_str());
+      }
+    }
+    Lib::Stack<std::pair<bool, unsigned>>* symbols;
+    if (InferenceStore::instance()->findIntroducedSymbols(u->number(), symbols)) {
+      for (size_t i = 0; i < symbols->size(); i++) {
+        auto [function, number] = (*symbols)[i];
+        recorded.push_back(function ? sig()->functionName(number).c_str() : sig()->getPredicate(number)->name().c_str());
+      }
+    }
+    std::sort(made.begin(), made.end());
+    std::sort(recorded.begin(), recorded.end());
+    return {made, recorded};
   }
 };
 
@@ -354,4 +396,35 @@ TEST_F(TheoryAxiomsTest, AlgebraWithoutConstructorsIsRefused)
   TermAlgebra* empty = algebra(sort("void"), {});
   EXPECT_THROW(TheoryAxioms(prb).addExhaustivenessAxiom(empty), Lib::InvalidOperationException);
   EXPECT_EQ(0, UnitList::length(prb.units()));
+}
+
+TEST_F(TheoryAxiomsTest, AxiomsRecordTheSymbolsTheyBring)
+{
+  // the extensionality Skolem functions are kept per process
+  TestSupport::inFreshProcess([] {
+    sig()->addDivisorNumeral(TermList(theory->representConstant(IntegerConstantType(2))));
+    struct Case {
+      const char* problem; // empty: the list datatype's axioms with acyclicity
+      unsigned bringing;   // axioms that bring a symbol
+    } cases[] = {
+        {"tff(a, axiom, ![X: $int]: $divides(2, X)).", 1},
+        {"tff(a, type, a: $array($int, $int)).\ntff(b, axiom, $select(a, 1) = 2).", 1},
+        {"tff(a, type, b: $array($int, $o)).\ntff(b, axiom, $select(b, 1)).", 1},
+        {"", 3},
+    };
+    for (const Case& c : cases) {
+      std::string problem = c.problem;
+      TermAlgebra* ta = problem.empty() ? list() : nullptr;
+      unsigned functions = sig()->functions();
+      unsigned predicates = sig()->predicates();
+      std::vector<Unit*> units = ta ? datatypeAxioms(ta, true) : applied(problem);
+      unsigned bringing = 0;
+      for (Unit* u : units) {
+        auto [made, recorded] = madeAndRecorded(u, functions, predicates);
+        EXPECT_EQ(made, recorded) << text(u);
+        bringing += !made.empty();
+      }
+      EXPECT_EQ(c.bringing, bringing) << problem;
+    }
+  });
 }
