@@ -13,8 +13,11 @@
  * $ite, $let) and distinct objects as zelmarn reads them; the E form
  * writes distinct objects as constants with their disequalities; the
  * SMT-LIB form asserts the negated conjecture. Datatypes and arrays exist
- * only in the SMT-LIB family. A finite model zelmarn prints for a problem
- * over $i alone is also handed to --mode model_check.
+ * only in the SMT-LIB family. Every finite model zelmarn prints is judged
+ * by cvc5, in the problem's SMT-LIB form with the model's elements and
+ * tables put in (unsatisfiable: the model is none), and one over $i alone
+ * of a problem over $i alone by --mode model_check as well; the tally says
+ * how many each checked and why one was not.
  *
  * A zelmarn run drawn with a random strategy is replayed, in the shrinker
  * and in the regression case, with the strategy it printed (--decode).
@@ -2009,6 +2012,13 @@ private:
       Finding f{kind, problem, replay, Verdict::Model, Verdict::None, {}, {}, note, seed};
       record(f, kind + " " + key);
     };
+    for (const char* numbers : {"$int", "$rat", "$real"}) {
+      if (model.find("[X:" + std::string(numbers) + "]") != std::string::npos) {
+        _tally.models["with finitely many numbers"]++;
+        finding("model", std::string("a finite domain of ") + numbers);
+        return;
+      }
+    }
     if (std::string input = modelCheckInput(s.problem, s.files, model); !input.empty()) {
       std::ofstream(base + ".model_check.p") << input;
       ProcessJob j;
