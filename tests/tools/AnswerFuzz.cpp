@@ -2003,7 +2003,9 @@ private:
   {
     std::string model = printedModel(out);
     if (model.find("tff(") == std::string::npos) {
-      _tally.models[model.find("not given") != std::string::npos ? "not given" : "not printed"]++;
+      size_t why = model.find("not given: ");
+      _tally.models[why == std::string::npos ? "not printed"
+                                             : "not given (" + model.substr(why + 11, model.find('\n', why) - why - 11) + ")"]++;
       return;
     }
     _tally.models["printed"]++;
