@@ -2004,8 +2004,8 @@ private:
     std::string model = printedModel(out);
     if (model.find("tff(") == std::string::npos) {
       size_t why = model.find("not given: ");
-      _tally.models[why == std::string::npos ? "not printed"
-                                             : "not given (" + model.substr(why + 11, model.find('\n', why) - why - 11) + ")"]++;
+      std::string reason = why == std::string::npos ? "" : model.substr(why + 11, model.find('\n', why) - why - 11);
+      _tally.models[reason.empty() ? "not printed" : "not given (" + reason + ")"]++;
       return;
     }
     _tally.models["printed"]++;
