@@ -398,10 +398,16 @@ bool FiniteModelBuilder::onModelFound()
   }
   Lib::Timer::s_timeLimitEnforcement = false;
   // Blocked clause elimination keeps no record of what it removed, so a
-  // model of the clauses left need not be one of the input.
-  Lib::vstring text = stats.blockedClauses > 0
-                          ? "% The model found is not given: preprocessing removed clauses that it may falsify.\n"
-                          : model->toString();
+  // model of the clauses left need not be one of the input. A numeric sort
+  // that no clause left has keeps a finite domain in the model; the answer
+  // stands (no clause depends on that domain), the model is none of the
+  // numbers.
+  Lib::vstring numeric = model->finiteNumericSort();
+  Lib::vstring text =
+      stats.blockedClauses > 0
+          ? "% The model found is not given: preprocessing removed clauses that it may falsify.\n"
+      : !numeric.empty() ? "% The model found is not given: it has finitely many elements of " + numeric + ".\n"
+                         : model->toString();
 
   Shell::reportBriselStatus('-');
   Lib::env.beginOutput();

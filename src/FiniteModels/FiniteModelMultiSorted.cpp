@@ -445,6 +445,16 @@ vstring FiniteModelMultiSorted::fresh(const vstring& name, Lib::DHSet<vstring>& 
   }
 }
 
+vstring FiniteModelMultiSorted::finiteNumericSort() const
+{
+  for (unsigned srt : {Kernel::Sorts::SRT_INTEGER, Kernel::Sorts::SRT_RATIONAL, Kernel::Sorts::SRT_REAL}) {
+    if (sizes.get(srt) != 0) {
+      return Lib::env.sorts->sortName(srt);
+    }
+  }
+  return "";
+}
+
 vstring FiniteModelMultiSorted::unprintableReason() const
 {
   // TPTP gives distinct objects and numerals distinct elements

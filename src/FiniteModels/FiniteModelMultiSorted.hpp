@@ -65,6 +65,10 @@ public:
   // Empty when toString gives a text that states this model; otherwise why
   // not (the boolean sort without its two truth values).
   Lib::vstring unprintableReason() const;
+  // The first numeric sort the model gives finitely many elements ("" for
+  // none): a symbol over it that preprocessing took out of the clauses still
+  // has a table, which no model of the numbers has.
+  Lib::vstring finiteNumericSort() const;
   static Lib::vstring prepend(const char* prefix, Lib::vstring name);
   static Lib::vstring append(Lib::vstring name, const char* suffix);
 

@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "Support/ModelEvaluator.hpp"
 #include "Support/TemporaryFolder.hpp"
@@ -141,6 +144,34 @@ TEST(ModelEvaluator, EvaluatesEveryConnective)
     ASSERT_TRUE(ev.readModel(model)) << ev.error();
     EXPECT_EQ(ev.check(), c.holds) << c.formula << ": " << ev.error();
   }
+}
+
+// A model of a FOOL problem takes $true and $false as arguments; its tables
+// come out by element names, for a check by another solver.
+TEST(ModelEvaluator, GivesTheTablesOfAModelWithBooleanArguments)
+{
+  ModelEvaluator ev;
+  ASSERT_TRUE(ev.readModel("tff(s,type,s:$tType).\ntff(d1,type,a:s).\ntff(d2,type,'fmb_s_2':s).\n"
+                           "tff(finite_domain,axiom,! [X:s] : (X = a | X = 'fmb_s_2')).\n"
+                           "tff(distinct_domain,axiom,a != 'fmb_s_2').\n"
+                           "tff(declare_f,type,f: ($o * s) > s).\n"
+                           "tff(function_f,axiom,f($false,a) = a & f($false,'fmb_s_2') = a\n"
+                           "  & f($true,a) = 'fmb_s_2' & f($true,'fmb_s_2') = a).\n"
+                           "tff(declare_p,type,p: $o > $o).\ntff(predicate_p,axiom,~p($false) & p($true)).\n"))
+      << ev.error();
+  ModelEvaluator::Tables t = ev.tables();
+  EXPECT_EQ(t.domains, (std::map<std::string, std::vector<std::string>>{{"s", {"a", "fmb_s_2"}}}));
+  EXPECT_EQ(t.types["f"].first, (std::vector<std::string>{"$o", "s"}));
+  std::set<std::string> entries;
+  for (const ModelEvaluator::Entry& e : t.entries) {
+    std::string args;
+    for (const std::string& a : e.args) {
+      args += " " + a;
+    }
+    entries.insert(e.symbol + args + " -> " + e.value);
+  }
+  EXPECT_EQ(entries, (std::set<std::string>{"f $false a -> a", "f $false fmb_s_2 -> a", "f $true a -> fmb_s_2",
+                                            "f $true fmb_s_2 -> a", "p $false -> $false", "p $true -> $true"}));
 }
 
 TEST(ModelEvaluator, ReadsIncludesWithTheirSelection)

@@ -96,6 +96,47 @@ public:
 
   const std::string& error() const { return _error; }
   size_t inputUnitCount() const { return _problem.size(); }
+
+  // ---- the model read, by names: for a check by other means than eval
+  struct Entry {
+    std::string symbol;
+    std::vector<std::string> args; // elements; $true and $false for $o
+    std::string value;             // an element, or $true / $false for a predicate
+  };
+  struct Tables {
+    std::map<std::string, std::vector<std::string>> domains; // sort -> its elements in the model's order
+    std::map<std::string, std::pair<std::vector<std::string>, std::string>> types; // argument sorts, result
+    std::vector<Entry> entries;
+  };
+  Tables tables() const
+  {
+    Tables t;
+    std::vector<std::string> names(_elementSorts.size());
+    for (const auto& [name, id] : _elementIds) {
+      names[static_cast<size_t>(id)] = name;
+    }
+    for (const auto& [sort, ids] : _domains) {
+      if (sort != "$o") {
+        for (int id : ids) {
+          t.domains[sort].push_back(names[static_cast<size_t>(id)]);
+        }
+      }
+    }
+    for (const auto& [name, s] : _modelTypes) {
+      t.types[name] = {s.argSorts, s.resultSort};
+    }
+    for (const auto* table : {&_functions, &_predicates}) {
+      for (const auto& [key, value] : *table) {
+        Entry e{key.first, {}, ""};
+        for (int a : key.second) {
+          e.args.push_back(names[static_cast<size_t>(a)]);
+        }
+        e.value = table == &_functions ? names[static_cast<size_t>(value)] : value ? "$true" : "$false";
+        t.entries.push_back(std::move(e));
+      }
+    }
+    return t;
+  }
   // The domain size of a sort of the model, 0 when it has no domain.
   size_t domainSize(const std::string& sort) const
   {
@@ -502,6 +543,12 @@ private:
         return fail("the model declares " + u.typedName + " twice");
       }
     }
+    // $true and $false are the elements of $o, as arguments of a FOOL model
+    for (const char* b : {"$false", "$true"}) {
+      _elementIds[b] = static_cast<int>(_elementSorts.size());
+      _domains["$o"].push_back(static_cast<int>(_elementSorts.size()));
+      _elementSorts.push_back("$o");
+    }
     std::vector<const Formula*> definitions;
     std::map<std::string, std::set<std::pair<int, int>>> distinctPairs;
     for (const Unit& u : units) {
@@ -540,7 +587,7 @@ private:
     }
     for (auto& d : _domains) {
       size_t n = d.second.size();
-      if (n > 1 && distinctPairs[d.first].size() != n * (n - 1) / 2) {
+      if (n > 1 && d.first != "$o" && distinctPairs[d.first].size() != n * (n - 1) / 2) {
         return fail("the elements of sort " + d.first + " are not said to be pairwise distinct");
       }
     }

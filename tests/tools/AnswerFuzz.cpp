@@ -13,8 +13,11 @@
  * $ite, $let) and distinct objects as zelmarn reads them; the E form
  * writes distinct objects as constants with their disequalities; the
  * SMT-LIB form asserts the negated conjecture. Datatypes and arrays exist
- * only in the SMT-LIB family. A finite model zelmarn prints for a problem
- * over $i alone is also handed to --mode model_check.
+ * only in the SMT-LIB family. Every finite model zelmarn prints is judged
+ * by cvc5, in the problem's SMT-LIB form with the model's elements and
+ * tables put in (unsatisfiable: the model is none), and one over $i alone
+ * of a problem over $i alone by --mode model_check as well; the tally says
+ * how many each checked and why one was not.
  *
  * A zelmarn run drawn with a random strategy is replayed, in the shrinker
  * and in the regression case, with the strategy it printed (--decode).
@@ -45,6 +48,7 @@
 #include <string>
 #include <vector>
 
+#include "Support/ModelEvaluator.hpp"
 #include "Support/ProcessBatch.hpp"
 #include "Support/SingleSortedModel.hpp"
 #include "Support/SzsStatus.hpp"
@@ -156,6 +160,10 @@ const std::map<std::string, std::pair<std::string, std::string>> arithNames = {
     {"greater", {"$greater", ">"}},   {"greatereq", {"$greatereq", ">="}},
 };
 
+// A symbol's name where distinct objects are not read: a distinct object
+// becomes a constant (SMT-LIB, E).
+std::string plain(const std::string& n) { return n[0] == '"' ? "dobj_" + n.substr(1, n.size() - 2) : n; }
+
 class TptpPrinter {
 public:
   // forE: distinct objects as constants (E would need an option for them)
@@ -238,10 +246,6 @@ private:
   const Problem& _p;
   bool _forE;
 
-  static std::string plain(const std::string& n)
-  {
-    return n[0] == '"' ? "dobj_" + n.substr(1, n.size() - 2) : n;
-  }
   std::string name(const Symbol& s) const { return _forE ? plain(s.name) : s.name; }
   std::string symName(const std::string& n) const { return _forE ? plain(n) : n; }
 
@@ -348,13 +352,22 @@ private:
   }
 };
 
+// What a finite model puts into the SMT-LIB form of its problem: its
+// elements, declared after the sorts; definitions that stand for the
+// declarations of symbols; facts asserted before the problem.
+struct SmtModel {
+  std::string elements;
+  std::map<std::string, std::string> definitions; // by SMT name
+  std::vector<std::string> facts;
+};
+
 class SmtPrinter {
 public:
-  explicit SmtPrinter(const Problem& p) : _p(p) {}
+  explicit SmtPrinter(const Problem& p, const SmtModel* model = nullptr) : _p(p), _model(model) {}
 
-  std::string print()
+  // The symbols and sorts the form declares (by the problem's names).
+  std::set<std::string> used() const
   {
-    std::ostringstream out;
     std::set<std::string> used;
     for (const Node& f : _p.formulas) {
       collect(f, used);
@@ -366,7 +379,15 @@ public:
         }
       }
     }
-    out << "(set-logic " << logic(used) << ")\n";
+    return used;
+  }
+
+  std::string print()
+  {
+    std::ostringstream out;
+    std::set<std::string> used = this->used();
+    // a model's closure axioms quantify over the datatypes too
+    out << "(set-logic " << (_model ? "ALL" : logic(used)) << ")\n";
     for (const std::string& s : _p.sorts) {
       if ((s == "$i" || s[0] == 's') && used.count(s)) {
         out << "(declare-sort " << smtSort(s) << " 0)\n";
@@ -388,6 +409,9 @@ public:
       }
       out << "(declare-datatypes (" << join(heads, " ") << ") (" << join(bodies, " ") << "))\n";
     }
+    if (_model) {
+      out << _model->elements;
+    }
     std::vector<std::string> objects;
     for (const Symbol& s : _p.symbols) {
       if (s.kind != SymKind::Plain && s.kind != SymKind::DistinctObject) {
@@ -399,6 +423,10 @@ public:
       if (s.kind == SymKind::DistinctObject) {
         objects.push_back(name(s.name));
       }
+      if (_model && _model->definitions.count(name(s.name))) {
+        out << _model->definitions.at(name(s.name));
+        continue;
+      }
       std::vector<std::string> args;
       for (const std::string& a : s.args) {
         args.push_back(smtSort(a));
@@ -407,6 +435,11 @@ public:
     }
     if (objects.size() > 1) {
       out << "(assert (distinct " << join(objects, " ") << "))\n";
+    }
+    if (_model) {
+      for (const std::string& f : _model->facts) {
+        out << "(assert " << f << ")\n";
+      }
     }
     for (size_t i = 0; i < _p.formulas.size(); i++) {
       bool conj = _p.conjecture && i + 1 == _p.formulas.size();
@@ -419,8 +452,9 @@ public:
 
 private:
   const Problem& _p;
+  const SmtModel* _model;
 
-  static std::string name(const std::string& n) { return n[0] == '"' ? "dobj_" + n.substr(1, n.size() - 2) : n; }
+  static std::string name(const std::string& n) { return plain(n); }
 
   // the narrowest logic zelmarn's schedules know that covers the problem
   std::string logic(const std::set<std::string>& used) const
@@ -1367,22 +1401,23 @@ std::string userErrorOf(const std::string& out, const std::string& err)
   return "";
 }
 
-// A finite model over $i alone for a problem over $i alone, handed back to
-// --mode model_check: "" when every unit holds, else why not.
-std::string modelFault(const Tools& t, const Problem& p, const Files& f, const std::string& out,
-                       const std::string& base)
+// The text of the finite model a run printed, "" when it printed none.
+std::string printedModel(const std::string& out)
 {
-  if (p.family != Family::Fof && p.family != Family::Cnf) {
-    return "";
-  }
   size_t a = out.find("% SZS output start FiniteModel");
   size_t b = out.find("% SZS output end FiniteModel");
   if (a == std::string::npos || b == std::string::npos || b < a) {
     return "";
   }
   a = out.find('\n', a) + 1;
-  std::string model = out.substr(a, b - a);
-  if (model.find("tff(") == std::string::npos) {
+  return out.substr(a, b - a);
+}
+
+// The input of --mode model_check for a finite model over $i alone of a
+// problem over $i alone, "" for any other.
+std::string modelCheckInput(const Problem& p, const Files& f, const std::string& model)
+{
+  if (p.family != Family::Fof && p.family != Family::Cnf) {
     return "";
   }
   std::string error;
@@ -1391,30 +1426,173 @@ std::string modelFault(const Tools& t, const Problem& p, const Files& f, const s
   if (!single || fof.empty()) {
     return "";
   }
-  std::string input = base + ".model_check.p";
-  std::ofstream(input) << readFile(f.tptp) << "\nzelmarn(model_check, model_start).\n"
-                       << fof << "zelmarn(model_check, model_end).\n";
-  std::string result = base + ".model_check.out";
-  std::string cmd = "'" + t.zelmarn + "' --mode model_check '" + input + "' > '" + result + "' 2>&1";
-  if (std::system(cmd.c_str()) < 0) {
-    return "";
-  }
-  std::istringstream lines(readFile(result));
+  return readFile(f.tptp) + "\nzelmarn(model_check, model_start).\n" + fof + "zelmarn(model_check, model_end).\n";
+}
+
+// What --mode model_check said: "" when every unit holds, else which does
+// not; `decided` false when it judged none.
+std::string modelCheckFault(const std::string& result, bool& decided)
+{
+  std::istringstream lines(result);
   std::string line, checking;
+  decided = false;
   while (std::getline(lines, line)) {
     if (line.rfind("Checking ", 0) == 0) {
       checking = line.substr(9);
     } else if (line == "Evaluates to False") {
+      decided = true;
       return "model_check: " + checking + " evaluates to False";
+    } else if (line == "Evaluates to True") {
+      decided = true;
     }
   }
   return "";
 }
 
+// The SMT-LIB script in which cvc5 judges a printed finite model: the
+// problem's SMT-LIB form (the conjecture negated) with each sort's elements
+// as pairwise distinct constants that are all there is, each symbol defined
+// by its table and each constructor, selector and tester held to its
+// entries. Unsatisfiable means the model is no model. "" with the reason in
+// `skip` where the model has what the script cannot say. A run that read
+// the SMT-LIB form names a sort S of it S() and has an $i of its own.
+std::string cvc5ModelScript(const Problem& p, bool smtForm, const std::string& model, std::string& skip)
+{
+  ModelEvaluator reader;
+  if (!reader.readModel(model)) {
+    skip = "a model it cannot read (" + reader.error().substr(0, 60) + ")";
+    return "";
+  }
+  ModelEvaluator::Tables t = reader.tables();
+  std::set<std::string> used = SmtPrinter(p).used();
+  std::map<std::string, const Symbol*> symbols; // by SMT name
+  for (const Symbol& s : p.symbols) {
+    if (s.kind != SymKind::Plain && s.kind != SymKind::DistinctObject) {
+      symbols[s.kind == SymKind::Tester ? "$" + s.name.substr(0, 2) + s.name.substr(3) : s.name] = &s;
+    } else if (used.count(s.name)) {
+      symbols[plain(s.name)] = &s;
+    }
+  }
+  std::set<std::string> sorts; // the script's sorts that take elements
+  for (const std::string& s : p.sorts) {
+    if ((s == "$i" || s[0] == 's') && used.count(s)) {
+      sorts.insert(smtSort(s));
+    }
+  }
+  for (const Datatype& d : p.datatypes) {
+    sorts.insert(d.name);
+  }
+  auto sortOf = [&](const std::string& m) -> std::string {
+    if (m == "$o") {
+      return "Bool";
+    }
+    if (smtForm) {
+      return m.size() > 2 && m.compare(m.size() - 2, 2, "()") == 0 ? m.substr(0, m.size() - 2) : "";
+    }
+    return smtSort(m);
+  };
+  SmtModel out;
+  std::map<std::string, std::string> element; // model element -> SMT term
+  element["$true"] = "true";
+  element["$false"] = "false";
+  for (const auto& [msort, elements] : t.domains) {
+    std::string sort = sortOf(msort);
+    if (!sorts.count(sort)) {
+      if (sort == "Int" || sort == "Real") {
+        skip = "an arithmetic sort";
+        return "";
+      }
+      continue; // a sort the problem does not use
+    }
+    std::vector<std::string> names, cases;
+    for (size_t i = 0; i < elements.size(); i++) {
+      std::string e = "el_" + sort + "_" + std::to_string(i + 1);
+      element[elements[i]] = e;
+      names.push_back(e);
+      cases.push_back("(= x " + e + ")");
+      out.elements += "(declare-fun " + e + " () " + sort + ")\n";
+    }
+    if (names.size() > 1) {
+      out.elements += "(assert (distinct " + join(names, " ") + "))\n";
+    }
+    out.elements += "(assert (forall ((x " + sort + ")) " +
+                    (cases.size() > 1 ? "(or " + join(cases, " ") + ")" : cases[0]) + "))\n";
+  }
+  // an element named after a constant is its value
+  for (const auto& [msort, elements] : t.domains) {
+    for (const std::string& e : elements) {
+      auto s = symbols.find(plain(e));
+      if (s == symbols.end() || !element.count(e) || !s->second->args.empty()) {
+        continue;
+      }
+      if (s->second->kind == SymKind::Ctor) {
+        out.facts.push_back("(= " + s->first + " " + element[e] + ")");
+      } else {
+        out.definitions[s->first] =
+            "(define-fun " + s->first + " () " + smtSort(s->second->result) + " " + element[e] + ")\n";
+      }
+    }
+  }
+  std::map<std::string, std::vector<const ModelEvaluator::Entry*>> tables;
+  for (const ModelEvaluator::Entry& e : t.entries) {
+    tables[plain(e.symbol)].push_back(&e);
+  }
+  for (const auto& [name, entries] : tables) {
+    auto s = symbols.find(name);
+    if (s == symbols.end()) {
+      continue; // a symbol of the model the problem does not have
+    }
+    const Symbol& sym = *s->second;
+    std::vector<std::vector<std::string>> rows;
+    for (const ModelEvaluator::Entry* e : entries) {
+      std::vector<std::string> row;
+      for (const std::string& a : e->args) {
+        row.push_back(element.count(a) ? element[a] : "");
+      }
+      row.push_back(element.count(e->value) ? element[e->value] : "");
+      if (row.size() != sym.args.size() + 1 || std::find(row.begin(), row.end(), "") != row.end()) {
+        skip = "a table of " + name + " that does not fit its symbol";
+        return "";
+      }
+      rows.push_back(row);
+    }
+    if (sym.kind != SymKind::Plain && sym.kind != SymKind::DistinctObject) {
+      std::string head = sym.kind == SymKind::Tester ? "(_ is " + sym.name.substr(3) + ")" : sym.name;
+      if (sym.kind == SymKind::Select || sym.kind == SymKind::Store) {
+        skip = "an array";
+        return "";
+      }
+      for (const auto& row : rows) {
+        std::vector<std::string> args(row.begin(), row.end() - 1);
+        std::string app = args.empty() ? head : "(" + head + " " + join(args, " ") + ")";
+        out.facts.push_back("(= " + app + " " + row.back() + ")");
+      }
+      continue;
+    }
+    std::vector<std::string> params;
+    for (size_t i = 0; i < sym.args.size(); i++) {
+      params.push_back("(x" + std::to_string(i) + " " + smtSort(sym.args[i]) + ")");
+    }
+    // the last entry is the case left when no other matches
+    std::string body = rows.back().back();
+    for (size_t r = rows.size() - 1; r-- > 0;) {
+      std::vector<std::string> conds;
+      for (size_t i = 0; i < sym.args.size(); i++) {
+        conds.push_back("(= x" + std::to_string(i) + " " + rows[r][i] + ")");
+      }
+      std::string cond = conds.size() == 1 ? conds[0] : "(and " + join(conds, " ") + ")";
+      body = "(ite " + cond + " " + rows[r].back() + " " + body + ")";
+    }
+    out.definitions[name] =
+        "(define-fun " + name + " (" + join(params, " ") + ") " + smtSort(sym.result) + " " + body + ")\n";
+  }
+  return SmtPrinter(p, &out).print();
+}
+
 // ---------------------------------------------------------------- findings
 
 struct Finding {
-  std::string kind; // "wrong", "contradiction", "model"
+  std::string kind; // "wrong", "contradiction", "model" (model_check), "cvc5-model"
   Problem problem;
   Config wrong;            // the run that is wrong (or one side of a contradiction)
   Verdict wrongVerdict = Verdict::None;
@@ -1625,6 +1803,7 @@ struct Tally {
   std::map<std::string, unsigned> peerConflicts;  // which peers
   std::map<Family, unsigned> families;
   std::map<std::string, unsigned> settledByPeers;
+  std::map<std::string, unsigned> models; // how printed models were checked
 };
 
 std::string modeKey(const Config& c)
@@ -1794,11 +1973,7 @@ private:
       }
       runs.push_back({replay, v});
       if (v == Verdict::Model && (truth != Verdict::Refutation)) {
-        std::string fault = modelFault(_t, s.problem, s.files, out, outFile);
-        if (!fault.empty()) {
-          Finding f{"model", s.problem, replay, v, Verdict::None, {}, {}, fault, s.seed};
-          record(f, "model " + modeKey(s.configs[i]));
-        }
+        checkModel(s, s.configs[i], replay, out, outFile);
       }
       if (truth != Verdict::None && v != Verdict::None && v != truth) {
         Finding f{"wrong", s.problem, replay, v, truth, truthPeers, {}, "", s.seed};
@@ -1819,6 +1994,77 @@ private:
         }
       }
     }
+  }
+
+  // Hands a printed finite model to --mode model_check (over $i alone)
+  // and to cvc5, as jobs of the pool that judge it when they end.
+  void checkModel(const Slot& s, const Config& run, const Config& replay, const std::string& out,
+                  const std::string& base)
+  {
+    std::string model = printedModel(out);
+    if (model.find("tff(") == std::string::npos) {
+      size_t why = model.find("not given: ");
+      std::string reason = why == std::string::npos ? "" : model.substr(why + 11, model.find('\n', why) - why - 11);
+      _tally.models[reason.empty() ? "not printed" : "not given (" + reason + ")"]++;
+      return;
+    }
+    _tally.models["printed"]++;
+    auto finding = [this, problem = s.problem, replay, seed = s.seed, key = modeKey(run)](
+                       const std::string& kind, const std::string& note) {
+      Finding f{kind, problem, replay, Verdict::Model, Verdict::None, {}, {}, note, seed};
+      record(f, kind + " " + key);
+    };
+    for (const char* numbers : {"$int", "$rat", "$real"}) {
+      if (model.find("[X:" + std::string(numbers) + "]") != std::string::npos) {
+        _tally.models["with finitely many numbers"]++;
+        finding("model", std::string("a finite domain of ") + numbers);
+        return;
+      }
+    }
+    if (std::string input = modelCheckInput(s.problem, s.files, model); !input.empty()) {
+      std::ofstream(base + ".model_check.p") << input;
+      ProcessJob j;
+      j.argv = {_t.zelmarn, "--mode", "model_check", base + ".model_check.p"};
+      j.outFile = base + ".model_check.out";
+      j.cpuLimit = 10;
+      j.wallLimit = 20;
+      _pool->add(j, 2, [this, finding, result = j.outFile](size_t) {
+        bool decided = false;
+        std::string fault = modelCheckFault(readFile(result), decided);
+        _tally.models[!fault.empty() ? "refuted by model_check"
+                      : decided      ? "checked by model_check"
+                                     : "model_check undecided"]++;
+        if (!fault.empty()) {
+          finding("model", fault);
+        }
+      });
+    }
+    std::string skip;
+    std::string script = cvc5ModelScript(s.problem, run.smtForm, model, skip);
+    if (script.empty()) {
+      _tally.models["not checked by cvc5: " + skip]++;
+      return;
+    }
+    std::ofstream(base + ".model.smt2") << script;
+    ProcessJob j;
+    // a table is a ground fact; a closed domain makes every quantifier finite
+    j.argv = {_t.cvc5, "--finite-model-find", "--tlimit=2000", base + ".model.smt2"};
+    j.outFile = base + ".model.cvc5.out";
+    j.errFile = j.outFile + ".err";
+    j.cpuLimit = 4;
+    j.wallLimit = 8;
+    _pool->add(j, 2, [this, finding, result = j.outFile](size_t) {
+      std::string answer = readFile(result);
+      answer = answer.substr(0, answer.find('\n'));
+      if (answer == "unsat") {
+        _tally.models["refuted by cvc5"]++;
+        finding("cvc5-model", "model refuted by cvc5");
+      } else {
+        _tally.models[answer == "sat"                   ? "checked by cvc5"
+                      : answer.rfind("(error", 0) == 0 ? "cvc5 error"
+                                                       : "cvc5 undecided"]++;
+      }
+    });
   }
 
   void keepPeerConflict(const Slot& s)
@@ -2044,6 +2290,9 @@ int main(int argc, char** argv)
   for (const auto& [k, n] : t.answered) {
     std::printf("  answers from %s: %u\n", k.c_str(), n);
   }
+  for (const auto& [k, n] : t.models) {
+    std::printf("  models %s: %u\n", k.c_str(), n);
+  }
   for (const auto& [k, n] : t.peerConflicts) {
     std::printf("  peer conflict (%s): %u\n", k.c_str(), n);
   }
@@ -2058,7 +2307,8 @@ int main(int argc, char** argv)
   for (const Finding& f : findings) {
     double left = std::chrono::duration<double>(shrinkEnd - Clock::now()).count();
     // a share of what is left, so that every finding gets some
-    Problem small = f.kind == "model" || left < 5 ? f.problem : shrink(f, judge, std::min(left, 90.0));
+    bool model = f.kind == "model" || f.kind == "cvc5-model";
+    Problem small = model || left < 5 ? f.problem : shrink(f, judge, std::min(left, 90.0));
     std::string file = saveCase(f, small, save);
     std::printf("finding %s: %s\n  run: %s\n", f.kind.c_str(), file.c_str(), f.wrong.label().c_str());
     if (f.truth == Verdict::None) {
