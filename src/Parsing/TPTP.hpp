@@ -362,6 +362,7 @@ private:
 
   // ---- terms, atoms and equality
   void term();
+  unsigned literalConstant(const Token& tok);
   void funApp();
   void endArgs();
   void termInfix();

@@ -78,7 +78,10 @@ void TPTP::simpleFormula()
   case TAG_RATIONAL:
   case TAG_REAL:
     // only an equality can start with a numeral or a distinct object
-    pushEquality(TERM);
+    _termLists.push(constantTerm(literalConstant(tok)));
+    resetToks();
+    _states.push(END_EQUALITY);
+    _states.push(MID_EQUALITY);
     return;
   case TAG_FORALL:
   case TAG_EXISTS: {
@@ -388,10 +391,20 @@ void TPTP::unbindVariables()
 
 // ---------------------------------------------------------------- terms
 
+// The constant a distinct object or numeral token stands for.
+unsigned TPTP::literalConstant(const Token& tok)
+{
+  switch (tok.tag) {
+  case TAG_STRING: return env.signature->addStringConstant(tok.content);
+  case TAG_INTEGER: return addIntegerConstant(tok.content, _overflowedNumerals, _isFof);
+  case TAG_RATIONAL: return addRationalConstant(tok.content, _overflowedNumerals, _isFof);
+  default: return addRealConstant(tok.content, _overflowedNumerals, _isFof);
+  }
+}
+
 void TPTP::term()
 {
   Token& tok = getTok(0);
-  unsigned symbol;
   switch (tok.tag) {
   case TAG_NAME:
   case TAG_VARIABLE:
@@ -402,17 +415,31 @@ void TPTP::term()
     _states.push(TERM_INFIX);
     _states.push(FUN_APP);
     return;
-  case TAG_STRING: symbol = env.signature->addStringConstant(tok.content); break;
-  case TAG_INTEGER: symbol = addIntegerConstant(tok.content, _overflowedNumerals, _isFof); break;
-  case TAG_RATIONAL: symbol = addRationalConstant(tok.content, _overflowedNumerals, _isFof); break;
-  case TAG_REAL: symbol = addRealConstant(tok.content, _overflowedNumerals, _isFof); break;
+  case TAG_STRING:
+  case TAG_INTEGER:
+  case TAG_RATIONAL:
+  case TAG_REAL: break;
   default:
     // a formula where a term is expected: "(" opens a formula, not a term
     _states.push(FORMULA_INSIDE_TERM);
     return;
   }
+  _termLists.push(constantTerm(literalConstant(tok)));
   resetToks();
-  _termLists.push(constantTerm(symbol));
+  Tag next = getTok(0).tag;
+  if (next == TAG_EQUAL || next == TAG_NOT_EQUAL) {
+    // the constant is an equality's left side, as in $ite(p, "a" = X, q),
+    // read as termInfix reads one after a name
+    if (_insideEqualityArgument == 0) {
+      _connectives.push(-1);
+      _states.push(END_FORMULA_INSIDE_TERM);
+      _states.push(END_FORMULA);
+    } else {
+      _states.push(END_FORMULA_INSIDE_TERM);
+    }
+    _states.push(END_EQUALITY);
+    _states.push(MID_EQUALITY);
+  }
 }
 
 void TPTP::funApp()

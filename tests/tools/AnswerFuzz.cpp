@@ -1301,6 +1301,11 @@ ProcessJob zelmarnJob(const Tools& t, const Config& c, const Files& f, const std
   return j;
 }
 
+// Where zelmarn's i-th run of a problem writes: a name no peer's output
+// takes (".z3.out" was z3's and run 3's at once, so that z3's answer was
+// read as zelmarn's, or zelmarn's as z3's).
+std::string runOut(const std::string& base, size_t i) { return base + ".run" + std::to_string(i) + ".out"; }
+
 struct PeerRun {
   std::string name;
   ProcessJob job;
@@ -1910,7 +1915,7 @@ private:
     for (size_t i = 0; i < s.configs.size(); i++) {
       s.pending++;
       s.zelmarnJobs.push_back(_pool->add(
-          zelmarnJob(_t, s.configs[i], s.files, s.base + ".z" + std::to_string(i) + ".out"), 0,
+          zelmarnJob(_t, s.configs[i], s.files, runOut(s.base, i)), 0,
           [this, id](size_t) { done(id); }));
     }
   }
@@ -1942,8 +1947,9 @@ private:
     Verdict truth = Verdict::None;
     std::vector<std::string> truthPeers;
     if (!refuters.empty() && !modellers.empty()) {
-      _tally.peerConflicts[join(refuters, "+") + " refute, " + join(modellers, "+") + " model"]++;
-      keepPeerConflict(s);
+      std::string who = join(refuters, "+") + " refute, " + join(modellers, "+") + " model";
+      _tally.peerConflicts[who]++;
+      keepPeerConflict(s, who);
     } else if (!refuters.empty()) {
       truth = Verdict::Refutation;
       truthPeers = refuters;
@@ -1957,7 +1963,7 @@ private:
     std::vector<std::pair<Config, Verdict>> runs;
     for (size_t i = 0; i < s.configs.size(); i++) {
       _tally.zelmarnRuns++;
-      std::string outFile = s.base + ".z" + std::to_string(i) + ".out";
+      std::string outFile = runOut(s.base, i);
       std::string out = readFile(outFile);
       std::string err = readFile(outFile + ".err");
       Config replay = replayable(s.configs[i], out);
@@ -2067,11 +2073,14 @@ private:
     });
   }
 
-  void keepPeerConflict(const Slot& s)
+  // The SMT-LIB form, headed by who said what, so that the conflict can be
+  // judged without running the peers again (E read the TPTP form --show prints).
+  void keepPeerConflict(const Slot& s, const std::string& answers)
   {
     std::string dir = _work + "/peer-conflicts";
     fs::create_directories(dir);
-    fs::copy_file(s.files.smt, dir + "/" + std::to_string(s.seed) + ".smt2", fs::copy_options::overwrite_existing);
+    std::ofstream(dir + "/" + std::to_string(s.seed) + ".smt2") << "; peer conflict: " << answers << "\n"
+                                                                  << readFile(s.files.smt);
   }
 
   void record(const Finding& f, const std::string& key)
