@@ -892,8 +892,6 @@ const char* const MIX = "the choice keeps the algorithm mix by quotas rounded pe
 const char* const SLICES = "the choice gives the time its picks leave to one entry, past the range";
 const char* const RECURRENCE = "the fallback groups were chosen with no cap on the main strategies they repeat, nor "
                                "a rule that a repeat runs longer";
-const char* const SAT_RECURRENCE = "the choice caps the repeats of a leaf's main strategies at 7 but does not "
-                                   "make every leaf repeat at least 2";
 const char* const DISTINCT = "the leaves share their best measured candidates at the same slice times; more distinct "
                              "strings need candidates not measured yet";
 const char* const DRAWN_SELECTIONS = "random strategies drew selections this build accepts outside the schedule's list";
@@ -918,7 +916,6 @@ const Exception KNOWN[] = {
     {"casc: UEQ entries, those with ins=3", "61, 13", INS},
     {"casc: values of ins", "3 143", INS},
     {"casc: selections outside the accepted ones", "-1003 -1004 -1010", DRAWN_SELECTIONS},
-    {"casc_sat: main strategies of a leaf that recur in the fallback", "1..7", SAT_RECURRENCE},
     {"smtcomp row AUFLIA: algorithms", "dis 13, ins 1, lrs 9, ott 2", SMT_MIX},
     {"smtcomp row AUFNIA: algorithms", "dis 3, lrs 4, ott 1", SMT_MIX},
     {"smtcomp row AUFNIRA: algorithms", "dis 10, ins 1, lrs 8, ott 1", SMT_MIX},
