@@ -895,7 +895,6 @@ const char* const RECURRENCE = "the fallback groups were chosen with no cap on t
 const char* const DISTINCT = "the leaves share their best measured candidates at the same slice times; more distinct "
                              "strings need candidates not measured yet";
 const char* const DRAWN_SELECTIONS = "random strategies drew selections this build accepts outside the schedule's list";
-const char* const SMT_MIX = "the rows were chosen on few SMT-LIB files, with no quota per algorithm";
 const char* const PRIORITY = "this build lacks sine selection priority: an entry with it runs without axiom "
                              "selection, so the lists were chosen with axioms in its place";
 const char* const LTB_DEFAULT_MIX = "the division lists' first entries, which the default list takes, stand in the "
@@ -916,22 +915,6 @@ const Exception KNOWN[] = {
     {"casc: UEQ entries, those with ins=3", "61, 13", INS},
     {"casc: values of ins", "3 143", INS},
     {"casc: selections outside the accepted ones", "-1003 -1004 -1010", DRAWN_SELECTIONS},
-    {"smtcomp row AUFLIA: algorithms", "dis 13, ins 1, lrs 9, ott 2", SMT_MIX},
-    {"smtcomp row AUFNIA: algorithms", "dis 3, lrs 4, ott 1", SMT_MIX},
-    {"smtcomp row AUFNIRA: algorithms", "dis 10, ins 1, lrs 8, ott 1", SMT_MIX},
-    {"smtcomp row LIA: algorithms", "dis 2, lrs 2, ott 2", SMT_MIX},
-    {"smtcomp row LRA: algorithms", "dis 2, lrs 2, ott 1", SMT_MIX},
-    {"smtcomp row NRA: algorithms", "dis 2, lrs 2, ott 1", SMT_MIX},
-    {"smtcomp row UF: algorithms", "dis 28, fmb 1, ins 4, lrs 20, ott 11", SMT_MIX},
-    {"smtcomp row UFDT: algorithms", "dis 16, ins 1, lrs 11, ott 3", SMT_MIX},
-    {"smtcomp row UFDTLIA: algorithms", "dis 2, lrs 2, ott 1", SMT_MIX},
-    {"smtcomp row UFLIA: algorithms", "dis 46, ins 9, lrs 30, ott 21", SMT_MIX},
-    {"smtcomp row UFNIA: algorithms", "dis 25, ins 4, lrs 18, ott 10", SMT_MIX},
-    {"smtcomp fallback: algorithms", "dis 118, fmb 19, ins 20, lrs 76, ott 79", SMT_MIX},
-    {"smtcomp fallback: option sets also in a main row with a shorter time", "107", RECURRENCE},
-    {"smtcomp: distinct strings", "648", DISTINCT},
-    {"smtcomp: option names outside the schedule's vocabulary", "abs 110, aer 31, bsd 131, bsdmm 169, drc 136, erd 139, fd 103, flr 151, fsd 148, fsdmm 156, inst 119, sfv 114", VOCABULARY},
-    {"smtcomp: selections outside the accepted ones", "+0 -1002 -1003 -1004 -1010", DRAWN_SELECTIONS},
     {"ltb Hh4: entries with ss=priority", "1", PRIORITY},
     {"ltb Isa: entries with ss=priority", "1", PRIORITY},
     {"ltb Hll: entries with ss=priority", "0", PRIORITY},
