@@ -2547,7 +2547,7 @@ const char* const LTB_HH4[] = {
     "lrs+11_2_br=off:cond=on:fde=none:gs=on:gsem=on:nm=64:nwc=1:sd=1:ss=axioms:st=2.0:sos=all:av=off:sp=occurrence:urr=on:updr=off_60",
     "lrs-11_2:3_bs=unit_only:br=off:cond=on:fde=none:gs=on:gsem=on:gsssp=full:lwlo=on:nm=64:nwc=1:stl=300:sd=1:ss=axioms:sos=all:av=off:sp=occurrence:urr=on:updr=off_60",
     "lrs+11_2_bd=preordered:br=off:cond=on:fde=none:gs=on:gsem=on:nm=64:nwc=1.3:sd=1:ss=axioms:st=2.0:sos=all:av=off:sp=occurrence:urr=on:updr=off_60",
-    "dis-11_64_bd=off:bs=on:cond=on:fsr=off:nwc=1:sd=1:ss=axioms:av=off:urr=ec_only:updr=off_60",
+    "dis-11_50_bd=off:bs=on:cond=on:fsr=off:nwc=1:sd=1:ss=axioms:av=off:urr=ec_only:updr=off_60",
     "ins+11_12_ep=RSTC:er=filter:fsr=off:fde=unused:gsp=input_only:igbrr=0.4:igrr=1/8:igrpq=1.5:igs=1:igwr=on:lcm=predicate:nwc=1.1:sd=2:ss=axioms:st=3.0:sos=all:av=off:updr=off:uhcvi=on_60",
     "dis+10_28_bsr=unit_only:br=off:cond=on:fde=none:gs=on:gsem=on:nm=64:nwc=1:sd=1:ss=axioms:st=2.0:sos=all:av=off:sp=occurrence:urr=on:updr=off_60",
     "ott+3_1_ep=RST:gs=on:gsaa=full_model:gsem=on:nwc=1:nicw=on:sd=7:ss=axioms:st=1.2:sos=on:aer=off:afp=40000:afq=1.4:anc=none:updr=off:uhcvi=on_60",

@@ -901,7 +901,6 @@ const char* const LTB_DEFAULT_MIX = "the division lists' first entries, which th
                                     "order they were chosen in, not to the default list's mix";
 const char* const LTB_OPTION_COUNTS =
     "the lists were chosen by what they solve within their vocabulary, not to its per-option counts";
-const char* const RATIOS = "a variant drew an age/weight ratio outside the lists' ones";
 
 // The figures the tables miss for now, each with the value they give and why.
 const Exception KNOWN[] = {
@@ -968,7 +967,6 @@ const Exception KNOWN[] = {
     {"ltb: entries setting updr, values", "331; off", LTB_OPTION_COUNTS},
     {"ltb: entries setting urr, values", "232; ec_only on", LTB_OPTION_COUNTS},
     {"ltb: entries with nwc=1", "318", LTB_OPTION_COUNTS},
-    {"ltb: ratios outside the lists' ones", "64", RATIOS},
 };
 
 TEST(ScheduleFigures, EveryTableKeepsItsFigures)
