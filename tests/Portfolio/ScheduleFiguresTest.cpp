@@ -892,19 +892,15 @@ const char* const MIX = "the choice keeps the algorithm mix by quotas rounded pe
 const char* const SLICES = "the choice gives the time its picks leave to one entry, past the range";
 const char* const RECURRENCE = "the fallback groups were chosen with no cap on the main strategies they repeat, nor "
                                "a rule that a repeat runs longer";
-const char* const SAT_RECURRENCE = "the choice caps the repeats of a leaf's main strategies at 7 but does not "
-                                   "make every leaf repeat at least 2";
 const char* const DISTINCT = "the leaves share their best measured candidates at the same slice times; more distinct "
                              "strings need candidates not measured yet";
 const char* const DRAWN_SELECTIONS = "random strategies drew selections this build accepts outside the schedule's list";
-const char* const SMT_MIX = "the rows were chosen on few SMT-LIB files, with no quota per algorithm";
 const char* const PRIORITY = "this build lacks sine selection priority: an entry with it runs without axiom "
                              "selection, so the lists were chosen with axioms in its place";
 const char* const LTB_DEFAULT_MIX = "the division lists' first entries, which the default list takes, stand in the "
                                     "order they were chosen in, not to the default list's mix";
 const char* const LTB_OPTION_COUNTS =
     "the lists were chosen by what they solve within their vocabulary, not to its per-option counts";
-const char* const RATIOS = "a variant drew an age/weight ratio outside the lists' ones";
 
 // The figures the tables miss for now, each with the value they give and why.
 const Exception KNOWN[] = {
@@ -918,23 +914,6 @@ const Exception KNOWN[] = {
     {"casc: UEQ entries, those with ins=3", "61, 13", INS},
     {"casc: values of ins", "3 143", INS},
     {"casc: selections outside the accepted ones", "-1003 -1004 -1010", DRAWN_SELECTIONS},
-    {"casc_sat: main strategies of a leaf that recur in the fallback", "1..7", SAT_RECURRENCE},
-    {"smtcomp row AUFLIA: algorithms", "dis 13, ins 1, lrs 9, ott 2", SMT_MIX},
-    {"smtcomp row AUFNIA: algorithms", "dis 3, lrs 4, ott 1", SMT_MIX},
-    {"smtcomp row AUFNIRA: algorithms", "dis 10, ins 1, lrs 8, ott 1", SMT_MIX},
-    {"smtcomp row LIA: algorithms", "dis 2, lrs 2, ott 2", SMT_MIX},
-    {"smtcomp row LRA: algorithms", "dis 2, lrs 2, ott 1", SMT_MIX},
-    {"smtcomp row NRA: algorithms", "dis 2, lrs 2, ott 1", SMT_MIX},
-    {"smtcomp row UF: algorithms", "dis 28, fmb 1, ins 4, lrs 20, ott 11", SMT_MIX},
-    {"smtcomp row UFDT: algorithms", "dis 16, ins 1, lrs 11, ott 3", SMT_MIX},
-    {"smtcomp row UFDTLIA: algorithms", "dis 2, lrs 2, ott 1", SMT_MIX},
-    {"smtcomp row UFLIA: algorithms", "dis 46, ins 9, lrs 30, ott 21", SMT_MIX},
-    {"smtcomp row UFNIA: algorithms", "dis 25, ins 4, lrs 18, ott 10", SMT_MIX},
-    {"smtcomp fallback: algorithms", "dis 118, fmb 19, ins 20, lrs 76, ott 79", SMT_MIX},
-    {"smtcomp fallback: option sets also in a main row with a shorter time", "107", RECURRENCE},
-    {"smtcomp: distinct strings", "648", DISTINCT},
-    {"smtcomp: option names outside the schedule's vocabulary", "abs 110, aer 31, bsd 131, bsdmm 169, drc 136, erd 139, fd 103, flr 151, fsd 148, fsdmm 156, inst 119, sfv 114", VOCABULARY},
-    {"smtcomp: selections outside the accepted ones", "+0 -1002 -1003 -1004 -1010", DRAWN_SELECTIONS},
     {"ltb Hh4: entries with ss=priority", "1", PRIORITY},
     {"ltb Isa: entries with ss=priority", "1", PRIORITY},
     {"ltb Hll: entries with ss=priority", "0", PRIORITY},
@@ -988,7 +967,6 @@ const Exception KNOWN[] = {
     {"ltb: entries setting updr, values", "331; off", LTB_OPTION_COUNTS},
     {"ltb: entries setting urr, values", "232; ec_only on", LTB_OPTION_COUNTS},
     {"ltb: entries with nwc=1", "318", LTB_OPTION_COUNTS},
-    {"ltb: ratios outside the lists' ones", "64", RATIOS},
 };
 
 TEST(ScheduleFigures, EveryTableKeepsItsFigures)
