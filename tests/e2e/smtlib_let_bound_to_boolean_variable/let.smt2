@@ -1,6 +1,7 @@
 ; A let bound to a quantified Bool variable: its binding was read as a
-; function's, and this satisfiable script was refuted (c0 = 0, p4 false
-; and p3(0, 0) true is a model).
+; function's, $uminus taken for the let's symbol, and this satisfiable
+; script was refuted (c0 = 0, p4 false and p3(0, 0) true is a model). The
+; let's symbol is the fresh predicate it binds.
 (set-logic UFLIA)
 (declare-fun c0 () Int)
 (declare-fun p3 (Int Int) Bool)
