@@ -29,7 +29,7 @@
  * By default (the CI) each configuration runs as its line says: the lines
  * that add no rule of their own on a sample that the commit's hash rotates
  * (--rotation HEX sets it), with at most rotatedNewSteps steps of each proof
- * asked, and E at 5 s a step with one 20 s retry of E's whole schedule for
+ * asked, and E at 5 s a step with one 10 s retry of E's whole schedule for
  * the steps of a line's own rules. --full runs every line on the whole
  * library in both builds, every step asked, at 10 s with a 60 s retry.
  *
@@ -461,7 +461,7 @@ const std::vector<Configuration> configurations = {
      {"cnf transformation"}},
     {"casc_sat, one core", {"--mode", "casc_sat", "--cores", "1"}, 5, ProblemSet::Rotated, ProblemSet::None,
      {"cnf transformation"}},
-    {"smtcomp", {"--mode", "smtcomp"}, 10, ProblemSet::Smtlib, ProblemSet::None, {}, Configuration::Smtcomp},
+    {"smtcomp", {"--mode", "smtcomp"}, 6, ProblemSet::Smtlib, ProblemSet::None, {}, Configuration::Smtcomp},
     // instance generation: its refutation steps are checked by E, and every
     // model it prints by the model evaluator; the restart lines restart
     // early (period 100, growing) so that restarts happen on small problems
@@ -1056,13 +1056,15 @@ int main(int argc, char** argv)
 
   // One pool for everything: the zelmarn runs, longest first, and the
   // checks of each run as soon as it has ended, before any run still
-  // waiting. The CI asks E with shorter limits than the full run.
+  // waiting. The CI asks E with shorter limits than the full run: at 20 s
+  // its retries confirmed none of their 25 steps and took a sixth of its
+  // checks' time.
   TptpProofCheckOptions checkOptions;
   checkOptions.eprover = args.eprover;
   checkOptions.cvc5 = args.cvc5;
   checkOptions.jobs = args.jobs;
   checkOptions.stepCpuSeconds = args.full ? 10 : 5;
-  checkOptions.retryCpuSeconds = args.full ? 60 : 20;
+  checkOptions.retryCpuSeconds = args.full ? 60 : 10;
   std::map<std::string, size_t> questions;
   checkOptions.jobsByQuestion = &questions;
   constexpr double checkPriority = 1000;
