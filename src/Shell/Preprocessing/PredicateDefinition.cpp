@@ -286,6 +286,12 @@ bool PredicateDefinition::tryGetDef(Literal* head, Formula* body, FormulaUnit* u
   SubformulaIterator sfi(body);
   while (sfi.hasNext()) {
     Formula* sf = sfi.next();
+    if (sf->connective() == BOOL_TERM) {
+      // a $o variable or term, unclausified under the new clausifier: its
+      // variables and symbols are not literals' (! [X : $o] : (X <=> p)
+      // would pass for a definition of p)
+      return false;
+    }
     if (sf->connective() != LITERAL) {
       continue;
     }
