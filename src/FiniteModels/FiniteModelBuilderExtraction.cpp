@@ -436,10 +436,13 @@ void FiniteModelBuilder::ModelReading::readPredicates(FiniteModelMultiSorted& mo
     }
     bool trivial = false;
     bool trivialValue = false;
+    // a definition, kept whole or in part, gives the value even where the
+    // predicate went pure after it (see addEliminatedPredicateValues)
+    if (b.partiallyEliminatedPredicates.find(p) || b.eliminatedPredicates.find(p)) {
+      continue;
+    }
     if (b.trivialPredicates.find(p, trivialValue)) {
       trivial = true;
-    } else if (b.partiallyEliminatedPredicates.find(p) || b.eliminatedPredicates.find(p)) {
-      continue;
     }
     Kernel::OperatorType* type = sig.getPredicate(p)->predType();
     unsigned n = type->arity();
@@ -561,7 +564,11 @@ void FiniteModelBuilder::addEliminatedPredicateValues(FiniteModelMultiSorted& mo
     progress = false;
     for (unsigned p = sig.predicates(); p-- > 1;) {
       Kernel::Unit* def;
-      if (!modelledPredicate(p) || trivialPredicates.find(p) ||
+      // A predicate whose definition was kept in one direction (p only
+      // positive elsewhere: p => B) and that then went pure is true on B:
+      // its other occurrences are of one polarity, so that value keeps them
+      // true, and it keeps the definition, which the pure value falsifies.
+      if (!modelledPredicate(p) ||
           !(eliminatedPredicates.find(p, def) || partiallyEliminatedPredicates.find(p, def))) {
         continue;
       }
@@ -628,6 +635,20 @@ void FiniteModelBuilder::addEliminatedPredicateValues(FiniteModelMultiSorted& mo
         }
       } while (nextTuple(tuple, limits, n));
     }
+  }
+  // a pure predicate whose definition could not be evaluated keeps its
+  // pure value
+  for (unsigned p = sig.predicates(); p-- > 1;) {
+    bool value;
+    if (!modelledPredicate(p) || !trivialPredicates.find(p, value) ||
+        !startModelTuple(sig.getPredicate(p)->predType(), model, tuple, limits)) {
+      continue;
+    }
+    do {
+      if (model.predicateValue(p, tuple) == 0) {
+        model.addPredicateDefinition(p, tuple, value);
+      }
+    } while (nextTuple(tuple, limits, sig.getPredicate(p)->predType()->arity()));
   }
 }
 
