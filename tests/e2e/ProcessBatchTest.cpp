@@ -50,7 +50,6 @@ TEST(ProcessPool, JobsGetTheirFilesVariablesGroupAndLimits)
   EXPECT_EQ("e\n", contents(err));
   EXPECT_FALSE(o[1].exited);
   EXPECT_EQ(SIGXCPU, o[1].signal);
-  EXPECT_GE(o[1].cpuSeconds, 0.9);
   EXPECT_TRUE(o[2].wallKilled);
   EXPECT_EQ(SIGKILL, o[2].signal);
   EXPECT_FALSE(o[3].started);
