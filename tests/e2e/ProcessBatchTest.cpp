@@ -4,25 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "Support/LibraryProblems.hpp"
 #include "Support/ProcessBatch.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 namespace {
 
 using namespace TestSupport;
-
-std::string contents(const std::string& file)
-{
-  std::ifstream in(file);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 TEST(ProcessPool, JobsGetTheirFilesVariablesGroupAndLimits)
 {
@@ -46,8 +37,8 @@ TEST(ProcessPool, JobsGetTheirFilesVariablesGroupAndLimits)
 
   EXPECT_TRUE(o[0].started && o[0].exited);
   EXPECT_EQ(0, o[0].status);
-  EXPECT_EQ("seen\n", contents(out));
-  EXPECT_EQ("e\n", contents(err));
+  EXPECT_EQ("seen\n", readFile(out));
+  EXPECT_EQ("e\n", readFile(err));
   EXPECT_FALSE(o[1].exited);
   EXPECT_EQ(SIGXCPU, o[1].signal);
   EXPECT_TRUE(o[2].wallKilled);
