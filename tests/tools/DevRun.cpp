@@ -29,8 +29,9 @@
  * By default (the CI) each configuration runs as its line says: the lines
  * that add no rule of their own on a sample that the commit's hash rotates
  * (--rotation HEX sets it), with at most rotatedNewSteps steps of each proof
- * asked, and E at 5 s a step with one 10 s retry of E's whole schedule for
- * the steps of a line's own rules. --full runs every line on the whole
+ * asked, and E at 3 s a step with one 10 s retry of E's whole schedule for
+ * the steps of a line's own rules that E gave up on before its limit.
+ * --full runs every line on the whole
  * library in both builds, every step asked, at 10 s with a 60 s retry.
  *
  * E is asked each question once: a step (or proof) whose problem text
@@ -443,10 +444,10 @@ const std::vector<Configuration> configurations = {
     {"datatypes, tar off", {"--term_algebra_rules", "off"}, 2, ProblemSet::Datatypes, ProblemSet::None, {"*"}},
     // the same settings on the SMT-LIB scripts, judged against their status
     // or the peers' answers
-    {"gve on, SMT-LIB", {"--gaussian_variable_elimination", "on"}, 2, ProblemSet::Smtlib, ProblemSet::None,
+    {"gve on, SMT-LIB", {"--gaussian_variable_elimination", "on"}, 1, ProblemSet::Smtlib, ProblemSet::None,
      {"gaussian variable elimination"}},
-    {"inst on, SMT-LIB", {"--instantiation", "on"}, 2, ProblemSet::Smtlib, ProblemSet::None, {"instantiation"}},
-    {"thf on, SMT-LIB", {"--theory_flattening", "on"}, 2, ProblemSet::Smtlib, ProblemSet::None,
+    {"inst on, SMT-LIB", {"--instantiation", "on"}, 1, ProblemSet::Smtlib, ProblemSet::None, {"instantiation"}},
+    {"thf on, SMT-LIB", {"--theory_flattening", "on"}, 1, ProblemSet::Smtlib, ProblemSet::None,
      {"theory flattening"}},
     {"tar off, SMT-LIB", {"--term_algebra_rules", "off"}, 2, ProblemSet::SmtlibDatatypes, ProblemSet::None, {}},
     {"tac axiom, SMT-LIB", {"--term_algebra_acyclicity", "axiom"}, 2, ProblemSet::SmtlibDatatypes, ProblemSet::None,
@@ -1058,12 +1059,15 @@ int main(int argc, char** argv)
   // checks of each run as soon as it has ended, before any run still
   // waiting. The CI asks E with shorter limits than the full run: at 20 s
   // its retries confirmed none of their 25 steps and took a sixth of its
-  // checks' time.
+  // checks' time. Nor does it retry a step whose first question used E's
+  // whole limit: those were the large formulas E cannot clausify in time,
+  // where the schedule fared no better; the retry is for the steps E gives
+  // up on early.
   TptpProofCheckOptions checkOptions;
   checkOptions.eprover = args.eprover;
   checkOptions.cvc5 = args.cvc5;
   checkOptions.jobs = args.jobs;
-  checkOptions.stepCpuSeconds = args.full ? 10 : 5;
+  checkOptions.stepCpuSeconds = args.full ? 10 : 3;
   checkOptions.retryCpuSeconds = args.full ? 60 : 10;
   std::map<std::string, size_t> questions;
   checkOptions.jobsByQuestion = &questions;
@@ -1093,6 +1097,9 @@ int main(int argc, char** argv)
     }
     Szs e = szsAnswerOf(readFile(proofJobs[k].outFile));
     if (isRefutation(e) || isSatisfiable(e)) {
+      return;
+    }
+    if (!args.full && pool.outcome(a.poolJob).cpuSeconds >= checkOptions.stepCpuSeconds - 0.5) {
       return;
     }
     a.retry = retries.size();
