@@ -434,16 +434,13 @@ void FiniteModelBuilder::ModelReading::readPredicates(FiniteModelMultiSorted& mo
     if (!modelledPredicate(p)) {
       continue;
     }
-    bool trivial = false;
-    bool trivialValue = false;
     // a definition, kept whole or in part, gives the value even where the
     // predicate went pure after it (see addEliminatedPredicateValues)
     if (b.partiallyEliminatedPredicates.find(p) || b.eliminatedPredicates.find(p)) {
       continue;
     }
-    if (b.trivialPredicates.find(p, trivialValue)) {
-      trivial = true;
-    }
+    bool trivialValue = false;
+    bool trivial = b.trivialPredicates.find(p, trivialValue);
     Kernel::OperatorType* type = sig.getPredicate(p)->predType();
     unsigned n = type->arity();
     if (!startModelTuple(type, model, tuple, limits)) {
@@ -640,15 +637,18 @@ void FiniteModelBuilder::addEliminatedPredicateValues(FiniteModelMultiSorted& mo
   // pure value
   for (unsigned p = sig.predicates(); p-- > 1;) {
     bool value;
-    if (!modelledPredicate(p) || !trivialPredicates.find(p, value) ||
-        !startModelTuple(sig.getPredicate(p)->predType(), model, tuple, limits)) {
+    if (!modelledPredicate(p) || !trivialPredicates.find(p, value)) {
+      continue;
+    }
+    Kernel::OperatorType* type = sig.getPredicate(p)->predType();
+    if (!startModelTuple(type, model, tuple, limits)) {
       continue;
     }
     do {
       if (model.predicateValue(p, tuple) == 0) {
         model.addPredicateDefinition(p, tuple, value);
       }
-    } while (nextTuple(tuple, limits, sig.getPredicate(p)->predType()->arity()));
+    } while (nextTuple(tuple, limits, type->arity()));
   }
 }
 
