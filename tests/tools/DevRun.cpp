@@ -41,8 +41,9 @@
  * each run's checks as soon as it has ended. The runner prints the CPU time
  * each line took.
  *
- * usage: DevRun [--full] [--only NAME] [--release ZELMARN] [--debug ZELMARN]
+ * usage: DevRun [--full] [--only NAME]... [--release ZELMARN] [--debug ZELMARN]
  *               [--eprover E] [--cvc5 C] [--jobs N] [--keep DIR] [--rotation HEX]
+ * --only, given more than once, runs each line it names in one pool.
  * The library is the one LibraryProblems.hpp finds ($ZELMARN_SHARED).
  */
 #include <sys/wait.h>
@@ -891,7 +892,7 @@ const char* setName(const Run& r, size_t whole)
 
 struct Arguments {
   bool full = false;
-  std::string only;
+  std::set<std::string> only; // none: every line
   std::string release = ZELMARN_SOURCE_DIR "/build/zelmarn";
   std::string debug = ZELMARN_SOURCE_DIR "/build-debug/zelmarn";
   std::string eprover = "eprover";
@@ -910,7 +911,7 @@ bool parse(int argc, char** argv, Arguments& a)
     if (arg == "--full") {
       a.full = true;
     } else if (arg == "--only" && more) {
-      a.only = argv[++i];
+      a.only.insert(argv[++i]);
     } else if (arg == "--release" && more) {
       a.release = argv[++i];
     } else if (arg == "--debug" && more) {
@@ -940,7 +941,7 @@ int main(int argc, char** argv)
   auto started = std::chrono::steady_clock::now();
   Arguments args;
   if (!parse(argc, argv, args)) {
-    std::fprintf(stderr, "usage: DevRun [--full] [--only NAME] [--release ZELMARN] [--debug ZELMARN] "
+    std::fprintf(stderr, "usage: DevRun [--full] [--only NAME]... [--release ZELMARN] [--debug ZELMARN] "
                          "[--eprover E] [--cvc5 C] [--jobs N] [--keep DIR] [--rotation HEX]\n");
     return 2;
   }
@@ -975,7 +976,7 @@ int main(int argc, char** argv)
   std::vector<Run> runs;
   for (size_t ci = 0; ci < configurations.size(); ci++) {
     const Configuration& c = configurations[ci];
-    if (!args.only.empty() && c.name != args.only) {
+    if (!args.only.empty() && !args.only.count(c.name)) {
       continue;
     }
     for (const auto& [build, set, zelmarn] :
@@ -1002,8 +1003,15 @@ int main(int argc, char** argv)
       }
     }
   }
+  for (const std::string& name : args.only) {
+    if (std::none_of(configurations.begin(), configurations.end(),
+                     [&](const Configuration& c) { return c.name == name; })) {
+      std::fprintf(stderr, "DevRun: no configuration named '%s'\n", name.c_str());
+      return 2;
+    }
+  }
   if (runs.empty()) {
-    std::fprintf(stderr, "DevRun: no configuration named '%s'\n", args.only.c_str());
+    std::fprintf(stderr, "DevRun: the lines asked have no problems to run\n");
     return 2;
   }
   for (const Run& r : runs) {
