@@ -883,42 +883,22 @@ void auditLtb(Audit& a)
 // ---------------------------------------------------------------- known exceptions
 
 // Why a figure is missed for now.
-const char* const VOCABULARY =
-    "random strategies among the candidates set options outside the schedule's vocabulary; dropping them changes "
-    "what the entries do, so it waits for a new choice within it, benchmarked";
-const char* const INS = "ins=3 came with candidates chosen outside the UEQ leaves, and most UEQ candidates lack it; "
-                        "mending it is a new choice";
-const char* const MIX = "the choice keeps the algorithm mix by quotas rounded per group";
-const char* const SLICES = "the choice gives the time its picks leave to one entry, past the range";
-const char* const RECURRENCE = "the fallback groups were chosen with no cap on the main strategies they repeat, nor "
-                               "a rule that a repeat runs longer";
-const char* const DISTINCT = "the leaves share their best measured candidates at the same slice times; more distinct "
-                             "strings need candidates not measured yet";
-const char* const DRAWN_SELECTIONS = "random strategies drew selections this build accepts outside the schedule's list";
+const char* const DISTINCT =
+    "the main entries are distinct, but the fallback groups, whose slices the schedule fixes (mostly 300), share 150 "
+    "strings: the candidates measured within the constraints are too few for six groups of their own; more distinct "
+    "ones need candidates not measured yet";
 const char* const PRIORITY = "this build lacks sine selection priority: an entry with it runs without axiom "
                              "selection, so the lists were chosen with axioms in its place";
-const char* const LTB_DEFAULT_MIX = "the division lists' first entries, which the default list takes, stand in the "
-                                    "order they were chosen in, not to the default list's mix";
 const char* const LTB_OPTION_COUNTS =
     "the lists were chosen by what they solve within their vocabulary, not to its per-option counts";
 
 // The figures the tables miss for now, each with the value they give and why.
 const Exception KNOWN[] = {
-    {"casc: distinct strings", "710", DISTINCT},
-    {"casc: algorithms", "dis 392, fmb 2, ins 19, lrs 620, ott 200", MIX},
-    {"casc: main slice times", "1..6424", SLICES},
-    {"casc: most main strategies of a leaf that recur in its fallback", "42", RECURRENCE},
-    {"casc: recurrences in the fallback without a longer slice", "27", RECURRENCE},
-    {"casc: option names outside the schedule's vocabulary", "abs 99, aer 20, bsd 88, bsdmm 182, drc 77, erd 127, fd 111, flr 85, fsd 80, fsdmm 126, inst 98, sfv 48", VOCABULARY},
-    {"casc: entries with ins outside the UEQ leaves and group", "130", INS},
-    {"casc: UEQ entries, those with ins=3", "61, 13", INS},
-    {"casc: values of ins", "3 143", INS},
-    {"casc: selections outside the accepted ones", "-1003 -1004 -1010", DRAWN_SELECTIONS},
+    {"casc: distinct strings", "1081", DISTINCT},
     {"ltb Hh4: entries with ss=priority", "1", PRIORITY},
     {"ltb Isa: entries with ss=priority", "1", PRIORITY},
     {"ltb Hll: entries with ss=priority", "0", PRIORITY},
     {"ltb Mzr: entries with ss=priority", "0", PRIORITY},
-    {"ltb Default: algorithms", "dis 57, ins 6, lrs 67, ott 10", LTB_DEFAULT_MIX},
     {"ltb Default: entries with ss=priority", "2", PRIORITY},
     {"ltb: entries setting aac, values", "87; none", LTB_OPTION_COUNTS},
     {"ltb: entries setting acc, values", "108; model on", LTB_OPTION_COUNTS},
@@ -926,46 +906,46 @@ const Exception KNOWN[] = {
     {"ltb: entries setting aer, values", "192; off", LTB_OPTION_COUNTS},
     {"ltb: entries setting afp, values", "296; 1000 10000 4000 40000", LTB_OPTION_COUNTS},
     {"ltb: entries setting afq, values", "304; 1.0 1.1 1.2 1.4 2.0", LTB_OPTION_COUNTS},
-    {"ltb: entries setting afr, values", "131; on", LTB_OPTION_COUNTS},
+    {"ltb: entries setting afr, values", "132; on", LTB_OPTION_COUNTS},
     {"ltb: entries setting amm, values", "31; off sco", LTB_OPTION_COUNTS},
     {"ltb: entries setting anc, values", "218; all all_dependent none", LTB_OPTION_COUNTS},
-    {"ltb: entries setting av, values", "148; off", LTB_OPTION_COUNTS},
+    {"ltb: entries setting av, values", "147; off", LTB_OPTION_COUNTS},
     {"ltb: entries setting bd, values", "80; off preordered", LTB_OPTION_COUNTS},
-    {"ltb: entries setting br, values", "140; off", LTB_OPTION_COUNTS},
-    {"ltb: entries setting bs, values", "119; on unit_only", LTB_OPTION_COUNTS},
-    {"ltb: entries setting bsr, values", "177; on unit_only", LTB_OPTION_COUNTS},
+    {"ltb: entries setting br, values", "135; off", LTB_OPTION_COUNTS},
+    {"ltb: entries setting bs, values", "117; on unit_only", LTB_OPTION_COUNTS},
+    {"ltb: entries setting bsr, values", "176; on unit_only", LTB_OPTION_COUNTS},
     {"ltb: entries setting ccuc, values", "83; first small_ones", LTB_OPTION_COUNTS},
-    {"ltb: entries setting cond, values", "305; fast on", LTB_OPTION_COUNTS},
-    {"ltb: entries setting ep, values", "130; R RS RST RSTC", LTB_OPTION_COUNTS},
-    {"ltb: entries setting er, values", "68; filter known", LTB_OPTION_COUNTS},
-    {"ltb: entries setting fde, values", "202; none unused", LTB_OPTION_COUNTS},
+    {"ltb: entries setting cond, values", "303; fast on", LTB_OPTION_COUNTS},
+    {"ltb: entries setting ep, values", "131; R RS RST RSTC", LTB_OPTION_COUNTS},
+    {"ltb: entries setting er, values", "67; filter known", LTB_OPTION_COUNTS},
+    {"ltb: entries setting fde, values", "198; none unused", LTB_OPTION_COUNTS},
     {"ltb: entries setting fsr, values", "103; off", LTB_OPTION_COUNTS},
-    {"ltb: entries setting gs, values", "341; on", LTB_OPTION_COUNTS},
+    {"ltb: entries setting gs, values", "336; on", LTB_OPTION_COUNTS},
     {"ltb: entries setting gsaa, values", "155; full_model", LTB_OPTION_COUNTS},
-    {"ltb: entries setting gsem, values", "289; off on", LTB_OPTION_COUNTS},
-    {"ltb: entries setting gsp, values", "68; input_only", LTB_OPTION_COUNTS},
-    {"ltb: entries setting gsssp, values", "52; full", LTB_OPTION_COUNTS},
-    {"ltb: entries setting igbrr, values", "31; 0.4 0.7", LTB_OPTION_COUNTS},
-    {"ltb: entries setting igpr, values", "20; on", LTB_OPTION_COUNTS},
-    {"ltb: entries setting igrp, values", "15; 700", LTB_OPTION_COUNTS},
-    {"ltb: entries setting igrpq, values", "33; 1.5", LTB_OPTION_COUNTS},
-    {"ltb: entries setting igrr, values", "32; 1/32 1/8", LTB_OPTION_COUNTS},
-    {"ltb: entries setting igs, values", "33; 1 1003", LTB_OPTION_COUNTS},
-    {"ltb: entries setting igwr, values", "33; on", LTB_OPTION_COUNTS},
-    {"ltb: entries setting lcm, values", "91; predicate reverse", LTB_OPTION_COUNTS},
+    {"ltb: entries setting gsem, values", "284; off on", LTB_OPTION_COUNTS},
+    {"ltb: entries setting gsp, values", "67; input_only", LTB_OPTION_COUNTS},
+    {"ltb: entries setting gsssp, values", "50; full", LTB_OPTION_COUNTS},
+    {"ltb: entries setting igbrr, values", "33; 0.4 0.7", LTB_OPTION_COUNTS},
+    {"ltb: entries setting igpr, values", "23; on", LTB_OPTION_COUNTS},
+    {"ltb: entries setting igrp, values", "16; 700", LTB_OPTION_COUNTS},
+    {"ltb: entries setting igrpq, values", "37; 1.5", LTB_OPTION_COUNTS},
+    {"ltb: entries setting igrr, values", "36; 1/32 1/8", LTB_OPTION_COUNTS},
+    {"ltb: entries setting igs, values", "37; 1 1003", LTB_OPTION_COUNTS},
+    {"ltb: entries setting lcm, values", "92; predicate reverse", LTB_OPTION_COUNTS},
+    {"ltb: entries setting lwlo, values", "46; on", LTB_OPTION_COUNTS},
     {"ltb: entries setting nicw, values", "146; on", LTB_OPTION_COUNTS},
-    {"ltb: entries setting nm, values", "229; 0 1024 64", LTB_OPTION_COUNTS},
+    {"ltb: entries setting nm, values", "224; 0 1024 64", LTB_OPTION_COUNTS},
     {"ltb: entries setting nwc, values", "500; 1 1.1 1.2 1.3 1.5 10 2 2.5 3", LTB_OPTION_COUNTS},
-    {"ltb: entries setting sac, values", "116; on", LTB_OPTION_COUNTS},
+    {"ltb: entries setting sac, values", "117; on", LTB_OPTION_COUNTS},
     {"ltb: entries setting sd, values", "497; 1 10 2 3 4 5 7", LTB_OPTION_COUNTS},
     {"ltb: entries setting sos, values", "398; all on", LTB_OPTION_COUNTS},
-    {"ltb: entries setting sp, values", "239; occurrence reverse_arity", LTB_OPTION_COUNTS},
+    {"ltb: entries setting sp, values", "237; occurrence reverse_arity", LTB_OPTION_COUNTS},
     {"ltb: entries setting ss, values", "497; axioms priority", LTB_OPTION_COUNTS},
-    {"ltb: entries setting st, values", "265; 1.2 1.5 2.0 3.0", LTB_OPTION_COUNTS},
-    {"ltb: entries setting stl, values", "70; 300 600", LTB_OPTION_COUNTS},
-    {"ltb: entries setting uhcvi, values", "317; on", LTB_OPTION_COUNTS},
-    {"ltb: entries setting updr, values", "331; off", LTB_OPTION_COUNTS},
-    {"ltb: entries setting urr, values", "232; ec_only on", LTB_OPTION_COUNTS},
+    {"ltb: entries setting st, values", "266; 1.2 1.5 2.0 3.0", LTB_OPTION_COUNTS},
+    {"ltb: entries setting stl, values", "65; 300 600", LTB_OPTION_COUNTS},
+    {"ltb: entries setting uhcvi, values", "321; on", LTB_OPTION_COUNTS},
+    {"ltb: entries setting updr, values", "328; off", LTB_OPTION_COUNTS},
+    {"ltb: entries setting urr, values", "226; ec_only on", LTB_OPTION_COUNTS},
     {"ltb: entries with nwc=1", "318", LTB_OPTION_COUNTS},
 };
 
