@@ -3,10 +3,7 @@
  * distributions of slice times, algorithm mixes, option vocabularies and
  * counts, option order, repeats. Each table is dumped through the schedule
  * functions and counted, so that a later choice of entries cannot drift
- * from them. A figure that the tables do not meet yet stands among the
- * known exceptions below with the value the tables have and the reason;
- * such a figure must not drift either, and once it is met its exception
- * goes.
+ * from them.
  */
 #include "Portfolio/Schedules.hpp"
 
@@ -317,13 +314,6 @@ struct Figure {
   std::string name, want, have;
 };
 
-// A figure the tables miss for now: the value they give, and why.
-struct Exception {
-  const char* name;
-  const char* held;
-  const char* reason;
-};
-
 class Audit {
 public:
   void figure(const std::string& name, const std::string& want, const std::string& have)
@@ -334,28 +324,10 @@ public:
   {
     figure(name, std::to_string(want), std::to_string(have));
   }
-  // Every figure holds, or holds its exception's value exactly.
-  template <size_t N>
-  void check(const Exception (&exceptions)[N])
+  void check() const
   {
-    std::map<std::string, const Exception*> known;
-    for (const Exception& e : exceptions) {
-      EXPECT_TRUE(known.emplace(e.name, &e).second) << "two exceptions for " << e.name;
-    }
-    std::set<std::string> named;
     for (const Figure& f : figures) {
-      SCOPED_TRACE(f.name);
-      named.insert(f.name);
-      auto it = known.find(f.name);
-      if (it == known.end()) {
-        EXPECT_EQ(f.want, f.have);
-        continue;
-      }
-      EXPECT_NE(f.want, f.have) << "met now: drop its exception";
-      EXPECT_EQ(it->second->held, f.have) << "drifted from its exception (" << it->second->reason << ")";
-    }
-    for (const Exception& e : exceptions) {
-      EXPECT_TRUE(named.count(e.name)) << "an exception for no figure: " << e.name;
+      EXPECT_EQ(f.want, f.have) << f.name;
     }
   }
 
@@ -880,70 +852,6 @@ void auditLtb(Audit& a)
            }()));
 }
 
-// ---------------------------------------------------------------- known exceptions
-
-// Why a figure is missed for now.
-const char* const PRIORITY = "this build lacks sine selection priority: an entry with it runs without axiom "
-                             "selection, so the lists were chosen with axioms in its place";
-const char* const LTB_OPTION_COUNTS =
-    "the lists were chosen by what they solve within their vocabulary, not to its per-option counts";
-
-// The figures the tables miss for now, each with the value they give and why.
-const Exception KNOWN[] = {
-    {"ltb Hh4: entries with ss=priority", "1", PRIORITY},
-    {"ltb Isa: entries with ss=priority", "1", PRIORITY},
-    {"ltb Hll: entries with ss=priority", "0", PRIORITY},
-    {"ltb Mzr: entries with ss=priority", "0", PRIORITY},
-    {"ltb Default: entries with ss=priority", "2", PRIORITY},
-    {"ltb: entries setting aac, values", "86; none", LTB_OPTION_COUNTS},
-    {"ltb: entries setting acc, values", "108; model on", LTB_OPTION_COUNTS},
-    {"ltb: entries setting add, values", "110; large off", LTB_OPTION_COUNTS},
-    {"ltb: entries setting aer, values", "193; off", LTB_OPTION_COUNTS},
-    {"ltb: entries setting afp, values", "294; 1000 10000 4000 40000", LTB_OPTION_COUNTS},
-    {"ltb: entries setting afq, values", "302; 1.0 1.1 1.2 1.4 2.0", LTB_OPTION_COUNTS},
-    {"ltb: entries setting afr, values", "129; on", LTB_OPTION_COUNTS},
-    {"ltb: entries setting amm, values", "30; off sco", LTB_OPTION_COUNTS},
-    {"ltb: entries setting anc, values", "218; all all_dependent none", LTB_OPTION_COUNTS},
-    {"ltb: entries setting av, values", "151; off", LTB_OPTION_COUNTS},
-    {"ltb: entries setting bd, values", "75; off preordered", LTB_OPTION_COUNTS},
-    {"ltb: entries setting br, values", "138; off", LTB_OPTION_COUNTS},
-    {"ltb: entries setting bs, values", "119; on unit_only", LTB_OPTION_COUNTS},
-    {"ltb: entries setting bsr, values", "174; on unit_only", LTB_OPTION_COUNTS},
-    {"ltb: entries setting ccuc, values", "82; first small_ones", LTB_OPTION_COUNTS},
-    {"ltb: entries setting cond, values", "304; fast on", LTB_OPTION_COUNTS},
-    {"ltb: entries setting ep, values", "129; R RS RST RSTC", LTB_OPTION_COUNTS},
-    {"ltb: entries setting er, values", "69; filter known", LTB_OPTION_COUNTS},
-    {"ltb: entries setting fde, values", "200; none unused", LTB_OPTION_COUNTS},
-    {"ltb: entries setting fsr, values", "104; off", LTB_OPTION_COUNTS},
-    {"ltb: entries setting gs, values", "340; on", LTB_OPTION_COUNTS},
-    {"ltb: entries setting gsaa, values", "155; full_model", LTB_OPTION_COUNTS},
-    {"ltb: entries setting gsem, values", "289; off on", LTB_OPTION_COUNTS},
-    {"ltb: entries setting gsp, values", "67; input_only", LTB_OPTION_COUNTS},
-    {"ltb: entries setting gsssp, values", "54; full", LTB_OPTION_COUNTS},
-    {"ltb: entries setting igbrr, values", "34; 0.4 0.7", LTB_OPTION_COUNTS},
-    {"ltb: entries setting igpr, values", "24; on", LTB_OPTION_COUNTS},
-    {"ltb: entries setting igrp, values", "19; 700", LTB_OPTION_COUNTS},
-    {"ltb: entries setting igrpq, values", "37; 1.5", LTB_OPTION_COUNTS},
-    {"ltb: entries setting igrr, values", "35; 1/32 1/8", LTB_OPTION_COUNTS},
-    {"ltb: entries setting igs, values", "37; 1 1003", LTB_OPTION_COUNTS},
-    {"ltb: entries setting lcm, values", "95; predicate reverse", LTB_OPTION_COUNTS},
-    {"ltb: entries setting lwlo, values", "49; on", LTB_OPTION_COUNTS},
-    {"ltb: entries setting nicw, values", "143; on", LTB_OPTION_COUNTS},
-    {"ltb: entries setting nm, values", "232; 0 1024 64", LTB_OPTION_COUNTS},
-    {"ltb: entries setting nwc, values", "500; 1 1.1 1.2 1.3 1.5 10 2 2.5 3", LTB_OPTION_COUNTS},
-    {"ltb: entries setting sac, values", "117; on", LTB_OPTION_COUNTS},
-    {"ltb: entries setting sd, values", "496; 1 10 2 3 4 5 7", LTB_OPTION_COUNTS},
-    {"ltb: entries setting sos, values", "402; all on", LTB_OPTION_COUNTS},
-    {"ltb: entries setting sp, values", "238; occurrence reverse_arity", LTB_OPTION_COUNTS},
-    {"ltb: entries setting ss, values", "496; axioms priority", LTB_OPTION_COUNTS},
-    {"ltb: entries setting st, values", "268; 1.2 1.5 2.0 3.0", LTB_OPTION_COUNTS},
-    {"ltb: entries setting stl, values", "68; 300 600", LTB_OPTION_COUNTS},
-    {"ltb: entries setting uhcvi, values", "319; on", LTB_OPTION_COUNTS},
-    {"ltb: entries setting updr, values", "330; off", LTB_OPTION_COUNTS},
-    {"ltb: entries setting urr, values", "228; ec_only on", LTB_OPTION_COUNTS},
-    {"ltb: entries with nwc=1", "322", LTB_OPTION_COUNTS},
-};
-
 TEST(ScheduleFigures, EveryTableKeepsItsFigures)
 {
   Catalogue catalogue;
@@ -952,7 +860,7 @@ TEST(ScheduleFigures, EveryTableKeepsItsFigures)
   auditCascSat(audit, catalogue);
   auditSmtcomp(audit, catalogue);
   auditLtb(audit);
-  audit.check(KNOWN);
+  audit.check();
 }
 
 } // namespace
