@@ -945,6 +945,13 @@ int main(int argc, char** argv)
                          "[--eprover E] [--cvc5 C] [--jobs N] [--keep DIR] [--rotation HEX]\n");
     return 2;
   }
+  for (const std::string& name : args.only) {
+    if (std::none_of(configurations.begin(), configurations.end(),
+                     [&](const Configuration& c) { return c.name == name; })) {
+      std::fprintf(stderr, "DevRun: no configuration named '%s'\n", name.c_str());
+      return 2;
+    }
+  }
   std::vector<std::string> problems = libraryProblems();
   if (problems.empty()) {
     std::fprintf(stderr, "DevRun: no problems under %s\n", libraryRoot().c_str());
@@ -1001,13 +1008,6 @@ int main(int argc, char** argv)
                         : s == ProblemSet::Datatypes  ? datatypes
                                                       : sample});
       }
-    }
-  }
-  for (const std::string& name : args.only) {
-    if (std::none_of(configurations.begin(), configurations.end(),
-                     [&](const Configuration& c) { return c.name == name; })) {
-      std::fprintf(stderr, "DevRun: no configuration named '%s'\n", name.c_str());
-      return 2;
     }
   }
   if (runs.empty()) {
