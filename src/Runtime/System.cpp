@@ -77,6 +77,37 @@ volatile sig_atomic_t haveSigInt = 0;
 
 bool terminationCalled = false;
 
+// set once standard output has failed; reported at most once a process
+bool outputFailureNoted = false;
+bool outputFailureReported = false;
+
+// The last check of an exit through exit(): the streams are flushed, so a
+// failed write shows now.
+void checkOutputAtExit()
+{
+  std::cout.flush();
+  if (System::outputFailed()) {
+    _exit(System::exitStatus(0));
+  }
+}
+
+// A closed standard output or error would be taken by the next file opened,
+// and the program's output would go into it: a descriptor that refuses
+// writes holds the place instead.
+void guardStandardDescriptors()
+{
+  for (int fd : {1, 2}) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) {
+      continue;
+    }
+    int guard = open("/dev/null", O_RDONLY);
+    if (guard != -1 && guard != fd) {
+      dup2(guard, fd);
+      close(guard);
+    }
+  }
+}
+
 bool isExitReport(int kind) { return kind != System::KIND_SIGNAL_WARNING; }
 
 RawText rawText;
@@ -290,7 +321,14 @@ void System::setSignalHandlers()
     }
     sigaction(sig, &action, nullptr);
   }
+  guardStandardDescriptors();
   errno = 0;
+  // registered first so that it runs last, after the termination handlers
+  static bool outputCheckRegistered = false;
+  if (!outputCheckRegistered && atexit(checkOutputAtExit) != 0) {
+    throw SystemFailException("Call of atexit() function in System::setSignalHandlers failed.", errno);
+  }
+  outputCheckRegistered = true;
   if (atexit(onTermination) != 0) {
     throw SystemFailException("Call of atexit() function in System::setSignalHandlers failed.", errno);
   }
@@ -490,7 +528,45 @@ void System::onTermination()
 void System::terminateImmediately(int status)
 {
   onTermination();
-  _exit(status);
+  _exit(exitStatus(status));
+}
+
+// ---------------------------------------------------------------- standard output
+
+void System::noteOutputFailure(int err, bool report)
+{
+  outputFailureNoted = true;
+  if (report) {
+    reportOutputFailure(err);
+  }
+  outputFailureReported = true;
+}
+
+void System::reportOutputFailure(int err)
+{
+  if (outputFailureReported) {
+    return;
+  }
+  outputFailureReported = true;
+  RawText t;
+  t.add("Cannot write the standard output");
+  if (err != 0) {
+    t.add(": ");
+    t.add(std::strerror(err));
+  }
+  t.add("\n");
+  t.writeTo(2);
+}
+
+bool System::outputFailed() { return outputFailureNoted || std::cout.bad() || ferror(stdout); }
+
+int System::exitStatus(int status)
+{
+  if ((status != 0 && status != 1) || !outputFailed()) {
+    return status;
+  }
+  reportOutputFailure(0);
+  return OUTPUT_FAILURE_STATUS;
 }
 
 // ---------------------------------------------------------------- queries
