@@ -14,6 +14,7 @@
 #include "Runtime/System.hpp"
 
 #include <dirent.h>
+#include <sched.h>
 #include <signal.h>
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -29,6 +30,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -580,7 +582,117 @@ long long System::getSystemMemory()
   return pages * pageSize;
 }
 
-unsigned System::getNumberOfCores() { return std::thread::hardware_concurrency(); }
+namespace {
+
+// The CPUs a quota of quota microseconds in every period allows, rounded
+// up; 0 for none.
+unsigned quotaCpus(long long quota, long long period)
+{
+  if (quota <= 0 || period <= 0) {
+    return 0;
+  }
+  long long cpus = (quota + period - 1) / period;
+  return cpus > 0xFFFF ? 0xFFFF : static_cast<unsigned>(cpus);
+}
+
+// The quota set in one cgroup folder, 0 for none: cgroup v2's cpu.max
+// ("max 100000" or "QUOTA PERIOD"), else v1's cpu.cfs_quota_us (-1 for
+// none) over cpu.cfs_period_us.
+unsigned folderQuota(const vstring& folder)
+{
+  std::ifstream max((folder + "/cpu.max").c_str());
+  if (max) {
+    std::string quota;
+    long long period = 0;
+    max >> quota >> period;
+    if (!max || quota == "max") {
+      return 0;
+    }
+    return quotaCpus(std::atoll(quota.c_str()), period);
+  }
+  std::ifstream quotaFile((folder + "/cpu.cfs_quota_us").c_str());
+  std::ifstream periodFile((folder + "/cpu.cfs_period_us").c_str());
+  long long quota = -1;
+  long long period = 0;
+  if (!(quotaFile >> quota) || !(periodFile >> period)) {
+    return 0;
+  }
+  return quotaCpus(quota, period);
+}
+
+} // namespace
+
+unsigned System::cgroupCpuQuota(const vstring& cgroupFile, const vstring& cgroupRoot)
+{
+  std::ifstream in(cgroupFile.c_str());
+  unsigned best = 0;
+  std::string line;
+  while (std::getline(in, line)) {
+    // "ID:CONTROLLERS:PATH"; v2's line has ID 0 and no controllers
+    size_t first = line.find(':');
+    size_t second = first == std::string::npos ? first : line.find(':', first + 1);
+    if (second == std::string::npos) {
+      continue;
+    }
+    std::string controllers = line.substr(first + 1, second - first - 1);
+    std::string path = line.substr(second + 1);
+    Stack<vstring> mounts;
+    if (controllers.empty()) {
+      // a hybrid layout mounts v2 below "unified"
+      mounts.push(cgroupRoot);
+      mounts.push(cgroupRoot + "/unified");
+    } else {
+      bool cpu = false;
+      for (size_t at = 0; at <= controllers.size();) {
+        size_t end = controllers.find(',', at);
+        end = end == std::string::npos ? controllers.size() : end;
+        cpu = cpu || controllers.compare(at, end - at, "cpu") == 0;
+        at = end + 1;
+      }
+      if (!cpu) {
+        continue;
+      }
+      mounts.push(cgroupRoot + "/" + vstring(controllers.c_str()));
+      mounts.push(cgroupRoot + "/cpu");
+    }
+    for (const vstring& mount : mounts) {
+      // the process's own cgroup and every one above it; in a container the
+      // path may name folders its mount does not show, and the walk up
+      // reaches the container's own
+      std::string walk = path;
+      for (;;) {
+        unsigned q = folderQuota(mount + vstring(walk.c_str()));
+        if (q != 0 && (best == 0 || q < best)) {
+          best = q;
+        }
+        size_t slash = walk.find_last_of('/');
+        if (slash == std::string::npos || walk.empty()) {
+          break;
+        }
+        walk = walk.substr(0, slash);
+      }
+    }
+  }
+  return best;
+}
+
+unsigned System::getNumberOfCores()
+{
+  unsigned n = 0;
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) {
+    n = static_cast<unsigned>(CPU_COUNT(&set));
+  }
+  if (n == 0) {
+    n = std::thread::hardware_concurrency();
+  }
+  unsigned quota = cgroupCpuQuota("/proc/self/cgroup", "/sys/fs/cgroup");
+  if (quota != 0 && (n == 0 || quota < n)) {
+    n = quota;
+  }
+  return n == 0 ? 1 : n;
+}
 
 // ---------------------------------------------------------------- files and paths
 

@@ -114,7 +114,15 @@ public:
   // ---- system queries
   static pid_t getPID();
   static long long getSystemMemory();
+  // The cores this process may run on: those of its affinity mask (taskset,
+  // a batch system's CPU set), or fewer where a cgroup CPU quota allows
+  // less; at least 1.
   static unsigned getNumberOfCores();
+  // The CPUs a cgroup quota allows the process whose cgroup file (as
+  // /proc/self/cgroup) is given, the cgroup file systems mounted at
+  // cgroupRoot: the tightest quota of its cgroup and those above it,
+  // rounded up; 0 when none is set.
+  static unsigned cgroupCpuQuota(const vstring& cgroupFile, const vstring& cgroupRoot);
 
   // ---- files and paths
   static bool fileExists(vstring fileName);
