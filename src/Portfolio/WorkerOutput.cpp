@@ -36,6 +36,7 @@ void WorkerOutput::hold()
   }
   _held = held;
   _realOut = realOut;
+  Lib::System::standardOutputReplaced();
   static bool handlerAdded = false; // once per process
   if (!handlerAdded) {
     // before the semaphores are let go (priority 1)

@@ -562,6 +562,13 @@ void System::reportOutputFailure(int err)
 
 bool System::outputFailed() { return outputFailureNoted || std::cout.bad() || ferror(stdout); }
 
+void System::standardOutputReplaced()
+{
+  outputFailureNoted = false;
+  std::cout.clear();
+  clearerr(stdout);
+}
+
 int System::exitStatus(int status)
 {
   if ((status != 0 && status != 1) || !outputFailed()) {

@@ -58,6 +58,9 @@ public:
   // error; callable from a signal handler.
   static void reportOutputFailure(int err);
   static bool outputFailed();
+  // Standard output is another file from now on (a worker's own): a
+  // failure of the one before is not this one's, and was reported already.
+  static void standardOutputReplaced();
   // The status a process that ends now exits with, given the one it meant.
   static int exitStatus(int status);
 
