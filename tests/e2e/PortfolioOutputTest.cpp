@@ -115,6 +115,7 @@ TEST_F(PortfolioOutput, AnAnswerThatCannotBeWrittenFailsTheRun)
       "--mode portfolio --cores 2 -t 10 '" + socrates + "'",
       // the parent prints nothing here: only the worker's answer is lost
       "--mode smtcomp --input_syntax smtlib2 '" + smt + "'",
+      "--mode casc_ltb --ltb_directory . '" + outputTestExamples + "ltb/batch.txt'",
       "--mode clausify '" + socrates + "'",
       "--version",
   };
