@@ -734,7 +734,11 @@ Term* TPTP::createFunctionApplication(const vstring& name, unsigned arity, Known
 {
   unsigned fn;
   LetSymbolReference let;
-  if (findLetSymbol(LetSymbolName(name, arity), let) && !let.second) {
+  bool letBound = findLetSymbol(LetSymbolName(name, arity), let) && !let.second;
+  if (!letBound) {
+    checkDeclaredUse(name, arity, false);
+  }
+  if (letBound) {
     fn = let.first;
   } else if (known && known->function >= 0 && name[0] != '$') {
     fn = static_cast<unsigned>(known->function);
@@ -760,7 +764,7 @@ Term* TPTP::createFunctionApplication(const vstring& name, unsigned arity, Known
     unsigned sort = sortOf(arg);
     if (sort != type->arg(i)) {
       userError("The sort " + env.sorts->sortName(sort) + " of function argument " + arg.toString() +
-                " does not match the expected sort " + env.sorts->sortName(type->arg(i)));
+                " does not match the expected sort " + env.sorts->sortName(type->arg(i)) + declaredTypeNote(name));
     }
   }
   Term* t = Term::create(fn, arity, arity ? &_termLists[base] : nullptr);
@@ -774,12 +778,11 @@ Formula* TPTP::createPredicateApplication(const vstring& name, unsigned arity)
   LetSymbolReference let;
   if (findLetSymbol(LetSymbolName(name, arity), let) && let.second) {
     pred = static_cast<int>(let.first);
-  } else if (arity > 0) {
-    bool added;
-    pred = addPredicate(name, static_cast<int>(arity), added, _termLists.top());
   } else {
+    checkDeclaredUse(name, arity, true);
     bool added;
-    pred = static_cast<int>(ordinaryPredicate(name, 0, added));
+    pred = arity > 0 ? addPredicate(name, static_cast<int>(arity), added, _termLists.top())
+                     : static_cast<int>(ordinaryPredicate(name, 0, added));
   }
   if (pred == -1) {
     // "$equal" and "$evaleq" are the equality of their two arguments
@@ -801,12 +804,45 @@ Formula* TPTP::createPredicateApplication(const vstring& name, unsigned arity)
     unsigned sort = sortOf(_termLists[base + i]);
     if (sort != type->arg(i)) {
       userError("Argument " + Lib::Int::toString(i) + " of predicate " + name + " expected something of sort " +
-                env.sorts->sortName(type->arg(i)) + " but got something of sort " + env.sorts->sortName(sort));
+                env.sorts->sortName(type->arg(i)) + " but got something of sort " + env.sorts->sortName(sort) +
+                declaredTypeNote(name));
     }
   }
   Literal* l = Literal::create(static_cast<unsigned>(pred), arity, true, false, arity ? &_termLists[base] : nullptr);
   _termLists.truncate(base);
   return new LiteralFormula(l);
+}
+
+// A symbol whose type a declaration gave is used at that arity and as that
+// kind of symbol only: another use would silently make a second symbol of
+// the same name.
+void TPTP::checkDeclaredUse(const vstring& name, unsigned arity, bool asPredicate)
+{
+  if (_declaredSymbols.size() == 0) {
+    return;
+  }
+  DeclaredSymbol d;
+  if (!_declaredSymbols.find(name, d)) {
+    return;
+  }
+  if (d.arity != arity) {
+    userError("Type error: " + name + " is declared with the type " + d.type->toString() + " but used with " +
+              Lib::Int::toString(arity) + " argument(s)");
+  }
+  if (d.predicate != asPredicate) {
+    userError("Type error: " + name + " is declared with the type " + d.type->toString() + " but used as " +
+              (asPredicate ? "a formula" : "a term"));
+  }
+}
+
+// Where a declared symbol's argument is of the wrong sort, the declaration.
+vstring TPTP::declaredTypeNote(const vstring& name)
+{
+  DeclaredSymbol d;
+  if (_declaredSymbols.size() == 0 || !_declaredSymbols.find(name, d)) {
+    return vstring();
+  }
+  return " (" + name + " is declared with the type " + d.type->toString() + ")";
 }
 
 // $distinct over constants: the conjunction of their pairwise disequalities.
