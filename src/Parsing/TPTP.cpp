@@ -123,9 +123,7 @@ void TPTP::refuseHigherOrder(const Token& t)
   case TAG_SEQUENT: break;
   default: return;
   }
-  errorAtToken("higher-order logic is not supported (thf with application, lambda, higher-order quantifiers or "
-               "types)",
-               t);
+  errorAtToken("higher-order logic is not supported", t);
 }
 
 // ---------------------------------------------------------------- object

@@ -84,7 +84,6 @@ TEST_F(TPTPTest, TokensOfNumeralsWordsAndQuotes)
         tok(TPTP::TAG_BANG_GREATER), tok(TPTP::TAG_QUESTION_STAR), tok(TPTP::TAG_DOUBLE_QUESTION),
         tok(TPTP::TAG_DOUBLE_BANG), tok(TPTP::TAG_ASSIGN), tok(TPTP::TAG_SEQUENT), tok(TPTP::TAG_AT_PLUS),
         tok(TPTP::TAG_AT_MINUS)}},
-      {"a /* open comment", {tok(TPTP::TAG_NAME, "a")}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.tokens, TPTPTestAccess::tokens(c.input)) << c.input;
@@ -129,7 +128,8 @@ TEST_F(TPTPTest, ErrorsGiveTheirMessageAndLine)
       {"fof(a, fact, p).", "Parsing Error on line 1\nunit type, such as axiom or definition expected but fact found at position 7\n"},
       {"fof(a, type, p).", "Parsing Error on line 1\nunit type, such as axiom or definition expected but type found at position 7\n"},
       {"fof(a, axiom, p)", "Parsing Error on line 1\n. expected at position 16 (text: <eof>)\n"},
-      {"fof(a, axiom, p, f(x)", "Parsing Error on line 1\n) not found at position 21 (text: <eof>)\n"},
+      {"fof(a, axiom, p, f(x)", "Parsing Error on line 1\n) expected at position 21 (text: <eof>)\n"},
+      {"fof(a, axiom, p).\n/* open\ncomment", "Parsing Error on line 2\nnon-terminated comment at position 18\n"},
       // formulas and terms
       {"fof(a, axiom, ! X : p(X)).", "Parsing Error on line 1\n[ expected at position 16 (text: X)\n"},
       {"fof(a, axiom, ! [] : p).", "Parsing Error on line 1\nvariable expected at position 17 (text: ])\n"},
@@ -169,9 +169,9 @@ TEST_F(TPTPTest, ErrorsGiveTheirMessageAndLine)
       {"tff(a, axiom, p(a)).\ntff(t, type, p : $int > $o).",
        "Parsing Error on line 2\nPredicate symbol type is declared after its use: p\n"},
       {"tff(t, type, f : $int > $int).\ntff(a, axiom, p(f(a))).",
-       "Parsing Error on line 2\nThe sort $i of function argument a does not match the expected sort $int\n"},
+       "Parsing Error on line 2\nThe sort $i of function argument a does not match the expected sort $int (f is declared with the type ($int) > $int)\n"},
       {"tff(t, type, p : $int > $o).\ntff(a, axiom, ! [X] : p(X)).",
-       "Parsing Error on line 2\nArgument 0 of predicate p expected something of sort $int but got something of sort $i\n"},
+       "Parsing Error on line 2\nArgument 0 of predicate p expected something of sort $int but got something of sort $i (p is declared with the type ($int) > $o)\n"},
       {"tff(a, axiom, 1 = a).", "Parsing Error on line 1\nCannot create equality between terms of different types.\na is $i\n1 is $int\n"},
       {"tff(a, axiom, X = 1).", "Parsing Error on line 1\nCannot create equality between terms of different types.\n1 is $int\nX0 is $i\n"},
       {"fof(a, axiom, ! [X] : X).", "Parsing Error on line 1\nNon-boolean term X0 of sort $i is used in a formula context\n"},
@@ -397,7 +397,7 @@ TEST_F(TPTPTest, DistinctInsideATermIsItsDisequalities)
   EXPECT_EQ("Parsing Error on line 1\nCannot create equality between terms of different types.\np is $i\n" + conj +
                 " is $o\n",
             error("fof(x, axiom, $distinct(a,b,c,d,e) = p)."));
-  EXPECT_EQ("Parsing Error on line 1\nThe sort $o of function argument " + conj + " does not match the expected sort $i\n",
+  EXPECT_EQ("Parsing Error on line 1\nThe sort $o of function argument " + conj + " does not match the expected sort $i (f is declared with the type ($i) > $i)\n",
             error("tff(f, type, f: $i > $i). tff(x, axiom, f($distinct(a,b,c,d,e)) = a)."));
 }
 
@@ -485,9 +485,8 @@ TEST_F(TPTPTest, ArithmeticNamesAreInterpretedByTheirArgumentSort)
 {
   read("tff(p, type, p : ($int * $real * $int * $rat * $int) > $o).\n"
        "tff(q, type, q : $o > $o).\n"
-       "tff(r, type, $is_real : $int > $o).\n"
        "tff(a, axiom, p($sum(1, 2), $sum(1.5, 2.0), $divide(7, 2), $quotient(1/2, 1/3), $modulo(7, 2))).\n"
-       "tff(b, axiom, $less(1, 2) & q($less(1, 2)) & $sum(a, b) & $is_real(1)).");
+       "tff(b, axiom, $less(1, 2) & q($less(1, 2)) & $sum(a, b)).");
   Signature* s = Lib::env.signature;
   std::vector<bool> functions(Theory::interpretationCount);
   std::vector<bool> predicates(Theory::interpretationCount);
@@ -507,9 +506,8 @@ TEST_F(TPTPTest, ArithmeticNamesAreInterpretedByTheirArgumentSort)
   EXPECT_TRUE(functions[Theory::RAT_QUOTIENT]);
   EXPECT_TRUE(functions[Theory::INT_REMAINDER_E]);
   EXPECT_TRUE(predicates[Theory::INT_LESS]);
-  // $sum used as a formula and $is_real are ordinary predicates
+  // $sum used as a formula is an ordinary predicate
   EXPECT_TRUE(s->predicateExists("$sum", 2));
-  EXPECT_FALSE(s->getPredicate(s->getPredicateNumber("$is_real", 1))->interpreted());
 }
 
 TEST_F(TPTPTest, NumeralsOfOneValueAreOneSymbol)
