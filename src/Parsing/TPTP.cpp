@@ -842,7 +842,7 @@ void TPTP::endTff()
   for (int i = 0; i < parentheses; i++) {
     consumeToken(TAG_RPAREN);
   }
-  annotations(nullptr);
+  annotations(nullptr, "type");
   consumeToken(TAG_DOT);
 
   Type* t = _types.pop();
@@ -913,7 +913,7 @@ void TPTP::endFof()
   std::unique_ptr<SourceRecord> source;
   {
     SourceRecord* read = nullptr;
-    annotations(_unitSources ? &read : nullptr);
+    annotations(_unitSources ? &read : nullptr, "formula");
     source.reset(read);
   }
   consumeToken(TAG_DOT);
@@ -1328,7 +1328,7 @@ void TPTP::zelmarn()
 // ends there and nowhere else, so no text after it is dropped unread. With
 // source set, the source is read into a record where it is of a kind
 // recorded.
-void TPTP::annotations(SourceRecord** source)
+void TPTP::annotations(SourceRecord** source, const char* after)
 {
   Token& t = getTok(0);
   if (t.tag == TAG_COMMA) {
@@ -1349,7 +1349,7 @@ void TPTP::annotations(SourceRecord** source)
     return;
   }
   if (t.tag != TAG_RPAREN) {
-    errorAtToken(", or ) expected after the formula", t);
+    errorAtToken(vstring(", or ) expected after the ") + after, t);
   }
   resetToks();
 }

@@ -366,7 +366,7 @@ private:
   void checkDirectiveOption(const vstring& name, const vstring& value);
 
   // ---- annotations
-  void annotations(SourceRecord** source);
+  void annotations(SourceRecord** source, const char* after);
   SourceRecord* getSource();
   void skipGeneralTerm();
   void skipToRPAR();
