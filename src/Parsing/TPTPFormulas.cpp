@@ -789,7 +789,7 @@ Formula* TPTP::createPredicateApplication(const vstring& name, unsigned arity)
     if (arity != 2) {
       throw ParseErrorException(name + " is used with " + Lib::Int::toString(arity) +
                                     " argument(s) but takes two",
-                                _line);
+                                _line, _fileName);
     }
     Kernel::TermList right = _termLists.pop();
     Kernel::TermList left = _termLists.pop();
