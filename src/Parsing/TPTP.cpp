@@ -860,10 +860,15 @@ void TPTP::endTff()
   DeclaredSymbol before;
   if (_declaredSymbols.find(symbolName, before)) {
     if (before.type != type) {
-      userError("Type error: " + symbolName + " is declared with the type " + before.type->toString() +
-                " and again with the type " + type->toString());
+      userError("Type error: " + symbolName + " is declared with the type " + typeText(before.type) +
+                " and again with the type " + typeText(type));
     }
   } else {
+    int usedArity = usedOtherwise(symbolName, arity, declared.predicate);
+    if (usedArity >= 0) {
+      userError("Type error: " + symbolName + " is declared with the type " + typeText(type) +
+                " after its use as another symbol with " + Lib::Int::toString(usedArity) + " argument(s)");
+    }
     _declaredSymbols.insert(symbolName, declared);
   }
   bool added;

@@ -443,6 +443,7 @@ private:
   Lib::DHMap<vstring, DeclaredSymbol> _declaredSymbols;
   void checkDeclaredUse(const vstring& name, unsigned arity, bool asPredicate);
   vstring declaredTypeNote(const vstring& name);
+  static vstring typeText(const Kernel::OperatorType* type);
 
   // The reader's own memory of the signature's answers, so that a symbol
   // met again is found with one lookup of its name. The signature changes
@@ -455,6 +456,13 @@ private:
     unsigned predicatesWhenAbsent; // predicates() when the predicate was missing; UINT_MAX: not asked
   };
   KnownSymbol& knownSymbol(const vstring& name, unsigned arity);
+  struct KnownName;
+  // the name's entry, or the empty cell of the table where it would go
+  size_t knownNameCell(const vstring& name, unsigned hash);
+  static unsigned nameHash(const vstring& name);
+  // a symbol of this name made before its declaration as another kind or
+  // at another arity: its arity, or -1
+  int usedOtherwise(const vstring& name, unsigned arity, bool predicate);
   unsigned ordinaryFunction(const vstring& name, unsigned arity, bool& added);
   unsigned ordinaryPredicate(const vstring& name, unsigned arity, bool& added);
   bool knownPredicate(KnownSymbol& known, const vstring& name);

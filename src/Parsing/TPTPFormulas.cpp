@@ -826,13 +826,53 @@ void TPTP::checkDeclaredUse(const vstring& name, unsigned arity, bool asPredicat
     return;
   }
   if (d.arity != arity) {
-    userError("Type error: " + name + " is declared with the type " + d.type->toString() + " but used with " +
+    userError("Type error: " + name + " is declared with the type " + typeText(d.type) + " but used with " +
               Lib::Int::toString(arity) + " argument(s)");
   }
   if (d.predicate != asPredicate) {
-    userError("Type error: " + name + " is declared with the type " + d.type->toString() + " but used as " +
+    userError("Type error: " + name + " is declared with the type " + typeText(d.type) + " but used as " +
               (asPredicate ? "a formula" : "a term"));
   }
+}
+
+int TPTP::usedOtherwise(const vstring& name, unsigned arity, bool predicate)
+{
+  int index = _knownNameTable[knownNameCell(name, nameHash(name))];
+  if (index < 0) {
+    return -1;
+  }
+  const KnownName& known = _knownNames[static_cast<size_t>(index)];
+  auto other = [&](const KnownSymbol& k) {
+    bool asFunction = k.function >= 0 && (predicate || k.arity != arity);
+    bool asPredicate = k.predicate >= 0 && (!predicate || k.arity != arity);
+    return asFunction || asPredicate;
+  };
+  if (other(known.first)) {
+    return static_cast<int>(known.first.arity);
+  }
+  if (known.others) {
+    for (const KnownSymbol& k : *known.others) {
+      if (other(k)) {
+        return static_cast<int>(k.arity);
+      }
+    }
+  }
+  return -1;
+}
+
+// A type as a declaration writes it.
+vstring TPTP::typeText(const OperatorType* type)
+{
+  vstring result = type->isPredicateType() ? vstring("$o") : env.sorts->sortName(type->result());
+  unsigned arity = type->arity();
+  if (arity == 0) {
+    return result;
+  }
+  vstring args;
+  for (unsigned i = 0; i < arity; i++) {
+    args += (i ? " * " : "") + env.sorts->sortName(type->arg(i));
+  }
+  return (arity > 1 ? "(" + args + ")" : args) + " > " + result;
 }
 
 // Where a declared symbol's argument is of the wrong sort, the declaration.
@@ -842,7 +882,7 @@ vstring TPTP::declaredTypeNote(const vstring& name)
   if (_declaredSymbols.size() == 0 || !_declaredSymbols.find(name, d)) {
     return vstring();
   }
-  return " (" + name + " is declared with the type " + d.type->toString() + ")";
+  return " (" + name + " is declared with the type " + typeText(d.type) + ")";
 }
 
 // $distinct over constants: the conjunction of their pairwise disequalities.
@@ -937,37 +977,52 @@ Formula* TPTP::popFormula()
 
 // ---------------------------------------------------------------- known symbols
 
-TPTP::KnownSymbol& TPTP::knownSymbol(const vstring& name, unsigned arity)
+unsigned TPTP::nameHash(const vstring& name)
 {
   unsigned hash = 2166136261u;
   for (char c : name) {
     hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
   }
+  return hash;
+}
+
+size_t TPTP::knownNameCell(const vstring& name, unsigned hash)
+{
   size_t mask = _knownNameCapacity - 1;
   size_t cell = hash & mask;
   for (;;) {
     int index = _knownNameTable[cell];
     if (index < 0) {
-      break;
+      return cell;
     }
-    KnownName& known = _knownNames[static_cast<size_t>(index)];
+    const KnownName& known = _knownNames[static_cast<size_t>(index)];
     if (known.hash == hash && known.length == name.size() &&
         _knownNameChars.compare(known.offset, known.length, name) == 0) {
-      if (known.first.arity == arity) {
-        return known.first;
-      }
-      if (!known.others) {
-        known.others = new Lib::Stack<KnownSymbol>();
-      }
-      for (KnownSymbol& k : *known.others) {
-        if (k.arity == arity) {
-          return k;
-        }
-      }
-      known.others->push(KnownSymbol{arity, -1, -1, UINT_MAX});
-      return known.others->top();
+      return cell;
     }
     cell = (cell + 1) & mask;
+  }
+}
+
+TPTP::KnownSymbol& TPTP::knownSymbol(const vstring& name, unsigned arity)
+{
+  unsigned hash = nameHash(name);
+  size_t cell = knownNameCell(name, hash);
+  if (_knownNameTable[cell] >= 0) {
+    KnownName& known = _knownNames[static_cast<size_t>(_knownNameTable[cell])];
+    if (known.first.arity == arity) {
+      return known.first;
+    }
+    if (!known.others) {
+      known.others = new Lib::Stack<KnownSymbol>();
+    }
+    for (KnownSymbol& k : *known.others) {
+      if (k.arity == arity) {
+        return k;
+      }
+    }
+    known.others->push(KnownSymbol{arity, -1, -1, UINT_MAX});
+    return known.others->top();
   }
   // a new name; the table is kept at most half full
   _knownNameTable[cell] = static_cast<int>(_knownNames.size());
@@ -976,7 +1031,7 @@ TPTP::KnownSymbol& TPTP::knownSymbol(const vstring& name, unsigned arity)
   _knownNameChars += name;
   if (2 * _knownNames.size() > _knownNameCapacity) {
     _knownNameCapacity *= 2;
-    mask = _knownNameCapacity - 1;
+    size_t mask = _knownNameCapacity - 1;
     for (size_t i = 0; i < _knownNameCapacity; i++) {
       _knownNameTable[i] = -1;
     }

@@ -169,9 +169,9 @@ TEST_F(TPTPTest, ErrorsGiveTheirMessageAndLine)
       {"tff(a, axiom, p(a)).\ntff(t, type, p : $int > $o).",
        "Parsing Error on line 2\nPredicate symbol type is declared after its use: p\n"},
       {"tff(t, type, f : $int > $int).\ntff(a, axiom, p(f(a))).",
-       "Parsing Error on line 2\nThe sort $i of function argument a does not match the expected sort $int (f is declared with the type ($int) > $int)\n"},
+       "Parsing Error on line 2\nThe sort $i of function argument a does not match the expected sort $int (f is declared with the type $int > $int)\n"},
       {"tff(t, type, p : $int > $o).\ntff(a, axiom, ! [X] : p(X)).",
-       "Parsing Error on line 2\nArgument 0 of predicate p expected something of sort $int but got something of sort $i (p is declared with the type ($int) > $o)\n"},
+       "Parsing Error on line 2\nArgument 0 of predicate p expected something of sort $int but got something of sort $i (p is declared with the type $int > $o)\n"},
       {"tff(a, axiom, 1 = a).", "Parsing Error on line 1\nCannot create equality between terms of different types.\na is $i\n1 is $int\n"},
       {"tff(a, axiom, X = 1).", "Parsing Error on line 1\nCannot create equality between terms of different types.\n1 is $int\nX0 is $i\n"},
       {"fof(a, axiom, ! [X] : X).", "Parsing Error on line 1\nNon-boolean term X0 of sort $i is used in a formula context\n"},
@@ -397,7 +397,7 @@ TEST_F(TPTPTest, DistinctInsideATermIsItsDisequalities)
   EXPECT_EQ("Parsing Error on line 1\nCannot create equality between terms of different types.\np is $i\n" + conj +
                 " is $o\n",
             error("fof(x, axiom, $distinct(a,b,c,d,e) = p)."));
-  EXPECT_EQ("Parsing Error on line 1\nThe sort $o of function argument " + conj + " does not match the expected sort $i (f is declared with the type ($i) > $i)\n",
+  EXPECT_EQ("Parsing Error on line 1\nThe sort $o of function argument " + conj + " does not match the expected sort $i (f is declared with the type $i > $i)\n",
             error("tff(f, type, f: $i > $i). tff(x, axiom, f($distinct(a,b,c,d,e)) = a)."));
 }
 
@@ -640,19 +640,29 @@ TEST_F(TPTPTest, DeclaredSymbolsAreUsedAsDeclared)
     const char* expected;
   } cases[] = {
       {"tff(t, type, p: $i > $o).\ntff(c, conjecture, p).",
-       "Parsing Error on line 2\nType error: p is declared with the type ($i) > $o but used with 0 argument(s)\n"},
+       "Parsing Error on line 2\nType error: p is declared with the type $i > $o but used with 0 argument(s)\n"},
       {"tff(t, type, p: $i > $o).\ntff(c, axiom, p(a, b)).",
-       "Parsing Error on line 2\nType error: p is declared with the type ($i) > $o but used with 2 argument(s)\n"},
+       "Parsing Error on line 2\nType error: p is declared with the type $i > $o but used with 2 argument(s)\n"},
       {"tff(t, type, f: $i > $i).\ntff(a, axiom, f(a)).",
-       "Parsing Error on line 2\nType error: f is declared with the type ($i) > $i but used as a formula\n"},
+       "Parsing Error on line 2\nType error: f is declared with the type $i > $i but used as a formula\n"},
       {"tff(t, type, c: $i).\ntff(a, axiom, c).",
        "Parsing Error on line 2\nType error: c is declared with the type $i but used as a formula\n"},
       {"tff(t, type, c: $i).\ntff(a, axiom, q(c(a))).",
        "Parsing Error on line 2\nType error: c is declared with the type $i but used with 1 argument(s)\n"},
       {"tff(t, type, p: $i > $o).\nfof(a, axiom, p).",
-       "Parsing Error on line 2\nType error: p is declared with the type ($i) > $o but used with 0 argument(s)\n"},
+       "Parsing Error on line 2\nType error: p is declared with the type $i > $o but used with 0 argument(s)\n"},
       {"tff(t, type, p: $i > $o).\ntff(u, type, p: $o).",
-       "Parsing Error on line 2\nType error: p is declared with the type ($i) > $o and again with the type $o\n"},
+       "Parsing Error on line 2\nType error: p is declared with the type $i > $o and again with the type $o\n"},
+      // a declaration after a use of the name as another symbol
+      {"fof(a, axiom, p).\ntff(t, type, p: $i > $o).",
+       "Parsing Error on line 2\nType error: p is declared with the type $i > $o after its use as another symbol with 0 "
+       "argument(s)\n"},
+      {"fof(a, axiom, p(f(a))).\ntff(t, type, f: ($i * $i) > $o).",
+       "Parsing Error on line 2\nType error: f is declared with the type ($i * $i) > $o after its use as another symbol "
+       "with 1 argument(s)\n"},
+      {"fof(a, axiom, q(c)).\ntff(t, type, c: $o).",
+       "Parsing Error on line 2\nType error: c is declared with the type $o after its use as another symbol with 0 "
+       "argument(s)\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.expected, error(c.input)) << c.input;
