@@ -916,11 +916,7 @@ void TPTP::endFof()
 {
   _higherOrder = HO_NONE;
   std::unique_ptr<SourceRecord> source;
-  {
-    SourceRecord* read = nullptr;
-    annotations(_unitSources ? &read : nullptr, "formula");
-    source.reset(read);
-  }
+  annotations(_unitSources ? &source : nullptr, "formula");
   consumeToken(TAG_DOT);
 
   bool fo = _bools.pop();
@@ -1333,13 +1329,13 @@ void TPTP::zelmarn()
 // ends there and nowhere else, so no text after it is dropped unread. With
 // source set, the source is read into a record where it is of a kind
 // recorded.
-void TPTP::annotations(SourceRecord** source, const char* after)
+void TPTP::annotations(std::unique_ptr<SourceRecord>* source, const char* after)
 {
   Token& t = getTok(0);
   if (t.tag == TAG_COMMA) {
     resetToks();
     if (source) {
-      *source = getSource();
+      source->reset(getSource());
     } else {
       skipGeneralTerm();
     }

@@ -20,6 +20,7 @@
 #define PARSE_TPTP_HPP
 
 #include <istream>
+#include <memory>
 #include <utility>
 
 #include "Kernel/Formula.hpp"
@@ -366,7 +367,7 @@ private:
   void checkDirectiveOption(const vstring& name, const vstring& value);
 
   // ---- annotations
-  void annotations(SourceRecord** source, const char* after);
+  void annotations(std::unique_ptr<SourceRecord>* source, const char* after);
   SourceRecord* getSource();
   void skipGeneralTerm();
   void skipToRPAR();
