@@ -1,9 +1,9 @@
 /*
  * The figures the built-in schedules are made to: entry counts, sums and
  * distributions of slice times, algorithm mixes, option vocabularies and
- * counts, option order, repeats. Each table is dumped through the schedule
- * functions and counted, so that a later choice of entries cannot drift
- * from them.
+ * counts, option order, repeats, and the given entries in their places.
+ * Each table is dumped through the schedule functions and counted, so that
+ * a later choice of entries cannot drift from them.
  */
 #include "Portfolio/Schedules.hpp"
 
@@ -604,7 +604,7 @@ void auditCascSat(Audit& a, Catalogue& catalogue)
   a.figure("casc_sat: algorithms", "dis 26, fmb 27, lrs 6, ott 31", mixOf(all));
   a.figure("casc_sat: main slice times", "2..2528", rangeOf(mains));
   a.figure("casc_sat: fallback slice times", "200..3000", rangeOf(fallback));
-  a.figure("casc_sat: main strategies of a leaf that recur in the fallback", "2..7",
+  a.figure("casc_sat: main option sets of a leaf that recur, as written, in the fallback", "2..7",
            std::to_string(fewest) + ".." + std::to_string(most));
   a.figure("casc_sat: option names outside the schedule's vocabulary", "", namesOutside(all, SAT_NAMES));
   a.figure("casc_sat: option names of the vocabulary that no entry sets", "", namesUnused(all, SAT_NAMES));
