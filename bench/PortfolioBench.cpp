@@ -28,8 +28,9 @@
  * usage: PortfolioBench [seconds (60)] [zelmarn-binary] [first-n-problems]
  *                       [all|casc|smtcomp|heldout (all)] [runs]
  * where runs names the runs to make, joined by commas (E,default,casc-1,
- * casc-8,casc_sat-1; all of them by default), so that a long comparison
- * can leave out what it does not need.
+ * casc-8,casc_sat-1, and for the SMT-LIB part z3,cvc5,default,smtcomp;
+ * all of them by default), so that a long comparison can leave out what it
+ * does not need.
  */
 #include <sys/resource.h>
 #include <unistd.h>
@@ -73,7 +74,7 @@ bool have(const char* program)
 
 // The SMT-LIB part: every solver on every script, the portfolio under an
 // outer limit; counts of solved (sat or unsat) scripts by logic.
-void smtcompComparison(int limit, const std::string& zelmarn, const std::string& scratch)
+void smtcompComparison(int limit, const std::string& zelmarn, const std::string& scratch, const std::string& wanted)
 {
   std::vector<std::string> files = smtlibProblems();
   if (files.empty()) {
@@ -95,6 +96,9 @@ void smtcompComparison(int limit, const std::string& zelmarn, const std::string&
       // the mode takes every core but two: a few at once
       {"smtcomp", {"timeout", n, zelmarn, "--mode", "smtcomp"}, std::max(1u, cores / 8), {}},
   };
+  if (!wanted.empty()) {
+    std::erase_if(solvers, [&](const Solver& s) { return wanted.find("," + s.name + ",") == std::string::npos; });
+  }
   for (size_t i = 0; i < solvers.size();) {
     if (solvers[i].argv[0] != zelmarn && !have(solvers[i].argv[0].c_str())) {
       std::printf("%s not found (bench/setup installs it)\n", solvers[i].name.c_str());
@@ -225,8 +229,10 @@ int main(int argc, char** argv)
     std::printf("no scratch folder under %s\n", temporaryFolder().c_str());
     return 1;
   }
+  // the runs to make, joined by commas and framed by them; empty for all
+  std::string wanted = argc > 5 ? std::string(",") + argv[5] + "," : "";
   if (which == "smtcomp") {
-    smtcompComparison(limit, zelmarn, scratch);
+    smtcompComparison(limit, zelmarn, scratch, wanted);
     std::string cleanup = "rm -rf '" + scratch + "'";
     return std::system(cleanup.c_str()) == 0 ? 0 : 1;
   }
@@ -244,8 +250,7 @@ int main(int argc, char** argv)
     std::printf("eprover not found (bench/setup installs it): zelmarn alone\n");
     provers.erase(provers.begin());
   }
-  if (argc > 5) {
-    std::string wanted = std::string(",") + argv[5] + ",";
+  if (!wanted.empty()) {
     std::erase_if(provers, [&](const Prover& p) { return wanted.find("," + p.name + ",") == std::string::npos; });
     if (provers.empty()) {
       std::printf("no run named %s (E, default, casc-1, casc-8, casc_sat-1)\n", argv[5]);
@@ -393,7 +398,7 @@ int main(int argc, char** argv)
   }
   std::fflush(stdout);
   if (which == "all") {
-    smtcompComparison(limit, zelmarn, scratch);
+    smtcompComparison(limit, zelmarn, scratch, wanted);
   }
   std::string cleanup = "rm -rf '" + scratch + "'";
   if (std::system(cleanup.c_str()) != 0) {

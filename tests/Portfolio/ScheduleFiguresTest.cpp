@@ -1,9 +1,9 @@
 /*
  * The figures the built-in schedules are made to: entry counts, sums and
  * distributions of slice times, algorithm mixes, option vocabularies and
- * counts, option order, repeats. Each table is dumped through the schedule
- * functions and counted, so that a later choice of entries cannot drift
- * from them.
+ * counts, option order, repeats, and the given entries in their places.
+ * Each table is dumped through the schedule functions and counted, so that
+ * a later choice of entries cannot drift from them.
  */
 #include "Portfolio/Schedules.hpp"
 
@@ -298,6 +298,29 @@ Recurrence recurrences(const std::vector<Entry>& main, const std::vector<Entry>&
   return r;
 }
 
+// Option sets of main that stand, as written, in fallback too.
+size_t recurrencesAsWritten(const std::vector<Entry>& main, const std::vector<Entry>& fallback)
+{
+  std::set<std::string> there;
+  for (const Entry& e : fallback) {
+    there.insert(e.strategy);
+  }
+  std::set<std::string> seen;
+  return counting(main, [&](const Entry& e) { return there.count(e.strategy) && seen.insert(e.strategy).second; });
+}
+
+// Names of the vocabulary that no entry sets.
+std::string namesUnused(const std::vector<Entry>& es, const std::set<std::string>& names)
+{
+  std::set<std::string> unused = names;
+  for (const Entry& e : es) {
+    for (const auto& o : e.options) {
+      unused.erase(o.first);
+    }
+  }
+  return render(unused);
+}
+
 // Within one leaf: strings pushed twice onto one schedule or onto both.
 size_t repeatsWithin(const std::vector<Entry>& main, const std::vector<Entry>& fallback)
 {
@@ -492,6 +515,7 @@ void auditCasc(Audit& a, Catalogue& catalogue)
            worstRecurrence <= 16 ? "at most 16" : std::to_string(worstRecurrence));
   a.figure("casc: recurrences in the fallback without a longer slice", 0, notLonger);
   a.figure("casc: option names outside the schedule's vocabulary", "", namesOutside(all, CASC_NAMES));
+  a.figure("casc: option names of the vocabulary that no entry sets", "", namesUnused(all, CASC_NAMES));
   a.figure("casc: entries with ins outside the UEQ leaves and group", 0,
            counting(outsideUeq, [](const Entry& e) { return e.sets("ins"); }));
   a.figure("casc: UEQ entries, those with ins=3", "61, 59",
@@ -563,7 +587,7 @@ void auditCascSat(Audit& a, Catalogue& catalogue)
              std::to_string(me.size()) + ", " + std::to_string(sumOf(me)));
     a.figure(at + ": main entries unreadable", l.unreadable,
              counting(me, [&](const Entry& e) { return catalogue.cannotRead(e); }));
-    size_t r = recurrences(me, fallback, catalogue).strategies;
+    size_t r = recurrencesAsWritten(me, fallback);
     fewest = std::min(fewest, r);
     most = std::max(most, r);
     mains.insert(mains.end(), me.begin(), me.end());
@@ -580,9 +604,10 @@ void auditCascSat(Audit& a, Catalogue& catalogue)
   a.figure("casc_sat: algorithms", "dis 26, fmb 27, lrs 6, ott 31", mixOf(all));
   a.figure("casc_sat: main slice times", "2..2528", rangeOf(mains));
   a.figure("casc_sat: fallback slice times", "200..3000", rangeOf(fallback));
-  a.figure("casc_sat: main strategies of a leaf that recur in the fallback", "2..7",
+  a.figure("casc_sat: main option sets of a leaf that recur, as written, in the fallback", "2..7",
            std::to_string(fewest) + ".." + std::to_string(most));
   a.figure("casc_sat: option names outside the schedule's vocabulary", "", namesOutside(all, SAT_NAMES));
+  a.figure("casc_sat: option names of the vocabulary that no entry sets", "", namesUnused(all, SAT_NAMES));
   a.figure("casc_sat: values of thi, in the fallback", "overlap 1", valuesOf(fallback, "thi"));
   a.figure("casc_sat: entries with thi", 1, counting(all, [](const Entry& e) { return e.sets("thi"); }));
   a.figure("casc_sat: entries with sas=z3", 25, counting(all, [](const Entry& e) { return e.sets("sas", "z3"); }));
@@ -664,7 +689,7 @@ void auditSmtcomp(Audit& a, Catalogue& catalogue)
            "1:600 3:600 7:600 9:900 19:900 21:600 34:600 44:1200 69:900 99:600 115:900 133:600 143:600 163:600 "
            "164:600 169:1200 177:600 221:600 227:600 243:600 273:600 308:900 309:600 310:600 311:900 312:900",
            longer);
-  // option sets compared as a worker runs them
+  // compared as a worker runs them, which also keeps them apart as written
   std::set<std::string> fallbackSets;
   for (const Entry& e : fallback) {
     fallbackSets.insert(catalogue.doing(e));
@@ -673,12 +698,12 @@ void auditSmtcomp(Audit& a, Catalogue& catalogue)
   a.figure("smtcomp fallback: option sets also in a main row with a shorter time", 149, [&] {
     std::map<std::string, int> shortest;
     for (const Entry& m : mains) {
-      std::string d = catalogue.doing(m);
+      const std::string& d = m.strategy;
       shortest[d] = shortest.count(d) ? std::min(shortest[d], m.time) : m.time;
     }
     size_t n = 0;
     for (const Entry& f : fallback) {
-      auto it = shortest.find(catalogue.doing(f));
+      auto it = shortest.find(f.strategy);
       n += it != shortest.end() && it->second < f.time;
     }
     return n;
@@ -690,6 +715,7 @@ void auditSmtcomp(Audit& a, Catalogue& catalogue)
   a.figure("smtcomp: entries whose known options are out of long-name order", 0,
            counting(all, [&](const Entry& e) { return !catalogue.inLongNameOrder(e); }));
   a.figure("smtcomp: option names outside the schedule's vocabulary", "", namesOutside(all, SMT_NAMES));
+  a.figure("smtcomp: option names of the vocabulary that no entry sets", "", namesUnused(all, SMT_NAMES));
   a.figure("smtcomp: values of thi", "all 13, full 8, new 7, overlap 10, strong 17", valuesOf(all, "thi"));
   a.figure("smtcomp: entries with sas=z3", 243, counting(all, [](const Entry& e) { return e.sets("sas", "z3"); }));
   a.figure("smtcomp: entries with fmbes=smt", 2, counting(all, [](const Entry& e) { return e.sets("fmbes", "smt"); }));
@@ -850,6 +876,329 @@ void auditLtb(Audit& a)
              }
              return out;
            }()));
+}
+
+// ---------------------------------------------------------------- given entries
+
+// Where a given entry stands: a place from 1, the last one, or anywhere (an
+// option set whose place in its row is free).
+constexpr int LAST = -1;
+constexpr int ANYWHERE = 0;
+
+struct Given {
+  const char* table;
+  int place;
+  const char* text;
+};
+
+// The entries the schedules are given whole, by table: a re-choice of the
+// other entries must leave each of them as and where it stands.
+const Given GIVEN[] = {
+    {"casc leaf 1", 1,
+     "dis+11_4_afp=100000:afq=1.1:anc=none:cond=on:gs=on:gsaa=full_model:nm=64:nwc=1:sac=on:sp=reverse_arity:thi=all_2"},
+    {"casc leaf 1", 2,
+     "dis+1011_4_awrs=decay:awrsf=32:afp=40000:afq=1.0:amm=off:anc=all:bs=on:cond=on:fsr=off:gsp=input_only:lma=on:nm=16:nwc=1:nicw=on:sac=on:sp=frequency:thi=all:updr=off:uhcvi=on_670"},
+    {"casc leaf 2", 1,
+     "ott+10_3:2_aac=none:add=large:afp=10000:afq=2.0:amm=off:fsr=off:fde=none:gs=on:gsaa=from_current:gsem=off:lcm=reverse:lma=on:nm=0:nwc=4:sas=z3:updr=off_22"},
+    {"casc leaf 3", 1,
+     "dis+11_4_afp=100000:afq=1.1:anc=none:cond=on:gs=on:gsaa=full_model:nm=64:nwc=1:sac=on:sp=reverse_arity:thi=all_2"},
+    {"casc leaf 4", 1,
+     "lrs+1011_2_acc=on:add=off:afp=100000:afq=1.0:amm=sco:anc=none:bd=off:er=known:nwc=4:stl=30:sac=on:sp=reverse_arity:urr=ec_only:updr=off_2"},
+    {"casc leaf 5", 1,
+     "dis-11_64_av=off:bd=off:bs=on:cond=on:fsr=off:nwc=1:sd=1:ss=axioms:urr=ec_only:updr=off_1"},
+    {"casc leaf 6", 1,
+     "dis+11_5_afr=on:afp=1000:afq=1.0:amm=off:anc=none:irw=on:lcm=reverse:nwc=1:sd=1:ss=axioms:st=1.5:sos=on:sac=on:sp=occurrence_6"},
+    {"casc leaf 7", 1,
+     "dis+10_6_av=off:cond=on:gs=on:lcm=reverse:lma=on:nwc=1.7:sp=reverse_arity:updr=off_7"},
+    {"casc leaf 8", 1,
+     "lrs+11_3:2_afp=10000:afq=1.0:anc=none:bsr=on:cond=on:fsr=off:gs=on:gsem=on:irw=on:nwc=1.5:sas=z3:stl=30:sac=on:updr=off_7"},
+    {"casc leaf 9", 1,
+     "lrs+11_3:2_afp=10000:afq=1.0:anc=none:bsr=on:cond=on:fsr=off:gs=on:gsem=on:irw=on:nwc=1.5:sas=z3:stl=30:sac=on:updr=off_7"},
+    {"casc leaf 10", 1,
+     "lrs+1011_8_add=large:afr=on:afp=40000:afq=1.2:amm=off:anc=none:bs=on:gs=on:gsem=off:nwc=1.5:nicw=on:stl=30:sac=on:sp=reverse_arity:updr=off_32"},
+    {"casc leaf 11", 1,
+     "dis+1011_5_av=off:gs=on:gsem=on:nwc=1:sos=on:updr=off_3"},
+    {"casc leaf 12", 1,
+     "dis+11_2_av=off:cond=fast:ep=RST:fsr=off:lma=on:nm=16:nwc=1.2:sp=occurrence:updr=off_1200"},
+    {"casc leaf 12", 2,
+     "dis+1011_3_afp=4000:afq=1.1:amm=sco:anc=none:gs=on:gsaa=from_current:gsem=off:irw=on:nm=16:nwc=1:sas=z3:ss=axioms:sos=all:sac=on:sp=reverse_arity:updr=off_1"},
+    {"casc leaf 13", 1,
+     "dis+11_3_add=off:afr=on:afp=40000:afq=2.0:amm=sco:anc=none:cond=on:nm=16:nwc=1:ss=axioms:st=5.0:sos=all:sp=reverse_arity_188"},
+    {"casc leaf 14", 1,
+     "lrs-4_5:1_add=large:afr=on:afp=40000:afq=1.4:amm=off:anc=none:bs=unit_only:bsr=on:irw=on:lcm=reverse:newcnf=on:nwc=1:stl=30:sd=3:ss=axioms:st=2.0:sos=on:sac=on:updr=off_38"},
+    {"casc leaf 15", 1,
+     "lrs+10_1_av=off:fde=unused:irw=on:lcm=predicate:lma=on:nm=6:nwc=1:stl=30:sd=2:ss=axioms:st=5.0:sos=on:sp=reverse_arity_33"},
+    {"casc leaf 16", 1,
+     "lrs+11_3_av=off:cond=on:er=filter:fsr=off:gsp=input_only:gs=on:gsem=off:lcm=reverse:newcnf=on:nwc=1:stl=30:sd=5:ss=axioms:st=3.0:sp=reverse_arity:urr=ec_only_25"},
+    {"casc leaf 17", 1,
+     "dis+4_4_av=off:fsr=off:gs=on:lcm=reverse:lma=on:nm=4:newcnf=on:nwc=1:sd=2:ss=axioms:sos=all:sp=occurrence_8"},
+    {"casc leaf 18", 1,
+     "lrs-4_5:1_add=large:afr=on:afp=40000:afq=1.4:amm=off:anc=none:bs=unit_only:bsr=on:irw=on:lcm=reverse:newcnf=on:nwc=1:stl=30:sd=3:ss=axioms:st=2.0:sos=on:sac=on:updr=off_4"},
+    {"casc leaf 19", 1,
+     "lrs-11_8_afr=on:afp=100000:afq=2.0:anc=none:bd=off:cond=on:gs=on:lma=on:nm=2:newcnf=on:nwc=3:stl=30:sac=on:sp=occurrence_6"},
+    {"casc leaf 20", 1,
+     "lrs+1011_5_afr=on:afp=100000:afq=1.0:amm=off:anc=none:cond=on:lma=on:nm=6:nwc=1:sas=z3:stl=30:sac=on:urr=on_18"},
+    {"casc leaf 21", 1,
+     "lrs+11_24_add=large:afr=on:afp=40000:afq=1.0:amm=sco:anc=none:bd=off:cond=fast:fde=unused:gs=on:irw=on:lma=on:nm=4:nwc=1.3:nicw=on:sas=z3:stl=30:sac=on:sp=reverse_arity:uhcvi=on_136"},
+    {"casc leaf 22", 1,
+     "lrs+1_1_aac=none:acc=model:add=large:afp=100000:afq=1.2:anc=none:bd=off:bs=on:bsr=on:ccuc=first:cond=on:fde=unused:irw=on:nm=2:newcnf=on:nwc=1:stl=30:sd=3:ss=axioms:st=2.0:sos=on:sac=on:uhcvi=on_2"},
+    {"casc leaf 23", 1,
+     "dis+10_1_add=off:afp=4000:afq=1.2:anc=none:br=off:cond=on:gs=on:irw=on:lcm=reverse:nwc=10:sd=10:ss=axioms:sos=theory:sac=on:sp=occurrence:urr=on_2"},
+    {"casc leaf 24", 1,
+     "ott+11_2:1_add=large:afp=40000:afq=2.0:amm=sco:anc=none:br=off:cond=on:irw=on:nwc=1:sd=2:ss=axioms:st=2.0:sos=all:urr=on:updr=off_3"},
+    {"casc leaf 25", 1,
+     "dis+10_16_awrs=decay:awrsf=256:afr=on:afp=40000:afq=2.0:amm=off:bsr=on:cond=on:er=known:gsp=input_only:irw=on:lma=on:nm=6:newcnf=on:nwc=3:sas=z3:sd=4:ss=axioms:s2a=on:sp=frequency:updr=off_8"},
+    {"casc leaf 26", 1,
+     "lrs-11_3_av=off:bs=unit_only:bsr=on:cond=on:gsp=input_only:gs=on:gsem=on:lma=on:nm=2:nwc=1:stl=30:sd=3:ss=axioms:st=1.2:sos=all:sp=reverse_arity:urr=on:updr=off_11"},
+    {"casc leaf 27", 1,
+     "lrs-11_12_av=off:nm=32:nwc=1.3:stl=30:sd=3:ss=axioms:sos=all_2"},
+    {"casc leaf 28", 1,
+     "dis+1011_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:nwc=4:sac=on:sp=occurrence_2"},
+    {"casc leaf 29", 1,
+     "dis+11_3_afr=on:afp=4000:afq=1.4:anc=none:cond=on:fsr=off:gs=on:lcm=reverse:nm=64:nwc=1:sos=on:sp=reverse_arity_3"},
+    {"casc leaf 30", 1,
+     "ott+10_64_add=off:afr=on:afp=10000:afq=1.4:amm=sco:anc=none:bd=off:lcm=predicate:lma=on:nwc=1:sac=on:sp=reverse_arity:urr=on_50"},
+    {"casc leaf 31", 1,
+     "dis-11_32_av=off:bs=unit_only:gs=on:irw=on:lma=on:nwc=1:updr=off_34"},
+    {"casc leaf 32", 1,
+     "ott+10_64_add=off:afr=on:afp=10000:afq=1.4:amm=sco:anc=none:bd=off:lcm=predicate:lma=on:nwc=1:sac=on:sp=reverse_arity:urr=on_47"},
+    {"casc leaf 33", 1,
+     "lrs+10_4:1_av=off:bd=preordered:fde=none:ins=3:lwlo=on:nwc=3:stl=60:sp=reverse_arity_113"},
+    {"casc leaf 34", 1,
+     "lrs+10_28_av=off:ins=3:nwc=1:stl=30_188"},
+    {"casc leaf 35", 1,
+     "lrs+10_7_av=off:ins=3:lwlo=on:nwc=1.1:stl=150_80"},
+    {"casc leaf 36", 1,
+     "ott+10_20_av=off:ins=3:nwc=1.5:sp=reverse_arity:uhcvi=on_862"},
+    {"casc leaf 36", 2,
+     "ott+10_12_awrs=converge:awrsf=64:av=off:bd=preordered:fde=unused:ins=3:nwc=1.5:sp=frequency:uhcvi=on_2028"},
+    {"casc leaf 36", 3,
+     "lrs+10_3:2_av=off:bd=preordered:ins=3:lwlo=on:nwc=1.1:stl=90:uhcvi=on_529"},
+    {"casc leaf 37", 1,
+     "ott+10_16_av=off:ins=3:nwc=1.2_1139"},
+    {"casc leaf 38", 1,
+     "ott+10_10_av=off:bd=preordered:fde=unused:ins=3:nwc=1.5_37"},
+    {"casc leaf 39", 1,
+     "lrs+10_3_av=off:fde=none:ins=3:lwlo=on:nwc=1.1:stl=60:sp=frequency_93"},
+    {"casc leaf 40", 1,
+     "lrs+10_5:1_av=off:bd=off:ins=3:nwc=2.5:stl=60:sp=reverse_arity_138"},
+    {"casc group numeric", 1,
+     "lrs+1011_2:1_afr=on:afp=10000:afq=2.0:amm=off:gsp=input_only:gs=on:inw=on:ile=on:nm=2:nwc=1:sas=z3:tha=off_300"},
+    {"casc group numeric", LAST,
+     "lrs+4_28_afp=10000:afq=1.2:amm=sco:anc=none:bd=off:bce=on:cond=on:fsr=off:ile=on:irw=on:lcm=reverse:nm=16:newcnf=on:nwc=2:sas=z3:sp=occurrence:tha=off:updr=off:uhcvi=on_600"},
+    {"casc group equality", 1,
+     "lrs+1011_5:1_afp=100000:afq=1.0:anc=none:bd=off:gsp=input_only:gs=on:gsem=off:lwlo=on:nwc=5:nicw=on:sas=z3:sac=on:updr=off_300"},
+    {"casc group equality", LAST,
+     "ott+11_1_afr=on:anc=none:cond=on:fsr=off:gs=on:gsem=on:lma=on:nwc=1:sac=on:sp=occurrence:updr=off:uhcvi=on_900"},
+    {"casc group FEQ", 1,
+     "lrs+1010_3:2_afr=on:afp=100000:afq=1.1:anc=none:gsp=input_only:irw=on:lwlo=on:nm=2:newcnf=on:nwc=1.7:sac=on:sp=occurrence_300"},
+    {"casc group FEQ", LAST,
+     "dis+11_7_av=off:bd=preordered:bs=unit_only:bce=on:cond=fast:fsr=off:fde=unused:gs=on:irw=on:nm=32:nwc=1:sd=4:ss=axioms:st=1.2:sos=all:urr=ec_only:updr=off_1200"},
+    {"casc group FNE", 1,
+     "dis+1011_10_add=large:afr=on:afp=4000:afq=1.0:amm=off:anc=none:lma=on:nm=64:nwc=4:sac=on:sp=occurrence_300"},
+    {"casc group FNE", LAST,
+     "ott+11_3:2_afp=40000:afq=1.0:amm=sco:bs=unit_only:cond=on:fsr=off:gs=on:gsaa=full_model:lcm=reverse:nm=32:newcnf=on:nwc=5:nicw=on:sd=3:ss=axioms:sac=on:urr=on:updr=off_1200"},
+    {"casc group EPR", 1,
+     "fmb+10_1_av=off:fmbsr=1.6:fde=none:updr=off_3000"},
+    {"casc group EPR", LAST,
+     "dis+4_2_add=large:afr=on:afp=4000:afq=1.2:anc=none:bd=preordered:bce=on:fsr=off:fde=unused:lma=on:nwc=1:sos=all:sac=on:sp=reverse_arity:updr=off_2100"},
+    {"casc group UEQ", 1,
+     "lrs+10_7_av=off:ins=3:lwlo=on:nwc=1.1_1500"},
+    {"casc group UEQ", LAST,
+     "lrs+10_4_awrs=decay:awrsf=512:av=off:bd=preordered:fde=unused:ins=3:nwc=2:sp=frequency:uhcvi=on_1200"},
+    {"casc_sat leaf 1", 1,
+     "dis+11_3_afp=100000:afq=1.1:amm=sco:anc=none:fsr=off:gs=on:gsem=on:irw=on:lma=on:nwc=10:sac=on_2"},
+    {"casc_sat leaf 2", 1,
+     "lrs+11_6_aac=none:add=off:afp=100000:afq=1.1:amm=off:anc=none:bd=off:fsr=off:gs=on:gsem=off:nwc=1:sas=z3:stl=30:sp=occurrence_271"},
+    {"casc_sat leaf 2", 2,
+     "dis+11_5:4_add=large:afr=on:afp=1000:afq=2.0:amm=off:anc=none:lwlo=on:nwc=1:sas=z3:sac=on:sp=reverse_arity_36"},
+    {"casc_sat leaf 2", 3,
+     "fmb+10_1_av=off:fmbsr=1.2:fde=unused:updr=off_1755"},
+    {"casc_sat leaf 3", 1,
+     "fmb+10_1_av=off:fmbsr=1.1:updr=off_7"},
+    {"casc_sat leaf 3", 2,
+     "fmb+10_1_av=off:fmbsr=1.4_57"},
+    {"casc_sat leaf 3", 3,
+     "dis-1_3_av=off:cond=on:fsr=off:gs=on:gsem=on:nwc=1:updr=off_2"},
+    {"casc_sat leaf 3", 4,
+     "dis+11_3_add=large:afp=1000:afq=1.4:amm=off:anc=none:gs=on:lma=on:nwc=1:sas=z3:sac=on:sp=occurrence:updr=off_218"},
+    {"casc_sat leaf 4", 1,
+     "ott+11_3_aac=none:afr=on:afp=4000:afq=1.4:amm=off:anc=all:bs=unit_only:bsr=on:bce=on:fde=unused:irw=on:nm=64:newcnf=on:nwc=1:nicw=on:sac=on:sp=reverse_arity:uhcvi=on_31"},
+    {"casc_sat leaf 5", 1,
+     "ott+10_128_av=off:bs=on:gsp=input_only:irw=on:lcm=predicate:lma=on:nm=0:nwc=1:sp=occurrence:urr=on:updr=off:uhcvi=on_4"},
+    {"casc_sat leaf 6", 1,
+     "fmb+10_1_av=off:fmbsr=1.6:fde=none:updr=off_25"},
+    {"casc_sat leaf 7", 1,
+     "lrs+2_64_add=large:afp=40000:afq=1.1:bd=off:bs=on:bsr=on:bce=on:fde=unused:irw=on:lma=on:lwlo=on:nwc=1:stl=30:uhcvi=on_50"},
+    {"casc_sat leaf 7", 2,
+     "dis-4_4_add=large:afr=on:afp=1000:afq=1.4:anc=all_dependent:bs=unit_only:fde=none:gs=on:gsaa=from_current:lma=on:nwc=1.2:sac=on:updr=off_353"},
+    {"casc_sat leaf 7", 3,
+     "fmb+10_1_av=off:fmbsr=1.6:fde=none:updr=off_2528"},
+    {"casc_sat fallback", 1,
+     "fmb+10_1_av=off:bce=on:fmbes=smt:fmbsr=1.4:fde=none:ile=on:updr=off_600"},
+    {"casc_sat fallback", LAST,
+     "fmb+10_1_av=off:bce=on:fmbes=contour:fmbsr=1.4:fde=unused:updr=off_900"},
+    {"smtcomp ALIA", 1,
+     "lrs+2_4_add=off:afr=on:afp=40000:afq=1.0:amm=off:anc=none:bd=off:bce=on:fde=none:gs=on:gsem=on:lma=on:nm=64:newcnf=on:nwc=1.3:sas=z3:stl=30:tha=off:thi=strong:uwa=one_side_interpreted:urr=on:updr=off:uhcvi=on_3"},
+    {"smtcomp ALIA", 2,
+     "ott-3_2:3_add=off:afr=on:afp=40000:afq=1.0:bsr=on:cond=fast:fsr=off:fde=none:gs=on:ile=on:lma=on:lwlo=on:nm=2:newcnf=on:nwc=1.2:nicw=on:sas=z3:sos=all:sp=reverse_arity:urr=ec_only:updr=off_44"},
+    {"smtcomp ALIA", 3,
+     "lrs-1_128_aac=none:add=off:afp=40000:afq=1.0:amm=off:anc=none:fsr=off:inw=on:ile=on:lcm=reverse:lma=on:nm=16:nwc=10:sas=z3:stl=30:sac=on:updr=off_195"},
+    {"smtcomp AUFDTLIA", 1,
+     "lrs+1010_5:4_afp=100000:afq=1.2:anc=none:cond=on:fsr=off:ile=on:irw=on:nm=64:nwc=1:stl=30:sac=on:sp=occurrence:urr=on_9"},
+    {"smtcomp AUFDTLIA", 2,
+     "dis+11_5_add=large:afr=on:afp=10000:afq=1.2:anc=none:gs=on:gsem=on:ile=on:irw=on:lma=on:lwlo=on:nm=64:nwc=1:sas=z3:sos=all:sac=on:sp=reverse_arity:urr=on:updr=off_273"},
+    {"smtcomp AUFDTLIA", 3,
+     "dis+1011_2:3_add=large:afr=on:afp=40000:afq=1.0:anc=none:br=off:cond=on:gs=on:gsem=on:ile=on:irw=on:lma=on:lwlo=on:nwc=1:sos=on:sac=on:sp=occurrence:tac=axiom:tar=off:urr=on:updr=off_264"},
+    {"smtcomp AUFLIA", 1,
+     "lrs+1011_1_add=off:afr=on:afp=1000:afq=1.1:amm=off:anc=none:br=off:bce=on:er=filter:gsp=input_only:gs=on:gsaa=full_model:inw=on:ile=on:nm=32:nwc=1.2:sas=z3:stl=30:uwa=one_side_constant:urr=on_7"},
+    {"smtcomp AUFNIA", 1,
+     "lrs+1010_2_anc=none:fsr=off:gs=on:irw=on:newcnf=on:nwc=1:sas=z3:stl=30:sos=on:sp=occurrence:updr=off_4"},
+    {"smtcomp AUFNIRA", 1,
+     "dis+11_2_add=large:afp=1000:afq=1.1:anc=none:fsr=off:fde=none:ile=on:irw=on:lma=on:nm=64:nwc=1:sas=z3:sos=all:sac=on_5"},
+    {"smtcomp LIA", 1,
+     "dis+1011_8_afp=10000:afq=1.2:amm=sco:anc=none:bce=on:gs=on:gsem=off:ile=on:lma=on:nm=16:newcnf=on:nwc=2.5:sas=z3:sos=all:sac=on:sp=occurrence:updr=off_2"},
+    {"smtcomp LRA", 1,
+     "dis+1011_2:1_add=off:afp=40000:afq=1.1:amm=sco:anc=none:fsr=off:fde=unused:gsp=input_only:ile=on:irw=on:nm=64:newcnf=on:nwc=1.1:sas=z3:sos=all:sp=occurrence:updr=off:uhcvi=on_298"},
+    {"smtcomp NIA", 1,
+     "dis+11_10_add=off:afr=on:afp=100000:afq=1.2:amm=off:anc=none:cond=on:gs=on:gsem=on:inw=on:ile=on:irw=on:lma=on:nm=64:newcnf=on:nwc=10:sas=z3:sac=on:sp=reverse_arity_2"},
+    {"smtcomp NRA", 1,
+     "dis+1011_4:1_anc=none:cond=fast:fsr=off:gs=on:gsaa=full_model:gsem=off:ile=on:lma=on:lwlo=on:nm=64:nwc=1:sas=z3:sac=on:sp=occurrence_9"},
+    {"smtcomp UF", 1,
+     "lrs+11_5_av=off:cond=on:lma=on:nm=64:newcnf=on:nwc=1:stl=30:updr=off_22"},
+    {"smtcomp UF", 53,
+     "ins+11_2:3_av=off:cond=fast:fsr=off:gsp=input_only:ile=on:irw=on:igbrr=0.3:igpr=on:igrr=128/1:igrp=200:igrpq=1.3:igs=1003:igwr=on:lcm=reverse:lma=on:nm=2:newcnf=on:nwc=1:updr=off:uhcvi=on_195"},
+    {"smtcomp UF", 58,
+     "fmb+10_1_av=off:bce=on:fmbes=smt:fmbsr=1.6:fde=none:ile=on:nm=64:updr=off_848"},
+    {"smtcomp UFDT", 1,
+     "lrs+11_8:1_av=off:cond=on:fde=none:ile=on:nm=16:nwc=1.3:stl=30:sp=reverse_arity:urr=on:updr=off_135"},
+    {"smtcomp UFDTLIA", 1,
+     "dis+1011_2:3_add=large:afr=on:afp=40000:afq=1.0:anc=none:br=off:cond=on:gs=on:gsem=on:ile=on:irw=on:lma=on:lwlo=on:nwc=1:sos=on:sac=on:sp=occurrence:tac=axiom:tar=off:urr=on:updr=off_2"},
+    {"smtcomp UFIDL", 1,
+     "dis+11_3_add=large:afp=100000:afq=1.4:amm=off:anc=none:fsr=off:gs=on:ile=on:irw=on:lma=on:nm=32:nwc=1:tha=off:updr=off_2"},
+    {"smtcomp UFIDL", 2,
+     "dis+10_3_afr=on:afp=1000:afq=1.0:anc=none:cond=on:fsr=off:gs=on:ile=on:irw=on:lwlo=on:nm=32:nwc=1:sos=all:sp=occurrence:urr=on_3"},
+    {"smtcomp UFLIA", 1,
+     "lrs-11_2:1_add=off:afr=on:afp=10000:afq=2.0:amm=sco:anc=none:inw=on:ile=on:irw=on:lcm=reverse:lma=on:nm=64:nwc=1.5:sas=z3:stl=30:sp=reverse_arity:urr=on_9"},
+    {"smtcomp UFLRA", 1,
+     "dis+11_4_afp=4000:afq=1.4:amm=sco:anc=none:gs=on:ile=on:lma=on:nm=64:nwc=1.7:sas=z3:sac=on:sp=occurrence_2"},
+    {"smtcomp UFNIA", 1,
+     "lrs+11_5:4_av=off:gs=on:gsem=on:irw=on:lma=on:lwlo=on:nm=32:newcnf=on:nwc=1.3:stl=30:sp=reverse_arity:updr=off_63"},
+    {"smtcomp UFDT", ANYWHERE,
+     "lrs+1010_5:4_afp=100000:afq=1.2:anc=none:cond=on:fsr=off:ile=on:irw=on:nm=64:nwc=1:stl=30:sac=on:sp=occurrence:urr=on_94"},
+    {"smtcomp UFDTLIA", ANYWHERE,
+     "lrs+1010_5:4_afp=100000:afq=1.2:anc=none:cond=on:fsr=off:ile=on:irw=on:nm=64:nwc=1:stl=30:sac=on:sp=occurrence:urr=on_88"},
+    {"smtcomp fallback", 1,
+     "dis+1002_5:1_aac=none:afr=on:afp=4000:afq=1.1:amm=sco:anc=none:bsr=on:br=off:cond=on:fsr=off:gsp=input_only:gs=on:gsem=on:inw=on:ile=on:irw=on:lma=on:nm=32:newcnf=on:nwc=1.1:sas=z3:sp=reverse_arity:tha=off:urr=on_600"},
+    {"smtcomp fallback", 44,
+     "ott+11_3:2_aac=none:add=large:afr=on:afp=1000:afq=1.4:amm=sco:anc=none:bs=on:bsr=on:br=off:cond=on:fsr=off:gsp=input_only:gs=on:irw=on:lcm=predicate:lma=on:nm=16:nwc=1.5:nicw=on:sas=z3:sac=on:sp=reverse_arity:tha=off:thi=all:urr=on:updr=off_1200"},
+    {"smtcomp fallback", 82,
+     "ins+11_2:3_av=off:cond=fast:fsr=off:gsp=input_only:ile=on:irw=on:igbrr=0.3:igpr=on:igrr=128/1:igrp=200:igrpq=1.3:igs=1003:igwr=on:lcm=reverse:lma=on:nm=2:newcnf=on:nwc=1:updr=off:uhcvi=on_300"},
+    {"smtcomp fallback", 312,
+     "fmb+10_1_av=off:bce=on:fmbes=smt:fmbsr=1.6:fde=none:ile=on:nm=64:updr=off_900"},
+    {"ltb Hh4", 1,
+     "lrs+10_3_ep=RS:gs=on:gsem=off:nm=1024:nwc=1:stl=300:sd=2:ss=priority:sos=all:av=off_60"},
+    {"ltb Hh4", 2,
+     "dis+11_4_cond=on:gsp=input_only:gs=on:nm=0:nwc=1:sd=2:ss=axioms:st=1.5:sos=on:av=off:urr=on:updr=off:uhcvi=on_60"},
+    {"ltb Hh4", 3,
+     "lrs+11_2:3_br=off:cond=on:fde=none:gs=on:gsem=on:lwlo=on:nm=64:nwc=1:stl=300:sd=1:ss=axioms:st=2.0:sos=all:av=off:sp=occurrence:urr=on:updr=off_60"},
+    {"ltb Isa", 1,
+     "dis+1002_3_gs=on:gsem=off:nwc=1.2:sd=2:ss=axioms:st=3.0:sos=on:av=off:sp=reverse_arity:uhcvi=on_60"},
+    {"ltb Isa", 2,
+     "dis+1011_3:2_bsr=unit_only:cond=fast:nwc=3:nicw=on:sd=3:ss=priority:add=off:afr=on:afp=10000:afq=1.2:uhcvi=on_60"},
+    {"ltb Isa", 3,
+     "lrs+1010_1_cond=on:fde=none:gs=on:gsem=off:nwc=1:stl=300:sd=1:ss=axioms:st=3.0:sos=on:sac=on:afp=10000:afq=1.1:amm=sco:anc=none:urr=on:updr=off_60"},
+    {"ltb Hll", 1,
+     "ins+11_3_ep=RST:fde=unused:gsp=input_only:igbrr=0.4:igrr=1/8:igrpq=1.5:igs=1:igwr=on:lcm=predicate:nwc=1:sd=2:ss=axioms:st=3.0:sos=all:av=off:updr=off:uhcvi=on_60"},
+    {"ltb Hll", 2,
+     "lrs-4_5:4_bd=off:bs=unit_only:bsr=on:cond=on:fde=none:gs=on:gsaa=full_model:gsem=off:nm=0:nwc=1.1:nicw=on:stl=300:sd=1:ss=axioms:st=2.0:sos=on:sac=on:afr=on:afp=10000:afq=1.0:amm=off:anc=none:sp=reverse_arity:urr=on:updr=off_60"},
+    {"ltb Hll", 3,
+     "dis+1002_1_ep=RST:gs=on:gsaa=full_model:gsem=on:nm=64:nwc=1:sd=7:ss=axioms:st=1.2:sos=on:aer=off:afp=40000:afq=1.2:anc=none:updr=off:uhcvi=on_60"},
+    {"ltb Mzr", 1,
+     "ott-11_8:1_bsr=unit_only:lcm=predicate:nwc=1:sd=2:ss=axioms:st=1.2:sos=all:av=off:sp=reverse_arity_60"},
+    {"ltb Mzr", 2,
+     "ott+1010_3:1_bs=unit_only:bsr=unit_only:br=off:ccuc=first:cond=fast:fde=unused:gs=on:gsem=on:nwc=1:sd=2:ss=axioms:sos=on:sac=on:aac=none:acc=on:aer=off:afp=1000:afq=2.0:anc=all_dependent:sp=reverse_arity:urr=on:updr=off_60"},
+    {"ltb Mzr", 3,
+     "ins+11_3_cond=fast:igbrr=0.7:igpr=on:igrr=1/32:igrp=700:igrpq=1.5:igs=1003:igwr=on:nwc=1:sd=1:ss=axioms:st=3.0:sos=all:av=off:sp=occurrence:uhcvi=on_60"},
+    {"ltb Mzr", 63,
+     "dis+11_5_60"},
+};
+
+std::vector<std::string> tableTexts(const Schedule& s)
+{
+  std::vector<std::string> out;
+  for (const vstring& x : s) {
+    out.push_back(x.c_str());
+  }
+  return out;
+}
+
+// Every table by the name GIVEN uses: the CASC groups without the final entry.
+std::map<std::string, std::vector<std::string>> namedTables()
+{
+  std::map<std::string, std::vector<std::string>> out;
+  CascTables t = cascTables();
+  for (unsigned leaf = 1; leaf <= 40; leaf++) {
+    for (const Entry& e : t.main[leaf]) {
+      out["casc leaf " + std::to_string(leaf)].push_back(e.text);
+    }
+  }
+  for (size_t k = 0; k < t.groups.size(); k++) {
+    for (const Entry& e : t.groups[k]) {
+      out[std::string("casc group ") + CASC_GROUPS[k].name].push_back(e.text);
+    }
+  }
+  for (unsigned k = 0; k < 7; k++) {
+    Schedule m;
+    Schedule fb;
+    Schedules::getCascSat2019Schedule(SAT_LEAVES[k].category, SAT_LEAVES[k].atoms, m, fb);
+    out["casc_sat leaf " + std::to_string(k + 1)] = tableTexts(m);
+    out["casc_sat fallback"] = tableTexts(fb);
+  }
+  for (const Row& r : SMT_ROWS) {
+    Schedule m;
+    Schedule fb;
+    Schedules::getSmtcomp2018Schedule(Parse::SMTLIB2::getLogicFromString(r.logic), m, fb);
+    out[std::string("smtcomp ") + r.logic] = tableTexts(m);
+    out["smtcomp fallback"] = tableTexts(fb);
+  }
+  for (const LtbList& l : LTB_LISTS) {
+    Schedule s;
+    l.fill(s);
+    out[std::string("ltb ") + l.name] = tableTexts(s);
+  }
+  return out;
+}
+
+// A given entry's place in its table: where it stands, "absent" when
+// nowhere.
+std::string placeOf(const std::vector<std::string>& table, const Given& g)
+{
+  auto it = std::find(table.begin(), table.end(), g.text);
+  if (it == table.end()) {
+    return "absent";
+  }
+  if (g.place == ANYWHERE) {
+    return "anywhere";
+  }
+  size_t at = static_cast<size_t>(it - table.begin()) + 1;
+  return g.place == LAST && at == table.size() ? "last" : std::to_string(at);
+}
+
+std::string wantedPlace(const Given& g)
+{
+  return g.place == ANYWHERE ? "anywhere" : g.place == LAST ? "last" : std::to_string(g.place);
+}
+
+TEST(ScheduleFigures, GivenEntriesStandWhereTheyAreGiven)
+{
+  std::map<std::string, std::vector<std::string>> tables = namedTables();
+  Audit audit;
+  for (const Given& g : GIVEN) {
+    ASSERT_TRUE(tables.count(g.table)) << g.table;
+    audit.figure(std::string(g.table) + ": place of " + g.text, wantedPlace(g), placeOf(tables[g.table], g));
+  }
+  audit.check();
 }
 
 TEST(ScheduleFigures, EveryTableKeepsItsFigures)
