@@ -194,6 +194,25 @@ unsigned specialTermDepth(Formula* f)
   return deepest;
 }
 
+// For a logic refused: ": " and the theory it needs that the reader does
+// not take, by the letters that name it in logic names; empty otherwise.
+vstring logicTheory(const vstring& logic)
+{
+  if (logic.find("BV") != vstring::npos) {
+    return ": bit-vectors are not supported";
+  }
+  if (logic.find("FP") != vstring::npos) {
+    return ": floating point is not supported";
+  }
+  // QF_S, QF_SLIA, UFSLIA...: S stands for strings before the arithmetic
+  size_t s = logic.find('S');
+  if (s != vstring::npos && (s + 1 == logic.size() || logic.compare(s + 1, 2, "LI") == 0 ||
+                             logic.compare(s + 1, 2, "NI") == 0)) {
+    return ": strings are not supported";
+  }
+  return vstring();
+}
+
 // The stages after reading (rectification, FOOL elimination, printing)
 // recurse once for each level of special terms, so a formula nested deeper
 // than this is refused here, well before the stack would overflow there.
@@ -445,14 +464,14 @@ void SMTLIB2::readLogic(const vstring& name)
   _logic = getLogicFromString(name);
   switch (_logic) {
   case SMT_UNDEFINED:
-    throw UserErrorException("unrecognized logic " + name);
+    throw UserErrorException("unrecognized logic " + name + logicTheory(name));
   case SMT_BV:
   case SMT_QF_ABV:
   case SMT_QF_AUFBV:
   case SMT_QF_BV:
   case SMT_QF_UFBV:
   case SMT_UFBV:
-    throw UserErrorException("unsupported logic " + name);
+    throw UserErrorException("unsupported logic " + name + logicTheory(name));
   case SMT_LRA:
   case SMT_NRA:
   case SMT_QF_LRA:

@@ -74,8 +74,13 @@ TEST_F(SMTLIB2Test, CommandErrors)
     const char* message;
   } cases[] = {
       {"(set-logic QF_LIA) (set-logic QF_LIA)", "set-logic can appear only once in a problem"},
-      {"(set-logic QF_BV)", "unsupported logic QF_BV"},
-      {"(set-logic UFBV)", "unsupported logic UFBV"},
+      {"(set-logic QF_BV)", "unsupported logic QF_BV: bit-vectors are not supported"},
+      {"(set-logic UFBV)", "unsupported logic UFBV: bit-vectors are not supported"},
+      {"(set-logic QF_ABVFP)", "unrecognized logic QF_ABVFP: bit-vectors are not supported"},
+      {"(set-logic QF_FP)", "unrecognized logic QF_FP: floating point is not supported"},
+      {"(set-logic QF_S)", "unrecognized logic QF_S: strings are not supported"},
+      {"(set-logic QF_SLIA)", "unrecognized logic QF_SLIA: strings are not supported"},
+      {"(set-logic QF_UFSLRA)", "unrecognized logic QF_UFSLRA"},
       {"(set-logic qf_lia)", "unrecognized logic qf_lia"},
       {"(set-logic QF_LIA extra)", "<eol> expected: extra in line 1"},
       {"(set-info :status (sat))", "atom expected: (sat) in line 1"},
