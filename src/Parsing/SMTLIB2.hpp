@@ -8,8 +8,10 @@
  * parenthesis error stops the run before any command), then the commands
  * are walked one by one. Sort expressions and terms are evaluated on
  * explicit work stacks, never by recursion, so nesting depth costs memory
- * and not call depth. Several operations keep their scratch stacks in
- * function-local statics: no two readers may be active at once.
+ * and not call depth; but the stages after reading recurse on if-then-else,
+ * let and formula terms, so a unit nesting those more than 2000 levels deep
+ * is refused here with a user error. Several operations keep their scratch
+ * stacks in function-local statics: no two readers may be active at once.
  *
  * Names keep their quoting: |x| and x are different symbols.
  */
