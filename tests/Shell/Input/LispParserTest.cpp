@@ -106,8 +106,8 @@ TEST(LispParserTest, LexicalAndParenthesisErrors)
     const char* message;
   } cases[] = {
       {"|a\\nb|", "Lexer exception: invalid escape sequence in quoted string  in line 1\n"},
-      {"(a\n|open", "Lexer exception: file ended while reading quoted string  at end of input\n"},
-      {"\"open", "Lexer exception: file ended while reading quoted string  at end of input\n"},
+      {"(a\n|open", "Lexer exception: file ended while reading the quoted string begun in line 2 at end of input\n"},
+      {"\"open", "Lexer exception: file ended while reading the quoted string begun in line 1 at end of input\n"},
       {"(x 3.)", "Lexer exception: incorrect number format in 3. in line 1\n"},
       {")", "Parser exception: unmatched right parenthesis in line 1 at )\n"},
       {"(a)\n\n(b))", "Parser exception: unmatched right parenthesis in line 3 at )\n"},
