@@ -277,8 +277,8 @@ SMTLIB2::TermSymbol SMTLIB2::getBuiltInTermSymbol(const vstring& name)
 // ================================================================ the reader
 
 SMTLIB2::SMTLIB2(const Shell::Options& opts)
-    : _logicSeen(false), _logic(SMT_UNDEFINED), _realNumerals(false), _signatureMarked(false), _nextVarNumber(0),
-      _formulaUnits(nullptr)
+    : _logicSeen(false), _logic(SMT_UNDEFINED), _realNumerals(false), _signatureMarked(false), _commandLine(0),
+      _nextVarNumber(0), _formulaUnits(nullptr)
 {
   (void)opts;
 }
@@ -318,6 +318,7 @@ void SMTLIB2::readBenchmark(EList* commands)
   LispListReader bRdr(commands);
   while (bRdr.hasNext()) {
     Expression* command = bRdr.readNext();
+    _commandLine = command->line;
     if (!command->isList()) {
       LispListReader::lispError(command, "list expected");
     }
@@ -325,7 +326,7 @@ void SMTLIB2::readBenchmark(EList* commands)
 
     if (ibRdr.tryAcceptAtom("set-logic")) {
       if (_logicSeen) {
-        throw UserErrorException("set-logic can appear only once in a problem");
+        throw UserErrorException("set-logic can appear only once in a problem" + commandLine());
       }
       vstring name = ibRdr.readAtom();
       ibRdr.acceptEOL();
@@ -348,7 +349,7 @@ void SMTLIB2::readBenchmark(EList* commands)
       vstring name = ibRdr.readAtom();
       vstring arity;
       if (!ibRdr.tryReadAtom(arity)) {
-        throw UserErrorException("Unspecified arity while declaring sort: " + name);
+        throw UserErrorException("Unspecified arity while declaring sort: " + name + commandLine());
       }
       ibRdr.acceptEOL();
       readDeclareSort(name, arity);
@@ -420,7 +421,7 @@ void SMTLIB2::readBenchmark(EList* commands)
       } else if (ibRdr.tryAcceptAtom(":right")) {
         colour = COLOR_RIGHT;
       } else {
-        throw UserErrorException("'" + ibRdr.readAtom() + "' is not a color keyword");
+        throw UserErrorException("'" + ibRdr.readAtom() + "' is not a color keyword" + commandLine());
       }
       ibRdr.acceptEOL();
       colorSymbol(name, colour);
@@ -458,20 +459,22 @@ void SMTLIB2::readBenchmark(EList* commands)
   }
 }
 
+vstring SMTLIB2::commandLine() const { return _commandLine ? " in line " + Int::toString(_commandLine) : vstring(); }
+
 void SMTLIB2::readLogic(const vstring& name)
 {
   _logicSeen = true;
   _logic = getLogicFromString(name);
   switch (_logic) {
   case SMT_UNDEFINED:
-    throw UserErrorException("unrecognized logic " + name + logicTheory(name));
+    throw UserErrorException("unrecognized logic " + name + commandLine() + logicTheory(name));
   case SMT_BV:
   case SMT_QF_ABV:
   case SMT_QF_AUFBV:
   case SMT_QF_BV:
   case SMT_QF_UFBV:
   case SMT_UFBV:
-    throw UserErrorException("unsupported logic " + name + logicTheory(name));
+    throw UserErrorException("unsupported logic " + name + commandLine() + logicTheory(name));
   case SMT_LRA:
   case SMT_NRA:
   case SMT_QF_LRA:
@@ -520,14 +523,14 @@ bool SMTLIB2::isAlreadyKnownSortSymbol(const vstring& name)
 void SMTLIB2::readDeclareSort(const vstring& name, const vstring& arity)
 {
   if (isAlreadyKnownSortSymbol(name)) {
-    throw UserErrorException("Redeclaring built-in, declared or defined sort symbol: " + name);
+    throw UserErrorException("Redeclaring built-in, declared or defined sort symbol: " + name + commandLine());
   }
   if (!StringUtils::isPositiveInteger(arity) || arity.empty()) {
-    throw UserErrorException("Unrecognized declared sort arity: " + arity);
+    throw UserErrorException("Unrecognized declared sort arity: " + arity + commandLine());
   }
   unsigned val;
   if (!Int::stringToUnsignedInt(arity, val)) {
-    throw UserErrorException("Couldn't convert sort arity: " + arity);
+    throw UserErrorException("Couldn't convert sort arity: " + arity + commandLine());
   }
   _sortArities.insert(name, val);
 }
@@ -535,7 +538,7 @@ void SMTLIB2::readDeclareSort(const vstring& name, const vstring& arity)
 void SMTLIB2::readDefineSort(const vstring& name, EList* params, Expression* body)
 {
   if (isAlreadyKnownSortSymbol(name)) {
-    throw UserErrorException("Redeclaring built-in, declared or defined sort symbol: " + name);
+    throw UserErrorException("Redeclaring built-in, declared or defined sort symbol: " + name + commandLine());
   }
   SortDefinition def;
   def.params = params;
@@ -599,7 +602,7 @@ unsigned SMTLIB2::declareSort(Expression* sExpr)
         break;
       }
       if (forbidden.find(id)) {
-        throw UserErrorException("Expanding circular sort definition " + id);
+        throw UserErrorException("Expanding circular sort definition " + id + commandLine());
       }
       unsigned arity;
       if (_sortArities.find(id, arity)) {
@@ -682,8 +685,8 @@ unsigned SMTLIB2::declareSort(Expression* sExpr)
 void SMTLIB2::readDeclareDatatypes(EList* declarations, EList* definitions, bool codatatype)
 {
   if (EList::length(declarations) != EList::length(definitions)) {
-    throw UserErrorException(
-        "declare-datatype(s) declaration mismatch between declared datatypes and definitions");
+    throw UserErrorException("declare-datatype(s) declaration mismatch between declared datatypes and definitions" +
+                             commandLine());
   }
   _signatureMarked = _signatureMarked || declarations != nullptr;
 
@@ -698,13 +701,14 @@ void SMTLIB2::readDeclareDatatypes(EList* declarations, EList* definitions, bool
     vstring arityText = dRdr.readAtom();
     unsigned arity;
     if (!Int::stringToUnsignedInt(arityText, arity)) {
-      throw UserErrorException("datatype arity not given");
+      throw UserErrorException("datatype arity not given" + commandLine());
     }
     if (arity != 0) {
-      throw UserErrorException("unsupported parametric datatype declaration");
+      throw UserErrorException("unsupported parametric datatype declaration" + commandLine());
     }
     if (isAlreadyKnownSortSymbol(name)) {
-      throw UserErrorException("Redeclaring built-in, declared or defined sort symbol as datatype: " + name);
+      throw UserErrorException("Redeclaring built-in, declared or defined sort symbol as datatype: " + name +
+                               commandLine());
     }
     _sortArities.insert(name, 0);
     vstring sortName = name + "()";
@@ -747,7 +751,7 @@ void SMTLIB2::readDeclareDatatypes(EList* declarations, EList* definitions, bool
     Shell::TermAlgebra* ta = new Shell::TermAlgebra(sort, static_cast<unsigned>(constructors.size()),
                                                     constructors.begin(), codatatype);
     if (ta->emptyDomain()) {
-      throw UserErrorException("Datatype " + sortNames[i] + " defines an empty sort");
+      throw UserErrorException("Datatype " + sortNames[i] + " defines an empty sort" + commandLine());
     }
     algebras.push(ta);
   }
@@ -801,7 +805,7 @@ void SMTLIB2::checkWellFounded(const Stack<Shell::TermAlgebra*>& algebras, const
   }
   for (size_t i = 0; i < algebras.size(); i++) {
     if (!inhabited[i]) {
-      throw UserErrorException("Datatype " + sortNames[i] + " defines an empty sort");
+      throw UserErrorException("Datatype " + sortNames[i] + " defines an empty sort" + commandLine());
     }
   }
 }
@@ -811,7 +815,7 @@ Shell::TermAlgebraConstructor* SMTLIB2::buildTermAlgebraConstructor(const vstrin
                                                                     const Stack<unsigned>& selectorSorts)
 {
   if (isAlreadyKnownFunctionSymbol(name)) {
-    throw UserErrorException("Redeclaring function symbol: " + name);
+    throw UserErrorException("Redeclaring function symbol: " + name + commandLine());
   }
   unsigned arity = static_cast<unsigned>(selectorSorts.size());
   unsigned functor = env.signature->addFunction(name, arity);
@@ -824,7 +828,7 @@ Shell::TermAlgebraConstructor* SMTLIB2::buildTermAlgebraConstructor(const vstrin
   for (unsigned j = 0; j < arity; j++) {
     const vstring& selName = selectorNames[j];
     if (isAlreadyKnownFunctionSymbol(selName)) {
-      throw UserErrorException("Redeclaring function symbol: " + selName);
+      throw UserErrorException("Redeclaring function symbol: " + selName + commandLine());
     }
     unsigned selSort = selectorSorts[j];
     if (selSort == Sorts::SRT_BOOL) {
@@ -877,7 +881,7 @@ SMTLIB2::DeclaredFunction SMTLIB2::declareFunctionOrPredicate(const vstring& nam
 void SMTLIB2::readDeclareFun(const vstring& name, EList* argList, Expression* resultSort)
 {
   if (isAlreadyKnownFunctionSymbol(name)) {
-    throw UserErrorException("Redeclaring function symbol: " + name);
+    throw UserErrorException("Redeclaring function symbol: " + name + commandLine());
   }
   unsigned rangeSort = declareSort(resultSort);
   Stack<unsigned> argSorts;
@@ -890,7 +894,7 @@ void SMTLIB2::readDeclareFun(const vstring& name, EList* argList, Expression* re
 void SMTLIB2::readDefineFun(const vstring& name, EList* params, Expression* resultSort, Expression* body)
 {
   if (isAlreadyKnownFunctionSymbol(name)) {
-    throw UserErrorException("Redeclaring function symbol: " + name);
+    throw UserErrorException("Redeclaring function symbol: " + name + commandLine());
   }
   unsigned rangeSort = declareSort(resultSort);
   _nextVarNumber = 0;
@@ -910,7 +914,8 @@ void SMTLIB2::readDefineFun(const vstring& name, EList* params, Expression* resu
     TermList var(_nextVarNumber++, false);
     if (!lookup->insert(vName, std::make_pair(var, vSort))) {
       delete lookup;
-      throw UserErrorException("Multiple occurrence of variable ", vName, " in the definition of function ", name);
+      throw UserErrorException("Multiple occurrence of variable ", vName, " in the definition of function ", name,
+                               commandLine());
     }
     args.push(var);
     argSorts.push(vSort);
@@ -974,7 +979,7 @@ void SMTLIB2::colorSymbol(const vstring& name, unsigned colour)
 {
   DeclaredFunction fun;
   if (!_funcDecls.find(name, fun)) {
-    throw UserErrorException("'" + name + "' is not a user symbol");
+    throw UserErrorException("'" + name + "' is not a user symbol" + commandLine());
   }
   env.colorUsed = true;
   _signatureMarked = true;
@@ -1766,7 +1771,7 @@ void SMTLIB2::parseRankedFunctionApplication(Expression* exp)
       cons = env.signature->getTermAlgebraConstructor(fun.first);
     }
     if (!cons) {
-      throw UserErrorException("'" + name + "' is not a datatype constructor");
+      throw UserErrorException("'" + name + "' is not a datatype constructor" + commandLine());
     }
     if (!cons->hasDiscriminator()) {
       unsigned pred = env.signature->addPredicate(cons->discriminatorName(), 1);

@@ -186,6 +186,8 @@ private:
   static Kernel::Theory::Interpretation getTermSymbolInterpretation(TermSymbol ts, unsigned sort);
   static Kernel::Theory::Interpretation getUnaryMinusInterpretation(unsigned sort);
 
+  // " in line " and the line of the command being read; empty before any.
+  vstring commandLine() const;
   // The next element of a command or form that must have one.
   static Expression* readRequired(Shell::LispListReader& rdr, const Expression* whole, const char* what);
 
@@ -198,6 +200,7 @@ private:
   // State that outlives a "reset": datatypes and colours mark symbols of
   // the process-wide signature, which no reset can take back.
   bool _signatureMarked;
+  int _commandLine; // where the command being read begins, for messages
 
   Lib::DHMap<vstring, unsigned> _sortArities;
   Lib::DHMap<vstring, SortDefinition> _sortDefs;
