@@ -27,6 +27,7 @@
 #include "Kernel/Sorts.hpp"
 #include "Kernel/Unit.hpp"
 #include "Runtime/Environment.hpp"
+#include "Runtime/Hooks.hpp"
 #include "Runtime/Int.hpp"
 #include "Runtime/System.hpp"
 #include "Runtime/Timer.hpp"
@@ -59,35 +60,77 @@ inline bool isDigit(int c) { return c >= '0' && c <= '9'; }
 
 // ---------------------------------------------------------------- errors
 
-TPTP::ParseErrorException::ParseErrorException(const vstring& message, unsigned line)
-    : Lib::Exception(), _message2(message), _line(line)
+TPTP::ParseErrorException::ParseErrorException(const vstring& message, unsigned line, const vstring& file)
+    : Lib::Exception(), _message2(message), _line(line), _file(file)
 {
 }
 
-TPTP::ParseErrorException::ParseErrorException(const vstring& message, int position, unsigned line)
-    : Lib::Exception(), _message2(message + " at position " + Lib::Int::toString(position)), _line(line)
+TPTP::ParseErrorException::ParseErrorException(const vstring& message, int position, unsigned line,
+                                               const vstring& file)
+    : Lib::Exception(), _message2(message + " at position " + Lib::Int::toString(position)), _line(line), _file(file)
 {
 }
 
-TPTP::ParseErrorException::ParseErrorException(const vstring& message, const Token& token, unsigned line)
+TPTP::ParseErrorException::ParseErrorException(const vstring& message, const Token& token, unsigned line,
+                                               const vstring& file)
     : Lib::Exception(),
       _message2(message + " at position " + Lib::Int::toString(token.start) + " (text: " + token.toString() + ")"),
-      _line(line)
+      _line(line), _file(file)
 {
 }
 
 void TPTP::ParseErrorException::cry(std::ostream& out) const
 {
-  out << "Parsing Error on line " << _line << "\n" << _message2 << "\n";
+  out << "Parsing Error on line " << _line;
+  if (!_file.empty()) {
+    out << " of " << _file;
+  }
+  out << "\n" << _message2 << "\n";
 }
 
 void TPTP::userError(const vstring& message) { throw Lib::UserErrorException(message); }
+
+// A warning on the output, as a comment, where ordinary output is allowed.
+void TPTP::warn(const vstring& message)
+{
+  if (!Lib::hooks->outputAllowed()) {
+    return;
+  }
+  env.beginOutput();
+  Lib::hooks->addCommentSign(env.out()) << "WARNING: " << message << std::endl;
+  env.endOutput();
+}
+
+void TPTP::refuseHigherOrder(const Token& t)
+{
+  switch (t.tag) {
+  case TAG_ARROW:
+  case TAG_STAR:
+    // first-order types of a type declaration are written with them
+    if (_higherOrder == HO_TYPE) {
+      return;
+    }
+    break;
+  case TAG_AT:
+  case TAG_CARET:
+  case TAG_DOUBLE_BANG:
+  case TAG_DOUBLE_QUESTION:
+  case TAG_BANG_GREATER:
+  case TAG_QUESTION_STAR:
+  case TAG_AT_PLUS:
+  case TAG_AT_MINUS:
+  case TAG_DOUBLE_LESS:
+  case TAG_SEQUENT: break;
+  default: return;
+  }
+  errorAtToken("higher-order logic is not supported", t);
+}
 
 // ---------------------------------------------------------------- object
 
 TPTP::TPTP(std::istream& in)
     : _containsConjecture(false), _allowedNames(nullptr), _in(&in), _topInput(&in), _charBuffer(31),
-      _consumedChars(0), _charStart(0), _charCount(0), _nulAhead(false), _tokenBuffer(31), _tokenCount(0), _line(1), _units(nullptr),
+      _consumedChars(0), _charStart(0), _charCount(0), _nulAhead(false), _higherOrder(HO_NONE), _tokenBuffer(31), _tokenCount(0), _line(1), _units(nullptr),
       _unitsTail(&_units), _lastInputType(UnitInputType::AXIOM), _isQuestion(false), _isFof(true),
       _currentColor(COLOR_TRANSPARENT), _modelDefinition(false), _insideEqualityArgument(0), _unitSources(nullptr),
       _dollarWordsAsNames(false), _seenConjecture(false), _knownNameTable(256),
@@ -112,6 +155,10 @@ TPTP::~TPTP()
   delete _allowedNames;
   for (StringSet* s : _allowedNamesStack) {
     delete s;
+  }
+  for (ReadAhead& r : _aheadOfInclude) {
+    delete r.selected;
+    delete r.matched;
   }
   for (Type* t : _types) {
     destroyType(t);
@@ -197,6 +244,12 @@ void TPTP::parse()
   _nulAhead = false;
   _tokenCount = 0;
   _line = 1;
+  _fileName.clear();
+  if (!_inputFileName.empty()) {
+    char resolved[PATH_MAX];
+    vstring canonical = realpath(_inputFileName.c_str(), resolved) ? vstring(resolved) : _inputFileName;
+    _openFiles.push(std::make_pair(canonical, _inputFileName));
+  }
   _states.push(UNIT_LIST);
   while (_states.isNonEmpty()) {
     State s = _states.pop();
@@ -204,10 +257,12 @@ void TPTP::parse()
     case UNIT_LIST: unitList(); break;
     case CNF:
       _isFof = true;
+      _higherOrder = HO_NONE;
       fof(false);
       break;
     case FOF:
       _isFof = true;
+      _higherOrder = HO_NONE;
       fof(true);
       break;
     case ZELMARN: zelmarn(); break;
@@ -241,6 +296,7 @@ void TPTP::parse()
     case TFF:
     case THF:
       _isFof = false;
+      _higherOrder = s == THF ? HO_TYPE : HO_NONE;
       tff();
       break;
     case TYPE: type(); break;
@@ -347,15 +403,18 @@ void TPTP::skipWhiteSpacesAndComments()
         }
       }
       break;
-    case '/':
+    case '/': {
       if (getChar(1) != '*') {
         return;
       }
+      // a comment left open would hide the rest of the problem
+      unsigned openLine = _line;
+      int openPosition = _consumedChars;
       shiftChars(2);
       for (;;) {
         int c = getChar(0);
         if (c == 0) {
-          return;
+          throw ParseErrorException("non-terminated comment", openPosition, openLine, _fileName);
         }
         if (c == 10 || c == 13) {
           _line++;
@@ -366,6 +425,7 @@ void TPTP::skipWhiteSpacesAndComments()
         shiftChars(1);
       }
       break;
+    }
     default: return;
     }
   }
@@ -517,7 +577,16 @@ void TPTP::readReserved(Token& t)
     t.content.erase(0, dollars == vstring::npos ? t.content.size() : dollars);
     return;
   }
-  t.tag = t.content.size() > 1 && t.content[1] == '$' ? TAG_DOUBLE_DOLLAR_WORD : TAG_NAME;
+  if (t.content.size() > 1 && t.content[1] == '$') {
+    t.tag = TAG_DOUBLE_DOLLAR_WORD;
+    return;
+  }
+  // the language keeps $ words for its defined symbols: an unknown one is
+  // no ordinary name
+  if (!isDefinedWord(t.content)) {
+    errorAt("unknown $ word " + t.content, t.start);
+  }
+  t.tag = TAG_NAME;
 }
 
 // The text between the opening quote (already at position 0) and the next
@@ -729,9 +798,12 @@ void TPTP::tff()
 {
   if (!readRole(false)) {
     _bools.push(true);
+    if (_higherOrder == HO_TYPE) {
+      _higherOrder = HO_FORMULA;
+    }
     consumeToken(TAG_COMMA);
     _pendingDistincts.reset();
-  _pendingDistinctConstants.reset();
+    _pendingDistinctConstants.reset();
     _junctionEnds.reset();
     _states.push(END_FOF);
     _states.push(FORMULA);
@@ -765,11 +837,12 @@ void TPTP::tff()
 
 void TPTP::endTff()
 {
+  _higherOrder = HO_NONE;
   int parentheses = _ints.pop();
   for (int i = 0; i < parentheses; i++) {
     consumeToken(TAG_RPAREN);
   }
-  skipToRPAR();
+  annotations(nullptr, "type");
   consumeToken(TAG_DOT);
 
   Type* t = _types.pop();
@@ -783,6 +856,21 @@ void TPTP::endTff()
   destroyType(t);
   vstring symbolName = _strings.pop();
   unsigned arity = type->arity();
+  DeclaredSymbol declared{type->isPredicateType(), arity, type};
+  DeclaredSymbol before;
+  if (_declaredSymbols.find(symbolName, before)) {
+    if (before.type != type) {
+      userError("Type error: " + symbolName + " is declared with the type " + typeText(before.type) +
+                " and again with the type " + typeText(type));
+    }
+  } else {
+    int usedArity = usedOtherwise(symbolName, arity, declared.predicate);
+    if (usedArity >= 0) {
+      userError("Type error: " + symbolName + " is declared with the type " + typeText(type) +
+                " after its use as another symbol with " + Lib::Int::toString(usedArity) + " argument(s)");
+    }
+    _declaredSymbols.insert(symbolName, declared);
+  }
   bool added;
   if (type->isPredicateType()) {
     unsigned p = env.signature->addPredicate(symbolName, arity, added);
@@ -826,19 +914,26 @@ Formula* TPTP::closeUniversally(Formula* f)
 
 void TPTP::endFof()
 {
+  _higherOrder = HO_NONE;
   std::unique_ptr<SourceRecord> source;
-  if (_unitSources) {
-    source.reset(getSource());
-  }
-  skipToRPAR();
+  annotations(_unitSources ? &source : nullptr, "formula");
   consumeToken(TAG_DOT);
 
   bool fo = _bools.pop();
   Formula* f = _formulas.pop();
   vstring unitName = _strings.pop();
 
-  if (_allowedNames && !_allowedNames->contains(unitName)) {
-    return;
+  if (_allowedNames) {
+    if (!_allowedNames->contains(unitName)) {
+      return;
+    }
+    _aheadOfInclude.top().matched->insert(unitName);
+  }
+  if (_unitNames.contains(unitName)) {
+    warn("the formula name " + unitName + " is used more than once" +
+         (_fileName.empty() ? vstring() : " (again in " + _fileName + ")"));
+  } else {
+    _unitNames.insert(unitName);
   }
   UnitInputType inputType = _lastInputType;
 
@@ -997,9 +1092,11 @@ void TPTP::include()
   bool forbidden = _forbiddenIncludes.contains(fileName);
 
   std::unique_ptr<StringSet> selection;
+  std::unique_ptr<Lib::Stack<vstring>> selectionOrder;
   if (getTok(0).tag == TAG_COMMA) {
     if (!forbidden) {
       selection.reset(new StringSet());
+      selectionOrder.reset(new Lib::Stack<vstring>());
     }
     resetToks();
     consumeToken(TAG_LBRACKET);
@@ -1010,6 +1107,7 @@ void TPTP::include()
       }
       if (selection) {
         selection->insert(n.content);
+        selectionOrder->push(n.content);
       }
       resetToks();
       if (getTok(0).tag == TAG_RBRACKET) {
@@ -1038,30 +1136,50 @@ void TPTP::include()
   // without end.
   char resolved[PATH_MAX];
   vstring canonical = realpath(path.c_str(), resolved) ? vstring(resolved) : path;
-  for (const vstring& open : _includePaths) {
-    if (open == canonical) {
-      userError("include cycle: " + path + " includes itself");
+  for (size_t i = 0; i < _openFiles.size(); i++) {
+    if (_openFiles[i].first == canonical) {
+      vstring chain;
+      for (size_t j = i; j < _openFiles.size(); j++) {
+        chain += _openFiles[j].second + " -> ";
+      }
+      userError("include cycle: " + chain + fileName);
     }
   }
   _allowedNamesStack.push(_allowedNames);
   _allowedNames = selection.release();
   _inputs.push(_in);
   _in = stream.release();
-  _includePaths.push(canonical);
-  // what was read ahead of this file is read after it
-  _aheadOfInclude.push(ReadAhead{vstring(chars(), static_cast<size_t>(_charCount)), _nulAhead});
+  _openFiles.push(std::make_pair(canonical, fileName));
+  // what was read ahead of this file is read after it, and the file counts
+  // its own lines and positions
+  StringSet* matched = selectionOrder ? new StringSet() : nullptr;
+  _aheadOfInclude.push(ReadAhead{vstring(chars(), static_cast<size_t>(_charCount)), _nulAhead, _line,
+                                 _consumedChars, _fileName, selectionOrder.release(), matched});
   _charStart += _charCount;
   _charCount = 0;
   _nulAhead = false;
+  _line = 1;
+  _consumedChars = 0;
+  _fileName = fileName;
 }
 
 void TPTP::endOfInclude()
 {
-  // the end-of-input mark of the included file
-  _consumedChars += _charCount;
   _charStart = 0;
   _charCount = 0;
-  const ReadAhead ahead = _aheadOfInclude.pop();
+  ReadAhead ahead = _aheadOfInclude.pop();
+  if (ahead.selected) {
+    for (const vstring& n : *ahead.selected) {
+      if (!ahead.matched->contains(n)) {
+        warn("include('" + _fileName + "') selects " + n + ", a formula the file does not have");
+      }
+    }
+    delete ahead.selected;
+    delete ahead.matched;
+  }
+  _line = ahead.line;
+  _consumedChars = ahead.consumedChars;
+  _fileName = ahead.fileName;
   if (!ahead.chars.empty()) {
     if (_charBuffer.capacity() < ahead.chars.size()) {
       _charBuffer.expandToFit(ahead.chars.size() - 1);
@@ -1072,7 +1190,7 @@ void TPTP::endOfInclude()
   _nulAhead = ahead.nulAhead;
   delete _in;
   _in = _inputs.pop();
-  _includePaths.pop();
+  _openFiles.pop();
   delete _allowedNames;
   _allowedNames = _allowedNamesStack.pop();
 }
@@ -1206,14 +1324,115 @@ void TPTP::zelmarn()
 
 // ---------------------------------------------------------------- annotations
 
-TPTP::SourceRecord* TPTP::getSource()
+// What follows a unit's formula or type: ")" alone, or "," and a source,
+// then optionally "," and a list of useful information, then ")". A unit
+// ends there and nowhere else, so no text after it is dropped unread. With
+// source set, the source is read into a record where it is of a kind
+// recorded.
+void TPTP::annotations(std::unique_ptr<SourceRecord>* source, const char* after)
 {
-  if (getTok(0).tag != TAG_COMMA) {
-    return nullptr;
+  Token& t = getTok(0);
+  if (t.tag == TAG_COMMA) {
+    resetToks();
+    if (source) {
+      source->reset(getSource());
+    } else {
+      skipGeneralTerm();
+    }
+    if (getTok(0).tag == TAG_COMMA) {
+      resetToks();
+      if (getTok(0).tag != TAG_LBRACKET) {
+        errorAtToken("[ expected: useful information is a list", getTok(0));
+      }
+      skipGeneralTerm();
+    }
+    consumeToken(TAG_RPAREN);
+    return;
+  }
+  if (t.tag != TAG_RPAREN) {
+    errorAtToken(vstring(", or ) expected after the ") + after, t);
   }
   resetToks();
+}
+
+// Checks and drops one general term of an annotation: a word or word(terms),
+// a variable, a number, a distinct object, a list [terms], a formula quoted
+// by $fof(...) and the like, and data:term. Nesting is kept on an explicit
+// stack.
+void TPTP::skipGeneralTerm()
+{
+  Lib::Stack<Tag> open; // the closing bracket of each argument list or list begun
+  for (;;) {
+    Token& t = getTok(0);
+    bool data = true; // may be followed by ":" and a term
+    switch (t.tag) {
+    case TAG_NAME: {
+      bool quoted = t.content == "$cnf";
+      resetToks();
+      if (getTok(0).tag == TAG_LPAREN) {
+        resetToks();
+        if (quoted) {
+          skipToRPAR();
+          break;
+        }
+        open.push(TAG_RPAREN);
+        continue;
+      }
+      break;
+    }
+    case TAG_VARIABLE:
+    case TAG_INTEGER:
+    case TAG_RATIONAL:
+    case TAG_REAL:
+    case TAG_STRING: resetToks(); break;
+    case TAG_FOF:
+    case TAG_TFF:
+    case TAG_THF:
+    case TAG_FOT:
+      resetToks();
+      consumeToken(TAG_LPAREN);
+      skipToRPAR();
+      break;
+    case TAG_LBRACKET:
+      resetToks();
+      if (getTok(0).tag == TAG_RBRACKET) {
+        resetToks();
+        data = false;
+        break;
+      }
+      open.push(TAG_RBRACKET);
+      continue;
+    default: errorAtToken("annotation term expected", t);
+    }
+    // a term is complete: go on after it, closing what it completes
+    for (;;) {
+      Token& n = getTok(0);
+      if (data && n.tag == TAG_COLON) {
+        resetToks();
+        break;
+      }
+      if (open.isEmpty()) {
+        return;
+      }
+      if (n.tag == TAG_COMMA) {
+        resetToks();
+        break;
+      }
+      if (n.tag != open.top()) {
+        errorAtToken(", or " + toString(open.top()) + " expected in an annotation", n);
+      }
+      resetToks();
+      data = open.pop() == TAG_RPAREN;
+    }
+  }
+}
+
+// Reads the source after the comma that introduces it.
+TPTP::SourceRecord* TPTP::getSource()
+{
   Token& k = getTok(0);
   if (k.tag != TAG_NAME) {
+    skipGeneralTerm();
     return nullptr;
   }
   vstring kind = k.content;

@@ -20,6 +20,7 @@
 #define PARSE_TPTP_HPP
 
 #include <istream>
+#include <memory>
 #include <utility>
 
 #include "Kernel/Formula.hpp"
@@ -162,20 +163,23 @@ public:
     END_UNITARY_FORMULA
   };
 
-  // A syntax error, with the line it was found on. The message of the
-  // base class stays empty; cry() prints this class's own.
+  // A syntax error, with the line it was found on and, when that is not
+  // the problem itself, the included file's name as its directive wrote it.
+  // The message of the base class stays empty; cry() prints this class's own.
   class ParseErrorException : public Lib::Exception {
   public:
-    ParseErrorException(const vstring& message, unsigned line);
-    ParseErrorException(const vstring& message, int position, unsigned line);
-    ParseErrorException(const vstring& message, const Token& token, unsigned line);
+    ParseErrorException(const vstring& message, unsigned line, const vstring& file = vstring());
+    ParseErrorException(const vstring& message, int position, unsigned line, const vstring& file = vstring());
+    ParseErrorException(const vstring& message, const Token& token, unsigned line, const vstring& file = vstring());
     void cry(std::ostream& out) const override;
     const vstring& message() const { return _message2; }
     unsigned line() const { return _line; }
+    const vstring& file() const { return _file; }
 
   private:
     vstring _message2;
     unsigned _line;
+    vstring _file;
   };
 
   // ---- where an input unit came from (read only when a source map is set)
@@ -238,6 +242,9 @@ public:
   // The map and the records put into it belong to the caller.
   void setUnitSourceMap(SourceMap* map) { _unitSources = map; }
   void setDollarWordsAsNames() { _dollarWordsAsNames = true; }
+  // The name of the file the stream reads, so that an include cycle through
+  // it is seen and named; unset, the stream is anonymous.
+  void setInputFileName(const vstring& name) { _inputFileName = name; }
 
   // ---- reading
   // Reads the whole input, included files too. Bad input throws a
@@ -249,8 +256,11 @@ public:
   // The units in input order; they pass to the caller.
   Lib::List<Kernel::Unit*>* units() const { return _units; }
   bool containsConjecture() const { return _containsConjecture; }
-  // The current line; still valid after parse() has thrown.
+  // The current line of the file being read, and that file's name as its
+  // include directive wrote it (empty in the top-level input); still valid
+  // after parse() has thrown.
   unsigned lineNumber() const { return _line; }
+  const vstring& fileName() const { return _fileName; }
 
   // ---- input names of units, kept for the whole process in Kernel::AxiomNames
   static bool findAxiomName(const Kernel::Unit* unit, vstring& name);
@@ -312,6 +322,9 @@ private:
       Token& slot = _tokenBuffer[static_cast<size_t>(_tokenCount)];
       _tokenCount++;
       readToken(slot);
+      if (_higherOrder != HO_NONE) {
+        refuseHigherOrder(slot);
+      }
     }
     return _tokenBuffer[static_cast<size_t>(pos)];
   }
@@ -325,9 +338,21 @@ private:
   }
 
   // errors of the token level and of a token
-  [[noreturn]] void errorAt(const vstring& message, int position) { throw ParseErrorException(message, position, _line); }
-  [[noreturn]] void errorAtToken(const vstring& message, const Token& t) { throw ParseErrorException(message, t, _line); }
+  [[noreturn]] void errorAt(const vstring& message, int position)
+  {
+    throw ParseErrorException(message, position, _line, _fileName);
+  }
+  [[noreturn]] void errorAtToken(const vstring& message, const Token& t)
+  {
+    throw ParseErrorException(message, t, _line, _fileName);
+  }
   [[noreturn]] void userError(const vstring& message);
+  void warn(const vstring& message);
+  // thf units are read as tff units; the tokens only higher-order logic has
+  // are refused as they are read
+  enum HigherOrderCheck { HO_NONE, HO_TYPE, HO_FORMULA };
+  void refuseHigherOrder(const Token& t);
+  static bool isDefinedWord(const vstring& word);
 
   // ---- units
   void unitList();
@@ -342,7 +367,9 @@ private:
   void checkDirectiveOption(const vstring& name, const vstring& value);
 
   // ---- annotations
+  void annotations(std::unique_ptr<SourceRecord>* source, const char* after);
   SourceRecord* getSource();
+  void skipGeneralTerm();
   void skipToRPAR();
   void skipToRBRA();
   void skipPastClosing(Tag open, Tag close, const char* missing);
@@ -407,6 +434,18 @@ private:
                                                 Kernel::Theory::Interpretation forReal);
   void endTheoryFunction();
 
+  // tff type declarations, so that a use at another arity or as the other
+  // kind of symbol is refused whatever arity_check says
+  struct DeclaredSymbol {
+    bool predicate;
+    unsigned arity;
+    Kernel::OperatorType* type;
+  };
+  Lib::DHMap<vstring, DeclaredSymbol> _declaredSymbols;
+  void checkDeclaredUse(const vstring& name, unsigned arity, bool asPredicate);
+  vstring declaredTypeNote(const vstring& name);
+  static vstring typeText(const Kernel::OperatorType* type);
+
   // The reader's own memory of the signature's answers, so that a symbol
   // met again is found with one lookup of its name. The signature changes
   // only through this reader while it reads, and a "no such predicate"
@@ -418,6 +457,13 @@ private:
     unsigned predicatesWhenAbsent; // predicates() when the predicate was missing; UINT_MAX: not asked
   };
   KnownSymbol& knownSymbol(const vstring& name, unsigned arity);
+  struct KnownName;
+  // the name's entry, or the empty cell of the table where it would go
+  size_t knownNameCell(const vstring& name, unsigned hash);
+  static unsigned nameHash(const vstring& name);
+  // a symbol of this name made before its declaration as another kind or
+  // at another arity: its arity, or -1
+  int usedOtherwise(const vstring& name, unsigned arity, bool predicate);
   unsigned ordinaryFunction(const vstring& name, unsigned arity, bool& added);
   unsigned ordinaryPredicate(const vstring& name, unsigned arity, bool& added);
   bool knownPredicate(KnownSymbol& known, const vstring& name);
@@ -450,7 +496,11 @@ private:
   std::istream* _in;                  // the stream being read
   Lib::Stack<std::istream*> _inputs;  // the including files' streams; non-empty inside an include
   std::istream* _topInput;            // the caller's stream, not owned
-  Lib::Stack<vstring> _includePaths;  // the open included files, for cycles
+  vstring _inputFileName;             // of _topInput, when the caller gave it
+  // the files being read, outermost first (the top-level input when its
+  // name is known), for cycles: canonical path and name as written
+  Lib::Stack<std::pair<vstring, vstring>> _openFiles;
+  vstring _fileName;                  // of the included file being read; empty at top level
 
   // ---- characters and tokens
   Lib::Array<char> _charBuffer;
@@ -458,12 +508,22 @@ private:
   int _charStart;     // index 0 in _charBuffer
   int _charCount;     // characters from _charStart on, read ahead or (past the end) 0
   bool _nulAhead;     // a NUL byte follows the characters read ahead
-  // what each including file had read ahead, while the included one is read
+  // what each including file had read ahead and where it was, while the
+  // included one is read; lines and positions count within each file
   struct ReadAhead {
     vstring chars;
     bool nulAhead;
+    unsigned line;
+    int consumedChars;
+    vstring fileName;
+    // the selection of the included file in written order, and the names
+    // of it that the file's units matched; owned, null without a selection
+    Lib::Stack<vstring>* selected;
+    StringSet* matched;
   };
   Lib::Stack<ReadAhead> _aheadOfInclude;
+  HigherOrderCheck _higherOrder;
+  StringSet _unitNames; // of the units kept, for duplicates
   Lib::Array<Token> _tokenBuffer;
   int _tokenCount;    // valid tokens in _tokenBuffer (0 or 1)
   unsigned _line;

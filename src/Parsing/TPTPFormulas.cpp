@@ -734,7 +734,11 @@ Term* TPTP::createFunctionApplication(const vstring& name, unsigned arity, Known
 {
   unsigned fn;
   LetSymbolReference let;
-  if (findLetSymbol(LetSymbolName(name, arity), let) && !let.second) {
+  bool letBound = findLetSymbol(LetSymbolName(name, arity), let) && !let.second;
+  if (!letBound) {
+    checkDeclaredUse(name, arity, false);
+  }
+  if (letBound) {
     fn = let.first;
   } else if (known && known->function >= 0 && name[0] != '$') {
     fn = static_cast<unsigned>(known->function);
@@ -760,7 +764,7 @@ Term* TPTP::createFunctionApplication(const vstring& name, unsigned arity, Known
     unsigned sort = sortOf(arg);
     if (sort != type->arg(i)) {
       userError("The sort " + env.sorts->sortName(sort) + " of function argument " + arg.toString() +
-                " does not match the expected sort " + env.sorts->sortName(type->arg(i)));
+                " does not match the expected sort " + env.sorts->sortName(type->arg(i)) + declaredTypeNote(name));
     }
   }
   Term* t = Term::create(fn, arity, arity ? &_termLists[base] : nullptr);
@@ -774,19 +778,18 @@ Formula* TPTP::createPredicateApplication(const vstring& name, unsigned arity)
   LetSymbolReference let;
   if (findLetSymbol(LetSymbolName(name, arity), let) && let.second) {
     pred = static_cast<int>(let.first);
-  } else if (arity > 0) {
-    bool added;
-    pred = addPredicate(name, static_cast<int>(arity), added, _termLists.top());
   } else {
+    checkDeclaredUse(name, arity, true);
     bool added;
-    pred = static_cast<int>(ordinaryPredicate(name, 0, added));
+    pred = arity > 0 ? addPredicate(name, static_cast<int>(arity), added, _termLists.top())
+                     : static_cast<int>(ordinaryPredicate(name, 0, added));
   }
   if (pred == -1) {
     // "$equal" and "$evaleq" are the equality of their two arguments
     if (arity != 2) {
       throw ParseErrorException(name + " is used with " + Lib::Int::toString(arity) +
                                     " argument(s) but takes two",
-                                _line);
+                                _line, _fileName);
     }
     Kernel::TermList right = _termLists.pop();
     Kernel::TermList left = _termLists.pop();
@@ -801,12 +804,85 @@ Formula* TPTP::createPredicateApplication(const vstring& name, unsigned arity)
     unsigned sort = sortOf(_termLists[base + i]);
     if (sort != type->arg(i)) {
       userError("Argument " + Lib::Int::toString(i) + " of predicate " + name + " expected something of sort " +
-                env.sorts->sortName(type->arg(i)) + " but got something of sort " + env.sorts->sortName(sort));
+                env.sorts->sortName(type->arg(i)) + " but got something of sort " + env.sorts->sortName(sort) +
+                declaredTypeNote(name));
     }
   }
   Literal* l = Literal::create(static_cast<unsigned>(pred), arity, true, false, arity ? &_termLists[base] : nullptr);
   _termLists.truncate(base);
   return new LiteralFormula(l);
+}
+
+// A symbol whose type a declaration gave is used at that arity and as that
+// kind of symbol only: another use would silently make a second symbol of
+// the same name.
+void TPTP::checkDeclaredUse(const vstring& name, unsigned arity, bool asPredicate)
+{
+  if (_declaredSymbols.size() == 0) {
+    return;
+  }
+  DeclaredSymbol d;
+  if (!_declaredSymbols.find(name, d)) {
+    return;
+  }
+  if (d.arity != arity) {
+    userError("Type error: " + name + " is declared with the type " + typeText(d.type) + " but used with " +
+              Lib::Int::toString(arity) + " argument(s)");
+  }
+  if (d.predicate != asPredicate) {
+    userError("Type error: " + name + " is declared with the type " + typeText(d.type) + " but used as " +
+              (asPredicate ? "a formula" : "a term"));
+  }
+}
+
+int TPTP::usedOtherwise(const vstring& name, unsigned arity, bool predicate)
+{
+  int index = _knownNameTable[knownNameCell(name, nameHash(name))];
+  if (index < 0) {
+    return -1;
+  }
+  const KnownName& known = _knownNames[static_cast<size_t>(index)];
+  auto other = [&](const KnownSymbol& k) {
+    bool asFunction = k.function >= 0 && (predicate || k.arity != arity);
+    bool asPredicate = k.predicate >= 0 && (!predicate || k.arity != arity);
+    return asFunction || asPredicate;
+  };
+  if (other(known.first)) {
+    return static_cast<int>(known.first.arity);
+  }
+  if (known.others) {
+    for (const KnownSymbol& k : *known.others) {
+      if (other(k)) {
+        return static_cast<int>(k.arity);
+      }
+    }
+  }
+  return -1;
+}
+
+// A type as a declaration writes it.
+vstring TPTP::typeText(const OperatorType* type)
+{
+  vstring result = type->isPredicateType() ? vstring("$o") : env.sorts->sortName(type->result());
+  unsigned arity = type->arity();
+  if (arity == 0) {
+    return result;
+  }
+  vstring args;
+  for (unsigned i = 0; i < arity; i++) {
+    args += (i ? " * " : "") + env.sorts->sortName(type->arg(i));
+  }
+  return (arity > 1 ? "(" + args + ")" : args) + " > " + result;
+}
+
+// Where a declared symbol's argument is of the wrong sort, the declaration.
+vstring TPTP::declaredTypeNote(const vstring& name)
+{
+  DeclaredSymbol d;
+  if (_declaredSymbols.size() == 0 || !_declaredSymbols.find(name, d)) {
+    return vstring();
+  }
+  return " (" + name + " is declared with the type " + typeText(d.type) + ")";
 }
 
 // $distinct over constants: the conjunction of their pairwise disequalities.
@@ -901,37 +977,52 @@ Formula* TPTP::popFormula()
 
 // ---------------------------------------------------------------- known symbols
 
-TPTP::KnownSymbol& TPTP::knownSymbol(const vstring& name, unsigned arity)
+unsigned TPTP::nameHash(const vstring& name)
 {
   unsigned hash = 2166136261u;
   for (char c : name) {
     hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
   }
+  return hash;
+}
+
+size_t TPTP::knownNameCell(const vstring& name, unsigned hash)
+{
   size_t mask = _knownNameCapacity - 1;
   size_t cell = hash & mask;
   for (;;) {
     int index = _knownNameTable[cell];
     if (index < 0) {
-      break;
+      return cell;
     }
-    KnownName& known = _knownNames[static_cast<size_t>(index)];
+    const KnownName& known = _knownNames[static_cast<size_t>(index)];
     if (known.hash == hash && known.length == name.size() &&
         _knownNameChars.compare(known.offset, known.length, name) == 0) {
-      if (known.first.arity == arity) {
-        return known.first;
-      }
-      if (!known.others) {
-        known.others = new Lib::Stack<KnownSymbol>();
-      }
-      for (KnownSymbol& k : *known.others) {
-        if (k.arity == arity) {
-          return k;
-        }
-      }
-      known.others->push(KnownSymbol{arity, -1, -1, UINT_MAX});
-      return known.others->top();
+      return cell;
     }
     cell = (cell + 1) & mask;
+  }
+}
+
+TPTP::KnownSymbol& TPTP::knownSymbol(const vstring& name, unsigned arity)
+{
+  unsigned hash = nameHash(name);
+  size_t cell = knownNameCell(name, hash);
+  if (_knownNameTable[cell] >= 0) {
+    KnownName& known = _knownNames[static_cast<size_t>(_knownNameTable[cell])];
+    if (known.first.arity == arity) {
+      return known.first;
+    }
+    if (!known.others) {
+      known.others = new Lib::Stack<KnownSymbol>();
+    }
+    for (KnownSymbol& k : *known.others) {
+      if (k.arity == arity) {
+        return k;
+      }
+    }
+    known.others->push(KnownSymbol{arity, -1, -1, UINT_MAX});
+    return known.others->top();
   }
   // a new name; the table is kept at most half full
   _knownNameTable[cell] = static_cast<int>(_knownNames.size());
@@ -940,7 +1031,7 @@ TPTP::KnownSymbol& TPTP::knownSymbol(const vstring& name, unsigned arity)
   _knownNameChars += name;
   if (2 * _knownNames.size() > _knownNameCapacity) {
     _knownNameCapacity *= 2;
-    mask = _knownNameCapacity - 1;
+    size_t mask = _knownNameCapacity - 1;
     for (size_t i = 0; i < _knownNameCapacity; i++) {
       _knownNameTable[i] = -1;
     }

@@ -255,6 +255,14 @@ const Overloaded* findOverloaded(const Overloaded (&table)[N], const vstring& na
 
 } // namespace
 
+// The $ words that reach the reader as names: those it gives a meaning,
+// and $cnf, which only quotes a clause in an annotation.
+bool TPTP::isDefinedWord(const vstring& word)
+{
+  return findOverloaded(overloadedFunctions, word) || findOverloaded(overloadedPredicates, word) ||
+         word == "$distinct" || word == "$equal" || word == "$evaleq" || word == "$cnf";
+}
+
 unsigned TPTP::addFunction(const vstring& name, int arity, bool& added, Kernel::TermList& lastArg)
 {
   const Overloaded* o = findOverloaded(overloadedFunctions, name);

@@ -252,7 +252,9 @@ bool batchStatusSolved(int status)
 
 CLTBProblem::CLTBProblem(CLTBMode* parent, vstring problemFile, vstring outFile)
     : _parent(parent), _problemFile(std::move(problemFile)), _outFile(std::move(outFile)),
-      _problem(parent->_baseProblem), _syncSemaphore(2), _workers(workerCount(Lib::System::getNumberOfCores()))
+      _problem(parent->_baseProblem), _syncSemaphore(2),
+      _sliceOutput(_syncSemaphore, BATCH_SYNC_LOCK, BATCH_WRITTEN_FLAG),
+      _workers(workerCount(Lib::System::getNumberOfCores()))
 {
   initBatchSemaphore(_syncSemaphore);
 }
@@ -388,6 +390,7 @@ void CLTBProblem::exitOnNoSuccess(int terminationTime) { exitBatchProblemOnNoSuc
 
 void CLTBProblem::runSlice(const vstring& code, unsigned milliseconds)
 {
+  _sliceOutput.hold();
   // After the fork the options object is this slice's own; decoding in
   // place leaves the options the code does not name unset (see the
   // portfolio's slices).
@@ -400,6 +403,7 @@ void CLTBProblem::runSlice(const vstring& code, unsigned milliseconds)
 void CLTBProblem::runSlice(Options& options)
 {
   startBatchSlice(options, _problemFile);
+  _sliceOutput.release();
 
   // What the search prints belongs to the result, not to the batch's own
   // output: a model search prints its status line before the model.

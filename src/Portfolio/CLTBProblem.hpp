@@ -17,6 +17,7 @@
 
 #include "Portfolio/CLTBMode.hpp"
 #include "Portfolio/ScheduleExecutor.hpp"
+#include "Portfolio/WorkerOutput.hpp"
 #include "Runtime/List.hpp"
 #include "Runtime/Semaphore.hpp"
 #include "Runtime/Set.hpp"
@@ -130,6 +131,9 @@ private:
   Kernel::Problem* _problem; // the batch's base problem, extended in this process only
   // slot 0 the write lock, slot 1 set once a result is written
   Lib::Sys::Semaphore _syncSemaphore;
+  // a slice's standard output, held and let out only while no result is
+  // written, so that no slice writes after the problem's answer
+  WorkerOutput _sliceOutput;
   Lib::Stack<pid_t> _slices; // running
   unsigned _workers;
 };

@@ -8,6 +8,7 @@
 #include "Kernel/Problem.hpp"
 #include "Parsing/TPTP.hpp"
 #include "Portfolio/Schedules.hpp"
+#include "Portfolio/WorkerOutput.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Int.hpp"
@@ -63,6 +64,7 @@ float PortfolioProcessPriorityPolicy::staticPriority(vstring)
 
 void PortfolioSliceExecutor::runSlice(vstring code, int remainingTime)
 {
+  _mode->holdWorkerOutput();
   int sliceTime = static_cast<int>(_mode->getSliceTime(code));
   try {
     _mode->runSlice(code, static_cast<unsigned>(sliceTime < remainingTime ? sliceTime : remainingTime));
@@ -81,7 +83,9 @@ void PortfolioSliceExecutor::runSlice(vstring code, int remainingTime)
 
 // ---------------------------------------------------------------- the object
 
-PortfolioMode::PortfolioMode() : slowness(1.0f), _inputProblem(nullptr), _resultSemaphore(2), _parentPid(getpid())
+PortfolioMode::PortfolioMode()
+    : slowness(1.0f), _inputProblem(nullptr), _resultSemaphore(2), _output(_resultSemaphore, PRINT_LOCK, PRINTED_FLAG),
+      _parentPid(getpid())
 {
   _resultSemaphore.set(PRINT_LOCK, 1);
   _resultSemaphore.set(PRINTED_FLAG, 0);
@@ -100,6 +104,10 @@ bool PortfolioMode::perform(float slowness)
     portfolio.slowness = slowness;
     try {
       result = portfolio.searchForProof();
+      if (portfolio._resultSemaphore.get(PRINTED_FLAG) == WorkerOutput::WRITE_FAILED) {
+        // the worker has said so on standard error; the run fails with it
+        Lib::System::noteOutputFailure(0, false);
+      }
     } catch (Lib::UserErrorException&) {
       // bad input is the user's error here as in every other mode
       throw;
@@ -405,6 +413,8 @@ void PortfolioMode::runSlice(Options& options)
                                            << std::endl;
     env.endOutput();
   }
+  // the announcement, and the decoder's warnings before it, go out now
+  _output.release();
 
   // a slice's strategy must not bring back what interpolants cannot use
   if (env.options->showInterpolant() != Options::InterpolantMode::OFF) {
@@ -417,21 +427,25 @@ void PortfolioMode::runSlice(Options& options)
   Statistics::TerminationReason reason = env.statistics->terminationReason;
   bool success = reason == Statistics::REFUTATION || reason == Statistics::SATISFIABLE;
 
-  // failing workers take the lock too, so that their text never cuts into
-  // the result, and stay silent once a result is out
-  _resultSemaphore.dec(PRINT_LOCK);
-  bool printed = _resultSemaphore.get(PRINTED_FLAG) != 0;
-  if (!printed && success) {
-    _resultSemaphore.set(PRINTED_FLAG, 1);
+  if (success) {
+    // the first answer is the run's; a later one is dropped whole, with
+    // what its search printed
+    if (!_output.claim()) {
+      endWorker(0);
+    }
+    env.beginOutput();
+    UIHelper::outputResult(env.out());
+    env.endOutput();
+    _output.deliver();
+    endWorker(0);
   }
-  if (!printed && (success || Shell::outputAllowed())) {
+  if (Shell::outputAllowed()) {
     env.beginOutput();
     UIHelper::outputResult(env.out());
     env.endOutput();
   }
-  std::cout.flush();
-  _resultSemaphore.inc(PRINT_LOCK);
-  endWorker(success ? 0 : 1);
+  // what is held goes out at the end, unless an answer is out by then
+  endWorker(1);
 }
 
 } // namespace CASC

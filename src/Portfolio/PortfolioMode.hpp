@@ -5,7 +5,7 @@
  * forked workers until one succeeds or the time is used up. Each worker
  * decodes one entry into its own options and makes one proof attempt on the
  * inherited problem; a two-slot semaphore set (print lock, printed flag)
- * lets exactly one result out.
+ * lets exactly one result out, and nothing of any other worker after it.
  */
 #ifndef CASC_PORTFOLIOMODE_HPP
 #define CASC_PORTFOLIOMODE_HPP
@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "Portfolio/ScheduleExecutor.hpp"
+#include "Portfolio/WorkerOutput.hpp"
 #include "Runtime/Semaphore.hpp"
 #include "Runtime/Stack.hpp"
 #include "Runtime/VString.hpp"
@@ -96,11 +97,16 @@ public:
   // the environment's.
   static void startSliceClockAndOptions(Shell::Options& options);
 
+  // In a worker, before it writes anything: its standard output is held
+  // until it knows whether its text may go out.
+  void holdWorkerOutput() { _output.hold(); }
+
   float slowness;
 
 private:
   Kernel::Problem* _inputProblem; // owned
   Lib::Sys::Semaphore _resultSemaphore;
+  WorkerOutput _output; // over the print lock and printed flag of _resultSemaphore
   pid_t _parentPid; // the workers' parent, for the check after the SIGHUP request
 };
 

@@ -1,5 +1,6 @@
 #include "Runtime/Environment.hpp"
 
+#include <cerrno>
 #include <iostream>
 
 #include "Runtime/Hooks.hpp"
@@ -40,7 +41,12 @@ void Environment::endOutput()
 {
   _outputDepth--;
   if (_outputDepth == 0) {
+    errno = 0;
     std::cout.flush();
+    if (std::cout.bad()) {
+      // the errno of the write that failed, while it is fresh
+      System::noteOutputFailure(errno);
+    }
     if (_pipe) {
       _pipe->releaseWrite();
     }

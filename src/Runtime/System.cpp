@@ -14,6 +14,7 @@
 #include "Runtime/System.hpp"
 
 #include <dirent.h>
+#include <sched.h>
 #include <signal.h>
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -29,6 +30,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -76,6 +78,37 @@ volatile sig_atomic_t handled = 0;
 volatile sig_atomic_t haveSigInt = 0;
 
 bool terminationCalled = false;
+
+// set once standard output has failed; reported at most once a process
+bool outputFailureNoted = false;
+bool outputFailureReported = false;
+
+// The last check of an exit through exit(): the streams are flushed, so a
+// failed write shows now.
+void checkOutputAtExit()
+{
+  std::cout.flush();
+  if (System::outputFailed()) {
+    _exit(System::exitStatus(0));
+  }
+}
+
+// A closed standard output or error would be taken by the next file opened,
+// and the program's output would go into it: a descriptor that refuses
+// writes holds the place instead.
+void guardStandardDescriptors()
+{
+  for (int fd : {1, 2}) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) {
+      continue;
+    }
+    int guard = open("/dev/null", O_RDONLY);
+    if (guard != -1 && guard != fd) {
+      dup2(guard, fd);
+      close(guard);
+    }
+  }
+}
 
 bool isExitReport(int kind) { return kind != System::KIND_SIGNAL_WARNING; }
 
@@ -290,7 +323,14 @@ void System::setSignalHandlers()
     }
     sigaction(sig, &action, nullptr);
   }
+  guardStandardDescriptors();
   errno = 0;
+  // registered first so that it runs last, after the termination handlers
+  static bool outputCheckRegistered = false;
+  if (!outputCheckRegistered && atexit(checkOutputAtExit) != 0) {
+    throw SystemFailException("Call of atexit() function in System::setSignalHandlers failed.", errno);
+  }
+  outputCheckRegistered = true;
   if (atexit(onTermination) != 0) {
     throw SystemFailException("Call of atexit() function in System::setSignalHandlers failed.", errno);
   }
@@ -490,7 +530,52 @@ void System::onTermination()
 void System::terminateImmediately(int status)
 {
   onTermination();
-  _exit(status);
+  _exit(exitStatus(status));
+}
+
+// ---------------------------------------------------------------- standard output
+
+void System::noteOutputFailure(int err, bool report)
+{
+  outputFailureNoted = true;
+  if (report) {
+    reportOutputFailure(err);
+  }
+  outputFailureReported = true;
+}
+
+void System::reportOutputFailure(int err)
+{
+  if (outputFailureReported) {
+    return;
+  }
+  outputFailureReported = true;
+  RawText t;
+  t.add("Cannot write the standard output");
+  if (err != 0) {
+    t.add(": ");
+    t.add(std::strerror(err));
+  }
+  t.add("\n");
+  t.writeTo(2);
+}
+
+bool System::outputFailed() { return outputFailureNoted || std::cout.bad() || ferror(stdout); }
+
+void System::standardOutputReplaced()
+{
+  outputFailureNoted = false;
+  std::cout.clear();
+  clearerr(stdout);
+}
+
+int System::exitStatus(int status)
+{
+  if ((status != 0 && status != 1) || !outputFailed()) {
+    return status;
+  }
+  reportOutputFailure(0);
+  return OUTPUT_FAILURE_STATUS;
 }
 
 // ---------------------------------------------------------------- queries
@@ -504,7 +589,117 @@ long long System::getSystemMemory()
   return pages * pageSize;
 }
 
-unsigned System::getNumberOfCores() { return std::thread::hardware_concurrency(); }
+namespace {
+
+// The CPUs a quota of quota microseconds in every period allows, rounded
+// up; 0 for none.
+unsigned quotaCpus(long long quota, long long period)
+{
+  if (quota <= 0 || period <= 0) {
+    return 0;
+  }
+  long long cpus = (quota + period - 1) / period;
+  return cpus > 0xFFFF ? 0xFFFF : static_cast<unsigned>(cpus);
+}
+
+// The quota set in one cgroup folder, 0 for none: cgroup v2's cpu.max
+// ("max 100000" or "QUOTA PERIOD"), else v1's cpu.cfs_quota_us (-1 for
+// none) over cpu.cfs_period_us.
+unsigned folderQuota(const vstring& folder)
+{
+  std::ifstream max((folder + "/cpu.max").c_str());
+  if (max) {
+    std::string quota;
+    long long period = 0;
+    max >> quota >> period;
+    if (!max || quota == "max") {
+      return 0;
+    }
+    return quotaCpus(std::atoll(quota.c_str()), period);
+  }
+  std::ifstream quotaFile((folder + "/cpu.cfs_quota_us").c_str());
+  std::ifstream periodFile((folder + "/cpu.cfs_period_us").c_str());
+  long long quota = -1;
+  long long period = 0;
+  if (!(quotaFile >> quota) || !(periodFile >> period)) {
+    return 0;
+  }
+  return quotaCpus(quota, period);
+}
+
+} // namespace
+
+unsigned System::cgroupCpuQuota(const vstring& cgroupFile, const vstring& cgroupRoot)
+{
+  std::ifstream in(cgroupFile.c_str());
+  unsigned best = 0;
+  std::string line;
+  while (std::getline(in, line)) {
+    // "ID:CONTROLLERS:PATH"; v2's line has ID 0 and no controllers
+    size_t first = line.find(':');
+    size_t second = first == std::string::npos ? first : line.find(':', first + 1);
+    if (second == std::string::npos) {
+      continue;
+    }
+    std::string controllers = line.substr(first + 1, second - first - 1);
+    std::string path = line.substr(second + 1);
+    Stack<vstring> mounts;
+    if (controllers.empty()) {
+      // a hybrid layout mounts v2 below "unified"
+      mounts.push(cgroupRoot);
+      mounts.push(cgroupRoot + "/unified");
+    } else {
+      bool cpu = false;
+      for (size_t at = 0; at <= controllers.size();) {
+        size_t end = controllers.find(',', at);
+        end = end == std::string::npos ? controllers.size() : end;
+        cpu = cpu || controllers.compare(at, end - at, "cpu") == 0;
+        at = end + 1;
+      }
+      if (!cpu) {
+        continue;
+      }
+      mounts.push(cgroupRoot + "/" + vstring(controllers.c_str()));
+      mounts.push(cgroupRoot + "/cpu");
+    }
+    for (const vstring& mount : mounts) {
+      // the process's own cgroup and every one above it; in a container the
+      // path may name folders its mount does not show, and the walk up
+      // reaches the container's own
+      std::string walk = path;
+      for (;;) {
+        unsigned q = folderQuota(mount + vstring(walk.c_str()));
+        if (q != 0 && (best == 0 || q < best)) {
+          best = q;
+        }
+        size_t slash = walk.find_last_of('/');
+        if (slash == std::string::npos || walk.empty()) {
+          break;
+        }
+        walk = walk.substr(0, slash);
+      }
+    }
+  }
+  return best;
+}
+
+unsigned System::getNumberOfCores()
+{
+  unsigned n = 0;
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) {
+    n = static_cast<unsigned>(CPU_COUNT(&set));
+  }
+  if (n == 0) {
+    n = std::thread::hardware_concurrency();
+  }
+  unsigned quota = cgroupCpuQuota("/proc/self/cgroup", "/sys/fs/cgroup");
+  if (quota != 0 && (n == 0 || quota < n)) {
+    n = quota;
+  }
+  return n == 0 ? 1 : n;
+}
 
 // ---------------------------------------------------------------- files and paths
 

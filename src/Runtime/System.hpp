@@ -42,8 +42,27 @@ public:
   static void setSignalHandlers();
   // Runs the termination handlers (once per process), then ends the process
   // at once: no stream flush, no atexit functions, no static destructors.
+  // The status is that of exitStatus.
   [[noreturn]] static void terminateImmediately(int status);
   static void registerForSIGHUPOnParentDeath();
+
+  // ---- standard output
+  // An answer that could not be written is lost: a run whose standard
+  // output failed says so on standard error, once, and ends with
+  // OUTPUT_FAILURE_STATUS where it would have ended with 0 or 1.
+  static constexpr int OUTPUT_FAILURE_STATUS = 4;
+  // A failed write of standard output, err its errno (0 when not known);
+  // report false when the text has been printed already.
+  static void noteOutputFailure(int err, bool report = true);
+  // Writes "Cannot write the standard output" and the reason to standard
+  // error; callable from a signal handler.
+  static void reportOutputFailure(int err);
+  static bool outputFailed();
+  // Standard output is another file from now on (a worker's own): a
+  // failure of the one before is not this one's, and was reported already.
+  static void standardOutputReplaced();
+  // The status a process that ends now exits with, given the one it meant.
+  static int exitStatus(int status);
 
   // ---- reports posted by signal handlers
   // Prints a posted report, if any, in full; does not return when the
@@ -98,7 +117,15 @@ public:
   // ---- system queries
   static pid_t getPID();
   static long long getSystemMemory();
+  // The cores this process may run on: those of its affinity mask (taskset,
+  // a batch system's CPU set), or fewer where a cgroup CPU quota allows
+  // less; at least 1.
   static unsigned getNumberOfCores();
+  // The CPUs a cgroup quota allows the process whose cgroup file (as
+  // /proc/self/cgroup) is given, the cgroup file systems mounted at
+  // cgroupRoot: the tightest quota of its cgroup and those above it,
+  // rounded up; 0 when none is set.
+  static unsigned cgroupCpuQuota(const vstring& cgroupFile, const vstring& cgroupRoot);
 
   // ---- files and paths
   static bool fileExists(vstring fileName);

@@ -93,12 +93,13 @@ Problem* UIHelper::getInputProblem(const Options& opts)
   switch (opts.inputSyntax()) {
   case Options::InputSyntax::TPTP: {
     ScopedPtr<Parse::TPTP> parser(new Parse::TPTP(*input));
+    parser->setInputFileName(inputFile);
     try {
       parser->parse();
     } catch (UserErrorException& e) {
       // sort and typing errors found while terms are built read as parse
-      // errors at the reader's line
-      throw Parse::TPTP::ParseErrorException(e.msg(), parser->lineNumber());
+      // errors at the reader's line, in the file being read
+      throw Parse::TPTP::ParseErrorException(e.msg(), parser->lineNumber(), parser->fileName());
     }
     checkReadCompletely(*input, inputFile);
     units = parser->units();

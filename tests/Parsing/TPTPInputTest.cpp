@@ -131,9 +131,9 @@ TEST_F(TPTPInputTest, TextReadAheadOfAnIncludeIsReadAfterIt)
   EXPECT_EQ(expected, names("fof(b, axiom, p0).\ninclude('A.ax').\nfof(c, axiom, p2).\n" + padding +
                             "include('A.ax').\n" + padding + "fof(d, axiom, p3)."));
   file("Bad.ax", "fof(a1, axiom, p1).\nfof(a2, axiom, q(a b)).\n");
-  EXPECT_EQ("Parsing Error on line 2\nterm or formula expected at position 57 (text: b)\n",
+  EXPECT_EQ("Parsing Error on line 2 of Bad.ax\nterm or formula expected at position 39 (text: b)\n",
             error(std::string("include('Bad.ax').\nfof(c, axiom, p2)\0.", 38)));
-  EXPECT_EQ("Parsing Error on line 3\nBad character at position 55\n",
+  EXPECT_EQ("Parsing Error on line 2\nBad character at position 34\n",
             error(std::string("include('A.ax').\nfof(c, axiom, p2)\0.", 36)));
 }
 
@@ -145,17 +145,21 @@ TEST_F(TPTPInputTest, IncludeErrors)
   file("Ping.ax", "include('Pong.ax').\n");
   file("Pong.ax", "include('Ping.ax').\n");
   file("Third.ax", "fof(t1, axiom, p).\n\nfof(t2, axiom, q(a b)).\n");
+  file("Clean.ax", "fof(x, axiom, p).\n\n\n");
   EXPECT_EQ("Parsing Error on line 1\ncannot open file " + dir + "/Missing.ax\n", error("include('Missing.ax')."));
   // a unit cut off by the end of its file is an error of that unit
-  EXPECT_EQ("Parsing Error on line 2\n) not found at position 55 (text: <eof>)\n", error("include('Cut.ax')."));
-  // a cycle is refused rather than read without end
-  EXPECT_EQ("Parsing Error on line 2\ninclude cycle: " + dir + "/Self.ax includes itself\n",
-            error("include('Self.ax')."));
-  EXPECT_EQ("Parsing Error on line 1\ninclude cycle: " + dir + "/Ping.ax includes itself\n",
+  EXPECT_EQ("Parsing Error on line 2 of Cut.ax\n, or ) expected after the formula at position 37 (text: <eof>)\n",
+            error("include('Cut.ax')."));
+  // a cycle is refused rather than read without end, and named link by link
+  EXPECT_EQ("Parsing Error on line 2 of Self.ax\ninclude cycle: Self.ax -> Self.ax\n", error("include('Self.ax')."));
+  EXPECT_EQ("Parsing Error on line 1 of Pong.ax\ninclude cycle: Ping.ax -> Pong.ax -> Ping.ax\n",
             error("include('Ping.ax')."));
-  // lines count on through the included file: its line 3 after line 10
-  EXPECT_EQ("Parsing Error on line 12\nterm or formula expected at position 68 (text: b)\n",
+  // an included file counts its own lines and positions, and the including
+  // file's count goes on after it
+  EXPECT_EQ("Parsing Error on line 3 of Third.ax\nterm or formula expected at position 39 (text: b)\n",
             error("\n\n\n\n\n\n\n\n\ninclude('Third.ax')."));
+  EXPECT_EQ("Parsing Error on line 11\n, or ) expected after the formula at position 51 (text: z)\n",
+            error("\n\n\n\n\n\n\n\n\ninclude('Clean.ax', [x]).\nfof(c, axiom, p z)."));
 }
 
 // ---- the zelmarn directive

@@ -137,7 +137,10 @@ protected:
       e.cry(out);
       return out.str();
     } catch (Lib::UserErrorException& e) {
-      return "Parsing Error on line " + std::to_string(p.lineNumber()) + "\n" + e.msg().c_str() + "\n";
+      // as the input reader reports it
+      std::ostringstream out;
+      Parse::TPTP::ParseErrorException(e.msg(), p.lineNumber(), p.fileName()).cry(out);
+      return out.str();
     }
     return "";
   }

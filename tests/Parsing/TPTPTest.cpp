@@ -84,7 +84,6 @@ TEST_F(TPTPTest, TokensOfNumeralsWordsAndQuotes)
         tok(TPTP::TAG_BANG_GREATER), tok(TPTP::TAG_QUESTION_STAR), tok(TPTP::TAG_DOUBLE_QUESTION),
         tok(TPTP::TAG_DOUBLE_BANG), tok(TPTP::TAG_ASSIGN), tok(TPTP::TAG_SEQUENT), tok(TPTP::TAG_AT_PLUS),
         tok(TPTP::TAG_AT_MINUS)}},
-      {"a /* open comment", {tok(TPTP::TAG_NAME, "a")}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.tokens, TPTPTestAccess::tokens(c.input)) << c.input;
@@ -129,7 +128,8 @@ TEST_F(TPTPTest, ErrorsGiveTheirMessageAndLine)
       {"fof(a, fact, p).", "Parsing Error on line 1\nunit type, such as axiom or definition expected but fact found at position 7\n"},
       {"fof(a, type, p).", "Parsing Error on line 1\nunit type, such as axiom or definition expected but type found at position 7\n"},
       {"fof(a, axiom, p)", "Parsing Error on line 1\n. expected at position 16 (text: <eof>)\n"},
-      {"fof(a, axiom, p, f(x)", "Parsing Error on line 1\n) not found at position 21 (text: <eof>)\n"},
+      {"fof(a, axiom, p, f(x)", "Parsing Error on line 1\n) expected at position 21 (text: <eof>)\n"},
+      {"fof(a, axiom, p).\n/* open\ncomment", "Parsing Error on line 2\nnon-terminated comment at position 18\n"},
       // formulas and terms
       {"fof(a, axiom, ! X : p(X)).", "Parsing Error on line 1\n[ expected at position 16 (text: X)\n"},
       {"fof(a, axiom, ! [] : p).", "Parsing Error on line 1\nvariable expected at position 17 (text: ])\n"},
@@ -169,9 +169,9 @@ TEST_F(TPTPTest, ErrorsGiveTheirMessageAndLine)
       {"tff(a, axiom, p(a)).\ntff(t, type, p : $int > $o).",
        "Parsing Error on line 2\nPredicate symbol type is declared after its use: p\n"},
       {"tff(t, type, f : $int > $int).\ntff(a, axiom, p(f(a))).",
-       "Parsing Error on line 2\nThe sort $i of function argument a does not match the expected sort $int\n"},
+       "Parsing Error on line 2\nThe sort $i of function argument a does not match the expected sort $int (f is declared with the type $int > $int)\n"},
       {"tff(t, type, p : $int > $o).\ntff(a, axiom, ! [X] : p(X)).",
-       "Parsing Error on line 2\nArgument 0 of predicate p expected something of sort $int but got something of sort $i\n"},
+       "Parsing Error on line 2\nArgument 0 of predicate p expected something of sort $int but got something of sort $i (p is declared with the type $int > $o)\n"},
       {"tff(a, axiom, 1 = a).", "Parsing Error on line 1\nCannot create equality between terms of different types.\na is $i\n1 is $int\n"},
       {"tff(a, axiom, X = 1).", "Parsing Error on line 1\nCannot create equality between terms of different types.\n1 is $int\nX0 is $i\n"},
       {"fof(a, axiom, ! [X] : X).", "Parsing Error on line 1\nNon-boolean term X0 of sort $i is used in a formula context\n"},
@@ -397,7 +397,7 @@ TEST_F(TPTPTest, DistinctInsideATermIsItsDisequalities)
   EXPECT_EQ("Parsing Error on line 1\nCannot create equality between terms of different types.\np is $i\n" + conj +
                 " is $o\n",
             error("fof(x, axiom, $distinct(a,b,c,d,e) = p)."));
-  EXPECT_EQ("Parsing Error on line 1\nThe sort $o of function argument " + conj + " does not match the expected sort $i\n",
+  EXPECT_EQ("Parsing Error on line 1\nThe sort $o of function argument " + conj + " does not match the expected sort $i (f is declared with the type $i > $i)\n",
             error("tff(f, type, f: $i > $i). tff(x, axiom, f($distinct(a,b,c,d,e)) = a)."));
 }
 
@@ -485,9 +485,8 @@ TEST_F(TPTPTest, ArithmeticNamesAreInterpretedByTheirArgumentSort)
 {
   read("tff(p, type, p : ($int * $real * $int * $rat * $int) > $o).\n"
        "tff(q, type, q : $o > $o).\n"
-       "tff(r, type, $is_real : $int > $o).\n"
        "tff(a, axiom, p($sum(1, 2), $sum(1.5, 2.0), $divide(7, 2), $quotient(1/2, 1/3), $modulo(7, 2))).\n"
-       "tff(b, axiom, $less(1, 2) & q($less(1, 2)) & $sum(a, b) & $is_real(1)).");
+       "tff(b, axiom, $less(1, 2) & q($less(1, 2)) & $sum(a, b)).");
   Signature* s = Lib::env.signature;
   std::vector<bool> functions(Theory::interpretationCount);
   std::vector<bool> predicates(Theory::interpretationCount);
@@ -507,9 +506,8 @@ TEST_F(TPTPTest, ArithmeticNamesAreInterpretedByTheirArgumentSort)
   EXPECT_TRUE(functions[Theory::RAT_QUOTIENT]);
   EXPECT_TRUE(functions[Theory::INT_REMAINDER_E]);
   EXPECT_TRUE(predicates[Theory::INT_LESS]);
-  // $sum used as a formula and $is_real are ordinary predicates
+  // $sum used as a formula is an ordinary predicate
   EXPECT_TRUE(s->predicateExists("$sum", 2));
-  EXPECT_FALSE(s->getPredicate(s->getPredicateNumber("$is_real", 1))->interpreted());
 }
 
 TEST_F(TPTPTest, NumeralsOfOneValueAreOneSymbol)
@@ -567,6 +565,122 @@ TEST_F(TPTPTest, EmptyInputHasNoUnits)
 TEST_F(TPTPTest, ThfReadsAsTff)
 {
   EXPECT_EQ("p(1)", one("thf(t, type, p : $int > $o).\nthf(a, axiom, p(1))."));
+  EXPECT_EQ("! [X0] : q(X0)", one("thf(t, type, q : $i > $o).\nthf(a, axiom, ![X : $i] : q(X))."));
+}
+
+// A unit ends after its formula (or type) and its annotations; what else
+// stands before its closing parenthesis is an error, not dropped text.
+TEST_F(TPTPTest, NothingAfterAFormulaIsDropped)
+{
+  struct Case {
+    const char* input;
+    const char* expected;
+  } cases[] = {
+      {"fof(a, axiom, p(a) garbage).",
+       "Parsing Error on line 1\n, or ) expected after the formula at position 19 (text: garbage)\n"},
+      {"fof(a, axiom, (r) foo).", "Parsing Error on line 1\n, or ) expected after the formula at position 18 (text: foo)\n"},
+      {"fof(a, axiom, p(a) q(b)).", "Parsing Error on line 1\n, or ) expected after the formula at position 19 (text: q)\n"},
+      {"cnf(a, axiom, p | q r).", "Parsing Error on line 1\n, or ) expected after the formula at position 20 (text: r)\n"},
+      {"tff(a, axiom, p & q r).", "Parsing Error on line 1\n, or ) expected after the formula at position 20 (text: r)\n"},
+      {"thf(a, axiom, p r).", "Parsing Error on line 1\n, or ) expected after the formula at position 16 (text: r)\n"},
+      {"tff(t, type, p: $i > $o garbage).",
+       "Parsing Error on line 1\n, or ) expected after the type at position 24 (text: garbage)\n"},
+      {"tff(a, axiom, p @ q).", "Parsing Error on line 1\n, or ) expected after the formula at position 16 (text: @)\n"},
+      // annotations: a source, then at most a list of useful information
+      {"fof(a, axiom, p, file('x', y) z).", "Parsing Error on line 1\n) expected at position 30 (text: z)\n"},
+      {"fof(a, axiom, p, file('x' y)).",
+       "Parsing Error on line 1\n, or ) expected in an annotation at position 26 (text: y)\n"},
+      {"fof(a, axiom, p, file('x', y), foo).",
+       "Parsing Error on line 1\n[ expected: useful information is a list at position 31 (text: foo)\n"},
+      {"fof(a, axiom, p, file('x', y), [a] b).", "Parsing Error on line 1\n) expected at position 35 (text: b)\n"},
+      {"fof(a, axiom, p, file('x', y), [a], [b]).", "Parsing Error on line 1\n) expected at position 34 (text: ,)\n"},
+      {"fof(a, axiom, p, ).", "Parsing Error on line 1\nannotation term expected at position 17 (text: ))\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.expected, error(c.input)) << c.input;
+  }
+  // well-formed annotations of every kind are read past
+  EXPECT_EQ(6u, read("fof(a, axiom, p, file('x', y)).\n"
+                     "fof(b, axiom, p, file('x', y), [a, b(c), [d], e:f]).\n"
+                     "fof(c, plain, p, inference(r, [status(thm)], [a, $fof(p & q), $cnf(p | q), X, 1, \"s\"])).\n"
+                     "fof(d, axiom, p, theory).\n"
+                     "tff(t, type, q: $i > $o, file('x', t)).\n"
+                     "tff(e, axiom, ![X : $i] : q(X), [], []).\n"
+                     "fof(f, axiom, p, introduced(definition), []).")
+                    .size());
+}
+
+// thf is read as tff; what only higher-order logic writes is refused, in
+// formulas and in types alike.
+TEST_F(TPTPTest, HigherOrderThfIsRefused)
+{
+  const char* inputs[] = {
+      "thf(a, axiom, p @ a).",
+      "thf(a, axiom, ^ [X : $i] : X = X).",
+      "thf(a, axiom, !! p).",
+      "thf(a, axiom, ?? p).",
+      "thf(a, axiom, ! [F : $i > $o] : (F = F)).",
+      "thf(t, type, f: !> [A : $tType] : A > A).",
+      "thf(a, axiom, p @+ q).",
+  };
+  for (const char* input : inputs) {
+    std::string e = error(input);
+    EXPECT_NE(std::string::npos, e.find("higher-order logic is not supported")) << input << ": " << e;
+  }
+  // the same arrow is a first-order type in a declaration
+  EXPECT_EQ("p(a)", one("thf(t, type, p : $i > $o).\nthf(a, axiom, p(a))."));
+}
+
+// A symbol with a declared type keeps its arity and kind: any other use is
+// an error, not a second symbol of the same name.
+TEST_F(TPTPTest, DeclaredSymbolsAreUsedAsDeclared)
+{
+  struct Case {
+    const char* input;
+    const char* expected;
+  } cases[] = {
+      {"tff(t, type, p: $i > $o).\ntff(c, conjecture, p).",
+       "Parsing Error on line 2\nType error: p is declared with the type $i > $o but used with 0 argument(s)\n"},
+      {"tff(t, type, p: $i > $o).\ntff(c, axiom, p(a, b)).",
+       "Parsing Error on line 2\nType error: p is declared with the type $i > $o but used with 2 argument(s)\n"},
+      {"tff(t, type, f: $i > $i).\ntff(a, axiom, f(a)).",
+       "Parsing Error on line 2\nType error: f is declared with the type $i > $i but used as a formula\n"},
+      {"tff(t, type, c: $i).\ntff(a, axiom, c).",
+       "Parsing Error on line 2\nType error: c is declared with the type $i but used as a formula\n"},
+      {"tff(t, type, c: $i).\ntff(a, axiom, q(c(a))).",
+       "Parsing Error on line 2\nType error: c is declared with the type $i but used with 1 argument(s)\n"},
+      {"tff(t, type, p: $i > $o).\nfof(a, axiom, p).",
+       "Parsing Error on line 2\nType error: p is declared with the type $i > $o but used with 0 argument(s)\n"},
+      {"tff(t, type, p: $i > $o).\ntff(u, type, p: $o).",
+       "Parsing Error on line 2\nType error: p is declared with the type $i > $o and again with the type $o\n"},
+      // a declaration after a use of the name as another symbol
+      {"fof(a, axiom, p).\ntff(t, type, p: $i > $o).",
+       "Parsing Error on line 2\nType error: p is declared with the type $i > $o after its use as another symbol with 0 "
+       "argument(s)\n"},
+      {"fof(a, axiom, p(f(a))).\ntff(t, type, f: ($i * $i) > $o).",
+       "Parsing Error on line 2\nType error: f is declared with the type ($i * $i) > $o after its use as another symbol "
+       "with 1 argument(s)\n"},
+      {"fof(a, axiom, q(c)).\ntff(t, type, c: $o).",
+       "Parsing Error on line 2\nType error: c is declared with the type $o after its use as another symbol with 0 "
+       "argument(s)\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.expected, error(c.input)) << c.input;
+  }
+  // undeclared symbols of fof keep taking several arities
+  EXPECT_EQ(1u, read("fof(a, axiom, p(a) & p).").size());
+}
+
+// The language keeps $ words for its defined symbols.
+TEST_F(TPTPTest, UnknownDollarWordsAreRefused)
+{
+  EXPECT_EQ("Parsing Error on line 1\nunknown $ word $nosuchword at position 14\n",
+            error("fof(a, axiom, $nosuchword(a))."));
+  EXPECT_EQ("Parsing Error on line 1\nunknown $ word $is_real at position 14\n", error("tff(a, axiom, $is_real(1.0))."));
+  EXPECT_EQ("Parsing Error on line 1\nunknown $ word $foo at position 4\n", error("fof($foo, axiom, p)."));
+  // $$ words stay as they were read
+  EXPECT_EQ("Parsing Error on line 1\nformula or term expected at position 14 (text: $$foo)\n",
+            error("fof(a, axiom, $$foo(a))."));
 }
 
 TEST_F(TPTPTest, SourcesAreRecordedWhenAsked)

@@ -25,6 +25,7 @@
 #include "Runtime/System.hpp"
 #include "Shell/Options/Options.hpp"
 #include "Support/ControlledChild.hpp"
+#include "Support/NarrowedAffinity.hpp"
 
 using namespace CASC;
 using Lib::env;
@@ -214,6 +215,27 @@ TEST(ScheduleExecutorWorkers, CountFollowsCoresAndTheMachine)
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.cores) + " on " + std::to_string(c.machine));
     EXPECT_EQ(c.workers, ScheduleExecutor::numWorkers(c.cores, c.machine));
+  }
+}
+
+TEST_F(ScheduleExecutorTest, AllCoresMeansThoseTheProcessMayUse)
+{
+  // --cores 0 under taskset -c 0-1 (or a CPU quota) runs no more workers
+  // than the process has CPUs
+  env.options->setCores(0);
+  unsigned quota = Lib::System::cgroupCpuQuota("/proc/self/cgroup", "/sys/fs/cgroup");
+  for (int n : {1, 3}) {
+    SCOPED_TRACE(n);
+    TestSupport::NarrowedAffinity narrowed(n);
+    ASSERT_TRUE(narrowed.ok());
+    if (narrowed.count() < n) {
+      break;
+    }
+    unsigned want = quota != 0 && quota < static_cast<unsigned>(n) ? quota : static_cast<unsigned>(n);
+    FakeSlices slices;
+    FakePolicy policy(false);
+    ScheduleExecutor executor(&policy, &slices);
+    EXPECT_EQ(want, executor.getNumWorkers());
   }
 }
 

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Runtime/Environment.hpp"
@@ -20,6 +21,7 @@
 #include "Shell/Options/Statistics.hpp"
 #include "Support/ChildProcess.hpp"
 #include "Support/ControlledChild.hpp"
+#include "Support/NarrowedAffinity.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 using namespace Lib;
@@ -433,6 +435,62 @@ TEST(SystemQueries, MemoryCoresAndProcess)
   EXPECT_GT(System::getSystemMemory(), 1LL << 20);
   EXPECT_GE(System::getNumberOfCores(), 1u);
   EXPECT_EQ(getpid(), System::getPID());
+}
+
+TEST(SystemCores, CountsTheAffinityMaskNotTheMachine)
+{
+  unsigned quota = System::cgroupCpuQuota("/proc/self/cgroup", "/sys/fs/cgroup");
+  for (int n : {1, 2, 3}) {
+    SCOPED_TRACE(n);
+    TestSupport::NarrowedAffinity narrowed(n);
+    ASSERT_TRUE(narrowed.ok());
+    if (narrowed.count() < n) {
+      break;
+    }
+    unsigned want = quota != 0 && quota < static_cast<unsigned>(n) ? quota : static_cast<unsigned>(n);
+    EXPECT_EQ(want, System::getNumberOfCores());
+  }
+}
+
+TEST(SystemCores, CgroupQuotaOfTheProcessAndItsAncestors)
+{
+  struct Case {
+    const char* name;
+    const char* cgroupFile;                                    // as /proc/self/cgroup
+    std::vector<std::pair<const char*, const char*>> files;   // below the root
+    unsigned cpus;
+  } cases[] = {
+      {"v2 without a limit", "0::/job\n", {{"job/cpu.max", "max 100000\n"}}, 0},
+      {"v2 quota rounded up", "0::/job\n", {{"job/cpu.max", "150000 100000\n"}}, 2},
+      {"v2 parent tighter than the child", "0::/batch/job\n",
+       {{"batch/cpu.max", "200000 100000\n"}, {"batch/job/cpu.max", "400000 100000\n"}}, 2},
+      {"v2 in a hybrid layout", "0::/job\n", {{"unified/job/cpu.max", "300000 100000\n"}}, 3},
+      {"v2 inside a container, its path not mounted", "0::/../outer\n", {{"cpu.max", "100000 100000\n"}}, 1},
+      {"v1 cpu,cpuacct", "4:memory:/x\n2:cpu,cpuacct:/job\n",
+       {{"cpu,cpuacct/job/cpu.cfs_quota_us", "300000\n"}, {"cpu,cpuacct/job/cpu.cfs_period_us", "100000\n"}}, 3},
+      {"v1 without a limit", "1:cpu:/job\n",
+       {{"cpu/job/cpu.cfs_quota_us", "-1\n"}, {"cpu/job/cpu.cfs_period_us", "100000\n"}}, 0},
+      {"v1 controller other than cpu", "3:cpuset:/job\n",
+       {{"cpuset/job/cpu.cfs_quota_us", "100000\n"}, {"cpuset/job/cpu.cfs_period_us", "100000\n"}}, 0},
+      {"no cgroup file", nullptr, {}, 0},
+      {"garbage", "not a cgroup line\n0::\n", {{"cpu.max", "lots\n"}}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string root = TestSupport::makeScratchFolder("zelmarn_cgroup_");
+    ASSERT_FALSE(root.empty());
+    for (const auto& [path, text] : c.files) {
+      std::filesystem::path file = std::filesystem::path(root) / path;
+      std::filesystem::create_directories(file.parent_path());
+      std::ofstream(file) << text;
+    }
+    std::string cgroupFile = root + "/self-cgroup";
+    if (c.cgroupFile) {
+      std::ofstream(cgroupFile) << c.cgroupFile;
+    }
+    EXPECT_EQ(c.cpus, System::cgroupCpuQuota(cgroupFile.c_str(), root.c_str()));
+    std::filesystem::remove_all(root);
+  }
 }
 
 } // namespace

@@ -1,0 +1,4 @@
+% the problem
+% includes a file whose third line is wrong
+include('sub/bad.ax').
+fof(c, conjecture, p).

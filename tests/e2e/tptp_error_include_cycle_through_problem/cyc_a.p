@@ -1,0 +1,2 @@
+include('cyc_b.p').
+fof(a, axiom, p).

@@ -1,0 +1,2 @@
+fof(b, axiom, q).
+include('cyc_a.p').

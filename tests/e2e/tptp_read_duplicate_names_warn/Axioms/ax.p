@@ -1,0 +1,2 @@
+fof(ax1, axiom, p).
+fof(ax2, axiom, q).
