@@ -1,5 +1,7 @@
 #include "Parsing/SMTLIB2.hpp"
 
+#include <algorithm>
+
 #include "Kernel/Formula.hpp"
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Inference.hpp"
@@ -51,6 +53,197 @@ static_assert(sizeof(SMTLIB2::s_termSymbolNameStrings) / sizeof(char*) == SMTLIB
 namespace {
 // The index of name in a table of n names, -1 when absent.
 int lookUp(const NameArray& names, const vstring& name) { return names.tryToFind(name.c_str()); }
+
+bool startsWith(const vstring& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// For an identifier that names nothing known: ": " and why, when it belongs
+// to a theory the reader does not take, so that the refusal says so rather
+// than only that the name is unknown. Empty for any other name.
+vstring unsupportedTheory(const vstring& id)
+{
+  static const char* const bitVectorWords[] = {"BitVec", "concat", "extract", "repeat", "zero_extend",
+                                               "sign_extend", "rotate_left", "rotate_right"};
+  static const char* const floatWords[] = {"FloatingPoint", "Float16", "Float32", "Float64", "Float128",
+                                           "RoundingMode", "fp", "to_fp", "to_fp_unsigned", "RNE", "RNA", "RTP",
+                                           "RTN", "RTZ", "roundNearestTiesToEven", "roundNearestTiesToAway",
+                                           "roundTowardPositive", "roundTowardNegative", "roundTowardZero",
+                                           "+oo", "-oo", "+zero", "-zero", "NaN"};
+  for (const char* w : bitVectorWords) {
+    if (id == w) {
+      return ": bit-vectors are not supported";
+    }
+  }
+  if (startsWith(id, "#b") || startsWith(id, "#x") || startsWith(id, "bv")) {
+    return ": bit-vectors are not supported";
+  }
+  for (const char* w : floatWords) {
+    if (id == w) {
+      return ": floating point is not supported";
+    }
+  }
+  if (startsWith(id, "fp.")) {
+    return ": floating point is not supported";
+  }
+  if (id == "String" || id == "RegLan" || id == "Unicode" || startsWith(id, "str.") || startsWith(id, "re.") ||
+      startsWith(id, "\"")) {
+    return ": strings are not supported";
+  }
+  if (id == "Seq" || startsWith(id, "seq.")) {
+    return ": sequences are not supported";
+  }
+  return vstring();
+}
+
+// The deepest nesting of special terms (if-then-else, let and formula
+// terms) in f, one level for each, so one for each if-then-else, let or
+// formula argument written. Shared terms hold no special term and are
+// not entered; an unshared term reached again no deeper is not walked again.
+unsigned specialTermDepth(Formula* f)
+{
+  struct Item {
+    Formula* formula; // the formula to walk, or null for the term
+    TermList term;
+    unsigned depth;
+  };
+  Stack<Item> todo;
+  DHMap<Term*, unsigned> seen;
+  unsigned deepest = 0;
+  auto pushTerm = [&](TermList t, unsigned depth) {
+    if (t.isTerm() && !t.term()->shared()) {
+      todo.push(Item{nullptr, t, depth});
+    }
+  };
+  auto pushArgs = [&](Term* t, unsigned depth) {
+    for (unsigned i = 0; i < t->arity(); i++) {
+      pushTerm(*t->nthArgument(i), depth);
+    }
+  };
+  todo.push(Item{f, TermList(), 0});
+  while (todo.isNonEmpty()) {
+    Item item = todo.pop();
+    deepest = std::max(deepest, item.depth);
+    if (item.formula) {
+      Formula* g = item.formula;
+      switch (g->connective()) {
+      case LITERAL:
+        pushArgs(g->literal(), item.depth);
+        break;
+      case AND:
+      case OR:
+        for (FormulaList* l = g->args(); l; l = l->tail()) {
+          todo.push(Item{l->head(), TermList(), item.depth});
+        }
+        break;
+      case IMP:
+      case IFF:
+      case XOR:
+        todo.push(Item{g->left(), TermList(), item.depth});
+        todo.push(Item{g->right(), TermList(), item.depth});
+        break;
+      case NOT:
+        todo.push(Item{g->uarg(), TermList(), item.depth});
+        break;
+      case FORALL:
+      case EXISTS:
+        todo.push(Item{g->qarg(), TermList(), item.depth});
+        break;
+      case BOOL_TERM:
+        pushTerm(g->getBooleanTerm(), item.depth);
+        break;
+      default:
+        break;
+      }
+      continue;
+    }
+    Term* t = item.term.term();
+    unsigned* known;
+    if (!seen.getValuePtr(t, known, item.depth)) {
+      if (*known >= item.depth) {
+        continue;
+      }
+      *known = item.depth;
+    }
+    if (!t->isSpecial()) {
+      pushArgs(t, item.depth);
+      continue;
+    }
+    const Term::SpecialTermData* data = t->getSpecialData();
+    // a boolean term wrapped back into a term is the one level it wraps
+    bool wrapper = t->functor() == Term::SF_FORMULA && data->getFormula()->connective() == BOOL_TERM;
+    unsigned inner = wrapper ? item.depth : item.depth + 1;
+    deepest = std::max(deepest, inner);
+    switch (t->functor()) {
+    case Term::SF_FORMULA:
+      todo.push(Item{data->getFormula(), TermList(), inner});
+      break;
+    case Term::SF_ITE:
+      todo.push(Item{data->getCondition(), TermList(), inner});
+      break;
+    case Term::SF_LET:
+    case Term::SF_LET_TUPLE:
+      pushTerm(data->getBinding(), inner);
+      break;
+    case Term::SF_TUPLE:
+      pushTerm(TermList(data->getTupleTerm()), inner);
+      break;
+    default:
+      break;
+    }
+    pushArgs(t, inner);
+  }
+  return deepest;
+}
+
+// For a logic refused: ": " and the theory it needs that the reader does
+// not take, by the letters that name it in logic names; empty otherwise.
+vstring logicTheory(const vstring& logic)
+{
+  if (logic.find("BV") != vstring::npos) {
+    return ": bit-vectors are not supported";
+  }
+  if (logic.find("FP") != vstring::npos) {
+    return ": floating point is not supported";
+  }
+  // QF_S, QF_SLIA, UFSLIA...: S stands for strings before the arithmetic
+  size_t s = logic.find('S');
+  if (s != vstring::npos && (s + 1 == logic.size() || logic.compare(s + 1, 2, "LI") == 0 ||
+                             logic.compare(s + 1, 2, "NI") == 0)) {
+    return ": strings are not supported";
+  }
+  return vstring();
+}
+
+// The stages after reading (rectification, FOOL elimination, printing)
+// recurse once for each level of special terms, so a formula nested deeper
+// than this is refused here, well before the stack would overflow there.
+const unsigned maxSpecialTermDepth = 2000;
+
+void checkSpecialTermDepth(Formula* f, const SMTLIB2::Expression* exp)
+{
+  if (specialTermDepth(f) > maxSpecialTermDepth) {
+    throw UserErrorException("if-then-else, let and formula terms nested more than ",
+                             Int::toString(maxSpecialTermDepth), " levels deep are not supported: ", exp->excerpt());
+  }
+}
+
+// The message for an identifier that names nothing known.
+vstring unknownIdentifier(const char* kind, const vstring& id, int line)
+{
+  return vstring("Unrecognized ") + kind + " identifier " + id + " in line " + Int::toString(line) +
+         unsupportedTheory(id);
+}
+
+// The message for an indexed identifier (_ name index ...), which no
+// supported theory has in that position.
+vstring indexedIdentifier(const char* where, const SMTLIB2::Expression* exp)
+{
+  const SMTLIB2::EList* rest = exp->list ? exp->list->tail() : nullptr;
+  vstring theory = rest && rest->head()->isAtom() ? unsupportedTheory(rest->head()->str) : vstring();
+  if (!theory.empty()) {
+    return "Unsupported identifier " + exp->excerpt() + theory;
+  }
+  return vstring("Indexed identifiers ") + where + " are not supported: " + exp->excerpt();
+}
 } // namespace
 
 SmtlibLogic SMTLIB2::getLogicFromString(const vstring& name)
@@ -84,8 +277,8 @@ SMTLIB2::TermSymbol SMTLIB2::getBuiltInTermSymbol(const vstring& name)
 // ================================================================ the reader
 
 SMTLIB2::SMTLIB2(const Shell::Options& opts)
-    : _logicSeen(false), _logic(SMT_UNDEFINED), _realNumerals(false), _signatureMarked(false), _nextVarNumber(0),
-      _formulaUnits(nullptr)
+    : _logicSeen(false), _logic(SMT_UNDEFINED), _realNumerals(false), _signatureMarked(false), _commandLine(0),
+      _nextVarNumber(0), _formulaUnits(nullptr)
 {
   (void)opts;
 }
@@ -115,7 +308,7 @@ void SMTLIB2::parse(std::istream& in)
 SMTLIB2::Expression* SMTLIB2::readRequired(LispListReader& rdr, const Expression* whole, const char* what)
 {
   if (!rdr.hasNext()) {
-    throw UserErrorException("Missing ", what, " in ", whole->toString());
+    throw UserErrorException("Missing ", what, " in ", whole->excerpt());
   }
   return rdr.readNext();
 }
@@ -125,6 +318,7 @@ void SMTLIB2::readBenchmark(EList* commands)
   LispListReader bRdr(commands);
   while (bRdr.hasNext()) {
     Expression* command = bRdr.readNext();
+    _commandLine = command->line;
     if (!command->isList()) {
       LispListReader::lispError(command, "list expected");
     }
@@ -132,7 +326,7 @@ void SMTLIB2::readBenchmark(EList* commands)
 
     if (ibRdr.tryAcceptAtom("set-logic")) {
       if (_logicSeen) {
-        throw UserErrorException("set-logic can appear only once in a problem");
+        throw UserErrorException("set-logic can appear only once in a problem" + commandLine());
       }
       vstring name = ibRdr.readAtom();
       ibRdr.acceptEOL();
@@ -155,7 +349,7 @@ void SMTLIB2::readBenchmark(EList* commands)
       vstring name = ibRdr.readAtom();
       vstring arity;
       if (!ibRdr.tryReadAtom(arity)) {
-        throw UserErrorException("Unspecified arity while declaring sort: " + name);
+        throw UserErrorException("Unspecified arity while declaring sort: " + name + commandLine());
       }
       ibRdr.acceptEOL();
       readDeclareSort(name, arity);
@@ -227,7 +421,7 @@ void SMTLIB2::readBenchmark(EList* commands)
       } else if (ibRdr.tryAcceptAtom(":right")) {
         colour = COLOR_RIGHT;
       } else {
-        throw UserErrorException("'" + ibRdr.readAtom() + "' is not a color keyword");
+        throw UserErrorException("'" + ibRdr.readAtom() + "' is not a color keyword" + commandLine());
       }
       ibRdr.acceptEOL();
       colorSymbol(name, colour);
@@ -261,9 +455,11 @@ void SMTLIB2::readBenchmark(EList* commands)
     if (ibRdr.tryAcceptAtom("set-option") || ibRdr.tryAcceptAtom("push") || ibRdr.tryAcceptAtom("get-info")) {
       continue;
     }
-    throw UserErrorException("unrecognized entry " + ibRdr.readAtom());
+    throw UserErrorException("unrecognized entry " + ibRdr.readAtom() + " in line " + Int::toString(command->line));
   }
 }
+
+vstring SMTLIB2::commandLine() const { return _commandLine ? " in line " + Int::toString(_commandLine) : vstring(); }
 
 void SMTLIB2::readLogic(const vstring& name)
 {
@@ -271,14 +467,14 @@ void SMTLIB2::readLogic(const vstring& name)
   _logic = getLogicFromString(name);
   switch (_logic) {
   case SMT_UNDEFINED:
-    throw UserErrorException("unrecognized logic " + name);
+    throw UserErrorException("unrecognized logic " + name + commandLine() + logicTheory(name));
   case SMT_BV:
   case SMT_QF_ABV:
   case SMT_QF_AUFBV:
   case SMT_QF_BV:
   case SMT_QF_UFBV:
   case SMT_UFBV:
-    throw UserErrorException("unsupported logic " + name);
+    throw UserErrorException("unsupported logic " + name + commandLine() + logicTheory(name));
   case SMT_LRA:
   case SMT_NRA:
   case SMT_QF_LRA:
@@ -304,7 +500,7 @@ void SMTLIB2::readReset(const Expression* command)
 {
   if (_signatureMarked) {
     throw UserErrorException("reset after declare-datatypes, declare-codatatypes or color-symbol is not supported: ",
-                             command->toString());
+                             command->excerpt());
   }
   _logicSeen = false;
   _logic = SMT_UNDEFINED;
@@ -327,14 +523,14 @@ bool SMTLIB2::isAlreadyKnownSortSymbol(const vstring& name)
 void SMTLIB2::readDeclareSort(const vstring& name, const vstring& arity)
 {
   if (isAlreadyKnownSortSymbol(name)) {
-    throw UserErrorException("Redeclaring built-in, declared or defined sort symbol: " + name);
+    throw UserErrorException("Redeclaring built-in, declared or defined sort symbol: " + name + commandLine());
   }
   if (!StringUtils::isPositiveInteger(arity) || arity.empty()) {
-    throw UserErrorException("Unrecognized declared sort arity: " + arity);
+    throw UserErrorException("Unrecognized declared sort arity: " + arity + commandLine());
   }
   unsigned val;
   if (!Int::stringToUnsignedInt(arity, val)) {
-    throw UserErrorException("Couldn't convert sort arity: " + arity);
+    throw UserErrorException("Couldn't convert sort arity: " + arity + commandLine());
   }
   _sortArities.insert(name, val);
 }
@@ -342,7 +538,7 @@ void SMTLIB2::readDeclareSort(const vstring& name, const vstring& arity)
 void SMTLIB2::readDefineSort(const vstring& name, EList* params, Expression* body)
 {
   if (isAlreadyKnownSortSymbol(name)) {
-    throw UserErrorException("Redeclaring built-in, declared or defined sort symbol: " + name);
+    throw UserErrorException("Redeclaring built-in, declared or defined sort symbol: " + name + commandLine());
   }
   SortDefinition def;
   def.params = params;
@@ -374,7 +570,7 @@ unsigned SMTLIB2::declareSort(Expression* sExpr)
     }
   } cleanup{this};
 
-  auto malformed = [sExpr]() { throw UserErrorException("Malformed type expression " + sExpr->toString()); };
+  auto malformed = [sExpr]() { throw UserErrorException("Malformed type expression " + sExpr->excerpt()); };
   auto popSort = [&]() {
     if (results.isEmpty() || results.top() == SEPARATOR) {
       malformed();
@@ -389,6 +585,9 @@ unsigned SMTLIB2::declareSort(Expression* sExpr)
     case SORT_OP_PARSE: {
       Expression* e = item.second;
       if (e->isList()) {
+        if (e->list && e->list->head()->isAtom() && e->list->head()->str == "_") {
+          throw UserErrorException(indexedIdentifier("as sorts", e));
+        }
         todo.push(std::make_pair(SORT_OP_CHECK_ARITY, nullptr));
         results.push(SEPARATOR);
         for (EList* l = e->list; l; l = l->tail()) {
@@ -403,7 +602,7 @@ unsigned SMTLIB2::declareSort(Expression* sExpr)
         break;
       }
       if (forbidden.find(id)) {
-        throw UserErrorException("Expanding circular sort definition " + id);
+        throw UserErrorException("Expanding circular sort definition " + id + commandLine());
       }
       unsigned arity;
       if (_sortArities.find(id, arity)) {
@@ -455,7 +654,7 @@ unsigned SMTLIB2::declareSort(Expression* sExpr)
         break;
       }
       case BS_INVALID:
-        throw UserErrorException("Unrecognized sort identifier " + id);
+        throw UserErrorException(unknownIdentifier("sort", id, e->line));
       }
       break;
     }
@@ -486,8 +685,8 @@ unsigned SMTLIB2::declareSort(Expression* sExpr)
 void SMTLIB2::readDeclareDatatypes(EList* declarations, EList* definitions, bool codatatype)
 {
   if (EList::length(declarations) != EList::length(definitions)) {
-    throw UserErrorException(
-        "declare-datatype(s) declaration mismatch between declared datatypes and definitions");
+    throw UserErrorException("declare-datatype(s) declaration mismatch between declared datatypes and definitions" +
+                             commandLine());
   }
   _signatureMarked = _signatureMarked || declarations != nullptr;
 
@@ -502,13 +701,14 @@ void SMTLIB2::readDeclareDatatypes(EList* declarations, EList* definitions, bool
     vstring arityText = dRdr.readAtom();
     unsigned arity;
     if (!Int::stringToUnsignedInt(arityText, arity)) {
-      throw UserErrorException("datatype arity not given");
+      throw UserErrorException("datatype arity not given" + commandLine());
     }
     if (arity != 0) {
-      throw UserErrorException("unsupported parametric datatype declaration");
+      throw UserErrorException("unsupported parametric datatype declaration" + commandLine());
     }
     if (isAlreadyKnownSortSymbol(name)) {
-      throw UserErrorException("Redeclaring built-in, declared or defined sort symbol as datatype: " + name);
+      throw UserErrorException("Redeclaring built-in, declared or defined sort symbol as datatype: " + name +
+                               commandLine());
     }
     _sortArities.insert(name, 0);
     vstring sortName = name + "()";
@@ -541,7 +741,7 @@ void SMTLIB2::readDeclareDatatypes(EList* declarations, EList* definitions, bool
           selectorNames.push(sRdr.readAtom());
           Expression* sortExpr = readRequired(sRdr, selector, "selector sort");
           if (sRdr.hasNext()) {
-            throw UserErrorException("Bad constructor argument:" + selector->toString());
+            throw UserErrorException("Bad constructor argument:" + selector->excerpt());
           }
           selectorSorts.push(declareSort(sortExpr));
         }
@@ -551,7 +751,7 @@ void SMTLIB2::readDeclareDatatypes(EList* declarations, EList* definitions, bool
     Shell::TermAlgebra* ta = new Shell::TermAlgebra(sort, static_cast<unsigned>(constructors.size()),
                                                     constructors.begin(), codatatype);
     if (ta->emptyDomain()) {
-      throw UserErrorException("Datatype " + sortNames[i] + " defines an empty sort");
+      throw UserErrorException("Datatype " + sortNames[i] + " defines an empty sort" + commandLine());
     }
     algebras.push(ta);
   }
@@ -605,7 +805,7 @@ void SMTLIB2::checkWellFounded(const Stack<Shell::TermAlgebra*>& algebras, const
   }
   for (size_t i = 0; i < algebras.size(); i++) {
     if (!inhabited[i]) {
-      throw UserErrorException("Datatype " + sortNames[i] + " defines an empty sort");
+      throw UserErrorException("Datatype " + sortNames[i] + " defines an empty sort" + commandLine());
     }
   }
 }
@@ -615,7 +815,7 @@ Shell::TermAlgebraConstructor* SMTLIB2::buildTermAlgebraConstructor(const vstrin
                                                                     const Stack<unsigned>& selectorSorts)
 {
   if (isAlreadyKnownFunctionSymbol(name)) {
-    throw UserErrorException("Redeclaring function symbol: " + name);
+    throw UserErrorException("Redeclaring function symbol: " + name + commandLine());
   }
   unsigned arity = static_cast<unsigned>(selectorSorts.size());
   unsigned functor = env.signature->addFunction(name, arity);
@@ -628,7 +828,7 @@ Shell::TermAlgebraConstructor* SMTLIB2::buildTermAlgebraConstructor(const vstrin
   for (unsigned j = 0; j < arity; j++) {
     const vstring& selName = selectorNames[j];
     if (isAlreadyKnownFunctionSymbol(selName)) {
-      throw UserErrorException("Redeclaring function symbol: " + selName);
+      throw UserErrorException("Redeclaring function symbol: " + selName + commandLine());
     }
     unsigned selSort = selectorSorts[j];
     if (selSort == Sorts::SRT_BOOL) {
@@ -681,7 +881,7 @@ SMTLIB2::DeclaredFunction SMTLIB2::declareFunctionOrPredicate(const vstring& nam
 void SMTLIB2::readDeclareFun(const vstring& name, EList* argList, Expression* resultSort)
 {
   if (isAlreadyKnownFunctionSymbol(name)) {
-    throw UserErrorException("Redeclaring function symbol: " + name);
+    throw UserErrorException("Redeclaring function symbol: " + name + commandLine());
   }
   unsigned rangeSort = declareSort(resultSort);
   Stack<unsigned> argSorts;
@@ -694,7 +894,7 @@ void SMTLIB2::readDeclareFun(const vstring& name, EList* argList, Expression* re
 void SMTLIB2::readDefineFun(const vstring& name, EList* params, Expression* resultSort, Expression* body)
 {
   if (isAlreadyKnownFunctionSymbol(name)) {
-    throw UserErrorException("Redeclaring function symbol: " + name);
+    throw UserErrorException("Redeclaring function symbol: " + name + commandLine());
   }
   unsigned rangeSort = declareSort(resultSort);
   _nextVarNumber = 0;
@@ -714,7 +914,8 @@ void SMTLIB2::readDefineFun(const vstring& name, EList* params, Expression* resu
     TermList var(_nextVarNumber++, false);
     if (!lookup->insert(vName, std::make_pair(var, vSort))) {
       delete lookup;
-      throw UserErrorException("Multiple occurrence of variable ", vName, " in the definition of function ", name);
+      throw UserErrorException("Multiple occurrence of variable ", vName, " in the definition of function ", name,
+                               commandLine());
     }
     args.push(var);
     argSorts.push(vSort);
@@ -726,8 +927,8 @@ void SMTLIB2::readDefineFun(const vstring& name, EList* params, Expression* resu
 
   TermList rhs;
   if (res.asTerm(rhs) != rangeSort) {
-    throw UserErrorException("Defined function body ", body->toString(), " has different sort than declared ",
-                             resultSort->toString());
+    throw UserErrorException("Defined function body ", body->excerpt(), " has different sort than declared ",
+                             resultSort->excerpt());
   }
 
   // declared only now: the body cannot mention the symbol it defines
@@ -741,6 +942,7 @@ void SMTLIB2::readDefineFun(const vstring& name, EList* params, Expression* resu
     lhs = TermList(Term::createFormula(new LiteralFormula(atom)));
   }
   Formula* eq = new LiteralFormula(Literal::createEquality(true, lhs, rhs, rangeSort));
+  checkSpecialTermDepth(eq, body);
   FormulaUnit* unit = new FormulaUnit(eq, Inference(FromInput(UnitInputType::HYPOTHESIS)));
   List<Unit*>::push(unit, _formulaUnits);
 }
@@ -751,8 +953,9 @@ void SMTLIB2::readAssert(Expression* expression)
   ParseResult res = parseTermOrFormula(expression);
   Formula* f;
   if (!res.asFormula(f)) {
-    throw UserErrorException("Asserted expression of non-boolean sort " + expression->toString());
+    throw UserErrorException("Asserted expression of non-boolean sort " + expression->excerpt());
   }
+  checkSpecialTermDepth(f, expression);
   FormulaUnit* unit = new FormulaUnit(f, Inference(FromInput(UnitInputType::HYPOTHESIS)));
   List<Unit*>::push(unit, _formulaUnits);
 }
@@ -763,8 +966,9 @@ void SMTLIB2::readAssertNot(Expression* expression)
   ParseResult res = parseTermOrFormula(expression);
   Formula* f;
   if (!res.asFormula(f)) {
-    throw UserErrorException("Asserted expression of non-boolean sort " + expression->toString());
+    throw UserErrorException("Asserted expression of non-boolean sort " + expression->excerpt());
   }
+  checkSpecialTermDepth(f, expression);
   FormulaUnit* conjecture = new FormulaUnit(f, Inference(FromInput(UnitInputType::CONJECTURE)));
   FormulaUnit* negated = new FormulaUnit(new NegatedFormula(f),
                                          Inference(FormulaTransformation(InferenceRule::NEGATED_CONJECTURE, conjecture)));
@@ -775,7 +979,7 @@ void SMTLIB2::colorSymbol(const vstring& name, unsigned colour)
 {
   DeclaredFunction fun;
   if (!_funcDecls.find(name, fun)) {
-    throw UserErrorException("'" + name + "' is not a user symbol");
+    throw UserErrorException("'" + name + "' is not a user symbol" + commandLine());
   }
   env.colorUsed = true;
   _signatureMarked = true;
@@ -823,7 +1027,7 @@ bool SMTLIB2::takeArgument(ParseResult& res)
 
 void SMTLIB2::complainAboutArgShortageOrWrongSorts(const vstring& kind, const Expression* exp)
 {
-  throw UserErrorException("Not enough arguments or wrong sorts for " + kind + " application " + exp->toString());
+  throw UserErrorException("Not enough arguments or wrong sorts for " + kind + " application " + exp->excerpt());
 }
 
 SMTLIB2::ParseResult SMTLIB2::parseTermOrFormula(Expression* body)
@@ -854,8 +1058,7 @@ SMTLIB2::ParseResult SMTLIB2::parseTermOrFormula(Expression* body)
             break;
           }
           if (id == "_") {
-            throw UserErrorException("Indexed identifiers in general term position are not supported: " +
-                                     exp->toString());
+            throw UserErrorException(indexedIdentifier("in general term position", exp));
           }
         }
         _todoStack.push(std::make_pair(OP_APPLY, exp));
@@ -867,8 +1070,10 @@ SMTLIB2::ParseResult SMTLIB2::parseTermOrFormula(Expression* body)
       [[fallthrough]];
     case OP_APPLY: {
       const vstring* id = &exp->str;
+      int line = exp->line;
       if (exp->isList()) {
         Expression* head = exp->list->head();
+        line = head->line;
         if (head->isList()) {
           parseRankedFunctionApplication(exp);
           break;
@@ -885,12 +1090,12 @@ SMTLIB2::ParseResult SMTLIB2::parseTermOrFormula(Expression* body)
           parseAsBuiltinFormulaSymbol(*id, exp) || parseAsBuiltinTermSymbol(*id, exp)) {
         break;
       }
-      throw UserErrorException("Unrecognized term identifier " + *id);
+      throw UserErrorException(unknownIdentifier("term", *id, line));
     }
     case OP_CHECK_ARITY: {
       ParseResult top = _resultStack.pop();
       if (top.isSeparator() || _resultStack.isEmpty() || !_resultStack.top().isSeparator()) {
-        throw UserErrorException("Too many arguments in " + exp->toString());
+        throw UserErrorException("Too many arguments in " + exp->excerpt());
       }
       _resultStack.pop();
       _resultStack.push(top);
@@ -905,7 +1110,7 @@ SMTLIB2::ParseResult SMTLIB2::parseTermOrFormula(Expression* body)
     }
   }
   if (_resultStack.size() != 1) {
-    throw UserErrorException("Malformed term expression " + body->toString());
+    throw UserErrorException("Malformed term expression " + body->excerpt());
   }
   return _resultStack.pop();
 }
@@ -963,7 +1168,7 @@ void SMTLIB2::parseLetPrepareLookup(Expression* exp)
     }
     if (!lookup->insert(name, entry)) {
       delete lookup;
-      throw UserErrorException("Multiple bindings of symbol ", name, " in let expression ", exp->toString());
+      throw UserErrorException("Multiple bindings of symbol ", name, " in let expression ", exp->excerpt());
     }
   }
   pushScope(lookup);
@@ -1012,7 +1217,7 @@ void SMTLIB2::parseQuantBegin(Expression* exp)
     unsigned sort = declareSort(sortExpr);
     if (!lookup->insert(name, std::make_pair(TermList(_nextVarNumber++, false), sort))) {
       delete lookup;
-      throw UserErrorException("Multiple occurrence of variable ", name, " in quantification ", exp->toString());
+      throw UserErrorException("Multiple occurrence of variable ", name, " in quantification ", exp->excerpt());
     }
   }
   pushScope(lookup);
@@ -1380,7 +1585,7 @@ bool SMTLIB2::parseAsBuiltinFormulaSymbol(const vstring& id, Expression* exp)
   case FS_FORALL:
   case FS_EXISTS:
     // the quantified lists never come here; this is the bare atom
-    throw UserErrorException("Quantifier ", id, " used outside the head of a quantified formula: ", exp->toString());
+    throw UserErrorException("Quantifier ", id, " used outside the head of a quantified formula: ", exp->excerpt());
   case FS_USER_PRED_SYMBOL:
     break;
   }
@@ -1542,7 +1747,7 @@ void SMTLIB2::parseRankedFunctionApplication(Expression* exp)
   if (hRdr.tryAcceptAtom("divisible")) {
     vstring numeral = hRdr.readAtom();
     if (!StringUtils::isPositiveInteger(numeral)) {
-      throw UserErrorException("Expected numeral as an argument of a ranked function in " + head->toString());
+      throw UserErrorException("Expected numeral as an argument of a ranked function in " + head->excerpt());
     }
     TermList divisor(Term::createConstant(TPTP::addIntegerConstant(numeral, _overflowNames, false)));
     ParseResult arg;
@@ -1566,7 +1771,7 @@ void SMTLIB2::parseRankedFunctionApplication(Expression* exp)
       cons = env.signature->getTermAlgebraConstructor(fun.first);
     }
     if (!cons) {
-      throw UserErrorException("'" + name + "' is not a datatype constructor");
+      throw UserErrorException("'" + name + "' is not a datatype constructor" + commandLine());
     }
     if (!cons->hasDiscriminator()) {
       unsigned pred = env.signature->addPredicate(cons->discriminatorName(), 1);
@@ -1581,7 +1786,9 @@ void SMTLIB2::parseRankedFunctionApplication(Expression* exp)
     _resultStack.push(ParseResult(new LiteralFormula(Literal::create1(cons->discriminator(), true, t))));
     return;
   }
-  throw UserErrorException("Ranked function application " + hRdr.readAtom() + " not known");
+  vstring name = hRdr.readAtom();
+  throw UserErrorException("Ranked function application " + name + " not known in line " +
+                           Int::toString(head->line) + unsupportedTheory(name));
 }
 
 } // namespace Parse

@@ -8,8 +8,10 @@
  * parenthesis error stops the run before any command), then the commands
  * are walked one by one. Sort expressions and terms are evaluated on
  * explicit work stacks, never by recursion, so nesting depth costs memory
- * and not call depth. Several operations keep their scratch stacks in
- * function-local statics: no two readers may be active at once.
+ * and not call depth; but the stages after reading recurse on if-then-else,
+ * let and formula terms, so a unit nesting those more than 2000 levels deep
+ * is refused here with a user error. Several operations keep their scratch
+ * stacks in function-local statics: no two readers may be active at once.
  *
  * Names keep their quoting: |x| and x are different symbols.
  */
@@ -184,6 +186,8 @@ private:
   static Kernel::Theory::Interpretation getTermSymbolInterpretation(TermSymbol ts, unsigned sort);
   static Kernel::Theory::Interpretation getUnaryMinusInterpretation(unsigned sort);
 
+  // " in line " and the line of the command being read; empty before any.
+  vstring commandLine() const;
   // The next element of a command or form that must have one.
   static Expression* readRequired(Shell::LispListReader& rdr, const Expression* whole, const char* what);
 
@@ -196,6 +200,7 @@ private:
   // State that outlives a "reset": datatypes and colours mark symbols of
   // the process-wide signature, which no reset can take back.
   bool _signatureMarked;
+  int _commandLine; // where the command being read begins, for messages
 
   Lib::DHMap<vstring, unsigned> _sortArities;
   Lib::DHMap<vstring, SortDefinition> _sortDefs;

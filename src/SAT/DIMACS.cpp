@@ -74,15 +74,6 @@ public:
       c = get();
     } while (c != EOF && c != '\n');
   }
-  // up to and including the next white space
-  void skipWord()
-  {
-    int c;
-    do {
-      c = get();
-    } while (c != EOF && !isBlank(c));
-  }
-
   // A decimal number with an optional sign (a minus only when negative is
   // allowed) within [-limit, limit]; BAD for anything else, the detail said.
   Read readNumber(bool negativeAllowed, uint64_t limit, int64_t& value, const char*& problem)
@@ -130,6 +121,55 @@ private:
   unsigned _line;
   unsigned _tokenLine;
 };
+
+// The problem line, read whole before any clause: "p cnf", the declared
+// variable count and the declared clause count, blanks apart, alone on their
+// line. The counts are only compared with what is read, never used to size
+// anything, so a huge declared count costs nothing.
+void readProblemLine(const vstring& text, unsigned line, int64_t& vars, int64_t& clauses)
+{
+  Stack<vstring> words;
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && Reader::isBlank(text[i])) {
+      i++;
+    }
+    size_t start = i;
+    while (i < text.size() && !Reader::isBlank(text[i])) {
+      i++;
+    }
+    if (i > start) {
+      words.push(text.substr(start, i - start));
+    }
+  }
+  auto fail = [line](const vstring& detail) { throw DIMACS::ParseErrorException(INVALID_INPUT, line, detail); };
+  if (words.size() < 2 || words[0] != "p" || words[1] != "cnf") {
+    static const size_t width = 40;
+    vstring shown = text.size() > width ? text.substr(0, width) + "..." : text;
+    while (!shown.empty() && Reader::isBlank(shown.back())) {
+      shown.pop_back();
+    }
+    fail("the problem line must begin with \"p cnf\", not \"" + shown + "\"");
+  }
+  if (words.size() != 4) {
+    fail("the problem line must hold two counts after \"p cnf\"");
+  }
+  int64_t* counts[] = {&vars, &clauses};
+  for (unsigned k = 0; k < 2; k++) {
+    const vstring& w = words[2 + k];
+    uint64_t v = 0;
+    for (char d : w) {
+      if (d < '0' || d > '9') {
+        fail("a count was expected in the problem line");
+      }
+      v = v * 10 + static_cast<uint64_t>(d - '0');
+      if (v > std::numeric_limits<unsigned>::max()) {
+        fail("the number is out of range in the problem line");
+      }
+    }
+    *counts[k] = static_cast<int64_t>(v);
+  }
+}
 
 void destroyClauses(SATClauseList* l)
 {
@@ -185,28 +225,15 @@ SATClauseList* DIMACS::parse(std::istream& in, unsigned& maxVar)
   if (c == EOF) {
     throw ParseErrorException(INVALID_INPUT, r.line(), "the problem line is missing");
   }
-  if (c != 'p') {
-    Lib::env.beginOutput();
-    Lib::env.out() << "Invalid input: 'p' expected." << std::endl;
-    Lib::env.endOutput();
-  }
   unsigned problemLine = r.tokenLine();
-  // only the format word's first letter is read
-  if (r.nextNonBlank() == EOF) {
-    throw ParseErrorException(INVALID_INPUT, problemLine, "the problem line lacks its format and counts");
+  vstring header(1, static_cast<char>(c));
+  for (c = r.get(); c != EOF && c != '\n'; c = r.get()) {
+    header += static_cast<char>(c);
   }
-  r.skipWord();
   int64_t declaredVars = 0;
   int64_t declaredClauses = 0;
+  readProblemLine(header, problemLine, declaredVars, declaredClauses);
   const char* problem = nullptr;
-  const uint64_t countLimit = std::numeric_limits<unsigned>::max();
-  if (r.readNumber(false, countLimit, declaredVars, problem) != Reader::NUMBER ||
-      r.readNumber(false, countLimit, declaredClauses, problem) != Reader::NUMBER) {
-    if (problem) {
-      throw ParseErrorException(INVALID_INPUT, r.tokenLine(), vstring(problem) + " in the problem line");
-    }
-    throw ParseErrorException(INVALID_INPUT, problemLine, "the problem line lacks its two counts");
-  }
 
   // -2^31 is refused: its absolute value names no variable
   const uint64_t literalLimit = std::numeric_limits<int>::max();

@@ -3,8 +3,9 @@
  * format; stateless operations only.
  *
  * The reader is lenient where the format's users are: comments before the
- * problem line, a format word that is not checked, clauses spread over lines
- * in any way, declared counts that differ from what was read (a warning).
+ * problem line, clauses spread over lines in any way, declared counts that
+ * differ from what was read (a warning). The problem line itself must be
+ * "p cnf V C" on a line of its own.
  * Bad input ends the reading with ParseErrorException, whose first printed
  * line is "Cannot open file." or "Invalid input." and whose second, when
  * the place is known, names the line and what was wrong there. A read is

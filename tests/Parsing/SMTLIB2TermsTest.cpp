@@ -1,6 +1,7 @@
 // The SMT-LIB 2 reader's sorts, datatypes, terms and built-in symbols.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "Kernel/OperatorType.hpp"
@@ -78,20 +79,20 @@ TEST_F(SMTLIB2TermsTest, SortExpressions)
 TEST_F(SMTLIB2TermsTest, SortErrors)
 {
   ErrorCase cases[] = {
-      {"(declare-sort List 1) (declare-const c List)", "Malformed type expression List"},
-      {"(declare-sort U 0) (declare-const c (U Int))", "Malformed type expression (U Int)"},
-      {"(declare-const c ())", "Malformed type expression ()"},
-      {"(declare-const c (Int Int))", "Malformed type expression (Int Int)"},
-      {"(declare-const c (Array Int))", "Malformed type expression (Array Int)"},
-      {"(define-sort S () S) (declare-const c S)", "Expanding circular sort definition S"},
-      {"(define-sort A () B) (define-sort B () A) (declare-const c A)", "Expanding circular sort definition A"},
-      {"(define-sort Int () Real)", "Redeclaring built-in, declared or defined sort symbol: Int"},
-      {"(declare-sort U 0) (define-sort U () Int)", "Redeclaring built-in, declared or defined sort symbol: U"},
-      {"(declare-sort U x)", "Unrecognized declared sort arity: x"},
-      {"(declare-sort U 007)", "Unrecognized declared sort arity: 007"},
-      {"(declare-sort U 4294967296)", "Couldn't convert sort arity: 4294967296"},
-      {"(declare-const c Foo)", "Unrecognized sort identifier Foo"},
-      {"(declare-const c bool)", "Unrecognized sort identifier bool"},
+      {"(declare-sort List 1) (declare-const c List)", "Malformed type expression List in line 1"},
+      {"(declare-sort U 0) (declare-const c (U Int))", "Malformed type expression (U Int) in line 1"},
+      {"(declare-const c ())", "Malformed type expression () in line 1"},
+      {"(declare-const c (Int Int))", "Malformed type expression (Int Int) in line 1"},
+      {"(declare-const c (Array Int))", "Malformed type expression (Array Int) in line 1"},
+      {"(define-sort S () S) (declare-const c S)", "Expanding circular sort definition S in line 1"},
+      {"(define-sort A () B) (define-sort B () A) (declare-const c A)", "Expanding circular sort definition A in line 1"},
+      {"(define-sort Int () Real)", "Redeclaring built-in, declared or defined sort symbol: Int in line 1"},
+      {"(declare-sort U 0) (define-sort U () Int)", "Redeclaring built-in, declared or defined sort symbol: U in line 1"},
+      {"(declare-sort U x)", "Unrecognized declared sort arity: x in line 1"},
+      {"(declare-sort U 007)", "Unrecognized declared sort arity: 007 in line 1"},
+      {"(declare-sort U 4294967296)", "Couldn't convert sort arity: 4294967296 in line 1"},
+      {"(declare-const c Foo)", "Unrecognized sort identifier Foo in line 1"},
+      {"(declare-const c bool)", "Unrecognized sort identifier bool in line 1"},
   };
   expectErrors(cases);
 }
@@ -143,28 +144,28 @@ TEST_F(SMTLIB2TermsTest, DatatypeErrors)
 {
   ErrorCase cases[] = {
       {"(declare-datatypes ((A 0) (B 0)) (((a))))",
-       "declare-datatype(s) declaration mismatch between declared datatypes and definitions"},
+       "declare-datatype(s) declaration mismatch between declared datatypes and definitions in line 1"},
       {"(declare-datatypes () ((Nat zero (succ (pred Nat)))))",
-       "declare-datatype(s) declaration mismatch between declared datatypes and definitions"},
-      {"(declare-datatypes ((L 1)) (((nil))))", "unsupported parametric datatype declaration"},
-      {"(declare-datatypes ((L x)) (((nil))))", "datatype arity not given"},
+       "declare-datatype(s) declaration mismatch between declared datatypes and definitions in line 1"},
+      {"(declare-datatypes ((L 1)) (((nil))))", "unsupported parametric datatype declaration in line 1"},
+      {"(declare-datatypes ((L x)) (((nil))))", "datatype arity not given in line 1"},
       {"(declare-datatypes ((Int 0)) (((nil))))",
-       "Redeclaring built-in, declared or defined sort symbol as datatype: Int"},
-      {"(declare-datatypes ((E 0)) (()))", "Datatype E() defines an empty sort"},
-      {"(declare-codatatypes ((E 0)) (()))", "Datatype E() defines an empty sort"},
-      {"(declare-datatypes ((E 0)) (((c (s E)))))", "Datatype E() defines an empty sort"},
+       "Redeclaring built-in, declared or defined sort symbol as datatype: Int in line 1"},
+      {"(declare-datatypes ((E 0)) (()))", "Datatype E() defines an empty sort in line 1"},
+      {"(declare-codatatypes ((E 0)) (()))", "Datatype E() defines an empty sort in line 1"},
+      {"(declare-datatypes ((E 0)) (((c (s E)))))", "Datatype E() defines an empty sort in line 1"},
       // each needs a value of the other, and neither has one
-      {"(declare-datatypes ((A 0) (B 0)) (((ma (ta B))) ((mb (tb A)))))", "Datatype A() defines an empty sort"},
-      {"(declare-datatypes ((A 0) (B 0)) (((a0) (ma (ta B))) ((mb (tb B)))))", "Datatype B() defines an empty sort"},
+      {"(declare-datatypes ((A 0) (B 0)) (((ma (ta B))) ((mb (tb A)))))", "Datatype A() defines an empty sort in line 1"},
+      {"(declare-datatypes ((A 0) (B 0)) (((a0) (ma (ta B))) ((mb (tb B)))))", "Datatype B() defines an empty sort in line 1"},
       {"(declare-datatypes ((A 0) (B 0) (C 0)) (((ma (ta B))) ((mb (tb C))) ((mc (tc A) (ti Int)))))",
-       "Datatype A() defines an empty sort"},
-      {"(declare-datatypes ((D 0)) (((c (s Int Int)))))", "Bad constructor argument:(s Int Int)"},
-      {"(declare-datatypes ((D 0)) (((c (s)))))", "Missing selector sort in (s)"},
-      {"(declare-datatypes ((D 0)) (((c s))))", "list expected: s"},
-      {"(declare-datatypes ((D 0)) (((a) (a))))", "Redeclaring function symbol: a"},
-      {"(declare-datatypes ((D 0)) (((a (s Int)) (b (s Int)))))", "Redeclaring function symbol: s"},
-      {"(declare-fun a () Int) (declare-datatypes ((D 0)) (((a))))", "Redeclaring function symbol: a"},
-      {"(declare-datatypes (D) (((a))))", "list expected: D"},
+       "Datatype A() defines an empty sort in line 1"},
+      {"(declare-datatypes ((D 0)) (((c (s Int Int)))))", "Bad constructor argument:(s Int Int) in line 1"},
+      {"(declare-datatypes ((D 0)) (((c (s)))))", "Missing selector sort in (s) in line 1"},
+      {"(declare-datatypes ((D 0)) (((c s))))", "list expected: s in line 1"},
+      {"(declare-datatypes ((D 0)) (((a) (a))))", "Redeclaring function symbol: a in line 1"},
+      {"(declare-datatypes ((D 0)) (((a (s Int)) (b (s Int)))))", "Redeclaring function symbol: s in line 1"},
+      {"(declare-fun a () Int) (declare-datatypes ((D 0)) (((a))))", "Redeclaring function symbol: a in line 1"},
+      {"(declare-datatypes (D) (((a))))", "list expected: D in line 1"},
   };
   expectErrors(cases);
 }
@@ -179,10 +180,10 @@ TEST_F(SMTLIB2TermsTest, Testers)
   EXPECT_EQ(isCons, sig()->getTermAlgebraConstructor(sig()->getFunctionNumber("cons", 2))->discriminator());
 
   ErrorCase cases[] = {
-      {"(declare-fun f (Int) Int) (assert ((_ is f) 1))", "'f' is not a datatype constructor"},
-      {"(assert ((_ is undeclared) 1))", "'undeclared' is not a datatype constructor"},
+      {"(declare-fun f (Int) Int) (assert ((_ is f) 1))", "'f' is not a datatype constructor in line 1"},
+      {"(assert ((_ is undeclared) 1))", "'undeclared' is not a datatype constructor in line 1"},
       {"(declare-datatypes ((D 0)) (((a) (b)))) (assert ((_ is a) 1))",
-       "Not enough arguments or wrong sorts for ranked function symbol application ((_ is a) 1)"},
+       "Not enough arguments or wrong sorts for ranked function symbol application ((_ is a) 1) in line 1"},
   };
   expectErrors(cases);
 }
@@ -195,10 +196,10 @@ TEST_F(SMTLIB2TermsTest, Applications)
   EXPECT_EQ("h(x) = f(x,y)", intFormula("(= (f x y) (h x))"));
   // the atom g takes the result of 3
   EXPECT_EQ("1 = h(g(3))", intFormula("(= (h g 3) 1)"));
-  EXPECT_EQ("User error: Too many arguments in (h x y)", intError("(= (h x y) 1)"));
-  EXPECT_EQ("User error: Unrecognized term identifier z", intError("(= z 1)"));
-  EXPECT_EQ("User error: Missing function symbol in ()", intError("(= () 1)"));
-  EXPECT_EQ("User error: Unrecognized term identifier x", error("(assert (= x 1))"));
+  EXPECT_EQ("User error: Too many arguments in (h x y) in line 1", intError("(= (h x y) 1)"));
+  EXPECT_EQ("User error: Unrecognized term identifier z in line 1", intError("(= z 1)"));
+  EXPECT_EQ("User error: Missing function symbol in () in line 1", intError("(= () 1)"));
+  EXPECT_EQ("User error: Unrecognized term identifier x in line 1", error("(assert (= x 1))"));
 }
 
 TEST_F(SMTLIB2TermsTest, Numerals)
@@ -208,9 +209,9 @@ TEST_F(SMTLIB2TermsTest, Numerals)
   EXPECT_EQ("Lexer exception: incorrect number format in 5. in line 1", error("(assert (= 0.5 5.))"));
   EXPECT_EQ("x = $uminus(5)", intFormula("(= (- 5) x)"));
   ErrorCase cases[] = {
-      {"(assert (= -5 1))", "Unrecognized term identifier -5"},
-      {"(assert (= 007 1))", "Unrecognized term identifier 007"},
-      {"(assert (= 0.5 1))", "Not enough arguments or wrong sorts for built-in symbol application (= 0.5 1)"},
+      {"(assert (= -5 1))", "Unrecognized term identifier -5 in line 1"},
+      {"(assert (= 007 1))", "Unrecognized term identifier 007 in line 1"},
+      {"(assert (= 0.5 1))", "Not enough arguments or wrong sorts for built-in symbol application (= 0.5 1) in line 1"},
   };
   expectErrors(cases);
 
@@ -225,16 +226,16 @@ TEST_F(SMTLIB2TermsTest, Numerals)
 TEST_F(SMTLIB2TermsTest, Let)
 {
   EXPECT_EQ("$let(sLF0: $int, sLF0 := 1, sLF0 = x)", intFormula("(let ((z 1)) (= z x))"));
-  EXPECT_EQ("User error: Unrecognized term identifier x", error("(assert (let ((x 1) (y x)) (= y 1)))"));
+  EXPECT_EQ("User error: Unrecognized term identifier x in line 1", error("(assert (let ((x 1) (y x)) (= y 1)))"));
   // values see the bindings around the let, not those of the same let
   EXPECT_EQ("$let(sLF2: $int, sLF2 := x, $let(sLF1: $int, sLF1 := 1, sLF1 = sLF2))",
             intFormula("(let ((x 1) (y x)) (= y x))"));
   EXPECT_EQ("$let(sLP3: $o, sLP3 := p, sLP3 & sLP3)", propFormula("(let ((b p)) (and b b))"));
   ErrorCase cases[] = {
-      {"(assert (let ((x 1) (x 2)) (= x 1)))", "Multiple bindings of symbol x in let expression (let ((x 1) (x 2)) (= x 1))"},
-      {"(assert (let ((x 1))))", "Not enough arguments or wrong sorts for let application (let ((x 1)))"},
-      {"(assert (let ((x)) true))", "Missing value in (x)"},
-      {"(assert (let ((x 1)) true false))", "<eol> expected: false"},
+      {"(assert (let ((x 1) (x 2)) (= x 1)))", "Multiple bindings of symbol x in let expression (let ((x 1) (x 2)) (= x 1)) in line 1"},
+      {"(assert (let ((x 1))))", "Not enough arguments or wrong sorts for let application (let ((x 1))) in line 1"},
+      {"(assert (let ((x)) true))", "Missing value in (x) in line 1"},
+      {"(assert (let ((x 1)) true false))", "<eol> expected: false in line 1"},
   };
   expectErrors(cases);
 }
@@ -248,12 +249,12 @@ TEST_F(SMTLIB2TermsTest, Quantifiers)
             intFormula("(exists ((a Int)) (forall ((a Int)) (< a a)))"));
   ErrorCase cases[] = {
       {"(assert (forall ((x Int) (x Int)) true))",
-       "Multiple occurrence of variable x in quantification (forall ((x Int) (x Int)) true)"},
+       "Multiple occurrence of variable x in quantification (forall ((x Int) (x Int)) true) in line 1"},
       {"(assert (forall ((x Int)) 1))",
-       "Not enough arguments or wrong sorts for built-in symbol application (forall ((x Int)) 1)"},
-      {"(assert (forall ((x Int))))", "Missing body in (forall ((x Int)))"},
-      {"(assert (forall ((x)) true))", "Missing variable sort in (x)"},
-      {"(assert (and forall true))", "Quantifier forall used outside the head of a quantified formula: forall"},
+       "Not enough arguments or wrong sorts for built-in symbol application (forall ((x Int)) 1) in line 1"},
+      {"(assert (forall ((x Int))))", "Missing body in (forall ((x Int))) in line 1"},
+      {"(assert (forall ((x)) true))", "Missing variable sort in (x) in line 1"},
+      {"(assert (and forall true))", "Quantifier forall used outside the head of a quantified formula: forall in line 1"},
   };
   expectErrors(cases);
 }
@@ -261,8 +262,8 @@ TEST_F(SMTLIB2TermsTest, Quantifiers)
 TEST_F(SMTLIB2TermsTest, AnnotationsAreDropped)
 {
   EXPECT_EQ("p & q", propFormula("(and (! p :named n) q)"));
-  EXPECT_EQ("User error: Unrecognized term identifier n", error(std::string(props) + "(assert (! p :named n)) (assert n)"));
-  EXPECT_EQ("User error: Missing term in (!)", error("(assert (!))"));
+  EXPECT_EQ("User error: Unrecognized term identifier n in line 1", error(std::string(props) + "(assert (! p :named n)) (assert n)"));
+  EXPECT_EQ("User error: Missing term in (!) in line 1", error("(assert (!))"));
 }
 
 // ---------------------------------------------------------------- built-in symbols
@@ -287,11 +288,11 @@ TEST_F(SMTLIB2TermsTest, Connectives)
   for (const Case& c : cases) {
     EXPECT_EQ(c.formula, propFormula(c.term)) << c.term;
   }
-  EXPECT_EQ("User error: Not enough arguments or wrong sorts for built-in symbol application (and)", error("(assert (and))"));
-  EXPECT_EQ("User error: Not enough arguments or wrong sorts for built-in symbol application (=> true)",
+  EXPECT_EQ("User error: Not enough arguments or wrong sorts for built-in symbol application (and) in line 1", error("(assert (and))"));
+  EXPECT_EQ("User error: Not enough arguments or wrong sorts for built-in symbol application (=> true) in line 1",
             error("(assert (=> true))"));
-  EXPECT_EQ("User error: Too many arguments in (not true false)", error("(assert (not true false))"));
-  EXPECT_EQ("User error: Not enough arguments or wrong sorts for built-in symbol application (not 1)", error("(assert (not 1))"));
+  EXPECT_EQ("User error: Too many arguments in (not true false) in line 1", error("(assert (not true false))"));
+  EXPECT_EQ("User error: Not enough arguments or wrong sorts for built-in symbol application (not 1) in line 1", error("(assert (not 1))"));
 }
 
 TEST_F(SMTLIB2TermsTest, EqualityAndComparisons)
@@ -316,14 +317,14 @@ TEST_F(SMTLIB2TermsTest, EqualityAndComparisons)
   // a formula and a boolean term compare as terms
   EXPECT_EQ("(p = $ite(q, $true,$false))", propFormula("(= p (ite q true false))"));
   ErrorCase cases2[] = {
-      {"(declare-const x Int) (assert (< x))", "Not enough arguments or wrong sorts for built-in symbol application (< x)"},
+      {"(declare-const x Int) (assert (< x))", "Not enough arguments or wrong sorts for built-in symbol application (< x) in line 1"},
       {"(declare-const x Int) (assert (= x true))",
-       "Not enough arguments or wrong sorts for built-in symbol application (= x true)"},
+       "Not enough arguments or wrong sorts for built-in symbol application (= x true) in line 1"},
       {"(assert (< true false))", "invalid sort $o for interpretation <"},
       {"(declare-const x Int) (assert (is_int x))",
-       "Not enough arguments or wrong sorts for built-in symbol application (is_int x)"},
+       "Not enough arguments or wrong sorts for built-in symbol application (is_int x) in line 1"},
       {"(declare-const x Int) (assert (distinct x))",
-       "Not enough arguments or wrong sorts for built-in symbol application (distinct x)"},
+       "Not enough arguments or wrong sorts for built-in symbol application (distinct x) in line 1"},
   };
   expectErrors(cases2);
 }
@@ -350,17 +351,17 @@ TEST_F(SMTLIB2TermsTest, Arithmetic)
   EXPECT_EQ("6.0 = $sum($sum(1.0,2.0),3.0)", formula("(set-logic NRA) (assert (= (+ 1 2 3) 6))"));
   ErrorCase cases2[] = {
       {"(declare-const x Int) (assert (= (* x) 1))",
-       "Not enough arguments or wrong sorts for built-in symbol application (* x)"},
+       "Not enough arguments or wrong sorts for built-in symbol application (* x) in line 1"},
       {"(assert (= (/ 1 2) 0))", "invalid sort $int for interpretation /"},
       {"(assert (= (div 1.0 2.0) 0.5))", "invalid sort $real for interpretation div"},
       {"(assert (= (- true) 1))", "invalid sort $o for interpretation -"},
       {"(declare-const x Int) (assert (= (+ x 1.5) 1))",
-       "Not enough arguments or wrong sorts for built-in symbol application (+ x 1.5)"},
+       "Not enough arguments or wrong sorts for built-in symbol application (+ x 1.5) in line 1"},
       {"(assert (= (ite true 1 2.0) 1))",
-       "Not enough arguments or wrong sorts for built-in symbol application (ite true 1 2.0)"},
-      {"(assert (= (ite 1 1 2) 1))", "Not enough arguments or wrong sorts for built-in symbol application (ite 1 1 2)"},
-      {"(assert (= (mod 1.0 2) 1))", "Not enough arguments or wrong sorts for built-in symbol application (mod 1.0 2)"},
-      {"(assert (= (to_int 1) 1))", "Not enough arguments or wrong sorts for built-in symbol application (to_int 1)"},
+       "Not enough arguments or wrong sorts for built-in symbol application (ite true 1 2.0) in line 1"},
+      {"(assert (= (ite 1 1 2) 1))", "Not enough arguments or wrong sorts for built-in symbol application (ite 1 1 2) in line 1"},
+      {"(assert (= (mod 1.0 2) 1))", "Not enough arguments or wrong sorts for built-in symbol application (mod 1.0 2) in line 1"},
+      {"(assert (= (to_int 1) 1))", "Not enough arguments or wrong sorts for built-in symbol application (to_int 1) in line 1"},
   };
   expectErrors(cases2);
 }
@@ -372,11 +373,11 @@ TEST_F(SMTLIB2TermsTest, Arrays)
   EXPECT_EQ("$select(b,1)", formula(std::string(arrays) + "(assert (select b 1))"));
   EXPECT_EQ("a = $store(a,1,2)", formula(std::string(arrays) + "(assert (= (store a 1 2) a))"));
   ErrorCase cases[] = {
-      {"(assert (= (select 1 1) 2))", "Not enough arguments or wrong sorts for built-in symbol application (select 1 1)"},
+      {"(assert (= (select 1 1) 2))", "Not enough arguments or wrong sorts for built-in symbol application (select 1 1) in line 1"},
       {"(declare-const a (Array Int Int)) (assert (= (select a true) 2))",
-       "Not enough arguments or wrong sorts for built-in symbol application (select a true)"},
+       "Not enough arguments or wrong sorts for built-in symbol application (select a true) in line 1"},
       {"(declare-const a (Array Int Int)) (assert (= (store a 1 true) a))",
-       "Not enough arguments or wrong sorts for built-in symbol application (store a 1 true)"},
+       "Not enough arguments or wrong sorts for built-in symbol application (store a 1 true) in line 1"},
   };
   expectErrors(cases);
 }
@@ -388,14 +389,101 @@ TEST_F(SMTLIB2TermsTest, IndexedSymbols)
   EXPECT_EQ("3", sig()->divisorNumerals()[0].toString());
   ErrorCase cases[] = {
       {"(declare-const x Int) (assert ((_ divisible k) x))",
-       "Expected numeral as an argument of a ranked function in (_ divisible k)"},
+       "Expected numeral as an argument of a ranked function in (_ divisible k) in line 1"},
       {"(assert ((_ divisible 3) 1.5))",
-       "Not enough arguments or wrong sorts for ranked function symbol application ((_ divisible 3) 1.5)"},
-      {"(declare-const x Int) (assert (= ((_ extract 7 0) x) x))", "Ranked function application extract not known"},
-      {"(assert (= (_ bv5 8) 1))", "Indexed identifiers in general term position are not supported: (_ bv5 8)"},
-      {"(declare-const x Int) (assert (= ((as const (Array Int Int)) 0) x))", "atom \"_\" expected: as"},
+       "Not enough arguments or wrong sorts for ranked function symbol application ((_ divisible 3) 1.5) in line 1"},
+      {"(declare-const x Int) (assert (= ((_ extract 7 0) x) x))",
+       "Ranked function application extract not known in line 1: bit-vectors are not supported"},
+      {"(assert (= (_ bv5 8) 1))", "Unsupported identifier (_ bv5 8) in line 1: bit-vectors are not supported"},
+      {"(declare-const x Int) (assert (= ((as const (Array Int Int)) 0) x))", "atom \"_\" expected: as in line 1"},
   };
   expectErrors(cases);
+}
+
+// Names of theories the reader does not take are refused with the theory
+// named, and where they are; unknown names of no such theory only where.
+TEST_F(SMTLIB2TermsTest, UnsupportedTheoriesAreNamed)
+{
+  ErrorCase cases[] = {
+      {"(set-logic ALL)\n(declare-fun b () (_ BitVec 8))",
+       "Unsupported identifier (_ BitVec 8) in line 2: bit-vectors are not supported"},
+      {"(declare-const x Int)\n\n(assert (= x (bvadd x x)))",
+       "Unrecognized term identifier bvadd in line 3: bit-vectors are not supported"},
+      {"(declare-const x Int) (assert (= x #b0101))",
+       "Unrecognized term identifier #b0101 in line 1: bit-vectors are not supported"},
+      {"(declare-const s String)", "Unrecognized sort identifier String in line 1: strings are not supported"},
+      {"(declare-const x Int) (assert (> x (str.len \"ab\")))",
+       "Unrecognized term identifier \"ab\" in line 1: strings are not supported"},
+      {"(declare-const r (Seq Int))", "Unrecognized sort identifier Seq in line 1: sequences are not supported"},
+      {"(declare-const f Float32)", "Unrecognized sort identifier Float32 in line 1: floating point is not supported"},
+      {"(declare-const f (_ FloatingPoint 8 24))",
+       "Unsupported identifier (_ FloatingPoint 8 24) in line 1: floating point is not supported"},
+      {"(declare-const m RoundingMode)",
+       "Unrecognized sort identifier RoundingMode in line 1: floating point is not supported"},
+      {"(declare-fun v () (_ Foo 3))", "Indexed identifiers as sorts are not supported: (_ Foo 3) in line 1"},
+      {"(declare-const x Int) (assert (= x bogus))", "Unrecognized term identifier bogus in line 1"},
+      {"(declare-const bvx Int) (assert (= bvx 1))", "no error"},
+  };
+  for (const ErrorCase& c : cases) {
+    std::string want = std::string(c.message) == "no error" ? "no error" : std::string("User error: ") + c.message;
+    EXPECT_EQ(want, error(c.script)) << c.script;
+  }
+}
+
+// Errors echo a long expression cut to one line.
+TEST_F(SMTLIB2TermsTest, EchoedExpressionsAreCut)
+{
+  std::string sum = "(+ x";
+  for (int i = 0; i < 20000; i++) {
+    sum += " " + std::to_string(i);
+  }
+  sum += ")";
+  std::string message = intError("\n" + sum);
+  EXPECT_EQ("User error: Asserted expression of non-boolean sort (+ x 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 "
+            "18 19 20 21 22 23 24 25 26 27 2... in line 2",
+            message);
+}
+
+// The stages after reading recurse on if-then-else, let and formula terms,
+// so their nesting is refused past 2000 levels, whichever of them nest.
+TEST_F(SMTLIB2TermsTest, SpecialTermNestingPastTheLimitIsRefused)
+{
+  const char* refusal = "User error: if-then-else, let and formula terms nested more than 2000 levels deep are "
+                        "not supported: ";
+  const std::string decls = "(declare-sort U 0) (declare-const a U) (declare-const p Bool) (declare-const q Bool)"
+                            " (declare-fun f (Bool) Bool)\n";
+  auto repeat = [](const std::string& s, int n) {
+    std::string res;
+    for (int i = 0; i < n; i++) {
+      res += s;
+    }
+    return res;
+  };
+  struct Case {
+    const char* name;
+    std::function<std::string(int)> assertion;
+    int deepestRead; // levels written at the limit
+  } cases[] = {
+      {"term if-then-else", [&](int n) { return "(= a " + repeat("(ite p ", n) + "a" + repeat(" a)", n) + ")"; },
+       2000},
+      {"term let", [&](int n) { return "(= a " + repeat("(let ((y a)) ", n) + "y" + repeat(")", n) + ")"; }, 2000},
+      // the innermost q is a formula term too
+      {"formula if-then-else", [&](int n) { return repeat("(ite p ", n) + "q" + repeat(" q)", n); }, 1999},
+      {"formula let", [&](int n) { return repeat("(let ((y p)) ", n) + "y" + repeat(")", n); }, 1999},
+      {"condition", [&](int n) { return repeat("(ite ", n) + "p" + repeat(" p q)", n); }, 1999},
+      {"boolean arguments", [&](int n) { return repeat("(f ", n) + "p" + repeat(")", n); }, 2000},
+  };
+  for (const Case& c : cases) {
+    std::string atLimit = decls + "(assert " + c.assertion(c.deepestRead) + ")";
+    EXPECT_EQ("no error", error(atLimit)) << c.name;
+    std::string message = error(decls + "(assert " + c.assertion(c.deepestRead + 1) + ")");
+    EXPECT_EQ(0u, message.rfind(refusal, 0)) << c.name << ": " << message;
+    EXPECT_NE(std::string::npos, message.find("... in line 2")) << c.name << ": " << message;
+  }
+  std::string body = repeat("(ite p ", 2001) + "a" + repeat(" a)", 2001);
+  EXPECT_EQ(0u, error(decls + "(define-fun g () U " + body + ")").rfind(refusal, 0));
+  // deep nesting of ordinary terms and formulas is read whole
+  EXPECT_EQ("no error", error(decls + "(assert " + repeat("(not ", 5000) + "p" + repeat(")", 5000) + ")"));
 }
 
 TEST_F(SMTLIB2TermsTest, DeepNestingNeedsNoCallStack)

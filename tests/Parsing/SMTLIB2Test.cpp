@@ -73,28 +73,33 @@ TEST_F(SMTLIB2Test, CommandErrors)
     const char* script;
     const char* message;
   } cases[] = {
-      {"(set-logic QF_LIA) (set-logic QF_LIA)", "set-logic can appear only once in a problem"},
-      {"(set-logic QF_BV)", "unsupported logic QF_BV"},
-      {"(set-logic UFBV)", "unsupported logic UFBV"},
-      {"(set-logic qf_lia)", "unrecognized logic qf_lia"},
-      {"(set-logic QF_LIA extra)", "<eol> expected: extra"},
-      {"(set-info :status (sat))", "atom expected: (sat)"},
+      {"(set-logic QF_LIA) (set-logic QF_LIA)", "set-logic can appear only once in a problem in line 1"},
+      {"(set-logic QF_BV)", "unsupported logic QF_BV in line 1: bit-vectors are not supported"},
+      {"(set-logic UFBV)", "unsupported logic UFBV in line 1: bit-vectors are not supported"},
+      {"(set-logic QF_ABVFP)", "unrecognized logic QF_ABVFP in line 1: bit-vectors are not supported"},
+      {"(set-logic QF_FP)", "unrecognized logic QF_FP in line 1: floating point is not supported"},
+      {"(set-logic QF_S)", "unrecognized logic QF_S in line 1: strings are not supported"},
+      {"(set-logic QF_SLIA)", "unrecognized logic QF_SLIA in line 1: strings are not supported"},
+      {"(set-logic QF_UFSLRA)", "unrecognized logic QF_UFSLRA in line 1"},
+      {"(set-logic qf_lia)", "unrecognized logic qf_lia in line 1"},
+      {"(set-logic QF_LIA extra)", "<eol> expected: extra in line 1"},
+      {"(set-info :status (sat))", "atom expected: (sat) in line 1"},
       {"(set-info :status)", "atom expected: <eol>"},
-      {"(declare-sort U)", "Unspecified arity while declaring sort: U"},
-      {"(declare-sort U (0))", "Unspecified arity while declaring sort: U"},
-      {"assert", "list expected: assert"},
-      {"((assert true))", "atom expected: (assert true)"},
+      {"(declare-sort U)", "Unspecified arity while declaring sort: U in line 1"},
+      {"(declare-sort U (0))", "Unspecified arity while declaring sort: U in line 1"},
+      {"assert", "list expected: assert in line 1"},
+      {"((assert true))", "atom expected: (assert true) in line 1"},
       {"()", "atom expected: <eol>"},
-      {"(pop 1)", "unrecognized entry pop"},
-      {"(get-model)", "unrecognized entry get-model"},
-      {"(declare-datatype D ((a)))", "unrecognized entry declare-datatype"},
-      {"(assert true false)", "<eol> expected: false"},
-      {"(assert)", "Missing expression in (assert)"},
-      {"(declare-const c)", "Missing sort in (declare-const c)"},
-      {"(define-fun f () Int)", "Missing body in (define-fun f () Int)"},
-      {"(color-symbol c :middle)", "':middle' is not a color keyword"},
-      {"(exit) (assert true)", "<eol> expected: (assert true)"},
-      {"(check-sat) x", "list expected: x"},
+      {"(pop 1)", "unrecognized entry pop in line 1"},
+      {"(get-model)", "unrecognized entry get-model in line 1"},
+      {"(declare-datatype D ((a)))", "unrecognized entry declare-datatype in line 1"},
+      {"(assert true false)", "<eol> expected: false in line 1"},
+      {"(assert)", "Missing expression in (assert) in line 1"},
+      {"(declare-const c)", "Missing sort in (declare-const c) in line 1"},
+      {"(define-fun f () Int)", "Missing body in (define-fun f () Int) in line 1"},
+      {"(color-symbol c :middle)", "':middle' is not a color keyword in line 1"},
+      {"(exit) (assert true)", "<eol> expected: (assert true) in line 1"},
+      {"(check-sat) x", "list expected: x in line 1"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(std::string("User error: ") + c.message, error(c.script)) << c.script;
@@ -144,9 +149,9 @@ TEST_F(SMTLIB2Test, ResetDropsEverythingBeforeIt)
   EXPECT_EQ((std::vector<std::string>{"p"}),
             formulas("(set-logic QF_UF) (declare-fun p () Bool) (assert (not p)) (reset)"
                      "(set-logic QF_UF) (declare-fun p () Bool) (assert p) (check-sat)"));
-  EXPECT_EQ("User error: Unrecognized term identifier c",
+  EXPECT_EQ("User error: Unrecognized term identifier c in line 1",
             error("(declare-const c Int) (reset) (assert (= c 1))"));
-  EXPECT_EQ("User error: Unrecognized sort identifier U", error("(declare-sort U 0) (reset) (declare-const c U)"));
+  EXPECT_EQ("User error: Unrecognized sort identifier U in line 1", error("(declare-sort U 0) (reset) (declare-const c U)"));
   SMTLIB2& r = reader("(set-logic QF_LRA) (set-info :status unsat) (reset) (declare-const c Int) (assert (= c 1))");
   EXPECT_EQ(Parse::SMT_UNDEFINED, r.getLogic());
   EXPECT_FALSE(r.realNumerals());
@@ -160,9 +165,9 @@ TEST_F(SMTLIB2Test, ResetDropsEverythingBeforeIt)
 
 TEST_F(SMTLIB2Test, ResetAfterDatatypesOrColoursIsRefused)
 {
-  EXPECT_EQ("User error: reset after declare-datatypes, declare-codatatypes or color-symbol is not supported: (reset)",
+  EXPECT_EQ("User error: reset after declare-datatypes, declare-codatatypes or color-symbol is not supported: (reset) in line 1",
             error("(declare-datatypes ((D 0)) (((a) (b)))) (reset) (declare-sort D 0)"));
-  EXPECT_EQ("User error: reset after declare-datatypes, declare-codatatypes or color-symbol is not supported: (reset)",
+  EXPECT_EQ("User error: reset after declare-datatypes, declare-codatatypes or color-symbol is not supported: (reset) in line 1",
             error("(declare-fun p () Bool) (color-symbol p :left) (reset)"));
 }
 
@@ -177,17 +182,17 @@ TEST_F(SMTLIB2Test, DeclaredFunctionsAndPredicates)
     const char* message;
   } cases[] = {
       {"(declare-fun p (Int) Bool) (assert (p true))",
-       "Not enough arguments or wrong sorts for user defined symbol application (p true)"},
+       "Not enough arguments or wrong sorts for user defined symbol application (p true) in line 1"},
       {"(declare-fun p (Int) Bool) (assert (p))",
-       "Not enough arguments or wrong sorts for user defined symbol application (p)"},
-      {"(declare-fun p (Int) Bool) (assert (p 1 2))", "Too many arguments in (p 1 2)"},
-      {"(declare-const c Int) (declare-fun c () Int)", "Redeclaring function symbol: c"},
-      {"(declare-fun c () Int) (declare-const c Real)", "Redeclaring function symbol: c"},
-      {"(declare-fun and () Bool)", "Redeclaring function symbol: and"},
-      {"(declare-fun + (Int Int) Int)", "Redeclaring function symbol: +"},
-      {"(declare-const ite Int)", "Redeclaring function symbol: ite"},
-      {"(declare-const let Int)", "Redeclaring function symbol: let"},
-      {"(declare-fun f (Foo) Int)", "Unrecognized sort identifier Foo"},
+       "Not enough arguments or wrong sorts for user defined symbol application (p) in line 1"},
+      {"(declare-fun p (Int) Bool) (assert (p 1 2))", "Too many arguments in (p 1 2) in line 1"},
+      {"(declare-const c Int) (declare-fun c () Int)", "Redeclaring function symbol: c in line 1"},
+      {"(declare-fun c () Int) (declare-const c Real)", "Redeclaring function symbol: c in line 1"},
+      {"(declare-fun and () Bool)", "Redeclaring function symbol: and in line 1"},
+      {"(declare-fun + (Int Int) Int)", "Redeclaring function symbol: + in line 1"},
+      {"(declare-const ite Int)", "Redeclaring function symbol: ite in line 1"},
+      {"(declare-const let Int)", "Redeclaring function symbol: let in line 1"},
+      {"(declare-fun f (Foo) Int)", "Unrecognized sort identifier Foo in line 1"},
       {"(declare-const 99999999999999999999 Int)", "no error"},
   };
   for (const Case& c : cases) {
@@ -212,13 +217,13 @@ TEST_F(SMTLIB2Test, DefineFun)
     const char* script;
     const char* message;
   } cases[] = {
-      {"(define-fun f () Int true)", "Defined function body true has different sort than declared Int"},
-      {"(define-fun f ((x Int)) Int (f x))", "Unrecognized term identifier f"},
-      {"(define-fun f ((x Int) (x Int)) Int x)", "Multiple occurrence of variable x in the definition of function f"},
-      {"(define-fun f ((x)) Int 1)", "Missing parameter sort in (x)"},
-      {"(define-fun f ((x Int Int)) Int 1)", "<eol> expected: Int"},
-      {"(define-fun f (x) Int 1)", "list expected: x"},
-      {"(define-fun or () Bool true)", "Redeclaring function symbol: or"},
+      {"(define-fun f () Int true)", "Defined function body true in line 1 has different sort than declared Int in line 1"},
+      {"(define-fun f ((x Int)) Int (f x))", "Unrecognized term identifier f in line 1"},
+      {"(define-fun f ((x Int) (x Int)) Int x)", "Multiple occurrence of variable x in the definition of function f in line 1"},
+      {"(define-fun f ((x)) Int 1)", "Missing parameter sort in (x) in line 1"},
+      {"(define-fun f ((x Int Int)) Int 1)", "<eol> expected: Int in line 1"},
+      {"(define-fun f (x) Int 1)", "list expected: x in line 1"},
+      {"(define-fun or () Bool true)", "Redeclaring function symbol: or in line 1"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(std::string("User error: ") + c.message, error(c.script)) << c.script;
@@ -240,8 +245,8 @@ TEST_F(SMTLIB2Test, AssertionsAndUnitOrder)
   // boolean terms become formulas: a variable, an if-then-else, a let
   EXPECT_EQ("! [X0 : $o] : X0", formula("(assert (forall ((b Bool)) b))"));
   EXPECT_EQ("$ite(c, c,$false)", formula("(declare-const c Bool) (assert (ite c c false))"));
-  EXPECT_EQ("User error: Asserted expression of non-boolean sort 5", error("(assert 5)"));
-  EXPECT_EQ("User error: Asserted expression of non-boolean sort (+ 1 2)", error("(assert-not (+ 1 2))"));
+  EXPECT_EQ("User error: Asserted expression of non-boolean sort 5 in line 1", error("(assert 5)"));
+  EXPECT_EQ("User error: Asserted expression of non-boolean sort (+ 1 2) in line 1", error("(assert-not (+ 1 2))"));
 }
 
 TEST_F(SMTLIB2Test, AssertNotIsANegatedConjecture)
@@ -268,6 +273,6 @@ TEST_F(SMTLIB2Test, ColorSymbol)
   EXPECT_EQ(COLOR_RIGHT, sig()->getFunction(sig()->getFunctionNumber("f", 1))->color());
   EXPECT_TRUE(Lib::env.colorUsed);
   Lib::env.colorUsed = colorUsed;
-  EXPECT_EQ("User error: 'q' is not a user symbol", error("(color-symbol q :left)"));
-  EXPECT_EQ("User error: 'U' is not a user symbol", error("(declare-sort U 0) (color-symbol U :left)"));
+  EXPECT_EQ("User error: 'q' is not a user symbol in line 1", error("(color-symbol q :left)"));
+  EXPECT_EQ("User error: 'U' is not a user symbol in line 1", error("(declare-sort U 0) (color-symbol U :left)"));
 }

@@ -106,11 +106,11 @@ TEST(DIMACSParse, AcceptedInputs)
       {"carriage returns", "p cnf 2 1\r\n1 -2 0\r\n", {{1, -2}}, 2, ""},
       {"a lone 0 between clauses", "p cnf 2 3\n1 0\n0\n2 0\n", {{2}, {}, {1}}, 2, ""},
       {"repeats and complements kept", "p cnf 1 1\n1 1 -1 0\n", {{1, 1, -1}}, 1, ""},
-      {"another format word", "p dnf 1 1\n1 0\n", {{1}}, 1, ""},
-      {"a one-letter format word", "p c 1 1\n-1 0\n", {{-1}}, 1, ""},
       {"the largest variable", "p cnf 2147483647 1\n-2147483647 5 0\n", {{-2147483647, 5}}, 2147483647, ""},
-      {"something else than p", "x cnf 1 1\n1 0\n", {{1}}, 1, "Invalid input: 'p' expected.\n"},
       {"too many variables declared", "p cnf 5 1\n1 0\n", {{1}}, 1, VARS_WARNING + "5 specified and 1 read).\n"},
+      {"the largest count declared sizes nothing", "p cnf 4294967295 1\n1 0\n", {{1}}, 1,
+       VARS_WARNING + "4294967295 specified and 1 read).\n"},
+      {"blanks around the problem line's words", "  p  cnf 1 1  \t\r\n1 0\n", {{1}}, 1, ""},
       {"too many clauses declared", "p cnf 1 2\n1 0\n", {{1}}, 1, CLAUSES_WARNING + "2 specified and 1 read).\n"},
       {"both counts wrong", "p cnf 4 0\n-3 0\n", {{-3}}, 3,
        VARS_WARNING + "4 specified and 3 read).\n" + CLAUSES_WARNING + "0 specified and 1 read).\n"},
@@ -151,6 +151,7 @@ TEST(DIMACSParse, GeneratedLayoutsReadAlike)
 TEST(DIMACSParse, RefusedInputs)
 {
   const std::string invalid = "Invalid input.\n";
+  const std::string twoCounts = "Line 1: the problem line must hold two counts after \"p cnf\".\n";
   struct Case {
     const char* name;
     std::string text;
@@ -171,10 +172,24 @@ TEST(DIMACSParse, RefusedInputs)
       {"letters after digits", "p cnf 1 1\n12abc 0\n", invalid + "Line 2: a literal or 0 was expected.\n"},
       {"junk after a closing 0", "p cnf 1 1\n1 0 junk\n", invalid + "Line 2: a literal or 0 was expected.\n"},
       {"a minus alone", "p cnf 1 1\n- 1 0\n", invalid + "Line 2: a literal or 0 was expected.\n"},
-      {"no counts", "p cnf\n", invalid + "Line 1: the problem line lacks its two counts.\n"},
-      {"one count", "p cnf 3\n", invalid + "Line 1: the problem line lacks its two counts.\n"},
-      {"p alone", "\n\np", invalid + "Line 3: the problem line lacks its format and counts.\n"},
+      {"no counts", "p cnf\n", invalid + twoCounts},
+      {"one count", "p cnf 3\n", invalid + twoCounts},
+      {"counts on the next line", "p cnf\n1 0\n", invalid + twoCounts},
+      {"a third count", "p cnf 1 1 7\n1 0\n", invalid + twoCounts},
+      {"p alone", "\n\np", invalid + "Line 3: the problem line must begin with \"p cnf\", not \"p\".\n"},
+      {"another format word", "p dnf 1 1\n1 0\n",
+       invalid + "Line 1: the problem line must begin with \"p cnf\", not \"p dnf 1 1\".\n"},
+      {"a one-letter format word", "p c 1 1\n-1 0\n",
+       invalid + "Line 1: the problem line must begin with \"p cnf\", not \"p c 1 1\".\n"},
+      {"format word joined to p", "pcnf 1 1\n1 0\n",
+       invalid + "Line 1: the problem line must begin with \"p cnf\", not \"pcnf 1 1\".\n"},
+      {"something else than p", "c x\nx cnf 1 1\n1 0\n",
+       invalid + "Line 2: the problem line must begin with \"p cnf\", not \"x cnf 1 1\".\n"},
+      {"a long line is cut", "garbage " + std::string(100, 'g') + "\n",
+       invalid + "Line 1: the problem line must begin with \"p cnf\", not \"garbage " + std::string(32, 'g') +
+           "...\".\n"},
       {"a negative count", "p cnf -1 2\n", invalid + "Line 1: a count was expected in the problem line.\n"},
+      {"a signed count", "p cnf +1 2\n", invalid + "Line 1: a count was expected in the problem line.\n"},
       {"a count beyond 32 bits", "p cnf 4294967296 1\n1 0\n",
        invalid + "Line 1: the number is out of range in the problem line.\n"},
       {"a word for a count", "p cnf x 1\n", invalid + "Line 1: a count was expected in the problem line.\n"},
@@ -184,11 +199,12 @@ TEST(DIMACSParse, RefusedInputs)
   }
 }
 
-TEST(DIMACSParse, WarningComesBeforeTheRefusal)
+TEST(DIMACSParse, OneMessagePerError)
 {
   std::string printed;
-  EXPECT_EQ("Invalid input.\nLine 1: the problem line lacks its two counts.\n", refusal("1 0\n", &printed));
-  EXPECT_EQ("Invalid input: 'p' expected.\n", printed);
+  EXPECT_EQ("Invalid input.\nLine 1: the problem line must begin with \"p cnf\", not \"1 0\".\n",
+            refusal("1 0\n", &printed));
+  EXPECT_EQ("", printed);
 }
 
 TEST(DIMACSParse, RefusalIsAUserError)

@@ -1,5 +1,7 @@
 #include "Shell/Input/LispLexer.hpp"
 
+#include "Runtime/Int.hpp"
+
 namespace Shell {
 
 void LispLexer::readToken(Token& token)
@@ -76,10 +78,15 @@ void LispLexer::readName(Token& token)
 void LispLexer::readQuotedString(Token& token, char opening, char closing, char escape)
 {
   (void)opening;
+  // the end of input names no place: name where the string began
+  auto unclosed = [&]() {
+    return LexerException("file ended while reading the quoted string begun in line " + Lib::Int::toString(token.line),
+                          *this);
+  };
   saveLastChar();
   for (;;) {
     if (!readNextChar()) {
-      throw LexerException("file ended while reading quoted string ", *this);
+      throw unclosed();
     }
     int c = _lastCharacter;
     if (escape == closing) {
@@ -95,7 +102,7 @@ void LispLexer::readQuotedString(Token& token, char opening, char closing, char 
       }
     } else if (c == escape) {
       if (!readNextChar()) {
-        throw LexerException("file ended while reading quoted string ", *this);
+        throw unclosed();
       }
       if (_lastCharacter != closing && _lastCharacter != escape) {
         throw LexerException("invalid escape sequence in quoted string ", *this);

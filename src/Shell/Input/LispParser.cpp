@@ -1,5 +1,7 @@
 #include "Shell/Input/LispParser.hpp"
 
+#include <algorithm>
+
 #include "Runtime/Int.hpp"
 #include "Runtime/Stack.hpp"
 
@@ -44,6 +46,20 @@ vstring LispParser::Expression::toString() const
   return res;
 }
 
+vstring LispParser::Expression::excerpt() const
+{
+  static const size_t width = 80;
+  vstring text = toString();
+  size_t cut = text.find('\n');
+  if (cut == vstring::npos && text.size() > width) {
+    cut = width;
+  }
+  if (cut != vstring::npos) {
+    text = text.substr(0, std::min(cut, width)) + "...";
+  }
+  return text + " in line " + Int::toString(line);
+}
+
 // ---------------------------------------------------------------- parsing
 
 LispParser::Exception::Exception(const vstring& message, const Token& token)
@@ -82,7 +98,7 @@ LispParser::Expression* LispParser::parse()
 
 void LispParser::parse(EList** last)
 {
-  Stack<EList**>& openLists = _openLists;
+  Stack<OpenList>& openLists = _openLists;
   openLists.reset();
 
   EList** insertAt = last;
@@ -93,15 +109,15 @@ void LispParser::parse(EList** last)
     case TT_INTEGER:
     case TT_REAL:
     case TT_NAME: {
-      *insertAt = new EList(new Expression(ATOM, token.text));
+      *insertAt = new EList(new Expression(ATOM, token.text, token.line));
       insertAt = (*insertAt)->tailRef();
       break;
     }
     case TT_LPAR: {
       _balance++;
-      Expression* e = new Expression(LIST);
+      Expression* e = new Expression(LIST, token.line);
       *insertAt = new EList(e);
-      openLists.push((*insertAt)->tailRef());
+      openLists.push(OpenList{(*insertAt)->tailRef(), e});
       insertAt = &e->list;
       break;
     }
@@ -110,13 +126,22 @@ void LispParser::parse(EList** last)
         throw Exception("unmatched right parenthesis", token);
       }
       _balance--;
-      insertAt = openLists.pop();
+      insertAt = openLists.pop().after;
       break;
-    case TT_EOF:
+    case TT_EOF: {
       if (_balance == 0) {
         return;
       }
-      throw Exception("unmatched left parenthesis", token);
+      // the end of input names nothing: name the innermost list left open
+      const Expression* open = openLists.top().list;
+      Token opening;
+      opening.line = open->line;
+      opening.text = "(";
+      if (open->list && open->list->head()->isAtom()) {
+        opening.text += open->list->head()->str;
+      }
+      throw Exception("unmatched left parenthesis", opening);
+    }
     }
   }
 }
@@ -200,7 +225,7 @@ void LispListReader::acceptEOL()
 
 void LispListReader::lispError(const Expression* expr, const vstring& message)
 {
-  throw UserErrorException(message + ": " + (expr ? expr->toString() : vstring("<eol>")));
+  throw UserErrorException(message + ": " + (expr ? expr->excerpt() : vstring("<eol>")));
 }
 
 void LispListReader::lispCurrError(const vstring& message) const { lispError(_list ? _list->head() : nullptr, message); }

@@ -36,15 +36,20 @@ public:
   struct Expression {
     USE_ALLOCATOR(Expression);
 
-    explicit Expression(Tag t) : tag(t), str(t == LIST ? "?" : ""), list(nullptr) {}
-    Expression(Tag t, const vstring& s) : tag(t), str(s), list(nullptr) {}
+    explicit Expression(Tag t, int ln = 0) : tag(t), line(ln), str(t == LIST ? "?" : ""), list(nullptr) {}
+    Expression(Tag t, const vstring& s, int ln = 0) : tag(t), line(ln), str(s), list(nullptr) {}
 
     bool isAtom() const { return tag == ATOM; }
     bool isList() const { return tag == LIST; }
     // An atom's text; a list in parentheses, elements one blank apart.
     vstring toString() const;
+    // The printed form cut to one line of at most 80 characters ("..."
+    // marks a cut), then " in line " and the line: for error messages,
+    // which must not echo a whole script.
+    vstring excerpt() const;
 
     Tag tag;
+    int line;    // where the atom or the list's left parenthesis is; 0 for the root
     vstring str; // an atom's text as the lexer returned it; "?" for a list
     EList* list; // a list's elements in input order, null when empty
   };
@@ -71,8 +76,12 @@ public:
 private:
   LispLexer& _lexer; // borrowed
   int _balance;      // left parentheses not yet closed
-  // parse(): the ends of the lists still open, innermost on top
-  Lib::Stack<EList**> _openLists;
+  // parse(): the lists still open, innermost on top
+  struct OpenList {
+    EList** after;    // where the list's next sibling goes
+    Expression* list; // for the message when it is never closed
+  };
+  Lib::Stack<OpenList> _openLists;
 };
 
 class LispListReader {
@@ -101,7 +110,7 @@ public:
 
   void acceptEOL();
 
-  // Throw a user error: the message, ": " and the printed expression (or <eol>).
+  // Throw a user error: the message, ": " and the expression's excerpt (or <eol>).
   [[noreturn]] static void lispError(const Expression* expr, const vstring& message);
   [[noreturn]] void lispCurrError(const vstring& message) const;
 

@@ -106,14 +106,17 @@ TEST(LispParserTest, LexicalAndParenthesisErrors)
     const char* message;
   } cases[] = {
       {"|a\\nb|", "Lexer exception: invalid escape sequence in quoted string  in line 1\n"},
-      {"(a\n|open", "Lexer exception: file ended while reading quoted string  at end of input\n"},
-      {"\"open", "Lexer exception: file ended while reading quoted string  at end of input\n"},
+      {"(a\n|open", "Lexer exception: file ended while reading the quoted string begun in line 2 at end of input\n"},
+      {"\"open", "Lexer exception: file ended while reading the quoted string begun in line 1 at end of input\n"},
       {"(x 3.)", "Lexer exception: incorrect number format in 3. in line 1\n"},
       {")", "Parser exception: unmatched right parenthesis in line 1 at )\n"},
       {"(a)\n\n(b))", "Parser exception: unmatched right parenthesis in line 3 at )\n"},
-      {"(\n(a", "Parser exception: unmatched left parenthesis in line 2 at \n"},
+      // the innermost list left open is named, with its head when that is an atom
+      {"(\n(a", "Parser exception: unmatched left parenthesis in line 2 at (a\n"},
+      {"(assert (and p\n  (or q r)\n", "Parser exception: unmatched left parenthesis in line 1 at (and\n"},
+      {"(f\n ((g)", "Parser exception: unmatched left parenthesis in line 2 at (\n"},
       // an error after well-formed commands still stops everything
-      {"(assert true)\n(check-sat) (", "Parser exception: unmatched left parenthesis in line 2 at \n"},
+      {"(assert true)\n(check-sat) (", "Parser exception: unmatched left parenthesis in line 2 at (\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.message, read(c.input)) << c.input;
@@ -160,13 +163,29 @@ TEST(LispParserTest, ListReaderReads)
 
 TEST(LispParserTest, ListReaderErrors)
 {
-  EXPECT_EQ("atom expected: (a b)", userError([](LispListReader& r) { r.readAtom(); }, "(a b)"));
+  EXPECT_EQ("atom expected: (a b) in line 1", userError([](LispListReader& r) { r.readAtom(); }, "(a b)"));
   EXPECT_EQ("atom expected: <eol>", userError([](LispListReader& r) { r.readAtom(); }, ""));
-  EXPECT_EQ("atom \"b\" expected: a", userError([](LispListReader& r) { r.acceptAtom("b"); }, "a"));
-  EXPECT_EQ("atom \"A\" expected: a", userError([](LispListReader& r) { r.acceptAtom("A"); }, "a"));
-  EXPECT_EQ("list expected: x", userError([](LispListReader& r) { r.readList(); }, "x"));
+  EXPECT_EQ("atom \"b\" expected: a in line 2", userError([](LispListReader& r) { r.acceptAtom("b"); }, "\na"));
+  EXPECT_EQ("atom \"A\" expected: a in line 1", userError([](LispListReader& r) { r.acceptAtom("A"); }, "a"));
+  EXPECT_EQ("list expected: x in line 1", userError([](LispListReader& r) { r.readList(); }, "x"));
   EXPECT_EQ("list expected: <eol>", userError([](LispListReader& r) { r.readListExpr(); }, ""));
-  EXPECT_EQ("<eol> expected: x", userError([](LispListReader& r) { r.acceptEOL(); }, "x y"));
+  EXPECT_EQ("<eol> expected: x in line 1", userError([](LispListReader& r) { r.acceptEOL(); }, "x y"));
   EXPECT_EQ("expression expected: <eol>", userError([](LispListReader& r) { r.readNext(); }, ""));
-  EXPECT_EQ("list expected: a", userError([](LispListReader& r) { LispListReader(r.readNext()); }, "a"));
+  EXPECT_EQ("list expected: a in line 1", userError([](LispListReader& r) { LispListReader(r.readNext()); }, "a"));
+}
+
+TEST(LispParserTest, ExcerptsStayOnOneLine)
+{
+  struct Case {
+    const char* name;
+    std::string input;
+    std::string excerpt;
+  } cases[] = {
+      {"short", "(f a\n b)", "(f a b) in line 1"},
+      {"long cut at 80", "\n\n(g " + std::string(200, 'a') + ")", "(g " + std::string(77, 'a') + "... in line 3"},
+      {"a quoted newline ends the line", "(|x\ny| z)", "(|x... in line 1"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.excerpt, parse(c.input)->list->head()->excerpt().c_str()) << c.name;
+  }
 }
