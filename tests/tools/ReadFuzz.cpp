@@ -108,6 +108,30 @@ std::vector<Span> tptpTokens(const std::string& t)
   return out;
 }
 
+// Whether a block comment runs to the end of the text unclosed.
+bool unclosedComment(const std::string& t)
+{
+  for (size_t i = 0; i < t.size(); i++) {
+    char c = t[i];
+    if (c == '%') {
+      i = t.find('\n', i);
+      if (i == std::string::npos) {
+        return false;
+      }
+    } else if (c == '\'' || c == '"') {
+      for (i++; i < t.size() && t[i] != c; i += t[i] == '\\' ? 2 : 1) {
+      }
+    } else if (t.compare(i, 2, "/*") == 0) {
+      i = t.find("*/", i + 2);
+      if (i == std::string::npos) {
+        return true;
+      }
+      i++;
+    }
+  }
+  return false;
+}
+
 // SMT-LIB tokens: parentheses, |quoted| symbols, strings, and runs of
 // anything else; ; comments are not tokens.
 std::vector<Span> smtTokens(const std::string& t)
@@ -207,7 +231,7 @@ const std::vector<std::string> smtConnectives = {
 struct Mutant {
   std::string text;
   Change change = Change::Insert;
-  size_t offset = 0;   // where the change is, in the changed text
+  size_t offset = 0;   // where the change is in the changed text: the token inserted, the cut
   std::string token;   // the token inserted, deleted or duplicated
   std::string describe() const
   {
@@ -244,7 +268,7 @@ public:
         m.token = own[below(own.size())];
       }
       size_t at = chance(50) ? s.begin : s.end;
-      m.offset = at;
+      m.offset = at + 1;
       m.text = text.substr(0, at) + " " + m.token + " " + text.substr(at);
       break;
     }
@@ -255,7 +279,7 @@ public:
       break;
     case Change::Duplicate:
       m.token = text.substr(s.begin, s.end - s.begin);
-      m.offset = s.end;
+      m.offset = s.end + 1;
       m.text = text.substr(0, s.end) + " " + m.token + text.substr(s.end);
       break;
     case Change::Cut:
@@ -295,6 +319,7 @@ struct Suspect {
   std::string unit;    // the text of the changed unit
   size_t offset = 0;   // where the change is within it
   std::string whole;   // the whole changed file
+  size_t wholeOffset = 0;
   std::vector<PeerSays> peers;
 };
 
@@ -407,6 +432,70 @@ bool undeclaredArity(const Suspect& s)
   return false;
 }
 
+// The change comes after the first check-sat, past which nothing is read.
+bool afterCheckSat(const Suspect& s)
+{
+  std::vector<Span> toks = smtTokens(s.whole);
+  for (size_t i = 0; i + 2 < toks.size(); i++) {
+    if (s.whole.compare(toks[i].begin, 1, "(") == 0 &&
+        s.whole.substr(toks[i + 1].begin, toks[i + 1].end - toks[i + 1].begin) == "check-sat" &&
+        s.whole.compare(toks[i + 2].begin, 1, ")") == 0) {
+      return s.wholeOffset >= toks[i + 2].end;
+    }
+  }
+  return false;
+}
+
+// The change is in a command whose arguments are not read.
+bool ignoredCommand(const Suspect& s)
+{
+  std::vector<Span> toks = smtTokens(s.unit);
+  if (toks.size() < 2 || s.unit.compare(toks[0].begin, 1, "(") != 0) {
+    return false;
+  }
+  std::string head = s.unit.substr(toks[1].begin, toks[1].end - toks[1].begin);
+  return head == "set-option" || head == "push" || head == "get-info" || head == "reset";
+}
+
+// E's complaint that a fof formula has a free variable.
+bool freeVariables(const Suspect& s)
+{
+  for (const PeerSays& p : s.peers) {
+    if (p.name == "E" && p.message.find("Formula has free variables") != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A function symbol standing as an argument, with arguments after it.
+bool curriedAtom(const Suspect& s)
+{
+  static const std::set<std::string> builtins = {"+", "-", "*", "/", "div", "mod", "abs", "and", "or", "not", "=>",
+                                                 "xor", "=", "distinct", "ite", "select", "store", "<", "<=", ">",
+                                                 ">=", "to_real", "to_int", "is_int"};
+  std::set<std::string> functions = builtins;
+  std::vector<Span> all = smtTokens(s.whole);
+  auto text = [&](const std::string& of, const Span& t) { return of.substr(t.begin, t.end - t.begin); };
+  for (size_t i = 0; i + 4 < all.size(); i++) {
+    std::string head = text(s.whole, all[i + 1]);
+    if (text(s.whole, all[i]) == "(" && (head == "declare-fun" || head == "define-fun") &&
+        text(s.whole, all[i + 3]) == "(" && text(s.whole, all[i + 4]) != ")") {
+      functions.insert(text(s.whole, all[i + 2]));
+    }
+  }
+  std::vector<Span> toks = smtTokens(s.unit);
+  // a declaration's own name is no argument
+  bool declares = toks.size() > 2 && (text(s.unit, toks[1]) == "declare-fun" || text(s.unit, toks[1]) == "define-fun");
+  for (size_t i = 1; i + 1 < toks.size(); i++) {
+    if (text(s.unit, toks[i - 1]) != "(" && functions.count(text(s.unit, toks[i])) && !(declares && i == 2) &&
+        text(s.unit, toks[i + 1]) != ")") {
+      return true;
+    }
+  }
+  return false;
+}
+
 struct Accepted {
   const char* name;
   const char* reason;
@@ -428,6 +517,14 @@ const std::vector<Accepted>& accepted()
       {"undeclared-arity",
        "a fof or cnf symbol without a type declaration may be used at several arities unless --arity_check is on",
        false, undeclaredArity},
+      {"free-variables", "a variable no quantifier binds in a fof unit is bound to $i, as in a cnf clause", false,
+       freeVariables},
+      {"curried-atom",
+       "a function symbol standing as an argument takes the arguments after it: (h g 3) is h(g(3))", true,
+       curriedAtom},
+      {"after-check-sat", "reading ends at the first check-sat: what follows it is not read", true, afterCheckSat},
+      {"ignored-command", "set-option, push, get-info and reset are skipped whatever follows their names", true,
+       ignoredCommand},
   };
   return list;
 }
@@ -573,6 +670,20 @@ PeerSays peerSays(const std::string& name, const ProcessOutcome& o, const std::s
     p.verdict = verdictOf(out);
   }
   return p;
+}
+
+// What E does not say of a TPTP text: that a block comment is not closed
+// (it reads on until its time runs out).
+void sayForE(std::vector<PeerSays>& peers, const std::string& text, bool smt)
+{
+  if (smt || !unclosedComment(text)) {
+    return;
+  }
+  for (PeerSays& p : peers) {
+    p.rejected = true;
+    p.message = "block comment not closed (said for E)";
+    p.verdict = Verdict::None;
+  }
 }
 
 enum class Reading { Read, Rejected, Crashed, Other };
@@ -738,8 +849,12 @@ bool stillRead(const Tools& t, const Finding& f, const std::string& text, const 
   if (readingOf(o[0], readFile(jobs[0].outFile), readFile(jobs[0].errFile), note) != Reading::Read) {
     return false;
   }
+  std::vector<PeerSays> said;
   for (size_t i = 0; i < peers.size(); i++) {
-    PeerSays now = peerSays(peers[i].name, o[i + 1], readFile(jobs[i + 1].outFile), readFile(jobs[i + 1].errFile));
+    said.push_back(peerSays(peers[i].name, o[i + 1], readFile(jobs[i + 1].outFile), readFile(jobs[i + 1].errFile)));
+  }
+  sayForE(said, text, f.smt);
+  for (const PeerSays& now : said) {
     for (const PeerSays& before : f.peers) {
       if (before.name == now.name && before.rejected && (!now.rejected || now.message != before.message)) {
         return false;
@@ -973,12 +1088,14 @@ private:
 
   // Judges one changed file once zelmarn and the peers have read it; holds
   // the slot's count for it until its own proof run, if any, has ended.
-  void judge(uint64_t id, const std::string& file, const Mutant& m, const std::vector<PeerSays>& said,
+  void judge(uint64_t id, const std::string& file, const Mutant& m, const std::vector<PeerSays>& saidBefore,
              const ProcessOutcome& read)
   {
     Slot& s = _slots[id];
     std::string note;
     Reading r = readingOf(read, readFile(file + ".read.out"), readFile(file + ".read.err"), note);
+    std::vector<PeerSays> said = saidBefore;
+    sayForE(said, m.text, s.base.smt);
     // only the peers that read the unchanged file speak of the change
     std::vector<PeerSays> peers;
     bool allRejected = true, allRead = true;
@@ -1005,6 +1122,7 @@ private:
       std::vector<Span> units = unitsOf(m.text, s.base.smt);
       Suspect suspect;
       suspect.whole = m.text;
+      suspect.wholeOffset = m.offset;
       suspect.peers = peers;
       for (const Span& u : units) {
         if (m.offset >= u.begin && m.offset <= u.end) {
