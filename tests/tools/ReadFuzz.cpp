@@ -18,6 +18,7 @@
  *
  * usage: ReadFuzz [--seconds S] [--jobs N] [--seed N] [--zelmarn Z]
  *                 [--answer-fuzz A] [--work DIR] [--shrink-seconds S] [--save DIR]
+ *                 [--known FILE]
  *        ReadFuzz --replay DIR [--zelmarn Z]
  * The seed defaults to the start of the checkout's commit hash. Exit
  * status 1 on a finding, or, replaying, on a case zelmarn still gets wrong.
@@ -454,7 +455,7 @@ bool ignoredCommand(const Suspect& s)
     return false;
   }
   std::string head = s.unit.substr(toks[1].begin, toks[1].end - toks[1].begin);
-  return head == "set-option" || head == "push" || head == "get-info" || head == "reset";
+  return head == "set-option" || head == "push" || head == "get-info" || head == "reset" || head == "check-sat";
 }
 
 // E's complaint that a fof formula has a free variable.
@@ -496,6 +497,22 @@ bool curriedAtom(const Suspect& s)
   return false;
 }
 
+// Negations stacked on a cnf literal.
+bool cnfNegations(const Suspect& s)
+{
+  std::vector<Span> toks = tptpTokens(s.unit);
+  auto text = [&](size_t i) { return s.unit.substr(toks[i].begin, toks[i].end - toks[i].begin); };
+  if (toks.empty() || text(0) != "cnf") {
+    return false;
+  }
+  for (size_t i = 0; i + 1 < toks.size(); i++) {
+    if (text(i) == "~" && (text(i + 1) == "~" || text(i + 1) == "(")) {
+      return true;
+    }
+  }
+  return false;
+}
+
 struct Accepted {
   const char* name;
   const char* reason;
@@ -517,16 +534,58 @@ const std::vector<Accepted>& accepted()
       {"undeclared-arity",
        "a fof or cnf symbol without a type declaration may be used at several arities unless --arity_check is on",
        false, undeclaredArity},
+      {"cnf-negations", "a cnf literal may stand under any number of negations; an odd number complements it", false,
+       cnfNegations},
       {"free-variables", "a variable no quantifier binds in a fof unit is bound to $i, as in a cnf clause", false,
        freeVariables},
       {"curried-atom",
        "a function symbol standing as an argument takes the arguments after it: (h g 3) is h(g(3))", true,
        curriedAtom},
       {"after-check-sat", "reading ends at the first check-sat: what follows it is not read", true, afterCheckSat},
-      {"ignored-command", "set-option, push, get-info and reset are skipped whatever follows their names", true,
+      {"ignored-command",
+       "set-option, push, get-info, reset and check-sat are taken whatever follows their names", true,
        ignoredCommand},
   };
   return list;
+}
+
+// Faults found before and not mended yet, from a file of lines
+// "tptp TEXT" or "smt TEXT" (# starts a comment): a finding whose peers
+// say TEXT is counted, not reported, so that a short campaign meets only
+// new ones.
+struct Known {
+  bool smt;
+  std::string text;
+};
+
+std::vector<Known> readKnown(const std::string& file)
+{
+  std::vector<Known> out;
+  std::istringstream in(readFile(file));
+  std::string line;
+  while (std::getline(in, line)) {
+    line = line.substr(0, line.find('#'));
+    while (!line.empty() && line.back() == ' ') {
+      line.pop_back();
+    }
+    size_t space = line.find(' ');
+    if (space != std::string::npos) {
+      out.push_back({line.substr(0, space) == "smt", line.substr(space + 1)});
+    }
+  }
+  return out;
+}
+
+const Known* knownFault(const std::vector<Known>& known, const std::vector<PeerSays>& peers, bool smt)
+{
+  for (const Known& k : known) {
+    for (const PeerSays& p : peers) {
+      if (k.smt == smt && p.rejected && p.message.find(k.text) != std::string::npos) {
+        return &k;
+      }
+    }
+  }
+  return nullptr;
 }
 
 const Accepted* acceptedConstruct(const Suspect& s, bool smt)
@@ -726,6 +785,9 @@ struct Base {
   std::string text;
   bool smt = false;
   std::string source; // where it came from: a library path or a seed
+  // whether the peers' answers count: E reads a generated problem's FOOL
+  // form ($o variables, $ite) without its meaning, and answers wrongly
+  bool peerAnswers = true;
 };
 
 // The DEV library's problems small enough to change token by token.
@@ -766,6 +828,7 @@ bool generated(const Tools& t, uint64_t seed, const std::string& base, bool pref
   std::string family = readFile(j.outFile);
   std::string tptp = fs::exists(base + ".e.p") ? base + ".e.p" : base + ".p";
   out.smt = preferSmt || family.rfind("smt", 0) == 0 || !fs::exists(tptp);
+  out.peerAnswers = out.smt || fs::exists(base + ".e.p");
   out.text = readFile(out.smt ? base + ".smt2" : tptp);
   out.source = "generated, seed " + std::to_string(seed);
   return !out.text.empty();
@@ -864,30 +927,44 @@ bool stillRead(const Tools& t, const Finding& f, const std::string& text, const 
   return true;
 }
 
-// Drops units other than the changed one, last first, while the finding
-// stands; then the comments and blank lines between units.
+// Drops runs of units other than the changed one while the finding
+// stands: halves first, then ever shorter runs down to single units.
 Finding shrink(const Tools& t, const Finding& f, const std::string& work, double seconds)
 {
   auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
   Finding best = f;
   unsigned tries = 0;
-  bool progress = true;
-  while (progress && Clock::now() < deadline) {
-    progress = false;
+  size_t run = std::max<size_t>(1, unitsOf(best.text, best.smt).size() / 2);
+  while (Clock::now() < deadline) {
     std::vector<Span> units = unitsOf(best.text, best.smt);
-    for (size_t i = units.size(); i-- > 0 && Clock::now() < deadline;) {
-      const Span& u = units[i];
-      if (best.offset >= u.begin && best.offset <= u.end) {
+    size_t changed = units.size();
+    for (size_t i = 0; i < units.size(); i++) {
+      if (best.offset >= units[i].begin && best.offset <= units[i].end) {
+        changed = i;
+        break;
+      }
+    }
+    bool progress = false;
+    for (size_t from = 0; from < units.size() && Clock::now() < deadline; from += run) {
+      size_t to = std::min(units.size(), from + run); // units [from, to)
+      if (changed >= from && changed < to) {
         continue;
       }
-      std::string cand = best.text.substr(0, u.begin) + best.text.substr(u.end);
+      size_t b = units[from].begin, e = units[to - 1].end;
+      std::string cand = best.text.substr(0, b) + best.text.substr(e);
       std::string file = work + "/shrink" + std::to_string(tries++) + (best.smt ? ".smt2" : ".p");
       if (stillRead(t, best, cand, file)) {
-        best.offset -= best.offset > u.begin ? u.end - u.begin : 0;
+        best.offset -= best.offset >= e ? e - b : 0;
         best.text = cand;
         progress = true;
         break;
       }
+    }
+    if (!progress) {
+      if (run == 1) {
+        break;
+      }
+      run = std::max<size_t>(1, run / 2);
     }
   }
   return best;
@@ -899,6 +976,7 @@ struct Tally {
   unsigned bases = 0, mutants = 0, zelmarnRuns = 0, peerRuns = 0, proofRuns = 0;
   std::map<std::string, unsigned> outcomes; // of the changed files: who read them
   std::map<std::string, unsigned> acceptedSeen;
+  std::map<std::string, unsigned> knownSeen;
   std::map<std::string, unsigned> refusedByZelmarnAlone; // zelmarn's message, when every peer read the file
   std::map<std::string, unsigned> changes;
   std::map<std::string, unsigned> answers;
@@ -913,9 +991,9 @@ struct Slot {
 
 class Campaign {
 public:
-  Campaign(Tools t, std::string work, unsigned jobs, uint64_t seed, double seconds)
+  Campaign(Tools t, std::string work, unsigned jobs, uint64_t seed, double seconds, std::vector<Known> known)
       : _t(std::move(t)), _work(std::move(work)), _jobs(jobs), _seed(seed), _seconds(seconds), _dev(devProblems()),
-        _rng(seed)
+        _rng(seed), _known(std::move(known))
   {
   }
 
@@ -942,6 +1020,7 @@ private:
   double _seconds;
   std::vector<std::string> _dev;
   std::mt19937_64 _rng;
+  std::vector<Known> _known;
   Clock::time_point _start;
   JobPool* _pool = nullptr;
   uint64_t _index = 0;
@@ -1133,6 +1212,8 @@ private:
       }
       if (const Accepted* a = acceptedConstruct(suspect, s.base.smt)) {
         _tally.acceptedSeen[a->name]++;
+      } else if (const Known* k = knownFault(_known, peers, s.base.smt)) {
+        _tally.knownSeen[k->text]++;
       } else {
         record(finding(s, "read", m, peers), std::string("read ") + (s.base.smt ? "smt " : "tptp ") +
                                                  changeName(m.change) + " " + keyOf(peers));
@@ -1169,7 +1250,7 @@ private:
 
   void prove(uint64_t id, const std::string& file, const Mutant& m, const std::vector<PeerSays>& peers)
   {
-    Verdict truth = truthOf(peers);
+    Verdict truth = _slots[id].base.peerAnswers ? truthOf(peers) : Verdict::None;
     if (truth == Verdict::None) {
       release(id);
       return;
@@ -1303,6 +1384,7 @@ int main(int argc, char** argv)
   std::string work = (getenv("TMPDIR") ? std::string(getenv("TMPDIR")) : std::string("/tmp")) + "/zelmarn-read";
   std::string save;
   std::string replayDir;
+  std::string knownFile;
   for (int i = 1; i < argc; i++) {
     std::string a = argv[i];
     auto value = [&]() -> std::string {
@@ -1331,6 +1413,8 @@ int main(int argc, char** argv)
       save = value();
     } else if (a == "--replay") {
       replayDir = value();
+    } else if (a == "--known") {
+      knownFile = value();
     } else if (a == "--accepted") {
       for (const auto& c : accepted()) {
         std::printf("%s (%s): %s\n", c.name, c.smt ? "SMT-LIB" : "TPTP", c.reason);
@@ -1339,7 +1423,7 @@ int main(int argc, char** argv)
     } else {
       std::fprintf(stderr,
                    "usage: ReadFuzz [--seconds S] [--jobs N] [--seed N] [--zelmarn Z] [--answer-fuzz A]\n"
-                   "                [--work DIR] [--shrink-seconds S] [--save DIR]\n"
+                   "                [--work DIR] [--shrink-seconds S] [--save DIR] [--known FILE]\n"
                    "       ReadFuzz --replay DIR [--zelmarn Z]\n"
                    "       ReadFuzz --accepted\n");
       return 2;
@@ -1359,7 +1443,7 @@ int main(int argc, char** argv)
   std::printf("read fuzz: seed %llu, %.0f s on %u jobs, zelmarn %s\n", static_cast<unsigned long long>(seed), seconds,
               jobs, tools.zelmarn.c_str());
   std::fflush(stdout);
-  Campaign campaign(tools, work, jobs, seed, seconds);
+  Campaign campaign(tools, work, jobs, seed, seconds, readKnown(knownFile));
   std::vector<Finding> findings = campaign.run();
   const Tally& t = campaign.tally();
   std::printf("read fuzz: %u problems, %u changed files, %u zelmarn reads, %u peer runs, %u proof runs, "
@@ -1373,6 +1457,9 @@ int main(int argc, char** argv)
   }
   for (const auto& [k, n] : t.acceptedSeen) {
     std::printf("  accepted on purpose (%s): %u\n", k.c_str(), n);
+  }
+  for (const auto& [k, n] : t.knownSeen) {
+    std::printf("  known fault (%s): %u\n", k.c_str(), n);
   }
   for (const auto& [k, n] : t.answers) {
     std::printf("  answers %s: %u\n", k.c_str(), n);
