@@ -20,6 +20,7 @@
  *                 [--answer-fuzz A] [--work DIR] [--shrink-seconds S] [--save DIR]
  *                 [--known FILE]
  *        ReadFuzz --replay DIR [--zelmarn Z]
+ *        ReadFuzz --accepted (the list, checked) | --check-accepted
  * The seed defaults to the start of the checkout's commit hash. Exit
  * status 1 on a finding, or, replaying, on a case zelmarn still gets wrong.
  */
@@ -513,6 +514,122 @@ bool cnfNegations(const Suspect& s)
   return false;
 }
 
+// The tokens of a unit as texts.
+std::vector<std::string> tptpWords(const std::string& unit)
+{
+  std::vector<std::string> out;
+  for (const Span& t : tptpTokens(unit)) {
+    out.push_back(unit.substr(t.begin, t.end - t.begin));
+  }
+  return out;
+}
+
+bool isWord(const std::string& t) { return !t.empty() && (tptpWordChar(t[0]) || t[0] == '\''); }
+
+// A formula where a term stands: a connective, an equality, a quantifier
+// or a parenthesised formula among a function's arguments; $true or
+// $false, or a parenthesised formula, beside = or !=.
+bool formulaTerms(const Suspect& s)
+{
+  std::vector<std::string> w = tptpWords(s.unit);
+  std::vector<bool> application; // per open bracket: whether it opens arguments
+  std::vector<bool> parenthesisedFormula;
+  bool closedFormula = false; // the bracket just closed held a formula, not arguments
+  for (size_t i = 0; i < w.size(); i++) {
+    const std::string& t = w[i];
+    bool inArguments = !application.empty() && application.back() && application.size() > 1;
+    if (t == "(" || t == "[") {
+      bool args = t == "(" && i > 0 && isWord(w[i - 1]) && w[i - 1][0] != '$';
+      if (t == "(" && i > 0 && (w[i - 1] == "$ite" || w[i - 1] == "$let" || w[i - 1] == "$distinct")) {
+        args = true;
+      }
+      if (inArguments && t == "(" && (w[i - 1] == "(" || w[i - 1] == ",")) {
+        return true; // f((a))
+      }
+      application.push_back(args);
+      parenthesisedFormula.push_back(t == "(" && !args);
+      closedFormula = false;
+      continue;
+    }
+    if (t == ")" || t == "]") {
+      closedFormula = !parenthesisedFormula.empty() && parenthesisedFormula.back();
+      if (!application.empty()) {
+        application.pop_back();
+        parenthesisedFormula.pop_back();
+      }
+      continue;
+    }
+    if ((t == "=" || t == "!=") &&
+        ((i > 0 && (w[i - 1] == "$true" || w[i - 1] == "$false" || (w[i - 1] == ")" && closedFormula))) ||
+         (i + 1 < w.size() && (w[i + 1] == "$true" || w[i + 1] == "$false" || w[i + 1] == "(")))) {
+      return true;
+    }
+    if (inArguments && (isBinaryConnective(t) || t == "=" || t == "!=" || t == "~" || t == "!" || t == "?" ||
+                        t == "$true" || t == "$false")) {
+      return true;
+    }
+    closedFormula = false;
+  }
+  return false;
+}
+
+// A typed variable in a fof or cnf unit.
+bool typedVariables(const Suspect& s)
+{
+  std::vector<std::string> w = tptpWords(s.unit);
+  if (w.empty() || (w[0] != "fof" && w[0] != "cnf")) {
+    return false;
+  }
+  int inList = 0;
+  for (size_t i = 1; i < w.size(); i++) {
+    if (w[i] == "[" && (w[i - 1] == "!" || w[i - 1] == "?")) {
+      inList++;
+    } else if (w[i] == "]" && inList) {
+      inList--;
+    } else if (w[i] == ":" && inList) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Words the reader knows that E does not: the old tff forms, its own $
+// words, its directive, its extra roles; a file name or type name
+// written as the reader takes it.
+bool readersOwnWords(const Suspect& s)
+{
+  static const std::set<std::string> words = {
+      "$ite_f", "$ite_t", "$let_tt", "$let_tf", "$let_ft", "$let_ff", "$oType", "$iType", "$select", "$store",
+      "$array", "$tuple", "$modulo", "$abs", "$successor", "$divide", "$divides", "$equal", "$evaleq", "$cnf"};
+  std::vector<std::string> w = tptpWords(s.unit);
+  if (w.empty()) {
+    return false;
+  }
+  if (w[0] == "zelmarn") {
+    return true;
+  }
+  if (w[0] == "include" && w.size() > 2 && w[2][0] != '\'') {
+    return true;
+  }
+  if (w.size() > 4 && (w[4] == "claim" || w[4] == "extensionality" || w[4] == "question")) {
+    return true;
+  }
+  // parentheses around a declared name: tff(t, type, ((p: $o)))
+  if (w.size() > 7 && w[4] == "type" && w[6] == "(" && w[7] == "(") {
+    return true;
+  }
+  for (const std::string& t : w) {
+    if (words.count(t)) {
+      return true;
+    }
+    // a $ after a word's first character is part of the word
+    if (isWord(t) && t[0] != '\'' && t.find('$', 1) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
 struct Accepted {
   const char* name;
   const char* reason;
@@ -534,6 +651,14 @@ const std::vector<Accepted>& accepted()
       {"undeclared-arity",
        "a fof or cnf symbol without a type declaration may be used at several arities unless --arity_check is on",
        false, undeclaredArity},
+      {"formula-terms", "formulas stand where terms do, and terms where formulas do (FOOL): f((a)), p(q = r), $true = X",
+       false, formulaTerms},
+      {"typed-variables", "one set of formula states serves every language: fof and cnf variables may be typed", false,
+       typedVariables},
+      {"readers-words",
+       "the old tff words, the reader's own $ words, its directive and roles, $ inside a word, an unquoted include "
+       "name and parentheses around a declared name are read",
+       false, readersOwnWords},
       {"cnf-negations", "a cnf literal may stand under any number of negations; an odd number complements it", false,
        cnfNegations},
       {"free-variables", "a variable no quantifier binds in a fof unit is bound to $i, as in a cnf clause", false,
@@ -596,6 +721,80 @@ const Accepted* acceptedConstruct(const Suspect& s, bool smt)
     }
   }
   return nullptr;
+}
+
+// The accepted constructs on changed units that hold them and that do
+// not: a matcher that misses lets a construct read on purpose fail CI,
+// one that matches too much hides a fault. Answers the number of cases
+// judged wrongly.
+int checkAccepted()
+{
+  struct Case {
+    const char* construct;
+    const char* whole; // the changed file; its last unit is the changed one
+    const char* change; // where the change is: the first occurrence of this text in that unit
+    const char* eSays;  // E's message, where the construct is told by it
+    bool matches;
+  };
+  static const Case cases[] = {
+      {"mixed-connectives", "fof(a, axiom, p & q | r).", "|", "", true},
+      {"mixed-connectives", "fof(a, axiom, p => q => r).", "=>", "", true},
+      {"mixed-connectives", "fof(a, axiom, p & q & r).", "&", "", false},
+      {"mixed-connectives", "fof(a, axiom, (p & q) | r).", "|", "", false},
+      {"mixed-connectives", "fof(a, axiom, f(p & q, r | s)).", "|", "", false},
+      {"either-bracket", "fof(a, axiom, p(a]).", "]", "", true},
+      {"either-bracket", "fof(a, axiom, ![X]: p(X)).", "]", "", false},
+      {"annotations", "fof(a, axiom, p, file('x', y) z).", "z", "", true},
+      {"annotations", "fof(a, axiom, p , ).", ",", "", true},
+      {"annotations", "fof(a, axiom, p(a) garbage).", "garbage", "", false},
+      {"undeclared-arity", "fof(a, axiom, p(a)).\nfof(b, axiom, p).", "p", "p used with arity 0, but registered with arity 1", true},
+      {"undeclared-arity", "tff(t, type, p: $i > $o).\ntff(b, axiom, p).", "p", "p used with arity 0, but registered with arity 1", false},
+      {"cnf-negations", "cnf(c, axiom, ~ ~ p | q).", "~", "", true},
+      {"formula-terms", "fof(a, axiom, p(f((a)))).", "(a)", "", true},
+      {"formula-terms", "fof(a, axiom, p(q = r)).", "=", "", true},
+      {"formula-terms", "tff(a, axiom, $true = X).", "=", "", true},
+      {"formula-terms", "tff(a, axiom, (p) = X).", "=", "", true},
+      {"formula-terms", "fof(a, axiom, p(f(a), b) & a = b).", "=", "", false},
+      {"formula-terms", "fof(a, axiom, p(a) $true).", "$true", "", false},
+      {"typed-variables", "fof(a, axiom, ![X:$int]: p(X)).", ":", "", true},
+      {"typed-variables", "tff(a, axiom, ![X:$int]: p(X)).", ":", "", false},
+      {"readers-words", "tff(c, conjecture, ![X2$o]: p(X2$o)).", "X2$o", "", true},
+      {"readers-words", "fof(a, claim, p).", "claim", "", true},
+      {"readers-words", "fof(a, axiom, p(a) $nosuchword).", "$nosuchword", "", false},
+      {"cnf-negations", "fof(c, axiom, ~ ~ p).", "~", "", false},
+      {"free-variables", "fof(a, axiom, p(X)).", "X", " Formula has free variables (check parentheses", true},
+      {"curried-atom", "(declare-fun f (Int) Int)\n(assert (= (f f 3) 2))", "f 3", "", true},
+      {"curried-atom", "(declare-fun c () Int)\n(assert (= (- c c) 2))", "c c", "", false},
+      {"curried-atom", "(declare-fun f (Int) Int)", "f", "", false},
+      {"after-check-sat", "(check-sat)\n(assert (and))", "and", "", true},
+      {"after-check-sat", "(assert (and))\n(check-sat)", "and", "", false},
+      {"ignored-command", "(set-option :x 1 2 3)", "2", "", true},
+      {"ignored-command", "(assert (and p q r))", "r", "", false},
+  };
+  int wrong = 0;
+  for (const Case& c : cases) {
+    bool smt = c.whole[0] == '(';
+    Suspect s;
+    s.whole = c.whole;
+    std::vector<Span> units = unitsOf(s.whole, smt);
+    const Span& last = units.back();
+    s.unit = s.whole.substr(last.begin, last.end - last.begin);
+    size_t at = s.unit.find(c.change);
+    // the change in the unit's text: for ", )" the comma inserted
+    s.offset = std::string(c.change) == "," ? s.unit.rfind(',') : at;
+    s.wholeOffset = last.begin + s.offset;
+    if (*c.eSays) {
+      s.peers.push_back({"E", true, c.eSays, Verdict::None});
+    }
+    const Accepted* a = acceptedConstruct(s, smt);
+    bool matched = a && std::string(a->name) == c.construct;
+    if (matched != c.matches) {
+      wrong++;
+      std::printf("accepted construct %s %s: %s\n", c.construct, c.matches ? "missed" : "matched wrongly", c.whole);
+    }
+  }
+  std::printf("accepted constructs: %zu cases, %d judged wrongly\n", std::size(cases), wrong);
+  return wrong;
 }
 
 // ---------------------------------------------------------------- runs
@@ -1101,6 +1300,13 @@ private:
   void mutate(uint64_t id)
   {
     Slot& s = _slots[id];
+    // a peer that answers a library problem against its known status
+    // answers nothing of its changed forms
+    Szs known = s.base.smt ? Szs::None : knownStatusOf(s.base.text);
+    Verdict before = truthOf(s.basePeers);
+    if ((before == Verdict::Refutation && isSatisfiable(known)) || (before == Verdict::Model && isRefutation(known))) {
+      s.base.peerAnswers = false;
+    }
     bool anyReads = false;
     for (const PeerSays& p : s.basePeers) {
       anyReads = anyReads || !p.rejected;
@@ -1419,13 +1625,15 @@ int main(int argc, char** argv)
       for (const auto& c : accepted()) {
         std::printf("%s (%s): %s\n", c.name, c.smt ? "SMT-LIB" : "TPTP", c.reason);
       }
-      return 0;
+      return checkAccepted() ? 1 : 0;
+    } else if (a == "--check-accepted") {
+      return checkAccepted() ? 1 : 0;
     } else {
       std::fprintf(stderr,
                    "usage: ReadFuzz [--seconds S] [--jobs N] [--seed N] [--zelmarn Z] [--answer-fuzz A]\n"
                    "                [--work DIR] [--shrink-seconds S] [--save DIR] [--known FILE]\n"
                    "       ReadFuzz --replay DIR [--zelmarn Z]\n"
-                   "       ReadFuzz --accepted\n");
+                   "       ReadFuzz --accepted | --check-accepted\n");
       return 2;
     }
   }
