@@ -630,6 +630,17 @@ bool readersOwnWords(const Suspect& s)
   return false;
 }
 
+// z3's complaint that the problem leaves its logic's fragment.
+bool outsideLogic(const Suspect& s)
+{
+  for (const PeerSays& p : s.peers) {
+    if (p.name == "z3" && p.message.find("logic does not support") != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
 struct Accepted {
   const char* name;
   const char* reason;
@@ -666,6 +677,9 @@ const std::vector<Accepted>& accepted()
       {"curried-atom",
        "a function symbol standing as an argument takes the arguments after it: (h g 3) is h(g(3))", true,
        curriedAtom},
+      {"outside-logic",
+       "the logic chooses the numerals' sort and the schedule; the problem is not held to the logic's fragment",
+       true, outsideLogic},
       {"after-check-sat", "reading ends at the first check-sat: what follows it is not read", true, afterCheckSat},
       {"ignored-command",
        "set-option, push, get-info, reset and check-sat are taken whatever follows their names", true,
