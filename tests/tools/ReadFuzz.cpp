@@ -966,8 +966,9 @@ Reading readingOf(const ProcessOutcome& o, const std::string& out, const std::st
   if (!note.empty()) {
     return Reading::Crashed;
   }
-  if (!o.exited) {
-    note = o.wallKilled ? "wall limit" : "signal " + std::to_string(o.signal);
+  if (!o.started || !o.exited) {
+    // a binary rebuilt under a running campaign cannot be run for a moment
+    note = !o.started ? "could not be run" : o.wallKilled ? "wall limit" : "signal " + std::to_string(o.signal);
     return Reading::Other;
   }
   if (o.status == 0) {
