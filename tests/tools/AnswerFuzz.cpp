@@ -48,6 +48,7 @@
 #include <string>
 #include <vector>
 
+#include "Support/FuzzVerdicts.hpp"
 #include "Support/ModelEvaluator.hpp"
 #include "Support/ProcessBatch.hpp"
 #include "Support/SingleSortedModel.hpp"
@@ -1100,36 +1101,6 @@ bool hasArithmetic(const Problem& p)
 
 // ---------------------------------------------------------------- runs
 
-enum class Verdict { None, Refutation, Model };
-const char* verdictName(Verdict v)
-{
-  return v == Verdict::Refutation ? "refutation" : v == Verdict::Model ? "satisfiable" : "none";
-}
-
-Verdict verdictOf(const std::string& out)
-{
-  Szs s = szsAnswerOf(out);
-  if (isRefutation(s)) {
-    return Verdict::Refutation;
-  }
-  if (isSatisfiable(s)) {
-    return Verdict::Model;
-  }
-  if (s == Szs::None) {
-    std::istringstream lines(out);
-    std::string line;
-    while (std::getline(lines, line)) {
-      if (line == "unsat") {
-        return Verdict::Refutation;
-      }
-      if (line == "sat") {
-        return Verdict::Model;
-      }
-    }
-  }
-  return Verdict::None;
-}
-
 std::string readFile(const std::string& path)
 {
   std::ifstream in(path);
@@ -1363,47 +1334,6 @@ Config replayable(const Config& c, const std::string& out)
   r.random = false;
   r.options = {"--decode", strategy, "-t", std::to_string(static_cast<int>(limitOf(c)))};
   return r;
-}
-
-// A crash: killed by a signal other than the limits', or an internal error.
-std::string crashOf(const ProcessOutcome& o, const std::string& out, const std::string& err)
-{
-  if (!o.started) {
-    return "";
-  }
-  if (!o.exited && !o.wallKilled && o.signal != SIGXCPU && o.signal != SIGKILL) {
-    return "signal " + std::to_string(o.signal);
-  }
-  for (const std::string* text : {&out, &err}) {
-    for (const char* key : {"Internal error", "AddressSanitizer", "runtime error:", "Assertion"}) {
-      size_t at = text->find(key);
-      if (at != std::string::npos) {
-        return text->substr(at, std::min<size_t>(120, text->find('\n', at) - at));
-      }
-    }
-  }
-  return "";
-}
-
-std::string userErrorOf(const std::string& out, const std::string& err)
-{
-  for (const std::string* text : {&out, &err}) {
-    size_t at = text->find("User error");
-    if (at == std::string::npos) {
-      at = text->find("Parsing Error");
-    }
-    if (at != std::string::npos) {
-      std::string line = text->substr(at, text->find('\n', at) - at);
-      if (line == "User error: " || line == "User error:") {
-        size_t next = text->find('\n', at);
-        if (next != std::string::npos) {
-          line += " " + text->substr(next + 1, text->find('\n', next + 1) - next - 1);
-        }
-      }
-      return line.substr(0, 140);
-    }
-  }
-  return "";
 }
 
 // The text of the finite model a run printed, "" when it printed none.
@@ -2264,6 +2194,14 @@ int main(int argc, char** argv)
       Problem p = gen.make();
       std::printf("%s%s", p.family == Family::Smt ? "" : TptpPrinter(p, false).print().c_str(),
                   SmtPrinter(p).print().c_str());
+      return 0;
+    } else if (a == "--write") {
+      // the files of one problem beside a base path, for the read fuzzer
+      uint64_t written = std::strtoull(value().c_str(), nullptr, 0);
+      Generator gen(written);
+      Problem p = gen.make();
+      writeForms(p, value());
+      std::printf("%s\n", familyName(p.family));
       return 0;
     } else {
       std::fprintf(stderr,

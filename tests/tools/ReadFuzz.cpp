@@ -1,0 +1,1704 @@
+/*
+ * The read fuzzer: problems (the answer fuzzer's generated ones and the
+ * DEV library's) changed by one token, read by zelmarn (--mode output) and
+ * by the peers (E for TPTP, z3 and cvc5 for SMT-LIB). A changed file that
+ * every peer which read the unchanged one now rejects, and that zelmarn
+ * reads, is a finding, unless it holds a construct zelmarn accepts on
+ * purpose (the list `accepted` below, each with its reason). A changed
+ * file that zelmarn and the peers all read is judged by its answers: a
+ * refutation against the peers' model, or the reverse, is a finding, and
+ * so is a crash of either zelmarn run.
+ *
+ * The changes: insert a token of the problem's own vocabulary or a
+ * connective, delete a token, duplicate one, cut the file at a random
+ * point, open a comment. A finding is shrunk by dropping whole units
+ * (annotated formulas, commands) other than the changed one while zelmarn
+ * still reads it and the peers still reject it with the same message, and
+ * written as a regression case that --replay runs.
+ *
+ * usage: ReadFuzz [--seconds S] [--jobs N] [--seed N] [--zelmarn Z]
+ *                 [--answer-fuzz A] [--work DIR] [--shrink-seconds S] [--save DIR]
+ *                 [--known FILE]
+ *        ReadFuzz --replay DIR [--zelmarn Z]
+ *        ReadFuzz --accepted (the list, checked) | --check-accepted
+ * The seed defaults to the start of the checkout's commit hash. Exit
+ * status 1 on a finding, or, replaying, on a case zelmarn still gets wrong.
+ */
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Support/FuzzVerdicts.hpp"
+#include "Support/LibraryProblems.hpp"
+#include "Support/ProcessBatch.hpp"
+
+namespace {
+
+using namespace TestSupport;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// ---------------------------------------------------------------- tokens
+
+// A token as a span of the text, so that a change can be made in place.
+struct Span {
+  size_t begin, end;
+};
+
+bool tptpWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
+
+// TPTP tokens; comments and blanks are not tokens.
+std::vector<Span> tptpTokens(const std::string& t)
+{
+  static const char* const ops[] = {"<=>", "<~>", "-->", "=>", "<=", "~|", "~&", "!=", ":=", "!!", "??"};
+  std::vector<Span> out;
+  size_t i = 0, n = t.size();
+  while (i < n) {
+    char c = t[i];
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      i++;
+    } else if (c == '%') {
+      while (i < n && t[i] != '\n') {
+        i++;
+      }
+    } else if (t.compare(i, 2, "/*") == 0) {
+      size_t e = t.find("*/", i + 2);
+      i = e == std::string::npos ? n : e + 2;
+    } else {
+      size_t b = i;
+      if (tptpWordChar(c)) {
+        while (i < n && (tptpWordChar(t[i]) ||
+                         // a decimal or rational numeral is one token
+                         ((t[i] == '.' || t[i] == '/') && std::isdigit(static_cast<unsigned char>(t[b])) &&
+                          i + 1 < n && std::isdigit(static_cast<unsigned char>(t[i + 1]))))) {
+          i++;
+        }
+      } else if (c == '\'' || c == '"') {
+        i++;
+        while (i < n && t[i] != c) {
+          i += t[i] == '\\' ? 2 : 1;
+        }
+        i = std::min(i + 1, n);
+      } else {
+        i++;
+        for (const char* op : ops) {
+          size_t len = std::char_traits<char>::length(op);
+          if (t.compare(b, len, op) == 0) {
+            i = b + len;
+            break;
+          }
+        }
+      }
+      out.push_back({b, i});
+    }
+  }
+  return out;
+}
+
+// Whether a block comment runs to the end of the text unclosed.
+bool unclosedComment(const std::string& t)
+{
+  for (size_t i = 0; i < t.size(); i++) {
+    char c = t[i];
+    if (c == '%') {
+      i = t.find('\n', i);
+      if (i == std::string::npos) {
+        return false;
+      }
+    } else if (c == '\'' || c == '"') {
+      for (i++; i < t.size() && t[i] != c; i += t[i] == '\\' ? 2 : 1) {
+      }
+    } else if (t.compare(i, 2, "/*") == 0) {
+      i = t.find("*/", i + 2);
+      if (i == std::string::npos) {
+        return true;
+      }
+      i++;
+    }
+  }
+  return false;
+}
+
+// SMT-LIB tokens: parentheses, |quoted| symbols, strings, and runs of
+// anything else; ; comments are not tokens.
+std::vector<Span> smtTokens(const std::string& t)
+{
+  std::vector<Span> out;
+  size_t i = 0, n = t.size();
+  while (i < n) {
+    char c = t[i];
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      i++;
+    } else if (c == ';') {
+      while (i < n && t[i] != '\n') {
+        i++;
+      }
+    } else {
+      size_t b = i++;
+      if (c == '|') {
+        while (i < n && t[i] != '|') {
+          i++;
+        }
+        i = std::min(i + 1, n);
+      } else if (c == '"') {
+        while (i < n && !(t[i] == '"' && (i + 1 >= n || t[i + 1] != '"'))) {
+          i += t[i] == '"' ? 2 : 1;
+        }
+        i = std::min(i + 1, n);
+      } else if (c != '(' && c != ')') {
+        while (i < n && !std::isspace(static_cast<unsigned char>(t[i])) && t[i] != '(' && t[i] != ')' &&
+               t[i] != ';' && t[i] != '"' && t[i] != '|') {
+          i++;
+        }
+      }
+      out.push_back({b, i});
+    }
+  }
+  return out;
+}
+
+std::vector<Span> tokensOf(const std::string& text, bool smt) { return smt ? smtTokens(text) : tptpTokens(text); }
+
+// The text cut into units: each unit runs from the end of the one before
+// to the end of its closing token (a TPTP unit's full stop, an SMT-LIB
+// command's parenthesis), blanks and comments before it included; what
+// follows the last unit is one more.
+std::vector<Span> unitsOf(const std::string& text, bool smt)
+{
+  std::vector<Span> units;
+  size_t from = 0;
+  int depth = 0;
+  for (const Span& s : tokensOf(text, smt)) {
+    char c = text[s.begin];
+    bool single = s.end == s.begin + 1;
+    if (single && (c == '(' || (!smt && c == '['))) {
+      depth++;
+    } else if (single && (c == ')' || (!smt && c == ']'))) {
+      depth--;
+      if (smt && depth == 0) {
+        units.push_back({from, s.end});
+        from = s.end;
+      }
+    } else if (!smt && single && c == '.' && depth == 0) {
+      units.push_back({from, s.end});
+      from = s.end;
+    }
+    depth = std::max(depth, 0);
+  }
+  if (from < text.size()) {
+    units.push_back({from, text.size()});
+  }
+  return units;
+}
+
+// ---------------------------------------------------------------- changes
+
+enum class Change { Insert, Delete, Duplicate, Cut, Comment };
+const char* changeName(Change c)
+{
+  switch (c) {
+  case Change::Insert: return "insert";
+  case Change::Delete: return "delete";
+  case Change::Duplicate: return "duplicate";
+  case Change::Cut: return "cut";
+  case Change::Comment: return "comment";
+  }
+  return "?";
+}
+
+const std::vector<std::string> tptpConnectives = {
+    "&",  "|",  "~",  "=>", "<=", "<=>", "<~>", "~|",     "~&",      "=",    "!=",    "!", "?", "[",  "]",
+    "(",  ")",  ",",  ":",  ".",  "@",   "^",   "!!",     "??",      ">",    "*",     "$true", "$false",
+    "$ite", "$let", ":=", "$o", "$i", "$int", "$tType", "$nosuchword", "include('x.ax')", "\"d\"", "'q r'", "X1", "1"};
+const std::vector<std::string> smtConnectives = {
+    "(",    ")",     "and",   "or",       "not",    "=>",   "=",          "ite",         "let",   "forall",
+    "exists", "!",   ":named", "_",       "distinct", "xor", "assert",    "declare-fun", "Bool",  "Int",
+    "Real", "true",  "false", "0",        "1.5",    "-",    "(_ BitVec 8)", "#b0101",    "|a b|", "\"s\""};
+
+struct Mutant {
+  std::string text;
+  Change change = Change::Insert;
+  size_t offset = 0;   // where the change is in the changed text: the token inserted, the cut
+  std::string token;   // the token inserted, deleted or duplicated
+  std::string describe() const
+  {
+    std::string t = token.size() > 24 ? token.substr(0, 24) + "..." : token;
+    return std::string(changeName(change)) + (t.empty() ? "" : " '" + t + "'") + " at " + std::to_string(offset);
+  }
+};
+
+class Mutator {
+public:
+  Mutator(uint64_t seed) : _rng(seed) {}
+
+  // One change of the text; the text unchanged when it has no token.
+  Mutant mutate(const std::string& text, bool smt)
+  {
+    Mutant m;
+    m.text = text;
+    std::vector<Span> toks = tokensOf(text, smt);
+    if (toks.empty()) {
+      return m;
+    }
+    size_t first = toks.front().begin;
+    unsigned roll = below(100);
+    m.change = roll < 35 ? Change::Insert : roll < 55 ? Change::Delete : roll < 70 ? Change::Duplicate
+               : roll < 85 ? Change::Cut : Change::Comment;
+    const Span& s = toks[below(toks.size())];
+    switch (m.change) {
+    case Change::Insert: {
+      const std::vector<std::string>& own = smt ? smtConnectives : tptpConnectives;
+      if (chance(50)) {
+        const Span& w = toks[below(toks.size())];
+        m.token = text.substr(w.begin, w.end - w.begin);
+      } else {
+        m.token = own[below(own.size())];
+      }
+      size_t at = chance(50) ? s.begin : s.end;
+      m.offset = at + 1;
+      m.text = text.substr(0, at) + " " + m.token + " " + text.substr(at);
+      break;
+    }
+    case Change::Delete:
+      m.token = text.substr(s.begin, s.end - s.begin);
+      m.offset = s.begin;
+      m.text = text.substr(0, s.begin) + text.substr(s.end);
+      break;
+    case Change::Duplicate:
+      m.token = text.substr(s.begin, s.end - s.begin);
+      m.offset = s.end + 1;
+      m.text = text.substr(0, s.end) + " " + m.token + text.substr(s.end);
+      break;
+    case Change::Cut:
+      m.offset = first + below(text.size() - first);
+      m.text = text.substr(0, m.offset);
+      break;
+    case Change::Comment: {
+      m.token = smt ? ";" : chance(70) ? "/*" : "%";
+      size_t at = chance(50) ? s.begin : s.end;
+      m.offset = at;
+      m.text = text.substr(0, at) + m.token + text.substr(at);
+      break;
+    }
+    }
+    return m;
+  }
+
+private:
+  std::mt19937_64 _rng;
+  size_t below(size_t n) { return n ? static_cast<size_t>(_rng() % n) : 0; }
+  bool chance(unsigned percent) { return below(100) < percent; }
+};
+
+// ---------------------------------------------------------------- accepted on purpose
+
+// What a peer said of a file: rejected (with its message, its location cut
+// off so that it survives shrinking), or its answer.
+struct PeerSays {
+  std::string name;
+  bool rejected = false;
+  std::string message;
+  Verdict verdict = Verdict::None;
+};
+
+// A changed unit, as the accepted constructs look at it.
+struct Suspect {
+  std::string unit;    // the text of the changed unit
+  size_t offset = 0;   // where the change is within it
+  std::string whole;   // the whole changed file
+  size_t wholeOffset = 0;
+  std::vector<PeerSays> peers;
+};
+
+bool isBinaryConnective(const std::string& t)
+{
+  return t == "&" || t == "|" || t == "=>" || t == "<=" || t == "<=>" || t == "<~>" || t == "~|" || t == "~&";
+}
+
+// Two binary connectives at one level without parentheses between them,
+// other than a chain of one associative connective.
+bool mixedConnectives(const Suspect& s)
+{
+  std::vector<std::vector<std::string>> levels(1);
+  auto mixed = [](const std::vector<std::string>& seen) {
+    if (seen.size() < 2) {
+      return false;
+    }
+    for (const std::string& c : seen) {
+      if (c != seen[0] || (c != "&" && c != "|")) {
+        return true;
+      }
+    }
+    return false;
+  };
+  for (const Span& t : tptpTokens(s.unit)) {
+    std::string tok = s.unit.substr(t.begin, t.end - t.begin);
+    if (tok == "(" || tok == "[") {
+      levels.emplace_back();
+    } else if (tok == ")" || tok == "]" || tok == ",") {
+      if (mixed(levels.back())) {
+        return true;
+      }
+      levels.back().clear();
+      if (tok != "," && levels.size() > 1) {
+        levels.pop_back();
+      }
+    } else if (isBinaryConnective(tok)) {
+      levels.back().push_back(tok);
+    }
+  }
+  for (const auto& l : levels) {
+    if (mixed(l)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A parenthesis closed by a square bracket, or the reverse.
+bool eitherBracket(const Suspect& s)
+{
+  std::vector<char> open;
+  for (const Span& t : tptpTokens(s.unit)) {
+    char c = s.unit[t.begin];
+    if (t.end != t.begin + 1) {
+      continue;
+    }
+    if (c == '(' || c == '[') {
+      open.push_back(c);
+    } else if ((c == ')' || c == ']') && !open.empty()) {
+      if ((c == ')') != (open.back() == '(')) {
+        return true;
+      }
+      open.pop_back();
+    }
+  }
+  return false;
+}
+
+// The change is in the unit's annotations: after its formula's comma.
+bool inAnnotations(const Suspect& s)
+{
+  int depth = 0, commas = 0;
+  for (const Span& t : tptpTokens(s.unit)) {
+    char c = s.unit[t.begin];
+    bool single = t.end == t.begin + 1;
+    if (single && (c == '(' || c == '[')) {
+      depth++;
+    } else if (single && (c == ')' || c == ']')) {
+      depth--;
+    } else if (single && c == ',' && depth == 1 && ++commas == 3) {
+      return s.offset >= t.begin;
+    }
+  }
+  return false;
+}
+
+// E's arity complaint about a symbol no type unit declares.
+bool undeclaredArity(const Suspect& s)
+{
+  for (const PeerSays& p : s.peers) {
+    size_t at = p.message.find(" used with arity");
+    if (p.name != "E" || at == std::string::npos) {
+      continue;
+    }
+    std::string symbol = p.message.substr(0, at);
+    symbol = symbol.substr(symbol.rfind(' ') == std::string::npos ? 0 : symbol.rfind(' ') + 1);
+    for (const Span& u : unitsOf(s.whole, false)) {
+      std::string unit = s.whole.substr(u.begin, u.end - u.begin);
+      std::vector<Span> toks = tptpTokens(unit);
+      for (size_t i = 0; i + 1 < toks.size(); i++) {
+        if (unit.substr(toks[i].begin, toks[i].end - toks[i].begin) == "type" &&
+            unit.find(symbol) != std::string::npos) {
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+  return false;
+}
+
+// The change comes after the first check-sat, past which nothing is read.
+bool afterCheckSat(const Suspect& s)
+{
+  std::vector<Span> toks = smtTokens(s.whole);
+  for (size_t i = 0; i + 2 < toks.size(); i++) {
+    if (s.whole.compare(toks[i].begin, 1, "(") == 0 &&
+        s.whole.substr(toks[i + 1].begin, toks[i + 1].end - toks[i + 1].begin) == "check-sat" &&
+        s.whole.compare(toks[i + 2].begin, 1, ")") == 0) {
+      return s.wholeOffset >= toks[i + 2].end;
+    }
+  }
+  return false;
+}
+
+// The change is in a command whose arguments are not read.
+bool ignoredCommand(const Suspect& s)
+{
+  std::vector<Span> toks = smtTokens(s.unit);
+  if (toks.size() < 2 || s.unit.compare(toks[0].begin, 1, "(") != 0) {
+    return false;
+  }
+  std::string head = s.unit.substr(toks[1].begin, toks[1].end - toks[1].begin);
+  return head == "set-option" || head == "push" || head == "get-info" || head == "reset" || head == "check-sat";
+}
+
+// E's complaint that a fof formula has a free variable.
+bool freeVariables(const Suspect& s)
+{
+  for (const PeerSays& p : s.peers) {
+    if (p.name == "E" && p.message.find("Formula has free variables") != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A function symbol standing as an argument, with arguments after it.
+bool curriedAtom(const Suspect& s)
+{
+  static const std::set<std::string> builtins = {"+", "-", "*", "/", "div", "mod", "abs", "and", "or", "not", "=>",
+                                                 "xor", "=", "distinct", "ite", "select", "store", "<", "<=", ">",
+                                                 ">=", "to_real", "to_int", "is_int"};
+  std::set<std::string> functions = builtins;
+  std::vector<Span> all = smtTokens(s.whole);
+  auto text = [&](const std::string& of, const Span& t) { return of.substr(t.begin, t.end - t.begin); };
+  for (size_t i = 0; i + 4 < all.size(); i++) {
+    std::string head = text(s.whole, all[i + 1]);
+    if (text(s.whole, all[i]) == "(" && (head == "declare-fun" || head == "define-fun") &&
+        text(s.whole, all[i + 3]) == "(" && text(s.whole, all[i + 4]) != ")") {
+      functions.insert(text(s.whole, all[i + 2]));
+    }
+  }
+  std::vector<Span> toks = smtTokens(s.unit);
+  // a declaration's own name is no argument
+  bool declares = toks.size() > 2 && (text(s.unit, toks[1]) == "declare-fun" || text(s.unit, toks[1]) == "define-fun");
+  for (size_t i = 1; i + 1 < toks.size(); i++) {
+    if (text(s.unit, toks[i - 1]) != "(" && functions.count(text(s.unit, toks[i])) && !(declares && i == 2) &&
+        text(s.unit, toks[i + 1]) != ")") {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Negations stacked on a cnf literal.
+bool cnfNegations(const Suspect& s)
+{
+  std::vector<Span> toks = tptpTokens(s.unit);
+  auto text = [&](size_t i) { return s.unit.substr(toks[i].begin, toks[i].end - toks[i].begin); };
+  if (toks.empty() || text(0) != "cnf") {
+    return false;
+  }
+  for (size_t i = 0; i + 1 < toks.size(); i++) {
+    if (text(i) == "~" && (text(i + 1) == "~" || text(i + 1) == "(")) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The tokens of a unit as texts.
+std::vector<std::string> tptpWords(const std::string& unit)
+{
+  std::vector<std::string> out;
+  for (const Span& t : tptpTokens(unit)) {
+    out.push_back(unit.substr(t.begin, t.end - t.begin));
+  }
+  return out;
+}
+
+bool isWord(const std::string& t) { return !t.empty() && (tptpWordChar(t[0]) || t[0] == '\''); }
+
+// A formula where a term stands: a connective, an equality, a quantifier
+// or a parenthesised formula among a function's arguments; $true or
+// $false, or a parenthesised formula, beside = or !=.
+bool formulaTerms(const Suspect& s)
+{
+  std::vector<std::string> w = tptpWords(s.unit);
+  std::vector<bool> application; // per open bracket: whether it opens arguments
+  std::vector<bool> parenthesisedFormula;
+  bool closedFormula = false; // the bracket just closed held a formula, not arguments
+  for (size_t i = 0; i < w.size(); i++) {
+    const std::string& t = w[i];
+    bool inArguments = !application.empty() && application.back() && application.size() > 1;
+    if (t == "(" || t == "[") {
+      bool args = t == "(" && i > 0 && isWord(w[i - 1]) && w[i - 1][0] != '$';
+      if (t == "(" && i > 0 && (w[i - 1] == "$ite" || w[i - 1] == "$let" || w[i - 1] == "$distinct")) {
+        args = true;
+      }
+      if (inArguments && t == "(" && (w[i - 1] == "(" || w[i - 1] == ",")) {
+        return true; // f((a))
+      }
+      application.push_back(args);
+      parenthesisedFormula.push_back(t == "(" && !args);
+      closedFormula = false;
+      continue;
+    }
+    if (t == ")" || t == "]") {
+      closedFormula = !parenthesisedFormula.empty() && parenthesisedFormula.back();
+      if (!application.empty()) {
+        application.pop_back();
+        parenthesisedFormula.pop_back();
+      }
+      continue;
+    }
+    if ((t == "=" || t == "!=") &&
+        ((i > 0 && (w[i - 1] == "$true" || w[i - 1] == "$false" || (w[i - 1] == ")" && closedFormula))) ||
+         (i + 1 < w.size() && (w[i + 1] == "$true" || w[i + 1] == "$false" || w[i + 1] == "(")))) {
+      return true;
+    }
+    if (inArguments && (isBinaryConnective(t) || t == "=" || t == "!=" || t == "~" || t == "!" || t == "?" ||
+                        t == "$true" || t == "$false")) {
+      return true;
+    }
+    closedFormula = false;
+  }
+  return false;
+}
+
+// A typed variable in a fof or cnf unit.
+bool typedVariables(const Suspect& s)
+{
+  std::vector<std::string> w = tptpWords(s.unit);
+  if (w.empty() || (w[0] != "fof" && w[0] != "cnf")) {
+    return false;
+  }
+  int inList = 0;
+  for (size_t i = 1; i < w.size(); i++) {
+    if (w[i] == "[" && (w[i - 1] == "!" || w[i - 1] == "?")) {
+      inList++;
+    } else if (w[i] == "]" && inList) {
+      inList--;
+    } else if (w[i] == ":" && inList) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Words the reader knows that E does not: the old tff forms, its own $
+// words, its directive, its extra roles; a file name or type name
+// written as the reader takes it.
+bool readersOwnWords(const Suspect& s)
+{
+  static const std::set<std::string> words = {
+      "$ite_f", "$ite_t", "$let_tt", "$let_tf", "$let_ft", "$let_ff", "$oType", "$iType", "$select", "$store",
+      "$array", "$tuple", "$modulo", "$abs", "$successor", "$divide", "$divides", "$equal", "$evaleq", "$cnf"};
+  std::vector<std::string> w = tptpWords(s.unit);
+  if (w.empty()) {
+    return false;
+  }
+  if (w[0] == "zelmarn") {
+    return true;
+  }
+  if (w[0] == "include" && w.size() > 2 && w[2][0] != '\'') {
+    return true;
+  }
+  if (w.size() > 4 && (w[4] == "claim" || w[4] == "extensionality" || w[4] == "question")) {
+    return true;
+  }
+  // parentheses around a declared name: tff(t, type, ((p: $o)))
+  if (w.size() > 7 && w[4] == "type" && w[6] == "(" && w[7] == "(") {
+    return true;
+  }
+  for (const std::string& t : w) {
+    if (words.count(t)) {
+      return true;
+    }
+    // a $ after a word's first character is part of the word
+    if (isWord(t) && t[0] != '\'' && t.find('$', 1) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// z3's complaint that the problem leaves its logic's fragment.
+bool outsideLogic(const Suspect& s)
+{
+  for (const PeerSays& p : s.peers) {
+    if (p.name == "z3" && p.message.find("logic does not support") != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+struct Accepted {
+  const char* name;
+  const char* reason;
+  bool smt;
+  std::function<bool(const Suspect&)> matches;
+};
+
+// Constructs zelmarn reads on purpose though a peer refuses them.
+const std::vector<Accepted>& accepted()
+{
+  static const std::vector<Accepted> list = {
+      {"mixed-connectives",
+       "binary connectives of different kinds, or a chain of a non-associative one, without parentheses are read "
+       "by precedence and grouped to the right",
+       false, mixedConnectives},
+      {"either-bracket", "either closing bracket, ) or ], ends either list", false, eitherBracket},
+      {"annotations", "a unit's annotations are skipped whatever they hold while their brackets balance", false,
+       inAnnotations},
+      {"undeclared-arity",
+       "a fof or cnf symbol without a type declaration may be used at several arities unless --arity_check is on",
+       false, undeclaredArity},
+      {"formula-terms", "formulas stand where terms do, and terms where formulas do (FOOL): f((a)), p(q = r), $true = X",
+       false, formulaTerms},
+      {"typed-variables", "one set of formula states serves every language: fof and cnf variables may be typed", false,
+       typedVariables},
+      {"readers-words",
+       "the old tff words, the reader's own $ words, its directive and roles, $ inside a word, an unquoted include "
+       "name and parentheses around a declared name are read",
+       false, readersOwnWords},
+      {"cnf-negations", "a cnf literal may stand under any number of negations; an odd number complements it", false,
+       cnfNegations},
+      {"free-variables", "a variable no quantifier binds in a fof unit is bound to $i, as in a cnf clause", false,
+       freeVariables},
+      {"curried-atom",
+       "a function symbol standing as an argument takes the arguments after it: (h g 3) is h(g(3))", true,
+       curriedAtom},
+      {"outside-logic",
+       "the logic chooses the numerals' sort and the schedule; the problem is not held to the logic's fragment",
+       true, outsideLogic},
+      {"after-check-sat", "reading ends at the first check-sat: what follows it is not read", true, afterCheckSat},
+      {"ignored-command",
+       "set-option, push, get-info, reset and check-sat are taken whatever follows their names", true,
+       ignoredCommand},
+  };
+  return list;
+}
+
+// Faults found before and not mended yet, from a file of lines
+// "tptp TEXT" or "smt TEXT" (# starts a comment): a finding whose peers
+// say TEXT is counted, not reported, so that a short campaign meets only
+// new ones.
+struct Known {
+  bool smt;
+  std::string text;
+};
+
+std::vector<Known> readKnown(const std::string& file)
+{
+  std::vector<Known> out;
+  std::istringstream in(readFile(file));
+  std::string line;
+  while (std::getline(in, line)) {
+    line = line.substr(0, line.find('#'));
+    while (!line.empty() && line.back() == ' ') {
+      line.pop_back();
+    }
+    size_t space = line.find(' ');
+    if (space != std::string::npos) {
+      out.push_back({line.substr(0, space) == "smt", line.substr(space + 1)});
+    }
+  }
+  return out;
+}
+
+const Known* knownFault(const std::vector<Known>& known, const std::vector<PeerSays>& peers, bool smt)
+{
+  for (const Known& k : known) {
+    for (const PeerSays& p : peers) {
+      if (k.smt == smt && p.rejected && p.message.find(k.text) != std::string::npos) {
+        return &k;
+      }
+    }
+  }
+  return nullptr;
+}
+
+const Accepted* acceptedConstruct(const Suspect& s, bool smt)
+{
+  for (const Accepted& a : accepted()) {
+    if (a.smt == smt && a.matches(s)) {
+      return &a;
+    }
+  }
+  return nullptr;
+}
+
+// The accepted constructs on changed units that hold them and that do
+// not: a matcher that misses lets a construct read on purpose fail CI,
+// one that matches too much hides a fault. Answers the number of cases
+// judged wrongly.
+int checkAccepted()
+{
+  struct Case {
+    const char* construct;
+    const char* whole; // the changed file; its last unit is the changed one
+    const char* change; // where the change is: the first occurrence of this text in that unit
+    const char* eSays;  // E's message, where the construct is told by it
+    bool matches;
+  };
+  static const Case cases[] = {
+      {"mixed-connectives", "fof(a, axiom, p & q | r).", "|", "", true},
+      {"mixed-connectives", "fof(a, axiom, p => q => r).", "=>", "", true},
+      {"mixed-connectives", "fof(a, axiom, p & q & r).", "&", "", false},
+      {"mixed-connectives", "fof(a, axiom, (p & q) | r).", "|", "", false},
+      {"mixed-connectives", "fof(a, axiom, f(p & q, r | s)).", "|", "", false},
+      {"either-bracket", "fof(a, axiom, p(a]).", "]", "", true},
+      {"either-bracket", "fof(a, axiom, ![X]: p(X)).", "]", "", false},
+      {"annotations", "fof(a, axiom, p, file('x', y) z).", "z", "", true},
+      {"annotations", "fof(a, axiom, p , ).", ",", "", true},
+      {"annotations", "fof(a, axiom, p(a) garbage).", "garbage", "", false},
+      {"undeclared-arity", "fof(a, axiom, p(a)).\nfof(b, axiom, p).", "p", "p used with arity 0, but registered with arity 1", true},
+      {"undeclared-arity", "tff(t, type, p: $i > $o).\ntff(b, axiom, p).", "p", "p used with arity 0, but registered with arity 1", false},
+      {"cnf-negations", "cnf(c, axiom, ~ ~ p | q).", "~", "", true},
+      {"formula-terms", "fof(a, axiom, p(f((a)))).", "(a)", "", true},
+      {"formula-terms", "fof(a, axiom, p(q = r)).", "=", "", true},
+      {"formula-terms", "tff(a, axiom, $true = X).", "=", "", true},
+      {"formula-terms", "tff(a, axiom, (p) = X).", "=", "", true},
+      {"formula-terms", "fof(a, axiom, p(f(a), b) & a = b).", "=", "", false},
+      {"formula-terms", "fof(a, axiom, p(a) $true).", "$true", "", false},
+      {"typed-variables", "fof(a, axiom, ![X:$int]: p(X)).", ":", "", true},
+      {"typed-variables", "tff(a, axiom, ![X:$int]: p(X)).", ":", "", false},
+      {"readers-words", "tff(c, conjecture, ![X2$o]: p(X2$o)).", "X2$o", "", true},
+      {"readers-words", "fof(a, claim, p).", "claim", "", true},
+      {"readers-words", "fof(a, axiom, p(a) $nosuchword).", "$nosuchword", "", false},
+      {"cnf-negations", "fof(c, axiom, ~ ~ p).", "~", "", false},
+      {"free-variables", "fof(a, axiom, p(X)).", "X", " Formula has free variables (check parentheses", true},
+      {"curried-atom", "(declare-fun f (Int) Int)\n(assert (= (f f 3) 2))", "f 3", "", true},
+      {"curried-atom", "(declare-fun c () Int)\n(assert (= (- c c) 2))", "c c", "", false},
+      {"curried-atom", "(declare-fun f (Int) Int)", "f", "", false},
+      {"after-check-sat", "(check-sat)\n(assert (and))", "and", "", true},
+      {"after-check-sat", "(assert (and))\n(check-sat)", "and", "", false},
+      {"ignored-command", "(set-option :x 1 2 3)", "2", "", true},
+      {"ignored-command", "(assert (and p q r))", "r", "", false},
+  };
+  int wrong = 0;
+  for (const Case& c : cases) {
+    bool smt = c.whole[0] == '(';
+    Suspect s;
+    s.whole = c.whole;
+    std::vector<Span> units = unitsOf(s.whole, smt);
+    const Span& last = units.back();
+    s.unit = s.whole.substr(last.begin, last.end - last.begin);
+    size_t at = s.unit.find(c.change);
+    // the change in the unit's text: for ", )" the comma inserted
+    s.offset = std::string(c.change) == "," ? s.unit.rfind(',') : at;
+    s.wholeOffset = last.begin + s.offset;
+    if (*c.eSays) {
+      s.peers.push_back({"E", true, c.eSays, Verdict::None});
+    }
+    const Accepted* a = acceptedConstruct(s, smt);
+    bool matched = a && std::string(a->name) == c.construct;
+    if (matched != c.matches) {
+      wrong++;
+      std::printf("accepted construct %s %s: %s\n", c.construct, c.matches ? "missed" : "matched wrongly", c.whole);
+    }
+  }
+  std::printf("accepted constructs: %zu cases, %d judged wrongly\n", std::size(cases), wrong);
+  return wrong;
+}
+
+// ---------------------------------------------------------------- runs
+
+struct Tools {
+  std::string zelmarn;
+  std::string answerFuzz;
+  std::string eprover = "eprover";
+  std::string z3 = "z3";
+  std::string cvc5 = "cvc5";
+};
+
+ProcessJob withLibrary(ProcessJob j)
+{
+  j.env = {{"TPTP", libraryRoot()}};
+  return j;
+}
+
+ProcessJob readJob(const Tools& t, const std::string& file, bool smt)
+{
+  ProcessJob j;
+  j.argv = {t.zelmarn, "--mode", "output"};
+  if (smt) {
+    j.argv.insert(j.argv.end(), {"--input_syntax", "smtlib2"});
+  }
+  j.argv.push_back(file);
+  j.outFile = file + ".read.out";
+  j.errFile = file + ".read.err";
+  j.cpuLimit = 5;
+  j.wallLimit = 15;
+  return withLibrary(j);
+}
+
+ProcessJob proofJob(const Tools& t, const std::string& file, bool smt)
+{
+  ProcessJob j;
+  j.argv = {t.zelmarn, "-t", "2"};
+  if (smt) {
+    j.argv.insert(j.argv.end(), {"--input_syntax", "smtlib2"});
+  }
+  j.argv.push_back(file);
+  j.outFile = file + ".proof.out";
+  j.errFile = file + ".proof.err";
+  j.cpuLimit = 6;
+  j.wallLimit = 15;
+  return withLibrary(j);
+}
+
+struct PeerJob {
+  std::string name;
+  ProcessJob job;
+};
+
+// E reports a syntax error before it searches: a second of search settles
+// small problems too.
+std::vector<PeerJob> peerJobs(const Tools& t, const std::string& file, bool smt)
+{
+  std::vector<PeerJob> peers;
+  auto job = [&](const std::string& name, std::vector<std::string> argv) {
+    ProcessJob j;
+    j.argv = std::move(argv);
+    j.outFile = file + "." + name + ".out";
+    j.errFile = file + "." + name + ".err";
+    j.cpuLimit = 4;
+    j.wallLimit = 10;
+    peers.push_back({name, withLibrary(j)});
+  };
+  if (smt) {
+    job("z3", {t.z3, "-T:2", file});
+    job("cvc5", {t.cvc5, "--tlimit=2000", file});
+  } else {
+    job("E", {t.eprover, "--auto", "-s", "--cpu-limit=2", file});
+  }
+  return peers;
+}
+
+// The message without the file name, line and column, so that it names
+// the same fault after the units before it were dropped.
+std::string withoutLocation(const std::string& line, const std::string& peer)
+{
+  std::string m = line;
+  if (peer == "E") {
+    size_t col = m.find("(Column ");
+    if (col != std::string::npos) {
+      m = m.substr(m.find("):", col) == std::string::npos ? col : m.find("):", col) + 2);
+    } else if (m.rfind("eprover: ", 0) == 0) {
+      m = m.substr(9);
+    }
+  } else {
+    size_t at = m.find("line ");
+    size_t colon = at == std::string::npos ? std::string::npos : m.find(": ", at);
+    if (m.find("Parse Error: ") != std::string::npos) {
+      at = m.find("Parse Error: ") + 13;
+      colon = m.find(": ", at);
+    }
+    if (colon != std::string::npos) {
+      m = m.substr(colon + 2);
+    }
+  }
+  while (!m.empty() && (m.back() == ' ' || m.back() == '"' || m.back() == ')')) {
+    m.pop_back();
+  }
+  return m.substr(0, 160);
+}
+
+PeerSays peerSays(const std::string& name, const ProcessOutcome& o, const std::string& out, const std::string& err)
+{
+  PeerSays p;
+  p.name = name;
+  if (name == "E") {
+    // 3: a syntax or type error; 5: a file it cannot open (an include)
+    if (o.exited && (o.status == 3 || o.status == 5)) {
+      p.rejected = true;
+      std::istringstream lines(err);
+      std::string line;
+      while (std::getline(lines, line)) {
+        if (line.rfind("eprover: ", 0) == 0) {
+          p.message = withoutLocation(line, name);
+          break;
+        }
+      }
+    }
+  } else {
+    size_t at = out.find("(error ");
+    if (at != std::string::npos) {
+      p.rejected = true;
+      p.message = withoutLocation(out.substr(at, out.find('\n', at) - at), name);
+    }
+  }
+  if (!p.rejected) {
+    p.verdict = verdictOf(out);
+  }
+  return p;
+}
+
+// What E does not say of a TPTP text: that a block comment is not closed
+// (it reads on until its time runs out).
+void sayForE(std::vector<PeerSays>& peers, const std::string& text, bool smt)
+{
+  if (smt || !unclosedComment(text)) {
+    return;
+  }
+  for (PeerSays& p : peers) {
+    p.rejected = true;
+    p.message = "block comment not closed (said for E)";
+    p.verdict = Verdict::None;
+  }
+}
+
+enum class Reading { Read, Rejected, Crashed, Other };
+
+Reading readingOf(const ProcessOutcome& o, const std::string& out, const std::string& err, std::string& note)
+{
+  note = crashOf(o, out, err);
+  if (!note.empty()) {
+    return Reading::Crashed;
+  }
+  if (!o.started || !o.exited) {
+    // a binary rebuilt under a running campaign cannot be run for a moment
+    note = !o.started ? "could not be run" : o.wallKilled ? "wall limit" : "signal " + std::to_string(o.signal);
+    return Reading::Other;
+  }
+  if (o.status == 0) {
+    return Reading::Read;
+  }
+  note = userErrorOf(out, err);
+  if (note.rfind("Parsing Error on line", 0) == 0) {
+    // the line number says little; the message is on the next line
+    for (const std::string* text : {&out, &err}) {
+      size_t at = text->find("Parsing Error on line");
+      if (at != std::string::npos && text->find('\n', at) != std::string::npos) {
+        size_t next = text->find('\n', at) + 1;
+        note = "Parsing Error: " + text->substr(next, text->find('\n', next) - next).substr(0, 120);
+        break;
+      }
+    }
+  }
+  if (note.empty()) {
+    std::string text = err.empty() ? out : err;
+    note = text.substr(0, text.find('\n')).substr(0, 140);
+  }
+  return Reading::Rejected;
+}
+
+// ---------------------------------------------------------------- problems
+
+struct Base {
+  std::string text;
+  bool smt = false;
+  std::string source; // where it came from: a library path or a seed
+  // whether the peers' answers count: E reads a generated problem's FOOL
+  // form ($o variables, $ite) without its meaning, and answers wrongly
+  bool peerAnswers = true;
+};
+
+// The DEV library's problems small enough to change token by token.
+std::vector<std::string> devProblems()
+{
+  std::vector<std::string> out;
+  for (const std::string& p : libraryProblems()) {
+    if (fs::file_size(p) < 40000) {
+      out.push_back(p);
+    }
+  }
+  fs::path smt = fs::path(libraryRoot()).parent_path() / "smtlib";
+  if (fs::is_directory(smt)) {
+    std::vector<std::string> smts;
+    for (const auto& e : fs::recursive_directory_iterator(smt)) {
+      if (e.is_regular_file() && e.path().extension() == ".smt2" && e.file_size() < 40000) {
+        smts.push_back(e.path().string());
+      }
+    }
+    std::sort(smts.begin(), smts.end());
+    out.insert(out.end(), smts.begin(), smts.end());
+  }
+  return out;
+}
+
+// A problem of the answer fuzzer's generator, in the TPTP form E reads
+// where there is one, or in the SMT-LIB form.
+bool generated(const Tools& t, uint64_t seed, const std::string& base, bool preferSmt, Base& out)
+{
+  ProcessJob j;
+  j.argv = {t.answerFuzz, "--write", std::to_string(seed), base};
+  j.outFile = base + ".family";
+  j.wallLimit = 20;
+  std::vector<ProcessOutcome> o = runBatch({j}, 1);
+  if (!o[0].exited || o[0].status != 0) {
+    return false;
+  }
+  std::string family = readFile(j.outFile);
+  std::string tptp = fs::exists(base + ".e.p") ? base + ".e.p" : base + ".p";
+  out.smt = preferSmt || family.rfind("smt", 0) == 0 || !fs::exists(tptp);
+  out.peerAnswers = out.smt || fs::exists(base + ".e.p");
+  out.text = readFile(out.smt ? base + ".smt2" : tptp);
+  out.source = "generated, seed " + std::to_string(seed);
+  return !out.text.empty();
+}
+
+// ---------------------------------------------------------------- findings
+
+struct Finding {
+  // "read" (zelmarn reads what the peers reject), "answer", "crash";
+  // "refused" (zelmarn alone rejects it) is kept to be looked at, no finding
+  std::string kind;
+  std::string text;
+  bool smt = false;
+  std::string source;
+  std::string change;
+  size_t offset = 0;
+  std::vector<PeerSays> peers;
+  Verdict zelmarn = Verdict::None;
+  Verdict truth = Verdict::None;
+  std::string note;
+};
+
+std::string hex8(const std::string& text)
+{
+  char b[20];
+  std::snprintf(b, sizeof b, "%08llx", static_cast<unsigned long long>(std::hash<std::string>{}(text) & 0xffffffffULL));
+  return b;
+}
+
+// A regression case: the file, headed by what was found. A read finding
+// expects zelmarn to reject it, a crash expects no crash; an answer
+// finding is in the answer fuzzer's form ("run:" and "expected:"), which
+// its --replay takes.
+std::string saveCase(const Finding& f, const std::string& dir)
+{
+  fs::create_directories(dir);
+  std::string c = f.smt ? "; " : "% ";
+  std::string name = f.kind + "-" + (f.smt ? "smt" : "tptp") + "-" + hex8(f.text) + (f.smt ? ".smt2" : ".p");
+  std::ofstream out(dir + "/" + name);
+  out << c << "read fuzz finding (" << f.kind << "): " << f.change << ", from " << f.source << "\n";
+  for (const PeerSays& p : f.peers) {
+    if (p.rejected) {
+      out << c << p.name << ": " << p.message << "\n";
+    }
+  }
+  if (f.kind == "refused") {
+    out << c << "zelmarn: " << f.note << "\n";
+  } else if (f.kind == "read") {
+    out << c << "expected: rejected\n";
+  } else if (f.kind == "crash") {
+    out << c << "crash: " << f.note << "\n" << c << "expected: no crash\n";
+  } else {
+    std::vector<std::string> by;
+    for (const PeerSays& p : f.peers) {
+      if (p.verdict == f.truth) {
+        by.push_back(p.name);
+      }
+    }
+    std::string who;
+    for (size_t i = 0; i < by.size(); i++) {
+      who += (i ? ", " : "") + by[i];
+    }
+    out << c << "run: -t 5\n" << c << "expected: " << verdictName(f.truth) << " (" << who << ")\n";
+  }
+  out << f.text;
+  return dir + "/" + name;
+}
+
+// Whether the text still shows the finding: zelmarn reads it and every
+// peer that rejected the changed file rejects it with the same message.
+bool stillRead(const Tools& t, const Finding& f, const std::string& text, const std::string& file)
+{
+  std::ofstream(file) << text;
+  std::vector<ProcessJob> jobs = {readJob(t, file, f.smt)};
+  std::vector<PeerJob> peers = peerJobs(t, file, f.smt);
+  for (const PeerJob& p : peers) {
+    jobs.push_back(p.job);
+  }
+  std::vector<ProcessOutcome> o = runBatch(jobs, static_cast<unsigned>(jobs.size()));
+  std::string note;
+  if (readingOf(o[0], readFile(jobs[0].outFile), readFile(jobs[0].errFile), note) != Reading::Read) {
+    return false;
+  }
+  std::vector<PeerSays> said;
+  for (size_t i = 0; i < peers.size(); i++) {
+    said.push_back(peerSays(peers[i].name, o[i + 1], readFile(jobs[i + 1].outFile), readFile(jobs[i + 1].errFile)));
+  }
+  sayForE(said, text, f.smt);
+  for (const PeerSays& now : said) {
+    for (const PeerSays& before : f.peers) {
+      if (before.name == now.name && before.rejected && (!now.rejected || now.message != before.message)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Drops runs of units other than the changed one while the finding
+// stands: halves first, then ever shorter runs down to single units.
+Finding shrink(const Tools& t, const Finding& f, const std::string& work, double seconds)
+{
+  auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+  Finding best = f;
+  unsigned tries = 0;
+  size_t run = std::max<size_t>(1, unitsOf(best.text, best.smt).size() / 2);
+  while (Clock::now() < deadline) {
+    std::vector<Span> units = unitsOf(best.text, best.smt);
+    size_t changed = units.size();
+    for (size_t i = 0; i < units.size(); i++) {
+      if (best.offset >= units[i].begin && best.offset <= units[i].end) {
+        changed = i;
+        break;
+      }
+    }
+    bool progress = false;
+    for (size_t from = 0; from < units.size() && Clock::now() < deadline; from += run) {
+      size_t to = std::min(units.size(), from + run); // units [from, to)
+      if (changed >= from && changed < to) {
+        continue;
+      }
+      size_t b = units[from].begin, e = units[to - 1].end;
+      std::string cand = best.text.substr(0, b) + best.text.substr(e);
+      std::string file = work + "/shrink" + std::to_string(tries++) + (best.smt ? ".smt2" : ".p");
+      if (stillRead(t, best, cand, file)) {
+        best.offset -= best.offset >= e ? e - b : 0;
+        best.text = cand;
+        progress = true;
+        break;
+      }
+    }
+    if (!progress) {
+      if (run == 1) {
+        break;
+      }
+      run = std::max<size_t>(1, run / 2);
+    }
+  }
+  return best;
+}
+
+// ---------------------------------------------------------------- campaign
+
+struct Tally {
+  unsigned bases = 0, mutants = 0, zelmarnRuns = 0, peerRuns = 0, proofRuns = 0;
+  std::map<std::string, unsigned> outcomes; // of the changed files: who read them
+  std::map<std::string, unsigned> acceptedSeen;
+  std::map<std::string, unsigned> knownSeen;
+  std::map<std::string, unsigned> refusedByZelmarnAlone; // zelmarn's message, when every peer read the file
+  std::map<std::string, unsigned> changes;
+  std::map<std::string, unsigned> answers;
+};
+
+struct Slot {
+  Base base;
+  std::string dir;
+  std::vector<PeerSays> basePeers; // what the peers said of the unchanged file
+  unsigned pending = 0;
+};
+
+class Campaign {
+public:
+  Campaign(Tools t, std::string work, unsigned jobs, uint64_t seed, double seconds, std::vector<Known> known)
+      : _t(std::move(t)), _work(std::move(work)), _jobs(jobs), _seed(seed), _seconds(seconds), _dev(devProblems()),
+        _rng(seed), _known(std::move(known))
+  {
+  }
+
+  std::vector<Finding> run()
+  {
+    _start = Clock::now();
+    JobPool pool(_jobs);
+    _pool = &pool;
+    for (unsigned i = 0; i < std::max(1u, _jobs / 2); i++) {
+      next();
+    }
+    pool.run();
+    return _findings;
+  }
+
+  const Tally& tally() const { return _tally; }
+  size_t seen() const { return _seen; }
+
+private:
+  Tools _t;
+  std::string _work;
+  unsigned _jobs;
+  uint64_t _seed;
+  double _seconds;
+  std::vector<std::string> _dev;
+  std::mt19937_64 _rng;
+  std::vector<Known> _known;
+  Clock::time_point _start;
+  JobPool* _pool = nullptr;
+  uint64_t _index = 0;
+  std::map<uint64_t, Slot> _slots;
+  std::map<std::string, std::vector<PeerSays>> _devPeers; // the peers on each unchanged library problem
+  std::vector<Finding> _findings;
+  std::set<std::string> _keys;
+  Tally _tally;
+  size_t _seen = 0;
+  double _reported = 0;
+  unsigned _generatorFailures = 0;
+
+  double elapsed() const { return std::chrono::duration<double>(Clock::now() - _start).count(); }
+
+  void next()
+  {
+    if (elapsed() > _seconds) {
+      return;
+    }
+    if (elapsed() > _reported + 300) {
+      _reported += 300;
+      std::printf("read fuzz: %.0f s, %u problems, %u changed files, %zu findings\n", elapsed(), _tally.bases,
+                  _tally.mutants, _seen);
+      std::fflush(stdout);
+    }
+    uint64_t id = _index++;
+    Slot& s = _slots[id];
+    s.dir = _work + "/s" + std::to_string(id % 256);
+    fs::remove_all(s.dir);
+    fs::create_directories(s.dir);
+    std::string devPath;
+    if (!_dev.empty() && _rng() % 2 == 0) {
+      devPath = _dev[_rng() % _dev.size()];
+      s.base.text = readFile(devPath);
+      s.base.smt = fs::path(devPath).extension() == ".smt2";
+      s.base.source = devPath.substr(libraryRoot().size() - 4);
+    } else if (_generatorFailures > 3 || !generated(_t, _seed * 1000003 + id, s.dir + "/gen", _rng() % 4 == 0, s.base)) {
+      // without the generator the library alone serves
+      _slots.erase(id);
+      if (++_generatorFailures > 3 && _dev.empty()) {
+        return;
+      }
+      return next();
+    }
+    _tally.bases++;
+    std::string file = s.dir + "/base" + (s.base.smt ? ".smt2" : ".p");
+    std::ofstream(file) << s.base.text;
+    if (!devPath.empty() && _devPeers.count(devPath)) {
+      s.basePeers = _devPeers[devPath];
+      s.pending = 1;
+      mutate(id);
+      return;
+    }
+    std::vector<PeerJob> peers = peerJobs(_t, file, s.base.smt);
+    s.pending = static_cast<unsigned>(peers.size());
+    auto said = std::make_shared<std::vector<PeerSays>>(peers.size());
+    for (size_t i = 0; i < peers.size(); i++) {
+      std::string name = peers[i].name, out = peers[i].job.outFile, err = peers[i].job.errFile;
+      _pool->add(peers[i].job, 1, [this, id, i, name, out, err, said, devPath](size_t job) {
+        _tally.peerRuns++;
+        (*said)[i] = peerSays(name, _pool->outcome(job), readFile(out), readFile(err));
+        Slot& s = _slots[id];
+        if (s.pending == 1) {
+          s.basePeers = *said;
+          if (!devPath.empty()) {
+            _devPeers[devPath] = *said;
+          }
+          mutate(id);
+        } else {
+          s.pending--;
+        }
+      });
+    }
+  }
+
+  // Called with one pending count held for the caller; adds the changed
+  // files' runs and lets go of that count.
+  void mutate(uint64_t id)
+  {
+    Slot& s = _slots[id];
+    // a peer that answers a library problem against its known status
+    // answers nothing of its changed forms
+    Szs known = s.base.smt ? Szs::None : knownStatusOf(s.base.text);
+    Verdict before = truthOf(s.basePeers);
+    if ((before == Verdict::Refutation && isSatisfiable(known)) || (before == Verdict::Model && isRefutation(known))) {
+      s.base.peerAnswers = false;
+    }
+    bool anyReads = false;
+    for (const PeerSays& p : s.basePeers) {
+      anyReads = anyReads || !p.rejected;
+    }
+    Mutator mutator(_seed ^ (id * 0x9e3779b97f4a7c15ULL));
+    unsigned count = anyReads ? 8 : 2;
+    for (unsigned k = 0; k < count; k++) {
+      Mutant m = mutator.mutate(s.base.text, s.base.smt);
+      if (m.text == s.base.text) {
+        continue;
+      }
+      _tally.mutants++;
+      _tally.changes[changeName(m.change)]++;
+      std::string file = s.dir + "/m" + std::to_string(k) + (s.base.smt ? ".smt2" : ".p");
+      std::ofstream(file) << m.text;
+      auto mutant = std::make_shared<Mutant>(m);
+      std::vector<PeerJob> peers = peerJobs(_t, file, s.base.smt);
+      auto left = std::make_shared<unsigned>(static_cast<unsigned>(peers.size() + 1));
+      auto said = std::make_shared<std::vector<PeerSays>>(peers.size());
+      s.pending++;
+      ProcessJob read = readJob(_t, file, s.base.smt);
+      auto readOutcome = std::make_shared<ProcessOutcome>();
+      _pool->add(read, 0, [this, id, file, mutant, said, left, readOutcome](size_t job) {
+        _tally.zelmarnRuns++;
+        *readOutcome = _pool->outcome(job);
+        if (--*left == 0) {
+          judge(id, file, *mutant, *said, *readOutcome);
+        }
+      });
+      for (size_t i = 0; i < peers.size(); i++) {
+        std::string name = peers[i].name, out = peers[i].job.outFile, err = peers[i].job.errFile;
+        _pool->add(peers[i].job, 0, [this, id, file, mutant, said, left, readOutcome, i, name, out, err](size_t job) {
+          _tally.peerRuns++;
+          (*said)[i] = peerSays(name, _pool->outcome(job), readFile(out), readFile(err));
+          if (--*left == 0) {
+            judge(id, file, *mutant, *said, *readOutcome);
+          }
+        });
+      }
+    }
+    release(id);
+  }
+
+  void release(uint64_t id)
+  {
+    if (--_slots[id].pending == 0) {
+      _slots.erase(id);
+      next();
+    }
+  }
+
+  Finding finding(const Slot& s, const std::string& kind, const Mutant& m, const std::vector<PeerSays>& peers)
+  {
+    Finding f;
+    f.kind = kind;
+    f.text = m.text;
+    f.smt = s.base.smt;
+    f.source = s.base.source;
+    f.change = m.describe();
+    f.offset = m.offset;
+    f.peers = peers;
+    return f;
+  }
+
+  // Judges one changed file once zelmarn and the peers have read it; holds
+  // the slot's count for it until its own proof run, if any, has ended.
+  void judge(uint64_t id, const std::string& file, const Mutant& m, const std::vector<PeerSays>& saidBefore,
+             const ProcessOutcome& read)
+  {
+    Slot& s = _slots[id];
+    std::string note;
+    Reading r = readingOf(read, readFile(file + ".read.out"), readFile(file + ".read.err"), note);
+    std::vector<PeerSays> said = saidBefore;
+    sayForE(said, m.text, s.base.smt);
+    // only the peers that read the unchanged file speak of the change
+    std::vector<PeerSays> peers;
+    bool allRejected = true, allRead = true;
+    for (size_t i = 0; i < said.size(); i++) {
+      if (i < s.basePeers.size() && !s.basePeers[i].rejected) {
+        peers.push_back(said[i]);
+        allRejected = allRejected && said[i].rejected;
+        allRead = allRead && !said[i].rejected;
+      }
+    }
+    if (peers.empty()) {
+      allRejected = allRead = false;
+    }
+    std::string who = r == Reading::Read ? "zelmarn reads" : r == Reading::Rejected ? "zelmarn rejects"
+                      : r == Reading::Crashed ? "zelmarn crashes" : "zelmarn ends otherwise";
+    _tally.outcomes[who + (peers.empty() ? ", no peer read the problem" : allRejected ? ", peers reject"
+                                                                       : allRead    ? ", peers read"
+                                                                                    : ", peers differ")]++;
+    if (r == Reading::Crashed) {
+      Finding f = finding(s, "crash", m, peers);
+      f.note = note;
+      record(f, "crash " + note.substr(0, 60));
+    } else if (r == Reading::Read && allRejected) {
+      std::vector<Span> units = unitsOf(m.text, s.base.smt);
+      Suspect suspect;
+      suspect.whole = m.text;
+      suspect.wholeOffset = m.offset;
+      suspect.peers = peers;
+      for (const Span& u : units) {
+        if (m.offset >= u.begin && m.offset <= u.end) {
+          suspect.unit = m.text.substr(u.begin, u.end - u.begin);
+          suspect.offset = m.offset - u.begin;
+          break;
+        }
+      }
+      if (const Accepted* a = acceptedConstruct(suspect, s.base.smt)) {
+        _tally.acceptedSeen[a->name]++;
+      } else if (const Known* k = knownFault(_known, peers, s.base.smt)) {
+        _tally.knownSeen[k->text]++;
+      } else {
+        record(finding(s, "read", m, peers), std::string("read ") + (s.base.smt ? "smt " : "tptp ") +
+                                                 changeName(m.change) + " " + keyOf(peers));
+      }
+    } else if (r == Reading::Rejected && allRead) {
+      // kept to be looked at: the peers may be lenient, or zelmarn wrong
+      if (_tally.refusedByZelmarnAlone[note.substr(0, 70)]++ < 3) {
+        Finding f = finding(s, "refused", m, peers);
+        f.note = note;
+        saveCase(f, _work + "/refused");
+      }
+    } else if (r == Reading::Read && allRead) {
+      prove(id, file, m, peers);
+      return;
+    }
+    release(id);
+  }
+
+  // The peers' answer when they give one and do not contradict each other.
+  static Verdict truthOf(const std::vector<PeerSays>& peers)
+  {
+    Verdict truth = Verdict::None;
+    for (const PeerSays& p : peers) {
+      if (p.verdict == Verdict::None) {
+        continue;
+      }
+      if (truth != Verdict::None && truth != p.verdict) {
+        return Verdict::None;
+      }
+      truth = p.verdict;
+    }
+    return truth;
+  }
+
+  void prove(uint64_t id, const std::string& file, const Mutant& m, const std::vector<PeerSays>& peers)
+  {
+    Verdict truth = _slots[id].base.peerAnswers ? truthOf(peers) : Verdict::None;
+    if (truth == Verdict::None) {
+      release(id);
+      return;
+    }
+    ProcessJob j = proofJob(_t, file, _slots[id].base.smt);
+    _pool->add(j, 2, [this, id, j, m, peers, truth](size_t job) {
+      _tally.proofRuns++;
+      Slot& s = _slots[id];
+      std::string out = readFile(j.outFile), err = readFile(j.errFile);
+      Verdict v = verdictOf(out);
+      _tally.answers[std::string(verdictName(v)) + " against the peers' " + verdictName(truth)]++;
+      if (std::string crash = crashOf(_pool->outcome(job), out, err); !crash.empty()) {
+        Finding f = finding(s, "crash", m, peers);
+        f.note = crash + " (proving)";
+        record(f, "crash proving " + crash.substr(0, 60));
+      } else if (v != Verdict::None && v != truth) {
+        Finding f = finding(s, "answer", m, peers);
+        f.zelmarn = v;
+        f.truth = truth;
+        record(f, std::string("answer ") + verdictName(v) + (s.base.smt ? " smt" : " tptp"));
+      }
+      release(id);
+    });
+  }
+
+  // One finding kept per peer message with its quoted parts and numbers
+  // taken out, so that a hundred files showing one fault are shrunk once.
+  static std::string keyOf(const std::vector<PeerSays>& peers)
+  {
+    std::string key;
+    for (const PeerSays& p : peers) {
+      std::string m;
+      bool quoted = false;
+      for (char c : p.message) {
+        if (c == '\'' || c == '"') {
+          quoted = !quoted;
+        } else if (!quoted && !std::isdigit(static_cast<unsigned char>(c))) {
+          m += c;
+        }
+      }
+      key += p.name + ": " + m.substr(0, 60) + "; ";
+    }
+    return key;
+  }
+
+  void record(const Finding& f, const std::string& key)
+  {
+    _seen++;
+    std::string file = saveCase(f, _work + "/found");
+    if (_keys.insert(key).second) {
+      std::printf("FINDING %s (%.0f s): %s, %s\n  %s\n", key.c_str(), elapsed(), f.source.c_str(), f.change.c_str(),
+                  file.c_str());
+      std::fflush(stdout);
+      _findings.push_back(f);
+    }
+  }
+};
+
+uint64_t commitSeed()
+{
+  FILE* git = popen("git -C '" ZELMARN_SOURCE_DIR "' rev-parse HEAD 2>/dev/null", "r");
+  if (!git) {
+    return 0;
+  }
+  char hash[64] = {0};
+  bool read = std::fgets(hash, sizeof hash, git) != nullptr;
+  pclose(git);
+  return read ? std::strtoull(std::string(hash).substr(0, 12).c_str(), nullptr, 16) : 0;
+}
+
+// ---------------------------------------------------------------- replay
+
+// The read regression cases of a folder: one expected "rejected" must end
+// in a user error of zelmarn's reader, one expected "no crash" in anything
+// but a crash.
+int replay(const Tools& t, const std::string& dir, const std::string& work)
+{
+  std::vector<std::string> cases;
+  if (fs::is_directory(dir)) {
+    for (const auto& e : fs::directory_iterator(dir)) {
+      std::string ext = e.path().extension().string();
+      if (ext == ".p" || ext == ".smt2") {
+        cases.push_back(e.path().string());
+      }
+    }
+  }
+  std::sort(cases.begin(), cases.end());
+  std::vector<ProcessJob> jobs;
+  std::vector<std::string> expected;
+  for (const std::string& file : cases) {
+    bool smt = fs::path(file).extension() == ".smt2";
+    std::string copy = work + "/replay" + std::to_string(jobs.size()) + (smt ? ".smt2" : ".p");
+    fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+    jobs.push_back(readJob(t, copy, smt));
+    std::string text = readFile(file), key = smt ? "; expected: " : "% expected: ";
+    size_t at = text.find(key);
+    expected.push_back(at == std::string::npos ? "" : text.substr(at + key.size(), text.find('\n', at) - at - key.size()));
+  }
+  std::vector<ProcessOutcome> outcomes = runBatch(jobs, std::min(8u, availableCores()));
+  unsigned passed = 0, failed = 0;
+  for (size_t i = 0; i < cases.size(); i++) {
+    std::string note;
+    Reading r = readingOf(outcomes[i], readFile(jobs[i].outFile), readFile(jobs[i].errFile), note);
+    bool ok = expected[i] == "rejected" ? r == Reading::Rejected : r != Reading::Crashed;
+    std::string name = fs::path(cases[i]).filename().string();
+    if (ok) {
+      passed++;
+    } else {
+      failed++;
+      std::printf("read regression %s FAILED: expected %s, zelmarn %s %s\n", name.c_str(), expected[i].c_str(),
+                  r == Reading::Read ? "read it" : r == Reading::Crashed ? "crashed:" : "ended:", note.c_str());
+    }
+  }
+  std::printf("read regressions: %u passed, %u failed\n", passed, failed);
+  return failed ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+  Tools tools;
+  std::string build = buildDirOf(argv[0]);
+  tools.zelmarn = build + "/zelmarn";
+  tools.answerFuzz = build + "/AnswerFuzz";
+  double seconds = 60;
+  double shrinkSeconds = 60;
+  unsigned jobs = std::min(8u, availableCores());
+  uint64_t seed = 0;
+  bool seedGiven = false;
+  std::string work = (getenv("TMPDIR") ? std::string(getenv("TMPDIR")) : std::string("/tmp")) + "/zelmarn-read";
+  std::string save;
+  std::string replayDir;
+  std::string knownFile;
+  for (int i = 1; i < argc; i++) {
+    std::string a = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "%s needs a value\n", a.c_str());
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (a == "--seconds") {
+      seconds = std::atof(value().c_str());
+    } else if (a == "--shrink-seconds") {
+      shrinkSeconds = std::atof(value().c_str());
+    } else if (a == "--jobs") {
+      jobs = static_cast<unsigned>(std::atoi(value().c_str()));
+    } else if (a == "--seed") {
+      seed = std::strtoull(value().c_str(), nullptr, 0);
+      seedGiven = true;
+    } else if (a == "--zelmarn") {
+      tools.zelmarn = fs::absolute(value()).string();
+    } else if (a == "--answer-fuzz") {
+      tools.answerFuzz = fs::absolute(value()).string();
+    } else if (a == "--work") {
+      work = value();
+    } else if (a == "--save") {
+      save = value();
+    } else if (a == "--replay") {
+      replayDir = value();
+    } else if (a == "--known") {
+      knownFile = value();
+    } else if (a == "--accepted") {
+      for (const auto& c : accepted()) {
+        std::printf("%s (%s): %s\n", c.name, c.smt ? "SMT-LIB" : "TPTP", c.reason);
+      }
+      return checkAccepted() ? 1 : 0;
+    } else if (a == "--check-accepted") {
+      return checkAccepted() ? 1 : 0;
+    } else {
+      std::fprintf(stderr,
+                   "usage: ReadFuzz [--seconds S] [--jobs N] [--seed N] [--zelmarn Z] [--answer-fuzz A]\n"
+                   "                [--work DIR] [--shrink-seconds S] [--save DIR] [--known FILE]\n"
+                   "       ReadFuzz --replay DIR [--zelmarn Z]\n"
+                   "       ReadFuzz --accepted | --check-accepted\n");
+      return 2;
+    }
+  }
+  fs::create_directories(work);
+  work = fs::absolute(work).string();
+  if (!replayDir.empty()) {
+    return replay(tools, replayDir, work);
+  }
+  if (!seedGiven) {
+    seed = commitSeed();
+  }
+  if (save.empty()) {
+    save = work + "/findings";
+  }
+  std::printf("read fuzz: seed %llu, %.0f s on %u jobs, zelmarn %s\n", static_cast<unsigned long long>(seed), seconds,
+              jobs, tools.zelmarn.c_str());
+  std::fflush(stdout);
+  Campaign campaign(tools, work, jobs, seed, seconds, readKnown(knownFile));
+  std::vector<Finding> findings = campaign.run();
+  const Tally& t = campaign.tally();
+  std::printf("read fuzz: %u problems, %u changed files, %u zelmarn reads, %u peer runs, %u proof runs, "
+              "%zu findings (%zu kinds)\n",
+              t.bases, t.mutants, t.zelmarnRuns, t.peerRuns, t.proofRuns, campaign.seen(), findings.size());
+  for (const auto& [k, n] : t.changes) {
+    std::printf("  changes %s: %u\n", k.c_str(), n);
+  }
+  for (const auto& [k, n] : t.outcomes) {
+    std::printf("  %s: %u\n", k.c_str(), n);
+  }
+  for (const auto& [k, n] : t.acceptedSeen) {
+    std::printf("  accepted on purpose (%s): %u\n", k.c_str(), n);
+  }
+  for (const auto& [k, n] : t.knownSeen) {
+    std::printf("  known fault (%s): %u\n", k.c_str(), n);
+  }
+  for (const auto& [k, n] : t.answers) {
+    std::printf("  answers %s: %u\n", k.c_str(), n);
+  }
+  for (const auto& [k, n] : t.refusedByZelmarnAlone) {
+    std::printf("  zelmarn alone refuses (%s): %u\n", k.c_str(), n);
+  }
+  auto shrinkEnd = Clock::now() + std::chrono::duration<double>(shrinkSeconds);
+  for (const Finding& f : findings) {
+    double left = std::chrono::duration<double>(shrinkEnd - Clock::now()).count();
+    Finding small = f.kind == "read" && left > 2 ? shrink(tools, f, work, std::min(left, 60.0)) : f;
+    std::string file = saveCase(small, save);
+    std::printf("finding %s: %s\n", f.kind.c_str(), file.c_str());
+    std::string text = readFile(file);
+    std::printf("%s%s", text.size() > 1500 ? (text.substr(0, 1500) + "\n...").c_str() : text.c_str(),
+                text.empty() || text.back() == '\n' ? "" : "\n");
+  }
+  return findings.empty() ? 0 : 1;
+}
