@@ -578,9 +578,10 @@ void run(int argc, char** argv)
   if (options.help() || options.showOptions() || options.showExperimentalOptions() ||
       !options.explainOption().empty() || options.printTheoryAxioms()) {
     env.beginOutput();
-    options.output(env.out());
+    bool known = options.output(env.out());
     env.endOutput();
-    std::exit(0);
+    // an unknown option to explain is a bad option
+    std::exit(known ? 0 : 4);
   }
 
   Allocator::setMemoryLimit(static_cast<size_t>(options.memoryLimit()) * 1048576);

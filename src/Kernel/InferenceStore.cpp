@@ -431,6 +431,20 @@ vstring InferenceStore::TPTPProofPrinter::quoteFileName(const vstring& name)
   return res + "'";
 }
 
+// A naming definition in implication form, "~name | phi" under its
+// quantifier, rather than the equivalence "name <=> phi".
+static bool isHalfDefinition(Unit* u)
+{
+  if (u->isClause() || u->inference().rule() != InferenceRule::PREDICATE_DEFINITION) {
+    return false;
+  }
+  Formula* f = static_cast<FormulaUnit*>(u)->formula();
+  while (f->connective() == FORALL) {
+    f = f->qarg();
+  }
+  return f->connective() != IFF;
+}
+
 void InferenceStore::TPTPProofPrinter::printStep(Unit* u)
 {
   InferenceRule rule;
@@ -452,15 +466,25 @@ void InferenceStore::TPTPProofPrinter::printStep(Unit* u)
     }
     inference = "file(" + (file.empty() ? vstring("unknown") : quoteFileName(file)) + "," + quoteAxiomName(name) + ")";
   } else if (parents.hasNext()) {
+    vstring ids;
+    bool halfDefinition = false;
+    while (parents.hasNext()) {
+      Unit* p = parents.next();
+      halfDefinition = halfDefinition || isHalfDefinition(p);
+      ids += (ids.empty() ? "" : ",") + unitId(p);
+    }
     vstring status;
     if (rule == InferenceRule::SKOLEMIZE || rule == InferenceRule::COLOR_UNBLOCKING) {
       status = "status(esa)," + getNewSymbols("skolem", u);
+    } else if (rule == InferenceRule::NEGATED_CONJECTURE) {
+      // it follows from the conjecture's negation, not from the conjecture
+      status = "status(cth)";
+    } else if (rule == InferenceRule::DEFINITION_FOLDING && halfDefinition) {
+      // a name defined by one implication only stands for less than what
+      // it replaces, so the folded formula keeps satisfiability only
+      status = "status(esa)";
     } else {
       status = getIntroductionStatus(u);
-    }
-    vstring ids;
-    while (parents.hasNext()) {
-      ids += (ids.empty() ? "" : ",") + unitId(parents.next());
     }
     inference = "inference(" + tptpRuleName(rule) + ",[" + status + "],[" + ids + "])";
   } else {

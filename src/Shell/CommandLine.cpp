@@ -26,9 +26,9 @@ void CommandLine::interpret(Options& options)
     if (std::strcmp(arg, "--help") == 0 || (std::strcmp(arg, "-h") == 0 && _next == _end)) {
       options.set("help", "on");
       Lib::env.beginOutput();
-      options.output(Lib::env.out());
+      bool known = options.output(Lib::env.out());
       Lib::env.endOutput();
-      std::exit(0);
+      std::exit(known ? 0 : 4);
     }
 
     if (arg[0] == '-') {

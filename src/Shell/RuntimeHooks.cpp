@@ -87,7 +87,8 @@ void RuntimeHooks::memoryReport(bool unsupported, size_t runBytes)
   if (unsupported) {
     env.out() << "Unsupported amount of allocated memory: " << runBytes << "!\n";
   } else {
-    env.out() << "Memory limit exceeded!\n";
+    // a comment like the statistics after it, so that SZS output stays TPTP
+    addCommentSignForSZS(env.out()) << "Memory limit exceeded!\n";
   }
   if (env.statistics) {
     env.statistics->print(env.out());

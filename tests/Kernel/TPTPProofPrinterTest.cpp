@@ -139,7 +139,9 @@ TEST_F(TPTPProofPrinterTest, RolesAndRecords)
   Clause* conj = input({lit("p", true)}, UnitInputType::CONJECTURE);
   Clause* hyp = input({lit("r", true)}, UnitInputType::HYPOTHESIS);
   Clause* neg = clause({lit("p", false)}, NonspecificInference1(InferenceRule::NEGATED_CONJECTURE, conj));
-  EXPECT_EQ(step(f(neg), "negated_conjecture", "~p", "inference(negated_conjecture,[],[" + f(conj) + "])") +
+  // it follows from the conjecture's negation: "cth", not the "thm" an empty status means
+  EXPECT_EQ(step(f(neg), "negated_conjecture", "~p",
+                 "inference(negated_conjecture,[status(cth)],[" + f(conj) + "])") +
                 step(f(conj), "conjecture", "p", "file(unknown,unknown)"),
             proof(neg));
   EXPECT_EQ(step(f(hyp), "axiom", "r", "file(unknown,unknown)"), proof(hyp));
@@ -165,6 +167,25 @@ TEST_F(TPTPProofPrinterTest, RolesAndRecords)
                                                                        InferenceRule::AVATAR_DEFINITION));
   store()->recordIntroducedSplitName(avatar, "spl0_3");
 
+  // folding q into a name: by "~sP1 | q" only satisfiability is kept, by
+  // "sP2 <=> q" the folded formula follows
+  unsigned sP1 = pred("sP1", 0), sP2 = pred("sP2", 0);
+  FormulaUnit* folded = formula(lit("q", true), FromInput(UnitInputType::AXIOM));
+  auto definition = [](Formula* body) {
+    return new FormulaUnit(body, NonspecificInference0(UnitInputType::AXIOM, InferenceRule::PREDICATE_DEFINITION));
+  };
+  Formula* q = new LiteralFormula(lit("q", true));
+  FormulaUnit* half = definition(new JunctionFormula(
+      OR, new FormulaList(new NegatedFormula(new LiteralFormula(Literal::create(sP1, true, {}))), new FormulaList(q))));
+  FormulaUnit* whole = definition(new BinaryFormula(IFF, new LiteralFormula(Literal::create(sP2, true, {})), q));
+  auto fold = [&](unsigned name, FormulaUnit* def) {
+    return formula(Literal::create(name, true, {}),
+                   FormulaTransformationMany(InferenceRule::DEFINITION_FOLDING,
+                                             new Lib::List<Unit*>(folded, new Lib::List<Unit*>(def))));
+  };
+  FormulaUnit* byHalf = fold(sP1, half);
+  FormulaUnit* byWhole = fold(sP2, whole);
+
   struct Case {
     Unit* unit;
     std::string inference;
@@ -175,6 +196,8 @@ TEST_F(TPTPProofPrinterTest, RolesAndRecords)
       {theory, "introduced(" + std::string(Printer::tptpRuleName(InferenceRule::THEORY_AXIOM_COMMUTATIVITY).c_str()) +
                    ",[])"},
       {avatar, "introduced(avatar_definition,[new_symbols(naming,[spl0_3])])"},
+      {byHalf, "inference(definition_folding,[status(esa)],[" + f(folded) + "," + f(half) + "])"},
+      {byWhole, "inference(definition_folding,[],[" + f(folded) + "," + f(whole) + "])"},
   };
   for (const Case& k : cases) {
     // the unit's own step comes first, its premises' after it

@@ -189,7 +189,8 @@ TEST(Allocator, PassingTheCeilingEndsTheRunWithStatusOne)
   });
   ASSERT_TRUE(r.exited);
   EXPECT_EQ(1, r.status);
-  EXPECT_EQ(0u, r.out.find("Memory limit exceeded!\n")) << r.out;
+  // a comment line like the statistics that follow it
+  EXPECT_EQ(0u, r.out.find("% Memory limit exceeded!\n")) << r.out;
   EXPECT_NE(std::string::npos, r.out.find("Termination reason: Memory limit\n")) << r.out;
 }
 

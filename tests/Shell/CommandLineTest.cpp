@@ -51,8 +51,8 @@ TEST(CommandLine, ReadsArgumentsInOrder)
 {
   Options o;
   // a value that begins with "-" is still the value; the file may stand anywhere
-  EXPECT_EQ("<no error>", errorOf(o, {"--time_limit", "-5", "dir/PUZ001+1.p", "-nm", "3", "--naming", "4"}));
-  EXPECT_EQ(-50, o.timeLimit());
+  EXPECT_EQ("<no error>", errorOf(o, {"--selection", "-10", "dir/PUZ001+1.p", "-nm", "3", "--naming", "4"}));
+  EXPECT_EQ(-10, o.selection());
   EXPECT_EQ(4, o.naming());
   EXPECT_EQ("dir/PUZ001+1.p", o.inputFile());
   EXPECT_EQ("PUZ001+1", o.problemName());
@@ -101,7 +101,7 @@ TEST(CommandLine, SelectionRatioValuesTheQueueCannotUse)
     std::string error;
   };
   const Case cases[] = {
-      {{"-awrsf", "0"}, "\nBroken Constraint: age_weight_ratio_shape_frequency(0) is greater than 0"},
+      {{"-awrsf", "0"}, "\nBroken Constraint: age_weight_ratio_shape_frequency(0) must be greater than 0"},
       {{"-awrsf", "1"}, "<no error>"},
       {{"-awr", "0:0"}, std::string("0:0") + invalid},
       {{"-awr", "-1:3"}, std::string("-1:3") + invalid},

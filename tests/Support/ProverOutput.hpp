@@ -290,8 +290,10 @@ inline std::string unfold(const std::string& text, const Definition& d)
 // which leaves E the same formula on both sides rather than a search
 // through the equivalences. A ground name's definition then has nothing
 // left to say and goes; one with arguments stays, for occurrences whose
-// arguments differ.
-inline std::string foldingStepForE(const std::string& stepText)
+// arguments differ. Without halvesToo a half definition is left as it
+// stands: read as an equivalence it would confirm a folding that does not
+// follow.
+inline std::string foldingStepForE(const std::string& stepText, bool halvesToo = true)
 {
   std::vector<std::string> lines;
   std::istringstream in(stepText);
@@ -332,7 +334,7 @@ inline std::string foldingStepForE(const std::string& stepText)
     }
     detail::Definition d;
     std::string formula = line.substr(from, to - from);
-    if (!detail::definitionOf(formula, d)) {
+    if (!detail::definitionOf(formula, d) || (d.half && !halvesToo)) {
       continue;
     }
     definitions.push_back(d);

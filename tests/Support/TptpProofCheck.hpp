@@ -8,9 +8,10 @@
  * for the new symbols that occur in the step or its premises, and the
  * step's formula as the conjecture, which E must prove. A negated
  * conjecture follows from the negation of its premise. Steps that bring new
- * symbols (Skolemisation, naming, splitting definitions) and parentless
- * introduced formulas (theory axioms, choice axioms) only keep
- * satisfiability, so they are exempt. Every step must say which symbols it
+ * symbols (Skolemisation, naming, splitting definitions), other steps
+ * marked status(esa) and parentless introduced formulas (theory axioms,
+ * choice axioms) only keep satisfiability, so they are exempt; an
+ * unmarked step of any other rule, naming rules included, is a deduction. Every step must say which symbols it
  * brings: one whose formula holds a symbol that no premise, no input
  * formula and no new-symbols record holds, or an inference that lists new
  * symbols without status(esa), is refuted unless E (or cvc5) confirms it,
@@ -71,9 +72,10 @@ struct TptpProofUnit {
 enum class StepChecker {
   E,
   Exempt,
-  // naming gives a name only the half of its definition that satisfiability
-  // needs: E gets the step with the definitions read as equivalences
-  EWithDefinitionsAsEquivalences,
+  // folding by names defined as equivalences: E gets the step with the
+  // names unfolded; a step that folds by a one-way definition has to say
+  // status(esa), and unmarked goes to E with the definition as it stands
+  EWithDefinitionsUnfolded,
   // arithmetic: cvc5 answers Unsatisfiable or Theorem for a confirmed step
   // and Satisfiable for a refuted one
   Cvc5,
@@ -92,7 +94,7 @@ enum class StepChecker {
 inline const std::map<std::string, StepChecker>& stepCheckers()
 {
   static const std::map<std::string, StepChecker> table = {
-      {"definition_folding", StepChecker::EWithDefinitionsAsEquivalences},
+      {"definition_folding", StepChecker::EWithDefinitionsUnfolded},
       {"evaluation", StepChecker::Cvc5},
       {"theory_normalization", StepChecker::Cvc5},
       {"theory_tautology_sat_conflict", StepChecker::EAlone},
@@ -446,7 +448,7 @@ inline StepCheck planStep(const TptpProofUnit& step, const std::map<std::string,
   StepChecker checker = stepCheckerOf(step.rule);
   bool validAlone = (checker == StepChecker::Cvc5 || checker == StepChecker::EAlone) &&
                     step.source == TptpProofUnit::Introduced && step.parents.empty() && !step.newSymbols;
-  if ((step.newSymbols || step.source == TptpProofUnit::Introduced) && !validAlone) {
+  if ((step.newSymbols || step.esa || step.source == TptpProofUnit::Introduced) && !validAlone) {
     check.verdict = StepVerdict::Exempt;
     return check;
   }
@@ -494,8 +496,8 @@ inline StepCheck planStep(const TptpProofUnit& step, const std::map<std::string,
   for (const TptpProofUnit* d : definitions) {
     problem += d->kind + "(" + d->name + ",axiom, " + d->formula + " ).\n";
   }
-  if (checker == StepChecker::EWithDefinitionsAsEquivalences) {
-    problem = foldingStepForE(problem);
+  if (checker == StepChecker::EWithDefinitionsUnfolded) {
+    problem = foldingStepForE(problem, false);
     if (conjectureIsAnAxiom(problem)) {
       check.verdict = StepVerdict::Confirmed;
       return check;

@@ -149,6 +149,13 @@ TEST(DevChecks, FoldingStepForE)
   for (const Case& c : cases) {
     EXPECT_EQ(foldingStepForE(head + c.premises), c.forE) << c.premises;
   }
+  // the TPTP step check reads only whole definitions: a half one stays as
+  // it stands beside an equivalence that is unfolded
+  const std::string mixed = "fof(pr9,axiom, p | sP3 ).\nfof(pr13,axiom, (a & b) | ~sP3 ).\n"
+                            "fof(pr14,axiom, sP1(X0) <=> r(X0) ).\n";
+  EXPECT_EQ("fof(r14,conjecture, p | sP3 | q(sP30) | r(X0) ). %definition folding\nfof(pr9,axiom, p | sP3 ).\n"
+            "fof(pr13,axiom, (a & b) | ~sP3 ).\nfof(pr14,axiom, sP1(X0) <=> r(X0) ).\n",
+            foldingStepForE(head + mixed, false));
 }
 
 TEST(DevChecks, ConjectureThatIsAnAxiom)

@@ -141,8 +141,13 @@ TEST_F(TptpProofCheckTest, VerdictsOfSteps)
       step("f8", "plain", "b | ~sP0", "introduced(predicate_definition_introduction,[new_symbols(naming,[sP0])])") +
       // follows from the definition of sP0, which is no premise of it
       step("f9", "plain", "~sP0 | b | q(a)", "inference(cnf_transformation,[],[f5])") +
-      // follows once the definition is read as an equivalence
+      // folds by the half definition f8 (sP0 => b), so it does not follow:
+      // printed so it fails, marked it is exempt
       step("f10", "plain", "sP0 | q(a)", "inference(definition_folding,[],[f11,f8])") +
+      step("f19", "plain", "sP0 | q(a)", "inference(definition_folding,[status(esa)],[f11,f8])") +
+      // folds by an equivalence, so it follows
+      step("f20", "plain", "sP1 | q(a)", "inference(definition_folding,[],[f11,f21])") +
+      step("f21", "plain", "sP1 <=> b", "introduced(predicate_definition_introduction,[new_symbols(naming,[sP1])])") +
       step("f11", "axiom", "b | q(a)", in) +
       // arithmetic goes to cvc5: evaluation and theory axioms by their rule
       step("f12", "plain", "$less(1,2)", "inference(evaluation,[],[f5])", "tff") +
@@ -162,14 +167,15 @@ TEST_F(TptpProofCheckTest, VerdictsOfSteps)
   } cases[] = {
       {"f4", StepVerdict::Confirmed}, {"f5", StepVerdict::Confirmed},   {"f6", StepVerdict::Refuted},
       {"f7", StepVerdict::Exempt},    {"f8", StepVerdict::Exempt},      {"f9", StepVerdict::Confirmed},
-      {"f10", StepVerdict::Confirmed}, {"f12", StepVerdict::Confirmed}, {"f13", StepVerdict::Confirmed},
+      {"f10", StepVerdict::Refuted},  {"f19", StepVerdict::Exempt},     {"f20", StepVerdict::Confirmed},
+      {"f12", StepVerdict::Confirmed}, {"f13", StepVerdict::Confirmed},
       {"f14", StepVerdict::Confirmed}, {"f15", StepVerdict::Refuted},   {"f16", StepVerdict::Unconfirmed},
       {"f17", StepVerdict::Confirmed}, {"f18", StepVerdict::Refuted},
   };
   for (const Case& k : cases) {
     EXPECT_EQ(k.verdict, verdictOf(c, k.step)) << k.step;
   }
-  EXPECT_EQ("confirmed 8, exempt 2, unconfirmed 1, refuted 3", c.summary());
+  EXPECT_EQ("confirmed 8, exempt 4, unconfirmed 1, refuted 4", c.summary());
   EXPECT_FALSE(c.passed());
 }
 

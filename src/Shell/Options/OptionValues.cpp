@@ -379,15 +379,14 @@ bool TimeLimitOptionValue::setValue(const vstring& value)
     throw Lib::UserErrorException("wrong value for time limit: ", value);
   }
   float ds = std::round(factor * v);
-  if (std::isnan(ds)) {
+  // a negative limit would end the run at its first tick, before any work
+  if (std::isnan(ds) || ds < 0) {
     throw Lib::UserErrorException("wrong value for time limit: ", value);
   }
-  // Past the range of an int a limit means "as long as it takes" in either
-  // direction; clamp rather than wrap.
+  // Past the range of an int a limit means "as long as it takes"; clamp
+  // rather than wrap.
   if (ds >= 2147483648.0f) {
     actualValue = INT_MAX;
-  } else if (ds < -2147483648.0f) {
-    actualValue = INT_MIN;
   } else {
     actualValue = static_cast<int>(ds);
   }

@@ -388,6 +388,10 @@ public:
   virtual ~OptionValueConstraint() {}
   virtual bool check(const OptionValue<T>& value) = 0;
   virtual vstring msg(const OptionValue<T>& value) = 0;
+  // What a report of the constraint broken says; a bound says what the
+  // value must be, where msg, read as a statement, would claim the very
+  // relation that fails.
+  virtual vstring brokenMsg(const OptionValue<T>& value) { return msg(value); }
   // No kind of constraint can make itself hold; kept as the hook that the
   // forced setting of bad_option asks.
   virtual bool force(OptionValue<T>*) { return false; }
@@ -427,6 +431,13 @@ private:
   T _value;
 };
 
+// "name(value)", the relation and the bound as the option prints it.
+template <typename T>
+vstring boundText(const OptionValue<T>& o, const char* relation, T bound)
+{
+  return o.longName + "(" + o.getStringOfActual() + relation + o.getStringOfValue(bound);
+}
+
 template <typename T>
 class LessThan : public OptionValueConstraint<T> {
 public:
@@ -437,8 +448,11 @@ public:
   }
   vstring msg(const OptionValue<T>& o) override
   {
-    return o.longName + "(" + o.getStringOfActual() + (_orEqual ? ") is less than or equal to " : ") is less than ") +
-           o.getStringOfValue(_value);
+    return boundText(o, _orEqual ? ") is less than or equal to " : ") is less than ", _value);
+  }
+  vstring brokenMsg(const OptionValue<T>& o) override
+  {
+    return boundText(o, _orEqual ? ") must be at most " : ") must be less than ", _value);
   }
 
 private:
@@ -456,8 +470,11 @@ public:
   }
   vstring msg(const OptionValue<T>& o) override
   {
-    return o.longName + "(" + o.getStringOfActual() +
-           (_orEqual ? ") is greater than or equal to " : ") is greater than ") + o.getStringOfValue(_value);
+    return boundText(o, _orEqual ? ") is greater than or equal to " : ") is greater than ", _value);
+  }
+  vstring brokenMsg(const OptionValue<T>& o) override
+  {
+    return boundText(o, _orEqual ? ") must be at least " : ") must be greater than ", _value);
   }
 
 private:
@@ -817,9 +834,9 @@ bool OptionValue<T>::checkConstraints()
     }
     if (!c->isHard() && !OptionReporting::briselMode() && OptionReporting::badOption() == OptionReporting::FORCED) {
       c->force(this);
-      return reportFailedForce(c->msg(*this));
+      return reportFailedForce(c->brokenMsg(*this));
     }
-    return reportBrokenConstraint(c->isHard(), c->msg(*this));
+    return reportBrokenConstraint(c->isHard(), c->brokenMsg(*this));
   }
   return true;
 }

@@ -647,7 +647,9 @@ public:
   void readFromEncodedOptions(vstring testId);
 
   // ---- help, explanation of one option, the option listing
-  void output(std::ostream& out) const;
+  // False when the option to explain is not known: the caller's exit
+  // status then tells a script that asked for it.
+  bool output(std::ostream& out) const;
 
   // ---- checks of the constraints between options and against the problem
   // Forbidden options, then every registered option's value constraints.

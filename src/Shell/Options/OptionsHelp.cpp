@@ -45,12 +45,13 @@ void outputGroupHeading(std::ostream& out, const vstring& title)
 
 } // namespace
 
-void Options::output(std::ostream& out) const
+bool Options::output(std::ostream& out) const
 {
   if (_printTheoryAxioms.actualValue) {
     std::cout << "Sorry, not implemented yet!\n";
-    return;
+    return true;
   }
+  bool known = true;
   const bool lineWrap = _showOptionsLineWrap.actualValue;
 
   if (!explainOption().empty()) {
@@ -59,6 +60,7 @@ void Options::output(std::ostream& out) const
     if (option) {
       option->output(out, lineWrap);
     } else {
+      known = false;
       out << name << " not a known option\n";
       // short names first, each list latest found first
       Lib::Stack<vstring> shortOnes = getSimilarOptionNames(name, true);
@@ -121,6 +123,7 @@ void Options::output(std::ostream& out) const
       }
     }
   }
+  return known;
 }
 
 } // namespace Shell

@@ -57,10 +57,10 @@ TEST_F(BrokenConstraints, SoftOnesFollowBadOption)
     const char* error;
   };
   const Case cases[] = {
-      {"soft", "WARNING Broken Constraint: naming(3) is less than 2\n", "<no error>"},
+      {"soft", "WARNING Broken Constraint: naming(3) must be less than 2\n", "<no error>"},
       {"off", "", "<no error>"},
-      {"hard", "", "\nBroken Constraint: naming(3) is less than 2"},
-      {"forced", "", "\nCould not force Constraint: naming(3) is less than 2"},
+      {"hard", "", "\nBroken Constraint: naming(3) must be less than 2"},
+      {"forced", "", "\nCould not force Constraint: naming(3) must be less than 2"},
   };
   for (const Case& c : cases) {
     settings.set("bad_option", c.badOption);
@@ -103,7 +103,7 @@ TEST_F(BrokenConstraints, WarningsKeepOffAnAnswerOnlyOutput)
     testing::internal::CaptureStderr();
     bool result;
     EXPECT_EQ("", check(naming, result).first) << mode;
-    EXPECT_EQ("WARNING Broken Constraint: naming(3) is less than 2\n", testing::internal::GetCapturedStderr()) << mode;
+    EXPECT_EQ("WARNING Broken Constraint: naming(3) must be less than 2\n", testing::internal::GetCapturedStderr()) << mode;
   }
 }
 
@@ -121,7 +121,7 @@ TEST_F(BrokenConstraints, WarningsAreFlushedBeforeTheCheckReturns)
   }
   int status = 0;
   waitpid(child, &status, 0);
-  EXPECT_EQ("WARNING Broken Constraint: naming(3) is less than 2\n", testing::internal::GetCapturedStdout());
+  EXPECT_EQ("WARNING Broken Constraint: naming(3) must be less than 2\n", testing::internal::GetCapturedStdout());
 }
 
 TEST_F(BrokenConstraints, NewestFirstAndTheFirstBrokenDecides)
@@ -130,7 +130,7 @@ TEST_F(BrokenConstraints, NewestFirstAndTheFirstBrokenDecides)
   naming.addConstraint(new GreaterThan<int>(5)); // broken, checked first
   settings.set("bad_option", "soft");
   bool result;
-  EXPECT_EQ("WARNING Broken Constraint: naming(3) is greater than 5\n", check(naming, result).first);
+  EXPECT_EQ("WARNING Broken Constraint: naming(3) must be greater than 5\n", check(naming, result).first);
 }
 
 TEST_F(BrokenConstraints, BriselModeIsAnErrorForEveryKind)
@@ -139,7 +139,7 @@ TEST_F(BrokenConstraints, BriselModeIsAnErrorForEveryKind)
   settings.set("bad_option", "off");
   settings.set("mode", "brisel");
   bool result;
-  EXPECT_EQ("\nBroken Constraint: naming(3) is less than 2", check(naming, result).second);
+  EXPECT_EQ("\nBroken Constraint: naming(3) must be less than 2", check(naming, result).second);
 }
 
 struct Fails : public OptionProblemConstraint {

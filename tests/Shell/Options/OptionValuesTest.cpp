@@ -146,14 +146,15 @@ TEST(OptionValues, TimeUnitsAndRounding)
     int deciseconds;
   };
   const Case cases[] = {{"60", 600},   {"60s", 600},    {"25d", 25},  {"1.5m", 900}, {"2h", 72000},
-                        {"1D", 864000}, {"0.04", 0},    {"0.06", 1},  {"s", 0},      {"-1", -10},
+                        {"1D", 864000}, {"0.04", 0},    {"0.06", 1},  {"s", 0},      {"-0.04", 0},
                         {"0.05", 1},    {"1e30", 2147483647}};
   for (const Case& c : cases) {
     TimeLimitOptionValue t("time_limit", "t", 600);
     EXPECT_TRUE(t.setValue(c.text)) << c.text;
     EXPECT_EQ(c.deciseconds, t.actualValue) << c.text;
   }
-  for (const char* bad : {"10x", "", "nan", "1.5.2s"}) {
+  // a negative limit, in any unit, is refused like a malformed one
+  for (const char* bad : {"10x", "", "nan", "1.5.2s", "-1", "-5s", "-0.06", "-1e30"}) {
     TimeLimitOptionValue t("time_limit", "t", 600);
     try {
       t.setValue(bad);
@@ -367,9 +368,22 @@ TEST(OptionValues, ValueConstraintsCheckAndExplain)
                         "if naming(3) is equal to 3 then flag(off) is equal to on",
                         "naming(3) is greater than 0 and naming(3) is less than 2",
                         "naming(3) is equal to 0 or naming(3) is greater than 2"};
+  // a report of a broken bound says what the value must be; the others,
+  // and bounds inside them, say it as msg does
+  const char* broken[] = {"naming(3) is equal to 3",
+                          "naming(3) is not equal to 3",
+                          "naming(3) must be less than 3",
+                          "naming(3) must be at most 3",
+                          "naming(3) must be greater than 2",
+                          "naming(3) must be at least 3",
+                          "naming(3) is not default(8)",
+                          "if naming(3) is equal to 3 then flag(off) is equal to on",
+                          "naming(3) is greater than 0 and naming(3) is less than 2",
+                          "naming(3) is equal to 0 or naming(3) is greater than 2"};
   for (unsigned i = 0; i < sizeof(holds) / sizeof(holds[0]); i++) {
     EXPECT_EQ(holds[i], cs[i]->check(n)) << msgs[i];
     EXPECT_EQ(msgs[i], cs[i]->msg(n));
+    EXPECT_EQ(broken[i], cs[i]->brokenMsg(n));
     delete cs[i];
   }
 

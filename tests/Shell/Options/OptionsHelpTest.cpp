@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -82,6 +84,15 @@ TEST(OptionsHelp, UnknownNamesGetSuggestions)
   o.set("explain_option", "max_passive");
   EXPECT_EQ(0u, helpOf(o).find("max_passive not a known option\n")) << "unregistered options cannot be explained";
 
+  // the caller's exit status rests on whether the name was known
+  std::ostringstream ignored;
+  EXPECT_FALSE(o.output(ignored));
+  o.set("explain_option", "time_limit");
+  EXPECT_TRUE(o.output(ignored));
+  Options usage;
+  usage.set("help", "on");
+  EXPECT_TRUE(usage.output(ignored));
+
   // several: short names first, each list latest found first, one a line
   o.set("explain_option", "tt");
   Lib::Stack<vstring> shortOnes = o.getSimilarOptionNames("tt", true);
@@ -95,6 +106,33 @@ TEST(OptionsHelp, UnknownNamesGetSuggestions)
     expected += std::string("\n\t\t") + longOnes[i].c_str();
   }
   EXPECT_EQ(expected + "\n", helpOf(o));
+}
+
+// The description's lines "  -name,name: ..." name each mode once and no
+// mode that is not among the values.
+TEST(OptionsHelp, ModeDescriptionNamesExactlyTheModes)
+{
+  Options o;
+  auto* mode = dynamic_cast<ChoiceOptionValue<Options::Mode>*>(o.findOptionByAnyName("mode"));
+  ASSERT_NE(nullptr, mode);
+  std::multiset<std::string> described;
+  std::istringstream lines(mode->description.c_str());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("  -", 0) != 0) {
+      continue;
+    }
+    std::string names = line.substr(3, std::min(line.find(':'), line.find(" - ")) - 3);
+    std::istringstream split(names);
+    for (std::string name; std::getline(split, name, ',');) {
+      name.erase(0, name.find_first_not_of(' '));
+      described.insert(name);
+    }
+  }
+  std::multiset<std::string> values;
+  for (unsigned i = 0; i < mode->choices.length(); i++) {
+    values.insert(mode->choices[i].c_str());
+  }
+  EXPECT_EQ(values, described);
 }
 
 TEST(OptionsHelp, ExplanationThenUsageThenListing)

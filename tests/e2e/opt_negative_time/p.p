@@ -1,0 +1,1 @@
+fof(p, axiom, p).
