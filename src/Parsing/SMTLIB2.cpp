@@ -699,6 +699,7 @@ void SMTLIB2::readDeclareDatatypes(EList* declarations, EList* definitions, bool
     LispListReader dRdr(declRdr.readListExpr());
     vstring name = dRdr.readAtom();
     vstring arityText = dRdr.readAtom();
+    dRdr.acceptEOL();
     unsigned arity;
     if (!Int::stringToUnsignedInt(arityText, arity)) {
       throw UserErrorException("datatype arity not given" + commandLine());
@@ -735,6 +736,15 @@ void SMTLIB2::readDeclareDatatypes(EList* declarations, EList* definitions, bool
       } else {
         LispListReader cRdr(cons);
         consName = cRdr.readAtom();
+      }
+      // a keyword is no symbol: ":named" in a constructor list is a
+      // mangled declaration, not a constructor of that name
+      if (!consName.empty() && consName[0] == ':') {
+        LispListReader::lispError(cons, "constructor name expected");
+      }
+      if (cons->isList()) {
+        LispListReader cRdr(cons);
+        cRdr.readAtom();
         while (cRdr.hasNext()) {
           Expression* selector = cRdr.readListExpr();
           LispListReader sRdr(selector);
@@ -1088,6 +1098,11 @@ SMTLIB2::ParseResult SMTLIB2::parseTermOrFormula(Expression* body)
       }
       if (parseAsScopeLookup(*id) || parseAsSpecConstant(*id) || parseAsUserDefinedSymbol(*id, exp) ||
           parseAsBuiltinFormulaSymbol(*id, exp) || parseAsBuiltinTermSymbol(*id, exp)) {
+        // an application takes at least one argument: "( c)" is not the
+        // constant c, and reading it so would accept a mangled term
+        if (exp->isList() && EList::length(exp->list) == 1) {
+          LispListReader::lispError(exp, "function application without arguments");
+        }
         break;
       }
       throw UserErrorException(unknownIdentifier("term", *id, line));

@@ -166,6 +166,8 @@ TEST_F(SMTLIB2TermsTest, DatatypeErrors)
       {"(declare-datatypes ((D 0)) (((a (s Int)) (b (s Int)))))", "Redeclaring function symbol: s in line 1"},
       {"(declare-fun a () Int) (declare-datatypes ((D 0)) (((a))))", "Redeclaring function symbol: a in line 1"},
       {"(declare-datatypes (D) (((a))))", "list expected: D in line 1"},
+      {"(declare-datatypes ((P 0 Bool)) (((mk))))", "<eol> expected: Bool in line 1"},
+      {"(declare-datatypes ((E 0)) ((:named (nil))))", "constructor name expected: :named in line 1"},
   };
   expectErrors(cases);
 }

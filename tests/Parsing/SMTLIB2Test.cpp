@@ -186,6 +186,9 @@ TEST_F(SMTLIB2Test, DeclaredFunctionsAndPredicates)
       {"(declare-fun p (Int) Bool) (assert (p))",
        "Not enough arguments or wrong sorts for user defined symbol application (p) in line 1"},
       {"(declare-fun p (Int) Bool) (assert (p 1 2))", "Too many arguments in (p 1 2) in line 1"},
+      // an application needs arguments: neither is the bare constant
+      {"(declare-const c Int) (assert (= (c) 1))", "function application without arguments: (c) in line 1"},
+      {"(assert (<= (3) 2))", "function application without arguments: (3) in line 1"},
       {"(declare-const c Int) (declare-fun c () Int)", "Redeclaring function symbol: c in line 1"},
       {"(declare-fun c () Int) (declare-const c Real)", "Redeclaring function symbol: c in line 1"},
       {"(declare-fun and () Bool)", "Redeclaring function symbol: and in line 1"},
