@@ -330,11 +330,12 @@ TEST_F(DevRunOnStandIn, FlagsEveryKindOfFault)
       step("f5", "q(a)", "inference(resolution,[],[f3,f4])") +
       step("f3", "( ! [X0] : (p(X0) => q(X0)) )", "file('t.p',unknown)") + step("f4", "p(a)", "file('t.p',unknown)") +
       step("f6", "r(a)", "inference(superposition,[],[f5])") +
-      // valid only with the definitions read as equivalences
+      // folding by a one-way definition: unmarked (the old printing) it
+      // does not follow and is refuted; marked esa (f12) it is exempt
       step("f9", "sP1 | s", "inference(definition_folding,[],[f8,f7])") +
       step("f8", "(u & w) | s", "file('t.p',unknown)") +
       step("f7", "(u & w) | ~sP1", "introduced(predicate_definition_introduction,[new_symbols(naming,[sP1])])") +
-      step("f12", "( ! [X0] : (sP2(X0) | s) )", "inference(definition_folding,[],[f11,f10])") +
+      step("f12", "( ! [X0] : (sP2(X0) | s) )", "inference(definition_folding,[status(esa)],[f11,f10])") +
       step("f11", "( ! [X0] : ((v(X0) & w) | s) )", "file('t.p',unknown)") +
       step("f10", "( ! [X0] : ((v(X0) & w) | ~sP2(X0)) )",
            "introduced(predicate_definition_introduction,[new_symbols(naming,[sP2])])") +
@@ -360,13 +361,14 @@ TEST_F(DevRunOnStandIn, FlagsEveryKindOfFault)
   std::string out = run(status);
   EXPECT_EQ(status, 1) << out;
   const std::string counts = "solved 4, saturated 2, unknown 2, wrong 2, crashes 1, missing proofs or sets 1, "
-                             "unreadable proofs 1; steps confirmed 3, exempt 2, unconfirmed 2, refuted 1\n";
+                             "unreadable proofs 1; steps confirmed 1, exempt 3, unconfirmed 2, refuted 2\n";
   EXPECT_NE(out.find("default [Release, whole set of 8, 2 s, every step checked]: " + counts), std::string::npos) << out;
   EXPECT_NE(out.find("default [Debug, whole set of 8, 2 s, every step checked]: " + counts), std::string::npos) << out;
   for (const char* fault : {"P/b-wrong.p: WRONG ANSWER CounterSatisfiable on a problem known Theorem",
                             "P/c-no-set.p: NO SATURATED SET after Satisfiable", "P/d-crash.p: CRASH signal 11",
                             "P/e-axioms-consistent.p: WRONG ANSWER ContradictoryAxioms",
                             "P/a-proved.p: REFUTED STEP f6 (superposition): E says CounterSatisfiable",
+                            "P/a-proved.p: REFUTED STEP f9 (definition_folding): E says CounterSatisfiable",
                             "P/h-unreadable.p: BAD PROOF: E cannot read the proof",
                             "unconfirmed in P/a-proved.p: f13 (cnf_transformation, arithmetic)", "!!! 4 WRONG ANSWERS !!!",
                             "dev: 4 passed, 12 failed"}) {
