@@ -396,6 +396,9 @@ void CLTBProblem::runSlice(const vstring& code, unsigned milliseconds)
   // portfolio's slices).
   Options& options = *env.options;
   options.readFromEncodedOptions(code);
+  // the decoder's warnings go out before the slice starts its work: a
+  // slice that answers first would otherwise leave them unsaid
+  _sliceOutput.release();
   options.setTimeLimitInDeciseconds(static_cast<int>(milliseconds / 100));
   runSlice(options);
 }

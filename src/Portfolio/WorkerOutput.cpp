@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <iostream>
 
 #include "Runtime/Exception.hpp"
@@ -78,7 +79,15 @@ void WorkerOutput::sendHeld()
   if (_realOut == -1 || _claimed) {
     return;
   }
+  // The clock's ticks come every few milliseconds; each one would break the
+  // wait and put this worker behind the others in the lock's queue, so that
+  // among many workers printing it could wait until one had answered.
+  sigset_t ticks, before;
+  sigemptyset(&ticks);
+  sigaddset(&ticks, SIGALRM);
+  sigprocmask(SIG_BLOCK, &ticks, &before);
   _semaphore.dec(_lockSlot);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
   if (_semaphore.get(_flagSlot) == UNCLAIMED) {
     // a failure here shows in the parent's own writes
     copyHeld();

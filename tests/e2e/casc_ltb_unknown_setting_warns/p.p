@@ -1,2 +1,4 @@
 fof(a,axiom,p(a)).
-fof(c,conjecture,p(a)).
+fof(s,axiom,![X]:(p(X) => p(f(X)))).
+fof(t,axiom,![X]:(p(X) => q(f(X),X))).
+fof(c,conjecture,?[X]:q(X,X)).
