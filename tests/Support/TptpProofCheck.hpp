@@ -20,7 +20,10 @@
  * is checked in another way than by E alone: the arithmetic rules go to
  * cvc5 (--lang=tptp), since E has no arithmetic, and a theory axiom goes
  * there as a conjecture without premises; a conflict clause of the
- * congruence closure goes to E that way.
+ * congruence closure goes to E that way. A step over $o alone is first
+ * tried on every assignment (BooleanStepEvaluation.hpp), which is how the
+ * steps of a proof with $ite or $let, read by neither E nor cvc5, are
+ * checked at all.
  *
  * Verdicts: confirmed, exempt, unconfirmed (E found nothing within its
  * limit, or no checker reasons about the step's theory) and refuted (E
@@ -45,6 +48,7 @@
 #include <string>
 #include <vector>
 
+#include "Support/BooleanStepEvaluation.hpp"
 #include "Support/LibraryProblems.hpp"
 #include "Support/ProcessBatch.hpp"
 #include "Support/ProverOutput.hpp"
@@ -526,6 +530,71 @@ inline StepCheck planStep(const TptpProofUnit& step, const std::map<std::string,
   return check;
 }
 
+namespace detail {
+
+// Neither E nor cvc5 reads the $ite and $let of TPTP.
+inline bool hasLetOrIte(const std::string& text)
+{
+  return text.find("$let") != std::string::npos || text.find("$ite") != std::string::npos;
+}
+
+// A step problem over $o alone decided by trying every assignment
+// (BooleanStepEvaluation.hpp): confirmed or refuted, its problem taken
+// back; one with $ite or $let it leaves undecided is unconfirmed, any
+// other goes to its checker as planned.
+inline void evaluateOverBool(StepCheck& check)
+{
+  std::vector<std::string> premises;
+  std::string conclusion;
+  std::set<std::string> boolConstants;
+  const std::string& t = check.problem;
+  for (size_t at = 0; (at = t.find('(', at)) != std::string::npos;) {
+    size_t close = closing(t, at);
+    if (close == std::string::npos) {
+      return;
+    }
+    std::vector<std::string> args = topLevelArguments(t.substr(at + 1, close - at - 1));
+    at = close;
+    if (args.size() < 3) {
+      continue;
+    }
+    if (args[1] == "type") {
+      // "name: $o", a constant of sort $o
+      std::string decl = withoutEnclosingParentheses(args[2]);
+      decl.erase(std::remove_if(decl.begin(), decl.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
+                 decl.end());
+      if (decl.size() > 3 && decl.compare(decl.size() - 3, 3, ":$o") == 0) {
+        boolConstants.insert(decl.substr(0, decl.size() - 3));
+      }
+    } else if (args[1] == "conjecture") {
+      conclusion = args[2];
+    } else {
+      premises.push_back(args[2]);
+    }
+  }
+  std::string why;
+  switch (evaluateBooleanStep(premises, conclusion, boolConstants, why)) {
+  case BooleanStepVerdict::Valid:
+    check.verdict = StepVerdict::Confirmed;
+    check.problem.clear();
+    return;
+  case BooleanStepVerdict::Invalid:
+    check.verdict = StepVerdict::Refuted;
+    check.note = "false under an assignment of its $o variables and constants";
+    check.problem.clear();
+    return;
+  case BooleanStepVerdict::Undecided:
+    if (hasLetOrIte(check.problem)) {
+      check.verdict = StepVerdict::Unconfirmed;
+      check.note = "let and if-then-else terms (" + why + ")";
+      check.problem.clear();
+    }
+    return;
+  }
+}
+
+} // namespace detail
+
 inline ProcessJob eproverJob(const TptpProofCheckOptions& o, const std::string& file, double cpu, bool schedule)
 {
   ProcessJob job;
@@ -597,7 +666,9 @@ TptpProofCheck planTptpProofCheck(const std::string& proofFile, const TptpProofC
 
   ProcessJob syntax;
   // E types every arithmetic operation as $i, so cvc5 reads a proof with
-  // arithmetic
+  // arithmetic; a proof with $ite or $let neither reads, so its steps are
+  // read one by one by the evaluation over $o
+  bool readByNone = detail::hasLetOrIte(text.str());
   if (hasArithmetic(text.str())) {
     syntax.argv = {o.cvc5, "--lang=tptp", "--parse-only", proofFile};
   } else {
@@ -607,7 +678,9 @@ TptpProofCheck planTptpProofCheck(const std::string& proofFile, const TptpProofC
   syntax.errFile = proofFile + ".syntax.err";
   syntax.cpuLimit = 60;
   syntax.wallLimit = 120;
-  check.syntaxJob = detail::planJob(o, jobs, syntax, text.str());
+  if (!readByNone) {
+    check.syntaxJob = detail::planJob(o, jobs, syntax, text.str());
+  }
 
   std::map<std::string, const TptpProofUnit*> byName;
   std::string declarations;
@@ -652,6 +725,10 @@ TptpProofCheck planTptpProofCheck(const std::string& proofFile, const TptpProofC
       continue;
     }
     check.steps.push_back(planStep(u, byName, declarations, introduced, check.faults, o.theoryAxioms));
+    StepCheck& planned = check.steps.back();
+    if (!planned.problem.empty() && (readByNone || planned.problem.find("$o]") != std::string::npos)) {
+      detail::evaluateOverBool(planned);
+    }
   }
   // the steps whose question is new, and of those the ones to ask
   auto jobFor = [&](const StepCheck& s, const std::string& file) {
@@ -687,7 +764,7 @@ TptpProofCheck planTptpProofCheck(const std::string& proofFile, const TptpProofC
   for (size_t i = 0; i < check.steps.size(); i++) {
     StepCheck& s = check.steps[i];
     s.silent = silent[i];
-    if (!silent[i].empty() && s.problem.empty()) {
+    if (!silent[i].empty() && s.problem.empty() && s.verdict != StepVerdict::Confirmed) {
       s.verdict = StepVerdict::Refuted;
       s.note = silent[i];
     }
@@ -728,8 +805,9 @@ inline void planRetries(TptpProofCheck& check, const TptpProofCheckOptions& o, c
 inline void judgeTptpProofCheck(TptpProofCheck& check, const std::vector<ProcessJob>& jobs,
                                 const std::vector<ProcessOutcome>& outcomes, const std::vector<ProcessJob>& retries)
 {
-  const ProcessOutcome& syntax = outcomes[check.syntaxJob];
-  if (!syntax.exited || syntax.status != 0) {
+  if (check.syntaxJob == SIZE_MAX) {
+    // read by no checker as a whole
+  } else if (const ProcessOutcome& syntax = outcomes[check.syntaxJob]; !syntax.exited || syntax.status != 0) {
     std::string err = readFile(jobs[check.syntaxJob].errFile);
     check.faults.insert(check.faults.begin(), "E cannot read the proof: " + err.substr(0, err.find('\n')));
   }

@@ -179,6 +179,45 @@ TEST_F(TptpProofCheckTest, VerdictsOfSteps)
   EXPECT_FALSE(c.passed());
 }
 
+// Steps over $o alone, which neither E nor cvc5 reads when they hold $ite
+// or $let, are decided by trying every assignment. f3 is the ENNF step
+// that lost the negation of the variable branch X0.
+TEST_F(TptpProofCheckTest, StepsOverBoolTriedOnEveryAssignment)
+{
+  const std::string in = "file('t.p',unknown)";
+  std::string proof =
+      step("f1", "axiom", "~? [X0 : $o] : ($ite(X0, $false,$true) & $ite($false, $true,X0))", in) +
+      step("f2", "plain", "~? [X0 : $o] : ($ite(X0, $false,$true) & $ite($false, $true,X0))",
+           "inference(rectify,[],[f1])") +
+      step("f3", "plain", "! [X0 : $o] : ($ite(X0, $true,$false) | $ite($false, $false,X0))",
+           "inference(ennf_transformation,[],[f2])") +
+      step("f4", "plain", "! [X0 : $o] : ($ite(X0, $true,$false) | $ite($false, $false,~X0))",
+           "inference(ennf_transformation,[],[f2])") +
+      step("f5", "axiom", "~! [X0 : $o] : $let(l0: $o, l0 := ~X0, X0 & l0)", in) +
+      step("f6", "plain", "? [X0 : $o] : $let(l0: $o, l0 := ~X0, ~X0 | ~l0)", "inference(ennf_transformation,[],[f5])") +
+      // the let body keeps its polarity: wrong
+      step("f7", "plain", "? [X0 : $o] : $let(l0: $o, l0 := ~X0, X0 & l0)", "inference(ennf_transformation,[],[f5])") +
+      step("f8", "axiom", "q <=> ($ite(q, $true, $false) | ? [X1 : $o, X2 : $o] : (X1 != X2))", in, "tff") +
+      step("f9", "plain", "(q = $true) <~> $false", "inference(fool_elimination,[],[f8])", "tff") +
+      // an application of a symbol: nothing to try
+      step("f10", "axiom", "$ite(p(a), $true, r)", in) +
+      step("f11", "plain", "p(a) | r", "inference(ennf_transformation,[],[f10])");
+  TptpProofCheck c = check(proof);
+  EXPECT_TRUE(c.faults.empty()) << (c.faults.empty() ? "" : c.faults[0]);
+  struct Case {
+    const char* step;
+    StepVerdict verdict;
+  } cases[] = {
+      {"f2", StepVerdict::Confirmed}, {"f3", StepVerdict::Refuted},   {"f4", StepVerdict::Confirmed},
+      {"f6", StepVerdict::Confirmed}, {"f7", StepVerdict::Refuted},   {"f9", StepVerdict::Confirmed},
+      {"f11", StepVerdict::Unconfirmed},
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(k.verdict, verdictOf(c, k.step)) << k.step;
+  }
+  EXPECT_FALSE(c.passed());
+}
+
 // A step that brings a symbol must say so with status(esa) and its new
 // symbols; one that does not is refuted, by E when E is asked about it and
 // outright when not (a parentless choice axiom is never asked).

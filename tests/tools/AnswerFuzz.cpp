@@ -34,6 +34,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -984,6 +985,19 @@ private:
 
   Node formula(unsigned depth)
   {
+    if (fool() && chance(15)) {
+      // a $o variable as a whole formula: a branch or condition of an
+      // if-then-else, a let body, an operand of any connective
+      std::vector<Node> vars;
+      for (const auto& [v, s] : _scope) {
+        if (s == "$o") {
+          vars.push_back(var(v, s));
+        }
+      }
+      if (!vars.empty()) {
+        return pick(vars);
+      }
+    }
     if (depth == 0 || chance(25)) {
       if (fool() && chance(15)) {
         return term("$o", 0);
@@ -1205,12 +1219,36 @@ public:
         }
       }
     }
+    // most often where there is a question to answer: an existential conjecture
+    bool question = p.conjecture && p.formulas.back().op == Op::Exists;
+    if (!c.random && (roll < 10 || roll >= 42) && !c.smtForm && p.conjecture && chance(question ? 60 : 10)) {
+      addQuestionAnswering(o);
+    }
     o.insert(o.end(), {"-t", std::to_string(1 + below(3))});
     return c;
   }
 
 private:
   std::mt19937_64 _rng;
+
+  // Question answering, which AVATAR does not take. Answer literals are
+  // refused by instance generation and the model builder, so those loops
+  // get the answer from the proof.
+  void addQuestionAnswering(std::vector<std::string>& o)
+  {
+    bool literalsRefused = false;
+    for (size_t i = 0; i + 1 < o.size(); i++) {
+      literalsRefused |= o[i] == "-sa" && (o[i + 1] == "fmb" || o[i + 1] == "inst_gen");
+    }
+    o.insert(o.end(), {"-qa", literalsRefused || chance(30) ? "from_proof" : "answer_literal"});
+    auto avatar = std::find(o.begin(), o.end(), "-av");
+    if (avatar == o.end()) {
+      o.insert(o.end(), {"-av", "off"});
+    } else {
+      avatar[1] = "off";
+    }
+  }
+
   unsigned below(unsigned n) { return static_cast<unsigned>(_rng() % n); }
   bool chance(unsigned percent) { return below(100) < percent; }
   template <class T> const T& pick(const std::vector<T>& v) { return v[below(static_cast<unsigned>(v.size()))]; }
@@ -1526,8 +1564,106 @@ std::string cvc5ModelScript(const Problem& p, bool smtForm, const std::string& m
 
 // ---------------------------------------------------------------- findings
 
+// The terms of the answer tuple a run printed ("% SZS answers Tuple
+// [[t1,...,tn]|_] for ..."), none when it printed no answer.
+std::vector<std::string> printedAnswer(const std::string& out)
+{
+  const std::string head = "% SZS answers Tuple [[";
+  size_t at = out.find(head);
+  if (at == std::string::npos) {
+    return {};
+  }
+  size_t begin = at + head.size();
+  size_t end = out.find("]|", begin);
+  if (end == std::string::npos) {
+    return {};
+  }
+  std::vector<std::string> terms;
+  std::string tuple = out.substr(begin, end - begin);
+  int depth = 0;
+  size_t from = 0;
+  for (size_t i = 0; i <= tuple.size(); i++) {
+    if (i == tuple.size() || (tuple[i] == ',' && depth == 0)) {
+      terms.push_back(tuple.substr(from, i - from));
+      from = i + 1;
+    } else if (tuple[i] == '(') {
+      depth++;
+    } else if (tuple[i] == ')') {
+      depth--;
+    }
+  }
+  return terms;
+}
+
+void substitute(Node& n, const std::string& var, const Node& value)
+{
+  if (n.op == Op::Var && n.name == var) {
+    n = value;
+    return;
+  }
+  for (Node& k : n.kids) {
+    substitute(k, var, value);
+  }
+}
+
+// The problem with its conjecture's leading existential variables replaced
+// by the answer's terms, for E to prove; empty formulas, with why in skip,
+// when the answer cannot be put in (another arity, symbols the problem
+// lacks, variables, distinct objects).
+Problem withWitnesses(const Problem& p, const std::vector<std::string>& answer, std::string& skip)
+{
+  Problem q = p;
+  std::vector<const Node*> chain;
+  const Node* body = &p.formulas.back();
+  while (body->op == Op::Exists) {
+    chain.push_back(body);
+    body = &body->kids[0];
+  }
+  if (chain.size() != answer.size()) {
+    skip = "answer arity";
+    q.formulas.clear();
+    return q;
+  }
+  std::set<std::string> names;
+  for (const Symbol& sym : p.symbols) {
+    names.insert(sym.name);
+  }
+  Node instance = *body;
+  for (size_t i = 0; i < answer.size(); i++) {
+    const std::string& t = answer[i];
+    for (size_t k = 0; k < t.size();) {
+      if (t[k] == '"' || std::isupper(static_cast<unsigned char>(t[k]))) {
+        skip = "answer with variables or distinct objects";
+        q.formulas.clear();
+        return q;
+      }
+      size_t e = k;
+      while (e < t.size() && (std::isalnum(static_cast<unsigned char>(t[e])) || t[e] == '_')) {
+        e++;
+      }
+      if (e == k) {
+        k++;
+        continue;
+      }
+      if (!names.count(t.substr(k, e - k))) {
+        skip = "answer with symbols of its own";
+        q.formulas.clear();
+        return q;
+      }
+      k = e;
+    }
+    Node value;
+    value.op = Op::Sym;
+    value.name = t;
+    value.sort = chain[i]->bound;
+    substitute(instance, chain[i]->name, value);
+  }
+  q.formulas.back() = instance;
+  return q;
+}
+
 struct Finding {
-  std::string kind; // "wrong", "contradiction", "model" (model_check), "cvc5-model"
+  std::string kind; // "wrong", "contradiction", "model" (model_check), "cvc5-model", "answer" (E)
   Problem problem;
   Config wrong;            // the run that is wrong (or one side of a contradiction)
   Verdict wrongVerdict = Verdict::None;
@@ -1739,6 +1875,7 @@ struct Tally {
   std::map<Family, unsigned> families;
   std::map<std::string, unsigned> settledByPeers;
   std::map<std::string, unsigned> models; // how printed models were checked
+  std::map<std::string, unsigned> answers; // how printed answers were checked
 };
 
 std::string modeKey(const Config& c)
@@ -1911,6 +2048,9 @@ private:
       if (v == Verdict::Model && (truth != Verdict::Refutation)) {
         checkModel(s, s.configs[i], replay, out, outFile);
       }
+      if (v == Verdict::Refutation) {
+        checkAnswer(s, s.configs[i], replay, out, outFile);
+      }
       if (truth != Verdict::None && v != Verdict::None && v != truth) {
         Finding f{"wrong", s.problem, replay, v, truth, truthPeers, {}, "", s.seed};
         record(f, std::string("wrong ") + verdictName(v) + " " + modeKey(s.configs[i]) + " " +
@@ -1999,6 +2139,43 @@ private:
         _tally.models[answer == "sat"                   ? "checked by cvc5"
                       : answer.rfind("(error", 0) == 0 ? "cvc5 error"
                                                        : "cvc5 undecided"]++;
+      }
+    });
+  }
+
+  // Hands a printed answer to E, as the conjecture with the answer's terms
+  // for its existential variables: E must not find it false.
+  void checkAnswer(const Slot& s, const Config& run, const Config& replay, const std::string& out,
+                   const std::string& base)
+  {
+    std::vector<std::string> answer = printedAnswer(out);
+    if (answer.empty()) {
+      return;
+    }
+    std::string skip;
+    Problem witnessed = s.problem.conjecture && !s.files.e.empty() ? withWitnesses(s.problem, answer, skip) : Problem{};
+    if (!s.problem.conjecture || s.files.e.empty()) {
+      skip = s.problem.conjecture ? "E does not read the problem" : "no conjecture";
+    }
+    if (witnessed.formulas.empty()) {
+      _tally.answers["not checked: " + skip]++;
+      return;
+    }
+    std::ofstream(base + ".answer.p") << TptpPrinter(witnessed, true).print();
+    ProcessJob j;
+    j.argv = {_t.eprover, "--auto", "-s", "--cpu-limit=3", base + ".answer.p"};
+    j.outFile = base + ".answer.out";
+    j.cpuLimit = 5;
+    j.wallLimit = 10;
+    std::string printed = join(answer, ",");
+    _pool->add(j, 2, [this, problem = s.problem, replay, seed = s.seed, key = modeKey(run), printed,
+                      result = j.outFile](size_t) {
+      Verdict v = verdictOf(readFile(result));
+      _tally.answers[v == Verdict::Refutation ? "confirmed by E" : v == Verdict::Model ? "refuted by E" : "E undecided"]++;
+      if (v == Verdict::Model) {
+        Finding f{"answer", problem, replay, Verdict::Refutation, Verdict::None, {}, {},
+                  "answer " + printed + " refuted by E", seed};
+        record(f, "answer " + key);
       }
     });
   }
@@ -2240,6 +2417,9 @@ int main(int argc, char** argv)
   for (const auto& [k, n] : t.models) {
     std::printf("  models %s: %u\n", k.c_str(), n);
   }
+  for (const auto& [k, n] : t.answers) {
+    std::printf("  answers %s: %u\n", k.c_str(), n);
+  }
   for (const auto& [k, n] : t.peerConflicts) {
     std::printf("  peer conflict (%s): %u\n", k.c_str(), n);
   }
@@ -2254,7 +2434,7 @@ int main(int argc, char** argv)
   for (const Finding& f : findings) {
     double left = std::chrono::duration<double>(shrinkEnd - Clock::now()).count();
     // a share of what is left, so that every finding gets some
-    bool model = f.kind == "model" || f.kind == "cvc5-model";
+    bool model = f.kind == "model" || f.kind == "cvc5-model" || f.kind == "answer";
     Problem small = model || left < 5 ? f.problem : shrink(f, judge, std::min(left, 90.0));
     std::string file = saveCase(f, small, save);
     std::printf("finding %s: %s\n  run: %s\n", f.kind.c_str(), file.c_str(), f.wrong.label().c_str());

@@ -13,7 +13,10 @@
  * arithmetic, which E does not reason about, go to cvc5 when the rule table
  * of TptpProofCheck.hpp routes their rule there (evaluation, theory
  * normalization, the theory axioms) and are otherwise listed as
- * unconfirmed. Steps of a rule that holds only
+ * unconfirmed. Steps over $o alone (those with $ite or $let, which
+ * neither E nor cvc5 reads, and those quantifying over $o) are decided by
+ * trying every assignment of their $o variables and constants; one with
+ * $ite or $let that this cannot decide is unconfirmed. Steps of a rule that holds only
  * in a theory E lacks (induction, FOOL paramodulation, which needs $o
  * two-valued) are not given to E and are listed apart as unchecked.
  *
@@ -1209,11 +1212,6 @@ int main(int argc, char** argv)
       // neither E nor cvc5 reads the array sorts of TPTP: such a proof
       // is listed as unchecked
       res.uncheckedTheory.push_back("the whole proof (arrays)");
-      return;
-    }
-    if (haveProof && (proof.find("$let") != std::string::npos || proof.find("$ite") != std::string::npos)) {
-      // nor does E read the let and if-then-else terms of SMT-LIB input
-      res.uncheckedTheory.push_back("the whole proof (let and if-then-else terms)");
       return;
     }
     if (!haveProof) {

@@ -173,6 +173,12 @@ void Options::initOrderingAndOtherOptions()
   _questionAnswering.tag = TAG_OTHER;
   _questionAnswering.addHardConstraint(
       If(new NotEqual<QuestionAnsweringMode>(QuestionAnsweringMode::OFF)).then(_avatar.is(new NotEqual<bool>(true))));
+  // instance generation and the model builder never look at answer
+  // literals: a clause set holding them has models the problem has not
+  _questionAnswering.addHardConstraint(
+      If(new Equal<QuestionAnsweringMode>(QuestionAnsweringMode::ANSWER_LITERAL))
+          .then(_saturationAlgorithm.is(And(new NotEqual<SaturationAlgorithm>(SaturationAlgorithm::INST_GEN),
+                                            new NotEqual<SaturationAlgorithm>(SaturationAlgorithm::FMB)))));
 
   _randomSeed = IntOptionValue("random_seed", "", Lib::Random::seed());
   _randomSeed.description = "Some parts of zelmarn use random numbers. This seed allows for reproducability of "

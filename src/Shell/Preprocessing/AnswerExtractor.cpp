@@ -313,8 +313,11 @@ void AnswerLiteralManager::onNewClause(Clause* c)
   if (!c->noSplits()) {
     return;
   }
+  // the goal's answer literals are negative, resolved away by positive
+  // units; a positive one (the equality proxy's congruence axioms make
+  // them) would need the opposite unit, so such a clause is no answer
   for (unsigned i = 0; i < c->length(); i++) {
-    if (!isAnswerLiteral((*c)[i])) {
+    if (!isAnswerLiteral((*c)[i]) || (*c)[i]->isPositive()) {
       return;
     }
   }

@@ -102,15 +102,13 @@ protected:
     return g->connective() == TRUE ? Formula::falseFormula() : Formula::trueFormula();
   }
 
-  // only in ENNF
+  // only in ENNF; under a negation the term absorbs it, so that the
+  // result is always the term's own formula
   Formula* applyBoolTerm(Formula* g) override
   {
     TermList t = g->getBooleanTerm();
     TermList s = NNF::ennf(t, positive());
-    if (s != t) {
-      return new BoolTermFormula(s);
-    }
-    return positive() ? g : new NegatedFormula(g);
+    return s == t ? g : BoolTermFormula::create(s);
   }
 
   // an implication's right side is normalised before its left one
@@ -200,6 +198,13 @@ bool isFoolConstantTerm(TermList t, bool value)
   return t.isTerm() && !t.term()->isSpecial() && env.signature->isFoolConstantSymbol(value, t.term()->functor());
 }
 
+// A $o term whose negation cannot be pushed inside it (a variable, an
+// application) as the formula term of its negation.
+TermList negatedBoolTerm(TermList t)
+{
+  return TermList(Term::createFormula(new NegatedFormula(new BoolTermFormula(t))));
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- NNF
@@ -274,7 +279,7 @@ Literal* NNF::ennf(Literal* l, bool)
 TermList NNF::ennf(TermList t, bool polarity)
 {
   if (t.isVar()) {
-    return t;
+    return polarity ? t : negatedBoolTerm(t);
   }
   if (env.signature->foolConstantsDefined()) {
     if (isFoolConstantTerm(t, true)) {
@@ -286,7 +291,7 @@ TermList NNF::ennf(TermList t, bool polarity)
   }
   Term* term = t.term();
   if (term->shared()) {
-    return t;
+    return polarity ? t : negatedBoolTerm(t);
   }
   if (term->isSpecial()) {
     Term::SpecialTermData* sd = term->getSpecialData();
@@ -328,8 +333,11 @@ TermList NNF::ennf(TermList t, bool polarity)
       return s == inner ? t : TermList(Term::createTuple(s.term()));
     }
     default:
-      return t;
+      return polarity ? t : negatedBoolTerm(t);
     }
+  }
+  if (!polarity) {
+    return negatedBoolTerm(ennf(t, true));
   }
   Lib::Stack<TermList> args(term->arity());
   bool changed = false;

@@ -129,6 +129,12 @@ TEST_F(AnswerLiteralManagerTest, EndsTheRunAtAClauseOfAnswerLiteralsOnly)
   Literal* other = Literal::create(pred("q", 0), true, {});
   Clause* mixed = input({ab, other});
   EXPECT_EQ(nullptr, refutationOf(mixed));
+  // a positive answer literal, as the equality proxy's congruence axiom for
+  // the answer predicate gives: no answer, the resolver could not take it
+  Literal* ba = answer(1, {c("b")});
+  Literal* positive = Literal::complementaryLiteral(ba);
+  EXPECT_EQ(nullptr, refutationOf(input({ba, positive})));
+  EXPECT_EQ(nullptr, refutationOf(input({positive})));
 
   Clause* unit = input({ab});
   Clause* ref = refutationOf(unit);

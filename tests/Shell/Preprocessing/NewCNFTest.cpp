@@ -252,6 +252,25 @@ INSTANTIATE_TEST_SUITE_P(
              {"q(f(a)) | ~r($false) | q(a)", "q(f(a)) | ~q(b) | ~q(a)", "~q(f(a)) | r($false) | q(a)",
               "~q(f(a)) | q(b) | ~q(a)"}}));
 
+// A negation over an if-then-else or let reaches every branch and the
+// body, a $o variable among them.
+INSTANTIATE_TEST_SUITE_P(
+    NegatedBooleanBranches, NewCNFTffTest,
+    ::testing::Values(
+        // valid: no clause
+        Case{"~(? [B : $o] : ($ite($false, $true, B) & $ite(B, $false, $true)))", 8, {}},
+        // unsatisfiable
+        Case{"~(! [B : $o] : ($ite($false, $true, B) | ~B))", 8, {"~sK0", "sK0"}},
+        Case{"~(! [B : $o] : $let(l : $o, l := ~B, (l | B)))",
+             8,
+             {"~sK1", "sK1 | ~lG2($false)", "~sK1 | ~lG2($true)", "lG2($false)", "~lG2($true)"}},
+        // satisfiable only by the negated branch: ? [B] : ~B
+        Case{"~(! [B : $o] : $ite(B, $true, B))", 8, {"~sK0"}},
+        // the branch variable inside a predicate's argument stays a term
+        Case{"~(! [B : $o] : $ite(q(a), B, p(a, B)))",
+             8,
+             {"~sK0 | ~q(a)", "sK0 | q(a) | ~p(a,$false)", "~sK0 | q(a) | ~p(a,$true)"}}));
+
 // Boolean terms standing as formulas, as other steps may build them.
 TEST_F(NewCNFTest, BooleanTermsUsedAsFormulas)
 {

@@ -1,0 +1,1 @@
+tff(a, axiom, ~(![X:$o]: ($ite($false, $true, X) | ~X))).
