@@ -43,6 +43,8 @@ const Problem problems[] = {
     {"real-order", false, Truth::Refuted, "tff(c, conjecture, $greater(1.5e20, 149999999999999999999.5)).\n"},
     // the type has more than two values, which nothing but the numbers says
     {"two-values", false, Truth::NotSatisfiable, "tff(a, axiom, ![X:$int]: (X = 2147483648 | X = 2147483649)).\n"},
+    // an exponent too long to expand gets no value: nothing may be claimed
+    {"huge-exponent", false, Truth::NotSatisfiable, "tff(a, axiom, 1e5000 = 2e5000).\n"},
     {"uninterpreted-use", false, Truth::NotRefuted,
      "tff(t, type, p: $int > $o).\ntff(a, axiom, p(2147483648)).\ntff(c, conjecture, p(2147483649)).\n"},
     // evaluations that would leave the 32 bits, and quotients by 0
