@@ -48,7 +48,8 @@ FiniteModelBuilder::FiniteModelBuilder(Kernel::Problem& prb, const Shell::Option
   Shell::Property* property = prb.getProperty();
   bool arithmetic = property->sortUsed(Kernel::Sorts::SRT_INTEGER) ||
                     property->sortUsed(Kernel::Sorts::SRT_RATIONAL) || property->sortUsed(Kernel::Sorts::SRT_REAL);
-  if (prb.completenessLost() || Lib::env.signature->hasOverflownConstants() || opt.sineSelection() != Shell::Options::SineSelection::OFF ||
+  if (prb.completenessLost() || Lib::env.signature->hasOverflownConstants() ||
+      opt.sineSelection() != Shell::Options::SineSelection::OFF ||
       property->hasInterpretedOperations() || arithmetic || property->someTermAlgebraInfinite() ||
       (Lib::env.signature->hasTermAlgebras() && opt.theoryAxioms() == Shell::Options::TheoryAxiomLevel::OFF)) {
     // A finite term algebra's domain is fixed by the theory axioms that
