@@ -109,8 +109,9 @@ struct Problem {
   std::vector<Node> formulas;
   bool conjecture = false; // the last formula is the conjecture
   // numeric sorts only in constants, equalities and numerals past the 32
-  // bits: no operation, comparison or variable makes the problem
-  // arithmetic, so only those numerals' values decide it
+  // bits: no operation, comparison, variable, symbol over them, $ite or
+  // $let term of them makes the problem arithmetic, so only those
+  // numerals' values decide it
   bool numeralsOnly = false;
 };
 
@@ -722,7 +723,12 @@ private:
       p.sorts.push_back("$o");
     }
     // argument sorts: the term sorts, and $o where FOOL is read
-    std::vector<std::string> argSorts = termSorts;
+    std::vector<std::string> argSorts;
+    for (const std::string& s : termSorts) {
+      if (!(p.numeralsOnly && isNumeric(s))) {
+        argSorts.push_back(s);
+      }
+    }
     if (fool()) {
       argSorts.push_back("$o");
     }
@@ -737,7 +743,7 @@ private:
       for (unsigned i = 0, n = 1 + below(isNumeric(s) ? 2 : 3); i < n; i++) {
         add("c" + std::to_string(sym++), {}, s);
       }
-      for (unsigned i = 0, n = below(3); i < n; i++) {
+      for (unsigned i = 0, n = p.numeralsOnly && isNumeric(s) ? 0 : below(3); i < n; i++) {
         std::vector<std::string> args;
         for (unsigned a = 0, arity = 1 + below(2); a < arity; a++) {
           args.push_back(chance(60) ? s : pick(argSorts));
@@ -889,7 +895,8 @@ private:
           return n;
         });
       }
-      if (fool() || _p->family == Family::Arith) {
+      // their elimination brings variables of the numeric sort
+      if (fool() || (_p->family == Family::Arith && !_p->numeralsOnly)) {
         ways.push_back([this, sort, depth] {
           Node n;
           n.op = Op::Ite;
@@ -947,7 +954,7 @@ private:
     n.name = "l" + std::to_string(_fresh++);
     std::vector<std::string> sorts;
     for (const std::string& s : _p->sorts) {
-      if (s != "$o" || fullBool()) {
+      if ((s != "$o" || fullBool()) && !(_p->numeralsOnly && isNumeric(s))) {
         sorts.push_back(s);
       }
     }
