@@ -707,7 +707,7 @@ bool TheoryAxioms::addOverflownNumeralAxioms(Property* prop, unsigned sort)
     Term* constant = Term::createConstant(f);
     std::optional<NumeralValue> value;
     if (sym->overflownConstant()) {
-      // an overflown text without a value (a zero denominator) gets no axiom
+      // a text whose value is not expanded (a long exponent) gets no axiom
       value = NumeralValue::parse(sym->name());
       overflown |= value.has_value();
     } else if (sort == Sorts::SRT_INTEGER) {
