@@ -48,12 +48,14 @@ FiniteModelBuilder::FiniteModelBuilder(Kernel::Problem& prb, const Shell::Option
   Shell::Property* property = prb.getProperty();
   bool arithmetic = property->sortUsed(Kernel::Sorts::SRT_INTEGER) ||
                     property->sortUsed(Kernel::Sorts::SRT_RATIONAL) || property->sortUsed(Kernel::Sorts::SRT_REAL);
-  if (prb.completenessLost() || opt.sineSelection() != Shell::Options::SineSelection::OFF ||
+  if (prb.completenessLost() || Lib::env.signature->hasOverflownConstants() ||
+      opt.sineSelection() != Shell::Options::SineSelection::OFF ||
       property->hasInterpretedOperations() || arithmetic || property->someTermAlgebraInfinite() ||
       (Lib::env.signature->hasTermAlgebras() && opt.theoryAxioms() == Shell::Options::TheoryAxiomLevel::OFF)) {
     // A finite term algebra's domain is fixed by the theory axioms that
     // preprocessing adds; without them a model need not be one of the
-    // algebra.
+    // algebra. A numeral past the number types is a constant that no
+    // clause gives its value, so a model need not be one of the numbers.
     applicable = false;
     return;
   }
@@ -391,8 +393,10 @@ bool FiniteModelBuilder::onModelFound()
     why = e.msg();
   }
   if (!model) {
+    // a safeguard, not a fault: a model read back that is none of the
+    // input is withheld
     if (Shell::outputAllowed()) {
-      std::cout << "Internal error: the finite model found is not claimed: " << why << std::endl;
+      std::cout << "% The finite model found is not claimed: " << why << std::endl;
     }
     return false;
   }

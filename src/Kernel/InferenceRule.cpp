@@ -130,6 +130,7 @@ const char* const RULE_NAMES[INFERENCE_RULE_COUNT] = {
   /* 152 */ "fool axiom",
   /* 153 */ nullptr,
   /* 154 */ "external theory axiom",
+  /* 155 */ "theory axiom overflown numerals",
 };
 
 } // namespace

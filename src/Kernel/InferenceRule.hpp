@@ -184,20 +184,23 @@ enum class InferenceRule : uint8_t {
   FOOL_AXIOM_ALL_TRUE_OR_FALSE = 152,
   THEORY_AXIOM_BLOCK_LAST = 153,
   EXTERNAL_THEORY_AXIOM = 154,
+  // the values of numerals past the number types: which differ, which
+  // are equal, and their order
+  THEORY_AXIOM_OVERFLOWN_NUMERALS = 155,
 };
 
 // Number of rules; every valid rule is below this.
-constexpr unsigned INFERENCE_RULE_COUNT = 155;
+constexpr unsigned INFERENCE_RULE_COUNT = 156;
 
 // The printed name of a rule. Numbers without a name of their own, and any
 // number past the last rule, print as "external theory axiom".
 vstring ruleName(InferenceRule rule);
 
-// The one test for the leaves of theory derivations: 102..152 and 154.
+// The one test for the leaves of theory derivations: 102..152, 154 and 155.
 constexpr bool isTheoryAxiomRule(InferenceRule rule)
 {
   unsigned n = static_cast<unsigned>(rule);
-  return (n >= 102 && n <= 152) || n == 154;
+  return (n >= 102 && n <= 152) || n == 154 || n == 155;
 }
 
 // Simplifications copy the ancestor sums of their main premise instead of

@@ -458,6 +458,16 @@ unsigned Signature::addRealConstant(const vstring& number, bool defaultSort)
   return addNumeral(new Symbol(value.toNiceString(), 0, false, false, true), symbolKey);
 }
 
+bool Signature::hasOverflownConstants() const
+{
+  for (Symbol* sym : _funs) {
+    if (sym->overflownConstant()) {
+      return true;
+    }
+  }
+  return false;
+}
+
 unsigned Signature::addStringConstant(const vstring& name)
 {
   vstring symbolKey = name + "_c";

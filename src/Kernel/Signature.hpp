@@ -260,6 +260,10 @@ public:
   unsigned integers() const { return _integers; }
   unsigned rationals() const { return _rationals; }
   unsigned reals() const { return _reals; }
+  // Whether some numeral was too large for the number types and became a
+  // constant named by its text: nothing then gives that constant its value,
+  // so no saturation or model of the problem shows it satisfiable.
+  bool hasOverflownConstants() const;
   // Distinct for every signature the process builds, so that symbol numbers
   // cached elsewhere can tell that the signature was replaced.
   unsigned serial() const { return _serial; }

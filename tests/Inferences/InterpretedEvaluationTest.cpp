@@ -75,6 +75,36 @@ TEST_F(InterpretedEvaluationTest, Clauses)
       // left unchanged by an overflow in the AC folding
       {"$sum(2147483647,$sum(1,X)) = Y", "same"},
       {"$sum(2147483647,$sum(1,X)) = Y | $less(3,2)", "same"},
+      // what would leave the 32 bits is left alone, never wrapped
+      {"pi($sum(2147483647,1))", "same"},
+      {"pi($difference(-2147483648,1))", "same"},
+      {"pi($product(65536,65536))", "same"},
+      {"pi($uminus(-2147483648))", "same"},
+      {"pi($abs(-2147483648))", "same"},
+      {"pi($quotient_e(-2147483648,-1))", "same"},
+      {"pi($quotient_t(-2147483648,-1))", "same"},
+      {"pi($quotient_f(-2147483648,-1))", "same"},
+      {"pi($remainder_e(-2147483648,-1))", "pi(0)"},
+      {"pi($sum(2147483646,1))", "pi(2147483647)"},
+      {"pi($difference(-2147483647,1))", "pi(-2147483648)"},
+      // a 0 divisor has no value to give
+      {"pi($quotient_e(5,0))", "same"},
+      {"pi($quotient_t(-5,0))", "same"},
+      {"pi($quotient_f(0,0))", "same"},
+      {"pi($remainder_e(5,0))", "same"},
+      {"pi($remainder_t(-5,0))", "same"},
+      {"pi($remainder_f(5,0))", "same"},
+      {"pq($quotient(1/2,0/1))", "same"},
+      {"pr($quotient(1.5,0.0))", "same"},
+      // the three families on negative operands
+      {"pi($quotient_e(-7,2)) | pi($remainder_e(-7,2))", "pi(-4) | pi(1)"},
+      {"pi($quotient_t(-7,2)) | pi($remainder_t(-7,2))", "pi(-3) | pi(-1)"},
+      {"pi($quotient_f(-7,2)) | pi($remainder_f(-7,2))", "pi(-4) | pi(1)"},
+      {"pi($quotient_e(7,-2)) | pi($remainder_e(7,-2))", "pi(-3) | pi(1)"},
+      {"pi($quotient_t(7,-2)) | pi($remainder_t(7,-2))", "pi(-3) | pi(1)"},
+      {"pi($quotient_f(7,-2)) | pi($remainder_f(7,-2))", "pi(-4) | pi(-1)"},
+      {"pi($quotient_e(-7,-2)) | pi($remainder_e(-7,-2))", "pi(4) | pi(1)"},
+      {"pi($quotient_f(-2147483648,2)) | pi($remainder_f(-2147483645,2))", "pi(-1073741824) | pi(1)"},
   };
   for (const Case& c : cases) {
     std::string expected = c.result;

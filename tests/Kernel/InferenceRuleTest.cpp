@@ -28,6 +28,7 @@ TEST(InferenceRule, NamesByNumber)
     {144, "term algebras acyclicity"},
     {152, "fool axiom"},
     {154, "external theory axiom"},
+    {155, "theory axiom overflown numerals"},
     // reserved numbers without a name of their own
     {1, "external theory axiom"},
     {15, "external theory axiom"},
@@ -55,7 +56,7 @@ TEST(InferenceRule, EveryNumberHasAName)
 TEST(InferenceRule, TheoryAxiomRules)
 {
   for (unsigned n = 0; n < INFERENCE_RULE_COUNT; n++) {
-    bool expected = (n >= 102 && n <= 152) || n == 154;
+    bool expected = (n >= 102 && n <= 152) || n == 154 || n == 155;
     EXPECT_EQ(expected, isTheoryAxiomRule(R(n))) << n;
   }
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "Kernel/OperatorType.hpp"
 #include "Kernel/Signature.hpp"
@@ -84,6 +86,71 @@ TEST(IntegerConstantType, OverflowAndDivisionAtTheLimits)
   };
   for (const Divides& d : divides) {
     EXPECT_EQ(d.holds, I(d.a).divides(I(d.b))) << d.a << " | " << d.b;
+  }
+}
+
+// Every operation on the values around the limits and signs, against 64-bit
+// arithmetic: a result past the 32 bits, or a 0 divisor, raises; any other
+// result is exact.
+TEST(IntegerConstantType, NeverWrapsAgainstWideArithmetic)
+{
+  typedef long long W;
+  const int values[] = {INT_MIN, INT_MIN + 1, -1073741824, -65536, -7, -2, -1, 0, 1, 2, 7, 46341, 65536,
+                        1073741824, INT_MAX - 1, INT_MAX};
+  auto floorDiv = [](W a, W b) { return a / b - ((a % b != 0 && (a < 0) != (b < 0)) ? 1 : 0); };
+  auto euclidDiv = [](W a, W b) {
+    W q = a / b;
+    return a % b < 0 ? (b > 0 ? q - 1 : q + 1) : q;
+  };
+  struct Op {
+    const char* name;
+    std::function<I(I, I)> op;
+    std::function<W(W, W)> wide; // called with a nonzero divisor only
+    bool divides;
+  } ops[] = {
+      {"+", [](I a, I b) { return a + b; }, [](W a, W b) { return a + b; }, false},
+      {"-", [](I a, I b) { return a - b; }, [](W a, W b) { return a - b; }, false},
+      {"*", [](I a, I b) { return a * b; }, [](W a, W b) { return a * b; }, false},
+      {"quotientE", [](I a, I b) { return a.quotientE(b); }, euclidDiv, true},
+      {"remainderE", [](I a, I b) { return a.remainderE(b); }, [&](W a, W b) { return a - euclidDiv(a, b) * b; },
+       true},
+      {"quotientT", [](I a, I b) { return a.quotientT(b); }, [](W a, W b) { return a / b; }, true},
+      {"quotientF", [](I a, I b) { return a.quotientF(b); }, floorDiv, true},
+      {"%", [](I a, I b) { return a % b; }, [](W a, W b) { return a % b; }, true},
+      {"intDivide", [](I a, I b) { return a.intDivide(b); }, [](W a, W b) { return a / b; }, true},
+  };
+  for (const Op& o : ops) {
+    for (int a : values) {
+      for (int b : values) {
+        I result;
+        Outcome got = outcomeOf([&] { result = o.op(I(a), I(b)); });
+        std::string what = std::string(o.name) + "(" + std::to_string(a) + ", " + std::to_string(b) + ")";
+        if (o.divides && b == 0) {
+          EXPECT_NE(VALUE, got) << what;
+          continue;
+        }
+        W expected = o.wide(a, b);
+        if (expected < INT_MIN || expected > INT_MAX) {
+          EXPECT_EQ(OVERFLOW, got) << what;
+        } else if (got == VALUE) {
+          EXPECT_EQ(expected, result.toInner()) << what;
+        } else if (std::string(o.name) == "*" && expected == INT_MIN) {
+          // the product refuses INT_MIN by design (see the case above)
+        } else {
+          ADD_FAILURE() << what << " raised; its value " << expected << " fits";
+        }
+      }
+    }
+  }
+  for (int a : values) {
+    I result;
+    Outcome got = outcomeOf([&] { result = -I(a); });
+    EXPECT_EQ(a == INT_MIN ? OVERFLOW : VALUE, got) << "-" << a;
+    got = outcomeOf([&] { result = I(a).abs(); });
+    EXPECT_EQ(a == INT_MIN ? OVERFLOW : VALUE, got) << "abs " << a;
+    if (got == VALUE) {
+      EXPECT_EQ(std::llabs(a), result.toInner()) << "abs " << a;
+    }
   }
 }
 

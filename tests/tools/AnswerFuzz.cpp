@@ -110,6 +110,11 @@ struct Problem {
   std::vector<Datatype> datatypes;
   std::vector<Node> formulas;
   bool conjecture = false; // the last formula is the conjecture
+  // numeric sorts only in constants, equalities and numerals past the 32
+  // bits: no operation, comparison, variable, symbol over them, $ite or
+  // $let term of them makes the problem arithmetic, so only those
+  // numerals' values decide it
+  bool numeralsOnly = false;
 };
 
 bool mentions(const Node& n, const std::string& name)
@@ -520,7 +525,11 @@ private:
       lit = lit.substr(1);
     }
     size_t slash = lit.find('/');
-    if (slash != std::string::npos) {
+    size_t e = lit.find('e');
+    if (e != std::string::npos) {
+      // SMT-LIB has no exponents: the digits, written out
+      lit = lit.substr(0, e) + std::string(std::stoul(lit.substr(e + 1)), '0') + ".0";
+    } else if (slash != std::string::npos) {
       lit = "(/ " + lit.substr(0, slash) + ".0 " + lit.substr(slash + 1) + ".0)";
     } else if (n.sort != "$int" && lit.find('.') == std::string::npos) {
       lit += ".0";
@@ -650,7 +659,8 @@ private:
     case Family::Arith: {
       static const std::vector<std::string> numeric = {"$int", "$rat", "$real"};
       termSorts = {pick(numeric)};
-      if (chance(50)) {
+      p.numeralsOnly = chance(25);
+      if (p.numeralsOnly || chance(50)) {
         termSorts.push_back("$i");
       }
       break;
@@ -715,7 +725,12 @@ private:
       p.sorts.push_back("$o");
     }
     // argument sorts: the term sorts, and $o where FOOL is read
-    std::vector<std::string> argSorts = termSorts;
+    std::vector<std::string> argSorts;
+    for (const std::string& s : termSorts) {
+      if (!(p.numeralsOnly && isNumeric(s))) {
+        argSorts.push_back(s);
+      }
+    }
     if (fool()) {
       argSorts.push_back("$o");
     }
@@ -730,7 +745,7 @@ private:
       for (unsigned i = 0, n = 1 + below(isNumeric(s) ? 2 : 3); i < n; i++) {
         add("c" + std::to_string(sym++), {}, s);
       }
-      for (unsigned i = 0, n = below(3); i < n; i++) {
+      for (unsigned i = 0, n = p.numeralsOnly && isNumeric(s) ? 0 : below(3); i < n; i++) {
         std::vector<std::string> args;
         for (unsigned a = 0, arity = 1 + below(2); a < arity; a++) {
           args.push_back(chance(60) ? s : pick(argSorts));
@@ -766,11 +781,37 @@ private:
     return out;
   }
 
+  // A magnitude near a limit of the machine's integers (2^31, 2^32, 2^63),
+  // on either side of it, in decimal: the reader holds no more than 32 bits.
+  std::string nearLimit()
+  {
+    static const unsigned long long limits[] = {1ull << 31, 1ull << 32, 1ull << 63};
+    unsigned long long m = limits[below(3)] + below(5) - 2;
+    return std::to_string(m);
+  }
+
   Node literal(const std::string& sort)
   {
     Node n;
     n.op = Op::Num;
     n.sort = sort;
+    if ((_p->family == Family::Arith || _p->family == Family::Smt) && (_p->numeralsOnly || chance(25))) {
+      std::string sign = chance(50) ? "-" : "";
+      if (sort == "$int") {
+        n.name = sign + nearLimit();
+      } else if (sort == "$rat") {
+        // past the range in the numerator, the denominator or both
+        unsigned shape = below(3);
+        n.name = sign + (shape == 1 ? std::to_string(1 + below(3)) : nearLimit()) + "/" +
+                 (shape == 0 ? std::to_string(1 + below(3)) : nearLimit());
+      } else if (chance(_p->numeralsOnly ? 35 : 10)) {
+        // an exponent longer than the reader expands: a value it cannot know
+        n.name = sign + std::to_string(1 + below(9)) + "e" + std::to_string(4001 + below(3));
+      } else {
+        n.name = sign + nearLimit() + (chance(50) ? ".5" : ".0");
+      }
+      return n;
+    }
     int v = static_cast<int>(below(7)) - 3;
     if (sort == "$int") {
       n.name = std::to_string(v);
@@ -840,7 +881,7 @@ private:
       ways.push_back([this, s, depth] { return apply(*s, depth); });
     }
     if (depth > 0) {
-      if (isNumeric(sort)) {
+      if (isNumeric(sort) && !_p->numeralsOnly) {
         ways.push_back([this, sort, depth] {
           Node n;
           n.op = Op::Arith;
@@ -856,7 +897,8 @@ private:
           return n;
         });
       }
-      if (fool() || _p->family == Family::Arith) {
+      // their elimination brings variables of the numeric sort
+      if (fool() || (_p->family == Family::Arith && !_p->numeralsOnly)) {
         ways.push_back([this, sort, depth] {
           Node n;
           n.op = Op::Ite;
@@ -899,7 +941,7 @@ private:
   {
     std::vector<std::string> sorts;
     for (const std::string& s : _p->sorts) {
-      if (s != "ArrII") {
+      if (s != "ArrII" && !(_p->numeralsOnly && isNumeric(s))) {
         sorts.push_back(s);
       }
     }
@@ -914,7 +956,7 @@ private:
     n.name = "l" + std::to_string(_fresh++);
     std::vector<std::string> sorts;
     for (const std::string& s : _p->sorts) {
-      if (s != "$o" || fullBool()) {
+      if ((s != "$o" || fullBool()) && !(_p->numeralsOnly && isNumeric(s))) {
         sorts.push_back(s);
       }
     }
@@ -957,7 +999,7 @@ private:
         numeric = s;
       }
     }
-    if (!numeric.empty() && roll < 30) {
+    if (!numeric.empty() && !_p->numeralsOnly && roll < 30) {
       static const std::vector<std::string> comparisons = {"less", "lesseq", "greater", "greatereq"};
       Node n;
       n.op = Op::Arith;

@@ -206,6 +206,10 @@ bool Options::completeFor(const ProblemFacts& problem) const
   if (problem.hasDistinctGroupMembers) {
     return false;
   }
+  // the overflown numerals keep only the order facts their values give
+  if (problem.hasOverflownConstants) {
+    return false;
+  }
   if (saturationAlgorithm() == SaturationAlgorithm::INST_GEN) {
     return true;
   }

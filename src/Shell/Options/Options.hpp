@@ -283,6 +283,7 @@ public:
     bool allTermAlgebrasFinite = true;
     bool declaresTermAlgebras = false; // the global signature has one
     bool hasDistinctGroupMembers = false; // of the global signature
+    bool hasOverflownConstants = false;   // numerals past the number types
     unsigned category = 0;                // as Shell::Property numbers it, UEQ = 8
     unsigned atoms = 0;
     unsigned equalityAtoms = 0;

@@ -104,6 +104,13 @@ void Preprocess::preprocess(Problem& prb)
     }
   }
 
+  // the numerals' values are no option's to drop: without them two
+  // different numerals could be equal
+  if (env.signature->hasOverflownConstants()) {
+    log("adding the values of overflown numerals");
+    TheoryAxioms(prb).applyOverflownNumerals();
+  }
+
   if (prb.hasFOOL() && !_options.newcnf()) {
     log("FOOL elimination");
     TheoryAxioms(prb).applyFOOL();

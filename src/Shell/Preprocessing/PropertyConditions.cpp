@@ -56,6 +56,7 @@ bool Options::complete(const Kernel::Problem& prb) const
   facts.allTermAlgebrasFinite = prop.allTermAlgebrasFinite();
   facts.declaresTermAlgebras = Lib::env.signature->hasTermAlgebras();
   facts.hasDistinctGroupMembers = Lib::env.signature->hasDistinctGroups();
+  facts.hasOverflownConstants = Lib::env.signature->hasOverflownConstants();
   facts.category = prop.category();
   facts.atoms = static_cast<unsigned>(prop.atomCount());
   facts.equalityAtoms = static_cast<unsigned>(prop.equalityAtomCount());

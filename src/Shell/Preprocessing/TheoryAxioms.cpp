@@ -2,12 +2,14 @@
 
 #include <iostream>
 #include <optional>
+#include <vector>
 
 #include "Kernel/Clause.hpp"
 #include "Kernel/Formula.hpp"
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Inference.hpp"
 #include "Kernel/InferenceStore.hpp"
+#include "Kernel/NumeralValue.hpp"
 #include "Kernel/OperatorType.hpp"
 #include "Kernel/Problem.hpp"
 #include "Kernel/Signature.hpp"
@@ -684,6 +686,90 @@ void TheoryAxioms::apply()
   }
 
   if (modified) {
+    _prb.noteEqualityIntroduced();
+  }
+}
+
+bool TheoryAxioms::addOverflownNumeralAxioms(Property* prop, unsigned sort)
+{
+  struct Numeral {
+    TermList term;
+    NumeralValue value;
+    bool overflown;
+  };
+  std::vector<Numeral> numerals;
+  bool overflown = false;
+  for (unsigned f = 0; f < env.signature->functions(); f++) {
+    Signature::Symbol* sym = env.signature->getFunction(f);
+    if (sym->arity() != 0 || sym->fnType()->result() != sort) {
+      continue;
+    }
+    Term* constant = Term::createConstant(f);
+    std::optional<NumeralValue> value;
+    if (sym->overflownConstant()) {
+      // a text whose value is not expanded (a long exponent) gets no axiom
+      value = NumeralValue::parse(sym->name());
+      overflown |= value.has_value();
+    } else if (sort == Sorts::SRT_INTEGER) {
+      IntegerConstantType n;
+      if (theory->tryInterpretConstant(constant, n)) {
+        value = NumeralValue::of(RationalConstantType(n, 1));
+      }
+    } else if (sort == Sorts::SRT_RATIONAL) {
+      RationalConstantType q;
+      if (theory->tryInterpretConstant(constant, q)) {
+        value = NumeralValue::of(q);
+      }
+    } else {
+      RealConstantType r;
+      if (theory->tryInterpretConstant(constant, r)) {
+        value = NumeralValue::of(r);
+      }
+    }
+    if (value) {
+      numerals.push_back({TermList(constant), *value, sym->overflownConstant()});
+    }
+  }
+  if (!overflown) {
+    return false;
+  }
+  Itp first = sort == Sorts::SRT_INTEGER    ? Theory::INT_GREATER
+              : sort == Sorts::SRT_RATIONAL ? Theory::RAT_GREATER
+                                            : Theory::REAL_GREATER;
+  // the comparisons are numbered greater, greatereq, less, lesseq
+  bool ordered = false;
+  for (unsigned i = 0; i < 4; i++) {
+    ordered |= prop->interpretationUsed(static_cast<Itp>(first + i));
+  }
+  Itp less = static_cast<Itp>(first + 2);
+  for (size_t i = 0; i < numerals.size(); i++) {
+    for (size_t j = i + 1; j < numerals.size(); j++) {
+      const Numeral& a = numerals[i];
+      const Numeral& b = numerals[j];
+      if (!a.overflown && !b.overflown) {
+        continue;
+      }
+      int c = NumeralValue::compare(a.value, b.value);
+      addTheoryClauseFromLits({eq(c == 0, a.term, b.term, sort)}, InferenceRule::THEORY_AXIOM_OVERFLOWN_NUMERALS, 0);
+      if (c != 0 && ordered) {
+        TermList low = c < 0 ? a.term : b.term;
+        TermList high = c < 0 ? b.term : a.term;
+        addTheoryClauseFromLits({pred2(less, true, low, high)}, InferenceRule::THEORY_AXIOM_OVERFLOWN_NUMERALS, 0);
+        addTheoryClauseFromLits({pred2(less, false, high, low)}, InferenceRule::THEORY_AXIOM_OVERFLOWN_NUMERALS, 0);
+      }
+    }
+  }
+  return true;
+}
+
+void TheoryAxioms::applyOverflownNumerals()
+{
+  Property* prop = _prb.getProperty();
+  bool any = false;
+  for (unsigned sort : {Sorts::SRT_INTEGER, Sorts::SRT_RATIONAL, Sorts::SRT_REAL}) {
+    any |= addOverflownNumeralAxioms(prop, sort);
+  }
+  if (any) {
     _prb.noteEqualityIntroduced();
   }
 }

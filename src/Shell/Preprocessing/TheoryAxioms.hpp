@@ -3,7 +3,8 @@
  * uses: ordered group and ring axioms for $int, $rat and $real, integer
  * division and divisibility, quotient, floor, ceiling and truncation,
  * extensionality and read-over-write for arrays, the axioms of every term
- * algebra, and (in a call of its own) the two axioms of the boolean sort.
+ * algebra, and (in calls of their own) the two axioms of the boolean sort
+ * and the values of the numerals too large for the number types.
  *
  * Each axiom is a clause or a formula unit with a theory-axiom inference of
  * a fixed rule number, offered with a level: level-1 axioms are dropped
@@ -40,6 +41,9 @@ public:
   // ---- the two entry points of the pipeline
   void apply();
   void applyFOOL();
+  // Such a numeral is a constant named by its text: these axioms say which
+  // numerals of its sort it differs from, equals and lies below.
+  void applyOverflownNumerals();
 
   // ---- offering units
   void addAndOutputTheoryUnit(Kernel::Unit* unit, unsigned level);
@@ -103,6 +107,8 @@ private:
   // Runs the block of $rat (rational) or $real; whether it ran.
   bool addFractionalAxioms(Property* prop, bool rational);
   bool addArrayAxioms(Property* prop);
+  // Those of one numeric sort; whether there were any.
+  bool addOverflownNumeralAxioms(Property* prop, unsigned sort);
 
   Kernel::Problem& _prb;
 };

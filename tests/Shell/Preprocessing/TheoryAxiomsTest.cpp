@@ -428,3 +428,54 @@ TEST_F(TheoryAxiomsTest, AxiomsRecordTheSymbolsTheyBring)
     }
   });
 }
+
+namespace {
+
+// The axioms of the numerals past the 32 bits in one problem, as texts.
+struct OverflownCase {
+  const char* problem;
+  Texts axioms;
+};
+
+class OverflownNumeralAxioms : public TheoryAxiomsTest, public testing::WithParamInterface<OverflownCase> {};
+
+TEST_P(OverflownNumeralAxioms, ValuesAgainstTheNumeralsOfTheSort)
+{
+  // each problem reads into a signature of its own
+  TestSupport::inFreshProcess([this] {
+    Problem prb(parse(GetParam().problem));
+    unsigned before = static_cast<unsigned>(UnitList::length(prb.units()));
+    TheoryAxioms(prb).applyOverflownNumerals();
+    std::vector<Unit*> units = added(prb, before);
+    for (Unit* u : units) {
+      EXPECT_EQ(155u, static_cast<unsigned>(u->inference().rule())) << text(u);
+    }
+    Texts got = texts(units);
+    Texts want = GetParam().axioms;
+    std::sort(got.begin(), got.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(want, got);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OverflownNumeralAxioms,
+    testing::Values(
+        // differences only where no comparison is used, with in-range numerals too
+        OverflownCase{"tff(a, axiom, 2147483648 = 2147483649 | 7 = -2147483648).",
+                      {"2147483648 != 2147483649", "2147483648 != 7", "2147483648 != -2147483648",
+                       "2147483649 != 7", "2147483649 != -2147483648"}},
+        // the order where the problem compares numbers of the sort
+        OverflownCase{"tff(a, axiom, $greater(-4294967296, 3)).",
+                      {"-4294967296 != 3", "$less(-4294967296,3)", "~$less(3,-4294967296)"}},
+        // one value in two texts is an equality, and a rational may be one of $int's
+        OverflownCase{"tff(a, axiom, 2147483648/2 != 1073741824/1 | +4294967296/1 = 4294967296/1).",
+                      {"2147483648/2 = 1073741824/1", "2147483648/2 != +4294967296/1",
+                       "1073741824/1 != +4294967296/1", "+4294967296/1 = 4294967296/1",
+                       "1073741824/1 != 4294967296/1", "2147483648/2 != 4294967296/1"}},
+        // a sort without an overflown numeral gets nothing; an exponent too
+        // long to expand is no value
+        OverflownCase{"tff(a, axiom, 1.5 = 2.5 | 1e5000 = 2e5000).", {}},
+        OverflownCase{"tff(a, axiom, 2147483648.5 = 0.5 | 7 = 8).", {"2147483648.5 != 0.5"}}));
+
+} // namespace

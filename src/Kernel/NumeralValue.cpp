@@ -1,0 +1,149 @@
+/*
+ * Exact comparison of numerals by schoolbook multiplication of their digit
+ * strings: a/b against c/d is a*d against c*b. Numerals are few and short,
+ * so nothing faster is needed.
+ */
+#include "Kernel/NumeralValue.hpp"
+
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace Kernel {
+
+namespace {
+
+// A longer exponent is refused rather than expanded into that many digits.
+constexpr long maxExponent = 4000;
+
+bool allDigits(const vstring& s)
+{
+  if (s.empty()) {
+    return false;
+  }
+  for (char c : s) {
+    if (c < '0' || c > '9') {
+      return false;
+    }
+  }
+  return true;
+}
+
+vstring withoutLeadingZeros(const vstring& s)
+{
+  size_t first = s.find_first_not_of('0');
+  return first == vstring::npos ? vstring("0") : s.substr(first);
+}
+
+vstring times(const vstring& a, const vstring& b)
+{
+  std::vector<uint32_t> acc(a.size() + b.size(), 0);
+  for (size_t i = a.size(); i > 0; i--) {
+    for (size_t j = b.size(); j > 0; j--) {
+      acc[i + j - 1] += static_cast<uint32_t>(a[i - 1] - '0') * static_cast<uint32_t>(b[j - 1] - '0');
+    }
+    // carry after each row keeps every cell below 10 * 81 + carries
+    for (size_t k = acc.size() - 1; k > 0; k--) {
+      acc[k - 1] += acc[k] / 10;
+      acc[k] %= 10;
+    }
+  }
+  vstring out;
+  for (uint32_t d : acc) {
+    out.push_back(static_cast<char>('0' + d));
+  }
+  return withoutLeadingZeros(out);
+}
+
+int compareMagnitudes(const vstring& a, const vstring& b)
+{
+  if (a.size() != b.size()) {
+    return a.size() < b.size() ? -1 : 1;
+  }
+  int c = a.compare(b);
+  return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+} // namespace
+
+NumeralValue::NumeralValue(bool negative, vstring numerator, vstring denominator)
+    : _negative(negative), _numerator(withoutLeadingZeros(numerator)),
+      _denominator(withoutLeadingZeros(denominator))
+{
+  if (_numerator == "0") {
+    _negative = false;
+  }
+}
+
+std::optional<NumeralValue> NumeralValue::parse(const vstring& text)
+{
+  size_t at = 0;
+  bool negative = false;
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    negative = text[0] == '-';
+    at = 1;
+  }
+  vstring body = text.substr(at);
+  size_t slash = body.find('/');
+  if (slash != vstring::npos) {
+    vstring num = body.substr(0, slash);
+    vstring den = body.substr(slash + 1);
+    if (!allDigits(num) || !allDigits(den) || withoutLeadingZeros(den) == "0") {
+      return std::nullopt;
+    }
+    return NumeralValue(negative, num, den);
+  }
+  size_t e = body.find_first_of("eE");
+  vstring mantissa = body.substr(0, e);
+  long exponent = 0;
+  if (e != vstring::npos) {
+    vstring exp = body.substr(e + 1);
+    bool expNegative = false;
+    if (!exp.empty() && (exp[0] == '+' || exp[0] == '-')) {
+      expNegative = exp[0] == '-';
+      exp = exp.substr(1);
+    }
+    if (!allDigits(exp) || withoutLeadingZeros(exp).size() > 6) {
+      return std::nullopt;
+    }
+    exponent = std::strtol(exp.c_str(), nullptr, 10);
+    if (expNegative) {
+      exponent = -exponent;
+    }
+  }
+  size_t dot = mantissa.find('.');
+  vstring whole = mantissa.substr(0, dot);
+  vstring fraction = dot == vstring::npos ? vstring() : mantissa.substr(dot + 1);
+  if (!allDigits(whole) || (!fraction.empty() && !allDigits(fraction))) {
+    return std::nullopt;
+  }
+  long shift = exponent - static_cast<long>(fraction.size());
+  if (shift > maxExponent || shift < -maxExponent) {
+    return std::nullopt;
+  }
+  vstring digits = whole + fraction;
+  if (shift >= 0) {
+    return NumeralValue(negative, digits + vstring(static_cast<size_t>(shift), '0'), "1");
+  }
+  return NumeralValue(negative, digits, "1" + vstring(static_cast<size_t>(-shift), '0'));
+}
+
+NumeralValue NumeralValue::of(const RationalConstantType& value)
+{
+  long long num = value.numerator().toInner();
+  long long den = value.denominator().toInner();
+  bool negative = (num < 0) != (den < 0);
+  return NumeralValue(negative, std::to_string(std::llabs(num)).c_str(), std::to_string(std::llabs(den)).c_str());
+}
+
+int NumeralValue::compare(const NumeralValue& a, const NumeralValue& b)
+{
+  if (a._negative != b._negative) {
+    return a._negative ? -1 : 1;
+  }
+  int magnitude = compareMagnitudes(times(a._numerator, b._denominator), times(b._numerator, a._denominator));
+  return a._negative ? -magnitude : magnitude;
+}
+
+} // namespace Kernel
