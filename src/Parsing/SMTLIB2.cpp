@@ -1,6 +1,7 @@
 #include "Parsing/SMTLIB2.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 #include "Kernel/Formula.hpp"
 #include "Kernel/FormulaUnit.hpp"
@@ -737,9 +738,9 @@ void SMTLIB2::readDeclareDatatypes(EList* declarations, EList* definitions, bool
         LispListReader cRdr(cons);
         consName = cRdr.readAtom();
       }
-      // a keyword is no symbol: ":named" in a constructor list is a
-      // mangled declaration, not a constructor of that name
-      if (!consName.empty() && consName[0] == ':') {
+      // a keyword or a numeral is no symbol: ":named" or "1.5" in a
+      // constructor list is a mangled declaration, not a constructor
+      if (!consName.empty() && (consName[0] == ':' || std::isdigit(static_cast<unsigned char>(consName[0])))) {
         LispListReader::lispError(cons, "constructor name expected");
       }
       if (cons->isList()) {

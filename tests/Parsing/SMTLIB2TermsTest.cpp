@@ -168,6 +168,7 @@ TEST_F(SMTLIB2TermsTest, DatatypeErrors)
       {"(declare-datatypes (D) (((a))))", "list expected: D in line 1"},
       {"(declare-datatypes ((P 0 Bool)) (((mk))))", "<eol> expected: Bool in line 1"},
       {"(declare-datatypes ((E 0)) ((:named (nil))))", "constructor name expected: :named in line 1"},
+      {"(declare-datatypes ((E 0)) (((mk) 1.5)))", "constructor name expected: 1.5 in line 1"},
   };
   expectErrors(cases);
 }

@@ -470,6 +470,31 @@ bool freeVariables(const Suspect& s)
   return false;
 }
 
+// A bare symbol in a datatypes declaration, where it is a constructor
+// without selectors.
+bool atomConstructor(const Suspect& s)
+{
+  if (s.unit.find("(declare-datatypes") != 0 && s.unit.find("(declare-codatatypes") != 0) {
+    return false;
+  }
+  // the constructor lists follow the list of sort declarations
+  size_t declarations = s.unit.find('(', 1), depth = 0, past = std::string::npos;
+  for (size_t i = declarations; i < s.unit.size() && past == std::string::npos; i++) {
+    depth += s.unit[i] == '(';
+    if (s.unit[i] == ')' && --depth == 0) {
+      past = i;
+    }
+  }
+  for (const Span& t : smtTokens(s.unit)) {
+    if (t.begin <= s.offset && s.offset < t.end && past != std::string::npos && t.begin > past) {
+      char first = s.unit[t.begin];
+      return t.begin > 0 && s.unit[t.begin - 1] != '(' && first != '(' && first != ')' && first != ':' &&
+             !std::isdigit(static_cast<unsigned char>(first));
+    }
+  }
+  return false;
+}
+
 // A function symbol standing as an argument, with arguments after it.
 bool curriedAtom(const Suspect& s)
 {
@@ -677,6 +702,8 @@ const std::vector<Accepted>& accepted()
       {"curried-atom",
        "a function symbol standing as an argument takes the arguments after it: (h g 3) is h(g(3))", true,
        curriedAtom},
+      {"atom-constructor", "a symbol alone in a datatype's constructor list is a constructor without selectors",
+       true, atomConstructor},
       {"outside-logic",
        "the logic chooses the numerals' sort and the schedule; the problem is not held to the logic's fragment",
        true, outsideLogic},
@@ -777,6 +804,9 @@ int checkAccepted()
       {"readers-words", "fof(a, axiom, p(a) $nosuchword).", "$nosuchword", "", false},
       {"cnf-negations", "fof(c, axiom, ~ ~ p).", "~", "", false},
       {"free-variables", "fof(a, axiom, p(X)).", "X", " Formula has free variables (check parentheses", true},
+      {"atom-constructor", "(declare-datatypes ((P 0)) (((mk (pf Bool)) nil)))", "nil", "", true},
+      {"atom-constructor", "(declare-datatypes ((P 0)) (((mk (pf Bool)) 1.5)))", "1.5", "", false},
+      {"atom-constructor", "(declare-datatypes ((P 0 Bool)) (((mk))))", "Bool", "", false},
       {"curried-atom", "(declare-fun f (Int) Int)\n(assert (= (f f 3) 2))", "f 3", "", true},
       {"curried-atom", "(declare-fun c () Int)\n(assert (= (- c c) 2))", "c c", "", false},
       {"curried-atom", "(declare-fun f (Int) Int)", "f", "", false},
