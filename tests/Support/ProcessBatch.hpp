@@ -177,7 +177,15 @@ public:
       }
       int st = 0;
       rusage ru{};
-      pid_t done = wait4(-1, &st, WNOHANG, &ru);
+      // only this pool's own children: a callback may run a pool of its
+      // own, and a wait for any child there would take this one's
+      pid_t done = 0;
+      for (const auto& entry : running) {
+        if (wait4(entry.first, &st, WNOHANG, &ru) == entry.first) {
+          done = entry.first;
+          break;
+        }
+      }
       if (done > 0) {
         auto it = running.find(done);
         if (it == running.end()) {

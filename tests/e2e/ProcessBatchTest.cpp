@@ -47,4 +47,24 @@ TEST(ProcessPool, JobsGetTheirFilesVariablesGroupAndLimits)
   std::filesystem::remove_all(dir);
 }
 
+// A callback that runs a pool of its own, while jobs of the outer pool are
+// still running, must not take their ends from it: the outer pool then
+// waited for them for ever.
+TEST(ProcessPool, APoolInACallbackLeavesTheOuterPoolsJobs)
+{
+  JobPool pool(2);
+  ProcessJob slow;
+  slow.argv = {"sh", "-c", "sleep 0.3; exit 7"};
+  ProcessJob quick;
+  quick.argv = {"true"};
+  std::vector<ProcessOutcome> inner;
+  size_t slowId = pool.add(slow);
+  pool.add(quick, 1, [&](size_t) { inner = runBatch({slow}, 1); });
+  pool.run();
+  ASSERT_EQ(1u, inner.size());
+  EXPECT_EQ(7, inner[0].status);
+  EXPECT_TRUE(pool.outcome(slowId).exited);
+  EXPECT_EQ(7, pool.outcome(slowId).status);
+}
+
 } // namespace
