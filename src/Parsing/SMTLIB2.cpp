@@ -1762,6 +1762,7 @@ void SMTLIB2::parseRankedFunctionApplication(Expression* exp)
 
   if (hRdr.tryAcceptAtom("divisible")) {
     vstring numeral = hRdr.readAtom();
+    hRdr.acceptEOL();
     if (!StringUtils::isPositiveInteger(numeral)) {
       throw UserErrorException("Expected numeral as an argument of a ranked function in " + head->excerpt());
     }
@@ -1781,6 +1782,7 @@ void SMTLIB2::parseRankedFunctionApplication(Expression* exp)
   }
   if (hRdr.tryAcceptAtom("is")) {
     vstring name = hRdr.readAtom();
+    hRdr.acceptEOL();
     DeclaredFunction fun;
     Shell::TermAlgebraConstructor* cons = nullptr;
     if (_funcDecls.find(name, fun) && fun.second && env.signature->getFunction(fun.first)->termAlgebraCons()) {

@@ -442,7 +442,7 @@ class OverflownNumeralAxioms : public TheoryAxiomsTest, public testing::WithPara
 TEST_P(OverflownNumeralAxioms, ValuesAgainstTheNumeralsOfTheSort)
 {
   // each problem reads into a signature of its own
-  TestSupport::inFreshProcess([this] {
+  TestSupport::inFreshProcess([] {
     Problem prb(parse(GetParam().problem));
     unsigned before = static_cast<unsigned>(UnitList::length(prb.units()));
     TheoryAxioms(prb).applyOverflownNumerals();
