@@ -3,8 +3,8 @@
  * the two take the same options and print their campaigns alike: the
  * command line (the options both know, a tool's own ones handed to it),
  * the seed from the checkout's commit, the start and tally lines, the
- * regression cases of a folder, a campaign's clock and the shrinkers'
- * common budget.
+ * regression cases of a folder, a campaign's clock and loop, and the
+ * shrinkers' common budget.
  */
 #ifndef TESTS_SUPPORT_FUZZCAMPAIGN_HPP
 #define TESTS_SUPPORT_FUZZCAMPAIGN_HPP
@@ -156,6 +156,70 @@ public:
 private:
   Clock::time_point _start;
   double _reported = 0;
+};
+
+// A campaign's loop: a pool of jobs whose callbacks start the next problem
+// (next()) as one is judged, until the time is up; the slots of the
+// problems under way, the findings and the tally.
+template <class Slot, class Finding, class Tally>
+class FuzzCampaignBase {
+public:
+  FuzzCampaignBase(const FuzzCampaignBase&) = delete;
+  FuzzCampaignBase& operator=(const FuzzCampaignBase&) = delete;
+
+  const Tally& tally() const { return _tally; }
+  // the findings recorded, before one kept a kind
+  size_t seen() const { return _seen; }
+
+protected:
+  FuzzCampaignBase(std::string work, unsigned jobs, uint64_t seed, double seconds)
+      : _work(std::move(work)), _jobs(jobs), _seed(seed), _seconds(seconds)
+  {
+  }
+  virtual ~FuzzCampaignBase() = default;
+
+  virtual void next() = 0;
+
+  // Runs the pool, with `first` problems started, until its last job ends.
+  std::vector<Finding> runFrom(unsigned first)
+  {
+    _clock.start();
+    JobPool pool(_jobs);
+    _pool = &pool;
+    for (unsigned i = 0; i < first; i++) {
+      next();
+    }
+    pool.run();
+    return _findings;
+  }
+
+  // For next(): a new slot's id, or none once the time is up; every five
+  // minutes progress() first prints how far the campaign has come.
+  std::optional<uint64_t> newSlot(const std::function<void()>& progress)
+  {
+    if (elapsed() > _seconds) {
+      return std::nullopt;
+    }
+    if (_clock.reportDue()) {
+      progress();
+      std::fflush(stdout);
+    }
+    return _index++;
+  }
+
+  double elapsed() const { return _clock.elapsed(); }
+
+  std::string _work;
+  unsigned _jobs;
+  uint64_t _seed;
+  double _seconds;
+  CampaignClock _clock;
+  JobPool* _pool = nullptr;
+  uint64_t _index = 0;
+  std::map<uint64_t, Slot> _slots;
+  std::vector<Finding> _findings;
+  Tally _tally;
+  size_t _seen = 0;
 };
 
 // The seconds the shrinkers share after a campaign, from now on.

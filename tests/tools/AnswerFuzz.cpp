@@ -1943,56 +1943,29 @@ struct Slot {
   unsigned pending = 0;
 };
 
-class Campaign {
+class Campaign : public FuzzCampaignBase<Slot, Finding, Tally> {
 public:
   Campaign(Tools t, std::string work, unsigned jobs, uint64_t seed, double seconds)
-      : _t(std::move(t)), _work(std::move(work)), _jobs(jobs), _seed(seed), _seconds(seconds)
+      : FuzzCampaignBase(std::move(work), jobs, seed, seconds), _t(std::move(t))
   {
   }
 
-  std::vector<Finding> run()
-  {
-    _clock.start();
-    JobPool pool(_jobs);
-    _pool = &pool;
-    for (unsigned i = 0; i < _jobs; i++) {
-      next();
-    }
-    pool.run();
-    return _findings;
-  }
-
-  const Tally& tally() const { return _tally; }
-  size_t findingsSeen() const { return _seen; }
+  std::vector<Finding> run() { return runFrom(_jobs); }
 
 private:
   Tools _t;
-  std::string _work;
-  unsigned _jobs;
-  uint64_t _seed;
-  double _seconds;
-  CampaignClock _clock;
-  JobPool* _pool = nullptr;
-  uint64_t _index = 0;
-  std::map<uint64_t, Slot> _slots;
-  std::vector<Finding> _findings;
   std::set<std::string> _kinds; // one finding kept per configuration and answer
-  Tally _tally;
-  size_t _seen = 0;
 
-  double elapsed() const { return _clock.elapsed(); }
-
-  void next()
+  void next() override
   {
-    if (elapsed() > _seconds) {
-      return;
-    }
-    if (_clock.reportDue()) {
+    std::optional<uint64_t> slot = newSlot([this] {
       std::printf("answer fuzz: %.0f s, %u problems, %u zelmarn runs, %zu findings\n", elapsed(), _tally.problems,
                   _tally.zelmarnRuns, _seen);
-      std::fflush(stdout);
+    });
+    if (!slot) {
+      return;
     }
-    uint64_t id = _index++;
+    uint64_t id = *slot;
     Slot& s = _slots[id];
     s.seed = _seed * 1000003 + id;
     Generator gen(s.seed);
@@ -2382,7 +2355,7 @@ int main(int argc, char** argv)
   std::vector<Finding> findings = campaign.run();
   const Tally& t = campaign.tally();
   std::printf("answer fuzz: %u problems, %u zelmarn runs, %u peer runs, %zu findings (%zu kinds)\n", t.problems,
-              t.zelmarnRuns, t.peerRuns, campaign.findingsSeen(), findings.size());
+              t.zelmarnRuns, t.peerRuns, campaign.seen(), findings.size());
   for (const auto& [f, n] : t.families) {
     std::printf("  %s problems: %u, settled by a peer: %u\n", familyName(f), n,
                 t.settledByPeers.count(familyName(f)) ? t.settledByPeers.at(familyName(f)) : 0);

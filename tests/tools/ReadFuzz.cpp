@@ -1234,62 +1234,35 @@ struct Slot {
   unsigned pending = 0;
 };
 
-class Campaign {
+class Campaign : public FuzzCampaignBase<Slot, Finding, Tally> {
 public:
   Campaign(Tools t, std::string work, unsigned jobs, uint64_t seed, double seconds, std::vector<Known> known)
-      : _t(std::move(t)), _work(std::move(work)), _jobs(jobs), _seed(seed), _seconds(seconds), _dev(devProblems()),
-        _rng(seed), _known(std::move(known))
+      : FuzzCampaignBase(std::move(work), jobs, seed, seconds), _t(std::move(t)), _dev(devProblems()), _rng(seed),
+        _known(std::move(known))
   {
   }
 
-  std::vector<Finding> run()
-  {
-    _clock.start();
-    JobPool pool(_jobs);
-    _pool = &pool;
-    for (unsigned i = 0; i < std::max(1u, _jobs / 2); i++) {
-      next();
-    }
-    pool.run();
-    return _findings;
-  }
-
-  const Tally& tally() const { return _tally; }
-  size_t seen() const { return _seen; }
+  std::vector<Finding> run() { return runFrom(std::max(1u, _jobs / 2)); }
 
 private:
   Tools _t;
-  std::string _work;
-  unsigned _jobs;
-  uint64_t _seed;
-  double _seconds;
   std::vector<std::string> _dev;
   std::mt19937_64 _rng;
   std::vector<Known> _known;
-  CampaignClock _clock;
-  JobPool* _pool = nullptr;
-  uint64_t _index = 0;
-  std::map<uint64_t, Slot> _slots;
   std::map<std::string, std::vector<PeerSays>> _devPeers; // the peers on each unchanged library problem
-  std::vector<Finding> _findings;
   std::set<std::string> _keys;
-  Tally _tally;
-  size_t _seen = 0;
   unsigned _generatorFailures = 0;
 
-  double elapsed() const { return _clock.elapsed(); }
-
-  void next()
+  void next() override
   {
-    if (elapsed() > _seconds) {
-      return;
-    }
-    if (_clock.reportDue()) {
+    std::optional<uint64_t> slot = newSlot([this] {
       std::printf("read fuzz: %.0f s, %u problems, %u changed files, %zu findings\n", elapsed(), _tally.bases,
                   _tally.mutants, _seen);
-      std::fflush(stdout);
+    });
+    if (!slot) {
+      return;
     }
-    uint64_t id = _index++;
+    uint64_t id = *slot;
     Slot& s = _slots[id];
     s.dir = _work + "/s" + std::to_string(id % 256);
     fs::remove_all(s.dir);
