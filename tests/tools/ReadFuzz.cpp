@@ -63,6 +63,23 @@ struct Span {
 
 bool tptpWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
 
+// Steps i over a blank, or over a line comment (from lineComment) up to
+// its newline: whether there was one. Neither is a token, in either syntax.
+bool skipBlank(const std::string& t, size_t& i, char lineComment)
+{
+  if (std::isspace(static_cast<unsigned char>(t[i]))) {
+    i++;
+    return true;
+  }
+  if (t[i] == lineComment) {
+    while (i < t.size() && t[i] != '\n') {
+      i++;
+    }
+    return true;
+  }
+  return false;
+}
+
 // TPTP tokens; comments and blanks are not tokens.
 std::vector<Span> tptpTokens(const std::string& t)
 {
@@ -71,13 +88,10 @@ std::vector<Span> tptpTokens(const std::string& t)
   size_t i = 0, n = t.size();
   while (i < n) {
     char c = t[i];
-    if (std::isspace(static_cast<unsigned char>(c))) {
-      i++;
-    } else if (c == '%') {
-      while (i < n && t[i] != '\n') {
-        i++;
-      }
-    } else if (t.compare(i, 2, "/*") == 0) {
+    if (skipBlank(t, i, '%')) {
+      continue;
+    }
+    if (t.compare(i, 2, "/*") == 0) {
       size_t e = t.find("*/", i + 2);
       i = e == std::string::npos ? n : e + 2;
     } else {
@@ -143,32 +157,27 @@ std::vector<Span> smtTokens(const std::string& t)
   size_t i = 0, n = t.size();
   while (i < n) {
     char c = t[i];
-    if (std::isspace(static_cast<unsigned char>(c))) {
-      i++;
-    } else if (c == ';') {
-      while (i < n && t[i] != '\n') {
+    if (skipBlank(t, i, ';')) {
+      continue;
+    }
+    size_t b = i++;
+    if (c == '|') {
+      while (i < n && t[i] != '|') {
         i++;
       }
-    } else {
-      size_t b = i++;
-      if (c == '|') {
-        while (i < n && t[i] != '|') {
-          i++;
-        }
-        i = std::min(i + 1, n);
-      } else if (c == '"') {
-        while (i < n && !(t[i] == '"' && (i + 1 >= n || t[i + 1] != '"'))) {
-          i += t[i] == '"' ? 2 : 1;
-        }
-        i = std::min(i + 1, n);
-      } else if (c != '(' && c != ')') {
-        while (i < n && !std::isspace(static_cast<unsigned char>(t[i])) && t[i] != '(' && t[i] != ')' &&
-               t[i] != ';' && t[i] != '"' && t[i] != '|') {
-          i++;
-        }
+      i = std::min(i + 1, n);
+    } else if (c == '"') {
+      while (i < n && !(t[i] == '"' && (i + 1 >= n || t[i + 1] != '"'))) {
+        i += t[i] == '"' ? 2 : 1;
       }
-      out.push_back({b, i});
+      i = std::min(i + 1, n);
+    } else if (c != '(' && c != ')') {
+      while (i < n && !std::isspace(static_cast<unsigned char>(t[i])) && t[i] != '(' && t[i] != ')' &&
+             t[i] != ';' && t[i] != '"' && t[i] != '|') {
+        i++;
+      }
     }
+    out.push_back({b, i});
   }
   return out;
 }
@@ -858,34 +867,33 @@ ProcessJob withLibrary(ProcessJob j)
   return j;
 }
 
-ProcessJob readJob(const Tools& t, const std::string& file, bool smt)
+// zelmarn on the file with the options, writing beside it to
+// <file>.<what>.out and .err.
+ProcessJob zelmarnJob(const Tools& t, std::initializer_list<std::string> options, const std::string& file, bool smt,
+                      const std::string& what, double cpu)
 {
   ProcessJob j;
-  j.argv = {t.zelmarn, "--mode", "output"};
+  j.argv = {t.zelmarn};
+  j.argv.insert(j.argv.end(), options);
   if (smt) {
     j.argv.insert(j.argv.end(), {"--input_syntax", "smtlib2"});
   }
   j.argv.push_back(file);
-  j.outFile = file + ".read.out";
-  j.errFile = file + ".read.err";
-  j.cpuLimit = 5;
+  j.outFile = file + "." + what + ".out";
+  j.errFile = file + "." + what + ".err";
+  j.cpuLimit = cpu;
   j.wallLimit = 15;
   return withLibrary(j);
 }
 
+ProcessJob readJob(const Tools& t, const std::string& file, bool smt)
+{
+  return zelmarnJob(t, {"--mode", "output"}, file, smt, "read", 5);
+}
+
 ProcessJob proofJob(const Tools& t, const std::string& file, bool smt)
 {
-  ProcessJob j;
-  j.argv = {t.zelmarn, "-t", "2"};
-  if (smt) {
-    j.argv.insert(j.argv.end(), {"--input_syntax", "smtlib2"});
-  }
-  j.argv.push_back(file);
-  j.outFile = file + ".proof.out";
-  j.errFile = file + ".proof.err";
-  j.cpuLimit = 6;
-  j.wallLimit = 15;
-  return withLibrary(j);
+  return zelmarnJob(t, {"-t", "2"}, file, smt, "proof", 6);
 }
 
 struct PeerJob {
