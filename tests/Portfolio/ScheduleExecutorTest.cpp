@@ -224,19 +224,12 @@ TEST_F(ScheduleExecutorTest, AllCoresMeansThoseTheProcessMayUse)
   // than the process has CPUs
   env.options->setCores(0);
   unsigned quota = Lib::System::cgroupCpuQuota("/proc/self/cgroup", "/sys/fs/cgroup");
-  for (int n : {1, 3}) {
-    SCOPED_TRACE(n);
-    TestSupport::NarrowedAffinity narrowed(n);
-    ASSERT_TRUE(narrowed.ok());
-    if (narrowed.count() < n) {
-      break;
-    }
-    unsigned want = quota != 0 && quota < static_cast<unsigned>(n) ? quota : static_cast<unsigned>(n);
+  TestSupport::underEachNarrowing({1, 3}, quota, [](unsigned want) {
     FakeSlices slices;
     FakePolicy policy(false);
     ScheduleExecutor executor(&policy, &slices);
     EXPECT_EQ(want, executor.getNumWorkers());
-  }
+  });
 }
 
 TEST_F(ScheduleExecutorTest, OneWorkerRunsTheScheduleInItsOrder)

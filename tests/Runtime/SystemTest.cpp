@@ -440,16 +440,7 @@ TEST(SystemQueries, MemoryCoresAndProcess)
 TEST(SystemCores, CountsTheAffinityMaskNotTheMachine)
 {
   unsigned quota = System::cgroupCpuQuota("/proc/self/cgroup", "/sys/fs/cgroup");
-  for (int n : {1, 2, 3}) {
-    SCOPED_TRACE(n);
-    TestSupport::NarrowedAffinity narrowed(n);
-    ASSERT_TRUE(narrowed.ok());
-    if (narrowed.count() < n) {
-      break;
-    }
-    unsigned want = quota != 0 && quota < static_cast<unsigned>(n) ? quota : static_cast<unsigned>(n);
-    EXPECT_EQ(want, System::getNumberOfCores());
-  }
+  TestSupport::underEachNarrowing({1, 2, 3}, quota, [](unsigned want) { EXPECT_EQ(want, System::getNumberOfCores()); });
 }
 
 TEST(SystemCores, CgroupQuotaOfTheProcessAndItsAncestors)

@@ -8,6 +8,11 @@
 
 #include <sched.h>
 
+#include <initializer_list>
+#include <string>
+
+#include <gtest/gtest.h>
+
 namespace TestSupport {
 
 class NarrowedAffinity {
@@ -36,6 +41,23 @@ private:
   int _count = 0;
   bool _ok = false;
 };
+
+// Calls check(want) with the calling thread narrowed to each count of CPUs
+// in turn, want being what the process may then use: the count, or a
+// smaller CPU quota (0: none). Stops at a count the machine lacks.
+template <class Check>
+void underEachNarrowing(std::initializer_list<int> counts, unsigned quota, Check check)
+{
+  for (int n : counts) {
+    SCOPED_TRACE(n);
+    NarrowedAffinity narrowed(n);
+    ASSERT_TRUE(narrowed.ok());
+    if (narrowed.count() < n) {
+      return;
+    }
+    check(quota != 0 && quota < static_cast<unsigned>(n) ? quota : static_cast<unsigned>(n));
+  }
+}
 
 } // namespace TestSupport
 

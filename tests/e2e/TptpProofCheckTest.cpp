@@ -120,6 +120,19 @@ protected:
     return StepVerdict::NotAsked;
   }
 
+  struct Expected {
+    const char* step;
+    StepVerdict verdict;
+  };
+  // A check without faults that gives each step listed its verdict.
+  static void expectVerdicts(const TptpProofCheck& c, std::initializer_list<Expected> steps)
+  {
+    EXPECT_TRUE(c.faults.empty()) << (c.faults.empty() ? "" : c.faults[0]);
+    for (const Expected& k : steps) {
+      EXPECT_EQ(k.verdict, verdictOf(c, k.step)) << k.step;
+    }
+  }
+
   std::string _dir;
   unsigned _files = 0;
 };
@@ -160,21 +173,14 @@ TEST_F(TptpProofCheckTest, VerdictsOfSteps)
       step("f17", "plain", "c != d | d != e | g(c) = g(e)", "introduced(theory_tautology_sat_conflict,[])") +
       step("f18", "plain", "c != d | g(c) = g(e)", "introduced(theory_tautology_sat_conflict,[])");
   TptpProofCheck c = check(proof);
-  EXPECT_TRUE(c.faults.empty()) << (c.faults.empty() ? "" : c.faults[0]);
-  struct Case {
-    const char* step;
-    StepVerdict verdict;
-  } cases[] = {
+  expectVerdicts(c, {
       {"f4", StepVerdict::Confirmed}, {"f5", StepVerdict::Confirmed},   {"f6", StepVerdict::Refuted},
       {"f7", StepVerdict::Exempt},    {"f8", StepVerdict::Exempt},      {"f9", StepVerdict::Confirmed},
       {"f10", StepVerdict::Refuted},  {"f19", StepVerdict::Exempt},     {"f20", StepVerdict::Confirmed},
       {"f12", StepVerdict::Confirmed}, {"f13", StepVerdict::Confirmed},
       {"f14", StepVerdict::Confirmed}, {"f15", StepVerdict::Refuted},   {"f16", StepVerdict::Unconfirmed},
       {"f17", StepVerdict::Confirmed}, {"f18", StepVerdict::Refuted},
-  };
-  for (const Case& k : cases) {
-    EXPECT_EQ(k.verdict, verdictOf(c, k.step)) << k.step;
-  }
+  });
   EXPECT_EQ("confirmed 8, exempt 4, unconfirmed 1, refuted 4", c.summary());
   EXPECT_FALSE(c.passed());
 }
@@ -203,18 +209,11 @@ TEST_F(TptpProofCheckTest, StepsOverBoolTriedOnEveryAssignment)
       step("f10", "axiom", "$ite(p(a), $true, r)", in) +
       step("f11", "plain", "p(a) | r", "inference(ennf_transformation,[],[f10])");
   TptpProofCheck c = check(proof);
-  EXPECT_TRUE(c.faults.empty()) << (c.faults.empty() ? "" : c.faults[0]);
-  struct Case {
-    const char* step;
-    StepVerdict verdict;
-  } cases[] = {
+  expectVerdicts(c, {
       {"f2", StepVerdict::Confirmed}, {"f3", StepVerdict::Refuted},   {"f4", StepVerdict::Confirmed},
       {"f6", StepVerdict::Confirmed}, {"f7", StepVerdict::Refuted},   {"f9", StepVerdict::Confirmed},
       {"f11", StepVerdict::Unconfirmed},
-  };
-  for (const Case& k : cases) {
-    EXPECT_EQ(k.verdict, verdictOf(c, k.step)) << k.step;
-  }
+  });
   EXPECT_FALSE(c.passed());
 }
 

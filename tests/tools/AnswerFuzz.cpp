@@ -49,6 +49,7 @@
 #include <string>
 #include <vector>
 
+#include "Support/FuzzCampaign.hpp"
 #include "Support/FuzzVerdicts.hpp"
 #include "Support/ModelEvaluator.hpp"
 #include "Support/ProcessBatch.hpp"
@@ -1157,14 +1158,6 @@ bool hasArithmetic(const Problem& p)
 
 // ---------------------------------------------------------------- runs
 
-std::string readFile(const std::string& path)
-{
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // One zelmarn configuration: options, and whether it reads the SMT-LIB form.
 struct Config {
   std::vector<std::string> options;
@@ -1950,58 +1943,29 @@ struct Slot {
   unsigned pending = 0;
 };
 
-class Campaign {
+class Campaign : public FuzzCampaignBase<Slot, Finding, Tally> {
 public:
   Campaign(Tools t, std::string work, unsigned jobs, uint64_t seed, double seconds)
-      : _t(std::move(t)), _work(std::move(work)), _jobs(jobs), _seed(seed), _seconds(seconds)
+      : FuzzCampaignBase(std::move(work), jobs, seed, seconds), _t(std::move(t))
   {
   }
 
-  std::vector<Finding> run()
-  {
-    _start = Clock::now();
-    JobPool pool(_jobs);
-    _pool = &pool;
-    for (unsigned i = 0; i < _jobs; i++) {
-      next();
-    }
-    pool.run();
-    return _findings;
-  }
-
-  const Tally& tally() const { return _tally; }
-  size_t findingsSeen() const { return _seen; }
+  std::vector<Finding> run() { return runFrom(_jobs); }
 
 private:
   Tools _t;
-  std::string _work;
-  unsigned _jobs;
-  uint64_t _seed;
-  double _seconds;
-  Clock::time_point _start;
-  JobPool* _pool = nullptr;
-  uint64_t _index = 0;
-  std::map<uint64_t, Slot> _slots;
-  std::vector<Finding> _findings;
   std::set<std::string> _kinds; // one finding kept per configuration and answer
-  Tally _tally;
-  size_t _seen = 0;
-  double _reported = 0;
 
-  double elapsed() const { return std::chrono::duration<double>(Clock::now() - _start).count(); }
-
-  void next()
+  void next() override
   {
-    if (elapsed() > _seconds) {
-      return;
-    }
-    if (elapsed() > _reported + 300) {
-      _reported += 300;
+    std::optional<uint64_t> slot = newSlot([this] {
       std::printf("answer fuzz: %.0f s, %u problems, %u zelmarn runs, %zu findings\n", elapsed(), _tally.problems,
                   _tally.zelmarnRuns, _seen);
-      std::fflush(stdout);
+    });
+    if (!slot) {
+      return;
     }
-    uint64_t id = _index++;
+    uint64_t id = *slot;
     Slot& s = _slots[id];
     s.seed = _seed * 1000003 + id;
     Generator gen(s.seed);
@@ -2246,18 +2210,6 @@ private:
   }
 };
 
-uint64_t commitSeed()
-{
-  FILE* git = popen("git -C '" ZELMARN_SOURCE_DIR "' rev-parse HEAD 2>/dev/null", "r");
-  if (!git) {
-    return 0;
-  }
-  char hash[64] = {0};
-  bool read = std::fgets(hash, sizeof hash, git) != nullptr;
-  pclose(git);
-  return read ? std::strtoull(std::string(hash).substr(0, 12).c_str(), nullptr, 16) : 0;
-}
-
 // ---------------------------------------------------------------- replay
 
 // The regression cases of a folder, each run as its "run:" lines say; the
@@ -2276,14 +2228,7 @@ int replay(const Tools& t, const std::string& dir, const std::string& work)
       }
     }
   }
-  std::vector<std::string> cases;
-  for (const auto& e : fs::directory_iterator(dir)) {
-    std::string ext = e.path().extension().string();
-    if (ext == ".p" || ext == ".smt2") {
-      cases.push_back(e.path().string());
-    }
-  }
-  std::sort(cases.begin(), cases.end());
+  std::vector<std::string> cases = regressionCases(dir);
   struct Run {
     std::string file;
     std::string options;
@@ -2370,43 +2315,10 @@ int replay(const Tools& t, const std::string& dir, const std::string& work)
 
 int main(int argc, char** argv)
 {
-  Tools tools;
-  tools.zelmarn = std::string(ZELMARN_SOURCE_DIR) + "/build/zelmarn";
-  double seconds = 60;
-  double shrinkSeconds = 60;
-  unsigned jobs = std::min(8u, availableCores());
-  uint64_t seed = 0;
-  bool seedGiven = false;
-  std::string work = (getenv("TMPDIR") ? std::string(getenv("TMPDIR")) : std::string("/tmp")) + "/zelmarn-answers";
-  std::string save;
-  std::string replayDir;
-  for (int i = 1; i < argc; i++) {
-    std::string a = argv[i];
-    auto value = [&]() -> std::string {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "%s needs a value\n", a.c_str());
-        std::exit(2);
-      }
-      return argv[++i];
-    };
-    if (a == "--seconds") {
-      seconds = std::atof(value().c_str());
-    } else if (a == "--shrink-seconds") {
-      shrinkSeconds = std::atof(value().c_str());
-    } else if (a == "--jobs") {
-      jobs = static_cast<unsigned>(std::atoi(value().c_str()));
-    } else if (a == "--seed") {
-      seed = std::strtoull(value().c_str(), nullptr, 0);
-      seedGiven = true;
-    } else if (a == "--zelmarn") {
-      tools.zelmarn = fs::absolute(value()).string();
-    } else if (a == "--work") {
-      work = value();
-    } else if (a == "--save") {
-      save = value();
-    } else if (a == "--replay") {
-      replayDir = value();
-    } else if (a == "--show") {
+  FuzzOptions o;
+  o.zelmarn = std::string(ZELMARN_SOURCE_DIR) + "/build/zelmarn";
+  auto own = [](const std::string& a, const FuzzOptionValue& value) -> std::optional<int> {
+    if (a == "--show") {
       // the forms of one problem, by the seed a finding names
       uint64_t shown = std::strtoull(value().c_str(), nullptr, 0);
       Generator gen(shown);
@@ -2414,7 +2326,8 @@ int main(int argc, char** argv)
       std::printf("%s%s", p.family == Family::Smt ? "" : TptpPrinter(p, false).print().c_str(),
                   SmtPrinter(p).print().c_str());
       return 0;
-    } else if (a == "--write") {
+    }
+    if (a == "--write") {
       // the files of one problem beside a base path, for the read fuzzer
       uint64_t written = std::strtoull(value().c_str(), nullptr, 0);
       Generator gen(written);
@@ -2422,63 +2335,45 @@ int main(int argc, char** argv)
       writeForms(p, value());
       std::printf("%s\n", familyName(p.family));
       return 0;
-    } else {
-      std::fprintf(stderr,
-                   "usage: AnswerFuzz [--seconds S] [--jobs N] [--seed N] [--zelmarn Z] [--work DIR]\n"
-                   "                  [--shrink-seconds S] [--save DIR]\n"
-                   "       AnswerFuzz --replay DIR [--zelmarn Z]\n");
-      return 2;
     }
+    std::fprintf(stderr,
+                 "usage: AnswerFuzz [--seconds S] [--jobs N] [--seed N] [--zelmarn Z] [--work DIR]\n"
+                 "                  [--shrink-seconds S] [--save DIR]\n"
+                 "       AnswerFuzz --replay DIR [--zelmarn Z]\n");
+    return 2;
+  };
+  if (std::optional<int> status = readFuzzOptions(argc, argv, "zelmarn-answers", o, own)) {
+    return *status;
   }
-  fs::create_directories(work);
-  work = fs::absolute(work).string();
-  if (!replayDir.empty()) {
-    return replay(tools, replayDir, work);
+  Tools tools;
+  tools.zelmarn = o.zelmarn;
+  if (!o.replayDir.empty()) {
+    return replay(tools, o.replayDir, o.work);
   }
-  if (!seedGiven) {
-    seed = commitSeed();
-  }
-  if (save.empty()) {
-    save = work + "/findings";
-  }
-  std::printf("answer fuzz: seed %llu, %.0f s on %u jobs, zelmarn %s\n", static_cast<unsigned long long>(seed),
-              seconds, jobs, tools.zelmarn.c_str());
-  std::fflush(stdout);
-  Campaign campaign(tools, work, jobs, seed, seconds);
+  startCampaign("answer fuzz", o);
+  Campaign campaign(tools, o.work, o.jobs, o.seed, o.seconds);
   std::vector<Finding> findings = campaign.run();
   const Tally& t = campaign.tally();
   std::printf("answer fuzz: %u problems, %u zelmarn runs, %u peer runs, %zu findings (%zu kinds)\n", t.problems,
-              t.zelmarnRuns, t.peerRuns, campaign.findingsSeen(), findings.size());
+              t.zelmarnRuns, t.peerRuns, campaign.seen(), findings.size());
   for (const auto& [f, n] : t.families) {
     std::printf("  %s problems: %u, settled by a peer: %u\n", familyName(f), n,
                 t.settledByPeers.count(familyName(f)) ? t.settledByPeers.at(familyName(f)) : 0);
   }
-  for (const auto& [k, n] : t.answered) {
-    std::printf("  answers from %s: %u\n", k.c_str(), n);
-  }
-  for (const auto& [k, n] : t.models) {
-    std::printf("  models %s: %u\n", k.c_str(), n);
-  }
-  for (const auto& [k, n] : t.answers) {
-    std::printf("  answers %s: %u\n", k.c_str(), n);
-  }
-  for (const auto& [k, n] : t.peerConflicts) {
-    std::printf("  peer conflict (%s): %u\n", k.c_str(), n);
-  }
-  for (const auto& [k, n] : t.crashes) {
-    std::printf("  crash (%s): %u\n", k.c_str(), n);
-  }
-  for (const auto& [k, n] : t.userErrors) {
-    std::printf("  user error (%s): %u\n", k.c_str(), n);
-  }
-  Judge judge(tools, work);
-  auto shrinkEnd = Clock::now() + std::chrono::duration<double>(shrinkSeconds);
+  printCounts(t.answered, "answers from ");
+  printCounts(t.models, "models ");
+  printCounts(t.answers, "answers ");
+  printCounts(t.peerConflicts, "peer conflict (", ")");
+  printCounts(t.crashes, "crash (", ")");
+  printCounts(t.userErrors, "user error (", ")");
+  Judge judge(tools, o.work);
+  ShrinkBudget budget(o.shrinkSeconds);
   for (const Finding& f : findings) {
-    double left = std::chrono::duration<double>(shrinkEnd - Clock::now()).count();
+    double left = budget.left();
     // a share of what is left, so that every finding gets some
     bool model = f.kind == "model" || f.kind == "cvc5-model" || f.kind == "answer";
     Problem small = model || left < 5 ? f.problem : shrink(f, judge, std::min(left, 90.0));
-    std::string file = saveCase(f, small, save);
+    std::string file = saveCase(f, small, o.save);
     std::printf("finding %s: %s\n  run: %s\n", f.kind.c_str(), file.c_str(), f.wrong.label().c_str());
     if (f.truth == Verdict::None) {
       std::printf("  against: %s\n", f.other.label().c_str());

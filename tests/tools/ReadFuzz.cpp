@@ -43,6 +43,7 @@
 #include <string>
 #include <vector>
 
+#include "Support/FuzzCampaign.hpp"
 #include "Support/FuzzVerdicts.hpp"
 #include "Support/LibraryProblems.hpp"
 #include "Support/ProcessBatch.hpp"
@@ -62,6 +63,23 @@ struct Span {
 
 bool tptpWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
 
+// Steps i over a blank, or over a line comment (from lineComment) up to
+// its newline: whether there was one. Neither is a token, in either syntax.
+bool skipBlank(const std::string& t, size_t& i, char lineComment)
+{
+  if (std::isspace(static_cast<unsigned char>(t[i]))) {
+    i++;
+    return true;
+  }
+  if (t[i] == lineComment) {
+    while (i < t.size() && t[i] != '\n') {
+      i++;
+    }
+    return true;
+  }
+  return false;
+}
+
 // TPTP tokens; comments and blanks are not tokens.
 std::vector<Span> tptpTokens(const std::string& t)
 {
@@ -70,13 +88,10 @@ std::vector<Span> tptpTokens(const std::string& t)
   size_t i = 0, n = t.size();
   while (i < n) {
     char c = t[i];
-    if (std::isspace(static_cast<unsigned char>(c))) {
-      i++;
-    } else if (c == '%') {
-      while (i < n && t[i] != '\n') {
-        i++;
-      }
-    } else if (t.compare(i, 2, "/*") == 0) {
+    if (skipBlank(t, i, '%')) {
+      continue;
+    }
+    if (t.compare(i, 2, "/*") == 0) {
       size_t e = t.find("*/", i + 2);
       i = e == std::string::npos ? n : e + 2;
     } else {
@@ -142,32 +157,27 @@ std::vector<Span> smtTokens(const std::string& t)
   size_t i = 0, n = t.size();
   while (i < n) {
     char c = t[i];
-    if (std::isspace(static_cast<unsigned char>(c))) {
-      i++;
-    } else if (c == ';') {
-      while (i < n && t[i] != '\n') {
+    if (skipBlank(t, i, ';')) {
+      continue;
+    }
+    size_t b = i++;
+    if (c == '|') {
+      while (i < n && t[i] != '|') {
         i++;
       }
-    } else {
-      size_t b = i++;
-      if (c == '|') {
-        while (i < n && t[i] != '|') {
-          i++;
-        }
-        i = std::min(i + 1, n);
-      } else if (c == '"') {
-        while (i < n && !(t[i] == '"' && (i + 1 >= n || t[i + 1] != '"'))) {
-          i += t[i] == '"' ? 2 : 1;
-        }
-        i = std::min(i + 1, n);
-      } else if (c != '(' && c != ')') {
-        while (i < n && !std::isspace(static_cast<unsigned char>(t[i])) && t[i] != '(' && t[i] != ')' &&
-               t[i] != ';' && t[i] != '"' && t[i] != '|') {
-          i++;
-        }
+      i = std::min(i + 1, n);
+    } else if (c == '"') {
+      while (i < n && !(t[i] == '"' && (i + 1 >= n || t[i + 1] != '"'))) {
+        i += t[i] == '"' ? 2 : 1;
       }
-      out.push_back({b, i});
+      i = std::min(i + 1, n);
+    } else if (c != '(' && c != ')') {
+      while (i < n && !std::isspace(static_cast<unsigned char>(t[i])) && t[i] != '(' && t[i] != ')' &&
+             t[i] != ';' && t[i] != '"' && t[i] != '|') {
+        i++;
+      }
     }
+    out.push_back({b, i});
   }
   return out;
 }
@@ -857,34 +867,33 @@ ProcessJob withLibrary(ProcessJob j)
   return j;
 }
 
-ProcessJob readJob(const Tools& t, const std::string& file, bool smt)
+// zelmarn on the file with the options, writing beside it to
+// <file>.<what>.out and .err.
+ProcessJob zelmarnJob(const Tools& t, std::initializer_list<std::string> options, const std::string& file, bool smt,
+                      const std::string& what, double cpu)
 {
   ProcessJob j;
-  j.argv = {t.zelmarn, "--mode", "output"};
+  j.argv = {t.zelmarn};
+  j.argv.insert(j.argv.end(), options);
   if (smt) {
     j.argv.insert(j.argv.end(), {"--input_syntax", "smtlib2"});
   }
   j.argv.push_back(file);
-  j.outFile = file + ".read.out";
-  j.errFile = file + ".read.err";
-  j.cpuLimit = 5;
+  j.outFile = file + "." + what + ".out";
+  j.errFile = file + "." + what + ".err";
+  j.cpuLimit = cpu;
   j.wallLimit = 15;
   return withLibrary(j);
 }
 
+ProcessJob readJob(const Tools& t, const std::string& file, bool smt)
+{
+  return zelmarnJob(t, {"--mode", "output"}, file, smt, "read", 5);
+}
+
 ProcessJob proofJob(const Tools& t, const std::string& file, bool smt)
 {
-  ProcessJob j;
-  j.argv = {t.zelmarn, "-t", "2"};
-  if (smt) {
-    j.argv.insert(j.argv.end(), {"--input_syntax", "smtlib2"});
-  }
-  j.argv.push_back(file);
-  j.outFile = file + ".proof.out";
-  j.errFile = file + ".proof.err";
-  j.cpuLimit = 6;
-  j.wallLimit = 15;
-  return withLibrary(j);
+  return zelmarnJob(t, {"-t", "2"}, file, smt, "proof", 6);
 }
 
 struct PeerJob {
@@ -1233,64 +1242,35 @@ struct Slot {
   unsigned pending = 0;
 };
 
-class Campaign {
+class Campaign : public FuzzCampaignBase<Slot, Finding, Tally> {
 public:
   Campaign(Tools t, std::string work, unsigned jobs, uint64_t seed, double seconds, std::vector<Known> known)
-      : _t(std::move(t)), _work(std::move(work)), _jobs(jobs), _seed(seed), _seconds(seconds), _dev(devProblems()),
-        _rng(seed), _known(std::move(known))
+      : FuzzCampaignBase(std::move(work), jobs, seed, seconds), _t(std::move(t)), _dev(devProblems()), _rng(seed),
+        _known(std::move(known))
   {
   }
 
-  std::vector<Finding> run()
-  {
-    _start = Clock::now();
-    JobPool pool(_jobs);
-    _pool = &pool;
-    for (unsigned i = 0; i < std::max(1u, _jobs / 2); i++) {
-      next();
-    }
-    pool.run();
-    return _findings;
-  }
-
-  const Tally& tally() const { return _tally; }
-  size_t seen() const { return _seen; }
+  std::vector<Finding> run() { return runFrom(std::max(1u, _jobs / 2)); }
 
 private:
   Tools _t;
-  std::string _work;
-  unsigned _jobs;
-  uint64_t _seed;
-  double _seconds;
   std::vector<std::string> _dev;
   std::mt19937_64 _rng;
   std::vector<Known> _known;
-  Clock::time_point _start;
-  JobPool* _pool = nullptr;
-  uint64_t _index = 0;
-  std::map<uint64_t, Slot> _slots;
   std::map<std::string, std::vector<PeerSays>> _devPeers; // the peers on each unchanged library problem
-  std::vector<Finding> _findings;
   std::set<std::string> _keys;
-  Tally _tally;
-  size_t _seen = 0;
-  double _reported = 0;
   unsigned _generatorFailures = 0;
 
-  double elapsed() const { return std::chrono::duration<double>(Clock::now() - _start).count(); }
-
-  void next()
+  void next() override
   {
-    if (elapsed() > _seconds) {
-      return;
-    }
-    if (elapsed() > _reported + 300) {
-      _reported += 300;
+    std::optional<uint64_t> slot = newSlot([this] {
       std::printf("read fuzz: %.0f s, %u problems, %u changed files, %zu findings\n", elapsed(), _tally.bases,
                   _tally.mutants, _seen);
-      std::fflush(stdout);
+    });
+    if (!slot) {
+      return;
     }
-    uint64_t id = _index++;
+    uint64_t id = *slot;
     Slot& s = _slots[id];
     s.dir = _work + "/s" + std::to_string(id % 256);
     fs::remove_all(s.dir);
@@ -1560,18 +1540,6 @@ private:
   }
 };
 
-uint64_t commitSeed()
-{
-  FILE* git = popen("git -C '" ZELMARN_SOURCE_DIR "' rev-parse HEAD 2>/dev/null", "r");
-  if (!git) {
-    return 0;
-  }
-  char hash[64] = {0};
-  bool read = std::fgets(hash, sizeof hash, git) != nullptr;
-  pclose(git);
-  return read ? std::strtoull(std::string(hash).substr(0, 12).c_str(), nullptr, 16) : 0;
-}
-
 // ---------------------------------------------------------------- replay
 
 // The read regression cases of a folder: one expected "rejected" must end
@@ -1579,16 +1547,7 @@ uint64_t commitSeed()
 // but a crash.
 int replay(const Tools& t, const std::string& dir, const std::string& work)
 {
-  std::vector<std::string> cases;
-  if (fs::is_directory(dir)) {
-    for (const auto& e : fs::directory_iterator(dir)) {
-      std::string ext = e.path().extension().string();
-      if (ext == ".p" || ext == ".smt2") {
-        cases.push_back(e.path().string());
-      }
-    }
-  }
-  std::sort(cases.begin(), cases.end());
+  std::vector<std::string> cases = fs::is_directory(dir) ? regressionCases(dir) : std::vector<std::string>{};
   std::vector<ProcessJob> jobs;
   std::vector<std::string> expected;
   for (const std::string& file : cases) {
@@ -1623,108 +1582,63 @@ int replay(const Tools& t, const std::string& dir, const std::string& work)
 
 int main(int argc, char** argv)
 {
-  Tools tools;
   std::string build = buildDirOf(argv[0]);
-  tools.zelmarn = build + "/zelmarn";
-  tools.answerFuzz = build + "/AnswerFuzz";
-  double seconds = 60;
-  double shrinkSeconds = 60;
-  unsigned jobs = std::min(8u, availableCores());
-  uint64_t seed = 0;
-  bool seedGiven = false;
-  std::string work = (getenv("TMPDIR") ? std::string(getenv("TMPDIR")) : std::string("/tmp")) + "/zelmarn-read";
-  std::string save;
-  std::string replayDir;
+  FuzzOptions o;
+  o.zelmarn = build + "/zelmarn";
+  std::string answerFuzz = build + "/AnswerFuzz";
   std::string knownFile;
-  for (int i = 1; i < argc; i++) {
-    std::string a = argv[i];
-    auto value = [&]() -> std::string {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "%s needs a value\n", a.c_str());
-        std::exit(2);
-      }
-      return argv[++i];
-    };
-    if (a == "--seconds") {
-      seconds = std::atof(value().c_str());
-    } else if (a == "--shrink-seconds") {
-      shrinkSeconds = std::atof(value().c_str());
-    } else if (a == "--jobs") {
-      jobs = static_cast<unsigned>(std::atoi(value().c_str()));
-    } else if (a == "--seed") {
-      seed = std::strtoull(value().c_str(), nullptr, 0);
-      seedGiven = true;
-    } else if (a == "--zelmarn") {
-      tools.zelmarn = fs::absolute(value()).string();
-    } else if (a == "--answer-fuzz") {
-      tools.answerFuzz = fs::absolute(value()).string();
-    } else if (a == "--work") {
-      work = value();
-    } else if (a == "--save") {
-      save = value();
-    } else if (a == "--replay") {
-      replayDir = value();
-    } else if (a == "--known") {
+  auto own = [&](const std::string& a, const FuzzOptionValue& value) -> std::optional<int> {
+    if (a == "--answer-fuzz") {
+      answerFuzz = fs::absolute(value()).string();
+      return std::nullopt;
+    }
+    if (a == "--known") {
       knownFile = value();
-    } else if (a == "--accepted") {
+      return std::nullopt;
+    }
+    if (a == "--accepted") {
       for (const auto& c : accepted()) {
         std::printf("%s (%s): %s\n", c.name, c.smt ? "SMT-LIB" : "TPTP", c.reason);
       }
       return checkAccepted() ? 1 : 0;
-    } else if (a == "--check-accepted") {
-      return checkAccepted() ? 1 : 0;
-    } else {
-      std::fprintf(stderr,
-                   "usage: ReadFuzz [--seconds S] [--jobs N] [--seed N] [--zelmarn Z] [--answer-fuzz A]\n"
-                   "                [--work DIR] [--shrink-seconds S] [--save DIR] [--known FILE]\n"
-                   "       ReadFuzz --replay DIR [--zelmarn Z]\n"
-                   "       ReadFuzz --accepted | --check-accepted\n");
-      return 2;
     }
+    if (a == "--check-accepted") {
+      return checkAccepted() ? 1 : 0;
+    }
+    std::fprintf(stderr,
+                 "usage: ReadFuzz [--seconds S] [--jobs N] [--seed N] [--zelmarn Z] [--answer-fuzz A]\n"
+                 "                [--work DIR] [--shrink-seconds S] [--save DIR] [--known FILE]\n"
+                 "       ReadFuzz --replay DIR [--zelmarn Z]\n"
+                 "       ReadFuzz --accepted | --check-accepted\n");
+    return 2;
+  };
+  if (std::optional<int> status = readFuzzOptions(argc, argv, "zelmarn-read", o, own)) {
+    return *status;
   }
-  fs::create_directories(work);
-  work = fs::absolute(work).string();
-  if (!replayDir.empty()) {
-    return replay(tools, replayDir, work);
+  Tools tools;
+  tools.zelmarn = o.zelmarn;
+  tools.answerFuzz = answerFuzz;
+  if (!o.replayDir.empty()) {
+    return replay(tools, o.replayDir, o.work);
   }
-  if (!seedGiven) {
-    seed = commitSeed();
-  }
-  if (save.empty()) {
-    save = work + "/findings";
-  }
-  std::printf("read fuzz: seed %llu, %.0f s on %u jobs, zelmarn %s\n", static_cast<unsigned long long>(seed), seconds,
-              jobs, tools.zelmarn.c_str());
-  std::fflush(stdout);
-  Campaign campaign(tools, work, jobs, seed, seconds, readKnown(knownFile));
+  startCampaign("read fuzz", o);
+  Campaign campaign(tools, o.work, o.jobs, o.seed, o.seconds, readKnown(knownFile));
   std::vector<Finding> findings = campaign.run();
   const Tally& t = campaign.tally();
   std::printf("read fuzz: %u problems, %u changed files, %u zelmarn reads, %u peer runs, %u proof runs, "
               "%zu findings (%zu kinds)\n",
               t.bases, t.mutants, t.zelmarnRuns, t.peerRuns, t.proofRuns, campaign.seen(), findings.size());
-  for (const auto& [k, n] : t.changes) {
-    std::printf("  changes %s: %u\n", k.c_str(), n);
-  }
-  for (const auto& [k, n] : t.outcomes) {
-    std::printf("  %s: %u\n", k.c_str(), n);
-  }
-  for (const auto& [k, n] : t.acceptedSeen) {
-    std::printf("  accepted on purpose (%s): %u\n", k.c_str(), n);
-  }
-  for (const auto& [k, n] : t.knownSeen) {
-    std::printf("  known fault (%s): %u\n", k.c_str(), n);
-  }
-  for (const auto& [k, n] : t.answers) {
-    std::printf("  answers %s: %u\n", k.c_str(), n);
-  }
-  for (const auto& [k, n] : t.refusedByZelmarnAlone) {
-    std::printf("  zelmarn alone refuses (%s): %u\n", k.c_str(), n);
-  }
-  auto shrinkEnd = Clock::now() + std::chrono::duration<double>(shrinkSeconds);
+  printCounts(t.changes, "changes ");
+  printCounts(t.outcomes, "");
+  printCounts(t.acceptedSeen, "accepted on purpose (", ")");
+  printCounts(t.knownSeen, "known fault (", ")");
+  printCounts(t.answers, "answers ");
+  printCounts(t.refusedByZelmarnAlone, "zelmarn alone refuses (", ")");
+  ShrinkBudget budget(o.shrinkSeconds);
   for (const Finding& f : findings) {
-    double left = std::chrono::duration<double>(shrinkEnd - Clock::now()).count();
-    Finding small = f.kind == "read" && left > 2 ? shrink(tools, f, work, std::min(left, 60.0)) : f;
-    std::string file = saveCase(small, save);
+    double left = budget.left();
+    Finding small = f.kind == "read" && left > 2 ? shrink(tools, f, o.work, std::min(left, 60.0)) : f;
+    std::string file = saveCase(small, o.save);
     std::printf("finding %s: %s\n", f.kind.c_str(), file.c_str());
     std::string text = readFile(file);
     std::printf("%s%s", text.size() > 1500 ? (text.substr(0, 1500) + "\n...").c_str() : text.c_str(),
