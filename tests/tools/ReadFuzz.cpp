@@ -521,6 +521,27 @@ bool curriedAtom(const Suspect& s)
       functions.insert(text(s.whole, all[i + 2]));
     }
   }
+  // a datatype's selectors, and its constructors that have fields, are
+  // functions too: "(tl L)" and "(cons (hd Int) ...)" in a declaration
+  size_t depth = 0, datatypesEnd = 0;
+  for (size_t i = 0; i < all.size(); i++) {
+    std::string t = text(s.whole, all[i]);
+    if (t == "(" && depth == 0 && i + 1 < all.size() && text(s.whole, all[i + 1]).rfind("declare-", 0) == 0 &&
+        text(s.whole, all[i + 1]).find("datatypes") != std::string::npos) {
+      datatypesEnd = std::string::npos;
+    }
+    if (datatypesEnd == std::string::npos && t == "(" && i + 3 < all.size()) {
+      std::string name = text(s.whole, all[i + 1]);
+      std::string after = text(s.whole, all[i + 2]);
+      if (name != "(" && name != ")" && (after == "(" || text(s.whole, all[i + 3]) == ")")) {
+        functions.insert(name);
+      }
+    }
+    depth += t == "(";
+    if (t == ")" && depth > 0 && --depth == 0) {
+      datatypesEnd = 0;
+    }
+  }
   std::vector<Span> toks = smtTokens(s.unit);
   // a declaration's own name is no argument
   bool declares = toks.size() > 2 && (text(s.unit, toks[1]) == "declare-fun" || text(s.unit, toks[1]) == "define-fun");
@@ -814,6 +835,8 @@ int checkAccepted()
       {"readers-words", "fof(a, axiom, p(a) $nosuchword).", "$nosuchword", "", false},
       {"cnf-negations", "fof(c, axiom, ~ ~ p).", "~", "", false},
       {"free-variables", "fof(a, axiom, p(X)).", "X", " Formula has free variables (check parentheses", true},
+      {"curried-atom", "(declare-datatypes ((L 0)) (((nil) (cons (hd Int) (tl L)))))\n(assert (= (tl tl nil) nil))",
+       "tl nil", "", true},
       {"atom-constructor", "(declare-datatypes ((P 0)) (((mk (pf Bool)) nil)))", "nil", "", true},
       {"atom-constructor", "(declare-datatypes ((P 0)) (((mk (pf Bool)) 1.5)))", "1.5", "", false},
       {"atom-constructor", "(declare-datatypes ((P 0 Bool)) (((mk))))", "Bool", "", false},
