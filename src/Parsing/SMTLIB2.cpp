@@ -738,9 +738,10 @@ void SMTLIB2::readDeclareDatatypes(EList* declarations, EList* definitions, bool
         LispListReader cRdr(cons);
         consName = cRdr.readAtom();
       }
-      // a keyword or a numeral is no symbol: ":named" or "1.5" in a
-      // constructor list is a mangled declaration, not a constructor
-      if (!consName.empty() && (consName[0] == ':' || std::isdigit(static_cast<unsigned char>(consName[0])))) {
+      // a keyword, a numeral or a string is no symbol: ":named", "1.5" or
+      // "\"s\"" in a constructor list is a mangled declaration
+      if (!consName.empty() &&
+          (consName[0] == ':' || consName[0] == '"' || std::isdigit(static_cast<unsigned char>(consName[0])))) {
         LispListReader::lispError(cons, "constructor name expected");
       }
       if (cons->isList()) {

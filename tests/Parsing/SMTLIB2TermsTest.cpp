@@ -169,6 +169,7 @@ TEST_F(SMTLIB2TermsTest, DatatypeErrors)
       {"(declare-datatypes ((P 0 Bool)) (((mk))))", "<eol> expected: Bool in line 1"},
       {"(declare-datatypes ((E 0)) ((:named (nil))))", "constructor name expected: :named in line 1"},
       {"(declare-datatypes ((E 0)) (((mk) 1.5)))", "constructor name expected: 1.5 in line 1"},
+      {"(declare-datatypes ((E 0)) (((mk) \"s\")))", "constructor name expected: \"s\" in line 1"},
       {"(declare-datatypes ((L 0)) (((nil) (cons (hd Int) (tl L)))))(assert ((_ is nil nil) nil))",
        "<eol> expected: nil in line 1"},
   };

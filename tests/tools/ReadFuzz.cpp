@@ -498,7 +498,7 @@ bool atomConstructor(const Suspect& s)
   for (const Span& t : smtTokens(s.unit)) {
     if (t.begin <= s.offset && s.offset < t.end && past != std::string::npos && t.begin > past) {
       char first = s.unit[t.begin];
-      return t.begin > 0 && s.unit[t.begin - 1] != '(' && first != '(' && first != ')' && first != ':' &&
+      return t.begin > 0 && s.unit[t.begin - 1] != '(' && first != '(' && first != ')' && first != ':' && first != '"' &&
              !std::isdigit(static_cast<unsigned char>(first));
     }
   }
