@@ -182,10 +182,10 @@ void initBatchSemaphore(Lib::Sys::Semaphore& semaphore)
 BatchResultWrite writeBatchResultOnce(Lib::Sys::Semaphore& semaphore, const vstring& outFile,
                                       const Lib::vostringstream& text)
 {
-  semaphore.dec(BATCH_SYNC_LOCK);
+  sigset_t before = semaphore.lock(BATCH_SYNC_LOCK);
   if (semaphore.get(BATCH_WRITTEN_FLAG) != 0) {
     // another slice has written the result: this one must not rewrite it
-    semaphore.inc(BATCH_SYNC_LOCK);
+    semaphore.unlock(BATCH_SYNC_LOCK, before);
     return BatchResultWrite::ALREADY_WRITTEN;
   }
   vstring error;
@@ -193,7 +193,7 @@ BatchResultWrite writeBatchResultOnce(Lib::Sys::Semaphore& semaphore, const vstr
   if (written) {
     semaphore.set(BATCH_WRITTEN_FLAG, 1);
   }
-  semaphore.inc(BATCH_SYNC_LOCK);
+  semaphore.unlock(BATCH_SYNC_LOCK, before);
   if (!written) {
     std::cerr << "Cannot write the output file " << outFile << ": " << error << std::endl;
     return BatchResultWrite::FAILED;

@@ -172,7 +172,7 @@ void CLTBProblemLearning::sendFeedback(int result)
   CLTBMode::lineOutput() << "sending feedback" << std::endl;
   env.endOutput();
   bool sent = false;
-  _syncSemaphore.dec(BATCH_SYNC_LOCK);
+  sigset_t before = _syncSemaphore.lock(BATCH_SYNC_LOCK);
   try {
     ScopedSyncPipe guard(_parent->_pipe->pipe());
     // the whole record in one write, so that a slice killed now leaves all
@@ -188,10 +188,10 @@ void CLTBProblemLearning::sendFeedback(int result)
       std::cerr << "% feedback not sent for " << code << std::endl;
     }
   } catch (...) {
-    _syncSemaphore.inc(BATCH_SYNC_LOCK);
+    _syncSemaphore.unlock(BATCH_SYNC_LOCK, before);
     throw;
   }
-  _syncSemaphore.inc(BATCH_SYNC_LOCK);
+  _syncSemaphore.unlock(BATCH_SYNC_LOCK, before);
   if (sent) {
     env.beginOutput();
     CLTBMode::lineOutput() << "sent" << std::endl;

@@ -55,13 +55,15 @@ void WorkerOutput::release()
 
 bool WorkerOutput::claim()
 {
-  _semaphore.dec(_lockSlot);
+  sigset_t before = _semaphore.lock(_lockSlot);
   if (_semaphore.get(_flagSlot) != UNCLAIMED) {
-    _semaphore.inc(_lockSlot);
+    _semaphore.unlock(_lockSlot, before);
     return false;
   }
   _semaphore.set(_flagSlot, CLAIMED);
   _claimed = true;
+  // kept for good: from now on this worker's way out sends without the lock
+  sigprocmask(SIG_SETMASK, &before, nullptr);
   return true;
 }
 
@@ -76,25 +78,19 @@ bool WorkerOutput::deliver()
 
 void WorkerOutput::sendHeld()
 {
-  if (_realOut == -1 || _claimed) {
+  // a fault while this worker printed: the lock is its own, and the rest of
+  // what it held is dropped
+  if (_realOut == -1 || _claimed || _semaphore.lockedHere()) {
     return;
   }
-  // The clock's ticks come every few milliseconds; each one would break the
-  // wait and put this worker behind the others in the lock's queue, so that
-  // among many workers printing it could wait until one had answered.
-  sigset_t ticks, before;
-  sigemptyset(&ticks);
-  sigaddset(&ticks, SIGALRM);
-  sigprocmask(SIG_BLOCK, &ticks, &before);
-  _semaphore.dec(_lockSlot);
-  sigprocmask(SIG_SETMASK, &before, nullptr);
+  sigset_t before = _semaphore.lock(_lockSlot);
   if (_semaphore.get(_flagSlot) == UNCLAIMED) {
     // a failure here shows in the parent's own writes
     copyHeld();
   } else {
     discardHeld();
   }
-  _semaphore.inc(_lockSlot);
+  _semaphore.unlock(_lockSlot, before);
 }
 
 bool WorkerOutput::sendClaimed()

@@ -32,6 +32,34 @@ bool operate(int setId, int num, short delta, bool undo)
   op.sem_flg = undo ? SEM_UNDO : 0;
   return semop(setId, &op, 1) == 0;
 }
+
+// The signals that end a process from outside, and the clock whose tick may
+// end it at its limit.
+sigset_t endingSignals()
+{
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : {SIGTERM, SIGINT, SIGQUIT, SIGHUP, SIGXCPU, SIGALRM}) {
+    sigaddset(&set, sig);
+  }
+  return set;
+}
+
+// True when one of the signals the caller had let in waits now.
+bool endingSignalWaits(const sigset_t& before)
+{
+  sigset_t pending;
+  if (sigpending(&pending) != 0) {
+    return false;
+  }
+  sigset_t ending = endingSignals();
+  for (int sig = 1; sig < NSIG; sig++) {
+    if (sigismember(&ending, sig) == 1 && sigismember(&pending, sig) == 1 && sigismember(&before, sig) != 1) {
+      return true;
+    }
+  }
+  return false;
+}
 } // namespace
 
 Semaphore::Semaphore(int n) : _setId(-1), _semaphoreCount(n)
@@ -115,14 +143,19 @@ void Semaphore::acquireInstance() { doInc(_semaphoreCount); }
 
 void Semaphore::releaseInstance()
 {
-  doDec(_semaphoreCount + 1);
+  sigset_t before = lock(_semaphoreCount + 1);
   doDec(_semaphoreCount);
   if (doGet(_semaphoreCount) != 0) {
-    doInc(_semaphoreCount + 1);
+    unlock(_semaphoreCount + 1, before);
     return;
   }
-  if (semctl(_setId, 0, IPC_RMID) == -1) {
-    throw SystemFailException("Cannot destroy semaphore.", errno);
+  // the last holder: the set goes, its lock with it
+  int removed = semctl(_setId, 0, IPC_RMID);
+  int err = errno;
+  _lockedSlot = -1;
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  if (removed == -1) {
+    throw SystemFailException("Cannot destroy semaphore.", err);
   }
 }
 
@@ -177,6 +210,48 @@ void Semaphore::doDec(int num)
     if (errno != EINTR) {
       throw SystemFailException("Cannot decrease semaphore.", errno);
     }
+  }
+}
+
+sigset_t Semaphore::lock(int num)
+{
+  sigset_t ending = endingSignals();
+  sigset_t before;
+  sigprocmask(SIG_BLOCK, &ending, &before);
+  // The wait is taken in long steps, so that this process keeps its place in
+  // the lock's queue; between steps a signal that came is let in, and may end
+  // the process, which holds nothing yet.
+  for (;;) {
+    struct sembuf op;
+    op.sem_num = static_cast<unsigned short>(num);
+    op.sem_op = -1;
+    op.sem_flg = SEM_UNDO;
+    struct timespec step = {0, 200 * 1000 * 1000};
+    if (semtimedop(_setId, &op, 1, &step) == 0) {
+      break;
+    }
+    if (errno != EAGAIN && errno != EINTR) {
+      int err = errno;
+      sigprocmask(SIG_SETMASK, &before, nullptr);
+      throw SystemFailException("Cannot decrease semaphore.", err);
+    }
+    if (endingSignalWaits(before)) {
+      sigprocmask(SIG_SETMASK, &before, nullptr);
+      sigprocmask(SIG_BLOCK, &ending, nullptr);
+    }
+  }
+  _lockedSlot = num;
+  return before;
+}
+
+void Semaphore::unlock(int num, const sigset_t& before)
+{
+  _lockedSlot = -1;
+  bool done = operate(_setId, num, 1, true);
+  int err = errno;
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  if (!done) {
+    throw SystemFailException("Cannot increase semaphore.", err);
   }
 }
 

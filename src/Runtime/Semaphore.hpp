@@ -14,6 +14,8 @@
 #ifndef LIB_SEMAPHORE_HPP
 #define LIB_SEMAPHORE_HPP
 
+#include <signal.h>
+
 #include "Runtime/List.hpp"
 
 namespace Lib {
@@ -41,6 +43,18 @@ public:
   void set(int i, int value) { doSet(i, value); }
   int get(int i) { return doGet(i); }
 
+  // ---- a semaphore as a lock between processes (1 when free)
+  // While this process holds the lock, the signals that end a process wait:
+  // a way out that takes the lock itself (to send held output, to let go of
+  // a set) never runs while the main flow holds it, and what is done under
+  // the lock is done whole. The wait for the lock still lets them in.
+  // Returns the signal mask to give back to unlock.
+  sigset_t lock(int i);
+  void unlock(int i, const sigset_t& before);
+  // True while this process holds a lock of this set: only a fault can
+  // reach a way out then, and that way must not wait for itself.
+  bool lockedHere() const { return _lockedSlot != -1; }
+
   // ---- process events
   static void postForkInChild();
   static void releaseAllSemaphores();
@@ -59,6 +73,7 @@ private:
 
   int _setId;          // the system's id of the set; -1 when none is held
   int _semaphoreCount; // user semaphores; the holder count is at this index
+  volatile sig_atomic_t _lockedSlot = -1; // the lock this process holds, -1 when none
 
   // this process's holders, newest first; inherited by children
   static List<Semaphore*>* s_instances;
