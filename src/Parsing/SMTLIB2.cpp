@@ -11,6 +11,7 @@
 #include "Kernel/Sorts.hpp"
 #include "Kernel/Theory.hpp"
 #include "Kernel/Unit.hpp"
+#include "Parsing/NestingLimit.hpp"
 #include "Parsing/TPTP.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
@@ -95,106 +96,6 @@ vstring unsupportedTheory(const vstring& id)
   return vstring();
 }
 
-// The deepest nesting of special terms (if-then-else, let and formula
-// terms) in f, one level for each, so one for each if-then-else, let or
-// formula argument written. Shared terms hold no special term and are
-// not entered; an unshared term reached again no deeper is not walked again.
-unsigned specialTermDepth(Formula* f)
-{
-  struct Item {
-    Formula* formula; // the formula to walk, or null for the term
-    TermList term;
-    unsigned depth;
-  };
-  Stack<Item> todo;
-  DHMap<Term*, unsigned> seen;
-  unsigned deepest = 0;
-  auto pushTerm = [&](TermList t, unsigned depth) {
-    if (t.isTerm() && !t.term()->shared()) {
-      todo.push(Item{nullptr, t, depth});
-    }
-  };
-  auto pushArgs = [&](Term* t, unsigned depth) {
-    for (unsigned i = 0; i < t->arity(); i++) {
-      pushTerm(*t->nthArgument(i), depth);
-    }
-  };
-  todo.push(Item{f, TermList(), 0});
-  while (todo.isNonEmpty()) {
-    Item item = todo.pop();
-    deepest = std::max(deepest, item.depth);
-    if (item.formula) {
-      Formula* g = item.formula;
-      switch (g->connective()) {
-      case LITERAL:
-        pushArgs(g->literal(), item.depth);
-        break;
-      case AND:
-      case OR:
-        for (FormulaList* l = g->args(); l; l = l->tail()) {
-          todo.push(Item{l->head(), TermList(), item.depth});
-        }
-        break;
-      case IMP:
-      case IFF:
-      case XOR:
-        todo.push(Item{g->left(), TermList(), item.depth});
-        todo.push(Item{g->right(), TermList(), item.depth});
-        break;
-      case NOT:
-        todo.push(Item{g->uarg(), TermList(), item.depth});
-        break;
-      case FORALL:
-      case EXISTS:
-        todo.push(Item{g->qarg(), TermList(), item.depth});
-        break;
-      case BOOL_TERM:
-        pushTerm(g->getBooleanTerm(), item.depth);
-        break;
-      default:
-        break;
-      }
-      continue;
-    }
-    Term* t = item.term.term();
-    unsigned* known;
-    if (!seen.getValuePtr(t, known, item.depth)) {
-      if (*known >= item.depth) {
-        continue;
-      }
-      *known = item.depth;
-    }
-    if (!t->isSpecial()) {
-      pushArgs(t, item.depth);
-      continue;
-    }
-    const Term::SpecialTermData* data = t->getSpecialData();
-    // a boolean term wrapped back into a term is the one level it wraps
-    bool wrapper = t->functor() == Term::SF_FORMULA && data->getFormula()->connective() == BOOL_TERM;
-    unsigned inner = wrapper ? item.depth : item.depth + 1;
-    deepest = std::max(deepest, inner);
-    switch (t->functor()) {
-    case Term::SF_FORMULA:
-      todo.push(Item{data->getFormula(), TermList(), inner});
-      break;
-    case Term::SF_ITE:
-      todo.push(Item{data->getCondition(), TermList(), inner});
-      break;
-    case Term::SF_LET:
-    case Term::SF_LET_TUPLE:
-      pushTerm(data->getBinding(), inner);
-      break;
-    case Term::SF_TUPLE:
-      pushTerm(TermList(data->getTupleTerm()), inner);
-      break;
-    default:
-      break;
-    }
-    pushArgs(t, inner);
-  }
-  return deepest;
-}
-
 // For a logic refused: ": " and the theory it needs that the reader does
 // not take, by the letters that name it in logic names; empty otherwise.
 vstring logicTheory(const vstring& logic)
@@ -214,16 +115,10 @@ vstring logicTheory(const vstring& logic)
   return vstring();
 }
 
-// The stages after reading (rectification, FOOL elimination, printing)
-// recurse once for each level of special terms, so a formula nested deeper
-// than this is refused here, well before the stack would overflow there.
-const unsigned maxSpecialTermDepth = 2000;
-
 void checkSpecialTermDepth(Formula* f, const SMTLIB2::Expression* exp)
 {
-  if (specialTermDepth(f) > maxSpecialTermDepth) {
-    throw UserErrorException("if-then-else, let and formula terms nested more than ",
-                             Int::toString(maxSpecialTermDepth), " levels deep are not supported: ", exp->excerpt());
+  if (specialTermsTooDeep(f)) {
+    throw UserErrorException(specialTermDepthMessage(), ": ", exp->excerpt());
   }
 }
 

@@ -26,6 +26,7 @@
 #include "Kernel/Signature.hpp"
 #include "Kernel/Sorts.hpp"
 #include "Kernel/Unit.hpp"
+#include "Parsing/NestingLimit.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Hooks.hpp"
 #include "Runtime/Int.hpp"
@@ -922,6 +923,9 @@ void TPTP::endFof()
   bool fo = _bools.pop();
   Formula* f = _formulas.pop();
   vstring unitName = _strings.pop();
+  if (specialTermsTooDeep(f)) {
+    throw ParseErrorException(specialTermDepthMessage() + " (in " + unitName + ")", _line, _fileName);
+  }
 
   if (_allowedNames) {
     if (!_allowedNames->contains(unitName)) {

@@ -10,6 +10,8 @@
  * pushes the states that are to run next (the state to run first is pushed
  * last). parse() pops and runs states until the state stack is empty, so a
  * formula nested a million levels deep costs stack entries, not frames.
+ * The stages after reading do recurse on $ite, $let and formula terms, so a
+ * unit nesting those past the limit of NestingLimit is refused.
  *
  * The files: TPTP.cpp holds the object, the driver, the tokenizer, the unit
  * level, includes, the directive and annotations; TPTPFormulas.cpp the

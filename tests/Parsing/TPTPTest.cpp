@@ -553,6 +553,42 @@ TEST_F(TPTPTest, LetDefinitionsNestInWrittenOrder)
   EXPECT_FALSE(Lib::env.signature->functionExists("f", 1));
 }
 
+// The stages after reading recurse on $ite, $let and formula terms, so their
+// nesting is refused past 2000 levels, with the unit's name and line;
+// ordinary terms and formulas nest to any depth.
+TEST_F(TPTPTest, SpecialTermNestingPastTheLimitIsRefused)
+{
+  auto repeat = [](const std::string& s, int n) {
+    std::string res;
+    for (int i = 0; i < n; i++) {
+      res += s;
+    }
+    return res;
+  };
+  const std::string decls = "tff(p, type, p : $o).\ntff(q, type, q : $o).\ntff(f, type, f : $o > $o).\n";
+  struct Case {
+    const char* name;
+    std::function<std::string(int)> formula;
+    int deepestRead; // levels written at the limit
+  } cases[] = {
+      {"term $ite", [&](int n) { return "a = " + repeat("$ite(p, ", n) + "a" + repeat(", a)", n); }, 2000},
+      {"term $let", [&](int n) { return "a = " + repeat("$let(c : $i, c := a, ", n) + "c" + repeat(")", n); },
+       2000},
+      // the innermost formula is a formula term too
+      {"formula $ite", [&](int n) { return repeat("$ite(p, ", n) + "p" + repeat(", q)", n); }, 1999},
+      {"condition", [&](int n) { return repeat("$ite(", n) + "p" + repeat(", p, q)", n); }, 1999},
+      {"formula arguments", [&](int n) { return repeat("f(", n) + "p" + repeat(")", n); }, 2000},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ("", error(decls + "tff(a, axiom, " + c.formula(c.deepestRead) + ").")) << c.name;
+    EXPECT_EQ("Parsing Error on line 5\nif-then-else, let and formula terms nested more than 2000 levels deep are "
+              "not supported (in a)\n",
+              error(decls + "tff(a, axiom,\n" + c.formula(c.deepestRead + 1) + ").")) << c.name;
+  }
+  EXPECT_EQ("", error("fof(a, axiom, " + repeat("~", 5000) + "p(" + repeat("f(", 5000) + "a" +
+                      repeat(")", 5001) + ")."));
+}
+
 // ---- units and roles
 
 TEST_F(TPTPTest, EmptyInputHasNoUnits)
