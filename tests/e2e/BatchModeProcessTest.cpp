@@ -4,6 +4,7 @@
 // and an output file is whole or absent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include <unistd.h>
 
 #include "Support/SemaphoreSets.hpp"
+#include "Support/SessionProcesses.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 namespace {
@@ -33,30 +35,8 @@ const char* const HARD = "fof(a,axiom,![X]:p(X,f(X))).\n"
                          "fof(i,axiom,![X]:~p(X,X)).\n"
                          "fof(c,conjecture,q).\n";
 
-int processesInSession(pid_t sid)
-{
-  int count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    std::string name = entry.path().filename();
-    if (name.find_first_not_of("0123456789") != std::string::npos) {
-      continue;
-    }
-    std::ifstream stat(entry.path() / "stat");
-    std::string line;
-    std::getline(stat, line);
-    size_t close = line.rfind(')');
-    if (close == std::string::npos) {
-      continue;
-    }
-    std::istringstream rest(line.substr(close + 2));
-    std::string state;
-    long ppid, pgrp, session;
-    if (rest >> state >> ppid >> pgrp >> session && session == sid && state != "Z") {
-      count++;
-    }
-  }
-  return count;
-}
+using TestSupport::processesInSession;
+using TestSupport::sessionProcesses;
 
 std::string readFile(const std::string& path)
 {
@@ -146,7 +126,7 @@ protected:
     for (int i = 0; i < 50 && processesInSession(sid) > 0; i++) {
       usleep(100000);
     }
-    EXPECT_EQ(0, processesInSession(sid));
+    EXPECT_EQ(0, processesInSession(sid)) << sessionProcesses(sid);
     if (processesInSession(sid) > 0) {
       kill(-sid, SIGKILL);
     }

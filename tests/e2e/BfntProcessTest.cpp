@@ -14,38 +14,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Support/SessionProcesses.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 namespace {
 
 const std::string zelmarn = ZELMARN_BINARY_DIR "/zelmarn";
 
-// The processes whose session is sid (the run started its own session).
-int processesInSession(pid_t sid)
-{
-  int count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    std::string name = entry.path().filename();
-    if (name.find_first_not_of("0123456789") != std::string::npos) {
-      continue;
-    }
-    std::ifstream stat(entry.path() / "stat");
-    std::string line;
-    std::getline(stat, line);
-    size_t close = line.rfind(')');
-    if (close == std::string::npos) {
-      continue;
-    }
-    // after the name: state, ppid, pgrp, session
-    std::istringstream rest(line.substr(close + 2));
-    std::string state;
-    long ppid, pgrp, session;
-    if (rest >> state >> ppid >> pgrp >> session && session == sid && state != "Z") {
-      count++;
-    }
-  }
-  return count;
-}
+using TestSupport::processesInSession;
+using TestSupport::sessionProcesses;
 
 TEST(BfntProcesses, TheTimeLimitEndsParentAndChild)
 {
@@ -80,7 +57,7 @@ TEST(BfntProcesses, TheTimeLimitEndsParentAndChild)
   for (int i = 0; i < 50 && processesInSession(pid) > 0; i++) {
     usleep(100000);
   }
-  EXPECT_EQ(0, processesInSession(pid));
+  EXPECT_EQ(0, processesInSession(pid)) << sessionProcesses(pid);
   if (processesInSession(pid) > 0) {
     kill(-pid, SIGKILL);
   }
