@@ -743,7 +743,10 @@ private:
         }
         continue;
       }
-      for (unsigned i = 0, n = 1 + below(isNumeric(s) ? 2 : 3); i < n; i++) {
+      // a numerals-only sort may hold no constant at all: its numerals are
+      // then its only terms, and a prover need not see arithmetic in it
+      unsigned constants = p.numeralsOnly && isNumeric(s) ? below(3) : 1 + below(isNumeric(s) ? 2 : 3);
+      for (unsigned i = 0; i < constants; i++) {
         add("c" + std::to_string(sym++), {}, s);
       }
       for (unsigned i = 0, n = p.numeralsOnly && isNumeric(s) ? 0 : below(3); i < n; i++) {
