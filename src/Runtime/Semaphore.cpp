@@ -23,23 +23,26 @@ union semun {
   unsigned short* array;
 };
 
-// One operation on one semaphore; false with errno set on failure.
-bool operate(int setId, int num, short delta, bool undo)
+// One operation on one semaphore, waiting at most `wait` when one is given;
+// false with errno set on failure (EAGAIN when the wait ran out).
+bool operate(int setId, int num, short delta, bool undo, const struct timespec* wait = nullptr)
 {
   struct sembuf op;
   op.sem_num = static_cast<unsigned short>(num);
   op.sem_op = delta;
   op.sem_flg = undo ? SEM_UNDO : 0;
-  return semop(setId, &op, 1) == 0;
+  return semtimedop(setId, &op, 1, wait) == 0;
 }
 
 // The signals that end a process from outside, and the clock whose tick may
 // end it at its limit.
+constexpr int ENDING_SIGNALS[] = {SIGTERM, SIGINT, SIGQUIT, SIGHUP, SIGXCPU, SIGALRM};
+
 sigset_t endingSignals()
 {
   sigset_t set;
   sigemptyset(&set);
-  for (int sig : {SIGTERM, SIGINT, SIGQUIT, SIGHUP, SIGXCPU, SIGALRM}) {
+  for (int sig : ENDING_SIGNALS) {
     sigaddset(&set, sig);
   }
   return set;
@@ -52,9 +55,8 @@ bool endingSignalWaits(const sigset_t& before)
   if (sigpending(&pending) != 0) {
     return false;
   }
-  sigset_t ending = endingSignals();
-  for (int sig = 1; sig < NSIG; sig++) {
-    if (sigismember(&ending, sig) == 1 && sigismember(&pending, sig) == 1 && sigismember(&before, sig) != 1) {
+  for (int sig : ENDING_SIGNALS) {
+    if (sigismember(&pending, sig) == 1 && sigismember(&before, sig) != 1) {
       return true;
     }
   }
@@ -221,15 +223,8 @@ sigset_t Semaphore::lock(int num)
   // The wait is taken in long steps, so that this process keeps its place in
   // the lock's queue; between steps a signal that came is let in, and may end
   // the process, which holds nothing yet.
-  for (;;) {
-    struct sembuf op;
-    op.sem_num = static_cast<unsigned short>(num);
-    op.sem_op = -1;
-    op.sem_flg = SEM_UNDO;
-    struct timespec step = {0, 200 * 1000 * 1000};
-    if (semtimedop(_setId, &op, 1, &step) == 0) {
-      break;
-    }
+  const struct timespec step = {0, 200 * 1000 * 1000};
+  while (!operate(_setId, num, -1, true, &step)) {
     if (errno != EAGAIN && errno != EINTR) {
       int err = errno;
       sigprocmask(SIG_SETMASK, &before, nullptr);
