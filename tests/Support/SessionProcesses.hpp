@@ -7,19 +7,24 @@
 
 #include <sys/types.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace TestSupport {
 
-// The processes of session sid that have not ended, a line each with its
-// state and where it waits, for a failure to show what was left.
-inline std::string sessionProcesses(pid_t sid)
+struct SessionProcess {
+  std::string pid;
+  long parent;
+  std::string state;
+};
+
+// The processes of session sid that have not ended.
+inline std::vector<SessionProcess> processesOfSession(pid_t sid)
 {
-  std::string res;
+  std::vector<SessionProcess> found;
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
     std::string name = entry.path().filename();
     if (name.find_first_not_of("0123456789") != std::string::npos) {
@@ -37,19 +42,26 @@ inline std::string sessionProcesses(pid_t sid)
     std::string state;
     long ppid, pgrp, session;
     if (rest >> state >> ppid >> pgrp >> session && session == sid && state != "Z") {
-      std::ifstream wchan(entry.path() / "wchan");
-      std::string waits;
-      std::getline(wchan, waits);
-      res += name + " (parent " + std::to_string(ppid) + ") " + state + " " + waits + "\n";
+      found.push_back({name, ppid, state});
     }
   }
-  return res;
+  return found;
 }
 
-inline int processesInSession(pid_t sid)
+inline int processesInSession(pid_t sid) { return static_cast<int>(processesOfSession(sid).size()); }
+
+// The same, a line each with its state and where it waits, for a failure to
+// show what was left.
+inline std::string sessionProcesses(pid_t sid)
 {
-  std::string all = sessionProcesses(sid);
-  return static_cast<int>(std::count(all.begin(), all.end(), '\n'));
+  std::string res;
+  for (const SessionProcess& p : processesOfSession(sid)) {
+    std::ifstream wchan("/proc/" + p.pid + "/wchan");
+    std::string waits;
+    std::getline(wchan, waits);
+    res += p.pid + " (parent " + std::to_string(p.parent) + ") " + p.state + " " + waits + "\n";
+  }
+  return res;
 }
 
 } // namespace TestSupport

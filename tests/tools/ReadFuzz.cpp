@@ -523,14 +523,15 @@ bool curriedAtom(const Suspect& s)
   }
   // a datatype's selectors, and its constructors that have fields, are
   // functions too: "(tl L)" and "(cons (hd Int) ...)" in a declaration
-  size_t depth = 0, datatypesEnd = 0;
+  size_t depth = 0;
+  bool inDatatypes = false;
   for (size_t i = 0; i < all.size(); i++) {
     std::string t = text(s.whole, all[i]);
     if (t == "(" && depth == 0 && i + 1 < all.size() && text(s.whole, all[i + 1]).rfind("declare-", 0) == 0 &&
         text(s.whole, all[i + 1]).find("datatypes") != std::string::npos) {
-      datatypesEnd = std::string::npos;
+      inDatatypes = true;
     }
-    if (datatypesEnd == std::string::npos && t == "(" && i + 3 < all.size()) {
+    if (inDatatypes && t == "(" && i + 3 < all.size()) {
       std::string name = text(s.whole, all[i + 1]);
       std::string after = text(s.whole, all[i + 2]);
       if (name != "(" && name != ")" && (after == "(" || text(s.whole, all[i + 3]) == ")")) {
@@ -539,7 +540,7 @@ bool curriedAtom(const Suspect& s)
     }
     depth += t == "(";
     if (t == ")" && depth > 0 && --depth == 0) {
-      datatypesEnd = 0;
+      inDatatypes = false;
     }
   }
   std::vector<Span> toks = smtTokens(s.unit);
