@@ -248,7 +248,7 @@ TEST_F(ReadingErrors, EveryModeReportsBadInputOnStandardOutputWithStatusFour)
 }
 
 // A bad problem of a batch is given up, and the batch solves the others and
-// ends with 0.
+// ends with 0, with learning or without.
 TEST_F(ReadingErrors, TheBatchModeGivesUpABadProblemAndGoesOn)
 {
   std::ofstream(_dir + "/theorem.p") << "fof(a,axiom,p(a)).\nfof(c,conjecture,p(a)).\n";
@@ -263,18 +263,25 @@ TEST_F(ReadingErrors, TheBatchModeGivesUpABadProblemAndGoesOn)
   batch << "% SZS end BatchProblems\n";
   batch.close();
 
-  std::vector<TestSupport::ProcessJob> jobs = {job({"--mode", "casc_ltb", "batch.txt"}, 0)};
+  std::vector<TestSupport::ProcessJob> jobs = {
+      job({"--mode", "casc_ltb", "batch.txt"}, 0),
+      job({"--mode", "casc_ltb", "--ltb_learning", "on", "batch.txt"}, 1),
+  };
   std::vector<TestSupport::ProcessOutcome> outcomes = TestSupport::runBatch(jobs, 1);
-  std::string out = readFile(jobs[0].outFile);
-  SCOPED_TRACE(out);
-  ASSERT_TRUE(outcomes[0].exited);
-  EXPECT_EQ(0, outcomes[0].status);
-  EXPECT_NE(std::string::npos, out.find(" SZS status GaveUp for ./syntax.p\n"));
-  EXPECT_NE(std::string::npos, out.find(" SZS status GaveUp for ./bad_include.p\n"));
-  EXPECT_NE(std::string::npos, out.find(" SZS status Theorem for ./theorem.p\n"));
-  EXPECT_NE(std::string::npos, out.find(" Solved 1 out of 3\n"));
-  std::string err = readFile(jobs[0].errFile);
-  EXPECT_NE(std::string::npos, err.find(unreadableTptp[0].message)) << err;
+  for (size_t i = 0; i < jobs.size(); i++) {
+    std::string out = readFile(jobs[i].outFile);
+    std::string err = readFile(jobs[i].errFile);
+    SCOPED_TRACE(out + err);
+    ASSERT_TRUE(outcomes[i].exited);
+    EXPECT_EQ(0, outcomes[i].status);
+    EXPECT_NE(std::string::npos, out.find(" SZS status GaveUp for ./syntax.p\n"));
+    EXPECT_NE(std::string::npos, out.find(" SZS status GaveUp for ./bad_include.p\n"));
+    EXPECT_NE(std::string::npos, out.find(" SZS status Theorem for ./theorem.p\n"));
+    EXPECT_NE(std::string::npos, out.find(" Solved 1 out of 3\n"));
+    // the problem's message goes to standard error, as the batch's report
+    // of a problem process that failed
+    EXPECT_NE(std::string::npos, err.find(unreadableTptp[0].message));
+  }
 }
 
 } // namespace
