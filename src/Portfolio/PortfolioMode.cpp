@@ -6,7 +6,6 @@
 #include <new>
 
 #include "Kernel/Problem.hpp"
-#include "Parsing/TPTP.hpp"
 #include "Portfolio/Schedules.hpp"
 #include "Portfolio/WorkerOutput.hpp"
 #include "Runtime/Environment.hpp"
@@ -17,7 +16,6 @@
 #include "Runtime/Timer.hpp"
 #include "Shell/ProvingHelper.hpp"
 #include "Shell/Interpolants.hpp"
-#include "Shell/Input/LispParser.hpp"
 #include "Shell/Preprocessing/Normalisation.hpp"
 #include "Shell/Preprocessing/Property.hpp"
 #include "Shell/Options/Statistics.hpp"
@@ -102,19 +100,20 @@ bool PortfolioMode::perform(float slowness)
   {
     PortfolioMode portfolio;
     portfolio.slowness = slowness;
+    // Bad input ends the run as in every other mode: whatever reading and
+    // preparing the problem raise reaches main, which prints it on standard
+    // output and exits with 4. No worker has started yet, and the semaphore
+    // set goes with the object.
+    Shell::Property* property = portfolio.readProblem();
     try {
-      result = portfolio.searchForProof();
+      result = portfolio.performStrategy(property);
       if (portfolio._resultSemaphore.get(PRINTED_FLAG) == WorkerOutput::WRITE_FAILED) {
         // the worker has said so on standard error; the run fails with it
         Lib::System::noteOutputFailure(0, false);
       }
     } catch (Lib::UserErrorException&) {
-      // bad input is the user's error here as in every other mode
-      throw;
-    } catch (Parse::TPTP::ParseErrorException&) {
-      throw;
-    } catch (Shell::LispParser::Exception&) {
-      // an SMT-LIB script that does not parse is bad input too
+      // a schedule that refuses the problem (smtcomp and a QF_ logic) is the
+      // user's error as in every other mode
       throw;
     } catch (Lib::Exception& e) {
       std::cerr << "% Exception at proof search level" << std::endl;
@@ -143,7 +142,7 @@ bool PortfolioMode::perform(float slowness)
   return result;
 }
 
-bool PortfolioMode::searchForProof()
+Shell::Property* PortfolioMode::readProblem()
 {
   Lib::TimeCounter::reinitialize();
   Kernel::Problem* problem = UIHelper::getInputProblem(*env.options);
@@ -165,7 +164,7 @@ bool PortfolioMode::searchForProof()
   }
   // the parent watches the time itself; each worker enforces its own
   Lib::Timer::s_timeLimitEnforcement = false;
-  return performStrategy(property);
+  return property;
 }
 
 bool PortfolioMode::performStrategy(Shell::Property* property)

@@ -60,7 +60,10 @@ public:
 
   // ---- the run
   static bool perform(float slowness);
-  bool searchForProof();
+  // Reads the problem, takes its property (before normalisation, as the
+  // schedules read it), normalises it and switches the parent's time-limit
+  // enforcement off. Its errors are the input's: they pass up to main.
+  Shell::Property* readProblem();
   bool performStrategy(Shell::Property* property);
   bool runSchedule(Schedule& schedule);
 

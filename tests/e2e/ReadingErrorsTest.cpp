@@ -1,0 +1,287 @@
+// A problem that cannot be read ends the same way in every mode that reads
+// one: its message, exactly as the default mode prints it, on standard
+// output, nothing on standard error, and exit status 4. The portfolio modes
+// read before any worker starts, so such a run leaves no process and no
+// semaphore set behind. The batch mode keeps its own rule: a bad problem of
+// the batch is given up and the batch goes on.
+#include <gtest/gtest.h>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Support/LibraryProblems.hpp"
+#include "Support/ProcessBatch.hpp"
+#include "Support/SemaphoreSets.hpp"
+#include "Support/TemporaryFolder.hpp"
+
+namespace {
+
+using TestSupport::readFile;
+
+const std::string readingErrorsProgram = ZELMARN_BINARY_DIR "/zelmarn";
+
+struct UnreadableInput {
+  const char* file; // written into the scratch folder, unless missing
+  const char* text; // nullptr: the file does not exist
+  const char* message;
+};
+
+const std::vector<UnreadableInput> unreadableTptp = {
+    {"syntax.p", "fof(a, axiom, p(a)).\nfof(b, axiom, (p(a)).\n",
+     "Parsing Error on line 2\n, or ) expected after the formula at position 41 (text: .)\n"},
+    {"character.p", "fof(a, axiom, p(a)).\nfof(b, axiom, p#a).\n", "Parsing Error on line 2\nBad character at position 36\n"},
+    {"sort.p", "tff(t, type, p: $i > $o).\ntff(a, axiom, p(1)).\n",
+     "Parsing Error on line 2\nArgument 0 of predicate p expected something of sort $i but got something of sort $int "
+     "(p is declared with the type $i > $o)\n"},
+    {"conjectures.p", "fof(a, conjecture, p).\nfof(b, conjecture, q).\n",
+     "Parsing Error on line 2\nZelmarn only supports a single conjecture in a problem\n"},
+    {"missing_include.p", "include('nowhere.ax').\nfof(a, axiom, p).\n",
+     "Parsing Error on line 1\ncannot open file ./nowhere.ax\n"},
+    {"bad_include.p", "include('bad.ax').\nfof(a, axiom, p).\n",
+     "Parsing Error on line 1 of bad.ax\n, or ) expected after the formula at position 18 (text: .)\n"},
+    {"missing.p", nullptr, "User error: Cannot open problem file: missing.p\n"},
+};
+
+const std::vector<UnreadableInput> unreadableSmtlib = {
+    {"number.smt2", "(set-logic UF)\n(declare-fun p () Int)\n(assert (= p 1.))\n(check-sat)\n",
+     "Lexer exception: incorrect number format in 1. in line 3\n"},
+    {"open_bar.smt2", "(set-logic UF)\n(declare-fun |p () Bool)\n(assert p)\n(check-sat)\n",
+     "Lexer exception: file ended while reading the quoted string begun in line 2 at end of input\n"},
+    {"open_string.smt2", "(set-logic UF)\n(set-info :source \"open\n(check-sat)\n",
+     "Lexer exception: file ended while reading the quoted string begun in line 2 at end of input\n"},
+    {"parenthesis.smt2", "(set-logic UF)\n(declare-fun p () Bool)\n(assert (and p)\n(check-sat)\n",
+     "Parser exception: unmatched left parenthesis in line 3 at (assert\n"},
+    {"unknown.smt2", "(set-logic UF)\n(declare-fun p () Bool)\n(assert (and p q))\n(check-sat)\n",
+     "User error: Unrecognized term identifier q in line 3\n"},
+    {"sort.smt2", "(set-logic UF)\n(declare-fun p () Bool)\n(assert (= p 1))\n(check-sat)\n",
+     "User error: Not enough arguments or wrong sorts for built-in symbol application (= p 1) in line 3\n"},
+    {"logic.smt2", "(set-logic QF_BV)\n(declare-fun p () Bool)\n(assert p)\n(check-sat)\n",
+     "User error: unsupported logic QF_BV in line 1: bit-vectors are not supported\n"},
+    {"missing.smt2", nullptr, "User error: Cannot open problem file: missing.smt2\n"},
+};
+
+// Every mode that reads a TPTP or SMT-LIB problem. The benchmark-runner
+// mode puts its status line first; smtcomp reads SMT-LIB only.
+struct ReadingMode {
+  std::vector<std::string> args;
+  bool portfolio;
+  bool smtlibOnly;
+};
+
+const std::vector<ReadingMode> readingModes = {
+    {{}, false, false},
+    {{"--mode", "casc", "-t", "10"}, true, false},
+    {{"--mode", "casc_sat", "-t", "10"}, true, false},
+    {{"--mode", "portfolio", "-t", "10"}, true, false},
+    {{"--mode", "portfolio", "--schedule", "smtcomp", "-t", "10"}, true, false},
+    {{"--mode", "portfolio", "--schedule", "ltb_isa_2017", "-t", "10"}, true, false},
+    {{"--mode", "smtcomp"}, true, true},
+    {{"--mode", "clausify"}, false, false},
+    {{"--mode", "tclausify"}, false, false},
+    {{"--mode", "output"}, false, false},
+    {{"--mode", "preprocess"}, false, false},
+    {{"--mode", "preprocess2"}, false, false},
+    {{"--mode", "tpreprocess"}, false, false},
+    {{"--mode", "model_check"}, false, false},
+    {{"--mode", "profile"}, false, false},
+    {{"--mode", "axiom_selection"}, false, false},
+    {{"--mode", "grounding"}, false, false},
+    {{"--mode", "random_strategy"}, false, false},
+    {{"--mode", "consequence_elimination", "--avatar", "off"}, false, false},
+    {{"--mode", "brisel"}, false, false},
+};
+
+bool isBriselMode(const ReadingMode& m) { return m.args.size() > 1 && m.args[1] == "brisel"; }
+
+// The processes the runs leave: every descendant that outlives its parent
+// (a worker, the semaphore keeper in its own session) is adopted here.
+class AdoptedProcesses {
+public:
+  AdoptedProcesses() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
+  ~AdoptedProcesses() { prctl(PR_SET_CHILD_SUBREAPER, 0); }
+
+  // Those still running after up to five seconds (the keeper ends within
+  // about one after its run), reaped as they end.
+  std::vector<std::string> left() const
+  {
+    std::vector<std::string> alive;
+    for (int i = 0; i < 50; i++) {
+      while (waitpid(-1, nullptr, WNOHANG) > 0) {
+      }
+      alive = children();
+      if (alive.empty()) {
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return alive;
+  }
+
+private:
+  static std::vector<std::string> children()
+  {
+    std::vector<std::string> found;
+    const long self = getpid();
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+      std::string name = entry.path().filename();
+      if (name.find_first_not_of("0123456789") != std::string::npos) {
+        continue;
+      }
+      std::ifstream stat(entry.path() / "stat");
+      std::string line;
+      std::getline(stat, line);
+      size_t close = line.rfind(')');
+      char state = 0;
+      long parent = 0;
+      if (close != std::string::npos && sscanf(line.c_str() + close + 2, "%c %ld", &state, &parent) == 2 &&
+          parent == self && state != 'Z') {
+        found.push_back(line);
+      }
+    }
+    return found;
+  }
+};
+
+class ReadingErrors : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    _dir = TestSupport::makeScratchFolder("zelmarn-reading-errors-");
+    ASSERT_FALSE(_dir.empty());
+    std::ofstream(_dir + "/bad.ax") << "fof(x, axiom, q(a).\n";
+    for (const auto* inputs : {&unreadableTptp, &unreadableSmtlib}) {
+      for (const UnreadableInput& in : *inputs) {
+        if (in.text) {
+          std::ofstream(_dir + "/" + in.file) << in.text;
+        }
+      }
+    }
+  }
+  void TearDown() override { std::filesystem::remove_all(_dir); }
+
+  TestSupport::ProcessJob job(const std::vector<std::string>& args, size_t n) const
+  {
+    TestSupport::ProcessJob j;
+    std::string command = "cd '" + _dir + "' && exec '" + readingErrorsProgram + "'";
+    for (const std::string& a : args) {
+      command += " '" + a + "'";
+    }
+    j.argv = {"sh", "-c", command};
+    j.outFile = _dir + "/" + std::to_string(n) + ".out";
+    j.errFile = _dir + "/" + std::to_string(n) + ".err";
+    j.wallLimit = 60;
+    return j;
+  }
+
+  std::string _dir;
+};
+
+TEST_F(ReadingErrors, EveryModeReportsBadInputOnStandardOutputWithStatusFour)
+{
+  TestSupport::RunSemaphoreSets sets;
+  AdoptedProcesses adopted;
+
+  struct Run {
+    std::string what;
+    std::string message;
+    bool brisel;
+  };
+  std::vector<Run> runs;
+  std::vector<TestSupport::ProcessJob> jobs;
+  for (const ReadingMode& m : readingModes) {
+    for (bool smtlib : {false, true}) {
+      if (m.smtlibOnly && !smtlib) {
+        continue;
+      }
+      for (const UnreadableInput& in : smtlib ? unreadableSmtlib : unreadableTptp) {
+        std::vector<std::string> args = m.args;
+        if (smtlib) {
+          args.insert(args.end(), {"--input_syntax", "smtlib2"});
+        }
+        args.push_back(in.file);
+        std::string what;
+        for (const std::string& a : args) {
+          what += a + " ";
+        }
+        runs.push_back({what, in.message, isBriselMode(m)});
+        jobs.push_back(job(args, jobs.size()));
+      }
+    }
+  }
+  std::vector<TestSupport::ProcessOutcome> outcomes =
+      TestSupport::runBatch(jobs, std::max(1u, TestSupport::availableCores() / 2));
+
+  for (size_t i = 0; i < jobs.size(); i++) {
+    std::string out = readFile(jobs[i].outFile);
+    SCOPED_TRACE(runs[i].what + "\n" + out);
+    ASSERT_TRUE(outcomes[i].exited);
+    EXPECT_EQ(4, outcomes[i].status);
+    EXPECT_EQ("", readFile(jobs[i].errFile));
+    if (runs[i].brisel) {
+      // its own status line first, then the same message
+      size_t lineEnd = out.find('\n');
+      ASSERT_NE(std::string::npos, lineEnd);
+      EXPECT_EQ(0u, out.find("! "));
+      out.erase(0, lineEnd + 1);
+    }
+    EXPECT_EQ(runs[i].message, out);
+  }
+
+  std::string processes;
+  for (const std::string& p : adopted.left()) {
+    processes += p + "\n";
+  }
+  EXPECT_EQ("", processes) << "processes left";
+  if (sets.isolated()) {
+    std::set<int> left = sets.left();
+    EXPECT_TRUE(left.empty()) << left.size() << " semaphore sets left";
+  }
+}
+
+// A bad problem of a batch is given up, and the batch solves the others and
+// ends with 0, with learning or without.
+TEST_F(ReadingErrors, TheBatchModeGivesUpABadProblemAndGoesOn)
+{
+  std::ofstream(_dir + "/theorem.p") << "fof(a,axiom,p(a)).\nfof(c,conjecture,p(a)).\n";
+  std::ofstream batch(_dir + "/batch.txt");
+  batch << "division.category LTB.ISA\ntraining_data Training\n% SZS start BatchConfiguration\n"
+        << "limit.time.problem.wc 10\n% SZS end BatchConfiguration\n% SZS start BatchIncludes\n"
+        << "% SZS end BatchIncludes\n% SZS start BatchProblems\n";
+  const char* problems[] = {"syntax.p", "bad_include.p", "theorem.p"};
+  for (const char* p : problems) {
+    batch << p << " " << p << ".out\n";
+  }
+  batch << "% SZS end BatchProblems\n";
+  batch.close();
+
+  std::vector<TestSupport::ProcessJob> jobs = {
+      job({"--mode", "casc_ltb", "batch.txt"}, 0),
+      job({"--mode", "casc_ltb", "--ltb_learning", "on", "batch.txt"}, 1),
+  };
+  std::vector<TestSupport::ProcessOutcome> outcomes = TestSupport::runBatch(jobs, 1);
+  for (size_t i = 0; i < jobs.size(); i++) {
+    std::string out = readFile(jobs[i].outFile);
+    std::string err = readFile(jobs[i].errFile);
+    SCOPED_TRACE(out + err);
+    ASSERT_TRUE(outcomes[i].exited);
+    EXPECT_EQ(0, outcomes[i].status);
+    EXPECT_NE(std::string::npos, out.find(" SZS status GaveUp for ./syntax.p\n"));
+    EXPECT_NE(std::string::npos, out.find(" SZS status GaveUp for ./bad_include.p\n"));
+    EXPECT_NE(std::string::npos, out.find(" SZS status Theorem for ./theorem.p\n"));
+    EXPECT_NE(std::string::npos, out.find(" Solved 1 out of 3\n"));
+    // the problem's message goes to standard error, as the batch's report
+    // of a problem process that failed
+    EXPECT_NE(std::string::npos, err.find(unreadableTptp[0].message));
+  }
+}
+
+} // namespace
