@@ -176,6 +176,10 @@ bool Signature::symbolNeedsQuoting(const vstring& name, bool interpreted, unsign
   if (name == "=") {
     return false;
   }
+  // an empty name (SMT-LIB's ||) is printed '' to be a word at all
+  if (name.empty()) {
+    return true;
+  }
   if (interpreted && arity == 0) {
     return false;
   }
