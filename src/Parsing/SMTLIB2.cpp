@@ -899,12 +899,6 @@ void SMTLIB2::readDefineFun(const vstring& name, EList* params, Expression* resu
   }
 
   // declared only now: the body cannot mention the symbol it defines
-  addDefinition(name, rangeSort, argSorts, args, rhs, body);
-}
-
-void SMTLIB2::addDefinition(const vstring& name, unsigned rangeSort, const Stack<unsigned>& argSorts,
-                            const Stack<TermList>& args, TermList rhs, const Expression* body)
-{
   DeclaredFunction fun = declareFunctionOrPredicate(name, rangeSort, argSorts);
   unsigned arity = static_cast<unsigned>(args.size());
   TermList lhs;
@@ -914,9 +908,13 @@ void SMTLIB2::addDefinition(const vstring& name, unsigned rangeSort, const Stack
     Literal* atom = Literal::create(fun.first, arity, true, false, args.begin());
     lhs = TermList(Term::createFormula(new LiteralFormula(atom)));
   }
-  Formula* eq = new LiteralFormula(Literal::createEquality(true, lhs, rhs, rangeSort));
-  checkSpecialTermDepth(eq, body);
-  FormulaUnit* unit = new FormulaUnit(eq, Inference(FromInput(UnitInputType::HYPOTHESIS)));
+  addAssumption(new LiteralFormula(Literal::createEquality(true, lhs, rhs, rangeSort)), body);
+}
+
+void SMTLIB2::addAssumption(Formula* f, const Expression* source)
+{
+  checkSpecialTermDepth(f, source);
+  FormulaUnit* unit = new FormulaUnit(f, Inference(FromInput(UnitInputType::HYPOTHESIS)));
   List<Unit*>::push(unit, _formulaUnits);
 }
 
@@ -928,9 +926,7 @@ void SMTLIB2::readAssert(Expression* expression)
   if (!res.asFormula(f)) {
     throw UserErrorException("Asserted expression of non-boolean sort " + expression->excerpt());
   }
-  checkSpecialTermDepth(f, expression);
-  FormulaUnit* unit = new FormulaUnit(f, Inference(FromInput(UnitInputType::HYPOTHESIS)));
-  List<Unit*>::push(unit, _formulaUnits);
+  addAssumption(f, expression);
 }
 
 void SMTLIB2::readAssertNot(Expression* expression)
@@ -1315,9 +1311,20 @@ void SMTLIB2::parseAnnotationEnd(Expression* exp)
   if (isAlreadyKnownFunctionSymbol(name)) {
     throw UserErrorException("Redeclaring function symbol: ", name, " in line ", Int::toString(named->line));
   }
-  TermList rhs;
-  unsigned sort = _resultStack.top().asTerm(rhs);
-  addDefinition(name, sort, Stack<unsigned>(), Stack<TermList>(), rhs, exp);
+  // a formula is named by an equivalence, a term by an equation
+  const ParseResult& res = _resultStack.top();
+  DeclaredFunction fun = declareFunctionOrPredicate(name, res.sort, Stack<unsigned>());
+  Formula* definition;
+  Formula* f;
+  if (!fun.second && res.asFormula(f)) {
+    definition = new BinaryFormula(IFF, new LiteralFormula(Literal::create(fun.first, 0, true, false, nullptr)), f);
+  } else {
+    TermList t;
+    res.asTerm(t);
+    definition =
+        new LiteralFormula(Literal::createEquality(true, TermList(Term::createConstant(fun.first)), t, res.sort));
+  }
+  addAssumption(definition, exp);
 }
 
 void SMTLIB2::pushScope(TermLookup* lookup)

@@ -149,9 +149,8 @@ private:
                         const Lib::Stack<vstring>& sortNames);
   void readDeclareFun(const vstring& name, EList* argList, Expression* resultSort);
   void readDefineFun(const vstring& name, EList* params, Expression* resultSort, Expression* body);
-  // declares name and adds the unit name(args) = rhs
-  void addDefinition(const vstring& name, unsigned sort, const Lib::Stack<unsigned>& argSorts,
-                     const Lib::Stack<Kernel::TermList>& args, Kernel::TermList rhs, const Expression* body);
+  // a unit of the problem, from the expression source
+  void addAssumption(Kernel::Formula* f, const Expression* source);
   void readAssert(Expression* expression);
   void readAssertNot(Expression* expression);
   void colorSymbol(const vstring& name, unsigned colour);

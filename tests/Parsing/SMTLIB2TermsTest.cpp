@@ -269,10 +269,12 @@ TEST_F(SMTLIB2TermsTest, Quantifiers)
 // the terms of a :pattern are read as terms and dropped.
 TEST_F(SMTLIB2TermsTest, Annotations)
 {
-  EXPECT_EQ((std::vector<std::string>{"(n = p)", "p & q", "~n"}),
+  EXPECT_EQ((std::vector<std::string>{"n <=> p", "p & q", "~n"}),
             formulas(std::string(props) + "(assert (and (! p :named n) q)) (assert (not n))"));
-  EXPECT_EQ((std::vector<std::string>{"('a b' = p)", "p", "'a b'"}),
+  EXPECT_EQ((std::vector<std::string>{"'a b' <=> p", "p", "'a b'"}),
             formulas(std::string(props) + "(assert (! p :named |a b|)) (assert |a b|)"));
+  EXPECT_EQ((std::vector<std::string>{"$sum(x,1) = t", "2 = $sum(x,1)", "t = 3"}),
+            formulas(std::string(ints) + "(assert (= (! (+ x 1) :named t) 2)) (assert (= t 3))"));
   EXPECT_EQ("p", propFormula("(! p :weight 3 :qid q1 :no-pattern (q))"));
   EXPECT_EQ("! [X0 : $int] : h(X0) = X0",
             intFormula("(forall ((z Int)) (! (= (h z) z) :pattern ((h z)) :pattern ((g z) (h (g z)))))"));
