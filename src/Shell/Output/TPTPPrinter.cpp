@@ -224,10 +224,12 @@ vstring TPTPPrinter::toString(const Unit* unit)
     body = literalsText(unit->asClause());
   } else {
     Formula* f = const_cast<Unit*>(unit)->asFormulaUnit()->formula();
-    body = unit->inputType() == UnitInputType::CONJECTURE ? conjectureBody(f) : toString(f);
+    bool conjecture = unit->inputType() == UnitInputType::CONJECTURE;
+    body = conjecture ? conjectureBody(f) : toString(f);
     // an SMT-LIB definition's parameters are free: closed here, the
     // formula reads back with its variables' sorts
-    if (VList* free = f->freeVariables()) {
+    VList* free = conjecture ? nullptr : f->freeVariables();
+    if (free) {
       Lib::Recycled<SortHelper::VarSortMap> held;
       SortHelper::collectVariableSorts(f, *held);
       vstring vars;
