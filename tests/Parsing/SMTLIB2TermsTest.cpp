@@ -338,7 +338,8 @@ TEST_F(SMTLIB2TermsTest, QuotedSymbolsAreTheirNames)
       // the printed name escapes ' and \ for TPTP
       {"(declare-const |it's| Bool) (assert |it's|)", "'it\\'s'"},
       {"(declare-const |a\\\\b| Bool) (assert |a\\\\b|)", "'a\\\\b'"},
-      {"(declare-const |A| Bool) (declare-const |$x| Bool) (assert (and |A| |$x|))", "'A' & '$x'"},
+      {"(declare-const |A| Bool) (declare-const |$x| Bool) (declare-const |$$y| Bool) (assert (and |A| |$x| |$$y|))",
+       "'A' & '$x' & '$$y'"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.formula, formula(c.script)) << c.script;

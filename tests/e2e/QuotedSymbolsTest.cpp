@@ -77,7 +77,7 @@ const QuotedScript quotedScripts[] = {
      "(set-logic UF)(declare-fun |x;y| () Bool)(declare-fun || () Bool)(assert (not (= |x;y| ||)))(check-sat)"},
     {"tptp-unsafe-names", false, true,
      "(set-logic UF)(declare-sort U 0)(declare-fun |it's| (U) U)(declare-fun |A| () U)(declare-fun |$x| (U) Bool)"
-     "(assert (not (= (|it's| |A|) |A|)))(assert (|$x| |A|))(check-sat)"},
+     "(declare-fun |$$y| () Bool)(assert (not (= (|it's| |A|) |A|)))(assert (|$x| |A|))(assert |$$y|)(check-sat)"},
     {"reserved-words", false, true,
      "(set-logic UF)(declare-fun |forall| () Bool)(declare-fun |let| () Bool)(assert (and |forall| (not |let|)))"
      "(check-sat)"},
