@@ -176,15 +176,18 @@ bool Signature::symbolNeedsQuoting(const vstring& name, bool interpreted, unsign
   if (name == "=") {
     return false;
   }
-  if (interpreted && arity == 0) {
+  // an empty name (SMT-LIB's ||) is printed '' to be a word at all
+  if (name.empty()) {
+    return true;
+  }
+  // the program's own system words print bare; any other $$ name came
+  // quoted from the input (no reader takes a bare one) and stays quoted
+  if ((interpreted && arity == 0) || name == "$$false" || name == "$$true" || name == "$$answer") {
     return false;
   }
   size_t start = 0;
   bool strictFirst = true;
-  if (name.size() >= 2 && name[0] == '$' && name[1] == '$') {
-    start = 2;
-    strictFirst = false;
-  } else if (interpreted && !name.empty() && name[0] == '$') {
+  if (interpreted && name[0] == '$') {
     start = 1;
     strictFirst = false;
   }

@@ -34,7 +34,16 @@ bool TermAlgebraConstructor::recursive() const
   return false;
 }
 
-vstring TermAlgebraConstructor::discriminatorName() const { return "$is" + env.signature->functionName(_functor); }
+vstring TermAlgebraConstructor::discriminatorName() const
+{
+  // the constructor's own name: its quoted display form inside a name
+  // would be quoted twice when printed
+  vstring name = env.signature->functionName(_functor);
+  if (name.size() >= 2 && name.front() == '\'' && name.back() == '\'') {
+    name = name.substr(1, name.size() - 2);
+  }
+  return "$is" + name;
+}
 
 TermAlgebra::TermAlgebra(unsigned sort, unsigned n, TermAlgebraConstructor** constructors, bool cyclicTermsAllowed)
     : _sort(sort), _constructorCount(n), _cyclicTermsAllowed(cyclicTermsAllowed), _constructors(n)

@@ -122,6 +122,45 @@ void checkSpecialTermDepth(Formula* f, const SMTLIB2::Expression* exp)
   }
 }
 
+// A bar-quoted atom (the lexer keeps the bars) is the symbol of the text
+// between them: |x| and x are one symbol, and |1| or |a b| are symbols
+// that no numeral or keyword can be.
+bool isQuoted(const vstring& text) { return text.size() >= 2 && text[0] == '|'; }
+
+vstring symbolName(const vstring& text) { return isQuoted(text) ? text.substr(1, text.size() - 2) : text; }
+
+// Whether an atom can stand for a symbol: quoted, or not a numeral, a
+// keyword or a string.
+bool isSymbolAtom(const vstring& text)
+{
+  return isQuoted(text) ||
+         (!text.empty() && text[0] != ':' && text[0] != '"' && !std::isdigit(static_cast<unsigned char>(text[0])));
+}
+
+// The words of the language that are no symbols unless quoted.
+bool isReservedWord(const vstring& text)
+{
+  return text == "forall" || text == "exists" || text == "let" || text == "!" || text == "_" || text == "par" ||
+         text == "as" || text == "match";
+}
+
+// The name as the signature keeps it: as a TPTP quoted word's text, with
+// ' and \ escaped, so that the printer's quotes make it read back.
+vstring signatureName(const vstring& name)
+{
+  if (name.find_first_of("'\\") == vstring::npos) {
+    return name;
+  }
+  vstring res;
+  for (char c : name) {
+    if (c == '\'' || c == '\\') {
+      res += '\\';
+    }
+    res += c;
+  }
+  return res;
+}
+
 // The message for an identifier that names nothing known.
 vstring unknownIdentifier(const char* kind, const vstring& id, int line)
 {
@@ -242,7 +281,7 @@ void SMTLIB2::readBenchmark(EList* commands)
       continue;
     }
     if (ibRdr.tryAcceptAtom("declare-sort")) {
-      vstring name = ibRdr.readAtom();
+      vstring name = readSymbol(ibRdr);
       vstring arity;
       if (!ibRdr.tryReadAtom(arity)) {
         throw UserErrorException("Unspecified arity while declaring sort: " + name + commandLine());
@@ -252,7 +291,7 @@ void SMTLIB2::readBenchmark(EList* commands)
       continue;
     }
     if (ibRdr.tryAcceptAtom("define-sort")) {
-      vstring name = ibRdr.readAtom();
+      vstring name = readSymbol(ibRdr);
       EList* params = ibRdr.readList();
       Expression* body = readRequired(ibRdr, command, "sort expression");
       ibRdr.acceptEOL();
@@ -260,7 +299,7 @@ void SMTLIB2::readBenchmark(EList* commands)
       continue;
     }
     if (ibRdr.tryAcceptAtom("declare-fun")) {
-      vstring name = ibRdr.readAtom();
+      vstring name = readSymbol(ibRdr);
       EList* args = ibRdr.readList();
       Expression* result = readRequired(ibRdr, command, "result sort");
       ibRdr.acceptEOL();
@@ -282,14 +321,14 @@ void SMTLIB2::readBenchmark(EList* commands)
       continue;
     }
     if (ibRdr.tryAcceptAtom("declare-const")) {
-      vstring name = ibRdr.readAtom();
+      vstring name = readSymbol(ibRdr);
       Expression* sort = readRequired(ibRdr, command, "sort");
       ibRdr.acceptEOL();
       readDeclareFun(name, nullptr, sort);
       continue;
     }
     if (ibRdr.tryAcceptAtom("define-fun")) {
-      vstring name = ibRdr.readAtom();
+      vstring name = readSymbol(ibRdr);
       EList* params = ibRdr.readList();
       Expression* result = readRequired(ibRdr, command, "result sort");
       Expression* body = readRequired(ibRdr, command, "body");
@@ -310,7 +349,7 @@ void SMTLIB2::readBenchmark(EList* commands)
       continue;
     }
     if (ibRdr.tryAcceptAtom("color-symbol")) {
-      vstring name = ibRdr.readAtom();
+      vstring name = readSymbol(ibRdr);
       unsigned colour;
       if (ibRdr.tryAcceptAtom(":left")) {
         colour = COLOR_LEFT;
@@ -331,17 +370,15 @@ void SMTLIB2::readBenchmark(EList* commands)
       if (nextRdr.tryAcceptAtom("exit")) {
         break;
       }
-      // Only where ordinary text may be printed: in smtcomp output this
-      // line would sit among the sat/unsat answers.
-      if (Shell::outputAllowed() && !(env.options && env.options->mode() == Shell::Options::Mode::BRISEL)) {
-        env.beginOutput();
-        env.out() << "% Warning: check-sat is not the last entry. Skipping the rest!" << std::endl;
-        env.endOutput();
-      }
+      warnSkippingRest("check-sat");
       break;
     }
+    // the script ends here, as a solver stops reading at exit
     if (ibRdr.tryAcceptAtom("exit")) {
-      bRdr.acceptEOL();
+      ibRdr.acceptEOL();
+      if (bRdr.hasNext()) {
+        warnSkippingRest("exit");
+      }
       break;
     }
     if (ibRdr.tryAcceptAtom("reset")) {
@@ -353,6 +390,33 @@ void SMTLIB2::readBenchmark(EList* commands)
     }
     throw UserErrorException("unrecognized entry " + ibRdr.readAtom() + " in line " + Int::toString(command->line));
   }
+}
+
+void SMTLIB2::warnSkippingRest(const char* command)
+{
+  // Only where ordinary text may be printed: in smtcomp output this line
+  // would sit among the sat/unsat answers.
+  if (Shell::outputAllowed() && !(env.options && env.options->mode() == Shell::Options::Mode::BRISEL)) {
+    env.beginOutput();
+    env.out() << "% Warning: " << command << " is not the last entry. Skipping the rest!" << std::endl;
+    env.endOutput();
+  }
+}
+
+vstring SMTLIB2::symbolOf(const Expression* atom)
+{
+  if (!atom->isAtom() || !isSymbolAtom(atom->str) || isReservedWord(atom->str)) {
+    LispListReader::lispError(atom, "symbol expected");
+  }
+  return symbolName(atom->str);
+}
+
+vstring SMTLIB2::readSymbol(LispListReader& rdr)
+{
+  if (!rdr.hasNext() || !rdr.peekAtNext()->isAtom()) {
+    rdr.readAtom(); // the reader's own "atom expected"
+  }
+  return symbolOf(rdr.readNext());
 }
 
 vstring SMTLIB2::commandLine() const { return _commandLine ? " in line " + Int::toString(_commandLine) : vstring(); }
@@ -491,7 +555,7 @@ unsigned SMTLIB2::declareSort(Expression* sExpr)
         }
         break;
       }
-      const vstring& id = e->str;
+      vstring id = symbolName(e->str);
       unsigned found;
       if (lookups.isNonEmpty() && lookups.top()->find(id, found)) {
         results.push(found);
@@ -502,7 +566,7 @@ unsigned SMTLIB2::declareSort(Expression* sExpr)
       }
       unsigned arity;
       if (_sortArities.find(id, arity)) {
-        vstring name = id + "(";
+        vstring name = signatureName(id) + "(";
         for (unsigned i = 0; i < arity; i++) {
           if (i) {
             name += ",";
@@ -525,7 +589,7 @@ unsigned SMTLIB2::declareSort(Expression* sExpr)
             delete lookup;
             malformed();
           }
-          lookup->set(p->head()->str, results.pop());
+          lookup->set(symbolName(p->head()->str), results.pop());
         }
         lookups.push(lookup);
         forbidden.push(id);
@@ -550,7 +614,7 @@ unsigned SMTLIB2::declareSort(Expression* sExpr)
         break;
       }
       case BS_INVALID:
-        throw UserErrorException(unknownIdentifier("sort", id, e->line));
+        throw UserErrorException(unknownIdentifier("sort", e->str, e->line));
       }
       break;
     }
@@ -593,7 +657,7 @@ void SMTLIB2::readDeclareDatatypes(EList* declarations, EList* definitions, bool
   LispListReader declRdr(declarations);
   while (declRdr.hasNext()) {
     LispListReader dRdr(declRdr.readListExpr());
-    vstring name = dRdr.readAtom();
+    vstring name = readSymbol(dRdr);
     vstring arityText = dRdr.readAtom();
     dRdr.acceptEOL();
     unsigned arity;
@@ -608,7 +672,7 @@ void SMTLIB2::readDeclareDatatypes(EList* declarations, EList* definitions, bool
                                commandLine());
     }
     _sortArities.insert(name, 0);
-    vstring sortName = name + "()";
+    vstring sortName = signatureName(name) + "()";
     sortNames.push(sortName);
     sorts.push(env.sorts->addSort(sortName, false));
   }
@@ -626,32 +690,26 @@ void SMTLIB2::readDeclareDatatypes(EList* declarations, EList* definitions, bool
       Expression* cons = consRdr.readNext();
       selectorNames.reset();
       selectorSorts.reset();
-      vstring consName;
-      if (cons->isAtom()) {
-        consName = cons->str;
-      } else {
-        LispListReader cRdr(cons);
-        consName = cRdr.readAtom();
-      }
       // a keyword, a numeral or a string is no symbol: ":named", "1.5" or
       // "\"s\"" in a constructor list is a mangled declaration
-      if (!consName.empty() &&
-          (consName[0] == ':' || consName[0] == '"' || std::isdigit(static_cast<unsigned char>(consName[0])))) {
+      LispListReader cRdr(cons->isList() ? cons->list : nullptr);
+      if (cons->isList()) {
+        cRdr.readAtom();
+      }
+      Expression* consAtom = cons->isAtom() ? cons : cons->list->head();
+      if (!isSymbolAtom(consAtom->str) || isReservedWord(consAtom->str)) {
         LispListReader::lispError(cons, "constructor name expected");
       }
-      if (cons->isList()) {
-        LispListReader cRdr(cons);
-        cRdr.readAtom();
-        while (cRdr.hasNext()) {
-          Expression* selector = cRdr.readListExpr();
-          LispListReader sRdr(selector);
-          selectorNames.push(sRdr.readAtom());
-          Expression* sortExpr = readRequired(sRdr, selector, "selector sort");
-          if (sRdr.hasNext()) {
-            throw UserErrorException("Bad constructor argument:" + selector->excerpt());
-          }
-          selectorSorts.push(declareSort(sortExpr));
+      vstring consName = symbolName(consAtom->str);
+      while (cRdr.hasNext()) {
+        Expression* selector = cRdr.readListExpr();
+        LispListReader sRdr(selector);
+        selectorNames.push(readSymbol(sRdr));
+        Expression* sortExpr = readRequired(sRdr, selector, "selector sort");
+        if (sRdr.hasNext()) {
+          throw UserErrorException("Bad constructor argument:" + selector->excerpt());
         }
+        selectorSorts.push(declareSort(sortExpr));
       }
       constructors.push(buildTermAlgebraConstructor(consName, sort, selectorNames, selectorSorts));
     }
@@ -725,7 +783,7 @@ Shell::TermAlgebraConstructor* SMTLIB2::buildTermAlgebraConstructor(const vstrin
     throw UserErrorException("Redeclaring function symbol: " + name + commandLine());
   }
   unsigned arity = static_cast<unsigned>(selectorSorts.size());
-  unsigned functor = env.signature->addFunction(name, arity);
+  unsigned functor = env.signature->addFunction(signatureName(name), arity);
   Signature::Symbol* sym = env.signature->getFunction(functor);
   sym->setType(OperatorType::getFunctionType(arity, selectorSorts.begin(), sort));
   sym->markTermAlgebraCons();
@@ -739,12 +797,12 @@ Shell::TermAlgebraConstructor* SMTLIB2::buildTermAlgebraConstructor(const vstrin
     }
     unsigned selSort = selectorSorts[j];
     if (selSort == Sorts::SRT_BOOL) {
-      unsigned pred = env.signature->addPredicate(selName, 1);
+      unsigned pred = env.signature->addPredicate(signatureName(selName), 1);
       env.signature->getPredicate(pred)->setType(OperatorType::getPredicateType({sort}));
       _funcDecls.insert(selName, DeclaredFunction(pred, false));
       destructors[j] = pred;
     } else {
-      unsigned fun = env.signature->addFunction(selName, 1);
+      unsigned fun = env.signature->addFunction(signatureName(selName), 1);
       env.signature->getFunction(fun)->setType(OperatorType::getFunctionType({sort}, selSort));
       _funcDecls.insert(selName, DeclaredFunction(fun, true));
       destructors[j] = fun;
@@ -757,8 +815,10 @@ Shell::TermAlgebraConstructor* SMTLIB2::buildTermAlgebraConstructor(const vstrin
 
 bool SMTLIB2::isAlreadyKnownFunctionSymbol(const vstring& name)
 {
-  return getBuiltInFormulaSymbol(name) != FS_USER_PRED_SYMBOL || getBuiltInTermSymbol(name) != TS_USER_FUNCTION ||
-         _funcDecls.find(name);
+  // a reserved word only comes here quoted, and is then an ordinary symbol
+  bool builtIn = !isReservedWord(name) &&
+                 (getBuiltInFormulaSymbol(name) != FS_USER_PRED_SYMBOL || getBuiltInTermSymbol(name) != TS_USER_FUNCTION);
+  return builtIn || _funcDecls.find(name);
 }
 
 SMTLIB2::DeclaredFunction SMTLIB2::declareFunctionOrPredicate(const vstring& name, unsigned resultSort,
@@ -767,16 +827,16 @@ SMTLIB2::DeclaredFunction SMTLIB2::declareFunctionOrPredicate(const vstring& nam
   unsigned arity = static_cast<unsigned>(argSorts.size());
   DeclaredFunction res;
   if (resultSort == Sorts::SRT_BOOL) {
-    unsigned pred = env.signature->addPredicate(name, arity);
+    unsigned pred = env.signature->addPredicate(signatureName(name), arity);
     env.signature->getPredicate(pred)->setType(OperatorType::getPredicateType(arity, argSorts.begin()));
     res = DeclaredFunction(pred, false);
   } else {
     unsigned fun;
     if (arity == 0) {
       bool added;
-      fun = TPTP::addUninterpretedConstant(name, _overflowNames, added);
+      fun = TPTP::addUninterpretedConstant(signatureName(name), _overflowNames, added);
     } else {
-      fun = env.signature->addFunction(name, arity);
+      fun = env.signature->addFunction(signatureName(name), arity);
     }
     env.signature->getFunction(fun)->setType(OperatorType::getFunctionType(arity, argSorts.begin(), resultSort));
     res = DeclaredFunction(fun, true);
@@ -814,7 +874,7 @@ void SMTLIB2::readDefineFun(const vstring& name, EList* params, Expression* resu
   while (pRdr.hasNext()) {
     Expression* param = pRdr.readListExpr();
     LispListReader vRdr(param);
-    vstring vName = vRdr.readAtom();
+    vstring vName = readSymbol(vRdr);
     Expression* vSortExpr = readRequired(vRdr, param, "parameter sort");
     vRdr.acceptEOL();
     unsigned vSort = declareSort(vSortExpr);
@@ -848,9 +908,13 @@ void SMTLIB2::readDefineFun(const vstring& name, EList* params, Expression* resu
     Literal* atom = Literal::create(fun.first, arity, true, false, args.begin());
     lhs = TermList(Term::createFormula(new LiteralFormula(atom)));
   }
-  Formula* eq = new LiteralFormula(Literal::createEquality(true, lhs, rhs, rangeSort));
-  checkSpecialTermDepth(eq, body);
-  FormulaUnit* unit = new FormulaUnit(eq, Inference(FromInput(UnitInputType::HYPOTHESIS)));
+  addAssumption(new LiteralFormula(Literal::createEquality(true, lhs, rhs, rangeSort)), body);
+}
+
+void SMTLIB2::addAssumption(Formula* f, const Expression* source)
+{
+  checkSpecialTermDepth(f, source);
+  FormulaUnit* unit = new FormulaUnit(f, Inference(FromInput(UnitInputType::HYPOTHESIS)));
   List<Unit*>::push(unit, _formulaUnits);
 }
 
@@ -862,9 +926,7 @@ void SMTLIB2::readAssert(Expression* expression)
   if (!res.asFormula(f)) {
     throw UserErrorException("Asserted expression of non-boolean sort " + expression->excerpt());
   }
-  checkSpecialTermDepth(f, expression);
-  FormulaUnit* unit = new FormulaUnit(f, Inference(FromInput(UnitInputType::HYPOTHESIS)));
-  List<Unit*>::push(unit, _formulaUnits);
+  addAssumption(f, expression);
 }
 
 void SMTLIB2::readAssertNot(Expression* expression)
@@ -993,8 +1055,13 @@ SMTLIB2::ParseResult SMTLIB2::parseTermOrFormula(Expression* body)
           break;
         }
       }
-      if (parseAsScopeLookup(*id) || parseAsSpecConstant(*id) || parseAsUserDefinedSymbol(*id, exp) ||
-          parseAsBuiltinFormulaSymbol(*id, exp) || parseAsBuiltinTermSymbol(*id, exp)) {
+      // a numeral, keyword or string is never a symbol, nor is |1| a numeral
+      vstring name = symbolName(*id);
+      bool resolved = isSymbolAtom(*id) ? parseAsScopeLookup(name) || parseAsUserDefinedSymbol(name, exp) ||
+                                              parseAsBuiltinFormulaSymbol(name, exp) ||
+                                              parseAsBuiltinTermSymbol(name, exp)
+                                        : parseAsSpecConstant(*id);
+      if (resolved) {
         // an application takes at least one argument: "( c)" is not the
         // constant c, and reading it so would accept a mangled term
         if (exp->isList() && EList::length(exp->list) == 1) {
@@ -1019,6 +1086,9 @@ SMTLIB2::ParseResult SMTLIB2::parseTermOrFormula(Expression* body)
     case OP_LET_END:
       parseLetEnd(exp);
       break;
+    case OP_ANNOTATION_END:
+      parseAnnotationEnd(exp);
+      break;
     }
   }
   if (_resultStack.size() != 1) {
@@ -1032,6 +1102,9 @@ void SMTLIB2::parseLetBegin(Expression* exp)
   LispListReader rdr(exp);
   rdr.acceptAtom("let");
   EList* bindings = rdr.readList();
+  if (!bindings) {
+    throw UserErrorException("A let binds no name: ", exp->excerpt());
+  }
   if (!rdr.hasNext()) {
     complainAboutArgShortageOrWrongSorts("let", exp);
   }
@@ -1047,7 +1120,7 @@ void SMTLIB2::parseLetBegin(Expression* exp)
   while (bRdr.hasNext()) {
     Expression* binding = bRdr.readListExpr();
     LispListReader pRdr(binding);
-    pRdr.readAtom();
+    readSymbol(pRdr);
     Expression* value = readRequired(pRdr, binding, "value");
     pRdr.acceptEOL();
     _todoStack.push(std::make_pair(OP_PARSE, value));
@@ -1063,7 +1136,7 @@ void SMTLIB2::parseLetPrepareLookup(Expression* exp)
   size_t i = 0;
   while (bRdr.hasNext()) {
     LispListReader pRdr(bRdr.readListExpr());
-    vstring name = pRdr.readAtom();
+    vstring name = symbolName(pRdr.readAtom());
     const ParseResult& value = _resultStack[_resultStack.size() - 1 - i];
     i++;
     unsigned sort = value.sort;
@@ -1097,7 +1170,7 @@ void SMTLIB2::parseLetEnd(Expression* exp)
   unsigned sort = _resultStack.pop().asTerm(letBody);
   while (bRdr.hasNext()) {
     LispListReader pRdr(bRdr.readListExpr());
-    vstring name = pRdr.readAtom();
+    vstring name = symbolName(pRdr.readAtom());
     TermList value;
     _resultStack.pop().asTerm(value);
     const std::pair<TermList, unsigned>& bound = lookup->get(name);
@@ -1117,13 +1190,17 @@ void SMTLIB2::parseLetEnd(Expression* exp)
 void SMTLIB2::parseQuantBegin(Expression* exp)
 {
   LispListReader rdr(exp);
-  rdr.readAtom();
-  LispListReader vRdr(rdr.readList());
+  vstring quantifier = rdr.readAtom();
+  EList* vars = rdr.readList();
+  if (!vars) {
+    throw UserErrorException("A quantifier ", quantifier, " binds no variable: ", exp->excerpt());
+  }
+  LispListReader vRdr(vars);
   TermLookup* lookup = new TermLookup();
   while (vRdr.hasNext()) {
     Expression* pair = vRdr.readListExpr();
     LispListReader pRdr(pair);
-    vstring name = pRdr.readAtom();
+    vstring name = readSymbol(pRdr);
     Expression* sortExpr = readRequired(pRdr, pair, "variable sort");
     pRdr.acceptEOL();
     unsigned sort = declareSort(sortExpr);
@@ -1154,7 +1231,7 @@ void SMTLIB2::applyQuantifier(bool universal, Expression* exp)
   LispListReader rdr(exp);
   rdr.readAtom();
   for (EList* l = rdr.readList(); l; l = l->tail()) {
-    const std::pair<TermList, unsigned>& entry = lookup->get(l->head()->list->head()->str);
+    const std::pair<TermList, unsigned>& entry = lookup->get(symbolName(l->head()->list->head()->str));
     *varsEnd = new VList(static_cast<int>(entry.first.var()));
     varsEnd = (*varsEnd)->tailRef();
     *sortsEnd = new SList(entry.second);
@@ -1165,12 +1242,89 @@ void SMTLIB2::applyQuantifier(bool universal, Expression* exp)
   _resultStack.push(ParseResult(vars ? new QuantifiedFormula(universal ? FORALL : EXISTS, vars, sorts, body) : body));
 }
 
+// The term is translated first, then the terms of its patterns, which only
+// need to be terms; a :named term defines its name after the term.
 void SMTLIB2::parseAnnotatedTerm(Expression* exp)
 {
   LispListReader rdr(exp);
   rdr.acceptAtom("!");
-  // the attributes (:named and others) are dropped
-  _todoStack.push(std::make_pair(OP_PARSE, readRequired(rdr, exp, "term")));
+  Expression* term = readRequired(rdr, exp, "term");
+  _todoStack.push(std::make_pair(OP_ANNOTATION_END, exp));
+  while (rdr.hasNext()) {
+    Expression* keyword = rdr.readNext();
+    if (!keyword->isAtom() || keyword->str.empty() || keyword->str[0] != ':') {
+      LispListReader::lispError(keyword, "attribute keyword expected");
+    }
+    bool hasValue = rdr.hasNext() && !(rdr.peekAtNext()->isAtom() && rdr.peekAtNext()->str.rfind(':', 0) == 0);
+    if (keyword->str == ":named") {
+      if (!hasValue) {
+        LispListReader::lispError(keyword, "symbol expected after :named");
+      }
+      symbolOf(rdr.readNext());
+    } else if (keyword->str == ":pattern") {
+      if (!hasValue || !rdr.peekAtNext()->isList() || !rdr.peekAtNext()->list) {
+        LispListReader::lispError(hasValue ? rdr.peekAtNext() : keyword, "list of pattern terms expected");
+      }
+      for (EList* p = rdr.readNext()->list; p; p = p->tail()) {
+        _todoStack.push(std::make_pair(OP_PARSE, p->head()));
+      }
+    } else if (hasValue) {
+      rdr.readNext(); // other attributes are dropped
+    }
+  }
+  _todoStack.push(std::make_pair(OP_PARSE, term));
+}
+
+void SMTLIB2::parseAnnotationEnd(Expression* exp)
+{
+  size_t patterns = 0;
+  const Expression* named = nullptr;
+  for (EList* l = exp->list->tail()->tail(); l; l = l->tail()) {
+    if (l->head()->isAtom() && l->head()->str == ":pattern") {
+      l = l->tail();
+      patterns += EList::length(l->head()->list);
+    } else if (l->head()->isAtom() && l->head()->str == ":named") {
+      l = l->tail();
+      named = l->head();
+    }
+  }
+  // the term's result lies below its patterns' on the result stack, just
+  // above the separator of the annotation's list
+  size_t size = _resultStack.size();
+  if (size < patterns + 2 || !_resultStack[size - patterns - 2].isSeparator()) {
+    throw UserErrorException("Malformed annotated term ", exp->excerpt());
+  }
+  for (size_t i = 0; i < patterns; i++) {
+    if (_resultStack.pop().isSeparator()) {
+      throw UserErrorException("Malformed annotated term ", exp->excerpt());
+    }
+  }
+  if (!named) {
+    return;
+  }
+  vstring name = symbolOf(named);
+  // a term under a binder would name what the binder binds, outside it
+  if (_scopeStack.isNonEmpty()) {
+    throw UserErrorException("A :named term under a quantifier, let or function parameters is not supported: ",
+                             exp->excerpt());
+  }
+  if (isAlreadyKnownFunctionSymbol(name)) {
+    throw UserErrorException("Redeclaring function symbol: ", name, " in line ", Int::toString(named->line));
+  }
+  // a formula is named by an equivalence, a term by an equation
+  const ParseResult& res = _resultStack.top();
+  DeclaredFunction fun = declareFunctionOrPredicate(name, res.sort, Stack<unsigned>());
+  Formula* definition;
+  Formula* f;
+  if (!fun.second && res.asFormula(f)) {
+    definition = new BinaryFormula(IFF, new LiteralFormula(Literal::create(fun.first, 0, true, false, nullptr)), f);
+  } else {
+    TermList t;
+    res.asTerm(t);
+    definition =
+        new LiteralFormula(Literal::createEquality(true, TermList(Term::createConstant(fun.first)), t, res.sort));
+  }
+  addAssumption(definition, exp);
 }
 
 void SMTLIB2::pushScope(TermLookup* lookup)
@@ -1662,6 +1816,9 @@ void SMTLIB2::parseRankedFunctionApplication(Expression* exp)
     if (!StringUtils::isPositiveInteger(numeral)) {
       throw UserErrorException("Expected numeral as an argument of a ranked function in " + head->excerpt());
     }
+    if (numeral == "0") {
+      throw UserErrorException("The divisor of divisible must be at least 1: ", head->excerpt());
+    }
     TermList divisor(Term::createConstant(TPTP::addIntegerConstant(numeral, _overflowNames, false)));
     ParseResult arg;
     TermList t;
@@ -1677,7 +1834,7 @@ void SMTLIB2::parseRankedFunctionApplication(Expression* exp)
     return;
   }
   if (hRdr.tryAcceptAtom("is")) {
-    vstring name = hRdr.readAtom();
+    vstring name = readSymbol(hRdr);
     hRdr.acceptEOL();
     DeclaredFunction fun;
     Shell::TermAlgebraConstructor* cons = nullptr;

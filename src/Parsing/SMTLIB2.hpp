@@ -13,7 +13,10 @@
  * is refused here with a user error. Several operations keep their scratch
  * stacks in function-local statics: no two readers may be active at once.
  *
- * Names keep their quoting: |x| and x are different symbols.
+ * A bar-quoted symbol is the symbol of its text: |x| and x are one symbol,
+ * and |1| or |a b| are symbols, never a numeral. The signature keeps a
+ * name as the text of a TPTP quoted word (' and \ escaped), so that what
+ * is printed reads back.
  */
 #ifndef PARSING_SMTLIB2_HPP
 #define PARSING_SMTLIB2_HPP
@@ -133,7 +136,7 @@ private:
     Kernel::TermList trm;
   };
 
-  enum ParseOperation : unsigned { OP_PARSE, OP_APPLY, OP_CHECK_ARITY, OP_LET_BIND, OP_LET_END };
+  enum ParseOperation : unsigned { OP_PARSE, OP_APPLY, OP_CHECK_ARITY, OP_LET_BIND, OP_LET_END, OP_ANNOTATION_END };
   enum SortParseOperation : unsigned { SORT_OP_PARSE, SORT_OP_POP_PARAMS, SORT_OP_CHECK_ARITY };
 
   // ---- commands
@@ -146,6 +149,8 @@ private:
                         const Lib::Stack<vstring>& sortNames);
   void readDeclareFun(const vstring& name, EList* argList, Expression* resultSort);
   void readDefineFun(const vstring& name, EList* params, Expression* resultSort, Expression* body);
+  // a unit of the problem, from the expression source
+  void addAssumption(Kernel::Formula* f, const Expression* source);
   void readAssert(Expression* expression);
   void readAssertNot(Expression* expression);
   void colorSymbol(const vstring& name, unsigned colour);
@@ -169,6 +174,7 @@ private:
   void parseLetEnd(Expression* exp);
   void parseQuantBegin(Expression* exp);
   void parseAnnotatedTerm(Expression* exp);
+  void parseAnnotationEnd(Expression* exp);
   void parseRankedFunctionApplication(Expression* exp);
   void applyQuantifier(bool universal, Expression* exp);
 
@@ -185,6 +191,13 @@ private:
   static Kernel::Theory::Interpretation getFormulaSymbolInterpretation(FormulaSymbol fs, unsigned sort);
   static Kernel::Theory::Interpretation getTermSymbolInterpretation(TermSymbol ts, unsigned sort);
   static Kernel::Theory::Interpretation getUnaryMinusInterpretation(unsigned sort);
+
+  // The name of a symbol atom, without its bars; a numeral, keyword,
+  // string or unquoted reserved word is refused.
+  static vstring symbolOf(const Expression* atom);
+  static vstring readSymbol(Shell::LispListReader& rdr);
+  // the warning that the commands after this one are not read
+  static void warnSkippingRest(const char* command);
 
   // " in line " and the line of the command being read; empty before any.
   vstring commandLine() const;

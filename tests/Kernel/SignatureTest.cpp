@@ -23,8 +23,8 @@ TEST(SignatureNaming, Quoting)
     bool quoted;
   } cases[] = {
       {"=", false, 2, false},        {"p", false, 1, false},       {"sK0", false, 0, false},
-      {"fooBar_1", false, 2, false}, {"$$false", false, 0, false}, {"$$a_B1", false, 1, false},
-      {"$distinct", false, 2, false}, {"$array(a,b)", false, 0, false}, {"", false, 0, false},
+      {"fooBar_1", false, 2, false}, {"$$false", false, 0, false}, {"$$a_B1", false, 1, true},
+      {"$$true", false, 0, false},    {"$$answer", false, 1, false}, {"$distinct", false, 2, false}, {"$array(a,b)", false, 0, false}, {"", false, 0, true},
       {"1234", true, 0, false},      {"$sum", true, 2, false},     {"$sum", false, 2, true},
       {"X", false, 0, true},         {"X1", false, 1, true},       {"1a", false, 0, true},
       {"a-b", false, 0, true},       {"f'", false, 1, true},       {"a.b", false, 0, true},

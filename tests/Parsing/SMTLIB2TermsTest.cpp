@@ -265,11 +265,123 @@ TEST_F(SMTLIB2TermsTest, Quantifiers)
   expectErrors(cases);
 }
 
-TEST_F(SMTLIB2TermsTest, AnnotationsAreDropped)
+// Attributes but :named are dropped; a :named term defines its name, and
+// the terms of a :pattern are read as terms and dropped.
+TEST_F(SMTLIB2TermsTest, Annotations)
 {
-  EXPECT_EQ("p & q", propFormula("(and (! p :named n) q)"));
-  EXPECT_EQ("User error: Unrecognized term identifier n in line 1", error(std::string(props) + "(assert (! p :named n)) (assert n)"));
-  EXPECT_EQ("User error: Missing term in (!) in line 1", error("(assert (!))"));
+  EXPECT_EQ((std::vector<std::string>{"n <=> p", "p & q", "~n"}),
+            formulas(std::string(props) + "(assert (and (! p :named n) q)) (assert (not n))"));
+  EXPECT_EQ((std::vector<std::string>{"'a b' <=> p", "p", "'a b'"}),
+            formulas(std::string(props) + "(assert (! p :named |a b|)) (assert |a b|)"));
+  EXPECT_EQ((std::vector<std::string>{"$sum(x,1) = t", "2 = $sum(x,1)", "t = 3"}),
+            formulas(std::string(ints) + "(assert (= (! (+ x 1) :named t) 2)) (assert (= t 3))"));
+  EXPECT_EQ("p", propFormula("(! p :weight 3 :qid q1 :no-pattern (q))"));
+  EXPECT_EQ("! [X0 : $int] : h(X0) = X0",
+            intFormula("(forall ((z Int)) (! (= (h z) z) :pattern ((h z)) :pattern ((g z) (h (g z)))))"));
+  ErrorCase cases[] = {
+      {"(assert (!))", "Missing term in (!) in line 1"},
+      {"(declare-const p Bool) (assert (! p p))", "attribute keyword expected: p in line 1"},
+      {"(declare-const p Bool) (assert (! p :named))", "symbol expected after :named: :named in line 1"},
+      {"(declare-const p Bool) (assert (! p :named 1))", "symbol expected: 1 in line 1"},
+      {"(declare-const p Bool) (assert (! p :named p))", "Redeclaring function symbol: p in line 1"},
+      {"(declare-const p Bool) (assert (! p :named |p|))", "Redeclaring function symbol: p in line 1"},
+      {"(declare-const p Bool) (assert (! p :named n)) (declare-const n Bool)",
+       "Redeclaring function symbol: n in line 1"},
+      {"(declare-fun p (Int) Bool) (assert (forall ((z Int)) (! (p z) :named n)))",
+       "A :named term under a quantifier, let or function parameters is not supported: (! (p z) :named n) in line 1"},
+      {"(declare-fun p (Int) Bool) (assert (forall ((z Int)) (! (p z) :pattern ((q z)))))",
+       "Unrecognized term identifier q in line 1"},
+      {"(declare-fun p (Int) Bool) (assert (forall ((z Int)) (! (p z) :pattern (p z))))",
+       "Too many arguments in (! (p z) :pattern (p z)) in line 1"},
+      {"(declare-fun p (Int) Bool) (assert (forall ((z Int)) (! (p z) :pattern ())))",
+       "list of pattern terms expected: () in line 1"},
+      {"(declare-fun p (Int) Bool) (assert (forall ((z Int)) (! (p z) :pattern)))",
+       "list of pattern terms expected: :pattern in line 1"},
+  };
+  expectErrors(cases);
+}
+
+// A bar-quoted symbol is its name: |x| and x are one symbol wherever a
+// symbol stands, and a quoted name that is no simple symbol is an
+// ordinary symbol, never a numeral, keyword or reserved word.
+TEST_F(SMTLIB2TermsTest, QuotedSymbolsAreTheirNames)
+{
+  struct Case {
+    const char* script;
+    const char* formula;
+  } cases[] = {
+      {"(declare-const |a| Bool) (assert a)", "a"},
+      {"(declare-const a Bool) (assert |a|)", "a"},
+      {"(assert (not |true|))", "~$true"},
+      {"(declare-const p Bool) (assert (|and| p |false|))", "p & $false"},
+      {"(declare-sort |U| 0) (declare-const |x| U) (declare-const y |U|) (assert (= x |y|))", "y = x"},
+      {"(declare-fun |f| (|Int|) Int) (assert (= (f 1) 2))", "2 = f(1)"},
+      {"(define-sort |S| () Int) (declare-const x S) (assert (= x 1))", "x = 1"},
+      {"(define-sort S (|X|) (Array X X)) (declare-const a (S Int)) (assert (= (|select| a 1) 2))",
+       "2 = $select(a,1)"},
+      {"(declare-fun p (Int) Bool) (assert (forall ((|z| Int)) (p z)))", "! [X0 : $int] : p(X0)"},
+      {"(declare-fun p (Int) Bool) (assert (exists ((z Int)) (p |z|)))", "? [X0 : $int] : p(X0)"},
+      {"(declare-const y Bool) (assert (let ((|y| true)) y))", "$let(sLP0: $o, sLP0 := $true, sLP0)"},
+      {"(declare-datatypes ((|L| 0)) (((|nil|) (|cons| (|hd| Int) (tl L))))) (declare-const l L)"
+       "(assert ((_ is |cons|) l))",
+       "'$iscons'(l)"},
+      {"(declare-datatypes ((M 0)) ((none (more (first Int) (rest M))))) (declare-const m |M|)"
+       "(assert (= (|first| m) (first (|rest| m))))",
+       "first(rest(m)) = first(m)"},
+      // names that need the bars are plain symbols
+      {"(declare-const |1| Int) (assert (= |1| 1))", "1 = '1'"},
+      {"(declare-const |a b| Bool) (assert |a b|)", "'a b'"},
+      {"(declare-const |x;y| Bool) (assert |x;y|)", "'x;y'"},
+      {"(declare-const || Bool) (assert ||)", "''"},
+      {"(declare-const |:named| Bool) (assert (! |:named| :named n))", "<2 units>"},
+      {"(declare-const |forall| Bool) (declare-const |let| Bool) (assert (and |forall| |let|))", "forall & let"},
+      // the printed name escapes ' and \ for TPTP
+      {"(declare-const |it's| Bool) (assert |it's|)", "'it\\'s'"},
+      {"(declare-const |a\\\\b| Bool) (assert |a\\\\b|)", "'a\\\\b'"},
+      {"(declare-const |A| Bool) (declare-const |$x| Bool) (declare-const |$$y| Bool) (assert (and |A| |$x| |$$y|))",
+       "'A' & '$x' & '$$y'"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.formula, formula(c.script)) << c.script;
+  }
+  EXPECT_EQ((std::vector<std::string>{"$sum(X0,1) = f(X0)", "3 = f(2)"}),
+            formulas("(define-fun |f| ((|z| Int)) Int (+ z 1)) (assert (= (|f| 2) 3))"));
+  ErrorCase errors[] = {
+      {"(declare-const |p| Bool) (declare-const p Bool)", "Redeclaring function symbol: p in line 1"},
+      {"(declare-const p Bool) (declare-fun |p| () Bool)", "Redeclaring function symbol: p in line 1"},
+      {"(declare-const |and| Bool)", "Redeclaring function symbol: and in line 1"},
+      {"(declare-sort |U| 0) (declare-sort U 0)", "Redeclaring built-in, declared or defined sort symbol: U in line 1"},
+      {"(declare-sort |Int| 0)", "Redeclaring built-in, declared or defined sort symbol: Int in line 1"},
+      {"(declare-datatypes ((D 0)) ((mk))) (declare-const |mk| Int)", "Redeclaring function symbol: mk in line 1"},
+      {"(declare-const |1| Int) (assert (= 1 |1| 2))", "no error"},
+      {"(assert |1|)", "Unrecognized term identifier |1| in line 1"},
+      {"(declare-const :k Bool)", "symbol expected: :k in line 1"},
+      {"(declare-const \"s\" Bool)", "symbol expected: \"s\" in line 1"},
+      {"(declare-fun p (Int) Bool) (assert (forall ((1 Int)) (p 1)))", "symbol expected: 1 in line 1"},
+      {"(assert (let ((forall true)) forall))", "symbol expected: forall in line 1"},
+      {"(declare-fun p (Int) Bool) (assert (forall ((z Int) (|z| Int)) (p z)))",
+       "Multiple occurrence of variable z in quantification (forall ((z Int) (|z| Int)) (p z)) in line 1"},
+      {"(assert (let ((y true) (|y| false)) y))",
+       "Multiple bindings of symbol y in let expression (let ((y true) (|y| false)) y) in line 1"},
+  };
+  for (const ErrorCase& c : errors) {
+    std::string want = std::string(c.message) == "no error" ? c.message : std::string("User error: ") + c.message;
+    EXPECT_EQ(want, error(c.script)) << c.script;
+  }
+}
+
+// Binders bind something; divisible needs a divisor of at least 1.
+TEST_F(SMTLIB2TermsTest, EmptyBindersAndZeroDivisorAreRefused)
+{
+  ErrorCase cases[] = {
+      {"(declare-const p Bool) (assert (exists () p))", "A quantifier exists binds no variable: (exists () p) in line 1"},
+      {"(declare-const p Bool) (assert (forall () p))", "A quantifier forall binds no variable: (forall () p) in line 1"},
+      {"(declare-const p Bool) (assert\n (let () p))", "A let binds no name: (let () p) in line 2"},
+      {"(declare-const x Int) (assert ((_ divisible 0) x))",
+       "The divisor of divisible must be at least 1: (_ divisible 0) in line 1"},
+  };
+  expectErrors(cases);
+  EXPECT_EQ("$divides(1,x)", intFormula("((_ divisible 1) x)"));
 }
 
 // ---------------------------------------------------------------- built-in symbols

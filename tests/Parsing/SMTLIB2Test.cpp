@@ -98,7 +98,7 @@ TEST_F(SMTLIB2Test, CommandErrors)
       {"(declare-const c)", "Missing sort in (declare-const c) in line 1"},
       {"(define-fun f () Int)", "Missing body in (define-fun f () Int) in line 1"},
       {"(color-symbol c :middle)", "':middle' is not a color keyword in line 1"},
-      {"(exit) (assert true)", "<eol> expected: (assert true) in line 1"},
+      {"(exit extra)", "<eol> expected: extra in line 1"},
       {"(check-sat) x", "list expected: x in line 1"},
   };
   for (const Case& c : cases) {
@@ -126,6 +126,16 @@ TEST_F(SMTLIB2Test, CheckSatEndsReading)
   EXPECT_EQ("% Warning: check-sat is not the last entry. Skipping the rest!\n",
             output("(check-sat) (assert false) (bad-command)"));
   EXPECT_EQ((std::vector<std::string>{"$true"}), formulas("(assert true) (check-sat) (assert false)"));
+}
+
+// exit ends the script as check-sat does: what follows is skipped with a
+// warning, malformed commands included.
+TEST_F(SMTLIB2Test, ExitEndsReading)
+{
+  EXPECT_EQ("", output("(assert true) (exit)"));
+  EXPECT_EQ("% Warning: exit is not the last entry. Skipping the rest!\n",
+            output("(assert true) (exit) (assert false) (bad-command)"));
+  EXPECT_EQ((std::vector<std::string>{"$true"}), formulas("(assert true) (exit) (assert false)"));
 }
 
 TEST_F(SMTLIB2Test, CheckSatWarningOnlyWhereOutputIsAllowed)
@@ -194,9 +204,10 @@ TEST_F(SMTLIB2Test, DeclaredFunctionsAndPredicates)
       {"(declare-fun and () Bool)", "Redeclaring function symbol: and in line 1"},
       {"(declare-fun + (Int Int) Int)", "Redeclaring function symbol: + in line 1"},
       {"(declare-const ite Int)", "Redeclaring function symbol: ite in line 1"},
-      {"(declare-const let Int)", "Redeclaring function symbol: let in line 1"},
+      {"(declare-const let Int)", "symbol expected: let in line 1"},
       {"(declare-fun f (Foo) Int)", "Unrecognized sort identifier Foo in line 1"},
-      {"(declare-const 99999999999999999999 Int)", "no error"},
+      {"(declare-const 99999999999999999999 Int)", "symbol expected: 99999999999999999999 in line 1"},
+      {"(declare-const |99999999999999999999| Int)", "no error"},
   };
   for (const Case& c : cases) {
     std::string want = std::string(c.message) == "no error" ? c.message : std::string("User error: ") + c.message;
@@ -207,7 +218,7 @@ TEST_F(SMTLIB2Test, DeclaredFunctionsAndPredicates)
 TEST_F(SMTLIB2Test, NullaryNameOfAnOverflowedNumeral)
 {
   EXPECT_EQ("User error: Cannot use name '99999999999999999999' as an atom name since it collides with an integer number",
-            error("(assert (= 99999999999999999999 1)) (declare-const 99999999999999999999 Int)"));
+            error("(assert (= 99999999999999999999 1)) (declare-const |99999999999999999999| Int)"));
 }
 
 TEST_F(SMTLIB2Test, DefineFun)

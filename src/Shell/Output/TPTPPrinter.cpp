@@ -224,7 +224,26 @@ vstring TPTPPrinter::toString(const Unit* unit)
     body = literalsText(unit->asClause());
   } else {
     Formula* f = const_cast<Unit*>(unit)->asFormulaUnit()->formula();
-    body = unit->inputType() == UnitInputType::CONJECTURE ? conjectureBody(f) : toString(f);
+    bool conjecture = unit->inputType() == UnitInputType::CONJECTURE;
+    body = conjecture ? conjectureBody(f) : toString(f);
+    // an SMT-LIB definition's parameters are free: closed here, the
+    // formula reads back with its variables' sorts
+    VList* free = conjecture ? nullptr : f->freeVariables();
+    if (free) {
+      Lib::Recycled<SortHelper::VarSortMap> held;
+      SortHelper::collectVariableSorts(f, *held);
+      vstring vars;
+      for (VList* v = free; v; v = v->tail()) {
+        unsigned var = static_cast<unsigned>(v->head());
+        vars += (vars.empty() ? "X" : ",X") + Int::toString(var);
+        unsigned sort;
+        if (held->find(var, sort) && sort != Sorts::SRT_DEFAULT) {
+          vars += " : " + env.sorts->sortName(sort);
+        }
+      }
+      VList::destroy(free);
+      body = "![" + vars + "]: (" + body + ")";
+    }
   }
   return vstring(unit->isClause() ? "cnf" : "tff") + "(" + name + "," + roleInUnitText(unit) + ",\n    " + body +
          ").\n";
