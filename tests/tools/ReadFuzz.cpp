@@ -314,8 +314,8 @@ const std::vector<std::string> smtConnectives = {
 struct Mutant {
   std::string text;
   Change change = Change::Insert;
-  size_t offset = 0;   // where the change is in the changed text: the token inserted, the cut
-  std::string token;   // the token inserted, deleted or duplicated; for bars the one before
+  size_t offset = 0;   // where the change is in the changed text: the token inserted or toggled, the cut
+  std::string token;   // the token inserted, deleted or duplicated; for bars the token before
   bool keepsMeaning = false; // bars toggled around a simple symbol
   std::string describe() const
   {
