@@ -1179,7 +1179,12 @@ std::string readsOtherwise(const ZelmarnRead& before, const ZelmarnRead& after)
     return "read, refused before the change: " + before.note;
   }
   if (before.reading == Reading::Read && after.reading == Reading::Read && before.output != after.output) {
-    return "read otherwise than before the change";
+    // the first line that differs, as read after the change
+    auto at = std::mismatch(before.output.begin(), before.output.end(), after.output.begin(), after.output.end());
+    size_t differs = static_cast<size_t>(at.second - after.output.begin());
+    size_t from = differs ? after.output.rfind('\n', differs - 1) : std::string::npos;
+    from = from == std::string::npos ? 0 : from + 1;
+    return "read otherwise than before the change: " + after.output.substr(from, after.output.find('\n', from) - from);
   }
   return "";
 }
