@@ -11,10 +11,17 @@
  *
  * The changes: insert a token of the problem's own vocabulary or a
  * connective, delete a token, duplicate one, cut the file at a random
- * point, open a comment. A finding is shrunk by dropping whole units
- * (annotated formulas, commands) other than the changed one while zelmarn
- * still reads it and the peers still reject it with the same message, and
- * written as a regression case that --replay runs.
+ * point, open a comment, and in SMT-LIB add or take off the bars around a
+ * symbol. |x| is the symbol x where x is a simple symbol and no reserved
+ * word, so such a change must leave zelmarn's reading as it was: a file
+ * it then refuses, or reads otherwise (--mode output differs), is a
+ * finding whatever the peers say. Bars that make a numeral, keyword or
+ * reserved word a plain symbol, or the reverse, are judged as any change.
+ * A finding is shrunk by dropping whole units (annotated formulas,
+ * commands) other than the changed one while it still stands (zelmarn
+ * reads it and the peers still reject it with the same message; or the
+ * two readings still differ), and written as a regression case that
+ * --replay runs.
  *
  * usage: ReadFuzz [--seconds S] [--jobs N] [--seed N] [--zelmarn Z]
  *                 [--answer-fuzz A] [--work DIR] [--shrink-seconds S] [--save DIR]
@@ -184,6 +191,69 @@ std::vector<Span> smtTokens(const std::string& t)
 
 std::vector<Span> tokensOf(const std::string& text, bool smt) { return smt ? smtTokens(text) : tptpTokens(text); }
 
+// An SMT-LIB symbol that may stand without bars: letters, digits and
+// ~!@$%^&*_-+=<>.?/, not starting with a digit.
+bool simpleSymbol(const std::string& w)
+{
+  static const std::string others = "~!@$%^&*_-+=<>.?/";
+  return !w.empty() && !std::isdigit(static_cast<unsigned char>(w[0])) &&
+         std::all_of(w.begin(), w.end(), [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c)) || others.find(c) != std::string::npos;
+         });
+}
+
+// SMT-LIB's reserved words, the command names among them: within bars
+// each is a plain symbol.
+bool smtReserved(const std::string& w)
+{
+  static const std::set<std::string> words = {
+      "!", "_", "as", "BINARY", "DECIMAL", "exists", "HEXADECIMAL", "forall", "let", "match", "NUMERAL", "par",
+      "STRING", "assert", "check-sat", "check-sat-assuming", "declare-const", "declare-datatype",
+      "declare-datatypes", "declare-fun", "declare-sort", "define-fun", "define-fun-rec", "define-funs-rec",
+      "define-sort", "echo", "exit", "get-assertions", "get-assignment", "get-info", "get-model", "get-option",
+      "get-proof", "get-unsat-assumptions", "get-unsat-core", "get-value", "pop", "push", "reset",
+      "reset-assertions", "set-info", "set-logic", "set-option"};
+  return words.count(w) > 0;
+}
+
+// An SMT-LIB token with bars put around it or taken off; empty where that
+// makes no single token: a parenthesis, a string, a quoted symbol whose
+// name cannot stand bare.
+std::string toggledBars(const std::string& tok)
+{
+  if (tok.empty() || tok == "(" || tok == ")" || tok[0] == '"' || tok.find('\\') != std::string::npos) {
+    return "";
+  }
+  if (tok[0] != '|') {
+    return "|" + tok + "|";
+  }
+  std::string name = tok.size() > 2 && tok.back() == '|' ? tok.substr(1, tok.size() - 2) : "";
+  bool bare = std::none_of(name.begin(), name.end(), [](char c) {
+    return std::isspace(static_cast<unsigned char>(c)) || c == '(' || c == ')' || c == ';' || c == '"';
+  });
+  return bare ? name : "";
+}
+
+// Whether toggling the token's bars leaves the symbol as it was.
+bool barsKeepMeaning(const std::string& tok)
+{
+  std::string name = tok[0] == '|' ? tok.substr(1, tok.size() - 2) : tok;
+  return simpleSymbol(name) && !smtReserved(name);
+}
+
+// The SMT-LIB text with the bars toggled around the token that starts at
+// offset; empty where no token there can have them toggled.
+std::string withBarsToggled(const std::string& text, size_t offset)
+{
+  for (const Span& t : smtTokens(text)) {
+    if (t.begin == offset) {
+      std::string toggled = toggledBars(text.substr(t.begin, t.end - t.begin));
+      return toggled.empty() ? "" : text.substr(0, t.begin) + toggled + text.substr(t.end);
+    }
+  }
+  return "";
+}
+
 // The text cut into units: each unit runs from the end of the one before
 // to the end of its closing token (a TPTP unit's full stop, an SMT-LIB
 // command's parenthesis), blanks and comments before it included; what
@@ -218,7 +288,7 @@ std::vector<Span> unitsOf(const std::string& text, bool smt)
 
 // ---------------------------------------------------------------- changes
 
-enum class Change { Insert, Delete, Duplicate, Cut, Comment };
+enum class Change { Insert, Delete, Duplicate, Cut, Comment, Bars };
 const char* changeName(Change c)
 {
   switch (c) {
@@ -227,6 +297,7 @@ const char* changeName(Change c)
   case Change::Duplicate: return "duplicate";
   case Change::Cut: return "cut";
   case Change::Comment: return "comment";
+  case Change::Bars: return "bars";
   }
   return "?";
 }
@@ -243,8 +314,9 @@ const std::vector<std::string> smtConnectives = {
 struct Mutant {
   std::string text;
   Change change = Change::Insert;
-  size_t offset = 0;   // where the change is in the changed text: the token inserted, the cut
-  std::string token;   // the token inserted, deleted or duplicated
+  size_t offset = 0;   // where the change is in the changed text: the token inserted or toggled, the cut
+  std::string token;   // the token inserted, deleted or duplicated; for bars the token before
+  bool keepsMeaning = false; // bars toggled around a simple symbol
   std::string describe() const
   {
     std::string t = token.size() > 24 ? token.substr(0, 24) + "..." : token;
@@ -266,6 +338,9 @@ public:
       return m;
     }
     size_t first = toks.front().begin;
+    if (smt && chance(15) && toggleBars(text, toks, m)) {
+      return m;
+    }
     unsigned roll = below(100);
     m.change = roll < 35 ? Change::Insert : roll < 55 ? Change::Delete : roll < 70 ? Change::Duplicate
                : roll < 85 ? Change::Cut : Change::Comment;
@@ -305,11 +380,33 @@ public:
       m.text = text.substr(0, at) + m.token + text.substr(at);
       break;
     }
+    case Change::Bars: break;
     }
     return m;
   }
 
 private:
+  // Bars toggled around one of the tokens that can have them.
+  bool toggleBars(const std::string& text, const std::vector<Span>& toks, Mutant& m)
+  {
+    std::vector<const Span*> can;
+    for (const Span& t : toks) {
+      if (!toggledBars(text.substr(t.begin, t.end - t.begin)).empty()) {
+        can.push_back(&t);
+      }
+    }
+    if (can.empty()) {
+      return false;
+    }
+    const Span& s = *can[below(can.size())];
+    m.change = Change::Bars;
+    m.token = text.substr(s.begin, s.end - s.begin);
+    m.keepsMeaning = barsKeepMeaning(m.token);
+    m.offset = s.begin;
+    m.text = withBarsToggled(text, s.begin);
+    return true;
+  }
+
   std::mt19937_64 _rng;
   size_t below(size_t n) { return n ? static_cast<size_t>(_rng() % n) : 0; }
   bool chance(unsigned percent) { return below(100) < percent; }
@@ -1056,6 +1153,42 @@ Reading readingOf(const ProcessOutcome& o, const std::string& out, const std::st
   return Reading::Rejected;
 }
 
+// zelmarn's reading of a file: whether it read it, and what it read.
+struct ZelmarnRead {
+  Reading reading = Reading::Other;
+  std::string output; // what --mode output printed
+  std::string note;
+};
+
+ZelmarnRead zelmarnRead(const ProcessJob& read, const ProcessOutcome& o)
+{
+  ZelmarnRead z;
+  z.output = readFile(read.outFile);
+  z.reading = readingOf(o, z.output, readFile(read.errFile), z.note);
+  return z;
+}
+
+// How the reading of a file with bars toggled around a simple symbol
+// differs from the reading of the file before: empty where they agree.
+std::string readsOtherwise(const ZelmarnRead& before, const ZelmarnRead& after)
+{
+  if (before.reading == Reading::Read && after.reading == Reading::Rejected) {
+    return "refused: " + after.note;
+  }
+  if (before.reading == Reading::Rejected && after.reading == Reading::Read) {
+    return "read, refused before the change: " + before.note;
+  }
+  if (before.reading == Reading::Read && after.reading == Reading::Read && before.output != after.output) {
+    // the first line that differs, as read after the change
+    auto at = std::mismatch(before.output.begin(), before.output.end(), after.output.begin(), after.output.end());
+    size_t differs = static_cast<size_t>(at.second - after.output.begin());
+    size_t from = differs ? after.output.rfind('\n', differs - 1) : std::string::npos;
+    from = from == std::string::npos ? 0 : from + 1;
+    return "read otherwise than before the change: " + after.output.substr(from, after.output.find('\n', from) - from);
+  }
+  return "";
+}
+
 // ---------------------------------------------------------------- problems
 
 struct Base {
@@ -1114,8 +1247,10 @@ bool generated(const Tools& t, uint64_t seed, const std::string& base, bool pref
 // ---------------------------------------------------------------- findings
 
 struct Finding {
-  // "read" (zelmarn reads what the peers reject), "answer", "crash";
-  // "refused" (zelmarn alone rejects it) is kept to be looked at, no finding
+  // "read" (zelmarn reads what the peers reject), "answer", "crash",
+  // "quoting" (bars toggled around a simple symbol change zelmarn's
+  // reading); "refused" (zelmarn alone rejects it) is kept to be looked
+  // at, no finding
   std::string kind;
   std::string text;
   bool smt = false;
@@ -1135,16 +1270,19 @@ std::string hex8(const std::string& text)
   return b;
 }
 
+const char* const barsExpected = "read as with the bars toggled at line %zu, column %zu";
+
 // A regression case: the file, headed by what was found. A read finding
-// expects zelmarn to reject it, a crash expects no crash; an answer
-// finding is in the answer fuzzer's form ("run:" and "expected:"), which
-// its --replay takes.
+// expects zelmarn to reject it, a crash expects no crash, a quoting one
+// the reading of the file with the bars toggled back; an answer finding
+// is in the answer fuzzer's form ("run:" and "expected:"), which its
+// --replay takes.
 std::string saveCase(const Finding& f, const std::string& dir)
 {
   fs::create_directories(dir);
   std::string c = f.smt ? "; " : "% ";
   std::string name = f.kind + "-" + (f.smt ? "smt" : "tptp") + "-" + hex8(f.text) + (f.smt ? ".smt2" : ".p");
-  std::ofstream out(dir + "/" + name);
+  std::ostringstream out;
   out << c << "read fuzz finding (" << f.kind << "): " << f.change << ", from " << f.source << "\n";
   for (const PeerSays& p : f.peers) {
     if (p.rejected) {
@@ -1157,6 +1295,13 @@ std::string saveCase(const Finding& f, const std::string& dir)
     out << c << "expected: rejected\n";
   } else if (f.kind == "crash") {
     out << c << "crash: " << f.note << "\n" << c << "expected: no crash\n";
+  } else if (f.kind == "quoting") {
+    out << c << "zelmarn: " << f.note << "\n";
+    std::string head = out.str() + "\n", before = f.text.substr(0, f.offset);
+    size_t line = std::count(head.begin(), head.end(), '\n') + std::count(before.begin(), before.end(), '\n') + 1;
+    char where[120];
+    std::snprintf(where, sizeof where, barsExpected, line, f.offset - (before.rfind('\n') + 1) + 1);
+    out << c << "expected: " << where << "\n";
   } else {
     std::vector<std::string> by;
     for (const PeerSays& p : f.peers) {
@@ -1170,15 +1315,15 @@ std::string saveCase(const Finding& f, const std::string& dir)
     }
     out << c << "run: -t 5\n" << c << "expected: " << verdictName(f.truth) << " (" << who << ")\n";
   }
-  out << f.text;
+  std::ofstream(dir + "/" + name) << out.str() << f.text;
   return dir + "/" + name;
 }
 
-// Whether the text still shows the finding: zelmarn reads it and every
+// Whether the finding's text still shows it: zelmarn reads it and every
 // peer that rejected the changed file rejects it with the same message.
-bool stillRead(const Tools& t, const Finding& f, const std::string& text, const std::string& file)
+bool stillRead(const Tools& t, const Finding& f, const std::string& file)
 {
-  std::ofstream(file) << text;
+  std::ofstream(file) << f.text;
   std::vector<ProcessJob> jobs = {readJob(t, file, f.smt)};
   std::vector<PeerJob> peers = peerJobs(t, file, f.smt);
   for (const PeerJob& p : peers) {
@@ -1193,7 +1338,7 @@ bool stillRead(const Tools& t, const Finding& f, const std::string& text, const 
   for (size_t i = 0; i < peers.size(); i++) {
     said.push_back(peerSays(peers[i].name, o[i + 1], readFile(jobs[i + 1].outFile), readFile(jobs[i + 1].errFile)));
   }
-  sayForE(said, text, f.smt);
+  sayForE(said, f.text, f.smt);
   for (const PeerSays& now : said) {
     for (const PeerSays& before : f.peers) {
       if (before.name == now.name && before.rejected && (!now.rejected || now.message != before.message)) {
@@ -1202,6 +1347,29 @@ bool stillRead(const Tools& t, const Finding& f, const std::string& text, const 
     }
   }
   return true;
+}
+
+// zelmarn's readings of the text, which has bars toggled at offset, and
+// of the text before that change, written to file and beside it: how
+// they differ, empty where they agree.
+std::string barsReadOtherwise(const Tools& t, const std::string& text, size_t offset, const std::string& file)
+{
+  std::string before = withBarsToggled(text, offset);
+  if (before.empty()) {
+    return "";
+  }
+  std::ofstream(file) << text;
+  std::ofstream(file + ".before.smt2") << before;
+  std::vector<ProcessJob> jobs = {readJob(t, file + ".before.smt2", true), readJob(t, file, true)};
+  std::vector<ProcessOutcome> o = runBatch(jobs, 2);
+  return readsOtherwise(zelmarnRead(jobs[0], o[0]), zelmarnRead(jobs[1], o[1]));
+}
+
+// Whether the finding stands on its text: for a quoting one, that the two
+// readings still differ; else that it is still read as stillRead says.
+bool stillFound(const Tools& t, const Finding& f, const std::string& file)
+{
+  return f.kind == "quoting" ? !barsReadOtherwise(t, f.text, f.offset, file).empty() : stillRead(t, f, file);
 }
 
 // Drops runs of units other than the changed one while the finding
@@ -1228,11 +1396,12 @@ Finding shrink(const Tools& t, const Finding& f, const std::string& work, double
         continue;
       }
       size_t b = units[from].begin, e = units[to - 1].end;
-      std::string cand = best.text.substr(0, b) + best.text.substr(e);
+      Finding cand = best;
+      cand.text = best.text.substr(0, b) + best.text.substr(e);
+      cand.offset -= best.offset >= e ? e - b : 0;
       std::string file = work + "/shrink" + std::to_string(tries++) + (best.smt ? ".smt2" : ".p");
-      if (stillRead(t, best, cand, file)) {
-        best.offset -= best.offset >= e ? e - b : 0;
-        best.text = cand;
+      if (stillFound(t, cand, file)) {
+        best = cand;
         progress = true;
         break;
       }
@@ -1259,10 +1428,16 @@ struct Tally {
   std::map<std::string, unsigned> answers;
 };
 
+// What the peers, and for SMT-LIB zelmarn, said of an unchanged file.
+struct BaseSays {
+  std::vector<PeerSays> peers;
+  ZelmarnRead zelmarn;
+};
+
 struct Slot {
   Base base;
   std::string dir;
-  std::vector<PeerSays> basePeers; // what the peers said of the unchanged file
+  BaseSays before;
   unsigned pending = 0;
 };
 
@@ -1281,7 +1456,7 @@ private:
   std::vector<std::string> _dev;
   std::mt19937_64 _rng;
   std::vector<Known> _known;
-  std::map<std::string, std::vector<PeerSays>> _devPeers; // the peers on each unchanged library problem
+  std::map<std::string, BaseSays> _devSays; // on each unchanged library problem
   std::set<std::string> _keys;
   unsigned _generatorFailures = 0;
 
@@ -1316,30 +1491,44 @@ private:
     _tally.bases++;
     std::string file = s.dir + "/base" + (s.base.smt ? ".smt2" : ".p");
     std::ofstream(file) << s.base.text;
-    if (!devPath.empty() && _devPeers.count(devPath)) {
-      s.basePeers = _devPeers[devPath];
+    if (!devPath.empty() && _devSays.count(devPath)) {
+      s.before = _devSays[devPath];
       s.pending = 1;
       mutate(id);
       return;
     }
     std::vector<PeerJob> peers = peerJobs(_t, file, s.base.smt);
-    s.pending = static_cast<unsigned>(peers.size());
-    auto said = std::make_shared<std::vector<PeerSays>>(peers.size());
+    // zelmarn's reading, which bars around a simple symbol must keep
+    bool read = s.base.smt;
+    s.pending = static_cast<unsigned>(peers.size()) + read;
+    auto said = std::make_shared<BaseSays>();
+    said->peers.resize(peers.size());
+    auto arrived = [this, id, said, devPath] {
+      Slot& s = _slots[id];
+      if (s.pending == 1) {
+        s.before = *said;
+        if (!devPath.empty()) {
+          _devSays[devPath] = *said;
+        }
+        mutate(id);
+      } else {
+        s.pending--;
+      }
+    };
+    if (read) {
+      ProcessJob j = readJob(_t, file, true);
+      _pool->add(j, 1, [this, j, said, arrived](size_t job) {
+        _tally.zelmarnRuns++;
+        said->zelmarn = zelmarnRead(j, _pool->outcome(job));
+        arrived();
+      });
+    }
     for (size_t i = 0; i < peers.size(); i++) {
       std::string name = peers[i].name, out = peers[i].job.outFile, err = peers[i].job.errFile;
-      _pool->add(peers[i].job, 1, [this, id, i, name, out, err, said, devPath](size_t job) {
+      _pool->add(peers[i].job, 1, [this, i, name, out, err, said, arrived](size_t job) {
         _tally.peerRuns++;
-        (*said)[i] = peerSays(name, _pool->outcome(job), readFile(out), readFile(err));
-        Slot& s = _slots[id];
-        if (s.pending == 1) {
-          s.basePeers = *said;
-          if (!devPath.empty()) {
-            _devPeers[devPath] = *said;
-          }
-          mutate(id);
-        } else {
-          s.pending--;
-        }
+        said->peers[i] = peerSays(name, _pool->outcome(job), readFile(out), readFile(err));
+        arrived();
       });
     }
   }
@@ -1352,12 +1541,12 @@ private:
     // a peer that answers a library problem against its known status
     // answers nothing of its changed forms
     Szs known = s.base.smt ? Szs::None : knownStatusOf(s.base.text);
-    Verdict before = truthOf(s.basePeers);
+    Verdict before = truthOf(s.before.peers);
     if ((before == Verdict::Refutation && isSatisfiable(known)) || (before == Verdict::Model && isRefutation(known))) {
       s.base.peerAnswers = false;
     }
     bool anyReads = false;
-    for (const PeerSays& p : s.basePeers) {
+    for (const PeerSays& p : s.before.peers) {
       anyReads = anyReads || !p.rejected;
     }
     Mutator mutator(_seed ^ (id * 0x9e3779b97f4a7c15ULL));
@@ -1368,7 +1557,7 @@ private:
         continue;
       }
       _tally.mutants++;
-      _tally.changes[changeName(m.change)]++;
+      _tally.changes[m.keepsMeaning ? "bars around a simple symbol" : changeName(m.change)]++;
       std::string file = s.dir + "/m" + std::to_string(k) + (s.base.smt ? ".smt2" : ".p");
       std::ofstream(file) << m.text;
       auto mutant = std::make_shared<Mutant>(m);
@@ -1426,15 +1615,16 @@ private:
              const ProcessOutcome& read)
   {
     Slot& s = _slots[id];
-    std::string note;
-    Reading r = readingOf(read, readFile(file + ".read.out"), readFile(file + ".read.err"), note);
+    ZelmarnRead now = zelmarnRead(readJob(_t, file, s.base.smt), read);
+    Reading r = now.reading;
+    const std::string& note = now.note;
     std::vector<PeerSays> said = saidBefore;
     sayForE(said, m.text, s.base.smt);
     // only the peers that read the unchanged file speak of the change
     std::vector<PeerSays> peers;
     bool allRejected = true, allRead = true;
     for (size_t i = 0; i < said.size(); i++) {
-      if (i < s.basePeers.size() && !s.basePeers[i].rejected) {
+      if (i < s.before.peers.size() && !s.before.peers[i].rejected) {
         peers.push_back(said[i]);
         allRejected = allRejected && said[i].rejected;
         allRead = allRead && !said[i].rejected;
@@ -1452,7 +1642,20 @@ private:
       Finding f = finding(s, "crash", m, peers);
       f.note = note;
       record(f, "crash " + note.substr(0, 60));
-    } else if (r == Reading::Read && allRejected) {
+    } else if (std::string otherwise = m.keepsMeaning ? readsOtherwise(s.before.zelmarn, now) : "";
+               !otherwise.empty()) {
+      Finding f = finding(s, "quoting", m, peers);
+      f.note = otherwise;
+      // one kept per kind of message: its first five words
+      std::istringstream words(otherwise);
+      std::string key = "quoting smt", w;
+      for (int i = 0; i < 5 && words >> w; i++) {
+        key += " " + w;
+      }
+      record(f, key);
+    } else if (r == Reading::Read && allRejected && !m.keepsMeaning) {
+      // (bars around a simple symbol that leave zelmarn's reading as it
+      // was leave it right, whatever the peers make of them)
       std::vector<Span> units = unitsOf(m.text, s.base.smt);
       Suspect suspect;
       suspect.whole = m.text;
@@ -1568,7 +1771,8 @@ private:
 
 // The read regression cases of a folder: one expected "rejected" must end
 // in a user error of zelmarn's reader, one expected "no crash" in anything
-// but a crash.
+// but a crash, one expected "read as with the bars toggled at" a place
+// as zelmarn reads the file with them toggled there.
 int replay(const Tools& t, const std::string& dir, const std::string& work)
 {
   std::vector<std::string> cases = fs::is_directory(dir) ? regressionCases(dir) : std::vector<std::string>{};
@@ -1589,6 +1793,17 @@ int replay(const Tools& t, const std::string& dir, const std::string& work)
     std::string note;
     Reading r = readingOf(outcomes[i], readFile(jobs[i].outFile), readFile(jobs[i].errFile), note);
     bool ok = expected[i] == "rejected" ? r == Reading::Rejected : r != Reading::Crashed;
+    size_t line = 0, column = 0;
+    if (ok && std::sscanf(expected[i].c_str(), barsExpected, &line, &column) == 2) {
+      std::string text = readFile(cases[i]);
+      size_t at = 0;
+      for (size_t l = 1; l < line && text.find('\n', at) != std::string::npos; l++) {
+        at = text.find('\n', at) + 1;
+      }
+      note = barsReadOtherwise(t, text, at + column - 1, jobs[i].argv.back());
+      ok = note.empty();
+      r = Reading::Other;
+    }
     std::string name = fs::path(cases[i]).filename().string();
     if (ok) {
       passed++;
@@ -1661,7 +1876,8 @@ int main(int argc, char** argv)
   ShrinkBudget budget(o.shrinkSeconds);
   for (const Finding& f : findings) {
     double left = budget.left();
-    Finding small = f.kind == "read" && left > 2 ? shrink(tools, f, o.work, std::min(left, 60.0)) : f;
+    bool shrinks = f.kind == "read" || f.kind == "quoting";
+    Finding small = shrinks && left > 2 ? shrink(tools, f, o.work, std::min(left, 60.0)) : f;
     std::string file = saveCase(small, o.save);
     std::printf("finding %s: %s\n", f.kind.c_str(), file.c_str());
     std::string text = readFile(file);
