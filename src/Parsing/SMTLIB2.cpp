@@ -263,7 +263,7 @@ void SMTLIB2::readBenchmark(EList* commands)
       if (_logicSeen) {
         throw UserErrorException("set-logic can appear only once in a problem" + commandLine());
       }
-      vstring name = ibRdr.readAtom();
+      vstring name = readSymbol(ibRdr);
       ibRdr.acceptEOL();
       readLogic(name);
       continue;
@@ -274,8 +274,12 @@ void SMTLIB2::readBenchmark(EList* commands)
       } else if (ibRdr.tryAcceptAtom(":source")) {
         _infoSource = ibRdr.readAtom();
       } else {
-        ibRdr.readAtom();
-        ibRdr.readAtom();
+        // any other attribute is a keyword (never a quoted symbol) and a value
+        Expression* attribute = readRequired(ibRdr, command, "attribute");
+        if (!attribute->isAtom() || attribute->str.empty() || attribute->str[0] != ':') {
+          throw UserErrorException("set-info expects a keyword, not " + attribute->excerpt());
+        }
+        readRequired(ibRdr, command, "attribute value");
       }
       ibRdr.acceptEOL();
       continue;

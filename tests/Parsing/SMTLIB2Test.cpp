@@ -85,6 +85,10 @@ TEST_F(SMTLIB2Test, CommandErrors)
       {"(set-logic QF_LIA extra)", "<eol> expected: extra in line 1"},
       {"(set-info :status (sat))", "atom expected: (sat) in line 1"},
       {"(set-info :status)", "atom expected: <eol>"},
+      {"(set-info |:status| sat)", "set-info expects a keyword, not |:status| in line 1"},
+      {"(set-info source x)", "set-info expects a keyword, not source in line 1"},
+      {"(set-info :smt-lib-version)", "Missing attribute value in (set-info :smt-lib-version) in line 1"},
+      {"(set-logic |QF_XY|)", "unrecognized logic QF_XY in line 1"},
       {"(declare-sort U)", "Unspecified arity while declaring sort: U in line 1"},
       {"(declare-sort U (0))", "Unspecified arity while declaring sort: U in line 1"},
       {"assert", "list expected: assert in line 1"},
@@ -111,8 +115,10 @@ TEST_F(SMTLIB2Test, SkippedCommands)
   EXPECT_EQ((std::vector<std::string>{"p", "q"}),
             formulas("(declare-fun p () Bool) (declare-fun q () Bool)"
                      "(set-option :produce-models true) (assert p) (push 1 2 (x))"
-                     "(get-info :reason-unknown) (set-info :smt-lib-version 2.6) (assert q)"));
-  SMTLIB2& r = reader("(set-info :status sat) (set-info :source |from\nsomewhere|)");
+                     "(get-info :reason-unknown) (set-info :smt-lib-version 2.6) (set-info :notes (a b))"
+                     "(assert q)"));
+  SMTLIB2& r = reader("(set-logic |QF_LRA|) (set-info :status sat) (set-info :source |from\nsomewhere|)");
+  EXPECT_EQ(Parse::SMT_QF_LRA, r.getLogic());
   EXPECT_EQ("sat", r.infoStatus());
   EXPECT_EQ("|from\nsomewhere|", r.infoSource());
 }
