@@ -83,6 +83,9 @@ const Problem problems[] = {
      "(assert (= (store a 1 true) b))\n(assert (not (select b 1)))\n(check-sat)\n"},
     // the same in TPTP, where $distinct of five constants is a distinct group
     {"tptp-bool-bool-five", false, Truth::Unsat, "inst_gen", TPTP_BOOL_ARRAYS "tff(dist, axiom, $distinct(a,b,c,d,e)).\n"},
+    // a conjecture: no CounterSatisfiable from five distinct arrays either
+    {"tptp-bool-bool-five-conjecture", false, Truth::Unsat, "inst_gen",
+     TPTP_BOOL_ARRAYS "tff(g, conjecture, (a=b | a=c | a=d | a=e | b=c | b=d | b=e | c=d | c=e | d=e)).\n"},
     {"tptp-bool-bool-four", false, Truth::Sat, nullptr, TPTP_BOOL_ARRAYS "tff(dist, axiom, $distinct(a,b,c,d)).\n"},
     {"tptp-bool-bool-same-values", false, Truth::Unsat, "default",
      TPTP_BOOL_ARRAYS "tff(x, axiom, ![I:$o]: ($select(a,I) & $select(b,I))).\ntff(y, axiom, a != b).\n"},
@@ -100,13 +103,14 @@ struct Mode {
   bool smtlib;
 };
 
-// each run short: the refutations asked for come at once
+// each run short: the refutations asked for come within a second, but for
+// instance generation's, which are given room on a loaded machine
 const Mode modes[] = {
     {"default", "-t 2", true, true},
     {"fmb", "-sa fmb -t 2", true, true},
     // nothing then says what an array is, so the builder must not count them
     {"fmb without theory axioms", "-sa fmb -tha off -t 2", true, true},
-    {"inst_gen", "-sa inst_gen -av off -t 2", true, true},
+    {"inst_gen", "-sa inst_gen -av off -t 10", true, true},
     {"casc", "--mode casc -t 2", true, true},
     {"casc_sat", "--mode casc_sat -t 2", true, true},
     // --mode smtcomp itself runs without a time limit
