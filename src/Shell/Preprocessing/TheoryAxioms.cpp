@@ -659,7 +659,7 @@ bool TheoryAxioms::addArrayAxioms(Property* prop)
     }
     // the difference Skolem of a $o index and the boolean write axioms are
     // terms of $o, which need its two values even where the problem had none
-    if (boolean || arrayInfo(arraySort)->getIndexSort() == Sorts::SRT_BOOL) {
+    if ((boolean && storeUsed) || arrayInfo(arraySort)->getIndexSort() == Sorts::SRT_BOOL) {
       _prb.noteFOOLIntroduced();
     }
   }
