@@ -48,14 +48,21 @@ FiniteModelBuilder::FiniteModelBuilder(Kernel::Problem& prb, const Shell::Option
   Shell::Property* property = prb.getProperty();
   bool arithmetic = property->sortUsed(Kernel::Sorts::SRT_INTEGER) ||
                     property->sortUsed(Kernel::Sorts::SRT_RATIONAL) || property->sortUsed(Kernel::Sorts::SRT_REAL);
+  // The sort table, not the property: preprocessing may have removed every
+  // clause over an array sort while a removed definition still names one.
+  bool arrays = property->hasFeature(Shell::Property::FEAT_ARRAYS) ||
+                Lib::env.sorts->getStructuredSorts(Kernel::Sorts::StructuredSort::ARRAY).hasNext();
   if (prb.completenessLost() || Lib::env.signature->hasOverflownConstants() ||
       opt.sineSelection() != Shell::Options::SineSelection::OFF ||
-      property->hasInterpretedOperations() || arithmetic || property->someTermAlgebraInfinite() ||
+      property->hasInterpretedOperations() || arithmetic || arrays || property->someTermAlgebraInfinite() ||
       (Lib::env.signature->hasTermAlgebras() && opt.theoryAxioms() == Shell::Options::TheoryAxiomLevel::OFF)) {
     // A finite term algebra's domain is fixed by the theory axioms that
     // preprocessing adds; without them a model need not be one of the
     // algebra. A numeral past the number types is a constant that no
     // clause gives its value, so a model need not be one of the numbers.
+    // An array sort holds exactly the functions from its index sort to its
+    // value sort, and arrays with the same values are equal; the builder
+    // would count its elements freely.
     applicable = false;
     return;
   }

@@ -7,6 +7,7 @@
 #include "Kernel/InferenceStore.hpp"
 #include "Kernel/Problem.hpp"
 #include "Kernel/Signature.hpp"
+#include "Kernel/Sorts.hpp"
 #include "Runtime/DHMap.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
@@ -95,7 +96,8 @@ void Preprocess::preprocess(Problem& prb)
     GoalGuessing().apply(prb);
   }
 
-  if (prb.hasInterpretedOperations() || env.signature->hasTermAlgebras()) {
+  if (prb.hasInterpretedOperations() || env.signature->hasTermAlgebras() ||
+      env.sorts->getStructuredSorts(Sorts::StructuredSort::ARRAY).hasNext()) {
     InterpretedNormalizer().apply(prb);
     if (_options.theoryAxioms() != Options::TheoryAxiomLevel::OFF) {
       setPhase(Statistics::INCLUDING_THEORY_AXIOMS);

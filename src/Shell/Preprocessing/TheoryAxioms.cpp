@@ -621,6 +621,14 @@ bool TheoryAxioms::addFractionalAxioms(Property* prop, bool rational)
 bool TheoryAxioms::addArrayAxioms(Property* prop)
 {
   const Lib::DHSet<Property::PolymorphicOperation>& ops = prop->polymorphicOperations();
+  // The constants of a $distinct become disequalities only after the axioms
+  // are added, so their sorts are not yet the property's.
+  Lib::DHSet<unsigned> distinctSorts;
+  for (unsigned g = 0; g < env.signature->distinctGroupCount(); g++) {
+    for (unsigned c : env.signature->distinctGroupMembers(g)) {
+      distinctSorts.insert(env.signature->getFunction(c)->fnType()->result());
+    }
+  }
   bool any = false;
   Lib::VirtualIterator<unsigned> it = env.sorts->getStructuredSorts(Sorts::StructuredSort::ARRAY);
   while (it.hasNext()) {
@@ -629,7 +637,10 @@ bool TheoryAxioms::addArrayAxioms(Property* prop)
     Itp select = boolean ? Theory::ARRAY_BOOL_SELECT : Theory::ARRAY_SELECT;
     bool selectUsed = ops.contains({select, theory->getArrayOperatorType(arraySort, select)});
     bool storeUsed = ops.contains({Theory::ARRAY_STORE, theory->getArrayOperatorType(arraySort, Theory::ARRAY_STORE)});
-    if (!selectUsed && !storeUsed) {
+    // Without select an array sort still holds only the functions from its
+    // index sort to its value sort, and two arrays are equal when their values
+    // are: extensionality keeps distinct arrays from outnumbering them.
+    if (!selectUsed && !storeUsed && !prop->sortUsed(arraySort) && !distinctSorts.contains(arraySort)) {
       continue;
     }
     any = true;
@@ -645,6 +656,11 @@ bool TheoryAxioms::addArrayAxioms(Property* prop)
       } else {
         addArrayWriteAxioms(arraySort);
       }
+    }
+    // the difference Skolem of a $o index and the boolean write axioms are
+    // terms of $o, which need its two values even where the problem had none
+    if ((boolean && storeUsed) || arrayInfo(arraySort)->getIndexSort() == Sorts::SRT_BOOL) {
+      _prb.noteFOOLIntroduced();
     }
   }
   return any;

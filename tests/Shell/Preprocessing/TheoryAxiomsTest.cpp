@@ -275,7 +275,8 @@ TEST_F(TheoryAxiomsTest, ArrayAxiomsByTheOperationsUsed)
          {138, 142, 143}},
         {"tff(a, type, a3: $array($int, $o)).\ntff(b, axiom, $select($store(a3, 1, $true), 2)).",
          {139, 140, 140, 141}},
-        {"tff(a, type, a4: $array($rat, $int)).\ntff(b, axiom, a4 = a4).", {}},
+        // without select or store the sort's arrays still differ only where their values do
+        {"tff(a, type, a4: $array($rat, $int)).\ntff(b, axiom, a4 = a4).", {138}},
     };
     std::vector<Texts> shown;
     for (const Case& c : cases) {
