@@ -103,14 +103,13 @@ struct Mode {
   bool smtlib;
 };
 
-// each run short: the refutations asked for come within a second, but for
-// instance generation's, which are given room on a loaded machine
+// each run short but those that must refute
 const Mode modes[] = {
     {"default", "-t 2", true, true},
     {"fmb", "-sa fmb -t 2", true, true},
     // nothing then says what an array is, so the builder must not count them
     {"fmb without theory axioms", "-sa fmb -tha off -t 2", true, true},
-    {"inst_gen", "-sa inst_gen -av off -t 10", true, true},
+    {"inst_gen", "-sa inst_gen -av off -t 2", true, true},
     {"casc", "--mode casc -t 2", true, true},
     {"casc_sat", "--mode casc_sat -t 2", true, true},
     // --mode smtcomp itself runs without a time limit
@@ -121,6 +120,8 @@ struct ArrayRun {
   const Problem* problem;
   const Mode* mode;
   std::string file;
+
+  bool mustRefute() const { return problem->refutedIn && std::string(problem->refutedIn) == mode->name; }
 };
 
 // The claim of a run's output: "refuted", "satisfiable" or "" for none.
@@ -160,15 +161,17 @@ TEST(ArraySorts, NoWrongAnswerInAnyMode)
   }
   auto line = [&](const std::string& id, const std::string& b) {
     const ArrayRun& r = runs[std::stoul(id)];
-    return std::string("timeout 60 '" ZELMARN_BINARY_DIR "/zelmarn' ") + r.mode->args +
-           (r.problem->smtlib ? " --input_syntax smtlib2 '" : " '") + r.file + "' > '" + b + ".out' 2>&1; true";
+    // a refutation asked for has room to come on a loaded machine or under
+    // the sanitizers; the run ends with it, so this costs no time otherwise
+    return std::string("timeout 120 '" ZELMARN_BINARY_DIR "/zelmarn' ") + r.mode->args +
+           (r.mustRefute() ? " -t 90" : "") + (r.problem->smtlib ? " --input_syntax smtlib2 '" : " '") + r.file + "' > '" + b + ".out' 2>&1; true";
   };
   auto check = [&](const std::string& id, const std::string& b) -> std::string {
     const ArrayRun& r = runs[std::stoul(id)];
     std::string out = readFile(b + ".out");
     std::string claim = claimOf(out);
     std::string what = std::string(r.problem->name) + " in " + r.mode->name + ": ";
-    bool mustRefute = r.problem->refutedIn && std::string(r.problem->refutedIn) == r.mode->name;
+    bool mustRefute = r.mustRefute();
     bool wrong = r.problem->truth == Truth::Sat ? claim == "refuted"
                  : mustRefute                   ? claim != "refuted"
                                                 : claim == "satisfiable";
