@@ -692,15 +692,17 @@ public:
   {
     Problem p;
     unsigned roll = below(100);
-    p.family = roll < 18 ? Family::Fof : roll < 30 ? Family::Cnf : roll < 62 ? Family::Tff : roll < 78 ? Family::Arith : Family::Smt;
+    p.family = roll < 18 ? Family::Fof : roll < 30 ? Family::Cnf : roll < 60 ? Family::Tff : roll < 74 ? Family::Arith : Family::Smt;
     _p = &p;
     _fresh = 0;
     _bound = 0;
     signature();
-    if (p.family == Family::Smt && chance(35)) {
+    if (p.family == Family::Smt && chance(25)) {
       p.quoting = _rng() | 1;
     }
-    unsigned count = 2 + below(p.family == Family::Cnf ? 6 : 4);
+    // fewer beside a small array sort, whose size alone may decide the problem
+    bool small = std::any_of(p.sorts.begin(), p.sorts.end(), isSmallArray);
+    unsigned count = small ? 1 + below(3) : 2 + below(p.family == Family::Cnf ? 6 : 4);
     for (unsigned i = 0; i < count; i++) {
       if (p.family == Family::Cnf) {
         p.formulas.push_back(clause());
@@ -757,16 +759,19 @@ private:
       break;
     }
     case Family::Smt: {
+      // an array over small sorts, most often in a problem the model
+      // builder takes (no arithmetic, no list)
+      bool small = chance(45);
       if (chance(50)) {
         termSorts.push_back("$i");
       }
-      if (chance(60)) {
+      if (chance(small ? 15 : 60)) {
         termSorts.push_back("$int");
       }
-      if (chance(25)) {
+      if (chance(small ? 5 : 25)) {
         termSorts.push_back("$real");
       }
-      unsigned d = below(4); // 0 none, 1 enumeration, 2 record of Bools, 3 list
+      unsigned d = below(small ? 3 : 4); // 0 none, 1 enumeration, 2 record of Bools, 3 list
       if (d == 1 || chance(30)) {
         p.datatypes.push_back({"E", {{"e0", {}}, {"e1", {}}}});
         if (chance(50)) {
@@ -778,7 +783,7 @@ private:
         p.datatypes.push_back({"P", {{"mk", {{"pf", "$o"}, {"ps", "$o"}}}}});
         termSorts.push_back("P");
       }
-      if (d == 3 || chance(20)) {
+      if (d == 3 || chance(small ? 5 : 20)) {
         std::string elem = termSorts.empty() || chance(50) ? "$int" : termSorts[0];
         if (elem == "E" || elem == "P") {
           elem = "$int";
@@ -794,7 +799,7 @@ private:
         add("select", {"ArrII", "$int"}, "$int", SymKind::Select);
         add("store", {"ArrII", "$int", "$int"}, "ArrII", SymKind::Store);
       }
-      if (chance(40)) {
+      if (small) {
         // an array over small sorts has as many elements as there are
         // functions from its index to its value sort: a prover that
         // counts them freely finds models of problems that have none
@@ -813,10 +818,11 @@ private:
         }
         std::string array = smallArray(index, value);
         termSorts.push_back(array);
-        if (chance(50)) {
+        // select makes the builder refuse the problem, the sort alone does not
+        if (chance(35)) {
           add("sel" + std::to_string(p.symbols.size()), {array, index}, value, SymKind::Select);
         }
-        if (chance(40)) {
+        if (chance(25)) {
           add("sto" + std::to_string(p.symbols.size()), {array, index, value}, array, SymKind::Store);
         }
       }
@@ -906,14 +912,14 @@ private:
   void oddNames()
   {
     Problem& p = *_p;
-    if (p.family != Family::Arith && chance(30)) {
+    if (p.family != Family::Arith && chance(40)) {
       std::set<std::string> renamed;
       for (Symbol& s : p.symbols) {
         bool uninterpreted = s.result == "$i" || s.result[0] == 's';
         if (s.kind == SymKind::Plain && s.args.empty() && uninterpreted && !renamed.count(s.result) && chance(70)) {
           renamed.insert(s.result);
           std::string sort = p.family == Family::Smt ? smtSort(s.result) + "()" : s.result;
-          s.name = "fmb_" + sort + "_" + std::to_string(1 + below(3));
+          s.name = "fmb_" + sort + "_" + std::to_string(1 + below(2));
         }
       }
     }
@@ -972,7 +978,7 @@ private:
     }
     auto size = [&](const std::string& s) -> unsigned { return s == "$o" ? 2 : s == "D" ? 1 : _bound; };
     for (const std::string& s : p.sorts) {
-      if (!isSmallArray(s) || !chance(60)) {
+      if (!isSmallArray(s) || !chance(75)) {
         continue;
       }
       size_t comma = s.find(',');
@@ -984,7 +990,7 @@ private:
       d.op = Op::Distinct;
       d.sort = "$o";
       for (const Symbol* k : producing(s, true)) {
-        if (d.kids.size() < std::max(2u, elements + (chance(60) ? 1 : 0))) {
+        if (d.kids.size() < std::max(2u, elements + (chance(70) ? 1 : 0))) {
           d.kids.push_back(apply(*k, 0));
         }
       }
@@ -1515,9 +1521,9 @@ public:
       } else {
         o = {"--mode", "portfolio", "--schedule", "smtcomp_2018", "--cores", cores};
       }
-    } else if (roll < 60) {
-      builder(o);
     } else if (roll < 66) {
+      builder(o);
+    } else if (roll < 72) {
       o = {"-sa", "inst_gen", "-av", "off"};
     } else if (roll < 84) {
       o = {"--random_strategy", chance(70) ? "on" : "sat"};
@@ -1537,7 +1543,7 @@ public:
       };
       o = pick(single);
     }
-    if (!c.random && roll >= 60) {
+    if (!c.random && roll >= 66) {
       static const std::vector<std::vector<std::string>> extras = {
           {"--equality_proxy", "RSTC"},
           {"--function_definition_elimination", "none"},
@@ -1580,19 +1586,33 @@ private:
     o = {"-sa", "fmb"};
     std::string adjusted;
     for (const CatalogueOption& b : _catalogue.builder) {
-      if (chance(50)) {
+      bool start = b.name == "fmb_start_size";
+      if (chance(start ? 75 : 50)) {
         std::string v = pick(b.values);
-        // expand takes sbeam alone (a broken constraint otherwise)
+        // a start size beyond 1 most often: where a model's elements may
+        // be more than the problem needs, and the proxy's classes merge them
+        for (int again = 0; start && again < 3 && std::atoi(v.c_str()) < 2 && chance(70); again++) {
+          v = pick(b.values);
+        }
+        // the constraints the options keep: expand takes sbeam alone, and
+        // sort bounds are detected with neither sort predicates nor functions
         if (b.name == "fmb_enumeration_strategy" && adjusted == "expand") {
           v = "sbeam";
+        }
+        if (b.name == "fmb_detect_sort_bounds" && (adjusted == "predicate" || adjusted == "function")) {
+          v = "off";
         }
         adjusted = b.name == "fmb_adjust_sorts" ? v : adjusted;
         o.insert(o.end(), {"--" + b.name, v});
       }
     }
     for (const CatalogueOption& pre : _catalogue.preprocessing) {
-      if (chance(pre.name == "equality_proxy" ? 60 : pre.name == "newcnf" ? 25 : 6)) {
-        o.insert(o.end(), {"--" + pre.name, pick(pre.values)});
+      bool proxy = pre.name == "equality_proxy";
+      if (chance(proxy ? 80 : pre.name == "newcnf" ? 25 : 6)) {
+        // the proxy's complete value most often: under the others the
+        // builder calls most problems inappropriate
+        bool complete = proxy && std::find(pre.values.begin(), pre.values.end(), "RSTC") != pre.values.end();
+        o.insert(o.end(), {"--" + pre.name, complete && chance(55) ? "RSTC" : pick(pre.values)});
       }
     }
   }
