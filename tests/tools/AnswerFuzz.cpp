@@ -761,7 +761,7 @@ private:
     case Family::Smt: {
       // an array over small sorts, most often in a problem the model
       // builder takes (no arithmetic, no list)
-      bool small = chance(45);
+      bool small = chance(55);
       if (chance(50)) {
         termSorts.push_back("$i");
       }
@@ -912,7 +912,7 @@ private:
   void oddNames()
   {
     Problem& p = *_p;
-    if (p.family != Family::Arith && chance(40)) {
+    if (p.family != Family::Arith && chance(55)) {
       std::set<std::string> renamed;
       for (Symbol& s : p.symbols) {
         bool uninterpreted = s.result == "$i" || s.result[0] == 's';
