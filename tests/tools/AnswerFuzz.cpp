@@ -1808,6 +1808,24 @@ std::string modelCheckFault(const std::string& result, bool& decided)
   return "";
 }
 
+// The index and value sorts of an array sort of a model, $array(I,V).
+bool modelArraySort(const std::string& sort, std::string& index, std::string& value)
+{
+  if (sort.rfind("$array(", 0) != 0) {
+    return false;
+  }
+  for (size_t i = 7, depth = 0; i < sort.size(); i++) {
+    depth += sort[i] == '(' ? 1 : 0;
+    depth -= sort[i] == ')' ? 1 : 0;
+    if (sort[i] == ',' && depth == 0) {
+      index = sort.substr(7, i - 7);
+      value = sort.substr(i + 1, sort.size() - i - 2);
+      return true;
+    }
+  }
+  return false;
+}
+
 // The SMT-LIB script in which cvc5 judges a printed finite model: the
 // problem's SMT-LIB form (the conjecture negated) with each sort's elements
 // as pairwise distinct constants that are all there is, each symbol defined
@@ -1834,16 +1852,22 @@ std::string cvc5ModelScript(const Problem& p, bool smtForm, const std::string& m
   }
   std::set<std::string> sorts; // the script's sorts that take elements
   for (const std::string& s : p.sorts) {
-    if ((s == "$i" || s[0] == 's') && used.count(s)) {
+    if ((s == "$i" || s[0] == 's' || isSmallArray(s)) && used.count(s)) {
       sorts.insert(smtSort(s));
     }
   }
   for (const Datatype& d : p.datatypes) {
     sorts.insert(d.name);
   }
-  auto sortOf = [&](const std::string& m) -> std::string {
+  // an array sort's elements are arrays: cvc5 knows how many there are
+  std::function<std::string(const std::string&)> sortOf = [&](const std::string& m) -> std::string {
     if (m == "$o") {
       return "Bool";
+    }
+    if (std::string index, value; modelArraySort(m, index, value)) {
+      index = sortOf(index);
+      value = sortOf(value);
+      return !index.empty() && !value.empty() ? "(Array " + index + " " + value + ")" : "";
     }
     if (smtForm) {
       return m.size() > 2 && m.compare(m.size() - 2, 2, "()") == 0 ? m.substr(0, m.size() - 2) : "";
@@ -1854,6 +1878,7 @@ std::string cvc5ModelScript(const Problem& p, bool smtForm, const std::string& m
   std::map<std::string, std::string> element; // model element -> SMT term
   element["$true"] = "true";
   element["$false"] = "false";
+  unsigned domain = 0;
   for (const auto& [msort, elements] : t.domains) {
     std::string sort = sortOf(msort);
     if (!sorts.count(sort)) {
@@ -1863,9 +1888,10 @@ std::string cvc5ModelScript(const Problem& p, bool smtForm, const std::string& m
       }
       continue; // a sort the problem does not use
     }
+    domain++;
     std::vector<std::string> names, cases;
     for (size_t i = 0; i < elements.size(); i++) {
-      std::string e = "el_" + sort + "_" + std::to_string(i + 1);
+      std::string e = "el_" + std::to_string(domain) + "_" + std::to_string(i + 1);
       element[elements[i]] = e;
       names.push_back(e);
       cases.push_back("(= x " + e + ")");
@@ -2472,6 +2498,37 @@ private:
     return "equality_proxy " + value("--equality_proxy", "off") + ", start size " + value("--fmb_start_size", "1");
   }
 
+  // An array sort has as many elements as there are functions from its
+  // index to its value sort, which cvc5 seldom decides in a closed domain:
+  // "" when each array sort of the model has them, else which has not.
+  static std::string arrayCount(const ModelEvaluator& model)
+  {
+    ModelEvaluator::Tables t = model.tables();
+    std::function<size_t(const std::string&)> size = [&](const std::string& sort) -> size_t {
+      if (sort == "$o") {
+        return 2;
+      }
+      auto d = t.domains.find(sort);
+      return d == t.domains.end() ? 0 : d->second.size();
+    };
+    for (const auto& [sort, elements] : t.domains) {
+      std::string indexSort, valueSort;
+      if (!modelArraySort(sort, indexSort, valueSort)) {
+        continue;
+      }
+      size_t index = size(indexSort), value = size(valueSort);
+      size_t arrays = 1; // up to one more than the elements
+      for (size_t i = 0; i < index && arrays <= elements.size(); i++) {
+        arrays *= value;
+      }
+      if (index && value && arrays != elements.size()) {
+        return "the array sort " + sort + " has " + std::to_string(elements.size()) + " elements, " +
+               (arrays > elements.size() ? "fewer" : "more") + " than the functions from its index to its values";
+      }
+    }
+    return "";
+  }
+
   // Hands a printed finite model to --mode model_check (over $i alone)
   // and to cvc5, as jobs of the pool that judge it when they end.
   void checkModel(const Slot& s, const Config& run, const Config& replay, const std::string& out,
@@ -2497,15 +2554,17 @@ private:
       Finding f{kind, problem, replay, Verdict::Model, Verdict::None, {}, {}, note, seed};
       record(f, kind + " " + key);
     };
-    if (model.find("$array") != std::string::npos) {
-      count("not checked: an array sort");
-      return;
-    }
     // the model's own shapes are the printer's: one it cannot be read by
     // (an element or symbol declared twice, a table without entries) is false
-    if (ModelEvaluator reader; !reader.readModel(model)) {
+    ModelEvaluator reader;
+    if (!reader.readModel(model)) {
       count("unreadable");
       finding("model", "a model that does not read: " + reader.error().substr(0, 100));
+      return;
+    }
+    if (std::string wrong = arrayCount(reader); !wrong.empty()) {
+      count("refuted by the size of an array sort");
+      finding("model", wrong);
       return;
     }
     for (const char* numbers : {"$int", "$rat", "$real"}) {
