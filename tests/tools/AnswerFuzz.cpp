@@ -2287,7 +2287,8 @@ struct Tally {
   std::map<Family, unsigned> families;
   std::map<std::string, unsigned> settledByPeers;
   std::map<std::string, unsigned> models; // how printed models were checked
-  std::map<std::string, unsigned> builderModels; // the same by the builder's proxy and start size
+  // the same by the builder's proxy and start size: key -> how -> count
+  std::map<std::string, std::map<std::string, unsigned>> builderModels;
   std::map<std::string, unsigned> answers; // how printed answers were checked
 };
 
@@ -2545,7 +2546,7 @@ private:
     auto count = [this, builder = builderKey(run)](const std::string& how) {
       _tally.models[how]++;
       if (!builder.empty()) {
-        _tally.builderModels[builder + ": " + how]++;
+        _tally.builderModels[builder][how]++;
       }
     };
     count("printed");
@@ -2833,7 +2834,13 @@ int main(int argc, char** argv)
   }
   printCounts(t.answered, "answers from ");
   printCounts(t.models, "models ");
-  printCounts(t.builderModels, "builder models, ");
+  for (const auto& [builder, hows] : t.builderModels) {
+    std::vector<std::string> counts;
+    for (const auto& [how, n] : hows) {
+      counts.push_back(std::to_string(n) + " " + how);
+    }
+    std::printf("  builder models, %s: %s\n", builder.c_str(), join(counts, ", ").c_str());
+  }
   printCounts(t.answers, "answers ");
   printCounts(t.peerConflicts, "peer conflict (", ")");
   printCounts(t.crashes, "crash (", ")");
