@@ -1779,6 +1779,13 @@ std::string modelCheckInput(const Problem& p, const Files& f, const std::string&
   if (p.family != Family::Fof && p.family != Family::Cnf) {
     return "";
   }
+  // the conversion takes an element named fmb_... for one the builder made
+  // up, not for a constant of the problem (cvc5 checks those models)
+  for (const Symbol& s : p.symbols) {
+    if (s.name.rfind("fmb_", 0) == 0) {
+      return "";
+    }
+  }
   std::string error;
   bool single = true;
   std::string fof = SingleSortedModel::convert(model, error, single);
