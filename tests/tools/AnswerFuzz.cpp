@@ -12,12 +12,20 @@
  * tff as the problem's family asks, with the FOOL features ($o terms,
  * $ite, $let) and distinct objects as zelmarn reads them; the E form
  * writes distinct objects as constants with their disequalities; the
- * SMT-LIB form asserts the negated conjecture. Datatypes and arrays exist
- * only in the SMT-LIB family. Every finite model zelmarn prints is judged
- * by cvc5, in the problem's SMT-LIB form with the model's elements and
- * tables put in (unsatisfiable: the model is none), and one over $i alone
- * of a problem over $i alone by --mode model_check as well; the tally says
- * how many each checked and why one was not.
+ * SMT-LIB form asserts the negated conjecture, writing some symbols in
+ * bars (theory symbols too) and others bare, whatever their declaration
+ * or binder wrote. Datatypes and arrays exist only in the SMT-LIB family,
+ * among them arrays over small sorts whose size alone may refute the
+ * problem. Names may need quotes (TPTP) or bars (SMT-LIB), and constants
+ * may be named like the model builder's elements. Every finite model
+ * zelmarn prints is judged: one that does not read, or whose array sort
+ * has not as many elements as there are arrays, is false; cvc5 judges it
+ * in the problem's SMT-LIB form with the model's elements and tables put
+ * in (unsatisfiable: the model is none), and --mode model_check one over
+ * $i alone of a problem over $i alone as well; the tally says how many
+ * each checked and why one was not, also by the builder's equality proxy
+ * and start size. A reading error on a script z3 and cvc5 both answer is a
+ * finding. The builder's runs draw from the options zelmarn lists.
  *
  * A zelmarn run drawn with a random strategy is replayed, in the shrinker
  * and in the regression case, with the strategy it printed (--decode).
