@@ -174,6 +174,21 @@ TEST(ModelEvaluator, GivesTheTablesOfAModelWithBooleanArguments)
                                             "f $true fmb_s_2 -> a", "p $false -> $false", "p $true -> $true"}));
 }
 
+// An array sort is one name, declared or not, in types and quantifiers alike.
+TEST(ModelEvaluator, ReadsArraySortsWhole)
+{
+  ModelEvaluator ev;
+  ASSERT_TRUE(ev.readModel("tff(s,type,$array($o,$array(s,$o)):$tType).\ntff(d1,type,a:$array($o,$array(s,$o))).\n"
+                           "tff(finite_domain,axiom,! [X:$array($o,$array(s,$o))] : X = a).\n"
+                           "tff(d2,type,k:$array($o,$o)).\ntff(finite_domain_2,axiom,! [X:$array($o,$o)] : X = k).\n"
+                           "tff(declare_p,type,p: $array($o,$o) > $o).\ntff(predicate_p,axiom,p(k)).\n"))
+      << ev.error();
+  ModelEvaluator::Tables t = ev.tables();
+  EXPECT_EQ(t.domains, (std::map<std::string, std::vector<std::string>>{{"$array($o,$array(s,$o))", {"a"}},
+                                                                        {"$array($o,$o)", {"k"}}}));
+  EXPECT_EQ(t.types["p"].first, (std::vector<std::string>{"$array($o,$o)"}));
+}
+
 TEST(ModelEvaluator, ReadsIncludesWithTheirSelection)
 {
   std::string dir = TestSupport::makeScratchFolder("evaluator");

@@ -7,7 +7,8 @@
  * be true and the conjecture false.
  *
  * The model text is taken at its word only in the shapes a finite model
- * needs: a type declaration per sort, element and symbol; one domain axiom
+ * needs: a type declaration per sort (an array sort $array(I,V) needs
+ * none), element and symbol; one domain axiom
  * per sort (! [X:S] : (X = e1 | ...)); the pairwise distinctness of the
  * elements; and ground definitions (c = e, f(e1,...) = e, p(e1,...),
  * ~p(...), q, ~q). Anything else, a symbol of the input without a value on
@@ -311,13 +312,17 @@ private:
       lx.next();
       open++;
     }
-    u.typedName = unquote(lx.next());
+    u.typedName = readSort(lx);
     want(lx, ":");
     int depth = 0;
     while (!lx.atEnd()) {
       std::string t = lx.peek();
       if (t == ")" && depth == 0) {
         break;
+      }
+      if (t == "$array") {
+        u.typeSorts.push_back(readSort(lx));
+        continue;
       }
       lx.next();
       if (t == "(") {
@@ -338,6 +343,22 @@ private:
       throw SyntaxError{"no type for " + u.typedName};
     }
   }
+
+  // A sort's name: a word, or an array sort read whole as "$array(I,V)".
+  static std::string readSort(Lexer& lx)
+  {
+    std::string name = unquote(lx.next());
+    if (name != "$array" || lx.peek() != "(") {
+      return name;
+    }
+    lx.next();
+    std::string index = readSort(lx);
+    want(lx, ",");
+    std::string value = readSort(lx);
+    want(lx, ")");
+    return "$array(" + index + "," + value + ")";
+  }
+  static bool isArraySort(const std::string& sort) { return sort.rfind("$array(", 0) == 0; }
 
   static Term readTerm(Lexer& lx)
   {
@@ -386,7 +407,7 @@ private:
         std::string sort = "$i";
         if (lx.peek() == ":") {
           lx.next();
-          sort = unquote(lx.next());
+          sort = readSort(lx);
         }
         f.vars.emplace_back(v, sort);
         std::string sep = lx.next();
@@ -620,7 +641,7 @@ private:
     }
     const std::string& var = f.vars[0].first;
     const std::string& sort = f.vars[0].second;
-    if (sort != "$i" && !_sorts.count(sort)) {
+    if (sort != "$i" && !_sorts.count(sort) && !isArraySort(sort)) {
       return fail("the domain axiom " + u.name + " is over the undeclared sort " + sort);
     }
     if (_domains.count(sort)) {

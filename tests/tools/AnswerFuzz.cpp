@@ -12,12 +12,20 @@
  * tff as the problem's family asks, with the FOOL features ($o terms,
  * $ite, $let) and distinct objects as zelmarn reads them; the E form
  * writes distinct objects as constants with their disequalities; the
- * SMT-LIB form asserts the negated conjecture. Datatypes and arrays exist
- * only in the SMT-LIB family. Every finite model zelmarn prints is judged
- * by cvc5, in the problem's SMT-LIB form with the model's elements and
- * tables put in (unsatisfiable: the model is none), and one over $i alone
- * of a problem over $i alone by --mode model_check as well; the tally says
- * how many each checked and why one was not.
+ * SMT-LIB form asserts the negated conjecture, writing some symbols in
+ * bars (theory symbols too) and others bare, whatever their declaration
+ * or binder wrote. Datatypes and arrays exist only in the SMT-LIB family,
+ * among them arrays over small sorts whose size alone may refute the
+ * problem. Names may need quotes (TPTP) or bars (SMT-LIB), and constants
+ * may be named like the model builder's elements. Every finite model
+ * zelmarn prints is judged: one that does not read, or whose array sort
+ * has not as many elements as there are arrays, is false; cvc5 judges it
+ * in the problem's SMT-LIB form with the model's elements and tables put
+ * in (unsatisfiable: the model is none), and --mode model_check one over
+ * $i alone of a problem over $i alone as well; the tally says how many
+ * each checked and why one was not, also by the builder's equality proxy
+ * and start size. A reading error on a script z3 and cvc5 both answer is a
+ * finding. The builder's runs draw from the options zelmarn lists.
  *
  * A zelmarn run drawn with a random strategy is replayed, in the shrinker
  * and in the regression case, with the strategy it printed (--decode).
@@ -80,7 +88,9 @@ const char* familyName(Family f)
 enum class Op { Var, Sym, Num, True, False, Not, And, Or, Imp, Iff, Eq, Distinct, Ite, Let, Forall, Exists, Arith };
 
 // One node of a formula or term. Sorts are "$i", "$o", "$int", "$rat",
-// "$real", a user sort, a datatype or "ArrII" (SMT-LIB's (Array Int Int)).
+// "$real", a user sort, a datatype, "ArrII" (SMT-LIB's (Array Int Int)) or
+// "Arr<I,V>", an array over two small sorts ($o, a datatype of one
+// constructor, a user sort bounded by an axiom).
 struct Node {
   Op op = Op::True;
   std::string name; // variable, symbol, literal, arithmetic operation, bound name
@@ -90,6 +100,8 @@ struct Node {
 };
 
 bool isNumeric(const std::string& s) { return s == "$int" || s == "$rat" || s == "$real"; }
+bool isSmallArray(const std::string& s) { return s.rfind("Arr<", 0) == 0; }
+std::string smallArray(const std::string& index, const std::string& value) { return "Arr<" + index + "," + value + ">"; }
 
 enum class SymKind { Plain, Ctor, Sel, Tester, DistinctObject, Select, Store };
 struct Symbol {
@@ -116,6 +128,9 @@ struct Problem {
   // $let term of them makes the problem arithmetic, so only those
   // numerals' values decide it
   bool numeralsOnly = false;
+  // SMT-LIB form: 0 writes every symbol bare (but those that need bars);
+  // else the seed of which occurrences take bars, theory symbols included
+  uint64_t quoting = 0;
 };
 
 bool mentions(const Node& n, const std::string& name)
@@ -159,8 +174,47 @@ std::string smtSort(const std::string& s)
   if (s == "ArrII") {
     return "(Array Int Int)";
   }
+  if (isSmallArray(s)) {
+    size_t comma = s.find(',');
+    return "(Array " + smtSort(s.substr(4, comma - 4)) + " " + smtSort(s.substr(comma + 1, s.size() - comma - 2)) +
+           ")";
+  }
   return s;
 }
+
+// A name as TPTP writes it: in quotes unless it is a lower word (or a
+// distinct object).
+std::string tptpName(const std::string& n)
+{
+  bool word = !n.empty() && std::islower(static_cast<unsigned char>(n[0]));
+  for (char c : n) {
+    word = word && (std::isalnum(static_cast<unsigned char>(c)) || c == '_');
+  }
+  if (word || n[0] == '"') {
+    return n;
+  }
+  std::string q = "'";
+  for (char c : n) {
+    q += c == '\\' || c == '\'' ? std::string("\\") + c : std::string(1, c);
+  }
+  return q + "'";
+}
+
+// Whether SMT-LIB needs bars around a name: it is no simple symbol.
+bool needsBars(const std::string& n)
+{
+  static const std::string extra = "~!@$%^&*_-+=<>.?/";
+  if (n.empty() || std::isdigit(static_cast<unsigned char>(n[0]))) {
+    return true;
+  }
+  for (char c : n) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && extra.find(c) == std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+std::string smtSymbol(const std::string& n) { return needsBars(n) ? "|" + n + "|" : n; }
 
 const std::map<std::string, std::pair<std::string, std::string>> arithNames = {
     {"sum", {"$sum", "+"}},           {"difference", {"$difference", "-"}}, {"product", {"$product", "*"}},
@@ -186,6 +240,7 @@ public:
     }
     bool typed = _p.family == Family::Tff || _p.family == Family::Arith;
     std::vector<std::string> objects;
+    unsigned units = 0; // for the type units of names that are no words
     for (const Symbol& s : _p.symbols) {
       if (!used.count(s.name)) {
         continue;
@@ -201,7 +256,8 @@ public:
         if (!s.args.empty()) {
           type = (s.args.size() > 1 ? "(" + join(s.args, " * ") + ")" : s.args[0]) + " > " + s.result;
         }
-        out << "tff(t_" << plain(s.name) << ", type, " << name(s) << ": " << type << ").\n";
+        std::string unit = tptpName(plain(s.name)) == plain(s.name) ? plain(s.name) : std::to_string(units++);
+        out << "tff(t_" << unit << ", type, " << name(s) << ": " << type << ").\n";
       }
     }
     for (const std::string& s : _p.sorts) {
@@ -230,7 +286,7 @@ public:
       std::vector<std::string> diseqs;
       for (size_t i = 0; i < objects.size(); i++) {
         for (size_t j = i + 1; j < objects.size(); j++) {
-          diseqs.push_back(plain(objects[i]) + " != " + plain(objects[j]));
+          diseqs.push_back(tptpName(plain(objects[i])) + " != " + tptpName(plain(objects[j])));
         }
       }
       if (_p.family == Family::Cnf) {
@@ -254,8 +310,8 @@ private:
   const Problem& _p;
   bool _forE;
 
-  std::string name(const Symbol& s) const { return _forE ? plain(s.name) : s.name; }
-  std::string symName(const std::string& n) const { return _forE ? plain(n) : n; }
+  std::string name(const Symbol& s) const { return symName(s.name); }
+  std::string symName(const std::string& n) const { return tptpName(_forE ? plain(n) : n); }
 
   void collect(const Node& n, std::set<std::string>& used) const
   {
@@ -392,24 +448,25 @@ public:
 
   std::string print()
   {
+    _occurrence = 0;
     std::ostringstream out;
     std::set<std::string> used = this->used();
     // a model's closure axioms quantify over the datatypes too
     out << "(set-logic " << (_model ? "ALL" : logic(used)) << ")\n";
     for (const std::string& s : _p.sorts) {
       if ((s == "$i" || s[0] == 's') && used.count(s)) {
-        out << "(declare-sort " << smtSort(s) << " 0)\n";
+        out << "(declare-sort " << sort(s) << " 0)\n";
       }
     }
     if (!_p.datatypes.empty()) {
       std::vector<std::string> heads, bodies;
       for (const Datatype& d : _p.datatypes) {
-        heads.push_back("(" + d.name + " 0)");
+        heads.push_back("(" + sym(d.name) + " 0)");
         std::vector<std::string> ctors;
         for (const auto& [c, fields] : d.ctors) {
-          std::string ct = "(" + c;
+          std::string ct = "(" + sym(c);
           for (const auto& [f, s] : fields) {
-            ct += " (" + f + " " + smtSort(s) + ")";
+            ct += " (" + sym(f) + " " + sort(s) + ")";
           }
           ctors.push_back(ct + ")");
         }
@@ -437,9 +494,9 @@ public:
       }
       std::vector<std::string> args;
       for (const std::string& a : s.args) {
-        args.push_back(smtSort(a));
+        args.push_back(sort(a));
       }
-      out << "(declare-fun " << name(s.name) << " (" << join(args, " ") << ") " << smtSort(s.result) << ")\n";
+      out << "(declare-fun " << sym(name(s.name)) << " (" << join(args, " ") << ") " << sort(s.result) << ")\n";
     }
     if (objects.size() > 1) {
       out << "(assert (distinct " << join(objects, " ") << "))\n";
@@ -461,19 +518,51 @@ public:
 private:
   const Problem& _p;
   const SmtModel* _model;
+  mutable uint64_t _occurrence = 0; // counts the names written, for the quoting draws
 
   static std::string name(const std::string& n) { return plain(n); }
+
+  // A name as written here: in bars where it needs them and, when the
+  // problem draws quoting, at about a third of the other occurrences,
+  // Core's and the theories' symbols and sorts among them. One problem is
+  // written alike each time.
+  std::string sym(const std::string& n) const
+  {
+    if (needsBars(n)) {
+      return "|" + n + "|";
+    }
+    if (_p.quoting == 0) {
+      return n;
+    }
+    std::mt19937_64 draw(_p.quoting + 0x9e3779b97f4a7c15ULL * ++_occurrence);
+    return draw() % 3 == 0 ? "|" + n + "|" : n;
+  }
+
+  std::string sort(const std::string& s) const
+  {
+    if (s == "ArrII" || isSmallArray(s)) {
+      size_t comma = s.find(',');
+      std::string index = s == "ArrII" ? "$int" : s.substr(4, comma - 4);
+      std::string value = s == "ArrII" ? "$int" : s.substr(comma + 1, s.size() - comma - 2);
+      return "(" + sym("Array") + " " + sort(index) + " " + sort(value) + ")";
+    }
+    return sym(smtSort(s));
+  }
 
   // the narrowest logic zelmarn's schedules know that covers the problem
   std::string logic(const std::set<std::string>& used) const
   {
     bool ints = used.count("$int") || used.count("ArrII");
     bool reals = used.count("$rat") || used.count("$real");
-    bool arrays = used.count("ArrII");
+    bool arrays = used.count("ArrII") || std::any_of(used.begin(), used.end(), isSmallArray);
     bool datatypes = !_p.datatypes.empty();
     std::string arith = ints && reals ? "LIRA" : ints ? "LIA" : reals ? "LRA" : "";
     if (datatypes) {
-      return (arrays ? "AUFDT" : "UFDT") + (arith == "LRA" ? std::string("LIRA") : arith);
+      // no AUFDT: arrays with datatypes come with integers
+      if (arrays) {
+        return "AUFDT" + (arith == "LRA" || arith == "LIRA" ? std::string("LIRA") : std::string("LIA"));
+      }
+      return "UFDT" + (arith == "LRA" ? std::string("LIRA") : arith);
     }
     if (arrays || arith == "LIRA") {
       return reals ? "AUFLIRA" : "AUFLIA";
@@ -513,7 +602,7 @@ private:
     }
     std::string binders;
     for (const std::string& v : vars) {
-      binders += "(" + v + " U)";
+      binders += "(" + sym(v) + " " + sym("U") + ")";
     }
     return "(forall (" + binders + ") " + print(n) + ")";
   }
@@ -540,49 +629,52 @@ private:
 
   std::string print(const Node& n) const
   {
-    auto all = [&](const char* head) {
-      std::string s = std::string("(") + head;
+    // the head is drawn before the arguments, so that one problem is written alike each time
+    auto all = [&](const std::string& theHead) {
+      std::string s = "(" + theHead;
       for (const Node& k : n.kids) {
         s += " " + print(k);
       }
       return s + ")";
     };
+    auto theory = [&](const char* head) { return all(sym(head)); };
     switch (n.op) {
-    case Op::Var: return n.name;
+    case Op::Var: return sym(n.name);
     case Op::Num: return numeral(n);
-    case Op::True: return "true";
-    case Op::False: return "false";
+    case Op::True: return sym("true");
+    case Op::False: return sym("false");
     case Op::Sym: {
-      std::string head = name(n.name);
       const Symbol* s = symbol(n.name);
-      if (s && s->kind == SymKind::Tester) {
-        head = "(_ is " + n.name.substr(3) + ")";
-      }
-      if (s && s->kind == SymKind::Select) {
-        head = "select";
-      }
-      if (s && s->kind == SymKind::Store) {
-        head = "store";
-      }
+      std::string head = s && s->kind == SymKind::Tester  ? "(_ is " + sym(n.name.substr(3)) + ")"
+                         : s && s->kind == SymKind::Select ? sym("select")
+                         : s && s->kind == SymKind::Store  ? sym("store")
+                                                           : sym(name(n.name));
       if (n.kids.empty()) {
         return head;
       }
-      return all(head.c_str());
+      return all(head);
     }
-    case Op::Arith: return all(arithNames.at(n.name).second.c_str());
-    case Op::Not: return all("not");
-    case Op::And: return all("and");
-    case Op::Or: return all("or");
-    case Op::Imp: return all("=>");
+    case Op::Arith: return theory(arithNames.at(n.name).second.c_str());
+    case Op::Not: return theory("not");
+    case Op::And: return theory("and");
+    case Op::Or: return theory("or");
+    case Op::Imp: return theory("=>");
     case Op::Iff:
-    case Op::Eq: return all("=");
-    case Op::Distinct: return all("distinct");
-    case Op::Ite: return all("ite");
-    case Op::Let: return "(let ((" + n.name + " " + print(n.kids[0]) + ")) " + print(n.kids[1]) + ")";
+    case Op::Eq: return theory("=");
+    case Op::Distinct: return theory("distinct");
+    case Op::Ite: return theory("ite");
+    case Op::Let: {
+      std::string bound = sym(n.name);
+      std::string value = print(n.kids[0]);
+      return "(let ((" + bound + " " + value + ")) " + print(n.kids[1]) + ")";
+    }
     case Op::Forall:
-    case Op::Exists:
-      return std::string(n.op == Op::Forall ? "(forall" : "(exists") + " ((" + n.name + " " + smtSort(n.bound) +
-             ")) " + print(n.kids[0]) + ")";
+    case Op::Exists: {
+      std::string bound = sym(n.name);
+      std::string bsort = sort(n.bound);
+      return std::string(n.op == Op::Forall ? "(forall" : "(exists") + " ((" + bound + " " + bsort + ")) " +
+             print(n.kids[0]) + ")";
+    }
     }
     return "?";
   }
@@ -608,11 +700,17 @@ public:
   {
     Problem p;
     unsigned roll = below(100);
-    p.family = roll < 18 ? Family::Fof : roll < 30 ? Family::Cnf : roll < 62 ? Family::Tff : roll < 78 ? Family::Arith : Family::Smt;
+    p.family = roll < 18 ? Family::Fof : roll < 30 ? Family::Cnf : roll < 60 ? Family::Tff : roll < 74 ? Family::Arith : Family::Smt;
     _p = &p;
     _fresh = 0;
+    _bound = 0;
     signature();
-    unsigned count = 2 + below(p.family == Family::Cnf ? 6 : 4);
+    if (p.family == Family::Smt && chance(25)) {
+      p.quoting = _rng() | 1;
+    }
+    // fewer beside a small array sort, whose size alone may decide the problem
+    bool small = std::any_of(p.sorts.begin(), p.sorts.end(), isSmallArray);
+    unsigned count = small ? 1 + below(3) : 2 + below(p.family == Family::Cnf ? 6 : 4);
     for (unsigned i = 0; i < count; i++) {
       if (p.family == Family::Cnf) {
         p.formulas.push_back(clause());
@@ -620,6 +718,7 @@ public:
         p.formulas.push_back(formula(2 + below(2)));
       }
     }
+    smallSortAxioms();
     p.conjecture = p.family != Family::Cnf && chance(55);
     return p;
   }
@@ -628,6 +727,7 @@ private:
   std::mt19937_64 _rng;
   Problem* _p = nullptr;
   unsigned _fresh = 0;
+  unsigned _bound = 0; // the elements the axiom over sB allows, 0 without sB
   std::vector<std::pair<std::string, std::string>> _scope; // name, sort; let names included
 
   unsigned below(unsigned n) { return n ? static_cast<unsigned>(_rng() % n) : 0; }
@@ -667,16 +767,19 @@ private:
       break;
     }
     case Family::Smt: {
+      // an array over small sorts, most often in a problem the model
+      // builder takes (no arithmetic, no list)
+      bool small = chance(55);
       if (chance(50)) {
         termSorts.push_back("$i");
       }
-      if (chance(60)) {
+      if (chance(small ? 15 : 60)) {
         termSorts.push_back("$int");
       }
-      if (chance(25)) {
+      if (chance(small ? 5 : 25)) {
         termSorts.push_back("$real");
       }
-      unsigned d = below(4); // 0 none, 1 enumeration, 2 record of Bools, 3 list
+      unsigned d = below(small ? 3 : 4); // 0 none, 1 enumeration, 2 record of Bools, 3 list
       if (d == 1 || chance(30)) {
         p.datatypes.push_back({"E", {{"e0", {}}, {"e1", {}}}});
         if (chance(50)) {
@@ -688,7 +791,7 @@ private:
         p.datatypes.push_back({"P", {{"mk", {{"pf", "$o"}, {"ps", "$o"}}}}});
         termSorts.push_back("P");
       }
-      if (d == 3 || chance(20)) {
+      if (d == 3 || chance(small ? 5 : 20)) {
         std::string elem = termSorts.empty() || chance(50) ? "$int" : termSorts[0];
         if (elem == "E" || elem == "P") {
           elem = "$int";
@@ -703,6 +806,33 @@ private:
         termSorts.push_back("ArrII");
         add("select", {"ArrII", "$int"}, "$int", SymKind::Select);
         add("store", {"ArrII", "$int", "$int"}, "ArrII", SymKind::Store);
+      }
+      if (small) {
+        // an array over small sorts has as many elements as there are
+        // functions from its index to its value sort: a prover that
+        // counts them freely finds models of problems that have none
+        static const std::vector<std::string> small = {"$o", "D", "sB"};
+        std::string index = pick(small), value = pick(small);
+        for (const std::string& s : {index, value}) {
+          if (std::find(termSorts.begin(), termSorts.end(), s) != termSorts.end() || s == "$o") {
+            continue;
+          }
+          termSorts.push_back(s);
+          if (s == "D") {
+            p.datatypes.push_back({"D", {{"d0", {}}}});
+          } else {
+            _bound = 1 + below(2);
+          }
+        }
+        std::string array = smallArray(index, value);
+        termSorts.push_back(array);
+        // select makes the builder refuse the problem, the sort alone does not
+        if (chance(35)) {
+          add("sel" + std::to_string(p.symbols.size()), {array, index}, value, SymKind::Select);
+        }
+        if (chance(25)) {
+          add("sto" + std::to_string(p.symbols.size()), {array, index, value}, array, SymKind::Store);
+        }
       }
       if (termSorts.empty()) {
         termSorts.push_back("$i");
@@ -737,7 +867,15 @@ private:
     }
     unsigned sym = 0;
     for (const std::string& s : termSorts) {
-      if (s == "ArrII" || s == "P" || s == "L" || s == "E") {
+      if (isSmallArray(s)) {
+        // one more than the elements of the largest ($o to $o, or to or
+        // from a bound of two), so that they may all be asked to differ
+        for (int i = 0; i < 5; i++) {
+          add("k" + std::to_string(sym++), {}, s);
+        }
+        continue;
+      }
+      if (s == "ArrII" || s == "P" || s == "L" || s == "E" || s == "D") {
         if (s == "ArrII" || chance(60)) {
           add("k" + std::to_string(sym++), {}, s);
         }
@@ -771,6 +909,100 @@ private:
       for (unsigned i = 0, n = 2 + below(2); i < n; i++) {
         add("\"d" + std::to_string(i) + "\"", {}, "$i", SymKind::DistinctObject);
       }
+    }
+    oddNames();
+  }
+
+  // Names a reader or printer may take wrong: a constant named like an
+  // element of the model builder (fmb_$i_2 in TPTP, written in quotes;
+  // fmb_U()_2 where the SMT-LIB sort U is read as U()), and symbols whose
+  // SMT-LIB names need bars (their TPTP names, quotes).
+  void oddNames()
+  {
+    Problem& p = *_p;
+    if (p.family != Family::Arith && chance(55)) {
+      std::set<std::string> renamed;
+      for (Symbol& s : p.symbols) {
+        bool uninterpreted = s.result == "$i" || s.result[0] == 's';
+        if (s.kind == SymKind::Plain && s.args.empty() && uninterpreted && !renamed.count(s.result) && chance(70)) {
+          renamed.insert(s.result);
+          std::string sort = p.family == Family::Smt ? smtSort(s.result) + "()" : s.result;
+          s.name = "fmb_" + sort + "_" + std::to_string(1 + below(2));
+        }
+      }
+    }
+    if ((p.family == Family::Smt || p.family == Family::Tff) && chance(30)) {
+      static const std::vector<std::string> shapes = {"a b", "1x", "x;y", "p(q)", "a-b"};
+      for (size_t i = 0; i < p.symbols.size(); i++) {
+        Symbol& s = p.symbols[i];
+        if (s.kind == SymKind::Plain && s.name.rfind("fmb_", 0) != 0 && chance(30)) {
+          s.name = pick(shapes) + std::to_string(i);
+        }
+      }
+    }
+  }
+
+  // The axiom that bounds sB, and a distinctness of the constants of a
+  // small array sort that its size may refute.
+  void smallSortAxioms()
+  {
+    Problem& p = *_p;
+    auto var = [](const std::string& name) {
+      Node v;
+      v.op = Op::Var;
+      v.name = name;
+      v.sort = "sB";
+      return v;
+    };
+    auto eq = [&](const std::string& a, const std::string& b) {
+      Node n;
+      n.op = Op::Eq;
+      n.sort = "$o";
+      n.kids = {var(a), var(b)};
+      return n;
+    };
+    if (_bound > 0) {
+      // one element (X = Y) or two (X = Y | Y = Z | X = Z)
+      Node body = eq("B0", "B1");
+      std::vector<std::string> vars = {"B0", "B1"};
+      if (_bound == 2) {
+        Node any;
+        any.op = Op::Or;
+        any.sort = "$o";
+        any.kids = {eq("B0", "B1"), eq("B1", "B2"), eq("B0", "B2")};
+        body = any;
+        vars.push_back("B2");
+      }
+      for (size_t i = vars.size(); i-- > 0;) {
+        Node q;
+        q.op = Op::Forall;
+        q.sort = "$o";
+        q.name = vars[i];
+        q.bound = "sB";
+        q.kids.push_back(body);
+        body = q;
+      }
+      p.formulas.insert(p.formulas.begin(), body);
+    }
+    auto size = [&](const std::string& s) -> unsigned { return s == "$o" ? 2 : s == "D" ? 1 : _bound; };
+    for (const std::string& s : p.sorts) {
+      if (!isSmallArray(s) || !chance(75)) {
+        continue;
+      }
+      size_t comma = s.find(',');
+      unsigned elements = 1;
+      for (unsigned i = 0, n = size(s.substr(4, comma - 4)); i < n; i++) {
+        elements *= size(s.substr(comma + 1, s.size() - comma - 2));
+      }
+      Node d;
+      d.op = Op::Distinct;
+      d.sort = "$o";
+      for (const Symbol* k : producing(s, true)) {
+        if (d.kids.size() < std::max(2u, elements + (chance(70) ? 1 : 0))) {
+          d.kids.push_back(apply(*k, 0));
+        }
+      }
+      p.formulas.insert(p.formulas.begin(), d);
     }
   }
 
@@ -952,6 +1184,25 @@ private:
     return pick(sorts);
   }
 
+  // Where the SMT-LIB form draws bars, a binder may take the name of a
+  // constant of its sort: in the binder's body the name is the bound one,
+  // however the bars fall on its occurrences.
+  void shadow(Node& binder)
+  {
+    if (_p->quoting == 0 || !chance(30)) {
+      return;
+    }
+    std::vector<std::string> names;
+    for (const Symbol& s : _p->symbols) {
+      if (s.kind == SymKind::Plain && s.args.empty() && s.result == binder.bound) {
+        names.push_back(s.name);
+      }
+    }
+    if (!names.empty()) {
+      binder.name = pick(names);
+    }
+  }
+
   Node let(const std::string& sort, unsigned depth, bool isFormula)
   {
     Node n;
@@ -966,6 +1217,7 @@ private:
     }
     n.bound = pick(sorts);
     n.kids.push_back(term(n.bound, depth - 1));
+    shadow(n);
     _scope.push_back({n.name, n.bound});
     n.kids.push_back(isFormula ? formula(depth - 1) : term(sort, depth - 1));
     _scope.pop_back();
@@ -1066,6 +1318,7 @@ private:
       n.op = chance(55) ? Op::Forall : Op::Exists;
       n.name = "X" + std::to_string(_fresh++);
       n.bound = quantifiable();
+      shadow(n);
       _scope.push_back({n.name, n.bound});
       n.kids.push_back(formula(depth - 1 + (chance(50) ? 1 : 0)));
       _scope.pop_back();
@@ -1161,6 +1414,84 @@ bool hasArithmetic(const Problem& p)
 
 // ---------------------------------------------------------------- runs
 
+// The options zelmarn lists (--show_options on) that the model builder's
+// draws take, each with the values drawn: the builder's own (fmb_...) and
+// those of the preprocessing before it, SInE's but, which the builder does
+// not take. A listed value set is taken whole, a switch is on or off, a
+// number is 0 to 4 or its default (not 0 for a limit, which is refused).
+struct CatalogueOption {
+  std::string name;
+  std::vector<std::string> values;
+};
+struct Catalogue {
+  std::vector<CatalogueOption> builder, preprocessing;
+};
+
+Catalogue readCatalogue(const std::string& zelmarn)
+{
+  Catalogue c;
+  FILE* in = popen(("'" + zelmarn + "' --show_options on 2>/dev/null").c_str(), "r");
+  if (!in) {
+    return c;
+  }
+  std::string text;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) {
+    text.append(buffer, n);
+  }
+  pclose(in);
+  std::string section, name, fallback;
+  std::vector<std::string> values;
+  auto finish = [&] {
+    if (name.empty()) {
+      return;
+    }
+    if (values.empty() && (fallback == "on" || fallback == "off")) {
+      values = {"on", "off"};
+    } else if (values.empty() && !fallback.empty() &&
+               fallback.find_first_not_of("0123456789") == std::string::npos) {
+      bool limit = name.size() > 6 && name.compare(name.size() - 6, 6, "_limit") == 0;
+      for (const char* v : {"0", "1", "2", "3", "4"}) {
+        if (!(limit && v[0] == '0')) {
+          values.push_back(v);
+        }
+      }
+      if (std::find(values.begin(), values.end(), fallback) == values.end()) {
+        values.push_back(fallback);
+      }
+    }
+    if (!values.empty() && name.rfind("fmb_", 0) == 0) {
+      c.builder.push_back({name, values});
+    } else if (!values.empty() && section == "Preprocessing" && name.rfind("sine_", 0) != 0) {
+      c.preprocessing.push_back({name, values});
+    }
+    name.clear();
+  };
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.rfind("--", 0) == 0) {
+      finish();
+      name = line.substr(2, line.find(' ') - 2);
+      fallback.clear();
+      values.clear();
+    } else if (line.rfind("\tdefault: ", 0) == 0) {
+      fallback = line.substr(10);
+    } else if (line.rfind("\tvalues: ", 0) == 0) {
+      std::istringstream listed(line.substr(9));
+      for (std::string v; std::getline(listed, v, ',');) {
+        values.push_back(v);
+      }
+    } else if (line.rfind("**", 0) == 0 && line.find_first_not_of("* ") != std::string::npos) {
+      finish();
+      size_t a = line.find_first_not_of("* "), b = line.find_last_not_of("* ");
+      section = line.substr(a, b - a + 1);
+    }
+  }
+  finish();
+  return c;
+}
+
 // One zelmarn configuration: options, and whether it reads the SMT-LIB form.
 struct Config {
   std::vector<std::string> options;
@@ -1174,7 +1505,7 @@ struct Config {
 
 class ConfigDraw {
 public:
-  explicit ConfigDraw(uint64_t seed) : _rng(seed) {}
+  ConfigDraw(uint64_t seed, const Catalogue& catalogue) : _rng(seed), _catalogue(catalogue) {}
 
   Config draw(const Problem& p)
   {
@@ -1198,25 +1529,9 @@ public:
       } else {
         o = {"--mode", "portfolio", "--schedule", "smtcomp_2018", "--cores", cores};
       }
-    } else if (roll < 60) {
-      static const std::vector<std::string> adjust = {"off", "expand", "group", "predicate", "function"};
-      static const std::vector<std::string> enumeration = {"sbeam", "contour"};
-      static const std::vector<std::string> symbolOrder = {"occurence", "input_usage", "preprocessed_usage"};
-      static const std::vector<std::string> widgetOrder = {"function_first", "argument_first", "diagonal"};
-      std::string adjusted = pick(adjust);
-      // expand takes sbeam alone
-      o = {"-sa", "fmb", "--fmb_adjust_sorts", adjusted, "--fmb_enumeration_strategy",
-           adjusted == "expand" ? "sbeam" : pick(enumeration)};
-      if (chance(40)) {
-        o.insert(o.end(), {"--fmb_symmetry_symbol_order", pick(symbolOrder)});
-      }
-      if (chance(40)) {
-        o.insert(o.end(), {"--fmb_symmetry_widget_order", pick(widgetOrder)});
-      }
-      if (chance(30)) {
-        o.insert(o.end(), {"--fmb_symmetry_ratio", chance(50) ? "0" : "2"});
-      }
     } else if (roll < 66) {
+      builder(o);
+    } else if (roll < 72) {
       o = {"-sa", "inst_gen", "-av", "off"};
     } else if (roll < 84) {
       o = {"--random_strategy", chance(70) ? "on" : "sat"};
@@ -1236,7 +1551,7 @@ public:
       };
       o = pick(single);
     }
-    if (!c.random && roll >= 60) {
+    if (!c.random && roll >= 66) {
       static const std::vector<std::vector<std::string>> extras = {
           {"--equality_proxy", "RSTC"},
           {"--function_definition_elimination", "none"},
@@ -1268,6 +1583,47 @@ public:
 
 private:
   std::mt19937_64 _rng;
+  const Catalogue& _catalogue;
+
+  // The model builder under a draw of its options and of the preprocessing
+  // before it. The equality proxy (whose models the printer must give
+  // through the proxy's classes) and --newcnf (which clausifies $o
+  // arguments its own way) come most often.
+  void builder(std::vector<std::string>& o)
+  {
+    o = {"-sa", "fmb"};
+    std::string adjusted;
+    for (const CatalogueOption& b : _catalogue.builder) {
+      bool start = b.name == "fmb_start_size";
+      if (chance(start ? 75 : 50)) {
+        std::string v = pick(b.values);
+        // a start size beyond 1 most often: where a model's elements may
+        // be more than the problem needs, and the proxy's classes merge them
+        for (int again = 0; start && again < 3 && std::atoi(v.c_str()) < 2 && chance(70); again++) {
+          v = pick(b.values);
+        }
+        // the constraints the options keep: expand takes sbeam alone, and
+        // sort bounds are detected with neither sort predicates nor functions
+        if (b.name == "fmb_enumeration_strategy" && adjusted == "expand") {
+          v = "sbeam";
+        }
+        if (b.name == "fmb_detect_sort_bounds" && (adjusted == "predicate" || adjusted == "function")) {
+          v = "off";
+        }
+        adjusted = b.name == "fmb_adjust_sorts" ? v : adjusted;
+        o.insert(o.end(), {"--" + b.name, v});
+      }
+    }
+    for (const CatalogueOption& pre : _catalogue.preprocessing) {
+      bool proxy = pre.name == "equality_proxy";
+      if (chance(proxy ? 80 : pre.name == "newcnf" ? 25 : 6)) {
+        // the proxy's complete value most often: under the others the
+        // builder calls most problems inappropriate
+        bool complete = proxy && std::find(pre.values.begin(), pre.values.end(), "RSTC") != pre.values.end();
+        o.insert(o.end(), {"--" + pre.name, complete && chance(55) ? "RSTC" : pick(pre.values)});
+      }
+    }
+  }
 
   // Question answering, which AVATAR does not take. Answer literals are
   // refused by instance generation and the model builder, so those loops
@@ -1431,6 +1787,13 @@ std::string modelCheckInput(const Problem& p, const Files& f, const std::string&
   if (p.family != Family::Fof && p.family != Family::Cnf) {
     return "";
   }
+  // the conversion takes an element named fmb_... for one the builder made
+  // up, not for a constant of the problem (cvc5 checks those models)
+  for (const Symbol& s : p.symbols) {
+    if (s.name.rfind("fmb_", 0) == 0) {
+      return "";
+    }
+  }
   std::string error;
   bool single = true;
   std::string fof = SingleSortedModel::convert(model, error, single);
@@ -1460,6 +1823,24 @@ std::string modelCheckFault(const std::string& result, bool& decided)
   return "";
 }
 
+// The index and value sorts of an array sort of a model, $array(I,V).
+bool modelArraySort(const std::string& sort, std::string& index, std::string& value)
+{
+  if (sort.rfind("$array(", 0) != 0) {
+    return false;
+  }
+  for (size_t i = 7, depth = 0; i < sort.size(); i++) {
+    depth += sort[i] == '(' ? 1 : 0;
+    depth -= sort[i] == ')' ? 1 : 0;
+    if (sort[i] == ',' && depth == 0) {
+      index = sort.substr(7, i - 7);
+      value = sort.substr(i + 1, sort.size() - i - 2);
+      return true;
+    }
+  }
+  return false;
+}
+
 // The SMT-LIB script in which cvc5 judges a printed finite model: the
 // problem's SMT-LIB form (the conjecture negated) with each sort's elements
 // as pairwise distinct constants that are all there is, each symbol defined
@@ -1486,16 +1867,22 @@ std::string cvc5ModelScript(const Problem& p, bool smtForm, const std::string& m
   }
   std::set<std::string> sorts; // the script's sorts that take elements
   for (const std::string& s : p.sorts) {
-    if ((s == "$i" || s[0] == 's') && used.count(s)) {
+    if ((s == "$i" || s[0] == 's' || isSmallArray(s)) && used.count(s)) {
       sorts.insert(smtSort(s));
     }
   }
   for (const Datatype& d : p.datatypes) {
     sorts.insert(d.name);
   }
-  auto sortOf = [&](const std::string& m) -> std::string {
+  // an array sort's elements are arrays: cvc5 knows how many there are
+  std::function<std::string(const std::string&)> sortOf = [&](const std::string& m) -> std::string {
     if (m == "$o") {
       return "Bool";
+    }
+    if (std::string index, value; modelArraySort(m, index, value)) {
+      index = sortOf(index);
+      value = sortOf(value);
+      return !index.empty() && !value.empty() ? "(Array " + index + " " + value + ")" : "";
     }
     if (smtForm) {
       return m.size() > 2 && m.compare(m.size() - 2, 2, "()") == 0 ? m.substr(0, m.size() - 2) : "";
@@ -1506,6 +1893,7 @@ std::string cvc5ModelScript(const Problem& p, bool smtForm, const std::string& m
   std::map<std::string, std::string> element; // model element -> SMT term
   element["$true"] = "true";
   element["$false"] = "false";
+  unsigned domain = 0;
   for (const auto& [msort, elements] : t.domains) {
     std::string sort = sortOf(msort);
     if (!sorts.count(sort)) {
@@ -1515,9 +1903,10 @@ std::string cvc5ModelScript(const Problem& p, bool smtForm, const std::string& m
       }
       continue; // a sort the problem does not use
     }
+    domain++;
     std::vector<std::string> names, cases;
     for (size_t i = 0; i < elements.size(); i++) {
-      std::string e = "el_" + sort + "_" + std::to_string(i + 1);
+      std::string e = "el_" + std::to_string(domain) + "_" + std::to_string(i + 1);
       element[elements[i]] = e;
       names.push_back(e);
       cases.push_back("(= x " + e + ")");
@@ -1537,10 +1926,10 @@ std::string cvc5ModelScript(const Problem& p, bool smtForm, const std::string& m
         continue;
       }
       if (s->second->kind == SymKind::Ctor) {
-        out.facts.push_back("(= " + s->first + " " + element[e] + ")");
+        out.facts.push_back("(= " + smtSymbol(s->first) + " " + element[e] + ")");
       } else {
         out.definitions[s->first] =
-            "(define-fun " + s->first + " () " + smtSort(s->second->result) + " " + element[e] + ")\n";
+            "(define-fun " + smtSymbol(s->first) + " () " + smtSort(s->second->result) + " " + element[e] + ")\n";
       }
     }
   }
@@ -1595,7 +1984,7 @@ std::string cvc5ModelScript(const Problem& p, bool smtForm, const std::string& m
       body = "(ite " + cond + " " + rows[r].back() + " " + body + ")";
     }
     out.definitions[name] =
-        "(define-fun " + name + " (" + join(params, " ") + ") " + smtSort(sym.result) + " " + body + ")\n";
+        "(define-fun " + smtSymbol(name) + " (" + join(params, " ") + ") " + smtSort(sym.result) + " " + body + ")\n";
   }
   return SmtPrinter(p, &out).print();
 }
@@ -1913,6 +2302,8 @@ struct Tally {
   std::map<Family, unsigned> families;
   std::map<std::string, unsigned> settledByPeers;
   std::map<std::string, unsigned> models; // how printed models were checked
+  // the same by the builder's proxy and start size: key -> how -> count
+  std::map<std::string, std::map<std::string, unsigned>> builderModels;
   std::map<std::string, unsigned> answers; // how printed answers were checked
 };
 
@@ -1949,14 +2340,20 @@ struct Slot {
 class Campaign : public FuzzCampaignBase<Slot, Finding, Tally> {
 public:
   Campaign(Tools t, std::string work, unsigned jobs, uint64_t seed, double seconds)
-      : FuzzCampaignBase(std::move(work), jobs, seed, seconds), _t(std::move(t))
+      : FuzzCampaignBase(std::move(work), jobs, seed, seconds), _t(std::move(t)), _catalogue(readCatalogue(_t.zelmarn))
   {
   }
 
-  std::vector<Finding> run() { return runFrom(_jobs); }
+  std::vector<Finding> run()
+  {
+    std::printf("answer fuzz: the builder's draws take %zu of its options and %zu of the preprocessing's\n",
+                _catalogue.builder.size(), _catalogue.preprocessing.size());
+    return runFrom(_jobs);
+  }
 
 private:
   Tools _t;
+  Catalogue _catalogue;
   std::set<std::string> _kinds; // one finding kept per configuration and answer
 
   void next() override
@@ -1977,7 +2374,7 @@ private:
     _tally.families[s.problem.family]++;
     s.base = _work + "/p" + std::to_string(id % 4096);
     s.files = writeForms(s.problem, s.base);
-    ConfigDraw draw(s.seed ^ 0x9e3779b97f4a7c15ULL);
+    ConfigDraw draw(s.seed ^ 0x9e3779b97f4a7c15ULL, _catalogue);
     unsigned runs = 4 + static_cast<unsigned>(s.seed % 3);
     for (unsigned i = 0; i < runs; i++) {
       s.configs.push_back(draw.draw(s.problem));
@@ -2048,6 +2445,13 @@ private:
       }
       if (std::string ue = userErrorOf(out, err); !ue.empty()) {
         _tally.userErrors[ue]++;
+        // a script both peers read and answer is valid: refusing it (a
+        // reading error names its line, a broken constraint does not) is a fault
+        if (s.configs[i].smtForm && truth != Verdict::None && truthPeers.size() >= 2 && !peerError(s) &&
+            ue.find(" line ") != std::string::npos) {
+          Finding f{"refused", s.problem, replay, Verdict::None, truth, truthPeers, {}, ue, s.seed};
+          record(f, "refused " + modeKey(s.configs[i]) + " " + familyName(s.problem.family));
+        }
       }
       Verdict v = verdictOf(out);
       if (v != Verdict::None) {
@@ -2081,6 +2485,66 @@ private:
     }
   }
 
+  bool peerError(const Slot& s) const
+  {
+    for (const std::string& out : s.peerOuts) {
+      if (readFile(out).find("(error") != std::string::npos) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // The builder's equality proxy and start size in a run of it, "" for
+  // another run.
+  static std::string builderKey(const Config& c)
+  {
+    const std::vector<std::string>& o = c.options;
+    bool fmb = false;
+    for (size_t i = 0; i + 1 < o.size(); i++) {
+      fmb = fmb || (o[i] == "-sa" && o[i + 1] == "fmb");
+    }
+    if (!fmb) {
+      return "";
+    }
+    auto value = [&](const char* option, const char* fallback) {
+      auto at = std::find(o.begin(), o.end(), option);
+      return at != o.end() && at + 1 != o.end() ? at[1] : std::string(fallback);
+    };
+    return "equality_proxy " + value("--equality_proxy", "off") + ", start size " + value("--fmb_start_size", "1");
+  }
+
+  // An array sort has as many elements as there are functions from its
+  // index to its value sort, which cvc5 seldom decides in a closed domain:
+  // "" when each array sort of the model has them, else which has not.
+  static std::string arrayCount(const ModelEvaluator& model)
+  {
+    ModelEvaluator::Tables t = model.tables();
+    std::function<size_t(const std::string&)> size = [&](const std::string& sort) -> size_t {
+      if (sort == "$o") {
+        return 2;
+      }
+      auto d = t.domains.find(sort);
+      return d == t.domains.end() ? 0 : d->second.size();
+    };
+    for (const auto& [sort, elements] : t.domains) {
+      std::string indexSort, valueSort;
+      if (!modelArraySort(sort, indexSort, valueSort)) {
+        continue;
+      }
+      size_t index = size(indexSort), value = size(valueSort);
+      size_t arrays = 1; // up to one more than the elements
+      for (size_t i = 0; i < index && arrays <= elements.size(); i++) {
+        arrays *= value;
+      }
+      if (index && value && arrays != elements.size()) {
+        return "the array sort " + sort + " has " + std::to_string(elements.size()) + " elements, " +
+               (arrays > elements.size() ? "fewer" : "more") + " than the functions from its index to its values";
+      }
+    }
+    return "";
+  }
+
   // Hands a printed finite model to --mode model_check (over $i alone)
   // and to cvc5, as jobs of the pool that judge it when they end.
   void checkModel(const Slot& s, const Config& run, const Config& replay, const std::string& out,
@@ -2093,15 +2557,35 @@ private:
       _tally.models[reason.empty() ? "not printed" : "not given (" + reason + ")"]++;
       return;
     }
-    _tally.models["printed"]++;
+    // how the model was checked, also by the builder's options
+    auto count = [this, builder = builderKey(run)](const std::string& how) {
+      _tally.models[how]++;
+      if (!builder.empty()) {
+        _tally.builderModels[builder][how]++;
+      }
+    };
+    count("printed");
     auto finding = [this, problem = s.problem, replay, seed = s.seed, key = modeKey(run)](
                        const std::string& kind, const std::string& note) {
       Finding f{kind, problem, replay, Verdict::Model, Verdict::None, {}, {}, note, seed};
       record(f, kind + " " + key);
     };
+    // the model's own shapes are the printer's: one it cannot be read by
+    // (an element or symbol declared twice, a table without entries) is false
+    ModelEvaluator reader;
+    if (!reader.readModel(model)) {
+      count("unreadable");
+      finding("model", "a model that does not read: " + reader.error().substr(0, 100));
+      return;
+    }
+    if (std::string wrong = arrayCount(reader); !wrong.empty()) {
+      count("refuted by the size of an array sort");
+      finding("model", wrong);
+      return;
+    }
     for (const char* numbers : {"$int", "$rat", "$real"}) {
       if (model.find("[X:" + std::string(numbers) + "]") != std::string::npos) {
-        _tally.models["with finitely many numbers"]++;
+        count("with finitely many numbers");
         finding("model", std::string("a finite domain of ") + numbers);
         return;
       }
@@ -2113,12 +2597,12 @@ private:
       j.outFile = base + ".model_check.out";
       j.cpuLimit = 10;
       j.wallLimit = 20;
-      _pool->add(j, 2, [this, finding, result = j.outFile](size_t) {
+      _pool->add(j, 2, [finding, count, result = j.outFile](size_t) {
         bool decided = false;
         std::string fault = modelCheckFault(readFile(result), decided);
-        _tally.models[!fault.empty() ? "refuted by model_check"
-                      : decided      ? "checked by model_check"
-                                     : "model_check undecided"]++;
+        count(!fault.empty() ? "refuted by model_check"
+              : decided      ? "checked by model_check"
+                             : "model_check undecided");
         if (!fault.empty()) {
           finding("model", fault);
         }
@@ -2127,7 +2611,7 @@ private:
     std::string skip;
     std::string script = cvc5ModelScript(s.problem, run.smtForm, model, skip);
     if (script.empty()) {
-      _tally.models["not checked by cvc5: " + skip]++;
+      count("not checked by cvc5: " + skip);
       return;
     }
     std::ofstream(base + ".model.smt2") << script;
@@ -2138,16 +2622,16 @@ private:
     j.errFile = j.outFile + ".err";
     j.cpuLimit = 4;
     j.wallLimit = 8;
-    _pool->add(j, 2, [this, finding, result = j.outFile](size_t) {
+    _pool->add(j, 2, [finding, count, result = j.outFile](size_t) {
       std::string answer = readFile(result);
       answer = answer.substr(0, answer.find('\n'));
       if (answer == "unsat") {
-        _tally.models["refuted by cvc5"]++;
+        count("refuted by cvc5");
         finding("cvc5-model", "model refuted by cvc5");
       } else {
-        _tally.models[answer == "sat"                   ? "checked by cvc5"
-                      : answer.rfind("(error", 0) == 0 ? "cvc5 error"
-                                                       : "cvc5 undecided"]++;
+        count(answer == "sat"                   ? "checked by cvc5"
+              : answer.rfind("(error", 0) == 0 ? "cvc5 error"
+                                               : "cvc5 undecided");
       }
     });
   }
@@ -2365,6 +2849,13 @@ int main(int argc, char** argv)
   }
   printCounts(t.answered, "answers from ");
   printCounts(t.models, "models ");
+  for (const auto& [builder, hows] : t.builderModels) {
+    std::vector<std::string> counts;
+    for (const auto& [how, n] : hows) {
+      counts.push_back(std::to_string(n) + " " + how);
+    }
+    std::printf("  builder models, %s: %s\n", builder.c_str(), join(counts, ", ").c_str());
+  }
   printCounts(t.answers, "answers ");
   printCounts(t.peerConflicts, "peer conflict (", ")");
   printCounts(t.crashes, "crash (", ")");
@@ -2374,7 +2865,7 @@ int main(int argc, char** argv)
   for (const Finding& f : findings) {
     double left = budget.left();
     // a share of what is left, so that every finding gets some
-    bool model = f.kind == "model" || f.kind == "cvc5-model" || f.kind == "answer";
+    bool model = f.kind == "model" || f.kind == "cvc5-model" || f.kind == "answer" || f.kind == "refused";
     Problem small = model || left < 5 ? f.problem : shrink(f, judge, std::min(left, 90.0));
     std::string file = saveCase(f, small, o.save);
     std::printf("finding %s: %s\n  run: %s\n", f.kind.c_str(), file.c_str(), f.wrong.label().c_str());
