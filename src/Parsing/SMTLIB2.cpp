@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include "Kernel/Formula.hpp"
 #include "Kernel/FormulaUnit.hpp"
@@ -129,12 +130,25 @@ bool isQuoted(const vstring& text) { return text.size() >= 2 && text[0] == '|'; 
 
 vstring symbolName(const vstring& text) { return isQuoted(text) ? text.substr(1, text.size() - 2) : text; }
 
-// Whether an atom can stand for a symbol: quoted, or not a numeral, a
-// keyword or a string.
+// Whether an atom can stand for a symbol: quoted, or a simple symbol (its
+// letters, digits and punctuation, not starting with a digit), so never a
+// numeral, keyword or string. The lexer takes any run of other characters
+// for one atom, so a character the language has no place for ("a#1", a
+// non-ASCII letter) is refused here.
 bool isSymbolAtom(const vstring& text)
 {
-  return isQuoted(text) ||
-         (!text.empty() && text[0] != ':' && text[0] != '"' && !std::isdigit(static_cast<unsigned char>(text[0])));
+  if (isQuoted(text)) {
+    return true;
+  }
+  if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0]))) {
+    return false;
+  }
+  for (char c : text) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && !std::strchr("~!@$%^&*_-+=<>.?/", c)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // The words of the language that are no symbols unless quoted.
@@ -1140,7 +1154,7 @@ void SMTLIB2::parseLetPrepareLookup(Expression* exp)
   size_t i = 0;
   while (bRdr.hasNext()) {
     LispListReader pRdr(bRdr.readListExpr());
-    vstring name = symbolName(pRdr.readAtom());
+    vstring name = readSymbol(pRdr);
     const ParseResult& value = _resultStack[_resultStack.size() - 1 - i];
     i++;
     unsigned sort = value.sort;

@@ -89,6 +89,11 @@ TEST_F(SMTLIB2Test, CommandErrors)
       {"(set-info source x)", "set-info expects a keyword, not source in line 1"},
       {"(set-info :smt-lib-version)", "Missing attribute value in (set-info :smt-lib-version) in line 1"},
       {"(set-logic |QF_XY|)", "unrecognized logic QF_XY in line 1"},
+      // a character no simple symbol has: the peers read "a" and then "#1"
+      {"(declare-fun a#1 () Bool)", "symbol expected: a#1 in line 1"},
+      {"(declare-fun p\xc3\xa9 () Bool)", "symbol expected: p\xc3\xa9 in line 1"},
+      {"(assert (let ((a#1 true)) a#1))", "symbol expected: a#1 in line 1"},
+      {"(declare-fun |a#1| () Bool) (assert a#1)", "Unrecognized term identifier a#1 in line 1"},
       {"(declare-sort U)", "Unspecified arity while declaring sort: U in line 1"},
       {"(declare-sort U (0))", "Unspecified arity while declaring sort: U in line 1"},
       {"assert", "list expected: assert in line 1"},
