@@ -423,6 +423,11 @@ bool FiniteModelBuilder::booleanSymbol()
       return true;
     }
   }
+  for (unsigned p = 1; p < sig.predicates(); p++) {
+    if (!sig.getPredicate(p)->interpreted() && hasBooleanSort(sig.getPredicate(p)->predType(), false)) {
+      return true;
+    }
+  }
   return false;
 }
 
