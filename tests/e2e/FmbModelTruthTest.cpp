@@ -129,6 +129,10 @@ TEST(FmbModelTruth, EveryModelPrintedIsAModelOfTheInput)
       {"boolean_argument_in_a_tautology",
        "tff(p_t, type, p: $o > $o). tff(a, axiom, p($false) | ~p($false)). tff(b, axiom, q).\n", Szs::Satisfiable,
        withAndWithoutNewCnf()},
+      // the proxy of $o may not join $true and $false, which no clause of
+      // the new clausifier tells apart
+      {"boolean_classes_of_the_proxy", "tff(g_t, type, g: $o > $i). tff(a, axiom, ![X: $o, Y: $o]: g(X) = g(Y)).\n",
+       Szs::Satisfiable, withAndWithoutNewCnf()},
       // unsatisfiable only through congruence
       {"congruence_of_a_predicate", "cnf(a, axiom, q | a = b). cnf(b, axiom, ~q). cnf(c, axiom, p(a)).\n"
                                     "cnf(d, axiom, ~p(b)).\n",
