@@ -198,7 +198,7 @@ private:
   static void destroyGraphs(DistinctConstantGraphs& graphs);
   // Whether a clause has a term, argument or equality of sort $o.
   static bool reachesBooleanSort(Lib::VirtualIterator<Kernel::Clause*> clauses);
-  // Whether a function symbol other than $true and $false has $o in its type.
+  // Whether a symbol other than $true and $false has $o in its type.
   static bool booleanSymbol();
   static Lib::Stack<Kernel::Clause*> booleanDomainAxioms();
   void addSizeRelations(const SizeRelations& sizeRelations, const SizeRelations& strictSizeRelations);
@@ -209,6 +209,10 @@ private:
   class ModelReading;
   // Empty, or the reason why the completed model cannot be claimed.
   Lib::vstring unclaimable(FiniteModelMultiSorted& model);
+  // The model whose elements are the classes of the equality proxy's
+  // congruence; null, with the reason in why, when the proxy is none.
+  std::unique_ptr<FiniteModelMultiSorted> throughEqualityProxy(std::unique_ptr<FiniteModelMultiSorted> model,
+                                                               Lib::vstring& why);
   void addEliminatedFunctionValues(FiniteModelMultiSorted& model);
   void addEliminatedPredicateValues(FiniteModelMultiSorted& model);
   Lib::vstring undefinedEntry(FiniteModelMultiSorted& model);

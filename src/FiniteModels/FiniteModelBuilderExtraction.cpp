@@ -168,6 +168,77 @@ bool splitFunctionDefinition(Literal* def, unsigned f, Term*& defined, TermList&
   return false;
 }
 
+// The classes of a congruence, per sort: an empty row is a sort the
+// congruence leaves as it is.
+struct Classes {
+  DArray<DArray<unsigned>> classOf; // element -> its class, from 1
+  DArray<Stack<unsigned>> first;    // class - 1 -> its least element
+
+  unsigned of(unsigned sort, unsigned e) const { return classOf[sort].size() == 0 ? e : classOf[sort][e]; }
+  unsigned firstOf(unsigned sort, unsigned c) const { return classOf[sort].size() == 0 ? c : first[sort][c - 1]; }
+};
+
+// The classes of the equality proxy of each sort in the model; false, with
+// the reason in why, when one is no equivalence or has no value on a pair.
+bool proxyClasses(const FiniteModelMultiSorted& model, Classes& classes, bool& merged, Lib::vstring& why)
+{
+  const Kernel::Signature& sig = *Lib::env.signature;
+  unsigned sorts = Lib::env.sorts->count();
+  classes.classOf.ensure(sorts);
+  classes.first.ensure(sorts);
+  merged = false;
+  DArray<unsigned> pair(2);
+  for (unsigned p = 1; p < sig.predicates(); p++) {
+    if (!sig.getPredicate(p)->equalityProxy() || !modelledPredicate(p)) {
+      continue;
+    }
+    unsigned sort = sig.getPredicate(p)->predType()->arg(0);
+    unsigned n = model.sortSize(sort);
+    Lib::vstring proxy = "the equality proxy " + sig.predicateName(p) + " of " + Lib::env.sorts->sortName(sort);
+    if (n == 0) {
+      continue;
+    }
+    if (classes.classOf[sort].size() != 0) {
+      why = proxy + " is a second one of its sort";
+      return false;
+    }
+    auto related = [&](unsigned i, unsigned j) {
+      pair[0] = i;
+      pair[1] = j;
+      return model.predicateValue(p, pair);
+    };
+    DArray<unsigned>& classOf = classes.classOf[sort];
+    classOf.init(n + 1, 0);
+    for (unsigned i = 1; i <= n; i++) {
+      if (classOf[i] != 0) {
+        continue;
+      }
+      classes.first[sort].push(i);
+      for (unsigned j = i; j <= n; j++) {
+        if (classOf[j] == 0 && related(i, j) == 2) {
+          classOf[j] = static_cast<unsigned>(classes.first[sort].size());
+        }
+      }
+    }
+    // an equivalence relates exactly the members of one class
+    for (unsigned i = 1; i <= n; i++) {
+      for (unsigned j = 1; j <= n; j++) {
+        unsigned v = related(i, j);
+        if (v == 0) {
+          why = proxy + " has no value on some pairs";
+          return false;
+        }
+        if ((v == 2) != (classOf[i] == classOf[j])) {
+          why = proxy + " is not an equivalence in it";
+          return false;
+        }
+      }
+    }
+    merged = merged || classes.first[sort].size() < n;
+  }
+  return true;
+}
+
 } // namespace
 
 // What extractModel reads from the solver's assignment, step by step: the
@@ -341,6 +412,14 @@ std::unique_ptr<FiniteModelMultiSorted> FiniteModelBuilder::ModelReading::emptyM
   for (unsigned s = 0; s < sortCount; s++) {
     sizes.insert(s, static_cast<unsigned>(kept[s].size()));
   }
+  // $o outside the search (no clause left, none over it) still has its two
+  // elements, which $true and $false and the symbols over it need
+  if (sizes.get(Kernel::Sorts::SRT_BOOL) == 0 && (sig.foolConstantsDefined() || booleanSymbol())) {
+    sizes.set(Kernel::Sorts::SRT_BOOL, 2);
+    // the text names the two elements by them
+    Kernel::Term::foolTrue();
+    Kernel::Term::foolFalse();
+  }
   auto atLeastOne = [&](unsigned s) {
     if (s == Kernel::Sorts::SRT_BOOL) {
       return;
@@ -391,8 +470,10 @@ bool FiniteModelBuilder::ModelReading::readFunctions(FiniteModelMultiSorted& mod
     }
     do {
       if (!read) {
-        // a symbol no clause of the search keeps may take any value
-        model.addFunctionDefinition(f, tuple, 1);
+        // a symbol no clause of the search keeps may take any value; $false
+        // then names the element $true does not
+        bool second = sig.foolConstantsDefined() && f == sig.foolFalse() && model.sortSize(type->result()) > 1;
+        model.addFunctionDefinition(f, tuple, second ? 2 : 1);
         continue;
       }
       const DArray<unsigned>& fs = ss->functionSignatures[f];
@@ -470,6 +551,12 @@ std::unique_ptr<FiniteModelMultiSorted> FiniteModelBuilder::extractModel(Lib::vs
     return nullptr;
   }
   reading.readPredicates(*model);
+  // eliminated symbols are defined with equality, so they are read in the
+  // model of equality
+  model = throughEqualityProxy(std::move(model), why);
+  if (!model) {
+    return nullptr;
+  }
   addEliminatedFunctionValues(*model);
   addEliminatedPredicateValues(*model);
   why = unclaimable(*model);
@@ -477,6 +564,113 @@ std::unique_ptr<FiniteModelMultiSorted> FiniteModelBuilder::extractModel(Lib::vs
     return nullptr;
   }
   return model;
+}
+
+// Under the equality proxy the search reads equality as a predicate of each
+// sort, which the proxy's axioms make a congruence in the model found; the
+// model of the input has the congruence's classes as its elements, every
+// table read at their least members. Null, with the reason in why, when the
+// proxy is no congruence; the model itself when no class has two elements.
+std::unique_ptr<FiniteModelMultiSorted>
+FiniteModelBuilder::throughEqualityProxy(std::unique_ptr<FiniteModelMultiSorted> model, Lib::vstring& why)
+{
+  Classes classes;
+  bool merged;
+  if (!proxyClasses(*model, classes, merged, why) || !merged) {
+    return why.empty() ? std::move(model) : nullptr;
+  }
+  const Kernel::Signature& sig = *Lib::env.signature;
+  unsigned sorts = Lib::env.sorts->count();
+  DArray<unsigned> tuple;
+  DArray<unsigned> limits;
+  DArray<unsigned> firsts;
+  // Visits every tuple of a symbol's table in `over` with the tuple of the
+  // least members of its classes in firsts; a tuple of `over` is one of
+  // classes when classesGiven, else one of elements.
+  auto everyTuple = [&](Kernel::OperatorType* type, const FiniteModelMultiSorted& over, bool classesGiven,
+                        auto visit) {
+    unsigned n = type->arity();
+    if (!startModelTuple(type, over, tuple, limits)) {
+      return true;
+    }
+    firsts.ensure(n);
+    do {
+      for (unsigned i = 0; i < n; i++) {
+        unsigned s = type->arg(i);
+        firsts[i] = classes.firstOf(s, classesGiven ? tuple[i] : classes.of(s, tuple[i]));
+      }
+      if (!visit()) {
+        return false;
+      }
+    } while (nextTuple(tuple, limits, n));
+    return true;
+  };
+  // every symbol printed takes one value on all members of a class
+  for (unsigned f = 0; f < sig.functions(); f++) {
+    Kernel::OperatorType* type = sig.getFunction(f)->fnType();
+    unsigned r = type->result();
+    if (!modelledFunction(f) || sig.getFunction(f)->introduced() || model->sortSize(r) == 0) {
+      continue;
+    }
+    bool congruent = everyTuple(type, *model, false, [&] {
+      unsigned v = model->functionValue(f, tuple);
+      unsigned w = model->functionValue(f, firsts);
+      return (v == 0) == (w == 0) && (v == 0 || classes.of(r, v) == classes.of(r, w));
+    });
+    if (!congruent) {
+      why = "the equality proxy is not a congruence of " + sig.functionName(f) + " in it";
+      return nullptr;
+    }
+  }
+  for (unsigned p = 1; p < sig.predicates(); p++) {
+    Kernel::Signature::Symbol* sym = sig.getPredicate(p);
+    if (!modelledPredicate(p) || sym->introduced() || sym->equalityProxy()) {
+      continue;
+    }
+    if (!everyTuple(sym->predType(), *model, false,
+                    [&] { return model->predicateValue(p, tuple) == model->predicateValue(p, firsts); })) {
+      why = "the equality proxy is not a congruence of " + sig.predicateName(p) + " in it";
+      return nullptr;
+    }
+  }
+
+  Lib::DHMap<unsigned, unsigned> sizes;
+  for (unsigned s = 0; s < sorts; s++) {
+    bool classed = classes.classOf[s].size() != 0;
+    sizes.insert(s, classed ? static_cast<unsigned>(classes.first[s].size()) : model->sortSize(s));
+  }
+  auto quotient = std::make_unique<FiniteModelMultiSorted>(sizes);
+  for (unsigned f = 0; f < sig.functions(); f++) {
+    Kernel::OperatorType* type = sig.getFunction(f)->fnType();
+    unsigned r = type->result();
+    if (!modelledFunction(f) || model->sortSize(r) == 0) {
+      continue;
+    }
+    everyTuple(type, *quotient, true, [&] {
+      unsigned v = model->functionValue(f, firsts);
+      if (v != 0) {
+        quotient->addFunctionDefinition(f, tuple, classes.of(r, v));
+      }
+      return true;
+    });
+  }
+  for (unsigned p = 1; p < sig.predicates(); p++) {
+    Kernel::Signature::Symbol* sym = sig.getPredicate(p);
+    if (!modelledPredicate(p)) {
+      continue;
+    }
+    everyTuple(sym->predType(), *quotient, true, [&] {
+      unsigned v = model->predicateValue(p, firsts);
+      if (sym->equalityProxy()) {
+        // the classes of a congruence are equal only to themselves
+        quotient->addPredicateDefinition(p, tuple, tuple[0] == tuple[1]);
+      } else if (v != 0) {
+        quotient->addPredicateDefinition(p, tuple, v == 2);
+      }
+      return true;
+    });
+  }
+  return quotient;
 }
 
 Lib::vstring FiniteModelBuilder::unclaimable(FiniteModelMultiSorted& model)

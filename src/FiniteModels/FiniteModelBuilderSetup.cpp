@@ -423,6 +423,11 @@ bool FiniteModelBuilder::booleanSymbol()
       return true;
     }
   }
+  for (unsigned p = 1; p < sig.predicates(); p++) {
+    if (!sig.getPredicate(p)->interpreted() && hasBooleanSort(sig.getPredicate(p)->predType(), false)) {
+      return true;
+    }
+  }
   return false;
 }
 
@@ -473,6 +478,16 @@ Stack<Clause*> FiniteModelBuilder::booleanDomainAxioms()
   axioms.push(clause({Literal::createEquality(true, x, t, Kernel::Sorts::SRT_BOOL),
                       Literal::createEquality(true, x, f, Kernel::Sorts::SRT_BOOL)},
                      Kernel::InferenceRule::FOOL_AXIOM_ALL_TRUE_OR_FALSE));
+  // The equality proxy of $o stands for equality too, and its classes are
+  // the elements of the model printed: it may not join $true and $false.
+  // Preprocessing's own $true != $false became that literal; the new
+  // clausifier makes none.
+  Kernel::Signature& sig = *Lib::env.signature;
+  for (unsigned p = 1; p < sig.predicates(); p++) {
+    if (sig.getPredicate(p)->equalityProxy() && sig.getPredicate(p)->predType()->arg(0) == Kernel::Sorts::SRT_BOOL) {
+      axioms.push(clause({Literal::create2(p, false, t, f)}, Kernel::InferenceRule::FOOL_AXIOM_TRUE_NEQ_FALSE));
+    }
+  }
   return axioms;
 }
 

@@ -427,20 +427,23 @@ vstring FiniteModelMultiSorted::word(const vstring& name)
   return quoted + "'";
 }
 
-vstring FiniteModelMultiSorted::fresh(const vstring& name, Lib::DHSet<vstring>& used) const
+vstring FiniteModelMultiSorted::nameKey(const vstring& name)
 {
   vstring w = word(name);
   // 'abc' and abc are one TPTP name
-  vstring key = w.size() >= 2 && w[0] == '\'' ? w.substr(1, w.size() - 2) : w;
-  if (used.insert(key)) {
-    return w;
+  return w.size() >= 2 && w[0] == '\'' ? w.substr(1, w.size() - 2) : w;
+}
+
+vstring FiniteModelMultiSorted::fresh(const vstring& name, Lib::DHSet<vstring>& used) const
+{
+  if (used.insert(nameKey(name))) {
+    return word(name);
   }
   for (unsigned k = 2;; k++) {
     vstring suffix = "_" + Lib::Int::toString(k);
-    vstring candidate = word(append(name, suffix.c_str()));
-    key = candidate.size() >= 2 && candidate[0] == '\'' ? candidate.substr(1, candidate.size() - 2) : candidate;
-    if (used.insert(key)) {
-      return candidate;
+    vstring candidate = append(name, suffix.c_str());
+    if (used.insert(nameKey(candidate))) {
+      return word(candidate);
     }
   }
 }
@@ -490,13 +493,25 @@ public:
   explicit Text(FiniteModelMultiSorted& model)
       : m(model), s(sig()), sortCount(Lib::env.sorts->count()), elementNames(sortCount)
   {
+    // A made element name is a constant of the text: it may be no symbol or
+    // sort of the problem, nor another element's name.
+    Lib::DHSet<vstring> symbols;
+    for (unsigned f = 0; f < s.functions(); f++) {
+      symbols.insert(nameKey(s.functionName(f)));
+    }
+    for (unsigned p = 1; p < s.predicates(); p++) {
+      symbols.insert(nameKey(s.predicateName(p)));
+    }
+    for (unsigned srt = 0; srt < sortCount; srt++) {
+      symbols.insert(nameKey(Lib::env.sorts->sortName(srt)));
+    }
     for (unsigned srt = 0; srt < sortCount; srt++) {
       unsigned n = m.sizes.get(srt);
       elementNames[srt].ensure(n + 1);
       for (unsigned i = 1; i <= n; i++) {
         int c = m.namingConstants[srt][i];
         elementNames[srt][i] = c != -1 ? s.functionName(static_cast<unsigned>(c))
-                                       : word("fmb_" + plainSortLabel(srt) + "_" + Lib::Int::toString(i));
+                                       : m.fresh("fmb_" + plainSortLabel(srt) + "_" + Lib::Int::toString(i), symbols);
       }
     }
     if (m.sizes.get(Kernel::Sorts::SRT_BOOL) == 2 && m.unprintableReason().empty()) {

@@ -84,6 +84,8 @@ private:
                       const Lib::DArray<unsigned>& args) const;
   // The name as a TPTP word: quoted when the signature's rule says so.
   static Lib::vstring word(const Lib::vstring& name);
+  // The name as the set of used names holds it: one key for 'abc' and abc.
+  static Lib::vstring nameKey(const Lib::vstring& name);
   // The name, or name_2, name_3, ... when the text has used it already.
   Lib::vstring fresh(const Lib::vstring& name, Lib::DHSet<Lib::vstring>& used) const;
 

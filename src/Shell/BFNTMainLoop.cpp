@@ -47,6 +47,13 @@ MainLoopResult BFNTMainLoop::runImpl()
   if (_sortedProblem) {
     return MainLoopResult(Statistics::UNKNOWN);
   }
+  // The children saturate problems of their own, which do not carry the
+  // mark of a transformation that lost completeness (the equality proxy
+  // without congruence, axiom selection): a saturated child would then be
+  // taken for a model of a problem that may have none.
+  if (getProblem().completenessLost()) {
+    return MainLoopResult(Statistics::REFUTATION_NOT_FOUND);
+  }
   Lib::Timer::makeChildrenIncluded();
   for (unsigned long size = 1;; size++) {
     Lib::Timer::syncClock();

@@ -164,9 +164,13 @@ TEST_F(FiniteModelMultiSortedTest, LaysOutTheDomainAxioms)
        "         X = 'fmb_$i_6'\n",
        nullptr},
   };
+  // read back only once all are printed: reading declares the element
+  // names, which the next text would then avoid as symbols of the problem
+  std::vector<std::string> texts;
   for (const Case& c : cases) {
     FiniteModelMultiSorted m(sizes(c.size));
     std::string t = text(m);
+    texts.push_back(t);
     std::string domain = "      ! [X:$i] : (\n" + std::string(c.domain) + "      ) ).\n\n";
     EXPECT_NE(t.find(domain), std::string::npos) << c.size << ":\n" << t;
     EXPECT_EQ(t.find("distinct_domain") != std::string::npos, c.size != 1) << t;
@@ -175,6 +179,8 @@ TEST_F(FiniteModelMultiSortedTest, LaysOutTheDomainAxioms)
           << t;
     }
     EXPECT_EQ(t.find("$tType"), std::string::npos) << "a built-in sort is declared: " << t;
+  }
+  for (const std::string& t : texts) {
     readsBack(t);
   }
 }
