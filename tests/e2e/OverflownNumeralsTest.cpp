@@ -15,7 +15,8 @@
 #include "Support/NoTimeLimit.hpp"
 #include "Support/TemporaryFolder.hpp"
 
-namespace {
+// named: the tests of this folder are compiled together
+namespace overflownnumeralstest {
 
 using TestSupport::readFile;
 
@@ -164,4 +165,4 @@ TEST(OverflownNumerals, NoWrongAnswerInAnyMode)
   std::filesystem::remove_all(folder);
 }
 
-} // namespace
+} // namespace overflownnumeralstest
