@@ -1827,8 +1827,12 @@ void SMTLIB2::parseRankedFunctionApplication(Expression* exp)
   LispListReader hRdr(head);
   hRdr.acceptAtom("_");
   auto complain = [exp]() { complainAboutArgShortageOrWrongSorts("ranked function symbol", exp); };
+  // the indexed symbol, quoted or not: (_ |is| c) is (_ is c)
+  vstring name = hRdr.hasNext() && hRdr.peekAtNext()->isAtom() && isSymbolAtom(hRdr.peekAtNext()->str)
+                     ? symbolName(hRdr.readNext()->str)
+                     : hRdr.readAtom();
 
-  if (hRdr.tryAcceptAtom("divisible")) {
+  if (name == "divisible") {
     vstring numeral = hRdr.readAtom();
     hRdr.acceptEOL();
     if (!StringUtils::isPositiveInteger(numeral)) {
@@ -1851,16 +1855,16 @@ void SMTLIB2::parseRankedFunctionApplication(Expression* exp)
     _resultStack.push(ParseResult(new LiteralFormula(lit)));
     return;
   }
-  if (hRdr.tryAcceptAtom("is")) {
-    vstring name = readSymbol(hRdr);
+  if (name == "is") {
+    vstring consName = readSymbol(hRdr);
     hRdr.acceptEOL();
     DeclaredFunction fun;
     Shell::TermAlgebraConstructor* cons = nullptr;
-    if (_funcDecls.find(name, fun) && fun.second && env.signature->getFunction(fun.first)->termAlgebraCons()) {
+    if (_funcDecls.find(consName, fun) && fun.second && env.signature->getFunction(fun.first)->termAlgebraCons()) {
       cons = env.signature->getTermAlgebraConstructor(fun.first);
     }
     if (!cons) {
-      throw UserErrorException("'" + name + "' is not a datatype constructor" + commandLine());
+      throw UserErrorException("'" + consName + "' is not a datatype constructor" + commandLine());
     }
     if (!cons->hasDiscriminator()) {
       unsigned pred = env.signature->addPredicate(cons->discriminatorName(), 1);
@@ -1875,7 +1879,6 @@ void SMTLIB2::parseRankedFunctionApplication(Expression* exp)
     _resultStack.push(ParseResult(new LiteralFormula(Literal::create1(cons->discriminator(), true, t))));
     return;
   }
-  vstring name = hRdr.readAtom();
   throw UserErrorException("Ranked function application " + name + " not known in line " +
                            Int::toString(head->line) + unsupportedTheory(name));
 }

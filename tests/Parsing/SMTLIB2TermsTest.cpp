@@ -325,6 +325,9 @@ TEST_F(SMTLIB2TermsTest, QuotedSymbolsAreTheirNames)
       {"(declare-datatypes ((|L| 0)) (((|nil|) (|cons| (|hd| Int) (tl L))))) (declare-const l L)"
        "(assert ((_ is |cons|) l))",
        "'$iscons'(l)"},
+      {"(declare-datatypes ((L 0)) (((nil) (cons (hd Int) (tl L))))) (declare-const l L) (assert ((_ |is| nil) l))",
+       "'$isnil'(l)"},
+      {"(declare-const x Int) (assert ((_ |divisible| 2) x))", "$divides(2,x)"},
       {"(declare-datatypes ((M 0)) ((none (more (first Int) (rest M))))) (declare-const m |M|)"
        "(assert (= (|first| m) (first (|rest| m))))",
        "first(rest(m)) = first(m)"},

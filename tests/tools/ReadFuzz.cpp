@@ -45,6 +45,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -541,6 +542,24 @@ bool undeclaredArity(const Suspect& s)
   return false;
 }
 
+// A tff type unit commented out that gave its symbol the type a symbol
+// without a declaration takes ($i arguments, a $i or $o result): the file
+// means what it meant. E guesses an undeclared symbol's type from where it
+// first stands, and may then refuse the file ($ite(p, c, c) = d read as a
+// formula).
+bool defaultTypeUncommented(const Suspect& s)
+{
+  if (s.offset >= s.unit.size() || s.unit[s.offset] != '%') {
+    return false;
+  }
+  size_t end = s.unit.find('\n', s.offset);
+  std::string line = s.unit.substr(s.offset + 1, end == std::string::npos ? std::string::npos : end - s.offset - 1);
+  static const std::regex declaration(
+      R"(\s*tff\(\s*\w+\s*,\s*type\s*,\s*('([^'\\]|\\.)*'|[a-z]\w*)\s*:\s*)"
+      R"(((\$i|\(\s*\$i(\s*\*\s*\$i)*\s*\))\s*>\s*)?\$[io]\s*\)\.\s*)");
+  return std::regex_match(line, declaration);
+}
+
 // The change comes after the first check-sat, past which nothing is read.
 bool afterCheckSat(const Suspect& s)
 {
@@ -816,6 +835,9 @@ const std::vector<Accepted>& accepted()
       {"undeclared-arity",
        "a fof or cnf symbol without a type declaration may be used at several arities unless --arity_check is on",
        false, undeclaredArity},
+      {"default-type", "a tff symbol without a type declaration has the type of a fof symbol: $i arguments, a $i "
+       "or $o result",
+       false, defaultTypeUncommented},
       {"formula-terms", "formulas stand where terms do, and terms where formulas do (FOOL): f((a)), p(q = r), $true = X",
        false, formulaTerms},
       {"typed-variables", "one set of formula states serves every language: fof and cnf variables may be typed", false,
@@ -920,6 +942,12 @@ int checkAccepted()
       {"undeclared-arity", "fof(a, axiom, p(a)).\nfof(b, axiom, p).", "p", "p used with arity 0, but registered with arity 1", true},
       {"undeclared-arity", "tff(t, type, p: $i > $o).\ntff(b, axiom, p).", "p", "p used with arity 0, but registered with arity 1", false},
       {"cnf-negations", "cnf(c, axiom, ~ ~ p | q).", "~", "", true},
+      {"default-type", "fof(x, axiom, p).\n%tff(t_0, type, 'fmb_$i_1': $i).\ntff(a, axiom, $ite(q, 'fmb_$i_1', c) = c).",
+       "%", "", true},
+      {"default-type", "fof(x, axiom, p).\n%tff(t, type, f: ($i * $i) > $o).\ntff(a, axiom, f(c, c)).", "%", "", true},
+      {"default-type", "fof(x, axiom, p).\n%tff(t, type, c: s0).\ntff(a, axiom, p(c)).", "%", "", false},
+      {"default-type", "fof(x, axiom, p).\n%tff(t, type, f: $o > $i).\ntff(a, axiom, f($true) = c).", "%", "", false},
+      {"default-type", "fof(x, axiom, p).\n%tff(a, axiom, c = d).\ntff(b, axiom, p(c)).", "%", "", false},
       {"formula-terms", "fof(a, axiom, p(f((a)))).", "(a)", "", true},
       {"formula-terms", "fof(a, axiom, p(q = r)).", "=", "", true},
       {"formula-terms", "tff(a, axiom, $true = X).", "=", "", true},
