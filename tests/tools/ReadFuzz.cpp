@@ -629,7 +629,11 @@ bool curriedAtom(const Suspect& s)
                                                  ">=", "to_real", "to_int", "is_int"};
   std::set<std::string> functions = builtins;
   std::vector<Span> all = smtTokens(s.whole);
-  auto text = [&](const std::string& of, const Span& t) { return of.substr(t.begin, t.end - t.begin); };
+  // a symbol by its name: |ite| is ite
+  auto text = [&](const std::string& of, const Span& t) {
+    bool quoted = t.end >= t.begin + 2 && of[t.begin] == '|' && of[t.end - 1] == '|';
+    return quoted ? of.substr(t.begin + 1, t.end - t.begin - 2) : of.substr(t.begin, t.end - t.begin);
+  };
   for (size_t i = 0; i + 4 < all.size(); i++) {
     std::string head = text(s.whole, all[i + 1]);
     if (text(s.whole, all[i]) == "(" && (head == "declare-fun" || head == "define-fun") &&
@@ -967,6 +971,8 @@ int checkAccepted()
       {"atom-constructor", "(declare-datatypes ((P 0)) (((mk (pf Bool)) 1.5)))", "1.5", "", false},
       {"atom-constructor", "(declare-datatypes ((P 0 Bool)) (((mk))))", "Bool", "", false},
       {"curried-atom", "(declare-fun f (Int) Int)\n(assert (= (f f 3) 2))", "f 3", "", true},
+      {"curried-atom", "(declare-fun |f| (Int) Int)\n(assert (= (- |ite| true 1 2) (f |f| 3)))", "- |ite|", "", true},
+      {"curried-atom", "(declare-fun c () Int)\n(assert (= (- |c| c) 2))", "|c| c", "", false},
       {"curried-atom", "(declare-fun c () Int)\n(assert (= (- c c) 2))", "c c", "", false},
       {"curried-atom", "(declare-fun f (Int) Int)", "f", "", false},
       {"after-check-sat", "(check-sat)\n(assert (and))", "and", "", true},
