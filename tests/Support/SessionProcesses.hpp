@@ -1,6 +1,6 @@
 /*
- * The processes of a session, for tests that start a run in a session of
- * its own and check that none of its processes outlives it.
+ * The processes of a session, or a process's children, for tests that
+ * check that none of the processes a run starts outlives it.
  */
 #ifndef TESTS_SUPPORT_SESSIONPROCESSES_HPP
 #define TESTS_SUPPORT_SESSIONPROCESSES_HPP
@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace TestSupport {
@@ -19,10 +20,12 @@ struct SessionProcess {
   std::string pid;
   long parent;
   std::string state;
+  long session;
+  std::string stat; // the whole line of /proc/<pid>/stat, for messages
 };
 
-// The processes of session sid that have not ended.
-inline std::vector<SessionProcess> processesOfSession(pid_t sid)
+// Every process that has not ended and that keep accepts, as /proc shows it now.
+template <class Keep> std::vector<SessionProcess> livingProcesses(Keep keep)
 {
   std::vector<SessionProcess> found;
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
@@ -34,18 +37,33 @@ inline std::vector<SessionProcess> processesOfSession(pid_t sid)
     std::string line;
     std::getline(stat, line);
     size_t close = line.rfind(')');
-    if (close == std::string::npos) {
+    if (close == std::string::npos || close + 2 > line.size()) {
       continue;
     }
-    // after the name: state, ppid, pgrp, session
+    // after the name, which may hold spaces and parentheses: state, ppid, pgrp, session
     std::istringstream rest(line.substr(close + 2));
     std::string state;
     long ppid, pgrp, session;
-    if (rest >> state >> ppid >> pgrp >> session && session == sid && state != "Z") {
-      found.push_back({name, ppid, state});
+    if (rest >> state >> ppid >> pgrp >> session && state != "Z") {
+      SessionProcess p{name, ppid, state, session, line};
+      if (keep(p)) {
+        found.push_back(std::move(p));
+      }
     }
   }
   return found;
+}
+
+// The processes of session sid that have not ended.
+inline std::vector<SessionProcess> processesOfSession(pid_t sid)
+{
+  return livingProcesses([sid](const SessionProcess& p) { return p.session == sid; });
+}
+
+// The living children of process parent.
+inline std::vector<SessionProcess> childrenOf(pid_t parent)
+{
+  return livingProcesses([parent](const SessionProcess& p) { return p.parent == parent; });
 }
 
 inline int processesInSession(pid_t sid) { return static_cast<int>(processesOfSession(sid).size()); }

@@ -21,6 +21,7 @@
 #include "Support/LibraryProblems.hpp"
 #include "Support/ProcessBatch.hpp"
 #include "Support/SemaphoreSets.hpp"
+#include "Support/SessionProcesses.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 namespace {
@@ -130,22 +131,8 @@ private:
   static std::vector<std::string> children()
   {
     std::vector<std::string> found;
-    const long self = getpid();
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-      std::string name = entry.path().filename();
-      if (name.find_first_not_of("0123456789") != std::string::npos) {
-        continue;
-      }
-      std::ifstream stat(entry.path() / "stat");
-      std::string line;
-      std::getline(stat, line);
-      size_t close = line.rfind(')');
-      char state = 0;
-      long parent = 0;
-      if (close != std::string::npos && sscanf(line.c_str() + close + 2, "%c %ld", &state, &parent) == 2 &&
-          parent == self && state != 'Z') {
-        found.push_back(line);
-      }
+    for (const TestSupport::SessionProcess& p : TestSupport::childrenOf(getpid())) {
+      found.push_back(p.stat);
     }
     return found;
   }
