@@ -11,6 +11,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace TestSupport {
 
@@ -72,10 +73,11 @@ inline bool contradicts(Szs a, Szs b)
   return (isRefutation(a) && isSatisfiable(b)) || (isSatisfiable(a) && isRefutation(b));
 }
 
-// The word after "SZS status " on the first line that has it, whatever
-// comment sign opens the line; "" when no line has it.
-inline std::string szsWordOf(const std::string& output)
+// The word after "SZS status " on each line that has it, whatever comment
+// sign opens the line, in order.
+inline std::vector<std::string> szsWordsOf(const std::string& output)
 {
+  std::vector<std::string> words;
   std::istringstream lines(output);
   std::string line;
   const std::string key = "SZS status ";
@@ -87,12 +89,47 @@ inline std::string szsWordOf(const std::string& output)
     std::istringstream rest(line.substr(at + key.size()));
     std::string word;
     rest >> word;
-    return word;
+    words.push_back(word);
   }
-  return "";
+  return words;
+}
+
+// The first of them; "" when no line has one.
+inline std::string szsWordOf(const std::string& output)
+{
+  std::vector<std::string> words = szsWordsOf(output);
+  return words.empty() ? "" : words.front();
 }
 
 inline Szs szsAnswerOf(const std::string& output) { return szsFromWord(szsWordOf(output)); }
+
+// What a run's output claims of its problem, from any SZS status line or
+// from an SMT-COMP answer ("unsat" or "sat" as the first line). A
+// refutation anywhere wins, so that a soundness check misses no wrong one.
+enum class Claim { None, Refutation, Model };
+
+inline Claim claimOf(const std::string& output)
+{
+  if (output.rfind("unsat\n", 0) == 0) {
+    return Claim::Refutation;
+  }
+  Claim claim = output.rfind("sat\n", 0) == 0 ? Claim::Model : Claim::None;
+  for (const std::string& word : szsWordsOf(output)) {
+    Szs s = szsFromWord(word);
+    if (isRefutation(s)) {
+      return Claim::Refutation;
+    }
+    if (isSatisfiable(s)) {
+      claim = Claim::Model;
+    }
+  }
+  return claim;
+}
+
+inline const char* claimName(Claim c)
+{
+  return c == Claim::Refutation ? "refuted" : c == Claim::Model ? "satisfiable" : "no answer";
+}
 
 // The status a TPTP problem's header gives: the first line
 // "% Status : <word>" (blanks around the colon free); the intuitionistic

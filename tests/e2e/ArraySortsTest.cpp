@@ -13,11 +13,14 @@
 
 #include "Support/LibraryProblems.hpp"
 #include "Support/NoTimeLimit.hpp"
+#include "Support/ProgramRuns.hpp"
+#include "Support/SzsStatus.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 // named: the tests of this folder are compiled together
 namespace arraysortstest {
 
+using TestSupport::Claim;
 using TestSupport::readFile;
 
 // the answer z3 and cvc5 give
@@ -124,22 +127,6 @@ struct ArrayRun {
   bool mustRefute() const { return problem->refutedIn && std::string(problem->refutedIn) == mode->name; }
 };
 
-// The claim of a run's output: "refuted", "satisfiable" or "" for none.
-std::string claimOf(const std::string& out)
-{
-  for (const char* s : {"Theorem", "Unsatisfiable", "ContradictoryAxioms"}) {
-    if (out.find(std::string("SZS status ") + s + " ") != std::string::npos) {
-      return "refuted";
-    }
-  }
-  for (const char* s : {"CounterSatisfiable", "Satisfiable"}) {
-    if (out.find(std::string("SZS status ") + s + " ") != std::string::npos) {
-      return "satisfiable";
-    }
-  }
-  return "";
-}
-
 TEST(ArraySorts, NoWrongAnswerInAnyMode)
 {
   TestSupport::NoTimeLimit noLimit;
@@ -155,29 +142,22 @@ TEST(ArraySorts, NoWrongAnswerInAnyMode)
       }
     }
   }
-  std::vector<std::string> ids;
-  for (size_t i = 0; i < runs.size(); i++) {
-    ids.push_back(std::to_string(i));
-  }
-  auto line = [&](const std::string& id, const std::string& b) {
-    const ArrayRun& r = runs[std::stoul(id)];
+  auto line = [](const ArrayRun& r, const std::string& b) {
     // a refutation asked for has room to come on a loaded machine or under
     // the sanitizers; the run ends with it, so this costs no time otherwise
-    return std::string("timeout 120 '" ZELMARN_BINARY_DIR "/zelmarn' ") + r.mode->args +
-           (r.mustRefute() ? " -t 90" : "") + (r.problem->smtlib ? " --input_syntax smtlib2 '" : " '") + r.file + "' > '" + b + ".out' 2>&1; true";
+    return TestSupport::programLine(120, std::string(r.mode->args) + (r.mustRefute() ? " -t 90" : "") + (r.problem->smtlib ? " --input_syntax smtlib2" : ""),
+                                    r.file, b + ".out");
   };
-  auto check = [&](const std::string& id, const std::string& b) -> std::string {
-    const ArrayRun& r = runs[std::stoul(id)];
+  auto check = [](const ArrayRun& r, const std::string& b) -> std::string {
     std::string out = readFile(b + ".out");
-    std::string claim = claimOf(out);
+    Claim claim = TestSupport::claimOf(out);
     std::string what = std::string(r.problem->name) + " in " + r.mode->name + ": ";
-    bool mustRefute = r.mustRefute();
-    bool wrong = r.problem->truth == Truth::Sat ? claim == "refuted"
-                 : mustRefute                   ? claim != "refuted"
-                                                : claim == "satisfiable";
-    return wrong ? what + (claim.empty() ? "no answer" : claim) + "\n" + out.substr(0, 600) : "";
+    bool wrong = r.problem->truth == Truth::Sat ? claim == Claim::Refutation
+                 : r.mustRefute()               ? claim != Claim::Refutation
+                                                : claim == Claim::Model;
+    return wrong ? what + TestSupport::claimName(claim) + "\n" + out.substr(0, 600) : "";
   };
-  for (const std::string& f : TestSupport::runOnEveryProblem(ids, "zelmarn-array-runs-", line, check)) {
+  for (const std::string& f : TestSupport::runEach(runs, "zelmarn-array-runs-", line, check)) {
     ADD_FAILURE() << f;
   }
   std::filesystem::remove_all(folder);

@@ -13,11 +13,14 @@
 
 #include "Support/LibraryProblems.hpp"
 #include "Support/NoTimeLimit.hpp"
+#include "Support/ProgramRuns.hpp"
+#include "Support/SzsStatus.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 // named: the tests of this folder are compiled together
 namespace overflownnumeralstest {
 
+using TestSupport::Claim;
 using TestSupport::readFile;
 
 // What the answer may be: refuted (Theorem, Unsatisfiable, ContradictoryAxioms
@@ -103,28 +106,6 @@ struct NumeralRun {
   std::string file;
 };
 
-// The claim of a run's output: "refuted", "satisfiable" or "" for none.
-std::string claimOf(const std::string& out)
-{
-  for (const char* s : {"Theorem", "Unsatisfiable", "ContradictoryAxioms"}) {
-    if (out.find(std::string("SZS status ") + s + " ") != std::string::npos) {
-      return "refuted";
-    }
-  }
-  for (const char* s : {"CounterSatisfiable", "Satisfiable"}) {
-    if (out.find(std::string("SZS status ") + s + " ") != std::string::npos) {
-      return "satisfiable";
-    }
-  }
-  if (out.rfind("unsat\n", 0) == 0) {
-    return "refuted";
-  }
-  if (out.rfind("sat\n", 0) == 0) {
-    return "satisfiable";
-  }
-  return "";
-}
-
 TEST(OverflownNumerals, NoWrongAnswerInAnyMode)
 {
   TestSupport::NoTimeLimit noLimit;
@@ -140,26 +121,19 @@ TEST(OverflownNumerals, NoWrongAnswerInAnyMode)
       }
     }
   }
-  std::vector<std::string> ids;
-  for (size_t i = 0; i < runs.size(); i++) {
-    ids.push_back(std::to_string(i));
-  }
-  auto line = [&](const std::string& id, const std::string& b) {
-    const NumeralRun& r = runs[std::stoul(id)];
-    return std::string("timeout 60 '" ZELMARN_BINARY_DIR "/zelmarn' ") + r.mode->args +
-           (r.problem->smtlib ? " --input_syntax smtlib2 '" : " '") + r.file + "' > '" + b + ".out' 2>&1; true";
+  auto line = [](const NumeralRun& r, const std::string& b) {
+    return TestSupport::programLine(60, std::string(r.mode->args) + (r.problem->smtlib ? " --input_syntax smtlib2" : ""), r.file, b + ".out");
   };
-  auto check = [&](const std::string& id, const std::string& b) -> std::string {
-    const NumeralRun& r = runs[std::stoul(id)];
+  auto check = [](const NumeralRun& r, const std::string& b) -> std::string {
     std::string out = readFile(b + ".out");
-    std::string claim = claimOf(out);
+    Claim claim = TestSupport::claimOf(out);
     std::string what = std::string(r.problem->name) + " in " + r.mode->name + ": ";
-    bool wrong = r.problem->truth == Truth::Refuted        ? claim != "refuted"
-                 : r.problem->truth == Truth::NotRefuted   ? claim == "refuted"
-                                                           : claim == "satisfiable";
-    return wrong ? what + (claim.empty() ? "no answer" : claim) + "\n" + out.substr(0, 600) : "";
+    bool wrong = r.problem->truth == Truth::Refuted      ? claim != Claim::Refutation
+                 : r.problem->truth == Truth::NotRefuted ? claim == Claim::Refutation
+                                                         : claim == Claim::Model;
+    return wrong ? what + TestSupport::claimName(claim) + "\n" + out.substr(0, 600) : "";
   };
-  for (const std::string& f : TestSupport::runOnEveryProblem(ids, "zelmarn-numeral-runs-", line, check)) {
+  for (const std::string& f : TestSupport::runEach(runs, "zelmarn-numeral-runs-", line, check)) {
     ADD_FAILURE() << f;
   }
   std::filesystem::remove_all(folder);

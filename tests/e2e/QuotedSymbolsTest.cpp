@@ -13,10 +13,13 @@
 
 #include "Support/LibraryProblems.hpp"
 #include "Support/NoTimeLimit.hpp"
+#include "Support/ProgramRuns.hpp"
+#include "Support/SzsStatus.hpp"
 #include "Support/TemporaryFolder.hpp"
 
-namespace {
+namespace quotedsymbolstest {
 
+using TestSupport::Claim;
 using TestSupport::readFile;
 
 struct QuotedScript {
@@ -106,18 +109,6 @@ struct QuotedRun {
   std::string file;
 };
 
-// The claim of a run's output: "unsat", "sat" or "" for none.
-std::string quotedClaim(const std::string& out)
-{
-  if (out.find("SZS status Unsatisfiable ") != std::string::npos || out.rfind("unsat\n", 0) == 0) {
-    return "unsat";
-  }
-  if (out.find("SZS status Satisfiable ") != std::string::npos || out.rfind("sat\n", 0) == 0) {
-    return "sat";
-  }
-  return "";
-}
-
 TEST(QuotedSymbols, PeersAnswersOrNoneInEveryMode)
 {
   TestSupport::NoTimeLimit noLimit;
@@ -133,36 +124,29 @@ TEST(QuotedSymbols, PeersAnswersOrNoneInEveryMode)
       }
     }
   }
-  std::vector<std::string> ids;
-  for (size_t i = 0; i < runs.size(); i++) {
-    ids.push_back(std::to_string(i));
-  }
-  const std::string zelmarn = "timeout 60 '" ZELMARN_BINARY_DIR "/zelmarn' ";
-  auto line = [&](const std::string& id, const std::string& b) {
-    const QuotedRun& r = runs[std::stoul(id)];
+  auto line = [](const QuotedRun& r, const std::string& b) {
     if (!r.mode->args) {
-      return zelmarn + "--mode output --input_syntax smtlib2 '" + r.file + "' > '" + b + ".p' 2>&1; " + zelmarn +
-             "-t 1 '" + b + ".p' > '" + b + ".out' 2>&1; true";
+      return TestSupport::programLine(60, "--mode output --input_syntax smtlib2", r.file, b + ".p") + "; " +
+             TestSupport::programLine(60, "-t 1", b + ".p", b + ".out");
     }
-    return zelmarn + r.mode->args + " --input_syntax smtlib2 '" + r.file + "' > '" + b + ".out' 2>&1; true";
+    return TestSupport::programLine(60, std::string(r.mode->args) + " --input_syntax smtlib2", r.file, b + ".out");
   };
-  auto check = [&](const std::string& id, const std::string& b) -> std::string {
-    const QuotedRun& r = runs[std::stoul(id)];
+  auto check = [](const QuotedRun& r, const std::string& b) -> std::string {
     std::string out = readFile(b + ".out");
-    std::string claim = quotedClaim(out);
+    Claim claim = TestSupport::claimOf(out);
     std::string what = std::string(r.script->name) + " in " + r.mode->name + ": ";
     if (out.find("User error") != std::string::npos || out.find("Parsing Error") != std::string::npos) {
       return what + "refused\n" + out.substr(0, 600);
     }
-    if (claim == (r.script->unsat ? "sat" : "unsat")) {
-      return what + claim + "\n" + out.substr(0, 600);
+    if (claim == (r.script->unsat ? Claim::Model : Claim::Refutation)) {
+      return what + TestSupport::claimName(claim) + "\n" + out.substr(0, 600);
     }
     return "";
   };
-  for (const std::string& f : TestSupport::runOnEveryProblem(ids, "zelmarn-quoted-runs-", line, check)) {
+  for (const std::string& f : TestSupport::runEach(runs, "zelmarn-quoted-runs-", line, check)) {
     ADD_FAILURE() << f;
   }
   std::filesystem::remove_all(folder);
 }
 
-} // namespace
+} // namespace quotedsymbolstest
