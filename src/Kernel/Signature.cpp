@@ -24,7 +24,7 @@ Signature::Symbol::Symbol(const vstring& name, unsigned arity, bool interpreted,
       _equalityProxy(0), _color(COLOR_TRANSPARENT), _stringConstant(stringConstant),
       _numericConstant(numericConstant), _answerPredicate(0), _overflownConstant(overflownConstant),
       _termAlgebraCons(0), _type(nullptr), _distinctGroups(nullptr), _usageCount(0), _unitUsageCount(0),
-      _inGoal(0), _inUnit(0), _inductionSkolem(0), _skolem(0)
+      _inGoal(0), _inUnit(0), _inductionSkolem(0), _skolem(0), _usedAsTerm(0)
 {
   if (!stringConstant && !numericConstant && !overflownConstant && symbolNeedsQuoting(name, interpreted, arity)) {
     _name = "'" + name + "'";

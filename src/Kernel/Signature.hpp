@@ -104,6 +104,11 @@ public:
     void markInductionSkolem() { _inductionSkolem = 1; }
     bool skolem() const { return _skolem; }
     void markSkolem() { _skolem = 1; }
+    // a predicate whose atom stands as a boolean term somewhere: printed
+    // problems declare its type even where it is the default, since a
+    // reader takes an undeclared symbol in a term's place for a function
+    bool usedAsTerm() const { return _usedAsTerm; }
+    void markUsedAsTerm() { _usedAsTerm = 1; }
 
     // ---- type: null until set or first read; the reads build the default
     OperatorType* fnType() const;
@@ -140,6 +145,7 @@ public:
     uint8_t _inUnit : 1;
     uint8_t _inductionSkolem : 1;
     uint8_t _skolem : 1;
+  uint8_t _usedAsTerm : 1;
   };
 
   class InterpretedSymbol : public Symbol {

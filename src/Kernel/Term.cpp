@@ -340,6 +340,9 @@ Term* Term::createTupleLet(unsigned functor, Lib::List<int>* symbols, TermList b
 
 Term* Term::createFormula(Formula* formula)
 {
+  if (formula->connective() == LITERAL && !formula->literal()->isEquality()) {
+    env.signature->getPredicate(formula->literal()->functor())->markUsedAsTerm();
+  }
   SpecialTermData data;
   data._data.formula.formula = formula;
   return createSpecial(SF_FORMULA, 0, data);
@@ -874,6 +877,22 @@ bool positionIn(TermList subterm, TermList term, vstring& position)
 
 // ============================================================= printing
 
+namespace {
+
+// A term standing where a reader takes a unitary term (an argument, a
+// branch, a let's binding, an equality's side): a formula term built by a
+// binary connective is written in parentheses, so that f(a, r | s) inside
+// q = f(a, r | s) and q = (r | s) do not come out with the connective
+// read as the enclosing formula's.
+vstring unitaryText(const TermList& t)
+{
+  bool bare = !t.isTerm() || !t.term()->isFormula() || Lib::env.options->showEverything() ||
+              Lib::env.options->showFool();
+  return bare ? t.toString() : t.term()->getSpecialData()->getFormula()->toStringInScopeOf(LITERAL);
+}
+
+} // namespace
+
 vstring Term::variableToString(unsigned var) { return "X" + Lib::Int::toString(var); }
 
 vstring Term::variableToString(TermList var)
@@ -941,7 +960,7 @@ vstring Term::headToString() const
       }
       variables += ")";
     }
-    return "$let(" + name + ": " + type->toString() + ", " + name + variables + " := " + binding.toString() + ", ";
+    return "$let(" + name + ": " + type->toString() + ", " + name + variables + " := " + unitaryText(binding) + ", ";
   }
   case SF_LET_TUPLE: {
     OperatorType* tupleType = sig->getFunction(sd->getFunctor())->fnType();
@@ -959,7 +978,7 @@ vstring Term::headToString() const
       typed += name + ": " + env.sorts->sortName(sort);
       names += name;
     }
-    return "$let([" + typed + "], [" + names + "] := " + sd->getBinding().toString() + ", ";
+    return "$let([" + typed + "], [" + names + "] := " + unitaryText(sd->getBinding()) + ", ";
   }
   case SF_FORMULA:
     if ((Lib::env.options->showEverything() || Lib::env.options->showFool())) {
@@ -973,7 +992,7 @@ vstring Term::headToString() const
       if (i > 0) {
         s += ", ";
       }
-      s += tuple->nthArgument(i)->toString();
+      s += unitaryText(*tuple->nthArgument(i));
     }
     return s + "]";
   }
@@ -1008,6 +1027,10 @@ vstring TermList::asArgsToString() const
       continue;
     }
     const Term* t = p->term();
+    if (t->isFormula()) {
+      res += unitaryText(*p);
+      continue;
+    }
     res += t->headToString();
     if (t->arity() != 0) {
       stack.push(t->args());
@@ -1019,15 +1042,7 @@ vstring TermList::asArgsToString() const
 vstring Literal::toString() const
 {
   if (isEquality()) {
-    // A side is read back as a unitary term: a formula term built by a
-    // binary connective is written in parentheses, so that q = (r | s) does
-    // not come out as q = r | s, which reads (q = r) | s.
-    auto side = [](const TermList* t) {
-      bool bare = !t->isTerm() || !t->term()->isFormula() || Lib::env.options->showEverything() ||
-                  Lib::env.options->showFool();
-      return bare ? t->toString() : t->term()->getSpecialData()->getFormula()->toStringInScopeOf(LITERAL);
-    };
-    vstring s = side(nthArgument(0)) + (polarity() ? " = " : " != ") + side(nthArgument(1));
+    vstring s = unitaryText(*nthArgument(0)) + (polarity() ? " = " : " != ") + unitaryText(*nthArgument(1));
     if (SortHelper::getEqualityArgumentSort(this) == Sorts::SRT_BOOL) {
       return "(" + s + ")";
     }

@@ -62,7 +62,7 @@ void TypeDeclarations::outputSymbolTypeDeclarationIfNeeded(std::ostream& out, bo
   if (function && env.sorts->getSortInfo(type->result())->isOfStructuredSort(Sorts::StructuredSort::TUPLE)) {
     return;
   }
-  if (type->isSingleSortType(Sorts::SRT_DEFAULT)) {
+  if (type->isSingleSortType(Sorts::SRT_DEFAULT) && (function || !sym->usedAsTerm())) {
     return;
   }
   out << "tff(" << (function ? "func" : "pred") << "_def_" << number << ", type, " << sym->name() << ": ";

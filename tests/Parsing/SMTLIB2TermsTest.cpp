@@ -236,7 +236,7 @@ TEST_F(SMTLIB2TermsTest, Let)
   // values see the bindings around the let, not those of the same let
   EXPECT_EQ("$let(sLF2: $int, sLF2 := x, $let(sLF1: $int, sLF1 := 1, sLF1 = sLF2))",
             intFormula("(let ((x 1) (y x)) (= y x))"));
-  EXPECT_EQ("$let(sLP3: $o, sLP3 := p, sLP3 & sLP3)", propFormula("(let ((b p)) (and b b))"));
+  EXPECT_EQ("$let(sLP3: $o, sLP3 := p, (sLP3 & sLP3))", propFormula("(let ((b p)) (and b b))"));
   ErrorCase cases[] = {
       {"(assert (let ((x 1) (x 2)) (= x 1)))", "Multiple bindings of symbol x in let expression (let ((x 1) (x 2)) (= x 1)) in line 1"},
       {"(assert (let ((x 1))))", "Not enough arguments or wrong sorts for let application (let ((x 1))) in line 1"},
