@@ -182,6 +182,14 @@ void NewCNF::enqueue(Formula* f, Occurrences occurrences)
   if (f->connective() == NOT) {
     f = f->uarg();
     occurrences.invert();
+    // The positions take the subformula as well as its sign. Another
+    // literal's handler may copy their clause before the subformula's runs,
+    // and a copy reads a negation as one to strip: with the negation left
+    // there it would flip the sign a second time.
+    Occurrences::Iterator it(occurrences);
+    while (it.hasNext()) {
+      it.occurrence().gc->literal(it.occurrence().position).first = f;
+    }
   }
   Occurrences* waiting = nullptr;
   if (auto* e = _occurrences.findEntry(f)) {

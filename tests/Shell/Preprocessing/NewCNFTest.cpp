@@ -269,7 +269,12 @@ INSTANTIATE_TEST_SUITE_P(
         // the branch variable inside a predicate's argument stays a term
         Case{"~(! [B : $o] : $ite(q(a), B, p(a, B)))",
              8,
-             {"~sK0 | ~q(a)", "sK0 | q(a) | ~p(a,$false)", "~sK0 | q(a) | ~p(a,$true)"}}));
+             {"~sK0 | ~q(a)", "sK0 | q(a) | ~p(a,$false)", "~sK0 | q(a) | ~p(a,$true)"}},
+        // the negated variable waits while a conjunction beside it copies
+        // its clause: every copy keeps ~sK0
+        Case{"$ite(q(a), $false, (? [B : $o] : ~B) | (q(b) & r($true)))",
+             8,
+             {"~sK0 | q(a) | r($true)", "~sK0 | q(a) | q(b)", "~q(a)"}}));
 
 // Boolean terms standing as formulas, as other steps may build them.
 TEST_F(NewCNFTest, BooleanTermsUsedAsFormulas)
