@@ -663,12 +663,14 @@ bool curriedAtom(const Suspect& s)
       inDatatypes = false;
     }
   }
-  std::vector<Span> toks = smtTokens(s.unit);
-  // a declaration's own name is no argument
-  bool declares = toks.size() > 2 && (text(s.unit, toks[1]) == "declare-fun" || text(s.unit, toks[1]) == "define-fun");
-  for (size_t i = 1; i + 1 < toks.size(); i++) {
-    if (text(s.unit, toks[i - 1]) != "(" && functions.count(text(s.unit, toks[i])) && !(declares && i == 2) &&
-        text(s.unit, toks[i + 1]) != ")") {
+  // anywhere in the file: a change to a declaration ((declare-fun c () Bool)
+  // to (declare-fun c (Bool) Bool)) makes the construct of a use elsewhere,
+  // and the unchanged file, which the peers read, had none
+  for (size_t i = 1; i + 1 < all.size(); i++) {
+    std::string before = text(s.whole, all[i - 1]);
+    // a declaration's own name is no argument
+    bool declared = before == "declare-fun" || before == "define-fun";
+    if (before != "(" && !declared && functions.count(text(s.whole, all[i])) && text(s.whole, all[i + 1]) != ")") {
       return true;
     }
   }
@@ -975,6 +977,11 @@ int checkAccepted()
       {"curried-atom", "(declare-fun c () Int)\n(assert (= (- |c| c) 2))", "|c| c", "", false},
       {"curried-atom", "(declare-fun c () Int)\n(assert (= (- c c) 2))", "c c", "", false},
       {"curried-atom", "(declare-fun f (Int) Int)", "f", "", false},
+      {"curried-atom", "(declare-fun p () Bool)\n(assert (distinct true q p))\n(declare-fun q ( Bool ) Bool)", "Bool",
+       "", true},
+      {"curried-atom", "(declare-fun p () Bool)\n(assert (distinct true q p))\n(declare-fun q ( Bool ) Bool)", "q", "",
+       true},
+      {"curried-atom", "(declare-fun p () Bool)\n(assert (distinct true q p))\n(declare-fun q () Bool)", "q", "", false},
       {"after-check-sat", "(check-sat)\n(assert (and))", "and", "", true},
       {"after-check-sat", "(assert (and))\n(check-sat)", "and", "", false},
       {"ignored-command", "(set-option :x 1 2 3)", "2", "", true},
