@@ -2033,6 +2033,44 @@ void substitute(Node& n, const std::string& var, const Node& value)
   }
 }
 
+// The term an answer prints, over the problem's symbols: f2(c0) is f2
+// applied to c0, not a constant of that name. False on any other text
+// (variables, distinct objects, numerals, symbols of the prover's own).
+bool witnessTerm(const Problem& p, const std::string& t, size_t& k, Node& out)
+{
+  size_t e = k;
+  while (e < t.size() && (std::isalnum(static_cast<unsigned char>(t[e])) || t[e] == '_')) {
+    e++;
+  }
+  std::string name = t.substr(k, e - k);
+  const Symbol* sym = nullptr;
+  for (const Symbol& s : p.symbols) {
+    sym = s.name == name ? &s : sym;
+  }
+  if (e == k || std::isupper(static_cast<unsigned char>(t[k])) || !sym) {
+    return false;
+  }
+  out.op = Op::Sym;
+  out.name = name;
+  out.sort = sym->result;
+  k = e;
+  if (k < t.size() && t[k] == '(') {
+    do {
+      k++;
+      Node arg;
+      if (!witnessTerm(p, t, k, arg)) {
+        return false;
+      }
+      out.kids.push_back(arg);
+    } while (k < t.size() && t[k] == ',');
+    if (k >= t.size() || t[k] != ')') {
+      return false;
+    }
+    k++;
+  }
+  return out.kids.size() == sym->args.size();
+}
+
 // The problem with its conjecture's leading existential variables replaced
 // by the answer's terms, for E to prove; empty formulas, with why in skip,
 // when the answer cannot be put in (another arity, symbols the problem
@@ -2051,37 +2089,15 @@ Problem withWitnesses(const Problem& p, const std::vector<std::string>& answer, 
     q.formulas.clear();
     return q;
   }
-  std::set<std::string> names;
-  for (const Symbol& sym : p.symbols) {
-    names.insert(sym.name);
-  }
   Node instance = *body;
   for (size_t i = 0; i < answer.size(); i++) {
-    const std::string& t = answer[i];
-    for (size_t k = 0; k < t.size();) {
-      if (t[k] == '"' || std::isupper(static_cast<unsigned char>(t[k]))) {
-        skip = "answer with variables or distinct objects";
-        q.formulas.clear();
-        return q;
-      }
-      size_t e = k;
-      while (e < t.size() && (std::isalnum(static_cast<unsigned char>(t[e])) || t[e] == '_')) {
-        e++;
-      }
-      if (e == k) {
-        k++;
-        continue;
-      }
-      if (!names.count(t.substr(k, e - k))) {
-        skip = "answer with symbols of its own";
-        q.formulas.clear();
-        return q;
-      }
-      k = e;
-    }
+    size_t k = 0;
     Node value;
-    value.op = Op::Sym;
-    value.name = t;
+    if (!witnessTerm(p, answer[i], k, value) || k != answer[i].size()) {
+      skip = "answer with variables, distinct objects or symbols of its own";
+      q.formulas.clear();
+      return q;
+    }
     value.sort = chain[i]->bound;
     substitute(instance, chain[i]->name, value);
   }
