@@ -85,11 +85,12 @@ bool NewCNF::Occurrences::Iterator::hasNext()
   return false;
 }
 
-void NewCNF::Occurrences::invert()
+void NewCNF::Occurrences::invert(Formula* subformula)
 {
   Iterator it(*this);
   while (it.hasNext()) {
     GenLiteral& gl = it.occurrence().gc->literal(it.occurrence().position);
+    gl.first = subformula;
     gl.second = !gl.second;
   }
 }
@@ -181,15 +182,7 @@ void NewCNF::enqueue(Formula* f, Occurrences occurrences)
   }
   if (f->connective() == NOT) {
     f = f->uarg();
-    occurrences.invert();
-    // The positions take the subformula as well as its sign. Another
-    // literal's handler may copy their clause before the subformula's runs,
-    // and a copy reads a negation as one to strip: with the negation left
-    // there it would flip the sign a second time.
-    Occurrences::Iterator it(occurrences);
-    while (it.hasNext()) {
-      it.occurrence().gc->literal(it.occurrence().position).first = f;
-    }
+    occurrences.invert(f);
   }
   Occurrences* waiting = nullptr;
   if (auto* e = _occurrences.findEntry(f)) {
@@ -217,10 +210,6 @@ NewCNF::Occurrence NewCNF::pop(Occurrences& occurrences)
     Formula* f = gl.first;
     if (isSharedLiteral(f)) {
       continue;
-    }
-    if (f->connective() == NOT) {
-      // a placeholder left by enqueue: the formula that waits is inside
-      f = f->uarg();
     }
     if (auto* e = _occurrences.findEntry(f)) {
       e->value.decrement();

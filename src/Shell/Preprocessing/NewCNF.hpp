@@ -176,8 +176,11 @@ public:
     void decrement() { _size--; }
     // Unlinks the first cell; isNonEmpty must have been asked first.
     Occurrence popFirst();
-    // Flips the sign stored at every live occurrence.
-    void invert();
+    // The occurrences of a negation become its subformula's: writes the
+    // subformula at every live occurrence and flips the sign there. Leaving
+    // the negation in place would let a copy of the clause, made before the
+    // subformula's handler runs, strip it and flip the sign a second time.
+    void invert(Kernel::Formula* subformula);
     // Writes f at every live occurrence, storing a negative shared literal as
     // its positive complement with the sign flipped.
     void replaceBy(Kernel::Formula* f);
