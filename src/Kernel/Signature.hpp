@@ -145,7 +145,7 @@ public:
     uint8_t _inUnit : 1;
     uint8_t _inductionSkolem : 1;
     uint8_t _skolem : 1;
-  uint8_t _usedAsTerm : 1;
+    uint8_t _usedAsTerm : 1;
   };
 
   class InterpretedSymbol : public Symbol {

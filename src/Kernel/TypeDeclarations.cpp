@@ -62,12 +62,20 @@ void TypeDeclarations::outputSymbolTypeDeclarationIfNeeded(std::ostream& out, bo
   if (function && env.sorts->getSortInfo(type->result())->isOfStructuredSort(Sorts::StructuredSort::TUPLE)) {
     return;
   }
-  if (type->isSingleSortType(Sorts::SRT_DEFAULT) && (function || !sym->usedAsTerm())) {
+  if (typeGuessed(function, number)) {
     return;
   }
   out << "tff(" << (function ? "func" : "pred") << "_def_" << number << ", type, " << sym->name() << ": ";
   outputArgumentSorts(out, type);
   out << (function ? env.sorts->sortName(type->result()) : vstring("$o")) << ").\n";
+}
+
+bool TypeDeclarations::typeGuessed(bool function, unsigned number)
+{
+  Signature& sig = *env.signature;
+  Signature::Symbol* sym = function ? sig.getFunction(number) : sig.getPredicate(number);
+  OperatorType* type = function ? sym->fnType() : sym->predType();
+  return type->isSingleSortType(Sorts::SRT_DEFAULT) && (function || !sym->usedAsTerm());
 }
 
 void TypeDeclarations::outputArgumentSorts(std::ostream& out, OperatorType* type)

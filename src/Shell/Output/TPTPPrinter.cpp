@@ -381,7 +381,7 @@ void TPTPPrinter::outputSymbolTypeDefinitions(unsigned symNumber, bool function)
   Signature& sig = *env.signature;
   Signature::Symbol* sym = function ? sig.getFunction(symNumber) : sig.getPredicate(symNumber);
   OperatorType* type = function ? sym->fnType() : sym->predType();
-  if (type->isSingleSortType(Sorts::SRT_DEFAULT) && (function || !sym->usedAsTerm())) {
+  if (Kernel::TypeDeclarations::typeGuessed(function, symNumber)) {
     return;
   }
   if (function && (theory->isInterpretedConstant(symNumber) || sym->overflownConstant())) {
