@@ -145,8 +145,9 @@ TEST(ArraySorts, NoWrongAnswerInAnyMode)
   auto line = [](const ArrayRun& r, const std::string& b) {
     // a refutation asked for has room to come on a loaded machine or under
     // the sanitizers; the run ends with it, so this costs no time otherwise
-    return TestSupport::programLine(120, std::string(r.mode->args) + (r.mustRefute() ? " -t 90" : "") + (r.problem->smtlib ? " --input_syntax smtlib2" : ""),
-                                    r.file, b + ".out");
+    std::string args = std::string(r.mode->args) + (r.mustRefute() ? " -t 90" : "") +
+                       (r.problem->smtlib ? " --input_syntax smtlib2" : "");
+    return TestSupport::programLine(120, args, r.file, b + ".out");
   };
   auto check = [](const ArrayRun& r, const std::string& b) -> std::string {
     std::string out = readFile(b + ".out");

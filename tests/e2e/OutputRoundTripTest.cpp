@@ -15,12 +15,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <filesystem>
-#include <fstream>
 
 #include "Support/LibraryProblems.hpp"
 #include "Support/SmtlibProblems.hpp"

@@ -122,7 +122,8 @@ TEST(OverflownNumerals, NoWrongAnswerInAnyMode)
     }
   }
   auto line = [](const NumeralRun& r, const std::string& b) {
-    return TestSupport::programLine(60, std::string(r.mode->args) + (r.problem->smtlib ? " --input_syntax smtlib2" : ""), r.file, b + ".out");
+    std::string args = std::string(r.mode->args) + (r.problem->smtlib ? " --input_syntax smtlib2" : "");
+    return TestSupport::programLine(60, args, r.file, b + ".out");
   };
   auto check = [](const NumeralRun& r, const std::string& b) -> std::string {
     std::string out = readFile(b + ".out");
