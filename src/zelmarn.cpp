@@ -249,8 +249,8 @@ void profileMode()
 
 // Writes the ground instances of the clausified problem over its constants
 // as DIMACS. Nothing is printed until every clause is grounded, so a
-// refused problem and a limit reached leave no partial output; the exit
-// status stays 1 in every case.
+// refused problem and a limit reached leave no partial output (and exit
+// with 1); a printed problem exits with 0.
 void groundingMode()
 {
   try {
@@ -285,6 +285,7 @@ void groundingMode()
     env.beginOutput();
     SAT::DIMACS::outputGroundedProblem(instances, naming, env.out());
     env.endOutput();
+    zelmarnReturnValue = 0;
   } catch (MemoryLimitExceededException&) {
     env.beginOutput();
     env.out() << "Memory limit exceeded" << std::endl;

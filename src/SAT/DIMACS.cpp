@@ -322,8 +322,6 @@ void DIMACS::outputGroundedProblem(const GroundedClauses& clauses, SATClause::Na
       out << it.next()->toDIMACSString() << std::endl;
     }
   }
-  out << "%" << std::endl;
-  out << "0" << std::endl;
 }
 
 void DIMACS::getStats(SATClauseIterator clauses, unsigned& clauseCnt, unsigned& maxVar)

@@ -13,8 +13,7 @@
  *
  * The writers print the problem line "p cnf V  N" (two spaces) with V the
  * largest variable written and N the number of clause lines, then the
- * clauses; the grounded form ends with the lines "%" and "0", which the
- * reader refuses.
+ * clauses, so that what is written reads back, here and in other solvers.
  */
 #ifndef SAT_DIMACS_HPP
 #define SAT_DIMACS_HPP
@@ -76,7 +75,7 @@ public:
   // The problem line and the clauses in list order.
   static void outputProblem(SATClauseList* clauses, std::ostream& out);
   // The problem line, the clauses key by key in the map's order (each key's
-  // newest first), then the trailer. The text does not depend on the naming.
+  // newest first). The text does not depend on the naming.
   static void outputGroundedProblem(const GroundedClauses& clauses, SATClause::NamingContext& context, std::ostream& out);
 
   // ---- counting

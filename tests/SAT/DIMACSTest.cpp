@@ -165,7 +165,7 @@ TEST(DIMACSParse, RefusedInputs)
       {"a clause without its 0 at the end", "p cnf 2 1\n1\n-2",
        invalid + "Line 2: the clause that begins here does not end with 0.\n"},
       {"a literal after the last 0", "p cnf 2 2\n1 0\n2", invalid + "Line 3: the clause that begins here does not end with 0.\n"},
-      {"the grounded trailer", "p cnf 1 1\n1 0\n%\n0\n", invalid + "Line 3: a literal or 0 was expected.\n"},
+      {"a % line after the clauses", "p cnf 1 1\n1 0\n%\n0\n", invalid + "Line 3: a literal or 0 was expected.\n"},
       {"minus 2^31 names no variable", "p cnf 1 1\n-2147483648 0\n", invalid + "Line 2: the number is out of range.\n"},
       {"2^31", "p cnf 1 1\n1 2147483648 0\n", invalid + "Line 2: the number is out of range.\n"},
       {"a huge literal", "p cnf 1 1\n99999999999999999999999 0\n", invalid + "Line 2: the number is out of range.\n"},
@@ -306,14 +306,14 @@ TEST(DIMACSWrite, Statistics)
 
 class DIMACSGrounded : public TestSupport::UnitFixture {};
 
-TEST_F(DIMACSGrounded, KeysInMapOrderNewestFirstThenTrailer)
+TEST_F(DIMACSGrounded, KeysInMapOrderNewestFirstAndReadBack)
 {
   SATClause::NamingContext context;
   {
     DIMACS::GroundedClauses empty;
     std::ostringstream out;
     DIMACS::outputGroundedProblem(empty, context, out);
-    EXPECT_EQ("p cnf 0  0\n%\n0\n", out.str());
+    EXPECT_EQ("p cnf 0  0\n", out.str());
   }
   Kernel::Clause* c1 = input({lit("p", true)});
   Kernel::Clause* c2 = input({lit("q", false)});
@@ -327,10 +327,15 @@ TEST_F(DIMACSGrounded, KeysInMapOrderNewestFirstThenTrailer)
   std::string byKey[2] = {"1 -4 0\n1 0\n", "-2 0\n"};
   Kernel::Clause* first = map.keyIterator().next();
   std::string body = first == c1 ? byKey[0] + byKey[1] : byKey[1] + byKey[0];
-  EXPECT_EQ("p cnf 4  3\n" + body + "%\n0\n", out.str());
+  EXPECT_EQ("p cnf 4  3\n" + body, out.str());
 
-  // the reader refuses the writer's trailer
-  EXPECT_EQ("Invalid input.\nLine 5: a literal or 0 was expected.\n", refusal(out.str()));
+  // the text reads back as the same clauses, with no warning and no empty
+  // clause after them
+  Parsed back = parseText(out.str());
+  EXPECT_EQ("", back.printed);
+  EXPECT_EQ(4u, back.maxVar);
+  std::vector<Lits> written = first == c1 ? std::vector<Lits>{{-2}, {1}, {1, -4}} : std::vector<Lits>{{1}, {1, -4}, {-2}};
+  EXPECT_EQ(written, back.clauses);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The grounding mode on the generated clause-form problems: where the
-// problem has no function symbol, MiniSat's answer on the DIMACS text agrees
-// with the problem's known status; the group and ring problems, which have
-// function symbols, are refused with a user error and status 4.
+// problem has no function symbol, the DIMACS text is printed with status 0
+// and both MiniSat and the sat_solver mode read it with the problem's known
+// status; the group and ring problems, which have function symbols, are
+// refused with a user error and status 4.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,11 +41,11 @@ TEST(GroundingMode, GeneratedClauseProblemsAgainstMinisat)
     GTEST_SKIP() << "no generated problems at " << TestSupport::libraryRoot();
   }
   std::string root = TestSupport::libraryRoot();
-  // the text from the "%" trailer on is not DIMACS for minisat
   auto line = [&](const std::string& problem, const std::string& b) {
     return "TPTP='" + root + "' '" ZELMARN_BINARY_DIR "/zelmarn' --mode grounding '" + problem + "' > '" + b +
-           ".out' 2> '" + b + ".err'; echo $? > '" + b + ".rc'; sed '/^%/,$d' '" + b + ".out' > '" + b +
-           ".cnf'; minisat -verb=0 '" + b + ".cnf' > /dev/null 2>&1; echo $? > '" + b + ".sat'";
+           ".out' 2> '" + b + ".err'; echo $? > '" + b + ".rc'; minisat -verb=0 '" + b +
+           ".out' > /dev/null 2>&1; echo $? > '" + b + ".sat'; '" ZELMARN_BINARY_DIR
+           "/zelmarn' --mode sat_solver '" + b + ".out' 2>&1 | head -n 1 > '" + b + ".own'";
   };
   auto check = [&](const std::string& problem, const std::string& b) -> std::string {
     std::string rc = readFile(b + ".rc");
@@ -55,13 +56,18 @@ TEST(GroundingMode, GeneratedClauseProblemsAgainstMinisat)
           "User error: grounding mode can (currently) only be used on problems without function symbols";
       return rc == "4\n" && out.rfind(refusal, 0) == 0 ? "" : "not refused: exit " + rc + out.substr(0, 200);
     }
-    if (rc != "1\n" || out.rfind("p cnf ", 0) != 0) {
+    if (rc != "0\n" || out.rfind("p cnf ", 0) != 0) {
       return "exit " + rc + out.substr(0, 200) + readFile(b + ".err");
     }
     std::string sat = readFile(b + ".sat");
     std::string status = knownStatus(problem);
     std::string expected = status == "Satisfiable" ? "10\n" : status == "Unsatisfiable" ? "20\n" : "?";
-    return sat == expected ? "" : "minisat exit " + sat + " for status " + status;
+    if (sat != expected) {
+      return "minisat exit " + sat + " for status " + status;
+    }
+    std::string own = readFile(b + ".own");
+    return own == (status == "Satisfiable" ? "SATISFIABLE\n" : "UNSATISFIABLE\n") ? ""
+                                                                               : "sat_solver: " + own + " for status " + status;
   };
   for (const std::string& f : TestSupport::runOnEveryProblem(problems, "zelmarn-grounding-", line, check)) {
     ADD_FAILURE() << f;
