@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <iostream>
 
 #include "Kernel/Formula.hpp"
 #include "Kernel/FormulaUnit.hpp"
@@ -415,6 +416,10 @@ void SMTLIB2::warnSkippingRest(const char* command)
   // Only where ordinary text may be printed: in smtcomp output this line
   // would sit among the sat/unsat answers.
   if (Shell::outputAllowed() && !(env.options && env.options->mode() == Shell::Options::Mode::BRISEL)) {
+    if (Shell::warningToStandardError(true)) {
+      std::cerr << "% Warning: " << command << " is not the last entry. Skipping the rest!" << std::endl;
+      return;
+    }
     env.beginOutput();
     env.out() << "% Warning: " << command << " is not the last entry. Skipping the rest!" << std::endl;
     env.endOutput();

@@ -34,6 +34,7 @@
 #include "Runtime/Timer.hpp"
 #include "Shell/Options/Options.hpp"
 #include "Shell/Options/Statistics.hpp"
+#include "Shell/Options/OutputConventions.hpp"
 
 namespace Parse {
 
@@ -91,10 +92,15 @@ void TPTP::ParseErrorException::cry(std::ostream& out) const
 
 void TPTP::userError(const vstring& message) { throw Lib::UserErrorException(message); }
 
-// A warning on the output, as a comment, where ordinary output is allowed.
+// A warning on the output, as a comment, where ordinary output is allowed;
+// on standard error where the output is a DIMACS problem.
 void TPTP::warn(const vstring& message)
 {
   if (!Lib::hooks->outputAllowed()) {
+    return;
+  }
+  if (Shell::warningToStandardError(true)) {
+    Lib::hooks->addCommentSign(std::cerr) << "WARNING: " << message << std::endl;
     return;
   }
   env.beginOutput();

@@ -18,12 +18,12 @@
 namespace Shell {
 
 // Where ordinary output is not allowed (smtcomp, brisel) standard output
-// carries only the answer, so warnings go to standard error. Each line is
-// flushed at once: text left in the buffer would be printed again by every
-// forked worker.
+// carries only the answer, and in the problem modes only the problem, so
+// warnings go to standard error. Each line is flushed at once: text left in
+// the buffer would be printed again by every forked worker.
 static void warn(const vstring& line)
 {
-  std::ostream& out = outputAllowed() ? std::cout : std::cerr;
+  std::ostream& out = outputAllowed() && !warningToStandardError(false) ? std::cout : std::cerr;
   out << line << std::endl;
 }
 

@@ -10,6 +10,7 @@
  * string governs what follows it.
  */
 #include <cstdlib>
+#include <iostream>
 
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
@@ -29,6 +30,10 @@ namespace {
 void warnAboutOption(const vstring& text)
 {
   if (!outputAllowed()) {
+    return;
+  }
+  if (warningToStandardError(szsOutputMode())) {
+    addCommentSignForSZS(std::cerr) << "WARNING: " << text << std::endl;
     return;
   }
   env.beginOutput();

@@ -43,6 +43,24 @@ std::ostream& addCommentSignForSZS(std::ostream& out)
   return out;
 }
 
+bool warningToStandardError(bool tptpComment)
+{
+  if (!env.options) {
+    return false;
+  }
+  switch (env.options->mode()) {
+  case Options::Mode::GROUNDING: return true;
+  case Options::Mode::CLAUSIFY:
+  case Options::Mode::TCLAUSIFY:
+  case Options::Mode::OUTPUT:
+  case Options::Mode::PREPROCESS:
+  case Options::Mode::PREPROCESS2:
+  case Options::Mode::TPREPROCESS:
+  case Options::Mode::AXIOM_SELECTION: return !tptpComment;
+  default: return false;
+  }
+}
+
 void reportBriselStatus(char status)
 {
   if (!env.options || env.options->outputMode() != Options::Output::BRISEL) {

@@ -21,6 +21,12 @@ bool outputAllowed(bool debug = false);
 bool szsOutputMode();
 // "% " in SZS output mode, with "(pid)" after it when cores is not 1.
 std::ostream& addCommentSignForSZS(std::ostream& out);
+// Whether a warning goes to standard error because standard output carries
+// a problem that a reader takes again (clausify, tclausify, output, the
+// preprocess modes, axiom_selection, grounding): always under grounding,
+// whose DIMACS has no comment after its problem line, and in the TPTP
+// modes unless the line is a TPTP comment.
+bool warningToStandardError(bool tptpComment);
 
 // The one-line outcome report of the benchmark-runner output mode.
 void reportBriselStatus(char status);
