@@ -10,6 +10,7 @@
 #include "Kernel/Signature.hpp"
 #include "Kernel/SortHelper.hpp"
 #include "Kernel/Sorts.hpp"
+#include "Kernel/SubformulaIterator.hpp"
 #include "Kernel/Term.hpp"
 #include "Kernel/Theory.hpp"
 #include "Kernel/TypeDeclarations.hpp"
@@ -92,6 +93,39 @@ vstring literalsText(const Clause* clause)
     res += (*clause)[i]->toString();
   }
   return res;
+}
+
+// A numeral of the default sort comes only from fof or cnf text, and reads
+// back as one only there: in tff it is a number. A formula holding one is
+// therefore written as fof.
+bool holdsDefaultSortNumeral(Formula* formula)
+{
+  Stack<TermList> todo;
+  for (SubformulaIterator sub(formula); sub.hasNext();) {
+    Formula* f = sub.next();
+    if (f->connective() != LITERAL) {
+      continue;
+    }
+    for (unsigned i = 0; i < f->literal()->arity(); i++) {
+      todo.push(*f->literal()->nthArgument(i));
+    }
+    while (todo.isNonEmpty()) {
+      TermList t = todo.pop();
+      // special terms (if-then-else, let, formulas) come from typed input
+      if (t.isVar() || t.term()->isSpecial()) {
+        continue;
+      }
+      Signature::Symbol* sym = env.signature->getFunction(t.term()->functor());
+      if ((sym->numericConstant() || sym->overflownConstant()) && !sym->interpreted() &&
+          sym->fnType()->result() == Sorts::SRT_DEFAULT) {
+        return true;
+      }
+      for (unsigned i = 0; i < t.term()->arity(); i++) {
+        todo.push(*t.term()->nthArgument(i));
+      }
+    }
+  }
+  return false;
 }
 
 // The negated conjecture as stored, turned back into the conjecture.
@@ -220,10 +254,12 @@ vstring TPTPPrinter::toString(const Unit* unit)
     name = "u" + Int::toString(unit->number());
   }
   vstring body;
+  const char* kind = "cnf";
   if (unit->isClause()) {
     body = literalsText(unit->asClause());
   } else {
     Formula* f = const_cast<Unit*>(unit)->asFormulaUnit()->formula();
+    kind = holdsDefaultSortNumeral(f) ? "fof" : "tff";
     bool conjecture = unit->inputType() == UnitInputType::CONJECTURE;
     body = conjecture ? conjectureBody(f) : toString(f);
     // an SMT-LIB definition's parameters are free: closed here, the
@@ -245,7 +281,7 @@ vstring TPTPPrinter::toString(const Unit* unit)
       body = "![" + vars + "]: (" + body + ")";
     }
   }
-  return vstring(unit->isClause() ? "cnf" : "tff") + "(" + name + "," + roleInUnitText(unit) + ",\n    " + body +
+  return vstring(kind) + "(" + name + "," + roleInUnitText(unit) + ",\n    " + body +
          ").\n";
 }
 
