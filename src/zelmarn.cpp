@@ -22,6 +22,8 @@
 #include "Portfolio/PortfolioMode.hpp"
 #include "Shell/Interpolants.hpp"
 #include "Kernel/Signature.hpp"
+#include "Kernel/Sorts.hpp"
+#include "Kernel/TermAlgebra.hpp"
 #include "Kernel/Unit.hpp"
 #include "Runtime/Allocator.hpp"
 #include "Runtime/Environment.hpp"
@@ -48,6 +50,7 @@
 #include "Shell/Preprocessing/SineSelector.hpp"
 #include "Shell/Options/Statistics.hpp"
 #include "Shell/Output/TPTPPrinter.hpp"
+#include "Shell/Preprocessing/TheoryAxioms.hpp"
 #include "Shell/Preprocessing/TheoryFinder.hpp"
 #include "Shell/UIHelper.hpp"
 
@@ -79,15 +82,38 @@ Shell::LaTeXFile* openLaTeXFile()
   return name == "off" ? nullptr : new Shell::LaTeXFile(name);
 }
 
+// TPTP has no datatypes: their meaning goes into the text as the axioms
+// that hold of them, closed formulas ahead of the units read. Where those
+// cannot say all of it (a datatype whose values nest values of its own
+// sort), a comment says that the text is weaker than the input.
 void outputMode()
 {
   ScopedPtr<Problem> problem(UIHelper::getInputProblem(*env.options));
+  UnitList* read = problem->units();
+  Shell::TheoryAxioms(*problem).addTermAlgebraAxioms(true);
   ScopedPtr<Shell::LaTeXFile> latex(openLaTeXFile());
   env.beginOutput();
   std::ostream& out = env.out();
+  for (VirtualIterator<Shell::TermAlgebra*> tas = env.signature->termAlgebrasIterator(); tas.hasNext();) {
+    Shell::TermAlgebra* ta = tas.next();
+    if (ta->reachesItself()) {
+      out << "% This text is weaker than the input: no first-order axioms say that the values of datatype "
+          << env.sorts->sortName(ta->sort()) << " are exactly those its constructors build.\n";
+    }
+  }
   UIHelper::outputSortDeclarations(out);
   UIHelper::outputSymbolDeclarations(out);
-  for (UnitList* cell = problem->units(); cell; cell = cell->tail()) {
+  for (UnitList* cell = problem->units(); cell != read; cell = cell->tail()) {
+    Unit* axiom = cell->head();
+    if (!axiom->isClause()) {
+      out << Shell::TPTPPrinter::toString(axiom) << "\n";
+      continue;
+    }
+    // typed variables: a cnf clause would read them as $i
+    FormulaUnit closed(Formula::fromClause(axiom->asClause()), axiom->inference());
+    out << Shell::TPTPPrinter::toString(&closed) << "\n";
+  }
+  for (UnitList* cell = read; cell; cell = cell->tail()) {
     out << Shell::TPTPPrinter::toString(cell->head()) << "\n";
   }
   env.endOutput();

@@ -3,7 +3,9 @@
 #include "Kernel/OperatorType.hpp"
 #include "Kernel/Signature.hpp"
 #include "Kernel/Sorts.hpp"
+#include "Runtime/DHSet.hpp"
 #include "Runtime/Environment.hpp"
+#include "Runtime/Stack.hpp"
 
 namespace Shell {
 
@@ -91,6 +93,29 @@ bool TermAlgebra::infiniteDomain() const
   for (unsigned i = 0; i < _constructorCount; i++) {
     if (constructor(i)->recursive()) {
       return true;
+    }
+  }
+  return false;
+}
+
+bool TermAlgebra::reachesItself() const
+{
+  Lib::Stack<unsigned> todo;
+  Lib::DHSet<unsigned> seen;
+  todo.push(_sort);
+  while (todo.isNonEmpty()) {
+    TermAlgebra* ta = env.signature->getTermAlgebraOfSort(todo.pop());
+    for (unsigned i = 0; i < ta->constructorCount(); i++) {
+      TermAlgebraConstructor* c = ta->constructor(i);
+      for (unsigned k = 0; k < c->arity(); k++) {
+        unsigned s = c->argSort(k);
+        if (s == _sort) {
+          return true;
+        }
+        if (env.signature->isTermAlgebraSort(s) && seen.insert(s)) {
+          todo.push(s);
+        }
+      }
     }
   }
   return false;

@@ -87,6 +87,12 @@ public:
   // cyclicity, and the two are not complements.
   bool infiniteDomain() const;
 
+  // A value may hold a value of this sort inside it, through a chain of
+  // datatype arguments of any length (mutual recursion included). No
+  // first-order axioms then say that the values are exactly the finite (or,
+  // with cyclic values, the distinct infinite) constructor terms.
+  bool reachesItself() const;
+
   // The binary subterm relation of this sort, added to the signature on
   // first request.
   unsigned getSubtermPredicate() const;

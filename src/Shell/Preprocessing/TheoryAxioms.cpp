@@ -688,6 +688,18 @@ void TheoryAxioms::apply()
   modified |= addFractionalAxioms(prop, false);
   modified |= addArrayAxioms(prop);
 
+  if (env.signature->hasTermAlgebras()) {
+    addTermAlgebraAxioms(env.options->termAlgebraAcyclicity() == Options::TACyclicityCheck::AXIOM);
+    modified = true;
+  }
+
+  if (modified) {
+    _prb.noteEqualityIntroduced();
+  }
+}
+
+void TheoryAxioms::addTermAlgebraAxioms(bool acyclicity)
+{
   Lib::VirtualIterator<TermAlgebra*> tas = env.signature->termAlgebrasIterator();
   while (tas.hasNext()) {
     TermAlgebra* ta = tas.next();
@@ -695,14 +707,12 @@ void TheoryAxioms::apply()
     addDistinctnessAxiom(ta);
     addInjectivityAxiom(ta);
     addDiscriminationAxiom(ta);
-    if (env.options->termAlgebraAcyclicity() == Options::TACyclicityCheck::AXIOM) {
+    // without a recursive constructor, or with cyclic values, there is
+    // nothing to say, and the subterm predicate would only be one more
+    // symbol to declare
+    if (acyclicity && ta->infiniteDomain() && !ta->cyclicTermsAllowed()) {
       addAcyclicityAxiom(ta);
     }
-    modified = true;
-  }
-
-  if (modified) {
-    _prb.noteEqualityIntroduced();
   }
 }
 

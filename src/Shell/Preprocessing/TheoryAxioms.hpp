@@ -45,6 +45,11 @@ public:
   // numerals of its sort it differs from, equals and lies below.
   void applyOverflownNumerals();
 
+  // The axioms of every term algebra (exhaustiveness, distinctness,
+  // injectivity, the testers used), and of acyclicity when asked: apply's
+  // share, and all the output mode can say in TPTP of the datatypes.
+  void addTermAlgebraAxioms(bool acyclicity);
+
   // ---- offering units
   void addAndOutputTheoryUnit(Kernel::Unit* unit, unsigned level);
   void addTheoryClauseFromLits(std::initializer_list<Kernel::Literal*> lits, Kernel::InferenceRule rule,
