@@ -82,6 +82,20 @@ Shell::LaTeXFile* openLaTeXFile()
   return name == "off" ? nullptr : new Shell::LaTeXFile(name);
 }
 
+// The datatype axioms in a printed problem are first order: for a datatype
+// whose values nest values of its own sort they cannot say that the values
+// are exactly the constructor terms, and the text says so.
+void outputDatatypeCaveats(std::ostream& out)
+{
+  for (VirtualIterator<Shell::TermAlgebra*> tas = env.signature->termAlgebrasIterator(); tas.hasNext();) {
+    Shell::TermAlgebra* ta = tas.next();
+    if (ta->reachesItself()) {
+      out << "% This text is weaker than the input: no first-order axioms say that the values of datatype "
+          << env.sorts->sortName(ta->sort()) << " are exactly those its constructors build.\n";
+    }
+  }
+}
+
 // TPTP has no datatypes: their meaning goes into the text as the axioms
 // that hold of them, closed formulas ahead of the units read. Where those
 // cannot say all of it (a datatype whose values nest values of its own
@@ -94,13 +108,7 @@ void outputMode()
   ScopedPtr<Shell::LaTeXFile> latex(openLaTeXFile());
   env.beginOutput();
   std::ostream& out = env.out();
-  for (VirtualIterator<Shell::TermAlgebra*> tas = env.signature->termAlgebrasIterator(); tas.hasNext();) {
-    Shell::TermAlgebra* ta = tas.next();
-    if (ta->reachesItself()) {
-      out << "% This text is weaker than the input: no first-order axioms say that the values of datatype "
-          << env.sorts->sortName(ta->sort()) << " are exactly those its constructors build.\n";
-    }
-  }
+  outputDatatypeCaveats(out);
   UIHelper::outputSortDeclarations(out);
   UIHelper::outputSymbolDeclarations(out);
   for (UnitList* cell = problem->units(); cell != read; cell = cell->tail()) {
@@ -141,6 +149,7 @@ void clausifyMode(bool typed)
   ScopedPtr<Shell::LaTeXFile> latex(openLaTeXFile());
   env.beginOutput();
   std::ostream& out = env.out();
+  outputDatatypeCaveats(out);
   UIHelper::outputSortDeclarations(out);
   UIHelper::outputSymbolDeclarations(out);
   bool printedConjecture = false;
@@ -189,6 +198,7 @@ void preprocessMode(bool typed)
   bool showFool = env.options->showEverything() || env.options->showFool();
   env.beginOutput();
   std::ostream& out = env.out();
+  outputDatatypeCaveats(out);
   UIHelper::outputSortDeclarations(out);
   UIHelper::outputSymbolDeclarations(out);
   for (UnitList* cell = problem->units(); cell; cell = cell->tail()) {

@@ -1,0 +1,332 @@
+// The modes that print a problem (output, clausify, tclausify, preprocess,
+// preprocess2, tpreprocess, grounding): what they print is read again by
+// zelmarn, and it must give the input's answer, or say in the text that it
+// is weaker than the input. Small problems with datatypes (values,
+// testers, selectors, a value nested in itself), fof numerals, $o and
+// arithmetic; a sample of the shared problems; the grounding's DIMACS in
+// the sat_solver mode and in MiniSat; and warnings kept out of the text.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Support/LibraryProblems.hpp"
+#include "Support/NoTimeLimit.hpp"
+#include "Support/ProgramRuns.hpp"
+#include "Support/SmtlibProblems.hpp"
+#include "Support/SzsStatus.hpp"
+#include "Support/TemporaryFolder.hpp"
+
+namespace printedproblemstest {
+
+using TestSupport::Claim;
+using TestSupport::readFile;
+
+const char* const weakerText = "% This text is weaker than the input";
+
+// The start of a file: some printed problems run to a hundred megabytes,
+// and what is judged of them (the comment, a message) is at the top.
+std::string readHead(const std::string& path, size_t bytes = 1 << 16)
+{
+  std::ifstream in(path);
+  std::string text(bytes, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(bytes));
+  text.resize(static_cast<size_t>(in.gcount()));
+  return text;
+}
+
+// The printing modes that take the problem's kind of input: clausify,
+// preprocess and preprocess2 print cnf, which holds no sorts.
+std::vector<std::string> printingModes(bool typed)
+{
+  if (typed) {
+    return {"output", "tclausify", "tpreprocess"};
+  }
+  return {"output", "clausify", "tclausify", "preprocess", "preprocess2", "tpreprocess"};
+}
+
+struct Case {
+  const char* name; // the file name; .smt2 for a script
+  const char* text;
+  bool typed;
+  Claim answer;
+  const char* solve; // the options the answer needs, on the input and on the text
+};
+
+const Case smallCases[] = {
+    {"colours.smt2",
+     "(declare-datatypes ((C 0)) (((r) (g) (b))))(declare-const x C)\n"
+     "(assert (not (= x r)))(assert (not (= x g)))(assert (not (= x b)))(check-sat)\n",
+     true, Claim::Refutation, ""},
+    {"colour_left.smt2",
+     "(declare-datatypes ((C 0)) (((r) (g) (b))))(declare-const x C)\n"
+     "(assert (not (= x r)))(assert (not (= x g)))(check-sat)\n",
+     true, Claim::Model, "-sa fmb"},
+    {"tester.smt2",
+     "(declare-datatypes ((L 0)) (((nil) (cons (hd Int) (tl L)))))(declare-const l L)\n"
+     "(assert ((_ is cons) l))(assert (= l nil))(check-sat)\n",
+     true, Claim::Refutation, ""},
+    {"selector.smt2",
+     "(declare-datatypes ((L 0)) (((nil) (cons (hd Int) (tl L)))))(declare-const l L)\n"
+     "(assert (= l (cons 1 nil)))(assert (not (= (hd l) 1)))(check-sat)\n",
+     true, Claim::Refutation, ""},
+    {"pair_fields.smt2",
+     "(declare-datatypes ((P 0)) (((mk (fst Bool) (snd Int)))))(declare-const p P)(declare-const q P)\n"
+     "(assert (= (fst p) (fst q)))(assert (= (snd p) (snd q)))(assert (not (= p q)))(check-sat)\n",
+     true, Claim::Refutation, ""},
+    {"nested_in_itself.smt2",
+     "(declare-datatypes ((L 0)) (((nil) (cons (hd Int) (tl L)))))(declare-const l L)\n"
+     "(assert (= l (cons 1 l)))(check-sat)\n",
+     true, Claim::Refutation, "-tac axiom"},
+    {"integers.smt2",
+     "(declare-fun x () Int)(declare-fun f (Int) Int)(assert (> (f x) 2))(assert (< (f x) 2))(check-sat)\n", true,
+     Claim::Refutation, ""},
+    {"fof_numeral.p", "fof(a, axiom, p(1) & ~p(1)).\n", false, Claim::Refutation, ""},
+    {"fof_numeral_theorem.p",
+     "fof(a, axiom, ![X]: (p(X) => q(X))).\nfof(b, axiom, p(1)).\nfof(c, conjecture, q(12345678901234567890)).\n"
+     "fof(d, axiom, 12345678901234567890 = 1).\n",
+     false, Claim::Refutation, ""},
+    {"fof_numerals_satisfiable.p", "fof(a, axiom, p(1) & ~q(2) & ![X]: r(X, 2/3)).\n", false, Claim::Model, ""},
+    {"boolean_argument.p",
+     "tff(q_type, type, q: $o).\ntff(f_type, type, f: $o > $i).\n"
+     "tff(a, axiom, f(q) != f($true)).\ntff(b, axiom, q).\n",
+     true, Claim::Refutation, ""},
+    {"boolean_argument_satisfiable.p",
+     "tff(q_type, type, q: $o).\ntff(f_type, type, f: $o > $i).\n"
+     "tff(a, axiom, f(q) != f($false)).\n",
+     true, Claim::Model, "-sa fmb"},
+    {"integer_successor.p",
+     "tff(a, axiom, ![X: $int]: $less(X, $sum(X, 1))).\ntff(c, conjecture, ?[Y: $int]: $less(3, Y)).\n", true,
+     Claim::Refutation, ""},
+};
+
+struct PrintRun {
+  std::string file;
+  bool script;
+  std::string mode; // empty: the input itself is solved, to show the case's answer
+  std::string solve;
+  int seconds;
+  Claim answer; // None: the known status is the only judge
+};
+
+// Prints the problem in the mode, with the options the answer needs, then
+// solves the printed text.
+std::string printRunLine(const PrintRun& r, const std::string& b)
+{
+  std::string z = "'" ZELMARN_BINARY_DIR "/zelmarn' ";
+  std::string syntax = r.script ? "--input_syntax smtlib2 " : "";
+  std::string limit = "-t " + std::to_string(r.seconds) + " ";
+  if (r.mode.empty()) {
+    return "cp '" + r.file + "' '" + b + ".p'; echo 0 > '" + b + ".rc'; " +
+           TestSupport::programLine(r.seconds + 10, limit + syntax + r.solve, r.file, b + ".back");
+  }
+  return z + syntax + r.solve + " --mode " + r.mode + " '" + r.file + "' > '" + b + ".p' 2> '" + b + ".err'; echo $? > '" +
+         b + ".rc'; " + TestSupport::programLine(r.seconds + 10, limit + r.solve, b + ".p", b + ".back");
+}
+
+// What is wrong with the printed text of one run, or nothing. A text that
+// says it is weaker than the input may leave the answer open, never claim
+// the other one.
+std::string printRunFailure(const PrintRun& r, const std::string& b)
+{
+  std::string mode = r.mode.empty() ? "the input" : r.mode;
+  std::string rc = readFile(b + ".rc");
+  std::string printed = readHead(b + ".p");
+  if (rc != "0\n") {
+    return mode + ": exit " + rc + printed.substr(0, 300) + readFile(b + ".err");
+  }
+  std::string back = readHead(b + ".back");
+  if (back.find("Parsing Error") != std::string::npos || back.find("User error") != std::string::npos ||
+      back.find("exception") != std::string::npos) {
+    return mode + ": the text does not read\n" + printed.substr(0, 2000) + back.substr(0, 500);
+  }
+  Claim claim = TestSupport::claimOf(back);
+  if (r.answer == Claim::None || claim == r.answer) {
+    return "";
+  }
+  if (claim == Claim::None && printed.find(weakerText) != std::string::npos) {
+    return "";
+  }
+  return mode + ": the text is " + TestSupport::claimName(claim) + ", the input " + TestSupport::claimName(r.answer) +
+         "\n" + printed.substr(0, 2000) + back.substr(0, 500);
+}
+
+std::vector<PrintRun> runsOf(const std::string& file, bool script, bool typed, const std::string& solve, int seconds,
+                             Claim answer)
+{
+  std::vector<PrintRun> runs;
+  for (const std::string& mode : printingModes(typed)) {
+    runs.push_back({file, script, mode, solve, seconds, answer});
+  }
+  return runs;
+}
+
+bool isScript(const std::string& name) { return name.size() > 5 && name.substr(name.size() - 5) == ".smt2"; }
+
+TEST(PrintedProblems, SmallProblemsReadBackWithTheirAnswers)
+{
+  TestSupport::NoTimeLimit noLimit;
+  std::string folder = TestSupport::makeScratchFolder("zelmarn-printed-");
+  ASSERT_FALSE(folder.empty());
+  std::vector<PrintRun> runs;
+  for (const Case& c : smallCases) {
+    std::string file = folder + "/" + c.name;
+    std::ofstream(file) << c.text;
+    runs.push_back({file, isScript(c.name), "", c.solve, 10, c.answer});
+    for (const PrintRun& r : runsOf(file, isScript(c.name), c.typed, c.solve, 10, c.answer)) {
+      runs.push_back(r);
+    }
+  }
+  for (const std::string& f : TestSupport::runEach(runs, "zelmarn-printed-runs-", printRunLine, printRunFailure)) {
+    ADD_FAILURE() << f;
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// The text of a datatype whose values nest values of its own sort says that
+// it is weaker; one of values without such nesting does not need to.
+TEST(PrintedProblems, OutputSaysWhereItIsWeaker)
+{
+  std::string folder = TestSupport::makeScratchFolder("zelmarn-printed-weaker-");
+  ASSERT_FALSE(folder.empty());
+  struct Row {
+    const char* declaration;
+    bool weaker;
+  };
+  const Row rows[] = {
+      {"(declare-datatypes ((C 0)) (((r) (g) (b))))", false},
+      {"(declare-datatypes ((P 0)) (((mk (fst Bool) (snd Int)))))", false},
+      {"(declare-datatypes ((L 0)) (((nil) (cons (hd Int) (tl L)))))", true},
+      {"(declare-datatypes ((T 0) (F 0)) (((leaf) (node (kids F)))((empty) (more (first T) (rest F)))))", true},
+      {"(declare-datatypes ((T 0) (F 0)) (((leaf) (node (kids F)))((empty) (one (only T)))))", true},
+      {"(declare-codatatypes ((S 0)) (((scons (shd Int) (stl S)))))", true},
+  };
+  for (const Row& row : rows) {
+    std::string file = folder + "/d.smt2";
+    std::ofstream(file) << row.declaration << "(check-sat)\n";
+    std::string out = folder + "/d.p";
+    std::string cmd = "'" ZELMARN_BINARY_DIR "/zelmarn' --input_syntax smtlib2 --mode output '" + file + "' > '" + out +
+                      "' 2>&1";
+    ASSERT_EQ(0, std::system(cmd.c_str())) << row.declaration;
+    std::string text = readFile(out);
+    EXPECT_EQ(row.weaker, text.find(weakerText) != std::string::npos) << row.declaration << "\n" << text;
+    // every datatype's meaning is in the text: at least the exhaustiveness axiom
+    EXPECT_NE(std::string::npos, text.find("axiom")) << text;
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// Every fifteenth shared TPTP problem, every shared script with datatypes
+// and every fifth other one that has quantifiers, in each printing mode: the text reads back and its
+// answer does not contradict the known status.
+TEST(PrintedProblems, SharedProblemsReadBack)
+{
+  TestSupport::NoTimeLimit noLimit;
+  std::vector<std::string> problems = TestSupport::libraryProblems();
+  if (problems.empty()) {
+    GTEST_SKIP() << "no shared problems at " << TestSupport::libraryRoot();
+  }
+  TestSupport::LibraryAsTPTP tptp;
+  std::vector<PrintRun> runs;
+  for (size_t i = 0; i < problems.size(); i += 15) {
+    std::string text = readFile(problems[i]);
+    bool typed = text.find("tff(") != std::string::npos || text.find("thf(") != std::string::npos;
+    for (const PrintRun& r : runsOf(problems[i], false, typed, "", 3, Claim::None)) {
+      runs.push_back(r);
+    }
+  }
+  size_t others = 0;
+  for (const std::string& s : TestSupport::smtlibProblems()) {
+    bool datatypes = readFile(s).find("declare-datatype") != std::string::npos;
+    if (datatypes || (!TestSupport::isQuantifierFree(TestSupport::smtlibLogicOf(s)) && others++ % 5 == 0)) {
+      for (const PrintRun& r : runsOf(s, true, true, "", 3, Claim::None)) {
+        runs.push_back(r);
+      }
+    }
+  }
+  auto check = [](const PrintRun& r, const std::string& b) {
+    std::string failure = printRunFailure(r, b);
+    TestSupport::Szs known = r.script ? TestSupport::smtlibStatusOf(r.file)
+                                      : TestSupport::knownStatusOf(readFile(r.file));
+    TestSupport::Szs back = TestSupport::szsAnswerOf(readHead(b + ".back"));
+    if (failure.empty() && TestSupport::contradicts(known, back)) {
+      failure = r.mode + ": the text is " + TestSupport::szsName(back) + ", known " + TestSupport::szsName(known);
+    }
+    return failure;
+  };
+  for (const std::string& f : TestSupport::runEach(runs, "zelmarn-printed-shared-", printRunLine, check)) {
+    ADD_FAILURE() << f;
+  }
+}
+
+// The grounding of satisfiable and unsatisfiable problems, with and without
+// equality, is plain DIMACS that the sat_solver mode and MiniSat decide as
+// the problem is; a warning on the way goes to standard error.
+TEST(PrintedProblems, GroundingReadsInTheSatSolverModeAndMinisat)
+{
+  std::string folder = TestSupport::makeScratchFolder("zelmarn-printed-grounding-");
+  ASSERT_FALSE(folder.empty());
+  struct Row {
+    const char* text;
+    const char* options;
+    bool satisfiable;
+  };
+  const Row rows[] = {
+      {"cnf(a, axiom, p(X) | q(X, b)).\ncnf(b, axiom, ~p(a)).\ncnf(c, negated_conjecture, ~q(a, Y)).\n", "", false},
+      {"cnf(a, axiom, p(X) | q(X, b)).\ncnf(b, axiom, ~p(a)).\n", "", true},
+      {"cnf(a, axiom, a = b).\ncnf(b, axiom, p(a)).\ncnf(c, axiom, ~p(b)).\n", "", false},
+      {"cnf(a, axiom, a = b | a = c).\ncnf(b, axiom, p(a)).\ncnf(c, axiom, ~p(b)).\n", "", true},
+      {"fof(a, axiom, ![X]: (p(X) => q(X))).\nfof(b, axiom, p(1)).\nfof(c, conjecture, q(1)).\n", "", false},
+      {"cnf(a, axiom, p(X) | q(Y) | r(X, Y)).\ncnf(b, axiom, ~p(a)).\n", "-gsp on", true},
+  };
+  int n = 0;
+  for (const Row& row : rows) {
+    std::string b = folder + "/" + std::to_string(n++);
+    std::ofstream(b + ".p") << row.text;
+    std::string z = "'" ZELMARN_BINARY_DIR "/zelmarn' ";
+    std::string cmd = z + "--mode grounding " + row.options + " '" + b + ".p' > '" + b + ".cnf' 2> '" + b +
+                      ".err'; echo $? > '" + b + ".rc'; minisat -verb=0 '" + b + ".cnf' > /dev/null 2>&1; echo $? > '" +
+                      b + ".minisat'; " + z + "--mode sat_solver '" + b + ".cnf' 2>&1 | head -n 1 > '" + b + ".own'";
+    ASSERT_EQ(0, std::system(cmd.c_str()));
+    std::string printed = readFile(b + ".cnf");
+    EXPECT_EQ("0\n", readFile(b + ".rc")) << row.text << printed << readFile(b + ".err");
+    EXPECT_EQ(row.satisfiable ? "10\n" : "20\n", readFile(b + ".minisat")) << row.text << printed;
+    EXPECT_EQ(row.satisfiable ? "SATISFIABLE\n" : "UNSATISFIABLE\n", readFile(b + ".own")) << row.text << printed;
+  }
+  EXPECT_NE(std::string::npos, readFile(folder + "/5.err").find("WARNING Broken Constraint: general_splitting(on)"));
+  std::filesystem::remove_all(folder);
+}
+
+// A warning from the options or the reader is no part of the printed text:
+// the text reads back, and the warning is on standard error or a comment.
+TEST(PrintedProblems, WarningsStayOutOfTheText)
+{
+  std::string folder = TestSupport::makeScratchFolder("zelmarn-printed-warnings-");
+  ASSERT_FALSE(folder.empty());
+  std::ofstream(folder + "/p.p") << "cnf(a, axiom, p(X, Y) | q(Y)).\ncnf(b, axiom, ~p(a, b)).\n";
+  struct Row {
+    const char* options;
+    const char* warning;
+  };
+  const Row rows[] = {
+      {"--mode clausify -gsp on", "WARNING Broken Constraint: general_splitting(on) is not equal to on"},
+      {"--mode tclausify -erd on", "WARNING Broken Constraint: equality_resolution_with_deletion(on)"},
+      {"--mode output --sat_clause_activity_decay 0.5", "WARNING Broken Constraint: sat_clause_activity_decay"},
+      {"--mode preprocess -gsp on", "WARNING Broken Constraint: general_splitting(on)"},
+      {"--mode axiom_selection -gsp on", "WARNING Broken Constraint: general_splitting(on)"},
+  };
+  for (const Row& row : rows) {
+    std::string z = "'" ZELMARN_BINARY_DIR "/zelmarn' ";
+    std::string b = folder + "/out";
+    std::string cmd = z + row.options + " '" + folder + "/p.p' > '" + b + ".p' 2> '" + b + ".err'; " + z +
+                      "--mode output '" + b + ".p' > '" + b + ".back' 2>&1";
+    EXPECT_EQ(0, std::system(cmd.c_str())) << row.options << "\n" << readFile(b + ".p") << readFile(b + ".back");
+    EXPECT_NE(std::string::npos, readFile(b + ".err").find(row.warning)) << row.options;
+    EXPECT_EQ(std::string::npos, readFile(b + ".p").find("WARNING")) << row.options;
+  }
+  std::filesystem::remove_all(folder);
+}
+
+} // namespace printedproblemstest
