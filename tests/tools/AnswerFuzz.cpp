@@ -29,6 +29,8 @@
  *
  * A zelmarn run drawn with a random strategy is replayed, in the shrinker
  * and in the regression case, with the strategy it printed (--decode).
+ * A share of the problems is also printed by --mode output or tclausify
+ * and the printed text solved (Support/PrintedRoundTrip.hpp).
  *
  * usage: AnswerFuzz [--seconds S] [--jobs N] [--seed N] [--zelmarn Z]
  *                   [--work DIR] [--shrink-seconds S] [--save DIR]
@@ -60,6 +62,7 @@
 #include "Support/FuzzCampaign.hpp"
 #include "Support/FuzzVerdicts.hpp"
 #include "Support/ModelEvaluator.hpp"
+#include "Support/PrintedRoundTrip.hpp"
 #include "Support/ProcessBatch.hpp"
 #include "Support/SingleSortedModel.hpp"
 #include "Support/SzsStatus.hpp"
@@ -1690,12 +1693,7 @@ Files writeForms(const Problem& p, const std::string& base)
 ProcessJob zelmarnJob(const Tools& t, const Config& c, const Files& f, const std::string& out)
 {
   ProcessJob j;
-  j.argv = {t.zelmarn};
-  j.argv.insert(j.argv.end(), c.options.begin(), c.options.end());
-  if (c.smtForm) {
-    j.argv.insert(j.argv.end(), {"--input_syntax", "smtlib2"});
-  }
-  j.argv.push_back(c.smtForm ? f.smt : f.tptp);
+  j.argv = TestSupport::zelmarnArgv(t.zelmarn, c.options, c.smtForm, c.smtForm ? f.smt : f.tptp, out);
   j.outFile = out;
   j.errFile = out + ".err";
   double limit = limitOf(c);
@@ -2332,6 +2330,9 @@ std::string modeKey(const Config& c)
   if (c.options.size() >= 2 && c.options[0] == "--mode") {
     return k + c.options[1];
   }
+  if (std::string printer = TestSupport::printedByOf(c.options); !printer.empty()) {
+    return k + "printed by " + printer;
+  }
   if (c.options.size() >= 2 && c.options[0] == "-sa") {
     return k + c.options[1];
   }
@@ -2394,6 +2395,12 @@ private:
     unsigned runs = 4 + static_cast<unsigned>(s.seed % 3);
     for (unsigned i = 0; i < runs; i++) {
       s.configs.push_back(draw.draw(s.problem));
+    }
+    Config printed; // a share of the problems go through a printed text too
+    printed.options = TestSupport::drawPrintedRoundTrip(s.seed, !s.problem.datatypes.empty());
+    if (!printed.options.empty()) {
+      printed.smtForm = s.problem.family == Family::Smt || s.files.tptp.empty();
+      s.configs.push_back(printed);
     }
     for (PeerRun& r : peerJobs(_t, s.problem, s.files, s.base)) {
       s.peerNames.push_back(r.name);
@@ -2750,16 +2757,12 @@ int replay(const Tools& t, const std::string& dir, const std::string& work)
       if (rest.rfind("run: ", 0) == 0) {
         Run r{file, rest.substr(5), work + "/replay" + std::to_string(runs.size()) + ".out"};
         ProcessJob j;
-        j.argv = {t.zelmarn};
+        std::vector<std::string> options;
         std::istringstream words(r.options);
-        std::string w;
-        while (words >> w) {
-          j.argv.push_back(w);
+        for (std::string w; words >> w;) {
+          options.push_back(w);
         }
-        if (smt) {
-          j.argv.insert(j.argv.end(), {"--input_syntax", "smtlib2"});
-        }
-        j.argv.push_back(file);
+        j.argv = TestSupport::zelmarnArgv(t.zelmarn, options, smt, file, r.out);
         j.outFile = r.out;
         j.cpuLimit = 10;
         j.wallLimit = 20;

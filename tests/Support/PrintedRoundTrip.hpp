@@ -1,0 +1,89 @@
+/*
+ * The answer fuzzer's printed round trip: a problem printed by zelmarn in
+ * a mode that prints a problem (output or tclausify), and the printed text
+ * solved by zelmarn again, in one job whose output is the second run's. So
+ * its answer is judged like any run's, against the peers and the other
+ * runs: a printed text that is not the same problem (a datatype's meaning
+ * left out, a numeral that reads back as another) shows as a wrong answer.
+ *
+ * A run is written as zelmarn options led by the pseudo-option
+ * "--printed_by MODE", so that the findings' "run:" lines replay it.
+ * Where the text says it is weaker than the input (a datatype whose values
+ * nest its own), only a refutation of it counts: a model of a weaker text
+ * need not be one of the input.
+ */
+#ifndef TESTS_SUPPORT_PRINTEDROUNDTRIP_HPP
+#define TESTS_SUPPORT_PRINTEDROUNDTRIP_HPP
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace TestSupport {
+
+inline const char* printedByOption() { return "--printed_by"; }
+
+// The options of a round trip drawn from a problem's seed, or none: about
+// one problem in three gets one, printed by output or by tclausify; every
+// problem with datatypes, whose meaning output must spell out, two in
+// three of them printed by output.
+inline std::vector<std::string> drawPrintedRoundTrip(uint64_t seed, bool datatypes)
+{
+  // the seeds of consecutive problems differ in their last bits only
+  uint64_t draw = (seed * 0x9e3779b97f4a7c15ULL) >> 33;
+  if (!datatypes && draw % 3 != 0) {
+    return {};
+  }
+  bool output = datatypes ? (draw / 3) % 3 != 0 : (draw / 3) % 2 != 0;
+  return {printedByOption(), output ? "output" : "tclausify", "-t", "3"};
+}
+
+// The printing mode of a run's options, "" for an ordinary run.
+inline std::string printedByOf(const std::vector<std::string>& options)
+{
+  return options.size() >= 2 && options[0] == printedByOption() ? options[1] : "";
+}
+
+inline std::string shellQuoted(const std::string& s)
+{
+  std::string q = "'";
+  for (char c : s) {
+    q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  }
+  return q + "'";
+}
+
+// The command line of a run of zelmarn on a file: zelmarn itself, or for a
+// round trip a shell that prints the problem beside `scratch` and solves
+// the printed text (a printing that fails leaves its own message as the
+// output).
+inline std::vector<std::string> zelmarnArgv(const std::string& zelmarn, const std::vector<std::string>& options,
+                                           bool smtlib, const std::string& file, const std::string& scratch)
+{
+  std::string mode = printedByOf(options);
+  if (mode.empty()) {
+    std::vector<std::string> argv = {zelmarn};
+    argv.insert(argv.end(), options.begin(), options.end());
+    if (smtlib) {
+      argv.insert(argv.end(), {"--input_syntax", "smtlib2"});
+    }
+    argv.push_back(file);
+    return argv;
+  }
+  std::string z = shellQuoted(zelmarn);
+  std::string printed = shellQuoted(scratch + ".printed.p");
+  std::string solve;
+  for (size_t i = 2; i < options.size(); i++) {
+    solve += " " + shellQuoted(options[i]);
+  }
+  std::string script = z + " --mode " + shellQuoted(mode) + (smtlib ? " --input_syntax smtlib2 " : " ") +
+                       shellQuoted(file) + " > " + printed + " 2>/dev/null || { cat " + printed + "; exit 0; }; " +
+                       "if grep -q '^% This text is weaker than the input' " + printed + "; then " + z + solve + " " +
+                       printed + " | grep -v 'SZS status \\(Satisfiable\\|CounterSatisfiable\\)'; else exec " + z +
+                       solve + " " + printed + "; fi";
+  return {"/bin/sh", "-c", script};
+}
+
+} // namespace TestSupport
+
+#endif
