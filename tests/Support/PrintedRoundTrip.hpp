@@ -10,7 +10,8 @@
  * "--printed_by MODE", so that the findings' "run:" lines replay it.
  * Where the text says it is weaker than the input (a datatype whose values
  * nest its own), only a refutation of it counts: a model of a weaker text
- * need not be one of the input.
+ * need not be one of the input. A finite model of the text is left out of
+ * the output: it is the text's, in the text's names, not the input's.
  */
 #ifndef TESTS_SUPPORT_PRINTEDROUNDTRIP_HPP
 #define TESTS_SUPPORT_PRINTEDROUNDTRIP_HPP
@@ -26,7 +27,9 @@ inline const char* printedByOption() { return "--printed_by"; }
 // The options of a round trip drawn from a problem's seed, or none: about
 // one problem in three gets one, printed by output or by tclausify; every
 // problem with datatypes, whose meaning output must spell out, two in
-// three of them printed by output.
+// three of them printed by output. The text is solved by the default loop
+// or by the model builder, which finds the models of a text that lost what
+// its sorts mean.
 inline std::vector<std::string> drawPrintedRoundTrip(uint64_t seed, bool datatypes)
 {
   // the seeds of consecutive problems differ in their last bits only
@@ -34,8 +37,14 @@ inline std::vector<std::string> drawPrintedRoundTrip(uint64_t seed, bool datatyp
   if (!datatypes && draw % 3 != 0) {
     return {};
   }
-  bool output = datatypes ? (draw / 3) % 3 != 0 : (draw / 3) % 2 != 0;
-  return {printedByOption(), output ? "output" : "tclausify", "-t", "3"};
+  draw /= 3;
+  bool output = datatypes ? draw % 3 != 0 : draw % 2 != 0;
+  draw /= 6;
+  std::vector<std::string> options = {printedByOption(), output ? "output" : "tclausify", "-t", "3"};
+  if (draw % (datatypes ? 2 : 4) == 0) {
+    options.insert(options.end(), {"-sa", "fmb"});
+  }
+  return options;
 }
 
 // The printing mode of a run's options, "" for an ordinary run.
@@ -76,11 +85,12 @@ inline std::vector<std::string> zelmarnArgv(const std::string& zelmarn, const st
   for (size_t i = 2; i < options.size(); i++) {
     solve += " " + shellQuoted(options[i]);
   }
+  std::string answers = "sed '/SZS output start FiniteModel/,/SZS output end FiniteModel/d'";
   std::string script = z + " --mode " + shellQuoted(mode) + (smtlib ? " --input_syntax smtlib2 " : " ") +
                        shellQuoted(file) + " > " + printed + " 2>/dev/null || { cat " + printed + "; exit 0; }; " +
                        "if grep -q '^% This text is weaker than the input' " + printed + "; then " + z + solve + " " +
-                       printed + " | grep -v 'SZS status \\(Satisfiable\\|CounterSatisfiable\\)'; else exec " + z +
-                       solve + " " + printed + "; fi";
+                       printed + " | grep -v 'SZS status \\(Satisfiable\\|CounterSatisfiable\\)' | " + answers +
+                       "; else " + z + solve + " " + printed + " | " + answers + "; fi";
   return {"/bin/sh", "-c", script};
 }
 
