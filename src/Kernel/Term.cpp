@@ -883,12 +883,22 @@ namespace {
 // branch, a let's binding, an equality's side): a formula term built by a
 // binary connective is written in parentheses, so that f(a, r | s) inside
 // q = f(a, r | s) and q = (r | s) do not come out with the connective
-// read as the enclosing formula's.
-vstring unitaryText(const TermList& t)
+// read as the enclosing formula's. As an equality's side an equality or a
+// quantified formula is in parentheses too: (x = y) != q would read as
+// x = (y != q), and ![X] : r(X) = q would take the equality into its
+// scope.
+vstring unitaryText(const TermList& t, bool equalitySide = false)
 {
   bool bare = !t.isTerm() || !t.term()->isFormula() || Lib::env.options->showEverything() ||
               Lib::env.options->showFool();
-  return bare ? t.toString() : t.term()->getSpecialData()->getFormula()->toStringInScopeOf(LITERAL);
+  if (bare) {
+    return t.toString();
+  }
+  const Formula* f = t.term()->getSpecialData()->getFormula();
+  Connective c = f->connective();
+  bool enclosed = f->parenthesesRequired(LITERAL) ||
+                  (equalitySide && (c == FORALL || c == EXISTS || (c == LITERAL && f->literal()->isEquality())));
+  return enclosed ? "(" + f->toString() + ")" : f->toString();
 }
 
 } // namespace
@@ -1042,7 +1052,7 @@ vstring TermList::asArgsToString() const
 vstring Literal::toString() const
 {
   if (isEquality()) {
-    vstring s = unitaryText(*nthArgument(0)) + (polarity() ? " = " : " != ") + unitaryText(*nthArgument(1));
+    vstring s = unitaryText(*nthArgument(0), true) + (polarity() ? " = " : " != ") + unitaryText(*nthArgument(1), true);
     if (SortHelper::getEqualityArgumentSort(this) == Sorts::SRT_BOOL) {
       return "(" + s + ")";
     }

@@ -83,6 +83,14 @@ const Case smallCases[] = {
     {"integers.smt2",
      "(declare-fun x () Int)(declare-fun f (Int) Int)(assert (> (f x) 2))(assert (< (f x) 2))(check-sat)\n", true,
      Claim::Refutation, ""},
+    {"formula_sides.smt2",
+     "(declare-fun k9 () Int)(declare-fun k10 () Int)(declare-fun a () Bool)(declare-fun p () Bool)\n"
+     "(assert (distinct (= k10 k9) a))(assert (= p a))(assert p)(assert (= k10 k9))(check-sat)\n",
+     true, Claim::Refutation, ""},
+    {"quantifier_side.smt2",
+     "(declare-fun k9 () Int)(declare-fun a () Bool)\n"
+     "(assert (= a (forall ((x Int)) (> x k9))))(assert a)(check-sat)\n",
+     true, Claim::Refutation, ""},
     {"fof_numeral.p", "fof(a, axiom, p(1) & ~p(1)).\n", false, Claim::Refutation, ""},
     {"fof_numeral_theorem.p",
      "fof(a, axiom, ![X]: (p(X) => q(X))).\nfof(b, axiom, p(1)).\nfof(c, conjecture, q(12345678901234567890)).\n"
