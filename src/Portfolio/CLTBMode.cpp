@@ -138,6 +138,9 @@ vstring outputPathProblem(const vstring& path)
 
 namespace {
 
+// a result of the run could not be written to its output file
+bool s_resultLost = false;
+
 // A stop asked for from outside (SIGTERM, SIGINT), for the driver to act on
 // between its waits: the process-wide handlers only warn at the first one.
 volatile sig_atomic_t s_stopSignal = 0;
@@ -655,6 +658,10 @@ void CLTBMode::forEachBatch(std::istream& in, const vstring& fileName,
   if (first) {
     throw UserErrorException("The batch file ", fileName, " holds no batch: \"", PROBLEMS_END, "\" not found");
   }
+  if (s_resultLost) {
+    // the run's exit status says that output could not be written
+    Lib::System::noteOutputFailure(0, false);
+  }
 }
 
 void CLTBMode::solveBatch(std::istream& in, bool first, const vstring& batchDirectory)
@@ -762,8 +769,9 @@ int CLTBMode::solveProblem(const vstring& path, const vstring& out, int terminat
     }
   }
   if (status == STATUS_WRITE_FAILED) {
-    // said on standard error already; the batch goes on and fails at its end
-    Lib::System::noteOutputFailure(0, false);
+    // said on standard error already; the batch goes on and fails at its
+    // end (noted now, it would fail every process forked from now on)
+    s_resultLost = true;
   }
 
   env.beginOutput();

@@ -48,7 +48,8 @@ public:
   // CR LF. What follows the last batch is ignored when it begins none (only
   // blank and comment lines); a file without a batch, or one that ends
   // inside a batch, is a user error naming the line missing and where: a
-  // batch cut off must not pass for one without problems.
+  // batch cut off must not pass for one without problems. A run that lost a
+  // result ends with the status of output that could not be written.
   static void forEachBatch(std::istream& in, const Lib::vstring& fileName,
                            const std::function<void(std::istream&, bool, int)>& solve);
   // Returns the batch deadline in elapsed milliseconds.

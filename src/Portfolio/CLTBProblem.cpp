@@ -136,14 +136,22 @@ void killBatchSlices(Lib::Stack<pid_t>& slices)
   }
 }
 
+namespace {
+
+// A training problem's slices go on after a proof: then its end must not
+// say that none was found.
+bool s_sliceProved = false;
+
+} // namespace
+
 void exitBatchProblemOnNoSuccess(int terminationTime)
 {
   int elapsed = env.timer->elapsedMilliseconds();
   // the driver's rule, which its status line follows
   bool timedOut = elapsed >= terminationTime - 100;
   env.beginOutput();
-  CLTBMode::lineOutput() << "Proof not found in time " << Lib::Timer::msToSecondsString(elapsed)
-                         << std::endl;
+  CLTBMode::lineOutput() << (s_sliceProved ? "Proof found in training; schedule ended at " : "Proof not found in time ")
+                         << Lib::Timer::msToSecondsString(elapsed) << std::endl;
   env.endOutput();
   CLTBMode::coutLineOutput() << "problem proof search terminated (fail)" << std::endl;
   endBatchProcess(timedOut ? STATUS_TIMEOUT : STATUS_GAVE_UP);
@@ -163,6 +171,7 @@ void waitForBatchSlice(Lib::Stack<pid_t>& slices, int terminationTime, bool exit
   }
   slices.remove(pid);
   bool solved = batchStatusSolved(status);
+  s_sliceProved = s_sliceProved || solved;
   CLTBMode::coutLineOutput() << "terminated slice pid " << pid << (solved ? " (success)" : " (fail)") << std::endl;
   std::cout.flush();
   // a result that cannot be written is the problem's outcome at once
