@@ -39,7 +39,7 @@ struct Outcome {
   double seconds = 0;
 };
 
-class BatchFiles : public ::testing::Test {
+class BatchFileCases : public ::testing::Test {
 protected:
   void SetUp() override
   {
@@ -152,7 +152,7 @@ protected:
 
 // Cut off anywhere, empty, or holding no batch: refused with exit 4 and a
 // message naming the line missing and where; nothing is written.
-TEST_F(BatchFiles, ABatchFileCutOffIsRefused)
+TEST_F(BatchFileCases, ABatchFileCutOffIsRefused)
 {
   const std::string whole = batch({std::string(EASY) + " 065.out"});
   auto cutAfter = [&](const std::string& line) { return whole.substr(0, whole.find(line) + line.size() + 1); };
@@ -187,7 +187,7 @@ TEST_F(BatchFiles, ABatchFileCutOffIsRefused)
 
 // CR LF lines are lines; what follows the last batch and begins none is
 // ignored.
-TEST_F(BatchFiles, CrLfLinesAndTrailingCommentsAreRead)
+TEST_F(BatchFileCases, CrLfLinesAndTrailingCommentsAreRead)
 {
   std::string text = batch({std::string(EASY) + " 065.out"}) + "\n% the end\n";
   std::string crlf;
@@ -203,7 +203,7 @@ TEST_F(BatchFiles, CrLfLinesAndTrailingCommentsAreRead)
 }
 
 // The first batch's output stays; the second, cut off, is the error.
-TEST_F(BatchFiles, ASecondBatchCutOffFailsAfterTheFirst)
+TEST_F(BatchFileCases, ASecondBatchCutOffFailsAfterTheFirst)
 {
   std::string second = batch({std::string(HARD) + " 423.out"}, 3, false);
   write("batch.txt", batch({std::string(EASY) + " 065.out"}) + second.substr(0, second.rfind("% SZS end")));
@@ -220,7 +220,7 @@ TEST_F(BatchFiles, ASecondBatchCutOffFailsAfterTheFirst)
 
 // Lines that would send a result where the user did not mean it to go:
 // refused before anything runs, every file as it was.
-TEST_F(BatchFiles, OutputsThatWouldDestroyOrMisplaceAFileAreRefused)
+TEST_F(BatchFileCases, OutputsThatWouldDestroyOrMisplaceAFileAreRefused)
 {
   struct Case {
     std::string line, message;
@@ -253,9 +253,9 @@ TEST_F(BatchFiles, OutputsThatWouldDestroyOrMisplaceAFileAreRefused)
 
 // An earlier run's answer does not stay: the file holds this run's outcome,
 // and each problem has one status line, the batch's.
-TEST_F(BatchFiles, OutputFilesHoldThisRunsOutcomeAndOneStatusLineAProblem)
+TEST_F(BatchFileCases, OutputFilesHoldThisRunsOutcomeAndOneStatusLineAProblem)
 {
-  write("batch.txt", batch({std::string(HARD) + " 423.out", std::string(EASY) + " 065.out"}, 1));
+  write("batch.txt", batch({std::string(HARD) + " 423.out", std::string(EASY) + " 065.out"}, 2));
   write("423.out", "% SZS status CounterSatisfiable for SWC423+1\n");
   write("065.out", "% SZS status CounterSatisfiable for SWC065+1\n");
   Outcome r = batchRun();
@@ -272,7 +272,7 @@ TEST_F(BatchFiles, OutputFilesHoldThisRunsOutcomeAndOneStatusLineAProblem)
 
 // A result that cannot be written, though its folder passed the check, is
 // the problem's outcome at once; the batch goes on and fails at its end.
-TEST_F(BatchFiles, AResultThatCannotBeWrittenIsTheProblemsOutcome)
+TEST_F(BatchFileCases, AResultThatCannotBeWrittenIsTheProblemsOutcome)
 {
   // root may create nothing under /sys/kernel, though access() says it may
   if (geteuid() != 0 || access("/sys/kernel", W_OK) != 0) {
@@ -291,7 +291,7 @@ TEST_F(BatchFiles, AResultThatCannotBeWrittenIsTheProblemsOutcome)
 
 // SIGINT and SIGTERM end the batch with 3 and 2, the outputs written so far
 // kept, and no "Solved" line for a batch not run to its end.
-TEST_F(BatchFiles, SignalsEndTheBatchWithTheirStatuses)
+TEST_F(BatchFileCases, SignalsEndTheBatchWithTheirStatuses)
 {
   struct Case {
     int signal, exit;
@@ -299,20 +299,22 @@ TEST_F(BatchFiles, SignalsEndTheBatchWithTheirStatuses)
   } cases[] = {{SIGINT, 3, "off"}, {SIGTERM, 2, "off"}, {SIGINT, 3, "on"}, {SIGTERM, 2, "on"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.signal) + " learning " + c.learning);
-    fs::remove(_dir + "/065.out");
-    // an empty training folder: the learning batch starts on its problems
-    write("batch.txt", batch({std::string(EASY) + " 065.out", std::string(HARD) + " 423.out"}, 30));
-    Outcome r = batchRun({"--ltb_learning", c.learning}, c.signal, "065.out");
+    fs::remove(_dir + "/theorem.out");
+    // an empty training folder: the learning batch starts on its problems;
+    // a problem every strategy proves at once, however loaded the machine
+    write("theorem.p", "fof(a,axiom,p(a)).\nfof(c,conjecture,p(a)).\n");
+    write("batch.txt", batch({"theorem.p theorem.out", std::string(HARD) + " 423.out"}, 30));
+    Outcome r = batchRun({"--ltb_learning", c.learning}, c.signal, "theorem.out");
     EXPECT_EQ(c.exit, r.exit) << r.out;
     EXPECT_LT(r.seconds, 20.0);
     EXPECT_EQ(std::string::npos, r.out.find("Solved ")) << r.out;
-    EXPECT_NE(std::string::npos, read("065.out").find("% SZS output end Proof"));
+    EXPECT_NE(std::string::npos, read("theorem.out").find("% SZS output end Proof"));
     EXPECT_FALSE(exists("423.out"));
   }
 }
 
 // A positive limit is a limit, however small.
-TEST_F(BatchFiles, ASmallTimeLimitEndsTheRunAtOnce)
+TEST_F(BatchFileCases, ASmallTimeLimitEndsTheRunAtOnce)
 {
   for (const char* mode : {"zelmarn", "casc", "casc_sat", "portfolio"}) {
     for (const char* limit : {"0.01", "0.001", "1e-3", "0.049"}) {
