@@ -445,6 +445,34 @@ void Interpolants::checkSections(Lib::List<Unit*>* units)
   }
 }
 
+vstring Interpolants::unreadableStep(Unit* refutation)
+{
+  Stack<Unit*> todo;
+  DHSet<Unit*> seen;
+  todo.push(refutation);
+  while (todo.isNonEmpty()) {
+    Unit* u = todo.pop();
+    if (!seen.insert(u)) {
+      continue;
+    }
+    InferenceRule rule = u->inference().rule();
+    if (rule == InferenceRule::MODEL_NOT_FOUND) {
+      return "the refutation is a " + ruleName(rule) + " step, which has no premises to read one from";
+    }
+    unsigned sides = COLOR_TRANSPARENT;
+    VirtualIterator<Unit*> ps = storeParents(u);
+    while (ps.hasNext()) {
+      Unit* p = ps.next();
+      sides |= p->getColor();
+      todo.push(p);
+    }
+    if (sides == COLOR_INVALID) {
+      return "the refutation holds a " + ruleName(rule) + " step whose premises hold symbols of both sides";
+    }
+  }
+  return "";
+}
+
 namespace {
 
 // What keeps the symbol out of an interpolant, or empty.
