@@ -217,8 +217,8 @@ inline ColouredProblem randomColouredProblem(uint64_t seed)
     }
     return text;
   };
-  p.a = part(0, "a", 4 + below(5));
-  p.b = part(1, "b", 4 + below(5));
+  p.a = part(0, "a", 5 + below(6));
+  p.b = part(1, "b", 5 + below(6));
   if (chance(30)) {
     p.t = part(2, "t", 1 + below(2));
   }

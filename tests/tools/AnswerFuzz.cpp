@@ -2793,15 +2793,17 @@ private:
         {"-sa", "inst_gen", "-av", "off"},
         {"-sa", "fmb", "-av", "off"},
         {"-sa", "fmb", "-av", "off"},
+        {"-sa", "fmb", "-av", "off"},
         {"--mode", "casc", "--cores", "1"},
         {"--mode", "casc_sat", "--cores", "1"},
         {"--mode", "casc_sat", "--cores", "1"},
     };
     static const char* const algorithms[] = {"old", "new_heur", "old_opt"};
-    for (unsigned i = 0; i < 4; i++) {
+    // a second is plenty for problems this small
+    for (unsigned i = 0; i < 6; i++) {
       Config c;
       c.options = searches[rng() % searches.size()];
-      c.options.insert(c.options.end(), {"--show_interpolant", algorithms[rng() % 3], "-t", "2"});
+      c.options.insert(c.options.end(), {"--show_interpolant", algorithms[rng() % 3], "-t", "1"});
       s.configs.push_back(c);
       s.pending++;
       s.zelmarnJobs.push_back(
