@@ -25,7 +25,15 @@
  * $i alone of a problem over $i alone as well; the tally says how many
  * each checked and why one was not, also by the builder's equality proxy
  * and start size. A reading error on a script z3 and cvc5 both answer is a
- * finding. The builder's runs draw from the options zelmarn lists.
+ * finding. The builder's runs draw from the options zelmarn lists; on
+ * arrays over small sorts they are often without theory axioms, and some
+ * problems are cut to what their array sorts' sizes decide.
+ *
+ * Some problems are coloured ones (ColouredProblems.hpp), run under
+ * --show_interpolant: every interpolant printed must hold no coloured or
+ * introduced symbol, and E must find that it follows from the left part
+ * and refutes the right part; a refutation must print one or say why none
+ * could be computed.
  *
  * A zelmarn run drawn with a random strategy is replayed, in the shrinker
  * and in the regression case, with the strategy it printed (--decode).
