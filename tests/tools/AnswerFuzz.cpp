@@ -25,7 +25,15 @@
  * $i alone of a problem over $i alone as well; the tally says how many
  * each checked and why one was not, also by the builder's equality proxy
  * and start size. A reading error on a script z3 and cvc5 both answer is a
- * finding. The builder's runs draw from the options zelmarn lists.
+ * finding. The builder's runs draw from the options zelmarn lists; on
+ * arrays over small sorts they are often without theory axioms, and some
+ * problems are cut to what their array sorts' sizes decide.
+ *
+ * Some problems are coloured ones (ColouredProblems.hpp), run under
+ * --show_interpolant: every interpolant printed must hold no coloured or
+ * introduced symbol, and E must find that it follows from the left part
+ * and refutes the right part; a refutation must print one or say why none
+ * could be computed.
  *
  * A zelmarn run drawn with a random strategy is replayed, in the shrinker
  * and in the regression case, with the strategy it printed (--decode).
@@ -57,6 +65,7 @@
 #include <string>
 #include <vector>
 
+#include "Support/ColouredProblems.hpp"
 #include "Support/FuzzCampaign.hpp"
 #include "Support/FuzzVerdicts.hpp"
 #include "Support/ModelEvaluator.hpp"
@@ -1412,6 +1421,8 @@ bool hasArithmetic(const Problem& p)
   return false;
 }
 
+bool hasSmallArray(const Problem& p) { return std::any_of(p.sorts.begin(), p.sorts.end(), isSmallArray); }
+
 // ---------------------------------------------------------------- runs
 
 // The options zelmarn lists (--show_options on) that the model builder's
@@ -1507,6 +1518,17 @@ class ConfigDraw {
 public:
   ConfigDraw(uint64_t seed, const Catalogue& catalogue) : _rng(seed), _catalogue(catalogue) {}
 
+  // The builder without theory axioms, on the SMT-LIB form.
+  Config arrayBuilder()
+  {
+    Config c;
+    c.smtForm = true;
+    builder(c.options);
+    withoutTheoryAxioms(c.options);
+    c.options.insert(c.options.end(), {"-t", std::to_string(1 + below(3))});
+    return c;
+  }
+
   Config draw(const Problem& p)
   {
     Config c;
@@ -1531,6 +1553,9 @@ public:
       }
     } else if (roll < 66) {
       builder(o);
+      if (hasSmallArray(p) && chance(50)) {
+        withoutTheoryAxioms(o);
+      }
     } else if (roll < 72) {
       o = {"-sa", "inst_gen", "-av", "off"};
     } else if (roll < 84) {
@@ -1622,6 +1647,19 @@ private:
         bool complete = proxy && std::find(pre.values.begin(), pre.values.end(), "RSTC") != pre.values.end();
         o.insert(o.end(), {"--" + pre.name, complete && chance(55) ? "RSTC" : pick(pre.values)});
       }
+    }
+  }
+
+  // Without theory axioms nothing but the builder's own refusal keeps it
+  // from counting the elements of an array sort freely, which the
+  // extensionality axiom would otherwise refute.
+  void withoutTheoryAxioms(std::vector<std::string>& o)
+  {
+    auto drawn = std::find(o.begin(), o.end(), "--theory_axioms");
+    if (drawn == o.end()) {
+      o.insert(o.end(), {"--theory_axioms", "off"});
+    } else {
+      drawn[1] = "off";
     }
   }
 
@@ -2115,6 +2153,7 @@ struct Finding {
   Config other;            // the other side of a contradiction
   std::string note;
   uint64_t seed = 0;
+  std::string coloured = ""; // a coloured problem's text, saved as it is
 };
 
 class Judge {
@@ -2287,14 +2326,17 @@ std::string saveCase(const Finding& f, const Problem& p, const std::string& dir)
 {
   fs::create_directories(dir);
   bool smt = f.wrong.smtForm;
-  std::string text = smt ? SmtPrinter(p).print() : TptpPrinter(p, false).print();
-  std::string name = f.kind + "-" + familyName(p.family) + "-" + hex(std::hash<std::string>{}(text)).substr(0, 8) +
+  std::string text = !f.coloured.empty() ? f.coloured : smt ? SmtPrinter(p).print() : TptpPrinter(p, false).print();
+  std::string family = f.coloured.empty() ? familyName(p.family) : "coloured";
+  std::string name = f.kind + "-" + family + "-" + hex(std::hash<std::string>{}(text)).substr(0, 8) +
                      (smt ? ".smt2" : ".p");
   std::string c = smt ? "; " : "% ";
   std::ofstream out(dir + "/" + name);
   out << c << "answer fuzz finding (" << f.kind << "), seed " << f.seed << "\n";
   out << c << "run: " << join(f.wrong.options, " ") << "\n";
-  if (f.truth == Verdict::None) {
+  if (!f.coloured.empty()) {
+    out << c << "interpolant " << f.note << "\n";
+  } else if (f.truth == Verdict::None) {
     // on the other form when the two runs read different ones
     out << c << (f.other.smtForm == f.wrong.smtForm ? "run: " : "other form run: ") << join(f.other.options, " ")
         << "\n";
@@ -2321,6 +2363,8 @@ struct Tally {
   // the same by the builder's proxy and start size: key -> how -> count
   std::map<std::string, std::map<std::string, unsigned>> builderModels;
   std::map<std::string, unsigned> answers; // how printed answers were checked
+  std::map<std::string, unsigned> interpolants; // how coloured problems' refutations were judged
+  unsigned arraySizes = 0; // problems cut to their array sorts' sizes
 };
 
 std::string modeKey(const Config& c)
@@ -2351,6 +2395,7 @@ struct Slot {
   std::vector<std::string> peerOuts;
   std::vector<size_t> zelmarnJobs;
   unsigned pending = 0;
+  std::optional<ColouredProblem> coloured; // an interpolation problem instead of `problem`
 };
 
 class Campaign : public FuzzCampaignBase<Slot, Finding, Tally> {
@@ -2384,8 +2429,12 @@ private:
     uint64_t id = *slot;
     Slot& s = _slots[id];
     s.seed = _seed * 1000003 + id;
+    if (startInterpolation(id)) {
+      return;
+    }
     Generator gen(s.seed);
     s.problem = gen.make();
+    bool sizes = arraySizes(s);
     _tally.problems++;
     _tally.families[s.problem.family]++;
     s.base = _work + "/p" + std::to_string(id % 4096);
@@ -2393,7 +2442,7 @@ private:
     ConfigDraw draw(s.seed ^ 0x9e3779b97f4a7c15ULL, _catalogue);
     unsigned runs = 4 + static_cast<unsigned>(s.seed % 3);
     for (unsigned i = 0; i < runs; i++) {
-      s.configs.push_back(draw.draw(s.problem));
+      s.configs.push_back(sizes && i < 2 ? draw.arrayBuilder() : draw.draw(s.problem));
     }
     for (PeerRun& r : peerJobs(_t, s.problem, s.files, s.base)) {
       s.peerNames.push_back(r.name);
@@ -2415,7 +2464,11 @@ private:
     if (--s.pending > 0) {
       return;
     }
-    judge(s);
+    if (s.coloured) {
+      judgeInterpolants(s);
+    } else {
+      judge(s);
+    }
     _slots.erase(id);
     next();
   }
@@ -2689,6 +2742,150 @@ private:
     });
   }
 
+  // ---- the builder on array sizes
+
+  // One problem in twelve is the sizes of an array problem: the first
+  // problem drawn on from the slot's seed that has an array over small
+  // sorts and no datatype, cut to the axioms that its array sorts' sizes
+  // decide (the arrays' distinctness, the bound of the sort), which
+  // smallSortAxioms put first. Its first two runs are the builder's without
+  // theory axioms. False when the slot's problem is not such.
+  bool arraySizes(Slot& s)
+  {
+    if (s.seed % 12 != 1) {
+      return false;
+    }
+    for (uint64_t k = 1; k < 5000; k++) {
+      Problem p = Generator(s.seed * 7919 + k).make();
+      if (!p.datatypes.empty() || !hasSmallArray(p) || p.formulas.empty() || p.formulas[0].op != Op::Distinct) {
+        continue;
+      }
+      size_t keep = 0;
+      while (keep < p.formulas.size() && (p.formulas[keep].op == Op::Distinct ||
+                                          (p.formulas[keep].op == Op::Forall && p.formulas[keep].bound == "sB"))) {
+        keep++;
+      }
+      p.formulas.resize(keep);
+      p.conjecture = false;
+      s.problem = p;
+      _tally.arraySizes++;
+      return true;
+    }
+    return false;
+  }
+
+  // ---- interpolants
+
+  // One problem in six is a coloured one, run under --show_interpolant by
+  // a search and an algorithm drawn for each run, the builder and the
+  // satisfiable schedule (which reaches it) most often, since their
+  // refutations are the ones no interpolant is read from; false when the
+  // slot's problem is not.
+  bool startInterpolation(uint64_t id)
+  {
+    Slot& s = _slots[id];
+    if (s.seed % 6 != 0) {
+      return false;
+    }
+    s.coloured = randomColouredProblem(s.seed);
+    _tally.problems++;
+    _tally.interpolants["problems"]++;
+    s.base = _work + "/p" + std::to_string(id % 4096);
+    s.files.tptp = s.base + ".p";
+    std::ofstream(s.files.tptp) << colouredProblemText(*s.coloured);
+    std::mt19937_64 rng(s.seed ^ 0x5851f42d4c957f2dULL);
+    static const std::vector<std::vector<std::string>> searches = {
+        {},
+        {"-sa", "discount"},
+        {"-sa", "otter"},
+        {"-sa", "inst_gen", "-av", "off"},
+        {"-sa", "fmb", "-av", "off"},
+        {"-sa", "fmb", "-av", "off"},
+        {"-sa", "fmb", "-av", "off"},
+        {"--mode", "casc", "--cores", "1"},
+        {"--mode", "casc_sat", "--cores", "1"},
+        {"--mode", "casc_sat", "--cores", "1"},
+    };
+    static const char* const algorithms[] = {"old", "new_heur", "old_opt"};
+    // a second is plenty for problems this small
+    for (unsigned i = 0; i < 6; i++) {
+      Config c;
+      c.options = searches[rng() % searches.size()];
+      c.options.insert(c.options.end(), {"--show_interpolant", algorithms[rng() % 3], "-t", "1"});
+      s.configs.push_back(c);
+      s.pending++;
+      s.zelmarnJobs.push_back(
+          _pool->add(zelmarnJob(_t, c, s.files, runOut(s.base, i)), 0, [this, id](size_t) { done(id); }));
+    }
+    return true;
+  }
+
+  // Every refutation of a coloured problem prints an interpolant or says
+  // why none could be computed; a printed one holds no coloured or
+  // introduced symbol, and E must not find that A and T do not imply it
+  // or that it does not refute B with T.
+  void judgeInterpolants(Slot& s)
+  {
+    for (size_t i = 0; i < s.configs.size(); i++) {
+      _tally.zelmarnRuns++;
+      std::string outFile = runOut(s.base, i);
+      std::string out = readFile(outFile);
+      if (std::string crash = crashOf(_pool->outcome(s.zelmarnJobs[i]), out, readFile(outFile + ".err"));
+          !crash.empty()) {
+        _tally.crashes[crash]++;
+      }
+      if (verdictOf(out) != Verdict::Refutation) {
+        _tally.interpolants["runs without a refutation"]++;
+        continue;
+      }
+      const std::vector<std::string>& o = s.configs[i].options;
+      std::string key = (o[0] == "--mode" || o[0] == "-sa" ? o[1] : "default") + " " + o[o.size() - 3];
+      std::string interpolant = printedInterpolant(out);
+      if (interpolant.empty()) {
+        bool none = saysNoInterpolant(out);
+        _tally.interpolants[none ? "none computed" : "neither printed nor refused"]++;
+        if (!none) {
+          interpolantFinding(*s.coloured, s.seed, s.configs[i], key,
+                             "a refutation without an interpolant or why there is none");
+        }
+        continue;
+      }
+      if (std::string fault = interpolantSymbolFault(*s.coloured, interpolant); !fault.empty()) {
+        _tally.interpolants["with a foreign symbol"]++;
+        interpolantFinding(*s.coloured, s.seed, s.configs[i], key, interpolant + ": " + fault);
+        continue;
+      }
+      _tally.interpolants["printed"]++;
+      for (bool left : {true, false}) {
+        std::string file = outFile + (left ? ".left.p" : ".right.p");
+        std::ofstream(file) << (left ? leftImpliesProblem(*s.coloured, interpolant)
+                                     : rightRefutedProblem(*s.coloured, interpolant));
+        ProcessJob j;
+        j.argv = {_t.eprover, "--auto", "-s", "--cpu-limit=3", file};
+        j.outFile = file + ".out";
+        j.cpuLimit = 5;
+        j.wallLimit = 10;
+        _pool->add(j, 2, [this, problem = *s.coloured, seed = s.seed, config = s.configs[i], key, interpolant, left,
+                          result = j.outFile](size_t) {
+          std::string fault = interpolantPropertyFault(readFile(result), left);
+          _tally.interpolants[fault.empty()             ? (left ? "implied, by E" : "refuting, by E")
+                              : fault == "undecided" ? "E undecided"
+                                                     : "refuted by E"]++;
+          if (!fault.empty() && fault != "undecided") {
+            interpolantFinding(problem, seed, config, key, interpolant + ": " + fault);
+          }
+        });
+      }
+    }
+  }
+
+  void interpolantFinding(const ColouredProblem& p, uint64_t seed, const Config& run, const std::string& key,
+                          const std::string& note)
+  {
+    Finding f{"interpolant", {}, run, Verdict::Refutation, Verdict::None, {}, {}, note, seed, colouredProblemText(p)};
+    record(f, "interpolant " + key);
+  }
+
   // The SMT-LIB form, headed by who said what, so that the conflict can be
   // judged without running the peers again (E read the TPTP form --show prints).
   void keepPeerConflict(const Slot& s, const std::string& answers)
@@ -2873,6 +3070,8 @@ int main(int argc, char** argv)
     std::printf("  builder models, %s: %s\n", builder.c_str(), join(counts, ", ").c_str());
   }
   printCounts(t.answers, "answers ");
+  printCounts(t.interpolants, "interpolants: ");
+  std::printf("  problems of array sizes alone: %u\n", t.arraySizes);
   printCounts(t.peerConflicts, "peer conflict (", ")");
   printCounts(t.crashes, "crash (", ")");
   printCounts(t.userErrors, "user error (", ")");
@@ -2881,11 +3080,14 @@ int main(int argc, char** argv)
   for (const Finding& f : findings) {
     double left = budget.left();
     // a share of what is left, so that every finding gets some
-    bool model = f.kind == "model" || f.kind == "cvc5-model" || f.kind == "answer" || f.kind == "refused";
+    bool model = f.kind == "model" || f.kind == "cvc5-model" || f.kind == "answer" || f.kind == "refused" ||
+                 f.kind == "interpolant";
     Problem small = model || left < 5 ? f.problem : shrink(f, judge, std::min(left, 90.0));
     std::string file = saveCase(f, small, o.save);
     std::printf("finding %s: %s\n  run: %s\n", f.kind.c_str(), file.c_str(), f.wrong.label().c_str());
-    if (f.truth == Verdict::None) {
+    if (!f.coloured.empty()) {
+      std::printf("  interpolant %s\n", f.note.c_str());
+    } else if (f.truth == Verdict::None) {
       std::printf("  against: %s\n", f.other.label().c_str());
     } else {
       std::printf("  answer %s, peers (%s) %s\n", verdictName(f.wrongVerdict), join(f.peers, ", ").c_str(),
