@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "Support/TptpText.hpp"
+
 namespace TestSupport {
 
 // Whether the output holds an answers line at all.
@@ -33,27 +35,23 @@ inline std::vector<std::string> tupleTerms(const std::string& out)
   std::string tuple = out.substr(begin, end - begin);
   std::vector<std::string> terms;
   int depth = 0;
-  char quote = 0;
   size_t from = 0;
-  for (size_t i = 0; i <= tuple.size(); i++) {
-    char c = i < tuple.size() ? tuple[i] : ',';
-    if (quote) {
-      if (c == '\\') {
-        i++;
-      } else if (c == quote) {
-        quote = 0;
-      }
-    } else if (c == '\'' || c == '"') {
-      quote = c;
-    } else if (c == '(') {
+  for (size_t i = 0; i < tuple.size();) {
+    if (size_t skip = detail::skipCommentOrQuote(tuple, i); skip != i) {
+      i = skip;
+      continue;
+    }
+    if (tuple[i] == '(') {
       depth++;
-    } else if (c == ')') {
+    } else if (tuple[i] == ')') {
       depth--;
-    } else if (c == ',' && depth == 0) {
+    } else if (tuple[i] == ',' && depth == 0) {
       terms.push_back(tuple.substr(from, i - from));
       from = i + 1;
     }
+    i++;
   }
+  terms.push_back(tuple.substr(from));
   return terms;
 }
 
@@ -66,15 +64,11 @@ inline std::set<std::string> tupleSymbols(const std::vector<std::string>& terms)
   for (const std::string& t : terms) {
     for (size_t i = 0; i < t.size();) {
       unsigned char c = static_cast<unsigned char>(t[i]);
-      if (c == '\'' || c == '"') {
-        size_t j = i + 1;
-        while (j < t.size() && t[j] != t[i]) {
-          j += t[j] == '\\' ? 2 : 1;
-        }
+      if (size_t j = detail::skipCommentOrQuote(t, i); j != i) {
         if (c == '\'') {
-          names.insert(t.substr(i, j + 1 - i));
+          names.insert(t.substr(i, j - i));
         }
-        i = j + 1;
+        i = j;
       } else if (std::isalnum(c) || c == '_' || c == '$') {
         size_t j = i;
         while (j < t.size() && (std::isalnum(static_cast<unsigned char>(t[j])) || t[j] == '_' || t[j] == '$')) {

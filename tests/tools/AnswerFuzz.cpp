@@ -1994,34 +1994,7 @@ std::string cvc5ModelScript(const Problem& p, bool smtForm, const std::string& m
 
 // The terms of the answer tuple a run printed ("% SZS answers Tuple
 // [[t1,...,tn]|_] for ..."), none when it printed no answer.
-std::vector<std::string> printedAnswer(const std::string& out)
-{
-  const std::string head = "% SZS answers Tuple [[";
-  size_t at = out.find(head);
-  if (at == std::string::npos) {
-    return {};
-  }
-  size_t begin = at + head.size();
-  size_t end = out.find("]|", begin);
-  if (end == std::string::npos) {
-    return {};
-  }
-  std::vector<std::string> terms;
-  std::string tuple = out.substr(begin, end - begin);
-  int depth = 0;
-  size_t from = 0;
-  for (size_t i = 0; i <= tuple.size(); i++) {
-    if (i == tuple.size() || (tuple[i] == ',' && depth == 0)) {
-      terms.push_back(tuple.substr(from, i - from));
-      from = i + 1;
-    } else if (tuple[i] == '(') {
-      depth++;
-    } else if (tuple[i] == ')') {
-      depth--;
-    }
-  }
-  return terms;
-}
+std::vector<std::string> printedAnswer(const std::string& out) { return TestSupport::tupleTerms(out); }
 
 void substitute(Node& n, const std::string& var, const Node& value)
 {
