@@ -26,8 +26,8 @@
 #include "Runtime/TimeCounter.hpp"
 #include "Saturation/ClauseContainer.hpp"
 #include "Shell/Options/Options.hpp"
-#include "Shell/Preprocessing/AnswerExtractor.hpp"
 #include "Shell/Options/Statistics.hpp"
+#include "Shell/Preprocessing/AnswerExtractor.hpp"
 
 using namespace Kernel;
 using namespace Indexing;
