@@ -27,6 +27,7 @@
 #include "Saturation/ClauseContainer.hpp"
 #include "Shell/Options/Options.hpp"
 #include "Shell/Options/Statistics.hpp"
+#include "Shell/Preprocessing/AnswerExtractor.hpp"
 
 using namespace Kernel;
 using namespace Indexing;
@@ -161,7 +162,9 @@ bool Superposition::checkSuperpositionFromVariable(Clause* equationClause, Liter
 {
   for (unsigned i = 0; i < equationClause->length(); i++) {
     Literal* lit = (*equationClause)[i];
-    if (lit == equationLit) {
+    // an answer literal only records the instance: the clause without it
+    // would rewrite, so it must rewrite (or a saturated set is no model)
+    if (lit == equationLit || Shell::AnswerLiteralManager::isAnswerLiteral(lit)) {
       continue;
     }
     if (lit->isEquality()) {

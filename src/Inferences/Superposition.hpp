@@ -67,7 +67,7 @@ public:
   // False (and counted, and shown under show_blocked) for clashing colours.
   bool checkClauseColorCompatibility(Kernel::Clause* equationClause, Kernel::Clause* targetClause);
   // Whether the variable lhs may rewrite: it must not occur at a non-variable
-  // place of another literal of the equation clause.
+  // place of another literal of the equation clause (answer literals aside).
   static bool checkSuperpositionFromVariable(Kernel::Clause* equationClause, Kernel::Literal* equationLit,
                                              Kernel::TermList lhs);
   // False when the conclusion's weight, bounded from below without building

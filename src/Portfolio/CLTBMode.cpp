@@ -138,6 +138,9 @@ vstring outputPathProblem(const vstring& path)
 
 namespace {
 
+// a result of the run could not be written to its output file
+bool s_resultLost = false;
+
 // A stop asked for from outside (SIGTERM, SIGINT), for the driver to act on
 // between its waits: the process-wide handlers only warn at the first one.
 volatile sig_atomic_t s_stopSignal = 0;
@@ -224,19 +227,20 @@ void CLTBMode::stopIfAsked(pid_t child)
       mp->waitForParticularChildTermination(child, status);
     }
   }
-  std::cout.flush();
-  // the signal's own end runs no termination handler: the sets this
-  // process holds (the learning batch's pipe and count) go first
-  Lib::Sys::Semaphore::releaseAllSemaphores();
+  // the outputs written so far stay; the run ends as every run ends at
+  // such a signal
   int sig = s_stopSignal;
-  signal(sig, SIG_DFL);
-  raise(sig);
+  env.beginOutput();
+  env.out() << "Aborted by signal " << Lib::signalToString(sig) << " on " << env.options->inputFile() << std::endl;
+  env.endOutput();
+  Lib::Sys::Semaphore::releaseAllSemaphores();
+  endBatchProcess(sig == SIGINT ? 3 : 2);
 }
 
 // ---------------------------------------------------------------- the object
 
 CLTBMode::CLTBMode()
-    : _category(Category::OTHER), _problemTimeLimit(-1), _questionAnswering(false), _startTime(0),
+    : _category(Category::OTHER), _problemTimeLimit(-1), _questionAnswering(false), _startTime(0), _firstLine(1),
       _theoryIncludes(nullptr), _baseProblem(nullptr), _learnedFormulasMaxCount(0), _biasedLearning(false)
 {
 }
@@ -286,8 +290,14 @@ int CLTBMode::readInput(std::istream& in, bool first)
 {
   vstring line;
   Stack<vstring> words;
-  if (first) {
+  // the file's line number of the line last read
+  int lineNumber = _firstLine - 1;
+  auto next = [&] {
     std::getline(in, line);
+    lineNumber++;
+  };
+  if (first) {
+    next();
     words.reset();
     Lib::StringUtils::splitStr(line.c_str(), ' ', words);
     // a key without its word names nothing: the line is malformed
@@ -297,7 +307,7 @@ int CLTBMode::readInput(std::istream& in, bool first)
     _category = categoryOf(words[1]);
     coutLineOutput() << "read category " << words[1] << std::endl;
 
-    std::getline(in, line);
+    next();
     words.reset();
     Lib::StringUtils::splitStr(line.c_str(), ' ', words);
     // both modes accept both keys of the training line
@@ -308,7 +318,7 @@ int CLTBMode::readInput(std::istream& in, bool first)
     _trainingDirectory = words[1];
   }
 
-  std::getline(in, line);
+  next();
   if (line != CONFIG_START) {
     markerError(CONFIG_START, line);
   }
@@ -316,7 +326,7 @@ int CLTBMode::readInput(std::istream& in, bool first)
   _problemTimeLimit = -1;
   _questionAnswering = false;
   int batchTimeLimit = -1;
-  std::getline(in, line);
+  next();
   if (in.eof() && line != CONFIG_END) {
     markerError(CONFIG_END, line);
   }
@@ -335,7 +345,7 @@ int CLTBMode::readInput(std::istream& in, bool first)
     } else if (key != "execution.order") {
       throw UserErrorException("unknown batch configuration parameter: \"", line, "\"");
     }
-    std::getline(in, line);
+    next();
     if (in.eof() && line != CONFIG_END) {
       markerError(CONFIG_END, line);
     }
@@ -345,14 +355,14 @@ int CLTBMode::readInput(std::istream& in, bool first)
     env.options->set("question_answering", "answer_literal");
   }
 
-  std::getline(in, line);
+  next();
   if (line != INCLUDES_START) {
     markerError(INCLUDES_START, line);
   }
   List<vstring>::destroy(_theoryIncludes);
   _theoryIncludes = nullptr;
   for (;;) {
-    std::getline(in, line);
+    next();
     if ((!line.empty() && line[0] == '%') || in.eof()) {
       break;
     }
@@ -368,22 +378,24 @@ int CLTBMode::readInput(std::istream& in, bool first)
     markerError(INCLUDES_END, line);
   }
 
-  std::getline(in, line);
+  next();
   if (line != PROBLEMS_START) {
     markerError(PROBLEMS_START, line);
   }
   for (;;) {
-    std::getline(in, line);
+    next();
     if ((!line.empty() && line[0] == '%') || in.eof()) {
       break;
     }
+    // exactly two names: a third word would be taken for nothing, and the
+    // result written to a file the user never meant
     size_t space = line.find(' ');
-    if (space == vstring::npos || space == 0 || space + 1 == line.size()) {
-      throw UserErrorException("Two file names separated by a single space expected:\"", line, "\".");
+    if (space == vstring::npos || space == 0 || space + 1 == line.size() ||
+        line.find(' ', space + 1) != vstring::npos) {
+      throw UserErrorException("Two file names separated by a single space expected:\"", line, "\". (line ",
+                               Lib::Int::toString(lineNumber), ")");
     }
-    size_t end = line.find(' ', space + 1);
-    vstring output = line.substr(space + 1, end == vstring::npos ? vstring::npos : end - space - 1);
-    _problemFiles.push(std::make_pair(line.substr(0, space), output));
+    _problemFiles.push(std::make_pair(line.substr(0, space), line.substr(space + 1)));
   }
   if (line != PROBLEMS_END) {
     markerError(PROBLEMS_END, line);
@@ -467,6 +479,9 @@ void CLTBMode::checkOutputPaths(const vstring& batchDirectory) const
   }
   for (List<vstring>* l = _theoryIncludes; l; l = l->tail()) {
     inputs.push(comparablePath(env.options->includeFileName(l->head())));
+  }
+  if (!env.options->inputFile().empty()) {
+    inputs.push(comparablePath(env.options->inputFile()));
   }
   Stack<vstring> outputs;
   for (const auto& pf : _problemFiles) {
@@ -574,23 +589,78 @@ void CLTBMode::perform()
   std::ifstream in;
   vstring batchDirectory;
   openBatchFile(in, batchDirectory);
-  bool first = true;
   Category category = Category::OTHER;
+  forEachBatch(in, opts.inputFile(), [&](std::istream& batch, bool first, int firstLine) {
+    CLTBMode mode;
+    mode._category = category;
+    mode._firstLine = firstLine;
+    mode.solveBatch(batch, first, batchDirectory);
+    category = mode._category;
+  });
+}
+
+namespace {
+
+// The lines that open and close the sections of a batch, in their order.
+const char* const BATCH_MARKERS[] = {CONFIG_START, CONFIG_END, INCLUDES_START, INCLUDES_END, PROBLEMS_START, PROBLEMS_END};
+
+// Whether a line left after the last batch begins another: anything but a
+// blank line or a comment, or a section line of a batch.
+bool beginsBatch(const vstring& line)
+{
+  size_t first = line.find_first_not_of(" \t");
+  if (first == vstring::npos) {
+    return false;
+  }
+  return line[first] != '%' || line.compare(first, 6, "% SZS ") == 0;
+}
+
+} // namespace
+
+void CLTBMode::forEachBatch(std::istream& in, const vstring& fileName,
+                            const std::function<void(std::istream&, bool, int)>& solve)
+{
+  bool first = true;
+  int lineNumber = 0;
+  int batchStart = 1;
+  // the section line the batch read so far waits for next
+  size_t awaited = 0;
+  bool begun = false;
   vstring line;
   vstring batch;
   while (std::getline(in, line)) {
+    lineNumber++;
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+    }
     batch += line;
     batch += "\n";
-    if (line != "% SZS end BatchProblems") {
+    begun = begun || beginsBatch(line);
+    if (awaited < std::size(BATCH_MARKERS) && line == BATCH_MARKERS[awaited]) {
+      awaited++;
+    }
+    if (line != PROBLEMS_END) {
       continue;
     }
-    CLTBMode mode;
-    mode._category = category;
     std::istringstream batchStream(std::string(batch.c_str(), batch.size()));
-    mode.solveBatch(batchStream, first, batchDirectory);
-    category = mode._category;
+    solve(batchStream, first, batchStart);
     first = false;
     batch.clear();
+    batchStart = lineNumber + 1;
+    awaited = 0;
+    begun = false;
+  }
+  if (begun) {
+    throw UserErrorException("The batch file ", fileName, " ends at line ", Lib::Int::toString(lineNumber),
+                             " inside the batch begun at line ", Lib::Int::toString(batchStart), ": \"",
+                             BATCH_MARKERS[awaited], "\" expected");
+  }
+  if (first) {
+    throw UserErrorException("The batch file ", fileName, " holds no batch: \"", PROBLEMS_END, "\" not found");
+  }
+  if (s_resultLost) {
+    // the run's exit status says that output could not be written
+    Lib::System::noteOutputFailure(0, false);
   }
 }
 
@@ -631,50 +701,21 @@ void CLTBMode::solveBatch(std::istream& in, bool first, const vstring& batchDire
     int terminationTime = now + budget;
     coutLineOutput() << "problem termination time " << terminationTime << std::endl;
 
-    env.beginOutput();
-    env.out().flush();
-    env.out() << "%" << std::endl;
-    lineOutput() << "SZS status Started for " << path << std::endl;
-    env.out().flush();
-    env.endOutput();
-
-    pid_t child = forkBatchChild("proof search", STATUS_GAVE_UP, [&] {
-      restoreSystemHandlers();
-      CLTBProblem problem(this, path, out);
-      problem.searchForProof(terminationTime, budget, _category);
-    });
-
-    env.beginOutput();
-    lineOutput() << "solver pid " << child << std::endl;
-    env.endOutput();
-
     // The problem process keeps its own deadline; one stuck where it cannot
     // (parsing a huge file) is stopped a little later so the batch keeps its
     // limit.
-    int status = -1;
-    try {
-      status = waitForProblemProcess(child, (terminationTime > now ? terminationTime : now) + 1000, 100);
-    } catch (Lib::SystemFailException& e) {
-      std::cerr << "% SystemFailException at batch level" << std::endl;
-      e.cry(std::cerr);
-      status = -1;
-    }
-
-    bool timedOut = env.timer->elapsedMilliseconds() >= terminationTime;
-    env.beginOutput();
-    lineOutput() << "SZS status " << batchStatusName(status, timedOut) << " for " << path << std::endl;
+    int status = solveProblem(path, out, terminationTime, (terminationTime > now ? terminationTime : now) + 1000, 100,
+                              [&] {
+                                restoreSystemHandlers();
+                                CLTBProblem problem(this, path, out);
+                                problem.searchForProof(terminationTime, budget, _category);
+                              });
     if (batchStatusSolved(status)) {
       solved++;
       if (learning) {
         learnFromSolutionFile(out);
       }
     }
-    env.out().flush();
-    env.out() << "%" << std::endl;
-    lineOutput() << "% SZS status Ended for " << path << std::endl;
-    env.out().flush();
-    env.endOutput();
-
     Lib::Timer::syncClock();
     left--;
   }
@@ -682,6 +723,65 @@ void CLTBMode::solveBatch(std::istream& in, bool first, const vstring& batchDire
   env.beginOutput();
   lineOutput() << "Solved " << solved << " out of " << total << std::endl;
   env.endOutput();
+}
+
+int CLTBMode::solveProblem(const vstring& path, const vstring& out, int terminationTime, int killAt, unsigned pollMs,
+                           const std::function<void()>& body, const std::function<void()>& whileWaiting)
+{
+  env.beginOutput();
+  env.out().flush();
+  env.out() << "%" << std::endl;
+  lineOutput() << "SZS status Started for " << path << std::endl;
+  env.out().flush();
+  env.endOutput();
+
+  // a file there now is an earlier run's: left, it would pass for this one's
+  if (::unlink(out.c_str()) != 0 && errno != ENOENT) {
+    std::cerr << "Cannot remove the earlier output file " << out << ": " << std::strerror(errno) << std::endl;
+  }
+
+  pid_t child = forkBatchChild("proof search", STATUS_GAVE_UP, body);
+
+  env.beginOutput();
+  lineOutput() << "solver pid " << child << std::endl;
+  env.endOutput();
+
+  int status = -1;
+  try {
+    status = waitForProblemProcess(child, killAt, pollMs, whileWaiting);
+  } catch (Lib::SystemFailException& e) {
+    std::cerr << "% SystemFailException at batch level" << std::endl;
+    e.cry(std::cerr);
+    status = -1;
+  }
+
+  bool timedOut = env.timer->elapsedMilliseconds() >= terminationTime;
+  const char* name = batchStatusName(status, timedOut);
+  // A problem without a written result has its status line for its
+  // result; a file there was written by a slice of this run.
+  struct stat st;
+  if (status != STATUS_WRITE_FAILED && !batchStatusSolved(status) && ::stat(out.c_str(), &st) != 0) {
+    vstring error;
+    if (!CLTBProblem::writeWholeFile(out, vstring("% SZS status ") + name + " for " + path + "\n", error)) {
+      std::cerr << "Cannot write the output file " << out << ": " << error << std::endl;
+      status = STATUS_WRITE_FAILED;
+      name = batchStatusName(status, timedOut);
+    }
+  }
+  if (status == STATUS_WRITE_FAILED) {
+    // said on standard error already; the batch goes on and fails at its
+    // end (noted now, it would fail every process forked from now on)
+    s_resultLost = true;
+  }
+
+  env.beginOutput();
+  lineOutput() << "SZS status " << name << " for " << path << std::endl;
+  env.out().flush();
+  env.out() << "%" << std::endl;
+  lineOutput() << "% SZS status Ended for " << path << std::endl;
+  env.out().flush();
+  env.endOutput();
+  return status;
 }
 
 } // namespace CASC

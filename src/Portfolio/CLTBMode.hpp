@@ -42,6 +42,16 @@ public:
   void solveBatch(std::istream& in, bool first, const Lib::vstring& batchDirectory);
 
   // ---- reading a batch
+  // Cuts the batch file into its batches, each ended by its "% SZS end
+  // BatchProblems" line, and hands each to solve with whether it is the
+  // first of the file and the number of its first line. A line may end in
+  // CR LF. What follows the last batch is ignored when it begins none (only
+  // blank and comment lines); a file without a batch, or one that ends
+  // inside a batch, is a user error naming the line missing and where: a
+  // batch cut off must not pass for one without problems. A run that lost a
+  // result ends with the status of output that could not be written.
+  static void forEachBatch(std::istream& in, const Lib::vstring& fileName,
+                           const std::function<void(std::istream&, bool, int)>& solve);
   // Returns the batch deadline in elapsed milliseconds.
   int readInput(std::istream& in, bool first);
   void loadIncludes();
@@ -86,6 +96,16 @@ public:
   // back their semaphore sets; then the signal ends this process.
   static void stopIfAsked(pid_t child);
 
+  // Solves one problem of a batch in a child running body, waited for as
+  // waitForProblemProcess does until killAt, and prints its one status line.
+  // The output file holds this run's outcome: an earlier run's file goes
+  // first, and a problem without a written result gets its status line
+  // there. A result that could not be written is the problem's outcome
+  // (Error), and the run's exit status says so. Returns the child's status.
+  static int solveProblem(const Lib::vstring& path, const Lib::vstring& out, int terminationTime, int killAt,
+                          unsigned pollMs, const std::function<void()>& body,
+                          const std::function<void()>& whileWaiting = nullptr);
+
   // ---- the line prefix "% (pid,seconds) "
   static std::ostream& lineOutput();
   static std::ostream& coutLineOutput();
@@ -96,6 +116,7 @@ public:
   int _problemTimeLimit; // ms; -1 not given, 0 none
   bool _questionAnswering;
   int _startTime; // elapsed ms at the start of the batch
+  int _firstLine; // the number of the batch's first line in its file
   Lib::List<Lib::vstring>* _theoryIncludes; // last include line first
   Lib::Stack<std::pair<Lib::vstring, Lib::vstring>> _problemFiles;
   Kernel::Problem* _baseProblem; // owned

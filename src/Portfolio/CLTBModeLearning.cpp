@@ -239,26 +239,16 @@ void CLTBModeLearning::perform()
   std::ifstream in;
   vstring batchDirectory;
   CLTBMode::openBatchFile(in, batchDirectory);
-  bool first = true;
   vstring trainingDirectory;
-  vstring line;
-  vstring batch;
-  while (std::getline(in, line)) {
-    batch += line;
-    batch += "\n";
-    if (line != "% SZS end BatchProblems") {
-      continue;
-    }
+  CLTBMode::forEachBatch(in, opts.inputFile(), [&](std::istream& batch, bool first, int firstLine) {
     // a new pipe and count for every batch: records of an earlier batch are
     // never read
     CLTBModeLearning mode;
     mode._batch._trainingDirectory = trainingDirectory;
-    std::istringstream batchStream(std::string(batch.c_str(), batch.size()));
-    mode.solveBatch(batchStream, first, batchDirectory);
+    mode._batch._firstLine = firstLine;
+    mode.solveBatch(batch, first, batchDirectory);
     trainingDirectory = mode._batch._trainingDirectory;
-    first = false;
-    batch.clear();
-  }
+  });
 }
 
 void CLTBModeLearning::solveBatch(std::istream& in, bool first, const vstring& batchDirectory)
@@ -301,44 +291,19 @@ void CLTBModeLearning::solveBatch(std::istream& in, bool first, const vstring& b
     int terminationTime = now + budget;
     CLTBMode::coutLineOutput() << "problem termination time " << terminationTime << std::endl;
 
-    env.beginOutput();
-    env.out().flush();
-    env.out() << "%" << std::endl;
-    CLTBMode::lineOutput() << "SZS status Started for " << path << std::endl;
-    env.out().flush();
-    env.endOutput();
-
-    pid_t child = forkBatchChild("proof search", STATUS_GAVE_UP, [&] {
-      CLTBMode::restoreSystemHandlers();
-      CLTBProblemLearning problem(this, path, out);
-      problem.searchForProof(terminationTime, budget, _schedule, true);
-    });
-
-    env.beginOutput();
-    CLTBMode::lineOutput() << "solver pid " << child << std::endl;
-    env.endOutput();
-
-    int status = -1;
-    try {
-      // the problem process keeps its own deadline; one stuck where it
-      // cannot is stopped a little later so the batch keeps its limit
-      status = waitForChild(child, (terminationTime > now ? terminationTime : now) + 1000);
-    } catch (Lib::SystemFailException& e) {
-      std::cerr << "% SystemFailException at batch level" << std::endl;
-      e.cry(std::cerr);
-    }
-
-    bool timedOut = env.timer->elapsedMilliseconds() >= terminationTime;
-    env.beginOutput();
-    CLTBMode::lineOutput() << "SZS status " << batchStatusName(status, timedOut) << " for " << path << std::endl;
+    // the problem process keeps its own deadline; one stuck where it
+    // cannot is stopped a little later so the batch keeps its limit
+    int status = CLTBMode::solveProblem(
+        path, out, terminationTime, (terminationTime > now ? terminationTime : now) + 1000, FEEDBACK_POLL_MS,
+        [&] {
+          CLTBMode::restoreSystemHandlers();
+          CLTBProblemLearning problem(this, path, out);
+          problem.searchForProof(terminationTime, budget, _schedule, true);
+        },
+        [this] { _pipe->collect(_arrived); });
     if (batchStatusSolved(status)) {
       solved++;
     }
-    env.out().flush();
-    env.out() << "%" << std::endl;
-    CLTBMode::lineOutput() << "% SZS status Ended for " << path << std::endl;
-    env.out().flush();
-    env.endOutput();
 
     Lib::Timer::syncClock();
     left--;
@@ -426,7 +391,7 @@ void CLTBModeLearning::doTraining(int time, bool startup)
 
 int CLTBModeLearning::waitForChild(pid_t child, int killAt)
 {
-  return CLTBMode::waitForProblemProcess(child, killAt, 20, [this] { _pipe->collect(_arrived); });
+  return CLTBMode::waitForProblemProcess(child, killAt, FEEDBACK_POLL_MS, [this] { _pipe->collect(_arrived); });
 }
 
 void CLTBModeLearning::collectFeedback()

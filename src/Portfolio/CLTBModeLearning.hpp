@@ -81,6 +81,8 @@ public:
   // ---- time
   // Every training problem gets this long, whatever the pass's budget.
   static constexpr int TRAINING_PROBLEM_MS = 5000;
+  // how often the feedback pipe is emptied while a child runs
+  static constexpr unsigned FEEDBACK_POLL_MS = 20;
   // A slice's budget in ms: the code's time t (ds) as t + 1 (+1 below 10),
   // times 100 times 1.15 in double precision, cut to the time left. False
   // when that is below 100 ms: no slice starts then.

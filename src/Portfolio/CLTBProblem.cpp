@@ -136,16 +136,22 @@ void killBatchSlices(Lib::Stack<pid_t>& slices)
   }
 }
 
+namespace {
+
+// A training problem's slices go on after a proof: then its end must not
+// say that none was found.
+bool s_sliceProved = false;
+
+} // namespace
+
 void exitBatchProblemOnNoSuccess(int terminationTime)
 {
   int elapsed = env.timer->elapsedMilliseconds();
-  // the same rule as the driver's, so that both print one status
+  // the driver's rule, which its status line follows
   bool timedOut = elapsed >= terminationTime - 100;
   env.beginOutput();
-  CLTBMode::lineOutput() << "Proof not found in time " << Lib::Timer::msToSecondsString(elapsed)
-                         << std::endl;
-  CLTBMode::lineOutput() << "SZS status " << (timedOut ? "Timeout" : "GaveUp") << " for "
-                         << env.options->problemName() << std::endl;
+  CLTBMode::lineOutput() << (s_sliceProved ? "Proof found in training; schedule ended at " : "Proof not found in time ")
+                         << Lib::Timer::msToSecondsString(elapsed) << std::endl;
   env.endOutput();
   CLTBMode::coutLineOutput() << "problem proof search terminated (fail)" << std::endl;
   endBatchProcess(timedOut ? STATUS_TIMEOUT : STATUS_GAVE_UP);
@@ -165,9 +171,11 @@ void waitForBatchSlice(Lib::Stack<pid_t>& slices, int terminationTime, bool exit
   }
   slices.remove(pid);
   bool solved = batchStatusSolved(status);
+  s_sliceProved = s_sliceProved || solved;
   CLTBMode::coutLineOutput() << "terminated slice pid " << pid << (solved ? " (success)" : " (fail)") << std::endl;
   std::cout.flush();
-  if (solved && exitOnProof) {
+  // a result that cannot be written is the problem's outcome at once
+  if ((solved && exitOnProof) || status == STATUS_WRITE_FAILED) {
     killBatchSlices(slices);
     endBatchProcess(status);
   }
@@ -184,15 +192,15 @@ BatchResultWrite writeBatchResultOnce(Lib::Sys::Semaphore& semaphore, const vstr
 {
   sigset_t before = semaphore.lock(BATCH_SYNC_LOCK);
   if (semaphore.get(BATCH_WRITTEN_FLAG) != 0) {
-    // another slice has written the result: this one must not rewrite it
+    // another slice has written the result (or failed to): this one must
+    // not write it again
     semaphore.unlock(BATCH_SYNC_LOCK, before);
     return BatchResultWrite::ALREADY_WRITTEN;
   }
   vstring error;
   bool written = CLTBProblem::writeWholeFile(outFile, vstring(text.str().c_str(), text.str().size()), error);
-  if (written) {
-    semaphore.set(BATCH_WRITTEN_FLAG, 1);
-  }
+  // after a failure too no other slice tries: the problem ends with it
+  semaphore.set(BATCH_WRITTEN_FLAG, written ? WorkerOutput::CLAIMED : WorkerOutput::WRITE_FAILED);
   semaphore.unlock(BATCH_SYNC_LOCK, before);
   if (!written) {
     std::cerr << "Cannot write the output file " << outFile << ": " << error << std::endl;
@@ -235,6 +243,7 @@ const char* batchStatusName(int status, bool timedOut)
   case STATUS_THEOREM: return "Theorem";
   case STATUS_GAVE_UP: return "GaveUp";
   case STATUS_TIMEOUT: return "Timeout";
+  case STATUS_WRITE_FAILED: return "Error";
   case STATUS_UNSATISFIABLE: return "Unsatisfiable";
   case STATUS_CONTRADICTORY_AXIOMS: return "ContradictoryAxioms";
   case STATUS_COUNTER_SATISFIABLE: return "CounterSatisfiable";
@@ -437,10 +446,12 @@ void CLTBProblem::runSlice(Options& options)
   // the status may be known only once the proof has been printed
   status = foundBatchStatus();
 
-  if (writeBatchResultOnce(_syncSemaphore, _outFile, text) != BatchResultWrite::WRITTEN) {
-    endBatchProcess(1);
+  switch (writeBatchResultOnce(_syncSemaphore, _outFile, text)) {
+  case BatchResultWrite::WRITTEN: endBatchProcess(status);
+  case BatchResultWrite::ALREADY_WRITTEN: endBatchProcess(1);
+  case BatchResultWrite::FAILED: endBatchProcess(STATUS_WRITE_FAILED);
   }
-  endBatchProcess(status);
+  endBatchProcess(1);
 }
 
 bool CLTBProblem::writeWholeFile(const vstring& path, const vstring& text, vstring& error)

@@ -43,7 +43,9 @@ enum BatchStatus : int {
   STATUS_UNSATISFIABLE = 20,
   STATUS_CONTRADICTORY_AXIOMS = 21,
   STATUS_COUNTER_SATISFIABLE = 22,
-  STATUS_SATISFIABLE = 23
+  STATUS_SATISFIABLE = 23,
+  // a result found that could not be written to the output file
+  STATUS_WRITE_FAILED = 24
 };
 
 // The SZS word of an exit status of a problem process; timedOut decides
@@ -71,11 +73,11 @@ Shell::Property* startBatchProblem(Kernel::Problem& problem, const Lib::vstring&
 // SIGKILL to every slice still running, then reaps them.
 void killBatchSlices(Lib::Stack<pid_t>& slices);
 // Prints that no proof was found and ends the problem process with the
-// status of a timeout or of giving up.
+// status of a timeout or of giving up; the batch prints the status line.
 [[noreturn]] void exitBatchProblemOnNoSuccess(int terminationTime);
 // Waits for one slice, at most a little past the deadline (then every slice
 // is killed and the process ends); a slice with a result ends the process
-// when exitOnProof.
+// when exitOnProof, and so does one that could not write its result.
 void waitForBatchSlice(Lib::Stack<pid_t>& slices, int terminationTime, bool exitOnProof);
 // The slots of a problem process's semaphore: the lock around the output
 // file (in a learning batch the feedback pipe too), and the flag set once a
@@ -85,8 +87,8 @@ constexpr int BATCH_WRITTEN_FLAG = 1;
 // Sets a fresh problem semaphore: the lock free, no result written.
 void initBatchSemaphore(Lib::Sys::Semaphore& semaphore);
 enum class BatchResultWrite { WRITTEN, ALREADY_WRITTEN, FAILED };
-// Writes text to the output file unless another slice has written a result,
-// under the lock; a failure is reported on standard error.
+// Writes text to the output file unless another slice has written a result
+// or failed to, under the lock; a failure is reported on standard error.
 BatchResultWrite writeBatchResultOnce(Lib::Sys::Semaphore& semaphore, const Lib::vstring& outFile,
                                       const Lib::vostringstream& text);
 // The start of a slice process: its own clock and time limit, the options

@@ -143,7 +143,7 @@ void CLTBProblemLearning::runSlice(Options& options, bool batchRun)
     status = foundBatchStatus();
     // another slice's proof already written counts as this one's
     if (writeBatchResultOnce(_syncSemaphore, _outFile, text) == BatchResultWrite::FAILED) {
-      status = 1;
+      status = STATUS_WRITE_FAILED;
     }
   } else {
     status = foundBatchStatus();

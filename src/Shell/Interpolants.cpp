@@ -69,6 +69,29 @@ void replaceInference(Unit* u, const Inference& inf)
   u->inference() = inf;
 }
 
+// Visits every unit reachable from root through premises once, depth
+// first with the last premise handled first; the premises a unit has after
+// its visit are the ones walked on. The walk ends when a visit returns false.
+template <class Visit> void eachUnitOnce(Unit* root, Visit visit)
+{
+  Stack<Unit*> todo;
+  DHSet<Unit*> seen;
+  todo.push(root);
+  while (todo.isNonEmpty()) {
+    Unit* u = todo.pop();
+    if (!seen.insert(u)) {
+      continue;
+    }
+    if (!visit(u)) {
+      return;
+    }
+    VirtualIterator<Unit*> ps = storeParents(u);
+    while (ps.hasNext()) {
+      todo.push(ps.next());
+    }
+  }
+}
+
 Formula* conjunction(FormulaList* members) { return JunctionFormula::generalJunction(AND, members); }
 
 Formula* disjunction2(Formula* a, Formula* b)
@@ -82,14 +105,7 @@ Formula* disjunction2(Formula* a, Formula* b)
 
 void Interpolants::removeConjectureNodesFromRefutation(Unit* refutation)
 {
-  Stack<Unit*> todo;
-  DHSet<Unit*> seen;
-  todo.push(refutation);
-  while (todo.isNonEmpty()) {
-    Unit* u = todo.pop();
-    if (!seen.insert(u)) {
-      continue;
-    }
+  eachUnitOnce(refutation, [](Unit* u) {
     if (u->inference().rule() == InferenceRule::NEGATED_CONJECTURE) {
       VirtualIterator<Unit*> ps = storeParents(u);
       if (ps.hasNext()) {
@@ -98,12 +114,8 @@ void Interpolants::removeConjectureNodesFromRefutation(Unit* refutation)
       replaceInference(u, Inference(NonspecificInference0(UnitInputType::NEGATED_CONJECTURE,
                                                            InferenceRule::NEGATED_CONJECTURE)));
     }
-    // pushed in premise order, so the last premise is handled first
-    VirtualIterator<Unit*> ps = storeParents(u);
-    while (ps.hasNext()) {
-      todo.push(ps.next());
-    }
-  }
+    return true;
+  });
 }
 
 Unit* Interpolants::formulifyRefutation(Unit* refutation)
@@ -156,14 +168,7 @@ Unit* Interpolants::formulifyRefutation(Unit* refutation)
 
 void Interpolants::fakeNodesFromRightButGrayInputsRefutation(Unit* refutation)
 {
-  Stack<Unit*> todo;
-  DHSet<Unit*> seen;
-  todo.push(refutation);
-  while (todo.isNonEmpty()) {
-    Unit* u = todo.pop();
-    if (!seen.insert(u)) {
-      continue;
-    }
+  eachUnitOnce(refutation, [](Unit* u) {
     Color inherited = u->inheritedColor();
     if (!storeParents(u).hasNext() && (inherited == COLOR_LEFT || inherited == COLOR_RIGHT) &&
         u->getColor() == COLOR_TRANSPARENT) {
@@ -175,11 +180,8 @@ void Interpolants::fakeNodesFromRightButGrayInputsRefutation(Unit* refutation)
       replaceInference(u, Inference(NonspecificInference1(InferenceRule::INPUT, fake)));
       u->setInheritedColor(COLOR_INVALID);
     }
-    VirtualIterator<Unit*> ps = storeParents(u);
-    while (ps.hasNext()) {
-      todo.push(ps.next());
-    }
-  }
+    return true;
+  });
 }
 
 // ---------------------------------------------------------------- the walk
@@ -443,6 +445,29 @@ void Interpolants::checkSections(Lib::List<Unit*>* units)
                                     " section; no interpolant can be computed for such input");
     }
   }
+}
+
+vstring Interpolants::unreadableStep(Unit* refutation)
+{
+  vstring reason;
+  eachUnitOnce(refutation, [&reason](Unit* u) {
+    InferenceRule rule = u->inference().rule();
+    if (rule == InferenceRule::MODEL_NOT_FOUND) {
+      reason = "the refutation is a " + ruleName(rule) + " step, which has no premises to read one from";
+      return false;
+    }
+    unsigned sides = COLOR_TRANSPARENT;
+    VirtualIterator<Unit*> ps = storeParents(u);
+    while (ps.hasNext()) {
+      sides |= ps.next()->getColor();
+    }
+    if (sides == COLOR_INVALID) {
+      reason = "the refutation holds a " + ruleName(rule) + " step whose premises hold symbols of both sides";
+      return false;
+    }
+    return true;
+  });
+  return reason;
 }
 
 namespace {

@@ -62,6 +62,15 @@ public:
   // A unit read outside any section scheme takes its own colour as side.
   static void checkSections(Lib::List<Kernel::Unit*>* units);
 
+  // The first step of the refutation that no interpolant can be read from,
+  // as a reason; empty when every step is one. The walk reads a step as a
+  // deduction of its conclusion from its premises within one side: a step
+  // that stands for a search over the whole problem (the finite-model
+  // builder's exhausted sizes) has no premises to read, and one whose
+  // premises hold symbols of both sides (a SAT refutation of instances of
+  // both) belongs to neither side.
+  static vstring unreadableStep(Kernel::Unit* refutation);
+
   // The first symbol of f that no interpolant may hold, a coloured or an
   // introduced one, as "left symbol p" and the like; empty when none.
   static vstring foreignSymbol(Kernel::Formula* f);

@@ -131,30 +131,43 @@ namespace {
 
 const vstring& problemName() { return env.options->problemName(); }
 
-// A formula is printed only when it is an interpolant: one that holds a
-// symbol of one side or of the prover's own would not be.
-void outputInterpolant(std::ostream& out, Options::InterpolantMode mode, Unit* refutation)
+// The interpolant the mode's algorithm reads off the refutation, or null
+// with the reason in failure.
+Formula* computeInterpolant(Options::InterpolantMode mode, Unit* refutation, vstring& failure)
 {
   Interpolants::removeConjectureNodesFromRefutation(refutation);
+  failure = Interpolants::unreadableStep(refutation);
+  if (!failure.empty()) {
+    return nullptr;
+  }
   Unit* prepared = Interpolants::formulifyRefutation(refutation);
-  Formula* interpolant = nullptr;
-  vstring failure;
   if (mode == Options::InterpolantMode::NEW_HEUR) {
     InterpolantsNew algorithm;
     algorithm.removeTheoryInferences(prepared);
-    interpolant = algorithm.getInterpolant(prepared, InterpolantsNew::UnitWeight::WEIGHT);
-  } else if (mode == Options::InterpolantMode::OLD_OPT) {
+    return algorithm.getInterpolant(prepared, InterpolantsNew::UnitWeight::WEIGHT);
+  }
+  if (mode == Options::InterpolantMode::OLD_OPT) {
     Interpolants::fakeNodesFromRightButGrayInputsRefutation(prepared);
     InterpolantMinimizer minimizer(InterpolantMinimizer::OPT_WEIGHT, false, true, "Minimized interpolant weight");
-    interpolant = minimizer.getInterpolant(prepared);
+    Formula* interpolant = minimizer.getInterpolant(prepared);
     if (!interpolant) {
       failure = "the refutation holds a split level without its component clause";
     }
-  } else {
-    Interpolants algorithm;
-    interpolant = algorithm.getInterpolant(prepared);
-    failure = algorithm.failure();
+    return interpolant;
   }
+  Interpolants algorithm;
+  Formula* interpolant = algorithm.getInterpolant(prepared);
+  failure = algorithm.failure();
+  return interpolant;
+}
+
+// A formula is printed only when it is an interpolant: one read from a step
+// it cannot be read from, or that holds a symbol of one side or of the
+// prover's own, would not be.
+void outputInterpolant(std::ostream& out, Options::InterpolantMode mode, Unit* refutation)
+{
+  vstring failure;
+  Formula* interpolant = computeInterpolant(mode, refutation, failure);
   if (interpolant && failure.empty()) {
     vstring foreign = Interpolants::foreignSymbol(interpolant);
     if (!foreign.empty()) {

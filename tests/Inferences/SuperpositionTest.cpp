@@ -250,6 +250,21 @@ TEST_F(SuperpositionTest, WorkedOutCases)
   }
 }
 
+// The answer literal only records the instance: X = a | ~ans(X) rewrites
+// with X as X = a does, or a set saturated under answer literals is no
+// saturation of the problem (X = a | q(X) above does not rewrite).
+TEST_F(SuperpositionTest, AnAnswerLiteralHoldingTheVariableLhsDoesNotBlockIt)
+{
+  cnf("p(a) | ~ans(a) | f(a) = b");
+  sig()->getPredicate(pred("ans", 1))->markAnswerPredicate();
+  Clause* eq = cnf("X = a | ~ans(X)");
+  Clause* target = cnf("p(f(Y))");
+  start();
+  activate(eq);
+  activate(target);
+  EXPECT_EQ((std::vector<std::string>{expected("p(a) | ~ans(f(Y))")}), normals(generate(target)));
+}
+
 TEST_F(SuperpositionTest, AnEquationOfOneSortNeverRewritesATermOfAnother)
 {
   unsigned s2 = env.sorts->addSort("s2", false);

@@ -96,10 +96,15 @@ TEST_F(BatchReader, FormatErrorsInTheirExactWords)
        "Include specification must contain the file name enclosed in the ' characters:\"include(a.ax).\"."},
       {withLimit("include('a.ax).\n", ""), false,
        "Include specification must contain the file name enclosed in the ' characters:\"include('a.ax).\"."},
-      {withLimit("", "\n"), false, "Two file names separated by a single space expected:\"\"."},
-      {withLimit("", "p.p\n"), false, "Two file names separated by a single space expected:\"p.p\"."},
-      {withLimit("", " p.p\n"), false, "Two file names separated by a single space expected:\" p.p\"."},
-      {withLimit("", "p.p \n"), false, "Two file names separated by a single space expected:\"p.p \"."},
+      {withLimit("", "\n"), false, "Two file names separated by a single space expected:\"\". (line 7)"},
+      {withLimit("", "p.p\n"), false, "Two file names separated by a single space expected:\"p.p\". (line 7)"},
+      {withLimit("", " p.p\n"), false, "Two file names separated by a single space expected:\" p.p\". (line 7)"},
+      {withLimit("", "p.p \n"), false, "Two file names separated by a single space expected:\"p.p \". (line 7)"},
+      // a third name, or an empty second one, would send the result elsewhere
+      {withLimit("", "q.p q.out\np.p my result.out\n"), false,
+       "Two file names separated by a single space expected:\"p.p my result.out\". (line 8)"},
+      {withLimit("", "p.p  p.out\n"), false,
+       "Two file names separated by a single space expected:\"p.p  p.out\". (line 7)"},
       {config("limit.time.problem.wc 60\n") + "% SZS start BatchIncludes\n% SZS end Includes\n" + PROBLEMS, false,
        "\"% SZS end BatchIncludes\" expected, \"% SZS end Includes\" found."},
       {config("limit.time.problem.wc 60\n") + INCLUDES + "% SZS start BatchProblems\np.p o\n", false,
@@ -201,7 +206,7 @@ TEST_F(BatchReader, IncludesRunBackwardsAndProblemsInFileOrder)
   CLTBMode mode;
   int deadline = 0;
   ASSERT_EQ("", readError(withLimit("include('a.ax').\ninclude('Axioms/b.ax'). % x\nx 'c' y 'd'\n",
-                                    "p.p out/p.out extra\nq.p q.out\n"),
+                                    "p.p out/p.out\nq.p q.out\n"),
                           false, mode, deadline));
   std::vector<std::string> includes;
   for (Lib::List<vstring>* l = mode._theoryIncludes; l; l = l->tail()) {
@@ -308,6 +313,9 @@ TEST_F(BatchFiles, OutputPathsThatWouldDestroyOrLoseAFileAreRefused)
       {"p.p " + _dir + "/q.p\nq.p " + _dir + "/q.out\n", "",
        "An output file of the batch is one of its input files: " + _dir + "/q.p"},
       {"p.p " + _dir + "/a.ax\n", "", "An output file of the batch is one of its input files: " + _dir + "/a.ax"},
+      // the batch file itself, named another way
+      {"p.p " + _dir + "/sub/../batch.txt\n", "",
+       "An output file of the batch is one of its input files: " + _dir + "/sub/../batch.txt"},
       {"p.p " + _dir + "/p.out\nq.p " + _dir + "/q.out\n", "", ""},
       // a proof that cannot be written is lost: refused before the run
       {"p.p " + _dir + "/none/p.out\n", "",
@@ -321,12 +329,97 @@ TEST_F(BatchFiles, OutputPathsThatWouldDestroyOrLoseAFileAreRefused)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.problems);
     env.options->set("ltb_directory", c.ltbDirectory.c_str());
+    env.options->setInputFile((_dir + "/batch.txt").c_str());
     CLTBMode mode;
     int deadline = 0;
     ASSERT_EQ("", readError(withLimit("include('" + _dir + "/a.ax').\n", c.problems), false, mode, deadline));
     std::string message;
     try {
       mode.checkOutputPaths(_dir.c_str());
+    } catch (Lib::UserErrorException& e) {
+      message = e.msg().c_str();
+    }
+    EXPECT_EQ(c.message, message);
+  }
+}
+
+// A batch file cut anywhere, or read with CR LF line ends, is either solved
+// batch by batch as far as its whole batches go, or refused: never does a
+// batch begun pass for no batch, and text after the last batch that begins
+// none is ignored.
+TEST_F(BatchReader, BatchFilesCutAnywhereAreSolvedWholeOrRefused)
+{
+  const std::string one = "division.category LTB.ISA\ntraining_data T\n" + withLimit("include('a.ax').\n", "p.p p.out\n");
+  const std::string two = withLimit("", "q.p q.out\n");
+  const std::string file = one + two + "\n% a comment\n";
+  const size_t oneEnd = one.size() - 1, twoEnd = one.size() + two.size() - 1;
+  for (bool crlf : {false, true}) {
+    for (size_t cut = 0; cut <= file.size(); cut++) {
+      std::string text = file.substr(0, cut);
+      SCOPED_TRACE(text);
+      if (crlf) {
+        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) {
+          text.insert(at, "\r");
+        }
+      }
+      std::vector<std::pair<std::string, int>> batches;
+      std::string message;
+      std::istringstream in(text);
+      try {
+        CLTBMode::forEachBatch(in, "b.txt", [&](std::istream& batch, bool first, int firstLine) {
+          std::string lines((std::istreambuf_iterator<char>(batch)), std::istreambuf_iterator<char>());
+          EXPECT_EQ(first, batches.empty());
+          EXPECT_EQ(std::string::npos, lines.find('\r'));
+          batches.emplace_back(lines, firstLine);
+        });
+      } catch (Lib::UserErrorException& e) {
+        message = e.msg().c_str();
+      }
+      // a cut inside the end line leaves a line that is no end line
+      size_t whole = cut < oneEnd ? 0 : cut < twoEnd ? 1 : 2;
+      ASSERT_EQ(whole, batches.size()) << message;
+      if (whole > 0) {
+        EXPECT_EQ(one, batches[0].first);
+        EXPECT_EQ(1, batches[0].second);
+      }
+      if (whole > 1) {
+        EXPECT_EQ(two, batches[1].first);
+        EXPECT_EQ(12, batches[1].second);
+      }
+      // the second batch begins with its first line's "% SZS "; less of it
+      // is a comment
+      bool inside = (cut >= oneEnd + 1 + 6 && cut < twoEnd) || (whole == 0 && cut > 0);
+      if (whole == 0) {
+        EXPECT_NE(std::string::npos, message.find(cut == 0 ? "holds no batch" : "inside the batch begun at line 1"))
+            << message;
+      } else if (inside) {
+        EXPECT_NE(std::string::npos, message.find("inside the batch begun at line 12")) << message;
+      } else {
+        EXPECT_EQ("", message);
+      }
+    }
+  }
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"", "The batch file b.txt holds no batch: \"% SZS end BatchProblems\" not found"},
+      {"% only a comment\n\n", "The batch file b.txt holds no batch: \"% SZS end BatchProblems\" not found"},
+      {"division.category LTB.ISA\ntraining_data T\n",
+       "The batch file b.txt ends at line 2 inside the batch begun at line 1: "
+       "\"% SZS start BatchConfiguration\" expected"},
+      {"division.category LTB.ISA\ntraining_data T\n% SZS start BatchConfiguration\nlimit.time.problem.wc 6\n",
+       "The batch file b.txt ends at line 4 inside the batch begun at line 1: "
+       "\"% SZS end BatchConfiguration\" expected"},
+      {"x\n% SZS start BatchConfiguration\n% SZS end BatchConfiguration\n% SZS start BatchIncludes\n",
+       "The batch file b.txt ends at line 4 inside the batch begun at line 1: \"% SZS end BatchIncludes\" expected"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::istringstream in(c.text);
+    std::string message;
+    try {
+      CLTBMode::forEachBatch(in, "b.txt", [](std::istream&, bool, int) { ADD_FAILURE() << "a batch"; });
     } catch (Lib::UserErrorException& e) {
       message = e.msg().c_str();
     }

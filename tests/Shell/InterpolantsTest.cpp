@@ -257,6 +257,46 @@ TEST_F(InterpolantsTest, ForeignSymbols)
   }
 }
 
+// A step is read as a deduction within one side: the builder's exhausted
+// search, which has no premises, and a step over both sides' symbols (a
+// SAT refutation of both sides' instances) give no interpolant; a step of
+// many premises over one side and the background does.
+TEST_F(InterpolantsTest, StepsNoInterpolantIsReadFrom)
+{
+  auto step = [](InferenceRule rule, std::vector<Unit*> premises) {
+    Lib::List<Unit*>* list = nullptr;
+    for (auto it = premises.rbegin(); it != premises.rend(); ++it) {
+      Lib::List<Unit*>::push(*it, list);
+    }
+    return new FormulaUnit(fof("$false")->formula(), Inference(NonspecificInferenceMany(rule, list)));
+  };
+  Unit* noModel = new FormulaUnit(fof("$false")->formula(),
+                                  Inference(NonspecificInference0(UnitInputType::AXIOM, InferenceRule::MODEL_NOT_FOUND)));
+  struct Case {
+    const char* what;
+    Unit* refutation;
+    std::string reason;
+  } cases[] = {
+      {"no model", noModel, "the refutation is a finite model not found step, which has no premises to read one from"},
+      {"no model below", derived("$false", {leaf("q(c)", COLOR_LEFT), noModel}),
+       "the refutation is a finite model not found step, which has no premises to read one from"},
+      {"both sides",
+       step(InferenceRule::SAT_INSTGEN_REFUTATION, {leaf("p(c)", COLOR_LEFT), leaf("q(c)"), leaf("~r(c)", COLOR_RIGHT)}),
+       "the refutation holds a sat instgen refutation step whose premises hold symbols of both sides"},
+      {"both sides below",
+       derived("$false", {derived("q(c)", {leaf("p(c)", COLOR_LEFT), leaf("r(c)", COLOR_RIGHT)}), leaf("~q(c)")}),
+       "the refutation holds a resolution step whose premises hold symbols of both sides"},
+      {"one side",
+       step(InferenceRule::SAT_INSTGEN_REFUTATION, {leaf("p(c)", COLOR_LEFT), leaf("~q(c)", COLOR_RIGHT), leaf("q(c)")}),
+       ""},
+      {"a side's input over shared symbols", derived("$false", {leaf("q(c)", COLOR_LEFT), leaf("~q(c)", COLOR_RIGHT)}),
+       ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.reason, Interpolants::unreadableStep(c.refutation).c_str()) << c.what;
+  }
+}
+
 // ---------------------------------------------------------------- the splitting function
 
 TEST_F(InterpolantsTest, EvenVoteGoesRight)

@@ -166,7 +166,8 @@ TEST_F(BatchProcesses, ATimedOutProblemLeavesNothingBehind)
   std::string out = output();
   EXPECT_NE(out.find("SZS status Timeout for " + _dir + "/hard.p"), std::string::npos) << out;
   EXPECT_EQ(out.find("SZS status GaveUp"), std::string::npos) << out;
-  EXPECT_FALSE(std::filesystem::exists(_dir + "/hard.p.out"));
+  // the output file holds this run's outcome, not a proof
+  EXPECT_EQ("% SZS status Timeout for " + _dir + "/hard.p\n", readFile(_dir + "/hard.p.out"));
   expectNothingLeft(pid);
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <random>
 #include <regex>
 #include <set>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Support/ColouredProblems.hpp"
 #include "Support/LibraryProblems.hpp"
 #include "Support/NoTimeLimit.hpp"
 #include "Support/TemporaryFolder.hpp"
@@ -22,52 +24,8 @@
 
 namespace {
 
+using TestSupport::ColouredProblem;
 using TestSupport::readFile;
-
-struct ColouredProblem {
-  std::string name;
-  std::vector<std::string> left;  // predicates and functions coloured left
-  std::vector<std::string> right; // and right
-  std::string a;                  // TPTP formulas of each part
-  std::string b;
-  std::string t;
-  std::string smt = ""; // the problem as SMT-LIB 2, when it is given so
-};
-
-const char* const kinds[] = {"predicate", "function"};
-
-// Each coloured name as "kind:name/arity" so the directive can be written.
-std::string problemText(const ColouredProblem& p, const std::vector<std::string>& declarations)
-{
-  std::string text;
-  for (const std::string& d : declarations) {
-    text += d + "\n";
-  }
-  text += p.t + "\nzelmarn(left_formula).\n" + p.a + "\nzelmarn(end_formula).\n";
-  text += "zelmarn(right_formula).\n" + p.b + "\nzelmarn(end_formula).\n";
-  return text;
-}
-
-// "p/1" in left gives zelmarn(symbol, predicate, p, 1, left); a name that
-// starts with p, q, r or s is a predicate, any other a function.
-std::vector<std::string> declarations(const ColouredProblem& p)
-{
-  std::vector<std::string> out;
-  auto add = [&](const std::string& sym, const char* colour) {
-    std::string name = sym.substr(0, sym.find('/'));
-    std::string arity = sym.substr(sym.find('/') + 1);
-    bool function = std::string("pqrs").find(name[0]) == std::string::npos;
-    out.push_back(std::string("zelmarn(symbol, ") + kinds[function ? 1 : 0] + ", " + name + ", " + arity + ", " +
-                  colour + ").");
-  };
-  for (const std::string& s : p.left) {
-    add(s, "left");
-  }
-  for (const std::string& s : p.right) {
-    add(s, "right");
-  }
-  return out;
-}
 
 struct Outcome {
   bool refuted = false;
@@ -78,21 +36,16 @@ struct Outcome {
 
 int run(const std::string& cmd) { return std::system(cmd.c_str()); }
 
-Outcome prove(const std::string& dir, const std::string& file, const std::string& mode, const std::string& avatar)
+Outcome prove(const std::string& dir, const std::string& file, const std::string& mode, const std::string& options)
 {
   std::string out = dir + "/out.txt";
   std::string syntax = file.ends_with(".smt2") ? " --input_syntax smtlib2" : "";
   run("cd '" + dir + "' && '" ZELMARN_BINARY_DIR "/zelmarn' --statistics none -t 10 --show_interpolant " + mode +
-      " -av " + avatar + syntax + " '" + file + "' > '" + out + "' 2>&1");
+      " " + options + syntax + " '" + file + "' > '" + out + "' 2>&1");
   Outcome o;
   o.output = readFile(out);
   o.refuted = o.output.find("% Refutation found.") != std::string::npos;
-  const std::string tag = "Symbol-weight minimized interpolant: ";
-  size_t at = o.output.find(tag);
-  if (at != std::string::npos) {
-    size_t start = at + tag.size();
-    o.interpolant = o.output.substr(start, o.output.find('\n', start) - start);
-  }
+  o.interpolant = TestSupport::printedInterpolant(o.output);
   size_t w = o.output.find("Actual weight: ");
   if (w != std::string::npos) {
     o.weight = std::stoi(o.output.substr(w + 15));
@@ -100,53 +53,33 @@ Outcome prove(const std::string& dir, const std::string& file, const std::string
   return o;
 }
 
-// E proves the conjecture of the file (or refutes its axioms).
-bool eProves(const std::string& dir, const std::string& text)
+// E's answer on the file.
+std::string eAnswer(const std::string& dir, const std::string& text)
 {
   std::string file = dir + "/e.p";
   std::ofstream(file) << text;
   std::string out = dir + "/e.out";
   run("eprover --auto --tstp-format -s --cpu-limit=20 '" + file + "' > '" + out + "' 2>&1");
-  std::string got = readFile(out);
-  return got.find("SZS status Theorem") != std::string::npos ||
-         got.find("SZS status Unsatisfiable") != std::string::npos ||
-         got.find("SZS status ContradictoryAxioms") != std::string::npos;
+  return readFile(out);
 }
 
-// The names of the symbols in a formula's TPTP text.
-std::set<std::string> symbolsOf(const std::string& text)
+// E proves the conjecture of the file (or refutes its axioms).
+bool eProves(const std::string& dir, const std::string& text)
 {
-  std::set<std::string> names;
-  std::regex word("(^|[^$A-Za-z0-9_'])([a-z][A-Za-z0-9_]*)");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it) {
-    names.insert((*it)[2]);
-  }
-  return names;
+  return TestSupport::isRefutation(TestSupport::szsAnswerOf(eAnswer(dir, text)));
 }
 
 // What is wrong with the interpolant of the problem, or nothing.
 std::string checkInterpolant(const std::string& dir, const ColouredProblem& p, const std::string& i)
 {
-  std::set<std::string> input = symbolsOf(p.a + p.b + p.t);
-  std::set<std::string> coloured;
-  for (const std::string& s : p.left) {
-    coloured.insert(s.substr(0, s.find('/')));
-  }
-  for (const std::string& s : p.right) {
-    coloured.insert(s.substr(0, s.find('/')));
-  }
-  for (const std::string& s : symbolsOf(i)) {
-    if (coloured.count(s) || !input.count(s)) {
-      return "symbol " + s + " is coloured or not from the input";
+  std::string fault = TestSupport::interpolantSymbolFault(p, i);
+  for (bool left : {true, false}) {
+    if (fault.empty()) {
+      std::string problem = left ? TestSupport::leftImpliesProblem(p, i) : TestSupport::rightRefutedProblem(p, i);
+      fault = TestSupport::interpolantPropertyFault(eAnswer(dir, problem), left);
     }
   }
-  if (!eProves(dir, p.a + "\n" + p.t + "\nfof(interpolant, conjecture, " + i + ").\n")) {
-    return "A and T do not imply it";
-  }
-  if (!eProves(dir, p.b + "\n" + p.t + "\nfof(interpolant, axiom, " + i + ").\n")) {
-    return "it does not refute B with T";
-  }
-  return "";
+  return fault;
 }
 
 std::vector<ColouredProblem> handWritten()
@@ -262,12 +195,12 @@ void checkAll(const std::vector<ColouredProblem>& problems, bool mustRefute)
   int checked = 0;
   for (const ColouredProblem& p : problems) {
     std::string file = p.smt.empty() ? "problem.p" : "problem.smt2";
-    std::ofstream(dir + "/" + file) << (p.smt.empty() ? problemText(p, declarations(p)) : p.smt);
+    std::ofstream(dir + "/" + file) << (p.smt.empty() ? TestSupport::colouredProblemText(p) : p.smt);
     for (const char* avatar : {"on", "off"}) {
       int oldWeight = -1;
       for (const char* mode : {"old", "new_heur", "old_opt"}) {
         std::string what = p.name + " " + mode + " -av " + avatar;
-        Outcome o = prove(dir, file, mode, avatar);
+        Outcome o = prove(dir, file, mode, std::string("-av ") + avatar);
         if (!o.refuted) {
           EXPECT_FALSE(mustRefute) << what << ": not refuted\n" << o.output;
           continue;
@@ -326,7 +259,7 @@ void checkClaims(const std::vector<ColouredProblem>& problems)
     if (!p.smt.empty()) {
       continue;
     }
-    std::ofstream(dir + "/problem.p") << problemText(p, declarations(p));
+    std::ofstream(dir + "/problem.p") << TestSupport::colouredProblemText(p);
     std::set<std::string> coloured;
     for (const std::string& sym : p.left) {
       coloured.insert(sym.substr(0, sym.find('/')));
@@ -349,7 +282,7 @@ void checkClaims(const std::vector<ColouredProblem>& problems)
           continue;
         }
         std::string what = p.name + " -av " + avatar + ": " + line;
-        for (const std::string& sym : symbolsOf(m[2])) {
+        for (const std::string& sym : TestSupport::tptpSymbols(m[2])) {
           EXPECT_EQ(0u, coloured.count(sym)) << what;
         }
         std::string problem = p.a + "\n" + negatedConjectures(p.b) + "\n" + p.t + "\n" + declarations;
@@ -362,6 +295,83 @@ void checkClaims(const std::vector<ColouredProblem>& problems)
   std::filesystem::remove_all(dir);
   EXPECT_GT(checked, 0);
   std::cout << checked << " claims checked\n";
+}
+
+// The searches a coloured problem may be refuted by, with the options
+// that pick them. The builder and instance generation are asked for
+// without AVATAR, as a user of them would.
+struct Search {
+  const char* name;
+  const char* options;
+  bool saturation; // a saturation loop, whose refutations interpolants are read from
+};
+const Search searches[] = {
+    {"default", "", true},
+    {"discount", "-sa discount", true},
+    {"otter", "-sa otter", true},
+    {"inst_gen", "-sa inst_gen -av off", false},
+    {"fmb", "-sa fmb -av off", false},
+    {"casc", "--mode casc", false},
+    {"casc_sat", "--mode casc_sat", false},
+};
+
+// Left lp0 => sp0 and lp0, right sp0 => rp0 and ~rp0: the interpolant is
+// sp0, and a search that refutes it without a readable step (the builder's
+// exhausted sizes, instance generation's SAT refutation of both sides'
+// clauses) must say that none was computed.
+ColouredProblem chain()
+{
+  return {"chain", {"lp0/0"}, {"rp0/0"}, "fof(a1, axiom, lp0 => sp0). fof(a2, axiom, lp0).",
+          "fof(b1, axiom, sp0 => rp0). fof(b2, axiom, ~rp0).", ""};
+}
+
+// Every search under every algorithm: a refutation either prints an
+// interpolant that E confirms, or says that none could be computed; the
+// saturation loops print one on these problems, the builder never does.
+TEST(InterpolantSemantics, EverySearchAndAlgorithm)
+{
+  TestSupport::NoTimeLimit noLimit;
+  if (run("command -v eprover > /dev/null") != 0) {
+    GTEST_SKIP() << "eprover is not installed";
+  }
+  std::string dir = TestSupport::makeScratchFolder("zelmarn-interpolant-searches-");
+  ASSERT_FALSE(dir.empty());
+  std::vector<ColouredProblem> problems = handWritten();
+  problems.insert(problems.begin(), chain());
+  std::map<std::string, int> printed, refused;
+  for (const ColouredProblem& p : problems) {
+    std::string file = p.smt.empty() ? "problem.p" : "problem.smt2";
+    std::ofstream(dir + "/" + file) << (p.smt.empty() ? TestSupport::colouredProblemText(p) : p.smt);
+    for (const Search& search : searches) {
+      for (const char* mode : {"old", "new_heur", "old_opt"}) {
+        std::string what = p.name + " " + search.name + " " + mode;
+        Outcome o = prove(dir, file, mode, search.options);
+        if (!o.refuted) {
+          EXPECT_FALSE(search.saturation) << what << ": not refuted\n" << o.output;
+          continue;
+        }
+        bool none = TestSupport::saysNoInterpolant(o.output);
+        EXPECT_NE(!o.interpolant.empty(), none) << what << ": an interpolant or why there is none\n" << o.output;
+        EXPECT_FALSE(search.saturation && none) << what << "\n" << o.output;
+        EXPECT_FALSE(std::string(search.name) == "fmb" && !none) << what << "\n" << o.output;
+        if (!o.interpolant.empty()) {
+          EXPECT_EQ(checkInterpolant(dir, p, o.interpolant), "") << what << ": " << o.interpolant << "\n" << o.output;
+          printed[search.name]++;
+        } else {
+          refused[search.name]++;
+        }
+        if (p.name == "chain" && std::string(search.name) == "inst_gen") {
+          EXPECT_TRUE(none) << what << "\n" << o.output;
+        }
+      }
+    }
+  }
+  std::filesystem::remove_all(dir);
+  for (const Search& search : searches) {
+    std::cout << search.name << ": " << printed[search.name] << " interpolants checked, " << refused[search.name]
+              << " refutations without one\n";
+  }
+  EXPECT_GT(refused["fmb"], 0);
 }
 
 TEST(InterpolantSemantics, HandWrittenProblems) { checkAll(handWritten(), true); }

@@ -25,7 +25,15 @@
  * $i alone of a problem over $i alone as well; the tally says how many
  * each checked and why one was not, also by the builder's equality proxy
  * and start size. A reading error on a script z3 and cvc5 both answer is a
- * finding. The builder's runs draw from the options zelmarn lists.
+ * finding. The builder's runs draw from the options zelmarn lists; on
+ * arrays over small sorts they are often without theory axioms, and some
+ * problems are cut to what their array sorts' sizes decide.
+ *
+ * Some problems are coloured ones (ColouredProblems.hpp), run under
+ * --show_interpolant: every interpolant printed must hold no coloured or
+ * introduced symbol, and E must find that it follows from the left part
+ * and refutes the right part; a refutation must print one or say why none
+ * could be computed.
  *
  * A zelmarn run drawn with a random strategy is replayed, in the shrinker
  * and in the regression case, with the strategy it printed (--decode).
@@ -59,6 +67,8 @@
 #include <string>
 #include <vector>
 
+#include "Support/AnswerTuples.hpp"
+#include "Support/ColouredProblems.hpp"
 #include "Support/FuzzCampaign.hpp"
 #include "Support/FuzzVerdicts.hpp"
 #include "Support/ModelEvaluator.hpp"
@@ -1415,6 +1425,8 @@ bool hasArithmetic(const Problem& p)
   return false;
 }
 
+bool hasSmallArray(const Problem& p) { return std::any_of(p.sorts.begin(), p.sorts.end(), isSmallArray); }
+
 // ---------------------------------------------------------------- runs
 
 // The options zelmarn lists (--show_options on) that the model builder's
@@ -1510,6 +1522,17 @@ class ConfigDraw {
 public:
   ConfigDraw(uint64_t seed, const Catalogue& catalogue) : _rng(seed), _catalogue(catalogue) {}
 
+  // The builder without theory axioms, on the SMT-LIB form.
+  Config arrayBuilder()
+  {
+    Config c;
+    c.smtForm = true;
+    builder(c.options);
+    withoutTheoryAxioms(c.options);
+    c.options.insert(c.options.end(), {"-t", std::to_string(1 + below(3))});
+    return c;
+  }
+
   Config draw(const Problem& p)
   {
     Config c;
@@ -1534,6 +1557,9 @@ public:
       }
     } else if (roll < 66) {
       builder(o);
+      if (hasSmallArray(p) && chance(50)) {
+        withoutTheoryAxioms(o);
+      }
     } else if (roll < 72) {
       o = {"-sa", "inst_gen", "-av", "off"};
     } else if (roll < 84) {
@@ -1625,6 +1651,19 @@ private:
         bool complete = proxy && std::find(pre.values.begin(), pre.values.end(), "RSTC") != pre.values.end();
         o.insert(o.end(), {"--" + pre.name, complete && chance(55) ? "RSTC" : pick(pre.values)});
       }
+    }
+  }
+
+  // Without theory axioms nothing but the builder's own refusal keeps it
+  // from counting the elements of an array sort freely, which the
+  // extensionality axiom would otherwise refute.
+  void withoutTheoryAxioms(std::vector<std::string>& o)
+  {
+    auto drawn = std::find(o.begin(), o.end(), "--theory_axioms");
+    if (drawn == o.end()) {
+      o.insert(o.end(), {"--theory_axioms", "off"});
+    } else {
+      drawn[1] = "off";
     }
   }
 
@@ -1991,34 +2030,7 @@ std::string cvc5ModelScript(const Problem& p, bool smtForm, const std::string& m
 
 // The terms of the answer tuple a run printed ("% SZS answers Tuple
 // [[t1,...,tn]|_] for ..."), none when it printed no answer.
-std::vector<std::string> printedAnswer(const std::string& out)
-{
-  const std::string head = "% SZS answers Tuple [[";
-  size_t at = out.find(head);
-  if (at == std::string::npos) {
-    return {};
-  }
-  size_t begin = at + head.size();
-  size_t end = out.find("]|", begin);
-  if (end == std::string::npos) {
-    return {};
-  }
-  std::vector<std::string> terms;
-  std::string tuple = out.substr(begin, end - begin);
-  int depth = 0;
-  size_t from = 0;
-  for (size_t i = 0; i <= tuple.size(); i++) {
-    if (i == tuple.size() || (tuple[i] == ',' && depth == 0)) {
-      terms.push_back(tuple.substr(from, i - from));
-      from = i + 1;
-    } else if (tuple[i] == '(') {
-      depth++;
-    } else if (tuple[i] == ')') {
-      depth--;
-    }
-  }
-  return terms;
-}
+std::vector<std::string> printedAnswer(const std::string& out) { return TestSupport::tupleTerms(out); }
 
 void substitute(Node& n, const std::string& var, const Node& value)
 {
@@ -2078,7 +2090,8 @@ Problem withWitnesses(const Problem& p, const std::vector<std::string>& answer, 
   Problem q = p;
   std::vector<const Node*> chain;
   const Node* body = &p.formulas.back();
-  while (body->op == Op::Exists) {
+  // ?[X0]: ?[X1]: G is answered for X0 alone, X1 left to the instance
+  while (body->op == Op::Exists && chain.size() < answer.size()) {
     chain.push_back(body);
     body = &body->kids[0];
   }
@@ -2103,6 +2116,353 @@ Problem withWitnesses(const Problem& p, const std::vector<std::string>& answer, 
   return q;
 }
 
+// ---------------------------------------------------------------- questions
+
+// Questions: small fof problems whose conjecture asks for terms, ?[X0,...]:
+// G, with G a conjunction of disequalities and equations over the answer
+// variables and of literals, beside ground facts, functions that map one
+// constant to another and existential axioms (whose answers would need a
+// Skolem function). They are run under question answering, with answer
+// literals and from the proof, under every literal selection and
+// saturation algorithm: a model claimed of a theorem (an answer literal
+// keeping the search from an inference) is a wrong answer, and a printed
+// tuple must name the problem's own symbols and make the conjecture's
+// instance hold.
+class QuestionGenerator {
+public:
+  explicit QuestionGenerator(uint64_t seed) : _rng(seed) {}
+
+  Problem make()
+  {
+    Problem p;
+    p.family = Family::Fof;
+    p.sorts = {"$i"};
+    unsigned constants = 2 + below(3);
+    for (unsigned i = 0; i < constants; i++) {
+      p.symbols.push_back({"c" + std::to_string(i), {}, "$i"});
+    }
+    p.symbols.push_back({"f", {"$i"}, "$i"});
+    p.symbols.push_back({"g", {"$i", "$i"}, "$i"});
+    p.symbols.push_back({"p", {"$i"}, "$o"});
+    p.symbols.push_back({"q", {"$i", "$i"}, "$o"});
+    _constants = constants;
+    // now and then the plainest shape: two constants differ, and the goal
+    // asks for a term unlike one of them, or for two unlike terms
+    bool plain = chance(20);
+    if (plain) {
+      p.formulas.push_back(distinct());
+    }
+    for (unsigned i = 0, n = (plain ? 0 : 1) + below(4); i < n; i++) {
+      p.formulas.push_back(axiom());
+    }
+    std::vector<std::string> vars;
+    for (unsigned i = 0, n = 1 + below(chance(15) ? 3 : 2); i < n; i++) {
+      vars.push_back("X" + std::to_string(i));
+    }
+    Node body;
+    body.op = Op::And;
+    body.sort = "$o";
+    // one part most often: the clause of a lone disequality X0 != t is
+    // X0 = t beside the answer literal alone
+    for (unsigned i = 0, n = plain || chance(50) ? 1 : 2 + below(2); i < n; i++) {
+      body.kids.push_back(plain ? disequality(vars) : goalPart(vars));
+    }
+    if (body.kids.size() == 1) {
+      body = body.kids[0];
+    }
+    p.formulas.push_back(exists(vars, body));
+    p.conjecture = true;
+    return p;
+  }
+
+private:
+  std::mt19937_64 _rng;
+  unsigned _constants = 0;
+  // the bodies of the existential axioms, over Y0 (and Z0): a goal that
+  // asks for their witness has an answer only in a Skolem function
+  std::vector<Node> _mirrors;
+
+  unsigned below(unsigned n) { return static_cast<unsigned>(_rng() % n); }
+  bool chance(unsigned percent) { return below(100) < percent; }
+
+  static Node var(const std::string& name)
+  {
+    Node n;
+    n.op = Op::Var;
+    n.name = name;
+    n.sort = "$i";
+    return n;
+  }
+  static Node app(const std::string& f, std::vector<Node> args, const std::string& sort = "$i")
+  {
+    Node n;
+    n.op = Op::Sym;
+    n.name = f;
+    n.sort = sort;
+    n.kids = std::move(args);
+    return n;
+  }
+  static Node eq(Node a, Node b, bool positive)
+  {
+    Node n;
+    n.op = Op::Eq;
+    n.sort = "$o";
+    n.kids = {std::move(a), std::move(b)};
+    if (positive) {
+      return n;
+    }
+    Node neg;
+    neg.op = Op::Not;
+    neg.sort = "$o";
+    neg.kids = {n};
+    return neg;
+  }
+  static Node negated(Node a)
+  {
+    Node n;
+    n.op = Op::Not;
+    n.sort = "$o";
+    n.kids = {std::move(a)};
+    return n;
+  }
+  static Node junction(Op op, std::vector<Node> kids)
+  {
+    Node n;
+    n.op = op;
+    n.sort = "$o";
+    n.kids = std::move(kids);
+    return n;
+  }
+  static Node quantified(Op op, const std::vector<std::string>& vars, Node body)
+  {
+    for (size_t i = vars.size(); i-- > 0;) {
+      Node q;
+      q.op = op;
+      q.sort = "$o";
+      q.name = vars[i];
+      q.bound = "$i";
+      q.kids.push_back(std::move(body));
+      body = std::move(q);
+    }
+    return body;
+  }
+  static Node exists(const std::vector<std::string>& vars, Node body)
+  {
+    return quantified(Op::Exists, vars, std::move(body));
+  }
+
+  Node constant() { return app("c" + std::to_string(below(_constants)), {}); }
+  // a constant, a variable of vars, or f or g of those
+  Node term(const std::vector<std::string>& vars, unsigned depth = 1)
+  {
+    unsigned roll = below(100);
+    if (!vars.empty() && roll < 45) {
+      return var(vars[below(static_cast<unsigned>(vars.size()))]);
+    }
+    if (depth > 0 && roll < 60) {
+      return app("f", {term(vars, depth - 1)});
+    }
+    if (depth > 0 && roll < 68) {
+      return app("g", {term(vars, depth - 1), term(vars, depth - 1)});
+    }
+    return constant();
+  }
+  Node literal(const std::vector<std::string>& vars)
+  {
+    unsigned roll = below(100);
+    Node atom = roll < 60 ? app("p", {term(vars)}, "$o") : app("q", {term(vars), term(vars)}, "$o");
+    return chance(25) ? negated(atom) : atom;
+  }
+
+  Node axiom()
+  {
+    std::vector<std::string> none, y = {"Y0"}, zy = {"Z0", "Y0"};
+    unsigned roll = below(100);
+    if (roll < 20) {
+      return distinct();
+    }
+    if (roll < 35) {
+      return eq(app("f", {constant()}), constant(), true);
+    }
+    if (roll < 45) {
+      return literal(none);
+    }
+    if (roll < 55) {
+      return junction(Op::Or, {literal(none), literal(none)});
+    }
+    // existential axioms: ?[Y0]: p(Y0), ?[Y0]: Y0 != c1, ![Z0]: ?[Y0]: q(Z0,Y0), ...
+    if (roll < 70) {
+      Node body = chance(50) ? literal(y) : eq(var("Y0"), term(none), chance(30));
+      _mirrors.push_back(body);
+      return exists(y, body);
+    }
+    if (roll < 80) {
+      Node body = chance(60) ? literal(zy) : eq(app("f", {var("Y0")}), var("Z0"), true);
+      _mirrors.push_back(body);
+      return quantified(Op::Forall, {"Z0"}, exists(y, body));
+    }
+    if (roll < 90) {
+      return quantified(Op::Forall, {"Z0"}, junction(Op::Or, {literal({"Z0"}), eq(var("Z0"), constant(), true)}));
+    }
+    return quantified(Op::Forall, {"Z0"}, eq(app("f", {app("f", {var("Z0")})}), var("Z0"), true));
+  }
+
+  Node distinct()
+  {
+    unsigned a = below(_constants), b = (a + 1 + below(_constants - 1)) % _constants;
+    return eq(app("c" + std::to_string(a), {}), app("c" + std::to_string(b), {}), false);
+  }
+
+  // X0 != X1, or X0 != t for a term t other than X0
+  Node disequality(const std::vector<std::string>& vars)
+  {
+    unsigned i = below(static_cast<unsigned>(vars.size()));
+    Node x = var(vars[i]);
+    if (vars.size() > 1 && chance(50)) {
+      unsigned j = (i + 1 + below(static_cast<unsigned>(vars.size()) - 1)) % static_cast<unsigned>(vars.size());
+      return eq(x, var(vars[j]), false);
+    }
+    Node t = term(vars);
+    return eq(x, t.op == Op::Var && t.name == x.name ? constant() : t, false);
+  }
+
+  // a disequality or equation over the answer variables, or a literal
+  Node goalPart(const std::vector<std::string>& vars)
+  {
+    unsigned roll = below(100);
+    Node x = var(vars[below(static_cast<unsigned>(vars.size()))]);
+    if (!_mirrors.empty() && chance(45)) {
+      Node m = _mirrors[below(static_cast<unsigned>(_mirrors.size()))];
+      substitute(m, "Y0", x);
+      substitute(m, "Z0", chance(50) ? constant() : var(vars[below(static_cast<unsigned>(vars.size()))]));
+      return m;
+    }
+    if (roll < 50) {
+      return disequality(vars);
+    }
+    if (roll < 75) {
+      return eq(chance(50) ? app("f", {x}) : x, term(vars), true);
+    }
+    return literal(vars);
+  }
+};
+
+// A campaign's seeds are consecutive: mixed, so that questions spread among them.
+bool isQuestionSeed(uint64_t seed) { return ((seed * 0x9e3779b97f4a7c15ULL) >> 40) % 100 < 40; }
+
+// The problem a seed draws: a question for some seeds, else the general
+// generator's problem.
+Problem problemOf(uint64_t seed)
+{
+  if (isQuestionSeed(seed)) {
+    return QuestionGenerator(seed).make();
+  }
+  Generator gen(seed);
+  return gen.make();
+}
+
+// A run of a question: answer literals (with AVATAR off, which they need)
+// or answers from the proof, under a literal selection and a saturation
+// algorithm drawn from all there are, now and then beside a setting the
+// answer literal met faults under.
+Config questionRun(std::mt19937_64& rng)
+{
+  static const std::vector<std::string> selections = {"0",  "1",  "2",  "3",  "4",   "10",  "11",   "20",
+                                                      "21", "22", "30", "31", "32", "33", "34",  "35",
+                                                      "-10", "-11", "1002", "1003", "1004", "1010", "1011"};
+  static const std::vector<std::vector<std::string>> extras = {
+      {"--newcnf", "on"}, {"-gs", "on"},       {"-spb", "goal"}, {"--mode", "casc", "--cores", "1"},
+      {"-ep", "RSTC"},   {"-updr", "off"},     {"-fde", "none"}, {"-bce", "on"}};
+  auto below = [&](size_t n) { return static_cast<size_t>(rng() % n); };
+  Config c;
+  bool literals = below(100) < 65;
+  c.options = {"-qa", literals ? "answer_literal" : "from_proof", "-av", "off"};
+  size_t algorithm = below(literals ? 4 : 6);
+  static const char* const algorithms[] = {"", "lrs", "discount", "otter", "inst_gen", "fmb"};
+  if (algorithm > 0) {
+    c.options.insert(c.options.end(), {"-sa", algorithms[algorithm]});
+  }
+  if (algorithm < 4 && below(100) < 85) {
+    c.options.insert(c.options.end(), {"-s", selections[below(selections.size())]});
+  }
+  if (algorithm < 4 && below(100) < 20) {
+    const std::vector<std::string>& e = extras[below(extras.size())];
+    c.options.insert(c.options.end(), e.begin(), e.end());
+  }
+  c.options.insert(c.options.end(), {"-t", "1"});
+  return c;
+}
+
+// The names of the problem's symbols as a TPTP answer prints them.
+std::set<std::string> symbolNames(const Problem& p)
+{
+  std::set<std::string> names;
+  for (const Symbol& s : p.symbols) {
+    names.insert(tptpName(s.name));
+  }
+  return names;
+}
+
+// The answer with each of its variables (which stand for any term) as a
+// constant of its own, added to the problem: withWitnesses then puts it in.
+// A variable below a function symbol takes the only sort of a problem over
+// $i; in another problem the answer is left as it is.
+std::vector<std::string> withAnyTerms(Problem& p, const std::vector<std::string>& answer)
+{
+  std::vector<const Node*> chain;
+  for (const Node* body = &p.formulas.back(); body->op == Op::Exists; body = &body->kids[0]) {
+    chain.push_back(body);
+  }
+  bool onlyIndividuals = p.sorts == std::vector<std::string>{"$i"};
+  std::vector<std::string> out;
+  std::set<std::string> added;
+  for (size_t i = 0; i < answer.size(); i++) {
+    const std::string& t = answer[i];
+    bool whole = !t.empty() && std::isupper(static_cast<unsigned char>(t[0])) &&
+                 t.find('(') == std::string::npos;
+    std::string sort = whole && i < chain.size() ? chain[i]->bound : "$i";
+    if (!whole && !onlyIndividuals) {
+      out.push_back(t);
+      continue;
+    }
+    std::string replaced;
+    for (size_t k = 0; k < t.size();) {
+      if (std::isupper(static_cast<unsigned char>(t[k])) && (k == 0 || !std::isalnum(static_cast<unsigned char>(t[k - 1])))) {
+        size_t e = k;
+        while (e < t.size() && (std::isalnum(static_cast<unsigned char>(t[e])) || t[e] == '_')) {
+          e++;
+        }
+        std::string name = "any_term_" + t.substr(k, e - k) + "_" + (sort[0] == '$' ? sort.substr(1) : sort);
+        if (added.insert(name).second) {
+          p.symbols.push_back({name, {}, sort});
+        }
+        replaced += name;
+        k = e;
+      } else {
+        replaced += t[k++];
+      }
+    }
+    out.push_back(replaced);
+  }
+  return out;
+}
+
+// A question's runs are question-answering draws but the first (a draw of
+// the general kind); another problem whose TPTP conjecture asks for terms
+// gets one now and then.
+void addQuestionRuns(const Problem& p, uint64_t seed, std::vector<Config>& configs)
+{
+  std::mt19937_64 rng(seed ^ 0x51ed270b2d4a3c1fULL);
+  bool asks = p.conjecture && p.family != Family::Smt && p.formulas.back().op == Op::Exists;
+  if (isQuestionSeed(seed)) {
+    for (size_t i = 1; i < configs.size(); i++) {
+      configs[i] = questionRun(rng);
+    }
+  } else if (asks && !configs.empty() && rng() % 100 < 30) {
+    configs.back() = questionRun(rng);
+  }
+}
+
 struct Finding {
   std::string kind; // "wrong", "contradiction", "model" (model_check), "cvc5-model", "answer" (E)
   Problem problem;
@@ -2113,6 +2473,7 @@ struct Finding {
   Config other;            // the other side of a contradiction
   std::string note;
   uint64_t seed = 0;
+  std::string coloured = ""; // a coloured problem's text, saved as it is
 };
 
 class Judge {
@@ -2285,14 +2646,17 @@ std::string saveCase(const Finding& f, const Problem& p, const std::string& dir)
 {
   fs::create_directories(dir);
   bool smt = f.wrong.smtForm;
-  std::string text = smt ? SmtPrinter(p).print() : TptpPrinter(p, false).print();
-  std::string name = f.kind + "-" + familyName(p.family) + "-" + hex(std::hash<std::string>{}(text)).substr(0, 8) +
+  std::string text = !f.coloured.empty() ? f.coloured : smt ? SmtPrinter(p).print() : TptpPrinter(p, false).print();
+  std::string family = f.coloured.empty() ? familyName(p.family) : "coloured";
+  std::string name = f.kind + "-" + family + "-" + hex(std::hash<std::string>{}(text)).substr(0, 8) +
                      (smt ? ".smt2" : ".p");
   std::string c = smt ? "; " : "% ";
   std::ofstream out(dir + "/" + name);
   out << c << "answer fuzz finding (" << f.kind << "), seed " << f.seed << "\n";
   out << c << "run: " << join(f.wrong.options, " ") << "\n";
-  if (f.truth == Verdict::None) {
+  if (!f.coloured.empty()) {
+    out << c << "interpolant " << f.note << "\n";
+  } else if (f.truth == Verdict::None) {
     // on the other form when the two runs read different ones
     out << c << (f.other.smtForm == f.wrong.smtForm ? "run: " : "other form run: ") << join(f.other.options, " ")
         << "\n";
@@ -2319,6 +2683,9 @@ struct Tally {
   // the same by the builder's proxy and start size: key -> how -> count
   std::map<std::string, std::map<std::string, unsigned>> builderModels;
   std::map<std::string, unsigned> answers; // how printed answers were checked
+  std::map<std::string, unsigned> interpolants; // how coloured problems' refutations were judged
+  unsigned arraySizes = 0; // problems cut to their array sorts' sizes
+  unsigned questions = 0;  // problems of the question generator
 };
 
 std::string modeKey(const Config& c)
@@ -2352,6 +2719,7 @@ struct Slot {
   std::vector<std::string> peerOuts;
   std::vector<size_t> zelmarnJobs;
   unsigned pending = 0;
+  std::optional<ColouredProblem> coloured; // an interpolation problem instead of `problem`
 };
 
 class Campaign : public FuzzCampaignBase<Slot, Finding, Tally> {
@@ -2385,16 +2753,21 @@ private:
     uint64_t id = *slot;
     Slot& s = _slots[id];
     s.seed = _seed * 1000003 + id;
-    Generator gen(s.seed);
-    s.problem = gen.make();
+    if (startInterpolation(id)) {
+      return;
+    }
+    s.problem = problemOf(s.seed);
+    // a question keeps its runs for the question's options
+    bool sizes = !isQuestionSeed(s.seed) && arraySizes(s);
     _tally.problems++;
+    _tally.questions += isQuestionSeed(s.seed);
     _tally.families[s.problem.family]++;
     s.base = _work + "/p" + std::to_string(id % 4096);
     s.files = writeForms(s.problem, s.base);
     ConfigDraw draw(s.seed ^ 0x9e3779b97f4a7c15ULL, _catalogue);
     unsigned runs = 4 + static_cast<unsigned>(s.seed % 3);
     for (unsigned i = 0; i < runs; i++) {
-      s.configs.push_back(draw.draw(s.problem));
+      s.configs.push_back(sizes && i < 2 ? draw.arrayBuilder() : draw.draw(s.problem));
     }
     Config printed; // a share of the problems go through a printed text too
     printed.options = TestSupport::drawPrintedRoundTrip(s.seed, !s.problem.datatypes.empty());
@@ -2402,6 +2775,7 @@ private:
       printed.smtForm = s.problem.family == Family::Smt || s.files.tptp.empty();
       s.configs.push_back(printed);
     }
+    addQuestionRuns(s.problem, s.seed, s.configs);
     for (PeerRun& r : peerJobs(_t, s.problem, s.files, s.base)) {
       s.peerNames.push_back(r.name);
       s.peerOuts.push_back(r.job.outFile);
@@ -2422,7 +2796,11 @@ private:
     if (--s.pending > 0) {
       return;
     }
-    judge(s);
+    if (s.coloured) {
+      judgeInterpolants(s);
+    } else {
+      judge(s);
+    }
     _slots.erase(id);
     next();
   }
@@ -2668,8 +3046,17 @@ private:
     if (answer.empty()) {
       return;
     }
+    if (std::string foreign = TestSupport::foreignTupleSymbol(answer, symbolNames(s.problem)); !foreign.empty()) {
+      _tally.answers["with a symbol the problem lacks"]++;
+      Finding f{"answer", s.problem, replay, Verdict::Refutation, Verdict::None, {}, {},
+                "answer " + join(answer, ",") + " holds " + foreign + ", no symbol of the problem", s.seed};
+      record(f, "answer symbol " + modeKey(run));
+      return;
+    }
     std::string skip;
-    Problem witnessed = s.problem.conjecture && !s.files.e.empty() ? withWitnesses(s.problem, answer, skip) : Problem{};
+    Problem named = s.problem;
+    std::vector<std::string> terms = s.problem.conjecture ? withAnyTerms(named, answer) : answer;
+    Problem witnessed = s.problem.conjecture && !s.files.e.empty() ? withWitnesses(named, terms, skip) : Problem{};
     if (!s.problem.conjecture || s.files.e.empty()) {
       skip = s.problem.conjecture ? "E does not read the problem" : "no conjecture";
     }
@@ -2694,6 +3081,150 @@ private:
         record(f, "answer " + key);
       }
     });
+  }
+
+  // ---- the builder on array sizes
+
+  // One problem in twelve is the sizes of an array problem: the first
+  // problem drawn on from the slot's seed that has an array over small
+  // sorts and no datatype, cut to the axioms that its array sorts' sizes
+  // decide (the arrays' distinctness, the bound of the sort), which
+  // smallSortAxioms put first. Its first two runs are the builder's without
+  // theory axioms. False when the slot's problem is not such.
+  bool arraySizes(Slot& s)
+  {
+    if (s.seed % 12 != 1) {
+      return false;
+    }
+    for (uint64_t k = 1; k < 5000; k++) {
+      Problem p = Generator(s.seed * 7919 + k).make();
+      if (!p.datatypes.empty() || !hasSmallArray(p) || p.formulas.empty() || p.formulas[0].op != Op::Distinct) {
+        continue;
+      }
+      size_t keep = 0;
+      while (keep < p.formulas.size() && (p.formulas[keep].op == Op::Distinct ||
+                                          (p.formulas[keep].op == Op::Forall && p.formulas[keep].bound == "sB"))) {
+        keep++;
+      }
+      p.formulas.resize(keep);
+      p.conjecture = false;
+      s.problem = p;
+      _tally.arraySizes++;
+      return true;
+    }
+    return false;
+  }
+
+  // ---- interpolants
+
+  // One problem in six is a coloured one, run under --show_interpolant by
+  // a search and an algorithm drawn for each run, the builder and the
+  // satisfiable schedule (which reaches it) most often, since their
+  // refutations are the ones no interpolant is read from; false when the
+  // slot's problem is not.
+  bool startInterpolation(uint64_t id)
+  {
+    Slot& s = _slots[id];
+    if (s.seed % 6 != 0) {
+      return false;
+    }
+    s.coloured = randomColouredProblem(s.seed);
+    _tally.problems++;
+    _tally.interpolants["problems"]++;
+    s.base = _work + "/p" + std::to_string(id % 4096);
+    s.files.tptp = s.base + ".p";
+    std::ofstream(s.files.tptp) << colouredProblemText(*s.coloured);
+    std::mt19937_64 rng(s.seed ^ 0x5851f42d4c957f2dULL);
+    static const std::vector<std::vector<std::string>> searches = {
+        {},
+        {"-sa", "discount"},
+        {"-sa", "otter"},
+        {"-sa", "inst_gen", "-av", "off"},
+        {"-sa", "fmb", "-av", "off"},
+        {"-sa", "fmb", "-av", "off"},
+        {"-sa", "fmb", "-av", "off"},
+        {"--mode", "casc", "--cores", "1"},
+        {"--mode", "casc_sat", "--cores", "1"},
+        {"--mode", "casc_sat", "--cores", "1"},
+    };
+    static const char* const algorithms[] = {"old", "new_heur", "old_opt"};
+    // a second is plenty for problems this small
+    for (unsigned i = 0; i < 6; i++) {
+      Config c;
+      c.options = searches[rng() % searches.size()];
+      c.options.insert(c.options.end(), {"--show_interpolant", algorithms[rng() % 3], "-t", "1"});
+      s.configs.push_back(c);
+      s.pending++;
+      s.zelmarnJobs.push_back(
+          _pool->add(zelmarnJob(_t, c, s.files, runOut(s.base, i)), 0, [this, id](size_t) { done(id); }));
+    }
+    return true;
+  }
+
+  // Every refutation of a coloured problem prints an interpolant or says
+  // why none could be computed; a printed one holds no coloured or
+  // introduced symbol, and E must not find that A and T do not imply it
+  // or that it does not refute B with T.
+  void judgeInterpolants(Slot& s)
+  {
+    for (size_t i = 0; i < s.configs.size(); i++) {
+      _tally.zelmarnRuns++;
+      std::string outFile = runOut(s.base, i);
+      std::string out = readFile(outFile);
+      if (std::string crash = crashOf(_pool->outcome(s.zelmarnJobs[i]), out, readFile(outFile + ".err"));
+          !crash.empty()) {
+        _tally.crashes[crash]++;
+      }
+      if (verdictOf(out) != Verdict::Refutation) {
+        _tally.interpolants["runs without a refutation"]++;
+        continue;
+      }
+      const std::vector<std::string>& o = s.configs[i].options;
+      std::string key = (o[0] == "--mode" || o[0] == "-sa" ? o[1] : "default") + " " + o[o.size() - 3];
+      std::string interpolant = printedInterpolant(out);
+      if (interpolant.empty()) {
+        bool none = saysNoInterpolant(out);
+        _tally.interpolants[none ? "none computed" : "neither printed nor refused"]++;
+        if (!none) {
+          interpolantFinding(*s.coloured, s.seed, s.configs[i], key,
+                             "a refutation without an interpolant or why there is none");
+        }
+        continue;
+      }
+      if (std::string fault = interpolantSymbolFault(*s.coloured, interpolant); !fault.empty()) {
+        _tally.interpolants["with a foreign symbol"]++;
+        interpolantFinding(*s.coloured, s.seed, s.configs[i], key, interpolant + ": " + fault);
+        continue;
+      }
+      _tally.interpolants["printed"]++;
+      for (bool left : {true, false}) {
+        std::string file = outFile + (left ? ".left.p" : ".right.p");
+        std::ofstream(file) << (left ? leftImpliesProblem(*s.coloured, interpolant)
+                                     : rightRefutedProblem(*s.coloured, interpolant));
+        ProcessJob j;
+        j.argv = {_t.eprover, "--auto", "-s", "--cpu-limit=3", file};
+        j.outFile = file + ".out";
+        j.cpuLimit = 5;
+        j.wallLimit = 10;
+        _pool->add(j, 2, [this, problem = *s.coloured, seed = s.seed, config = s.configs[i], key, interpolant, left,
+                          result = j.outFile](size_t) {
+          std::string fault = interpolantPropertyFault(readFile(result), left);
+          _tally.interpolants[fault.empty()             ? (left ? "implied, by E" : "refuting, by E")
+                              : fault == "undecided" ? "E undecided"
+                                                     : "refuted by E"]++;
+          if (!fault.empty() && fault != "undecided") {
+            interpolantFinding(problem, seed, config, key, interpolant + ": " + fault);
+          }
+        });
+      }
+    }
+  }
+
+  void interpolantFinding(const ColouredProblem& p, uint64_t seed, const Config& run, const std::string& key,
+                          const std::string& note)
+  {
+    Finding f{"interpolant", {}, run, Verdict::Refutation, Verdict::None, {}, {}, note, seed, colouredProblemText(p)};
+    record(f, "interpolant " + key);
   }
 
   // The SMT-LIB form, headed by who said what, so that the conflict can be
@@ -2827,8 +3358,7 @@ int main(int argc, char** argv)
     if (a == "--show") {
       // the forms of one problem, by the seed a finding names
       uint64_t shown = std::strtoull(value().c_str(), nullptr, 0);
-      Generator gen(shown);
-      Problem p = gen.make();
+      Problem p = problemOf(shown);
       std::printf("%s%s", p.family == Family::Smt ? "" : TptpPrinter(p, false).print().c_str(),
                   SmtPrinter(p).print().c_str());
       return 0;
@@ -2836,8 +3366,7 @@ int main(int argc, char** argv)
     if (a == "--write") {
       // the files of one problem beside a base path, for the read fuzzer
       uint64_t written = std::strtoull(value().c_str(), nullptr, 0);
-      Generator gen(written);
-      Problem p = gen.make();
+      Problem p = problemOf(written);
       writeForms(p, value());
       std::printf("%s\n", familyName(p.family));
       return 0;
@@ -2862,6 +3391,7 @@ int main(int argc, char** argv)
   const Tally& t = campaign.tally();
   std::printf("answer fuzz: %u problems, %u zelmarn runs, %u peer runs, %zu findings (%zu kinds)\n", t.problems,
               t.zelmarnRuns, t.peerRuns, campaign.seen(), findings.size());
+  std::printf("  questions: %u\n", t.questions);
   for (const auto& [f, n] : t.families) {
     std::printf("  %s problems: %u, settled by a peer: %u\n", familyName(f), n,
                 t.settledByPeers.count(familyName(f)) ? t.settledByPeers.at(familyName(f)) : 0);
@@ -2876,6 +3406,8 @@ int main(int argc, char** argv)
     std::printf("  builder models, %s: %s\n", builder.c_str(), join(counts, ", ").c_str());
   }
   printCounts(t.answers, "answers ");
+  printCounts(t.interpolants, "interpolants: ");
+  std::printf("  problems of array sizes alone: %u\n", t.arraySizes);
   printCounts(t.peerConflicts, "peer conflict (", ")");
   printCounts(t.crashes, "crash (", ")");
   printCounts(t.userErrors, "user error (", ")");
@@ -2884,11 +3416,14 @@ int main(int argc, char** argv)
   for (const Finding& f : findings) {
     double left = budget.left();
     // a share of what is left, so that every finding gets some
-    bool model = f.kind == "model" || f.kind == "cvc5-model" || f.kind == "answer" || f.kind == "refused";
+    bool model = f.kind == "model" || f.kind == "cvc5-model" || f.kind == "answer" || f.kind == "refused" ||
+                 f.kind == "interpolant";
     Problem small = model || left < 5 ? f.problem : shrink(f, judge, std::min(left, 90.0));
     std::string file = saveCase(f, small, o.save);
     std::printf("finding %s: %s\n  run: %s\n", f.kind.c_str(), file.c_str(), f.wrong.label().c_str());
-    if (f.truth == Verdict::None) {
+    if (!f.coloured.empty()) {
+      std::printf("  interpolant %s\n", f.note.c_str());
+    } else if (f.truth == Verdict::None) {
       std::printf("  against: %s\n", f.other.label().c_str());
     } else {
       std::printf("  answer %s, peers (%s) %s\n", verdictName(f.wrongVerdict), join(f.peers, ", ").c_str(),

@@ -23,6 +23,14 @@
  * two readings still differ), and written as a regression case that
  * --replay runs.
  *
+ * Batch files as well: a batch of the DEV library's problems (copied into
+ * the slot) changed in one way a batch file goes wrong (cut anywhere,
+ * emptied, CR LF line ends, an output equal to another, to a problem or to
+ * the batch file, a problem line of one or three fields, a second batch
+ * cut off), run in the batch mode. A bad batch file must end with exit 4
+ * and a user error, a good one with 0; neither may create or change a file
+ * it did not name as an output.
+ *
  * usage: ReadFuzz [--seconds S] [--jobs N] [--seed N] [--zelmarn Z]
  *                 [--answer-fuzz A] [--work DIR] [--shrink-seconds S] [--save DIR]
  *                 [--known FILE]
@@ -1322,13 +1330,22 @@ std::string saveCase(const Finding& f, const std::string& dir)
 {
   fs::create_directories(dir);
   std::string c = f.smt ? "; " : "% ";
-  std::string name = f.kind + "-" + (f.smt ? "smt" : "tptp") + "-" + hex8(f.text) + (f.smt ? ".smt2" : ".p");
+  std::string name = f.kind == "batch" ? "batch-" + hex8(f.text) + ".txt"
+                                        : f.kind + "-" + (f.smt ? "smt" : "tptp") + "-" + hex8(f.text) +
+                                              (f.smt ? ".smt2" : ".p");
   std::ostringstream out;
   out << c << "read fuzz finding (" << f.kind << "): " << f.change << ", from " << f.source << "\n";
   for (const PeerSays& p : f.peers) {
     if (p.rejected) {
       out << c << p.name << ": " << p.message << "\n";
     }
+  }
+  if (f.kind == "batch") {
+    // a comment before a batch file's header would change the file: what
+    // was found goes beside it
+    std::ofstream(dir + "/" + name + ".found") << out.str() << "% zelmarn (--mode casc_ltb): " << f.note << "\n";
+    std::ofstream(dir + "/" + name) << f.text;
+    return dir + "/" + name;
   }
   if (f.kind == "refused") {
     out << c << "zelmarn: " << f.note << "\n";
@@ -1457,6 +1474,147 @@ Finding shrink(const Tools& t, const Finding& f, const std::string& work, double
   return best;
 }
 
+// ---------------------------------------------------------------- batch files
+
+// A batch file changed in one way, with what a run of it must do.
+struct BatchCase {
+  std::string text;
+  std::string change;
+  bool bad = false; // must be refused with exit 4
+  std::set<std::string> outputs; // the files the run may write
+};
+
+const char* const BATCH_END = "% SZS end BatchProblems";
+
+std::string batchText(const std::vector<std::pair<std::string, std::string>>& problems, bool header)
+{
+  std::string text = header ? "division.category LTB.ISA\ntraining_data Training\n" : "";
+  text += "% SZS start BatchConfiguration\nlimit.time.problem.wc 1\n% SZS end BatchConfiguration\n"
+          "% SZS start BatchIncludes\n% SZS end BatchIncludes\n% SZS start BatchProblems\n";
+  for (const auto& p : problems) {
+    text += p.first + (p.second.empty() ? "" : " " + p.second) + "\n";
+  }
+  return text + BATCH_END + "\n";
+}
+
+// The batch of problems p0.p and p1.p in dir, changed by one of the ways a
+// batch file goes wrong. Output paths are absolute, so that where the run
+// stands does not matter.
+BatchCase batchCase(std::mt19937_64& rng, const std::string& dir)
+{
+  std::string p0 = dir + "/p0.p", p1 = dir + "/p1.p", o0 = dir + "/p0.out", o1 = dir + "/p1.out";
+  std::vector<std::pair<std::string, std::string>> problems{{"p0.p", o0}, {"p1.p", o1}};
+  BatchCase c;
+  c.bad = true;
+  bool fromProblems = true; // the text is the batch of the problems as changed
+  // the ways that run the problems stay rare: they take a second each
+  switch (rng() % 10) {
+  case 0: {
+    std::string whole = batchText(problems, true);
+    size_t cut = rng() % (whole.size() + 1);
+    c.text = whole.substr(0, cut);
+    // whole once its end line is, its newline or not
+    c.bad = cut < whole.size() - 1;
+    c.change = "cut at offset " + std::to_string(cut);
+    if (!c.bad) {
+      c.outputs = {o0, o1};
+    }
+    fromProblems = false;
+    break;
+  }
+  case 1:
+    c.change = "emptied";
+    fromProblems = false;
+    break;
+  case 2:
+    for (char ch : batchText(problems, true)) {
+      c.text += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    }
+    c.change = "CR LF line ends";
+    c.bad = false;
+    c.outputs = {o0, o1};
+    fromProblems = false;
+    break;
+  case 3:
+    problems[1].second = o0;
+    c.change = "an output equal to another";
+    break;
+  case 4:
+    problems[rng() % 2].second = rng() % 2 ? p0 : p1;
+    c.change = "an output equal to a problem";
+    break;
+  case 5:
+    problems[rng() % 2].second = rng() % 2 ? dir + "/batch.txt" : dir + "/./batch.txt";
+    c.change = "an output equal to the batch file";
+    break;
+  case 6:
+    problems[rng() % 2].second = "";
+    c.change = "a problem line of one field";
+    break;
+  case 7:
+    problems[rng() % 2].second += rng() % 2 ? " extra" : " " + dir + "/extra.out";
+    c.change = "a problem line of three fields";
+    break;
+  default: {
+    // past its first "% SZS ", which a comment line after the last batch
+    // might hold, and short of its end line
+    std::string second = batchText({{"p1.p", o1}}, false);
+    size_t cut = 6 + rng() % (second.size() - 7);
+    c.text = batchText({{"p0.p", o0}}, true) + second.substr(0, cut);
+    c.change = "a second batch cut at offset " + std::to_string(cut);
+    // the first batch runs before the second is seen
+    c.outputs = {o0};
+    fromProblems = false;
+    break;
+  }
+  }
+  if (fromProblems) {
+    c.text = batchText(problems, true);
+  }
+  return c;
+}
+
+// The regular files below dir with their contents.
+std::map<std::string, std::string> filesBelow(const std::string& dir)
+{
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(dir)) {
+    if (e.is_regular_file()) {
+      files[e.path().string()] = readFile(e.path().string());
+    }
+  }
+  return files;
+}
+
+// What is wrong with a run of the batch case, "" when nothing: before and
+// after are the files of its folder.
+std::string batchFault(const BatchCase& c, const ProcessOutcome& o, const std::string& out,
+                       const std::map<std::string, std::string>& before,
+                       const std::map<std::string, std::string>& after)
+{
+  if (!o.exited) {
+    return o.wallKilled ? "did not end" : "ended by signal " + std::to_string(o.signal);
+  }
+  if (c.bad && (o.status != 4 || out.find("User error: ") == std::string::npos)) {
+    return "a bad batch file ended with " + std::to_string(o.status) + " and no user error";
+  }
+  if (!c.bad && o.status != 0) {
+    return "a good batch file ended with " + std::to_string(o.status);
+  }
+  for (const auto& [path, text] : after) {
+    auto was = before.find(path);
+    if ((was == before.end() || was->second != text) && !c.outputs.count(path)) {
+      return "wrote " + fs::path(path).filename().string() + ", which it was not asked to";
+    }
+  }
+  for (const auto& [path, text] : before) {
+    if (!after.count(path)) {
+      return "removed " + fs::path(path).filename().string();
+    }
+  }
+  return "";
+}
+
 // ---------------------------------------------------------------- campaign
 
 struct Tally {
@@ -1467,6 +1625,7 @@ struct Tally {
   std::map<std::string, unsigned> refusedByZelmarnAlone; // zelmarn's message, when every peer read the file
   std::map<std::string, unsigned> changes;
   std::map<std::string, unsigned> answers;
+  std::map<std::string, unsigned> batchChanges; // the batch files run, by change
 };
 
 // What the peers, and for SMT-LIB zelmarn, said of an unchanged file.
@@ -1488,13 +1647,66 @@ public:
       : FuzzCampaignBase(std::move(work), jobs, seed, seconds), _t(std::move(t)), _dev(devProblems()), _rng(seed),
         _known(std::move(known))
   {
+    for (const std::string& p : _dev) {
+      if (fs::path(p).extension() == ".p") {
+        _tptpDev.push_back(p);
+      }
+    }
   }
 
   std::vector<Finding> run() { return runFrom(std::max(1u, _jobs / 2)); }
 
+  // Batch files over two of the library's problems, each run in the batch
+  // mode and judged by batchFault; most are refused at once, so a slot
+  // holds several.
+  void batch(uint64_t id)
+  {
+    Slot& s = _slots[id];
+    s.pending = BATCH_FILES_A_SLOT;
+    for (unsigned k = 0; k < BATCH_FILES_A_SLOT; k++) {
+      batchFile(id, s.dir + "/batch" + std::to_string(k));
+    }
+  }
+
+  static constexpr unsigned BATCH_FILES_A_SLOT = 4;
+
+  void batchFile(uint64_t id, const std::string& dir)
+  {
+    fs::create_directories(dir);
+    for (const char* name : {"p0.p", "p1.p"}) {
+      fs::copy_file(_tptpDev[_rng() % _tptpDev.size()], dir + "/" + name);
+    }
+    BatchCase c = batchCase(_rng, dir);
+    std::ofstream(dir + "/batch.txt") << c.text;
+    auto before = std::make_shared<std::map<std::string, std::string>>(filesBelow(dir));
+    ProcessJob j;
+    j.argv = {_t.zelmarn, "--mode", "casc_ltb", dir + "/batch.txt"};
+    j.outFile = dir + ".out";
+    j.errFile = dir + ".err";
+    j.wallLimit = 30;
+    j = withLibrary(j);
+    _tally.bases++;
+    _tally.batchChanges[c.change.substr(0, c.change.find(" at offset"))]++;
+    _pool->add(j, 1, [this, id, j, c, before, dir](size_t job) {
+      _tally.zelmarnRuns++;
+      std::string fault = batchFault(c, _pool->outcome(job), readFile(j.outFile), *before, filesBelow(dir));
+      if (!fault.empty()) {
+        Finding f;
+        f.kind = "batch";
+        f.text = c.text;
+        f.source = "batch file";
+        f.change = c.change;
+        f.note = fault;
+        record(f, "batch " + fault.substr(0, fault.find(' ', 20)) + " " + c.change.substr(0, c.change.find(" at offset")));
+      }
+      release(id);
+    });
+  }
+
 private:
   Tools _t;
   std::vector<std::string> _dev;
+  std::vector<std::string> _tptpDev; // the TPTP ones, for batch files
   std::mt19937_64 _rng;
   std::vector<Known> _known;
   std::map<std::string, BaseSays> _devSays; // on each unchanged library problem
@@ -1515,6 +1727,10 @@ private:
     s.dir = _work + "/s" + std::to_string(id % 256);
     fs::remove_all(s.dir);
     fs::create_directories(s.dir);
+    if (!_tptpDev.empty() && _rng() % 3 == 0) {
+      batch(id);
+      return;
+    }
     std::string devPath;
     if (!_dev.empty() && _rng() % 2 == 0) {
       devPath = _dev[_rng() % _dev.size()];
@@ -1914,6 +2130,7 @@ int main(int argc, char** argv)
   printCounts(t.knownSeen, "known fault (", ")");
   printCounts(t.answers, "answers ");
   printCounts(t.refusedByZelmarnAlone, "zelmarn alone refuses (", ")");
+  printCounts(t.batchChanges, "batch files ");
   ShrinkBudget budget(o.shrinkSeconds);
   for (const Finding& f : findings) {
     double left = budget.left();

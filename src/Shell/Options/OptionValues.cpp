@@ -378,10 +378,15 @@ bool TimeLimitOptionValue::setValue(const vstring& value)
   if (!Int::stringToFloat(number.c_str(), v)) {
     throw Lib::UserErrorException("wrong value for time limit: ", value);
   }
-  float ds = std::round(factor * v);
   // a negative limit would end the run at its first tick, before any work
-  if (std::isnan(ds) || ds < 0) {
+  if (std::isnan(v) || v < 0) {
     throw Lib::UserErrorException("wrong value for time limit: ", value);
+  }
+  float ds = std::round(factor * v);
+  // a positive limit is a limit: below the clock's unit it is that unit,
+  // not 0, which means none
+  if (v > 0 && ds < 1) {
+    ds = 1;
   }
   // Past the range of an int a limit means "as long as it takes"; clamp
   // rather than wrap.

@@ -13,6 +13,7 @@
 #include "Kernel/Signature.hpp"
 #include "Kernel/SortHelper.hpp"
 #include "Kernel/Sorts.hpp"
+#include "Kernel/TermIterators.hpp"
 #include "Kernel/Unit.hpp"
 #include "Runtime/BacktrackData.hpp"
 #include "Runtime/DHSet.hpp"
@@ -53,15 +54,36 @@ TermList evaluated(TermList t)
   return (*res)[0];
 }
 
+// Whether every symbol of the answer is the problem's own: a Skolem
+// function or a name preprocessing made is no answer a user can read.
+bool inProblemSymbols(const Lib::Stack<TermList>& answer)
+{
+  for (TermList t : answer) {
+    if (t.isVar()) {
+      continue;
+    }
+    if (t.term()->isSpecial()) {
+      return false;
+    }
+    TermFunIterator functors(t.term());
+    while (functors.hasNext()) {
+      if (Lib::env.signature->getFunction(functors.next())->introduced()) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 } // namespace
 
 void AnswerExtractor::tryOutputAnswer(Clause* refutation)
 {
   Lib::Stack<TermList> answer;
-  if (!AnswerLiteralManager::getInstance()->tryGetAnswer(refutation, answer)) {
+  if (!AnswerLiteralManager::getInstance()->tryGetAnswer(refutation, answer) || !inProblemSymbols(answer)) {
     answer.reset();
     ConjunctionGoalAnswerExractor extractor;
-    if (!extractor.tryGetAnswer(refutation, answer)) {
+    if (!extractor.tryGetAnswer(refutation, answer) || !inProblemSymbols(answer)) {
       return;
     }
   }

@@ -14,8 +14,10 @@
  * quantified variable.
  *
  * An answers line is printed only with one term per quantified variable,
- * from the clause that ended this run or computed from this proof; a
- * disjunctive answer, or one that cannot be read off, prints nothing.
+ * from the clause that ended this run or computed from this proof, each
+ * term over the problem's own symbols; a disjunctive answer, one that
+ * needs a symbol preprocessing introduced (a Skolem function), or one that
+ * cannot be read off, prints nothing.
  */
 #ifndef SHELL_ANSWEREXTRACTOR_HPP
 #define SHELL_ANSWEREXTRACTOR_HPP
@@ -43,7 +45,7 @@ public:
   virtual bool tryGetAnswer(Kernel::Clause* refutation, Lib::Stack<Kernel::TermList>& answer) = 0;
 
   // Prints "% SZS answers Tuple [[t1,...,tn]|_] for NAME" when an answer
-  // is found, nothing otherwise.
+  // over the problem's own symbols is found, nothing otherwise.
   static void tryOutputAnswer(Kernel::Clause* refutation);
 
 protected:

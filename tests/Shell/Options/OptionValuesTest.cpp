@@ -146,15 +146,17 @@ TEST(OptionValues, TimeUnitsAndRounding)
     int deciseconds;
   };
   const Case cases[] = {{"60", 600},   {"60s", 600},    {"25d", 25},  {"1.5m", 900}, {"2h", 72000},
-                        {"1D", 864000}, {"0.04", 0},    {"0.06", 1},  {"s", 0},      {"-0.04", 0},
-                        {"0.05", 1},    {"1e30", 2147483647}};
+                        {"1D", 864000}, {"0.06", 1},    {"s", 0},     {"0", 0},      {"0.05", 1},
+                        {"1e30", 2147483647},
+                        // a positive limit below the clock's unit is that unit, not none
+                        {"0.04", 1}, {"0.049", 1}, {"0.01", 1}, {"0.001", 1}, {"1e-3", 1}, {"1e-30", 1}, {"0.1d", 1}};
   for (const Case& c : cases) {
     TimeLimitOptionValue t("time_limit", "t", 600);
     EXPECT_TRUE(t.setValue(c.text)) << c.text;
     EXPECT_EQ(c.deciseconds, t.actualValue) << c.text;
   }
   // a negative limit, in any unit, is refused like a malformed one
-  for (const char* bad : {"10x", "", "nan", "1.5.2s", "-1", "-5s", "-0.06", "-1e30"}) {
+  for (const char* bad : {"10x", "", "nan", "1.5.2s", "-1", "-5s", "-0.06", "-0.04", "-1e-3", "-1e30"}) {
     TimeLimitOptionValue t("time_limit", "t", 600);
     try {
       t.setValue(bad);

@@ -1,0 +1,329 @@
+// The batch mode on batch files written into a scratch folder over the
+// library's problems, with short limits: a batch file cut off or badly
+// formed is refused with exit 4 before it writes anything it was not asked
+// to, every output file holds this run's outcome, a problem prints one
+// status line, SIGINT and SIGTERM end the batch with 3 and 2, and a small
+// time limit ends a run at once in every mode that takes one.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Support/LibraryProblems.hpp"
+#include "Support/TemporaryFolder.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using TestSupport::readFile;
+
+const std::string zelmarn = ZELMARN_BINARY_DIR "/zelmarn";
+
+// solved at once, and hard enough to time out in a second
+const char* const EASY = "Problems/SWC/SWC065+1.p";
+const char* const HARD = "Problems/SWC/SWC423+1.p";
+
+struct Outcome {
+  int exit = -1; // -1 when ended by a signal
+  std::string out, err;
+  double seconds = 0;
+};
+
+class BatchFileCases : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    std::string root = TestSupport::libraryRoot();
+    if (!fs::exists(root + "/" + HARD)) {
+      GTEST_SKIP() << "no problem library at " << root;
+    }
+    _dir = TestSupport::makeScratchFolder("zelmarn_batchfiles_");
+    ASSERT_FALSE(_dir.empty());
+    // problem and axiom names as a batch of the library writes them
+    fs::create_directory_symlink(root + "/Problems", _dir + "/Problems");
+    fs::create_directory_symlink(root + "/Axioms", _dir + "/Axioms");
+  }
+  void TearDown() override
+  {
+    if (!_dir.empty()) {
+      fs::remove_all(_dir);
+    }
+  }
+
+  // One batch; the first of a file has the two header lines.
+  static std::string batch(const std::vector<std::string>& problems, int seconds = 3, bool header = true)
+  {
+    std::string text = header ? "division.category LTB.ISA\ntraining_data Training\n" : "";
+    text += "% SZS start BatchConfiguration\nlimit.time.problem.wc " + std::to_string(seconds) +
+            "\n% SZS end BatchConfiguration\n% SZS start BatchIncludes\ninclude('Axioms/SWC001+0.ax').\n"
+            "% SZS end BatchIncludes\n% SZS start BatchProblems\n";
+    for (const std::string& p : problems) {
+      text += p + "\n";
+    }
+    return text + "% SZS end BatchProblems\n";
+  }
+
+  void write(const std::string& name, const std::string& text) { std::ofstream(_dir + "/" + name) << text; }
+  std::string read(const std::string& name) { return readFile(_dir + "/" + name); }
+  bool exists(const std::string& name) { return fs::exists(_dir + "/" + name); }
+
+  // zelmarn in the scratch folder; signal, if given, is sent once the file
+  // signalWhen exists (or after a second), and the run is killed after 60 s.
+  Outcome run(const std::vector<std::string>& arguments, int signal = 0, const std::string& signalWhen = "")
+  {
+    std::vector<char*> argv{const_cast<char*>(zelmarn.c_str())};
+    for (const std::string& a : arguments) {
+      argv.push_back(const_cast<char*>(a.c_str()));
+    }
+    argv.push_back(nullptr);
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid = fork();
+    if (pid == 0) {
+      setpgid(0, 0);
+      if (chdir(_dir.c_str()) != 0) {
+        _exit(127);
+      }
+      int out = open("stdout", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      int err = open("stderr", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(out, 1);
+      dup2(err, 2);
+      execv(zelmarn.c_str(), argv.data());
+      _exit(127);
+    }
+    auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    int status = 0;
+    bool signalled = signal == 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+      if (!signalled && (signalWhen.empty() ? seconds() > 1 : exists(signalWhen))) {
+        // a moment for the driver to report the problem it has finished
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        kill(pid, signal);
+        signalled = true;
+      }
+      if (seconds() > 60) {
+        kill(-pid, SIGKILL);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    Outcome r;
+    r.seconds = seconds();
+    r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = read("stdout");
+    r.err = read("stderr");
+    // nothing of the run may stay behind it
+    kill(-pid, SIGKILL);
+    return r;
+  }
+
+  Outcome batchRun(const std::vector<std::string>& extra = {}, int signal = 0, const std::string& signalWhen = "")
+  {
+    std::vector<std::string> arguments{"--mode", "casc_ltb"};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    arguments.push_back("batch.txt");
+    return run(arguments, signal, signalWhen);
+  }
+
+  // The lines of out that give a problem's status, but for its start and end.
+  static std::vector<std::string> statusLines(const std::string& out)
+  {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+      if (line.find("SZS status ") != std::string::npos && line.find("SZS status Started") == std::string::npos &&
+          line.find("SZS status Ended") == std::string::npos) {
+        lines.push_back(line.substr(line.find("SZS status ")));
+      }
+    }
+    return lines;
+  }
+
+  std::string _dir;
+};
+
+// Cut off anywhere, empty, or holding no batch: refused with exit 4 and a
+// message naming the line missing and where; nothing is written.
+TEST_F(BatchFileCases, ABatchFileCutOffIsRefused)
+{
+  const std::string whole = batch({std::string(EASY) + " 065.out"});
+  auto cutAfter = [&](const std::string& line) { return whole.substr(0, whole.find(line) + line.size() + 1); };
+  struct Case {
+    std::string name, text, message;
+  } cases[] = {
+      {"empty", "", "The batch file batch.txt holds no batch: \"% SZS end BatchProblems\" not found"},
+      {"comments only", "% nothing\n\n", "The batch file batch.txt holds no batch: \"% SZS end BatchProblems\" not found"},
+      {"in the header", cutAfter("division.category LTB.ISA"),
+       "The batch file batch.txt ends at line 1 inside the batch begun at line 1: "
+       "\"% SZS start BatchConfiguration\" expected"},
+      {"in the configuration", cutAfter("limit.time.problem.wc 3"),
+       "The batch file batch.txt ends at line 4 inside the batch begun at line 1: "
+       "\"% SZS end BatchConfiguration\" expected"},
+      {"in the includes", cutAfter("include('Axioms/SWC001+0.ax')."),
+       "The batch file batch.txt ends at line 7 inside the batch begun at line 1: \"% SZS end BatchIncludes\" expected"},
+      {"in the problems", cutAfter("065.out"),
+       "The batch file batch.txt ends at line 10 inside the batch begun at line 1: \"% SZS end BatchProblems\" expected"},
+      {"mid-line", whole.substr(0, whole.size() - 5),
+       "The batch file batch.txt ends at line 11 inside the batch begun at line 1: \"% SZS end BatchProblems\" expected"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write("batch.txt", c.text);
+    Outcome r = batchRun();
+    EXPECT_EQ(4, r.exit);
+    EXPECT_NE(std::string::npos, r.out.find("User error: " + c.message + "\n")) << r.out;
+    EXPECT_TRUE(statusLines(r.out).empty()) << r.out;
+    EXPECT_FALSE(exists("065.out"));
+  }
+}
+
+// CR LF lines are lines; what follows the last batch and begins none is
+// ignored.
+TEST_F(BatchFileCases, CrLfLinesAndTrailingCommentsAreRead)
+{
+  std::string text = batch({std::string(EASY) + " 065.out"}) + "\n% the end\n";
+  std::string crlf;
+  for (char c : text) {
+    crlf += c == '\n' ? "\r\n" : std::string(1, c);
+  }
+  write("batch.txt", crlf);
+  Outcome r = batchRun();
+  EXPECT_EQ(0, r.exit) << r.out;
+  EXPECT_EQ(std::vector<std::string>{"SZS status Theorem for ./" + std::string(EASY)}, statusLines(r.out)) << r.out;
+  EXPECT_NE(std::string::npos, read("065.out").find("% SZS output end Proof")) << read("065.out");
+  EXPECT_NE(std::string::npos, r.out.find("Solved 1 out of 1\n"));
+}
+
+// The first batch's output stays; the second, cut off, is the error.
+TEST_F(BatchFileCases, ASecondBatchCutOffFailsAfterTheFirst)
+{
+  std::string second = batch({std::string(HARD) + " 423.out"}, 3, false);
+  write("batch.txt", batch({std::string(EASY) + " 065.out"}) + second.substr(0, second.rfind("% SZS end")));
+  Outcome r = batchRun();
+  EXPECT_EQ(4, r.exit);
+  EXPECT_NE(std::string::npos, r.out.find("Solved 1 out of 1\n"));
+  EXPECT_NE(std::string::npos,
+            r.out.find("User error: The batch file batch.txt ends at line 19 inside the batch begun at line 12: "
+                       "\"% SZS end BatchProblems\" expected\n"))
+      << r.out;
+  EXPECT_NE(std::string::npos, read("065.out").find("% SZS output end Proof"));
+  EXPECT_FALSE(exists("423.out"));
+}
+
+// Lines that would send a result where the user did not mean it to go:
+// refused before anything runs, every file as it was.
+TEST_F(BatchFileCases, OutputsThatWouldDestroyOrMisplaceAFileAreRefused)
+{
+  struct Case {
+    std::string line, message;
+  } cases[] = {
+      {std::string(EASY) + " batch.txt", "An output file of the batch is one of its input files: batch.txt"},
+      {std::string(EASY) + " ./batch.txt", "An output file of the batch is one of its input files: ./batch.txt"},
+      {std::string(EASY) + " " + EASY, "An output file of the batch is one of its input files: " + std::string(EASY)},
+      {std::string(EASY) + " Axioms/SWC001+0.ax", "An output file of the batch is one of its input files: Axioms/SWC001+0.ax"},
+      {std::string(EASY) + " my result.out",
+       "Two file names separated by a single space expected:\"" + std::string(EASY) + " my result.out\". (line 10)"},
+      {std::string(EASY) + "  my", "Two file names separated by a single space expected:\"" + std::string(EASY) +
+                                       "  my\". (line 10)"},
+      {std::string(EASY), "Two file names separated by a single space expected:\"" + std::string(EASY) + "\". (line 10)"},
+  };
+  std::string axioms = readFile(_dir + "/Axioms/SWC001+0.ax");
+  std::string problem = readFile(_dir + "/" + EASY);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string text = batch({c.line});
+    write("batch.txt", text);
+    Outcome r = batchRun();
+    EXPECT_EQ(4, r.exit);
+    EXPECT_NE(std::string::npos, r.out.find("User error: " + c.message + "\n")) << r.out;
+    EXPECT_EQ(text, read("batch.txt"));
+    EXPECT_FALSE(exists("my"));
+    EXPECT_EQ(axioms, readFile(_dir + "/Axioms/SWC001+0.ax"));
+    EXPECT_EQ(problem, readFile(_dir + "/" + EASY));
+  }
+}
+
+// An earlier run's answer does not stay: the file holds this run's outcome,
+// and each problem has one status line, the batch's.
+TEST_F(BatchFileCases, OutputFilesHoldThisRunsOutcomeAndOneStatusLineAProblem)
+{
+  write("batch.txt", batch({std::string(HARD) + " 423.out", std::string(EASY) + " 065.out"}, 2));
+  write("423.out", "% SZS status CounterSatisfiable for SWC423+1\n");
+  write("065.out", "% SZS status CounterSatisfiable for SWC065+1\n");
+  Outcome r = batchRun();
+  EXPECT_EQ(0, r.exit) << r.out;
+  std::vector<std::string> expected{"SZS status Timeout for ./" + std::string(HARD),
+                                    "SZS status Theorem for ./" + std::string(EASY)};
+  EXPECT_EQ(expected, statusLines(r.out)) << r.out;
+  EXPECT_EQ("% SZS status Timeout for ./" + std::string(HARD) + "\n", read("423.out"));
+  std::string proof = read("065.out");
+  EXPECT_NE(std::string::npos, proof.find("% SZS status Theorem for ./" + std::string(EASY) + "\n")) << proof;
+  EXPECT_EQ(std::string::npos, proof.find("CounterSatisfiable")) << proof;
+  EXPECT_NE(std::string::npos, proof.find("% SZS output end Proof")) << proof;
+}
+
+// A result that cannot be written, though its folder passed the check, is
+// the problem's outcome at once; the batch goes on and fails at its end.
+TEST_F(BatchFileCases, AResultThatCannotBeWrittenIsTheProblemsOutcome)
+{
+  // root may create nothing under /sys/kernel, though access() says it may
+  if (geteuid() != 0 || access("/sys/kernel", W_OK) != 0) {
+    GTEST_SKIP() << "needs root and sysfs";
+  }
+  write("batch.txt", batch({std::string(EASY) + " /sys/kernel/065.out", std::string(EASY) + " 065.out"}, 20));
+  Outcome r = batchRun();
+  EXPECT_EQ(4, r.exit) << r.out;
+  EXPECT_LT(r.seconds, 10.0);
+  std::vector<std::string> expected{"SZS status Error for ./" + std::string(EASY),
+                                    "SZS status Theorem for ./" + std::string(EASY)};
+  EXPECT_EQ(expected, statusLines(r.out)) << r.out;
+  EXPECT_EQ("Cannot write the output file /sys/kernel/065.out: Permission denied\n", r.err);
+  EXPECT_NE(std::string::npos, read("065.out").find("% SZS output end Proof"));
+}
+
+// SIGINT and SIGTERM end the batch with 3 and 2, the outputs written so far
+// kept, and no "Solved" line for a batch not run to its end.
+TEST_F(BatchFileCases, SignalsEndTheBatchWithTheirStatuses)
+{
+  struct Case {
+    int signal, exit;
+    const char* learning;
+  } cases[] = {{SIGINT, 3, "off"}, {SIGTERM, 2, "off"}, {SIGINT, 3, "on"}, {SIGTERM, 2, "on"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.signal) + " learning " + c.learning);
+    fs::remove(_dir + "/theorem.out");
+    // an empty training folder: the learning batch starts on its problems;
+    // a problem every strategy proves at once, however loaded the machine
+    write("theorem.p", "fof(a,axiom,p(a)).\nfof(c,conjecture,p(a)).\n");
+    write("batch.txt", batch({"theorem.p theorem.out", std::string(HARD) + " 423.out"}, 30));
+    Outcome r = batchRun({"--ltb_learning", c.learning}, c.signal, "theorem.out");
+    EXPECT_EQ(c.exit, r.exit) << r.out;
+    EXPECT_LT(r.seconds, 20.0);
+    EXPECT_EQ(std::string::npos, r.out.find("Solved ")) << r.out;
+    EXPECT_NE(std::string::npos, read("theorem.out").find("% SZS output end Proof"));
+    EXPECT_FALSE(exists("423.out"));
+  }
+}
+
+// A positive limit is a limit, however small.
+TEST_F(BatchFileCases, ASmallTimeLimitEndsTheRunAtOnce)
+{
+  for (const char* mode : {"zelmarn", "casc", "casc_sat", "portfolio"}) {
+    for (const char* limit : {"0.01", "0.001", "1e-3", "0.049"}) {
+      SCOPED_TRACE(std::string(mode) + " -t " + limit);
+      Outcome r = run({"--mode", mode, "-t", limit, HARD});
+      EXPECT_EQ(1, r.exit) << r.out;
+      EXPECT_LT(r.seconds, 1.0);
+    }
+  }
+}
+
+} // namespace
