@@ -883,10 +883,10 @@ namespace {
 // branch, a let's binding, an equality's side): a formula term built by a
 // binary connective is written in parentheses, so that f(a, r | s) inside
 // q = f(a, r | s) and q = (r | s) do not come out with the connective
-// read as the enclosing formula's. As an equality's side an equality or a
-// quantified formula is in parentheses too: (x = y) != q would read as
-// x = (y != q), and ![X] : r(X) = q would take the equality into its
-// scope.
+// read as the enclosing formula's. As an equality's side an equality, a
+// negation or a quantified formula is in parentheses too: (x = y) != q
+// would read as x = (y != q), (~r) != q as ~(r != q) with r a term, and
+// ![X] : r(X) = q would take the equality into its scope.
 vstring unitaryText(const TermList& t, bool equalitySide = false)
 {
   bool bare = !t.isTerm() || !t.term()->isFormula() || Lib::env.options->showEverything() ||
@@ -896,8 +896,8 @@ vstring unitaryText(const TermList& t, bool equalitySide = false)
   }
   const Formula* f = t.term()->getSpecialData()->getFormula();
   Connective c = f->connective();
-  bool enclosed = f->parenthesesRequired(LITERAL) ||
-                  (equalitySide && (c == FORALL || c == EXISTS || (c == LITERAL && f->literal()->isEquality())));
+  bool sideOnly = c == NOT || c == FORALL || c == EXISTS || (c == LITERAL && f->literal()->isEquality());
+  bool enclosed = f->parenthesesRequired(LITERAL) || (equalitySide && sideOnly);
   return enclosed ? "(" + f->toString() + ")" : f->toString();
 }
 

@@ -87,6 +87,9 @@ const Case smallCases[] = {
      "(declare-fun k9 () Int)(declare-fun k10 () Int)(declare-fun a () Bool)(declare-fun p () Bool)\n"
      "(assert (distinct (= k10 k9) a))(assert (= p a))(assert p)(assert (= k10 k9))(check-sat)\n",
      true, Claim::Refutation, ""},
+    {"negation_side.smt2",
+     "(declare-fun q () Bool)(assert q)(assert (not (distinct true (not q))))(check-sat)\n", true,
+     Claim::Refutation, ""},
     {"quantifier_side.smt2",
      "(declare-fun k9 () Int)(declare-fun a () Bool)\n"
      "(assert (= a (forall ((x Int)) (> x k9))))(assert a)(check-sat)\n",
