@@ -141,6 +141,7 @@ struct Problem {
   // $let term of them makes the problem arithmetic, so only those
   // numerals' values decide it
   bool numeralsOnly = false;
+  bool datatypesOnly = false; // over datatypes alone, leaning on what they mean
   // SMT-LIB form: 0 writes every symbol bare (but those that need bars);
   // else the seed of which occurrences take bars, theory symbols included
   uint64_t quoting = 0;
@@ -717,6 +718,10 @@ public:
     _p = &p;
     _fresh = 0;
     _bound = 0;
+    if (p.family == Family::Smt && chance(30)) {
+      datatypeProblem();
+      return p;
+    }
     signature();
     if (p.family == Family::Smt && chance(25)) {
       p.quoting = _rng() | 1;
@@ -850,17 +855,7 @@ private:
       if (termSorts.empty()) {
         termSorts.push_back("$i");
       }
-      for (const Datatype& d : p.datatypes) {
-        for (const auto& [c, fields] : d.ctors) {
-          std::vector<std::string> args;
-          for (const auto& [f, s] : fields) {
-            args.push_back(s);
-            add(f, {d.name}, s, SymKind::Sel);
-          }
-          add(c, args, d.name, SymKind::Ctor);
-          add("is_" + c, {d.name}, "$o", SymKind::Tester);
-        }
-      }
+      datatypeSymbols();
       break;
     }
     }
@@ -924,6 +919,214 @@ private:
       }
     }
     oddNames();
+  }
+
+  // the constructors, selectors and testers of the problem's datatypes
+  void datatypeSymbols()
+  {
+    for (const Datatype& d : _p->datatypes) {
+      for (const auto& [c, fields] : d.ctors) {
+        std::vector<std::string> args;
+        for (const auto& [f, s] : fields) {
+          args.push_back(s);
+          add(f, {d.name}, s, SymKind::Sel);
+        }
+        add(c, args, d.name, SymKind::Ctor);
+        add("is_" + c, {d.name}, "$o", SymKind::Tester);
+      }
+    }
+  }
+
+  // A problem over datatypes alone (an enumeration, maybe a record of
+  // Bools and a list), no arrays, no arithmetic, whose constraints lean on
+  // what the datatypes mean: a constant apart from every constructor
+  // value, two constructor values equated, a tester of another
+  // constructor's value, a selector of a built value against its field,
+  // two built values equal in all but one field. Without that meaning
+  // (constructors as plain constants) many of them have models; with
+  // ordinary formulas beside, some have models anyway.
+  void datatypeProblem()
+  {
+    Problem& p = *_p;
+    p.datatypesOnly = true;
+    p.datatypes.push_back({"E", {{"e0", {}}, {"e1", {}}}});
+    if (chance(50)) {
+      p.datatypes.back().ctors.push_back({"e2", {}});
+    }
+    p.sorts = {"E"};
+    if (chance(50)) {
+      p.datatypes.push_back({"P", {{"mk", {{"pf", "$o"}, {"ps", "$o"}}}}});
+      p.sorts.push_back("P");
+    }
+    if (chance(40)) {
+      p.datatypes.push_back({"L", {{"nil", {}}, {"cons", {{"hd", chance(50) ? "E" : "$o"}, {"tl", "L"}}}}});
+      p.sorts.push_back("L");
+    }
+    datatypeSymbols();
+    unsigned sym = 0;
+    for (const std::string& s : p.sorts) {
+      for (unsigned i = 0, n = s == "E" ? 2 + below(2) : 1 + below(2); i < n; i++) {
+        add("k" + std::to_string(sym++), {}, s);
+      }
+    }
+    add("q" + std::to_string(sym++), {}, "$o");
+    add("p" + std::to_string(sym++), {"E"}, "$o");
+    p.sorts.push_back("$o");
+    for (unsigned i = 0, n = 1 + below(3); i < n; i++) {
+      Node c = meaningConstraint();
+      if (chance(20)) {
+        c = node(Op::Not, {c});
+      } else if (chance(25)) {
+        c = node(Op::Or, {c, formula(1)});
+      }
+      p.formulas.push_back(c);
+    }
+    for (unsigned i = 0, n = below(3); i < n; i++) {
+      p.formulas.push_back(chance(50) ? formula(1 + below(2)) : meaningConstraint());
+    }
+    std::shuffle(p.formulas.begin(), p.formulas.end(), _rng);
+    p.conjecture = chance(30);
+  }
+
+  Node node(Op op, std::vector<Node> kids, const std::string& name = "", const std::string& sort = "$o")
+  {
+    Node n;
+    n.op = op;
+    n.name = name;
+    n.sort = sort;
+    n.kids = std::move(kids);
+    return n;
+  }
+
+  const Symbol& symbol(const std::string& name)
+  {
+    for (const Symbol& s : _p->symbols) {
+      if (s.name == name) {
+        return s;
+      }
+    }
+    std::abort();
+  }
+
+  Node call(const std::string& name, std::vector<Node> kids)
+  {
+    return node(Op::Sym, std::move(kids), name, symbol(name).result);
+  }
+
+  // a constant of the sort, or a constructor value over small values
+  Node value(const std::string& sort, bool built)
+  {
+    if (sort == "$o") {
+      return chance(40) ? boolConstant(chance(50)) : chance(60) ? call(boolSymbol(), {}) : formula(0);
+    }
+    std::vector<const Symbol*> constants, ctors;
+    for (const Symbol& s : _p->symbols) {
+      if (s.result == sort && s.kind == SymKind::Plain) {
+        constants.push_back(&s);
+      } else if (s.result == sort && s.kind == SymKind::Ctor) {
+        ctors.push_back(&s);
+      }
+    }
+    if (!built && chance(50)) {
+      return call(pick(constants)->name, {});
+    }
+    const Symbol& c = *pick(ctors);
+    std::vector<Node> kids;
+    for (const std::string& a : c.args) {
+      kids.push_back(a == sort ? (chance(50) ? call("nil", {}) : call(pick(constants)->name, {})) : value(a, false));
+    }
+    return call(c.name, kids);
+  }
+
+  std::string boolSymbol()
+  {
+    for (const Symbol& s : _p->symbols) {
+      if (s.kind == SymKind::Plain && s.args.empty() && s.result == "$o") {
+        return s.name;
+      }
+    }
+    std::abort();
+  }
+
+  Node meaningConstraint()
+  {
+    std::vector<const Datatype*> ds;
+    for (const Datatype& d : _p->datatypes) {
+      ds.push_back(&d);
+    }
+    const Datatype& d = *pick(ds);
+    auto eq = [&](Node a, Node b) { return node(Op::Eq, {std::move(a), std::move(b)}); };
+    auto ne = [&](Node a, Node b) { return node(Op::Not, {eq(std::move(a), std::move(b))}); };
+    auto ctorValue = [&](size_t i) {
+      const Symbol& c = symbol(d.ctors[i].first);
+      std::vector<Node> kids;
+      for (const std::string& a : c.args) {
+        kids.push_back(a == d.name ? call("nil", {}) : value(a, false));
+      }
+      return call(c.name, kids);
+    };
+    size_t n = d.ctors.size();
+    switch (below(6)) {
+    case 0: {
+      // a value apart from every constructor's (or all but one)
+      Node k = value(d.name, false);
+      Node all = node(Op::And, {});
+      size_t skip = chance(70) ? n : below(static_cast<unsigned>(n));
+      for (size_t i = 0; i < n; i++) {
+        if (i == skip) {
+          continue;
+        }
+        if (d.ctors[i].second.empty()) {
+          all.kids.push_back(ne(k, ctorValue(i)));
+        } else {
+          all.kids.push_back(node(Op::Not, {call("is_" + d.ctors[i].first, {k})}));
+        }
+      }
+      if (all.kids.empty()) {
+        return call("is_" + d.ctors[0].first, {k});
+      }
+      return all.kids.size() == 1 ? all.kids[0] : all;
+    }
+    case 1: {
+      // two constructor values, maybe of one constructor, equated
+      size_t i = below(static_cast<unsigned>(n)), j = below(static_cast<unsigned>(n));
+      return eq(ctorValue(i), ctorValue(j));
+    }
+    case 2: {
+      // a tester of a value, maybe another constructor's
+      size_t i = below(static_cast<unsigned>(n)), j = below(static_cast<unsigned>(n));
+      Node v = chance(30) ? value(d.name, false) : ctorValue(i);
+      return call("is_" + d.ctors[j].first, {v});
+    }
+    case 3: {
+      // a selector of a built value against its field, or another value
+      for (size_t i = 0; i < n; i++) {
+        if (!d.ctors[i].second.empty()) {
+          Node v = ctorValue(i);
+          size_t f = below(static_cast<unsigned>(v.kids.size()));
+          Node field = chance(70) ? v.kids[f] : value(v.kids[f].sort, false);
+          Node sel = call(d.ctors[i].second[f].first, {v});
+          return chance(50) ? ne(sel, field) : eq(sel, field);
+        }
+      }
+      return ne(value(d.name, false), value(d.name, false));
+    }
+    case 4: {
+      // injectivity: built values that differ in one field equated
+      for (size_t i = 0; i < n; i++) {
+        if (!d.ctors[i].second.empty()) {
+          Node a = ctorValue(i), b = a;
+          size_t f = below(static_cast<unsigned>(a.kids.size()));
+          b.kids[f] = value(a.kids[f].sort, false);
+          return node(Op::And, {eq(a, b), ne(a.kids[f], b.kids[f])});
+        }
+      }
+      return eq(value(d.name, false), ctorValue(below(static_cast<unsigned>(n))));
+    }
+    default:
+      // a constant equal to a constructor value, against the others
+      return eq(value(d.name, false), ctorValue(below(static_cast<unsigned>(n))));
+    }
   }
 
   // Names a reader or printer may take wrong: a constant named like an
@@ -2686,6 +2889,7 @@ struct Tally {
   std::map<std::string, unsigned> interpolants; // how coloured problems' refutations were judged
   unsigned arraySizes = 0; // problems cut to their array sorts' sizes
   unsigned questions = 0;  // problems of the question generator
+  unsigned datatypesOnly = 0;
 };
 
 std::string modeKey(const Config& c)
@@ -2761,6 +2965,7 @@ private:
     bool sizes = !isQuestionSeed(s.seed) && arraySizes(s);
     _tally.problems++;
     _tally.questions += isQuestionSeed(s.seed);
+    _tally.datatypesOnly += s.problem.datatypesOnly;
     _tally.families[s.problem.family]++;
     s.base = _work + "/p" + std::to_string(id % 4096);
     s.files = writeForms(s.problem, s.base);
@@ -3392,6 +3597,7 @@ int main(int argc, char** argv)
   std::printf("answer fuzz: %u problems, %u zelmarn runs, %u peer runs, %zu findings (%zu kinds)\n", t.problems,
               t.zelmarnRuns, t.peerRuns, campaign.seen(), findings.size());
   std::printf("  questions: %u\n", t.questions);
+  std::printf("  problems over datatypes alone: %u\n", t.datatypesOnly);
   for (const auto& [f, n] : t.families) {
     std::printf("  %s problems: %u, settled by a peer: %u\n", familyName(f), n,
                 t.settledByPeers.count(familyName(f)) ? t.settledByPeers.at(familyName(f)) : 0);
