@@ -38,7 +38,10 @@
  * A zelmarn run drawn with a random strategy is replayed, in the shrinker
  * and in the regression case, with the strategy it printed (--decode).
  * A share of the problems is also printed by --mode output or tclausify
- * and the printed text solved (Support/PrintedRoundTrip.hpp).
+ * and the printed text solved (Support/PrintedRoundTrip.hpp); a printed
+ * text that does not read, of an input that does, is a finding. Some
+ * SMT-LIB problems are over datatypes alone, with constraints that hold or
+ * fail by what the datatypes mean, and printed by output.
  *
  * usage: AnswerFuzz [--seconds S] [--jobs N] [--seed N] [--zelmarn Z]
  *                   [--work DIR] [--shrink-seconds S] [--save DIR]
@@ -718,7 +721,9 @@ public:
     _p = &p;
     _fresh = 0;
     _bound = 0;
-    if (p.family == Family::Smt && chance(30)) {
+    // enough of them that a campaign of a minute meets a dozen
+    if ((p.family == Family::Smt && chance(40)) || (p.family == Family::Tff && chance(15))) {
+      p.family = Family::Smt;
       datatypeProblem();
       return p;
     }
@@ -958,7 +963,8 @@ private:
       p.datatypes.push_back({"P", {{"mk", {{"pf", "$o"}, {"ps", "$o"}}}}});
       p.sorts.push_back("P");
     }
-    if (chance(40)) {
+    // rarely: a list's text says it is weaker, so a model of it proves nothing
+    if (chance(15)) {
       p.datatypes.push_back({"L", {{"nil", {}}, {"cons", {{"hd", chance(50) ? "E" : "$o"}, {"tl", "L"}}}}});
       p.sorts.push_back("L");
     }
@@ -1019,23 +1025,32 @@ private:
     if (sort == "$o") {
       return chance(40) ? boolConstant(chance(50)) : chance(60) ? call(boolSymbol(), {}) : formula(0);
     }
-    std::vector<const Symbol*> constants, ctors;
+    if (!built && chance(50)) {
+      return constant(sort);
+    }
+    std::vector<const Symbol*> ctors;
     for (const Symbol& s : _p->symbols) {
-      if (s.result == sort && s.kind == SymKind::Plain) {
-        constants.push_back(&s);
-      } else if (s.result == sort && s.kind == SymKind::Ctor) {
+      if (s.result == sort && s.kind == SymKind::Ctor) {
         ctors.push_back(&s);
       }
-    }
-    if (!built && chance(50)) {
-      return call(pick(constants)->name, {});
     }
     const Symbol& c = *pick(ctors);
     std::vector<Node> kids;
     for (const std::string& a : c.args) {
-      kids.push_back(a == sort ? (chance(50) ? call("nil", {}) : call(pick(constants)->name, {})) : value(a, false));
+      kids.push_back(a == sort ? (chance(50) ? call("nil", {}) : constant(sort)) : value(a, false));
     }
     return call(c.name, kids);
+  }
+
+  Node constant(const std::string& sort)
+  {
+    std::vector<const Symbol*> constants;
+    for (const Symbol& s : _p->symbols) {
+      if (s.result == sort && s.kind == SymKind::Plain && s.args.empty()) {
+        constants.push_back(&s);
+      }
+    }
+    return call(pick(constants)->name, {});
   }
 
   std::string boolSymbol()
@@ -1066,10 +1081,13 @@ private:
       return call(c.name, kids);
     };
     size_t n = d.ctors.size();
-    switch (below(6)) {
-    case 0: {
-      // a value apart from every constructor's (or all but one)
-      Node k = value(d.name, false);
+    // mostly another constructor than i: what the datatype's meaning refutes
+    auto other = [&](size_t i) {
+      return n > 1 && chance(75) ? (i + 1 + below(static_cast<unsigned>(n - 1))) % n : below(static_cast<unsigned>(n));
+    };
+    // a constant apart from every constructor's value (or all but one)
+    auto apart = [&]() {
+      Node k = constant(d.name);
       Node all = node(Op::And, {});
       size_t skip = chance(70) ? n : below(static_cast<unsigned>(n));
       for (size_t i = 0; i < n; i++) {
@@ -1086,15 +1104,18 @@ private:
         return call("is_" + d.ctors[0].first, {k});
       }
       return all.kids.size() == 1 ? all.kids[0] : all;
-    }
+    };
+    switch (below(6)) {
+    case 0:
+      return apart();
     case 1: {
       // two constructor values, maybe of one constructor, equated
-      size_t i = below(static_cast<unsigned>(n)), j = below(static_cast<unsigned>(n));
+      size_t i = below(static_cast<unsigned>(n)), j = other(i);
       return eq(ctorValue(i), ctorValue(j));
     }
     case 2: {
       // a tester of a value, maybe another constructor's
-      size_t i = below(static_cast<unsigned>(n)), j = below(static_cast<unsigned>(n));
+      size_t i = below(static_cast<unsigned>(n)), j = other(i);
       Node v = chance(30) ? value(d.name, false) : ctorValue(i);
       return call("is_" + d.ctors[j].first, {v});
     }
@@ -1106,10 +1127,10 @@ private:
           size_t f = below(static_cast<unsigned>(v.kids.size()));
           Node field = chance(70) ? v.kids[f] : value(v.kids[f].sort, false);
           Node sel = call(d.ctors[i].second[f].first, {v});
-          return chance(50) ? ne(sel, field) : eq(sel, field);
+          return chance(75) ? ne(sel, field) : eq(sel, field);
         }
       }
-      return ne(value(d.name, false), value(d.name, false));
+      return apart();
     }
     case 4: {
       // injectivity: built values that differ in one field equated
@@ -1121,7 +1142,7 @@ private:
           return node(Op::And, {eq(a, b), ne(a.kids[f], b.kids[f])});
         }
       }
-      return eq(value(d.name, false), ctorValue(below(static_cast<unsigned>(n))));
+      return apart();
     }
     default:
       // a constant equal to a constructor value, against the others
@@ -2976,6 +2997,9 @@ private:
     }
     Config printed; // a share of the problems go through a printed text too
     printed.options = TestSupport::drawPrintedRoundTrip(s.seed, !s.problem.datatypes.empty());
+    if (s.problem.datatypesOnly) {
+      printed.options[1] = "output"; // the mode that must print what the datatypes mean
+    }
     if (!printed.options.empty()) {
       printed.smtForm = s.problem.family == Family::Smt || s.files.tptp.empty();
       s.configs.push_back(printed);
@@ -3039,6 +3063,15 @@ private:
     if (truth != Verdict::None) {
       _tally.settledByPeers[familyName(s.problem.family)]++;
     }
+    // the input reads where no ordinary run met a reading error
+    bool inputRead = true;
+    for (size_t i = 0; i < s.configs.size(); i++) {
+      std::string outFile = runOut(s.base, i);
+      if (TestSupport::printedByOf(s.configs[i].options).empty() &&
+          userErrorOf(readFile(outFile), readFile(outFile + ".err")).find(" line ") != std::string::npos) {
+        inputRead = false;
+      }
+    }
     std::vector<std::pair<Config, Verdict>> runs;
     for (size_t i = 0; i < s.configs.size(); i++) {
       _tally.zelmarnRuns++;
@@ -3056,6 +3089,11 @@ private:
         if (s.configs[i].smtForm && truth != Verdict::None && truthPeers.size() >= 2 && !peerError(s) &&
             ue.find(" line ") != std::string::npos) {
           Finding f{"refused", s.problem, replay, Verdict::None, truth, truthPeers, {}, ue, s.seed};
+          record(f, "refused " + modeKey(s.configs[i]) + " " + familyName(s.problem.family));
+        } else if (!TestSupport::printedByOf(s.configs[i].options).empty() && inputRead &&
+                   ue.find(" line ") != std::string::npos) {
+          // zelmarn's own text of an input it reads must read back, whatever the peers say
+          Finding f{"refused", s.problem, replay, Verdict::None, truth, truthPeers, {}, "printed text: " + ue, s.seed};
           record(f, "refused " + modeKey(s.configs[i]) + " " + familyName(s.problem.family));
         }
       }
