@@ -2998,7 +2998,9 @@ private:
     Config printed; // a share of the problems go through a printed text too
     printed.options = TestSupport::drawPrintedRoundTrip(s.seed, !s.problem.datatypes.empty());
     if (s.problem.datatypesOnly) {
-      printed.options[1] = "output"; // the mode that must print what the datatypes mean
+      // the mode that must print what the datatypes mean, and the search
+      // that finds the models of a text that lost it
+      printed.options = {TestSupport::printedByOption(), "output", "-t", "3", "-sa", "fmb"};
     }
     if (!printed.options.empty()) {
       printed.smtForm = s.problem.family == Family::Smt || s.files.tptp.empty();
