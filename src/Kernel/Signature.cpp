@@ -293,6 +293,7 @@ unsigned Signature::addFunction(const vstring& name, unsigned arity, bool& added
   result = functions();
   _funs.push(new Symbol(name, arity, false, false, false, overflowConstant));
   _funNames.insert(symbolKey, result);
+  _namesInUse.insert(name, 0);
   added = true;
   return result;
 }
@@ -318,6 +319,7 @@ unsigned Signature::addPredicate(const vstring& name, unsigned arity, bool& adde
   result = predicates();
   _preds.push(new Symbol(name, arity));
   _predNames.insert(symbolKey, result);
+  _namesInUse.insert(name, 0);
   added = true;
   return result;
 }
@@ -332,10 +334,14 @@ unsigned Signature::addFreshSymbol(bool function, unsigned arity, const char* pr
 {
   vstring suffixText = suffix ? vstring("_") + suffix : vstring();
   bool added = false;
-  unsigned result;
+  unsigned result = 0;
   do {
     vstring name = vstring(prefix) + Lib::Int::toString(_nextFreshSymbolNumber) + suffixText;
     _nextFreshSymbolNumber++;
+    unsigned ignored;
+    if (_namesInUse.find(name, ignored)) {
+      continue;
+    }
     result = function ? addFunction(name, arity, added) : addPredicate(name, arity, added);
   } while (!added);
   Symbol* sym = function ? getFunction(result) : getPredicate(result);

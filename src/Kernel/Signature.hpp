@@ -307,6 +307,9 @@ private:
   Lib::Stack<Symbol*> _preds; // entry n is predicate n; owned
   NameMap _funNames;
   NameMap _predNames;
+  // every function and predicate name, whatever its arity: a fresh name
+  // must be none of them, as a printed text gives a name one symbol
+  NameMap _namesInUse;
   NameMap _arityCheck; // 2 * arity + 1 for a function, 2 * arity for a predicate
   unsigned _nextFreshSymbolNumber;
   unsigned _skolemFunctionCount;

@@ -156,6 +156,14 @@ TEST_F(SignatureTest, FreshNamesShareOneCounter)
   fun("sK3", 0);
   EXPECT_EQ("sK4", sig()->functionName(sig()->addFreshFunction(0, "sK")));
   EXPECT_EQ("sK5", sig()->functionName(sig()->addFreshFunction(0, "sK")));
+  // so does a name taken at another arity, or by a predicate: printed
+  // text has one symbol a name
+  fun("sK6", 2);
+  sig()->addPredicate("p8", 1);
+  EXPECT_EQ("sK7", sig()->functionName(sig()->addFreshFunction(0, "sK")));
+  EXPECT_EQ("p9", sig()->predicateName(sig()->addFreshPredicate(0, "p")));
+  sig()->addPredicate("sK10", 2);
+  EXPECT_EQ("sK11", sig()->functionName(sig()->addFreshFunction(1, "sK")));
   // asked for by name again, a fresh symbol is no longer introduced
   fun("sK0", 0);
   EXPECT_FALSE(sig()->getFunction(a)->introduced());

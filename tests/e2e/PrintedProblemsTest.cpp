@@ -108,6 +108,15 @@ const Case smallCases[] = {
      "tff(q_type, type, q: $o).\ntff(f_type, type, f: $o > $i).\n"
      "tff(a, axiom, f(q) != f($false)).\n",
      true, Claim::Model, "-sa fmb"},
+    // the conjecture simplified away, tclausify prints a tautology in its
+    // place over a fresh predicate, whose name p1 has at another arity
+    {"fresh_name_taken.p",
+     "tff(t_s0, type, s0: $tType).\ntff(t_c1, type, c1: s0).\ntff(t_c2, type, c2: s0).\n"
+     "tff(t_p1, type, p1: s0 > $o).\ntff(t_q, type, q: s0 > $o).\n"
+     "tff(a0, axiom, ?[X0: $o]: ![X1: $i]: ~X0).\n"
+     "tff(a1, axiom, p1(c1) | p1(c2)).\ntff(a2, axiom, ~p1(c1) | ~p1(c2)).\n"
+     "tff(c, conjecture, ?[X5: $i]: ~q(c1)).\n",
+     true, Claim::Model, "-sa fmb"},
     {"integer_successor.p",
      "tff(a, axiom, ![X: $int]: $less(X, $sum(X, 1))).\ntff(c, conjecture, ?[Y: $int]: $less(3, Y)).\n", true,
      Claim::Refutation, ""},
