@@ -23,6 +23,20 @@ unsigned weightOf(const Clause* c) { return c->weight() ? c->weight() : c->compu
 
 } // namespace
 
+// The options reader refuses a pair that selects nothing, but options can be
+// built otherwise: with both shares 0 no queue would hold a clause and every
+// clause added would be lost, so such a pair selects as 1:1, and a negative
+// share counts as 0.
+void AWPassiveClauseContainer::usableRatio(int& age, int& weight)
+{
+  age = age < 0 ? 0 : age;
+  weight = weight < 0 ? 0 : weight;
+  if (age == 0 && weight == 0) {
+    age = 1;
+    weight = 1;
+  }
+}
+
 unsigned AWPassiveClauseContainer::s_selections = 0;
 
 // ---------------------------------------------------------------- the queues' orders
@@ -99,6 +113,7 @@ AWPassiveClauseContainer::AWPassiveClauseContainer(bool isOutermost, const Shell
       _weightSelectionMaxWeight(LIMIT_NONE),
       _weightSelectionMaxAge(LIMIT_NONE)
 {
+  usableRatio(_ageRatio, _weightRatio);
   if (opt.ageWeightRatioShape() == Shell::Options::AgeWeightRatioShape::CONVERGE) {
     // the configured ratio is only the target
     _ageRatio = 1;
@@ -175,10 +190,16 @@ Clause* AWPassiveClauseContainer::popSelected()
     switch (_opt.ageWeightRatioShape()) {
     case Shell::Options::AgeWeightRatioShape::CONSTANT:
       break;
-    case Shell::Options::AgeWeightRatioShape::CONVERGE:
-      _ageRatio = _ageRatio + (_opt.ageRatio() - _ageRatio + 1) / 2;
-      _weightRatio = _weightRatio + (_opt.weightRatio() - _weightRatio + 1) / 2;
+    case Shell::Options::AgeWeightRatioShape::CONVERGE: {
+      // from 1:1 toward a target of 0 a share stays at 1, so both queues
+      // keep every clause
+      int targetAge = _opt.ageRatio();
+      int targetWeight = _opt.weightRatio();
+      usableRatio(targetAge, targetWeight);
+      _ageRatio = _ageRatio + (targetAge - _ageRatio + 1) / 2;
+      _weightRatio = _weightRatio + (targetWeight - _weightRatio + 1) / 2;
       break;
+    }
     case Shell::Options::AgeWeightRatioShape::DECAY:
       _ageRatio = _ageRatio - _ageRatio / 2;
       _weightRatio = _weightRatio - _weightRatio / 2;
@@ -644,6 +665,13 @@ Clause* AWClauseContainer::popSelected()
   }
   selectedEvent.fire(cl);
   return cl;
+}
+
+void AWClauseContainer::setAgeWeightRatio(int age, int weight)
+{
+  AWPassiveClauseContainer::usableRatio(age, weight);
+  _ageRatio = age;
+  _weightRatio = weight;
 }
 
 bool AWClauseContainer::isEmpty() const { return _ageQueue.isEmpty() && _weightQueue.isEmpty(); }

@@ -111,6 +111,10 @@ public:
 
   static constexpr unsigned LIMIT_NONE = 0xFFFFFFFFu; // larger than every real age or weight
 
+  // Makes a configured pair one the queues can serve: no share below 0 and
+  // not both 0, so that every clause added is held by at least one queue.
+  static void usableRatio(int& age, int& weight);
+
 protected:
   // Whether the next selection, at this balance, takes the lightest clause.
   bool byWeight(int balance) const;
@@ -211,11 +215,8 @@ public:
   bool isEmpty() const;
   unsigned size() const { return _size; }
 
-  void setAgeWeightRatio(int age, int weight)
-  {
-    _ageRatio = age;
-    _weightRatio = weight;
-  }
+  // A pair that selects nothing selects as 1:1 (see usableRatio).
+  void setAgeWeightRatio(int age, int weight);
 
 private:
   bool byWeight() const;

@@ -239,6 +239,48 @@ TEST_F(AWPassiveTest, AnUnusedRatioKeepsItsQueueEmpty)
   }
 }
 
+// The reader refuses a pair that selects nothing, but options reach the
+// container by other paths too: such a pair must still hold every clause.
+TEST_F(AWPassiveTest, ARatioThatSelectsNothingLosesNoClause)
+{
+  const std::pair<int, int> pairs[] = {{0, 0}, {-1, 0}, {0, -3}, {-2, -5}};
+  for (auto [age, weight] : pairs) {
+    for (const char* shape : {"constant", "converge", "decay"}) {
+      SCOPED_TRACE(std::to_string(age) + ":" + std::to_string(weight) + " " + shape);
+      Shell::Options& opt = options({{"age_weight_ratio_shape", shape}, {"age_weight_ratio_shape_frequency", "1"}});
+      auto* ratio = static_cast<Shell::RatioOptionValue*>(opt.findOptionByAnyName("age_weight_ratio"));
+      ratio->actualValue = age;
+      ratio->otherValue = weight;
+      AWPassiveClauseContainer pc(false, opt, "test");
+      std::set<Clause*> added;
+      for (unsigned i = 0; i < 6; i++) {
+        Clause* c = cls("c" + std::to_string(i), i, {6 - i});
+        pc.add(c);
+        added.insert(c);
+        EXPECT_FALSE(pc.isEmpty());
+      }
+      EXPECT_EQ(6u, pc.sizeEstimate());
+      std::set<Clause*> selected;
+      while (!pc.isEmpty()) {
+        selected.insert(pc.popSelected());
+      }
+      EXPECT_EQ(added, selected);
+    }
+    AWClauseContainer cc(options({}));
+    cc.setAgeWeightRatio(age, weight);
+    std::set<Clause*> added, selected;
+    for (unsigned i = 0; i < 4; i++) {
+      Clause* c = cls("d" + std::to_string(i), i, {4 - i});
+      cc.add(c);
+      added.insert(c);
+    }
+    while (!cc.isEmpty()) {
+      selected.insert(cc.popSelected());
+    }
+    EXPECT_EQ(added, selected);
+  }
+}
+
 TEST_F(AWPassiveTest, ShapesChangeTheRatiosEveryFrequencySelections)
 {
   struct Change {

@@ -176,6 +176,36 @@ TEST_F(SplitQueueTest, RoundRobinByTheRatios)
   }
 }
 
+// A leaf's age/weight pair that selects nothing, reaching the options by a
+// path other than the reader, still leaves every clause to be selected.
+TEST_F(SplitQueueTest, NoLeafLosesAClauseToARatioThatSelectsNothing)
+{
+  for (const char* layered : {"off", "on"}) {
+    SCOPED_TRACE(layered);
+    Shell::Options& opt = options({{"positive_literal_split_queue", "on"},
+                                   {"positive_literal_split_queue_cutoffs", "0,1"},
+                                   {"positive_literal_split_queue_ratios", "1,2,3"},
+                                   {"positive_literal_split_queue_layered_arrangement", layered}});
+    auto* ratio = static_cast<Shell::RatioOptionValue*>(opt.findOptionByAnyName("age_weight_ratio"));
+    ratio->actualValue = 0;
+    ratio->otherValue = 0;
+    std::unique_ptr<PassiveClauseContainer> pc = Saturation::makeLevel4(false, opt, "");
+    std::set<Clause*> added;
+    for (unsigned age = 0; age < 4; age++) {
+      for (unsigned positives = 0; positives < 3; positives++) {
+        Clause* c = withPositives(positives, age);
+        pc->add(c);
+        added.insert(c);
+      }
+    }
+    std::set<Clause*> selected;
+    while (!pc->isEmpty()) {
+      selected.insert(pc->popSelected());
+    }
+    EXPECT_EQ(added, selected);
+  }
+}
+
 // Ratios 1,1,1 charge the queues 0, 1, 2, 0, ...; an empty charged queue
 // hands over to the next non-empty one to its right, else to its left, and
 // is charged all the same.

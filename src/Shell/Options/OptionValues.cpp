@@ -417,33 +417,29 @@ RatioOptionValue& RatioOptionValue::operator=(RatioOptionValue&& other)
   return *this;
 }
 
+// Both numbers are read and checked before either is stored: a refused text
+// leaves the ratio as it was, since a caller that only warns or ignores goes
+// on with whatever is stored.
 bool RatioOptionValue::readRatio(const char* text, char sep)
 {
+  int left = 1;
+  int right;
   const char* at = std::strchr(text, sep);
   if (!at) {
-    actualValue = 1;
-    int right;
     if (!Int::stringToInt(text, right)) {
       return false;
     }
-    otherValue = right;
-    return right >= 0;
-  }
-  if (std::strlen(text) >= 128) {
+  } else if (std::strlen(text) >= 128 || !Int::stringToInt(vstring(text, at - text), left) ||
+             !Int::stringToInt(at + 1, right)) {
     return false;
   }
-  int left;
-  if (!Int::stringToInt(vstring(text, at - text), left)) {
+  // a negative share has no meaning, and with both 0 nothing is selected
+  if (left < 0 || right < 0 || (left == 0 && right == 0)) {
     return false;
   }
   actualValue = left;
-  int right;
-  if (!Int::stringToInt(at + 1, right)) {
-    return false;
-  }
   otherValue = right;
-  // a negative share has no meaning, and with both 0 nothing is selected
-  return left >= 0 && right >= 0 && !(left == 0 && right == 0);
+  return true;
 }
 
 vstring RatioOptionValue::getStringOfActual() const

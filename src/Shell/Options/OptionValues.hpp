@@ -292,8 +292,8 @@ public:
   vstring getStringOfValue(int value) const override;
   OptionValueConstraint<int>* getNotDefault() override;
 
-  // Reads left, separator, right, or one number; stores as it goes, so a
-  // refused text may leave the left number changed.
+  // Reads left, separator, right, or one number n meaning 1 to n; stores
+  // only a text it accepts, so a refused text leaves the ratio unchanged.
   bool readRatio(const char* text, char sep);
 
   char separator;

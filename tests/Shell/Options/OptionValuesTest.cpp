@@ -100,7 +100,7 @@ TEST(OptionValues, StringEmptyIsWrittenAsPlaceholder)
   EXPECT_EQ("a b=c", s.getStringOfActual());
 }
 
-TEST(OptionValues, RatioKeepsWhatItReadBeforeFailing)
+TEST(OptionValues, RatioStoresOnlyWhatItAccepts)
 {
   struct Case {
     const char* text;
@@ -108,9 +108,9 @@ TEST(OptionValues, RatioKeepsWhatItReadBeforeFailing)
     int left, right; // stored afterwards, starting from 5:6
   };
   const Case cases[] = {
-      {"2:3", true, 2, 3},    {"3", true, 1, 3},     {"0:0", false, 0, 0}, {"2:x", false, 2, 6},
-      {":3", false, 5, 6},    {"2:3:4", false, 2, 6}, {"x", false, 1, 6},   {"-2:7", false, -2, 7},
-      {"2:-7", false, 2, -7}, {"-3", false, 1, -3},   {"0:1", true, 0, 1},  {"1:0", true, 1, 0},
+      {"2:3", true, 2, 3},    {"3", true, 1, 3},      {"0:0", false, 5, 6}, {"2:x", false, 5, 6},
+      {":3", false, 5, 6},    {"2:3:4", false, 5, 6}, {"x", false, 5, 6},   {"-2:7", false, 5, 6},
+      {"2:-7", false, 5, 6},  {"-3", false, 5, 6},    {"0:1", true, 0, 1},  {"1:0", true, 1, 0},
       {"0", true, 1, 0},
   };
   for (const Case& c : cases) {

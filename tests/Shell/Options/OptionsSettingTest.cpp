@@ -134,12 +134,17 @@ TEST_F(OptionsByName, WarningsOnlyWhereOutputIsAllowed)
   EXPECT_EQ("WARNING: bogus is not a valid option\n", printed());
 }
 
-TEST_F(OptionsByName, RefusedValuesLeaveWhatTheReaderStored)
+TEST_F(OptionsByName, RefusedValuesLeaveTheOptionAsItWas)
 {
   opts.set("ignore_missing", "warn", true);
   opts.set("awr", "2:x", false);
-  EXPECT_EQ("2:1", option("age_weight_ratio")->getStringOfActual());
+  EXPECT_EQ("1:1", option("age_weight_ratio")->getStringOfActual());
   EXPECT_FALSE(option("age_weight_ratio")->isSet);
+  opts.set("awr", "2:3", false);
+  for (const char* refused : {"0:0", "0:x", "-1:0", "-4"}) {
+    opts.set("awr", refused, false);
+    EXPECT_EQ("2:3", option("age_weight_ratio")->getStringOfActual()) << refused;
+  }
   // the time reader's own error is raised whatever ignore_missing says
   opts.set("ignore_missing", "on", true);
   EXPECT_EQ("wrong value for time limit: 10x", errorOf([&] { opts.set("t", "10x", false); }));
