@@ -381,8 +381,19 @@ void System::endFromHandler(int status)
 
 void System::writeFallbackReport()
 {
+  // the main flow did not come by (a long step without a safe point, such
+  // as a clausification): the report says here what it would have said
+  int fd = env.handlerDescriptor();
   hooks->reportLines(rawText, reportKind, reportSignal);
-  rawText.writeTo(env.handlerDescriptor());
+  rawText.writeTo(fd);
+  writeReportStatistics(fd, reportKind);
+}
+
+void System::writeReportStatistics(int fd, int kind)
+{
+  handlerBuf.fd = fd;
+  hooks->reportStatistics(kind, handlerStream);
+  handlerStream.flush();
 }
 
 void System::watchReport()
@@ -469,9 +480,7 @@ void System::reportFaultInHandler(int sig, int status)
   int fd = env.handlerDescriptor();
   hooks->reportLines(rawText, KIND_SIGNAL_ABORT, sig);
   rawText.writeTo(fd);
-  handlerBuf.fd = fd;
-  hooks->faultStatistics(handlerStream);
-  handlerStream.flush();
+  writeReportStatistics(fd, KIND_SIGNAL_ABORT);
   terminateImmediately(status);
 }
 
