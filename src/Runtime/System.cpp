@@ -381,12 +381,16 @@ void System::endFromHandler(int status)
 
 void System::writeFallbackReport()
 {
-  // the main flow did not come by (a long step without a safe point, such
-  // as a clausification): the report says here what it would have said
   int fd = env.handlerDescriptor();
   hooks->reportLines(rawText, reportKind, reportSignal);
   rawText.writeTo(fd);
-  writeReportStatistics(fd, reportKind);
+  // The main flow did not come by (a long step without a safe point, such
+  // as a clausification): a time limit's report still says what it says at
+  // a safe point, statistics included. A signal's report stays one line:
+  // it marks a run stopped from outside.
+  if (reportKind == KIND_TIME_LIMIT) {
+    writeReportStatistics(fd, reportKind);
+  }
 }
 
 void System::writeReportStatistics(int fd, int kind)
