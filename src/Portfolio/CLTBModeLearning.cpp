@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -251,11 +250,10 @@ void CLTBModeLearning::perform()
   opts.setProof(Options::Proof::TPTP);
   opts.setStatistics(Options::Statistics::NONE);
 
-  std::ifstream in;
   vstring batchDirectory;
-  CLTBMode::openBatchFile(in, batchDirectory);
+  std::unique_ptr<Lib::InputFile> in = CLTBMode::openBatchFile(batchDirectory);
   vstring trainingDirectory;
-  CLTBMode::forEachBatch(in, opts.inputFile(), [&](std::istream& batch, bool first, int firstLine) {
+  CLTBMode::forEachBatch(*in, opts.inputFile(), [&](std::istream& batch, bool first, int firstLine) {
     // a new pipe and count for every batch: records of an earlier batch are
     // never read
     CLTBModeLearning mode;
