@@ -86,7 +86,7 @@ constexpr Hooks hookTable = {
     .memoryReport = Shell::RuntimeHooks::memoryReport,
     .reportLines = Shell::RuntimeHooks::reportLines,
     .printReport = Shell::RuntimeHooks::printReport,
-    .faultStatistics = Shell::RuntimeHooks::faultStatistics,
+    .reportStatistics = Shell::RuntimeHooks::reportStatistics,
 };
 
 } // namespace

@@ -4,10 +4,7 @@
  */
 #include "Kernel/KBO.hpp"
 
-#include <sys/stat.h>
-
 #include <cctype>
-#include <fstream>
 #include <utility>
 #include <vector>
 
@@ -15,6 +12,7 @@
 #include "Kernel/Signature.hpp"
 #include "Kernel/Sorts.hpp"
 #include "Runtime/Environment.hpp"
+#include "Runtime/InputFile.hpp"
 #include "Runtime/Hooks.hpp"
 #include "Runtime/Random.hpp"
 #include "Runtime/Sort.hpp"
@@ -100,12 +98,9 @@ namespace {
                            "e.g.:      '$var           7       '\n");
 }
 
-// Directories open as empty files; they are refused like missing ones.
-void openWeightFile(std::ifstream& in, const vstring& file)
+void openWeightFile(const Lib::InputFile& in, const vstring& file)
 {
-  struct stat st;
-  in.open(file.c_str());
-  if (!in || stat(file.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (!in.isOpen()) {
     failedToOpen(file);
   }
 }
@@ -175,7 +170,7 @@ KboWeightMap<SigTraits> KBO::weightsFromFile(const vstring& file)
 {
   unsigned defaultWeight = 1;
   {
-    std::ifstream in;
+    Lib::InputFile in(file);
     openWeightFile(in, file);
     std::string line;
     while (std::getline(in, line)) {
@@ -199,7 +194,7 @@ KboWeightMap<SigTraits> KBO::weightsFromFile(const vstring& file)
     m.weights[f] = colouredWeight(f, defaultWeight, file);
   }
 
-  std::ifstream in;
+  Lib::InputFile in(file);
   openWeightFile(in, file);
   std::string line;
   while (std::getline(in, line)) {

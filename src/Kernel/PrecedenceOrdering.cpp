@@ -4,10 +4,7 @@
  */
 #include "Kernel/PrecedenceOrdering.hpp"
 
-#include <sys/stat.h>
-
 #include <cctype>
-#include <fstream>
 
 #include "Indexing/TermSharing.hpp"
 #include "Kernel/OperatorType.hpp"
@@ -15,6 +12,7 @@
 #include "Kernel/Signature.hpp"
 #include "Kernel/Sorts.hpp"
 #include "Runtime/Environment.hpp"
+#include "Runtime/InputFile.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Random.hpp"
 #include "Runtime/Sort.hpp"
@@ -107,12 +105,11 @@ struct BoostWrapper {
 };
 
 // The file's first line, or false when it has none; a file that cannot be
-// opened, directories included, is a user error.
+// opened or read is a user error.
 bool readFirstLine(const vstring& file, vstring& line)
 {
-  struct stat st;
-  std::ifstream in(file.c_str());
-  if (!in || stat(file.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
+  Lib::InputFile in(file);
+  if (!in.isOpen()) {
     throw Lib::UserErrorException("failed to open file ", file);
   }
   std::string l;

@@ -8,12 +8,9 @@
  */
 #include "Parsing/TPTP.hpp"
 
-#include <sys/stat.h>
-
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -29,6 +26,7 @@
 #include "Parsing/NestingLimit.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Hooks.hpp"
+#include "Runtime/InputFile.hpp"
 #include "Runtime/Int.hpp"
 #include "Runtime/System.hpp"
 #include "Runtime/Timer.hpp"
@@ -1134,12 +1132,8 @@ void TPTP::include()
   }
 
   vstring path = env.options->includeFileName(fileName);
-  struct stat st;
-  std::unique_ptr<std::ifstream> stream;
-  if (stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
-    stream.reset(new std::ifstream(path.c_str(), std::ios::in | std::ios::binary));
-  }
-  if (!stream || !stream->is_open() || stream->fail()) {
+  std::unique_ptr<Lib::InputFile> stream(new Lib::InputFile(path));
+  if (!stream->isOpen()) {
     userError("cannot open file " + path);
   }
   // A file that includes itself, directly or through others, would be read

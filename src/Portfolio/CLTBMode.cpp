@@ -9,7 +9,6 @@
 #include <cstring>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -110,7 +109,7 @@ vstring comparablePath(const vstring& path)
 }
 
 // Why a result could not be written to path, "" when it could: its folder
-// must be a folder this process may create files in, and the path itself
+// must be a folder this process can create a file in, and the path itself
 // must not be a folder. Checked before the batch runs, since a slice that
 // cannot write its proof loses it and the problem goes on to its timeout.
 vstring outputPathProblem(const vstring& path)
@@ -123,9 +122,15 @@ vstring outputPathProblem(const vstring& path)
   if (!S_ISDIR(st.st_mode)) {
     return std::strerror(ENOTDIR);
   }
-  if (::access(dir.c_str(), W_OK | X_OK) != 0) {
+  // access() says yes to root for any folder, even one no file can be made
+  // in (/sys/kernel): only making one tells
+  vstring probe = dir + "/.zelmarn-write-check-XXXXXX";
+  int fd = ::mkstemp(probe.data());
+  if (fd < 0) {
     return std::strerror(errno);
   }
+  ::close(fd);
+  ::unlink(probe.c_str());
   if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
     return std::strerror(EISDIR);
   }
@@ -151,13 +156,13 @@ void onStopSignal(int sig) { s_stopSignal = sig; }
 
 } // namespace
 
-void CLTBMode::openBatchFile(std::ifstream& in, vstring& batchDirectory)
+std::unique_ptr<Lib::InputFile> CLTBMode::openBatchFile(vstring& batchDirectory)
 {
   vstring inputFile = env.options->inputFile();
   size_t slash = inputFile.find_last_of('/');
   batchDirectory = slash == vstring::npos ? vstring(".") : inputFile.substr(0, slash);
-  in.open(inputFile.c_str());
-  if (in.fail()) {
+  std::unique_ptr<Lib::InputFile> in(new Lib::InputFile(inputFile));
+  if (!in->isOpen()) {
     throw UserErrorException("Cannot open input file: ", inputFile);
   }
   // The schedules keep entries with settings this build lacks: a slice
@@ -165,6 +170,7 @@ void CLTBMode::openBatchFile(std::ifstream& in, vstring& batchDirectory)
   // rather than fail.
   env.options->setIgnoreMissing(Options::IgnoreMissing::WARN);
   catchStopSignals();
+  return in;
 }
 
 int CLTBMode::waitForProblemProcess(pid_t child, int killAt, unsigned pollMs,
@@ -425,16 +431,12 @@ void CLTBMode::loadIncludes()
   Kernel::UnitList* units = nullptr;
   for (List<vstring>* l = _theoryIncludes; l; l = l->tail()) {
     vstring path = env.options->includeFileName(l->head());
-    std::ifstream file(path.c_str());
-    struct stat st;
-    if (file.fail() || ::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
+    Lib::InputFile file(path);
+    if (!file.isOpen()) {
       throw UserErrorException("Cannot open included file: ", path);
     }
     Parse::TPTP parser(file);
     parser.parse();
-    if (file.bad()) {
-      throw UserErrorException("Cannot open included file: ", path);
-    }
     if (parser.containsConjecture()) {
       throw UserErrorException("Axiom file ", path, " contains a conjecture.");
     }
@@ -509,8 +511,8 @@ void CLTBMode::checkOutputPaths(const vstring& batchDirectory) const
 
 void CLTBMode::learnFromSolutionFile(const vstring& solutionFile)
 {
-  std::ifstream in(solutionFile.c_str());
-  if (!in) {
+  Lib::InputFile in(solutionFile);
+  if (!in.isOpen()) {
     return;
   }
   std::cout << "Reading solutions " << solutionFile << std::endl;
@@ -586,11 +588,10 @@ void CLTBMode::perform()
   opts.setProof(Options::Proof::TPTP);
   opts.setStatistics(Options::Statistics::NONE);
 
-  std::ifstream in;
   vstring batchDirectory;
-  openBatchFile(in, batchDirectory);
+  std::unique_ptr<Lib::InputFile> in = openBatchFile(batchDirectory);
   Category category = Category::OTHER;
-  forEachBatch(in, opts.inputFile(), [&](std::istream& batch, bool first, int firstLine) {
+  forEachBatch(*in, opts.inputFile(), [&](std::istream& batch, bool first, int firstLine) {
     CLTBMode mode;
     mode._category = category;
     mode._firstLine = firstLine;

@@ -11,12 +11,13 @@
 
 #include <sys/types.h>
 
-#include <fstream>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <utility>
 
 #include "Runtime/DHMap.hpp"
+#include "Runtime/InputFile.hpp"
 #include "Runtime/List.hpp"
 #include "Runtime/Set.hpp"
 #include "Runtime/Stack.hpp"
@@ -76,7 +77,7 @@ public:
   // opened as the batch file (a user error when there is none or it cannot
   // be read), batchDirectory is its folder, settings of the schedules that
   // this build lacks only warn, and the stop signals are caught.
-  static void openBatchFile(std::ifstream& in, Lib::vstring& batchDirectory);
+  static std::unique_ptr<Lib::InputFile> openBatchFile(Lib::vstring& batchDirectory);
 
   // Waits for the problem process child, acting on a stop request, and
   // kills it at killAt (elapsed ms): a process stuck where it cannot watch

@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -201,6 +200,21 @@ int CLTBModeLearning::scaledSimulatedTimeLimit(int deciseconds)
   return static_cast<int>(static_cast<double>(deciseconds) * 1.15);
 }
 
+int CLTBModeLearning::problemBudget(int batchLeft, unsigned left, int surplus, int problemTimeLimit)
+{
+  long long share = (static_cast<long long>(batchLeft) - (surplus > 0 ? surplus : 0)) / static_cast<long long>(left);
+  if (problemTimeLimit != 0 && problemTimeLimit < share) {
+    share = problemTimeLimit;
+  }
+  return static_cast<int>(share < INT_MIN ? INT_MIN : share);
+}
+
+int CLTBModeLearning::trainingBudget(long long time, int batchLeft)
+{
+  long long budget = time < batchLeft ? time : batchLeft;
+  return static_cast<int>(budget < INT_MIN ? INT_MIN : budget);
+}
+
 unsigned CLTBModeLearning::trainingPass(int time, const std::function<bool()>& poolLeft,
                                         const std::function<int()>& trainNext, int& left)
 {
@@ -236,11 +250,10 @@ void CLTBModeLearning::perform()
   opts.setProof(Options::Proof::TPTP);
   opts.setStatistics(Options::Statistics::NONE);
 
-  std::ifstream in;
   vstring batchDirectory;
-  CLTBMode::openBatchFile(in, batchDirectory);
+  std::unique_ptr<Lib::InputFile> in = CLTBMode::openBatchFile(batchDirectory);
   vstring trainingDirectory;
-  CLTBMode::forEachBatch(in, opts.inputFile(), [&](std::istream& batch, bool first, int firstLine) {
+  CLTBMode::forEachBatch(*in, opts.inputFile(), [&](std::istream& batch, bool first, int firstLine) {
     // a new pipe and count for every batch: records of an earlier batch are
     // never read
     CLTBModeLearning mode;
@@ -267,7 +280,8 @@ void CLTBModeLearning::solveBatch(std::istream& in, bool first, const vstring& b
   Lib::System::readDir(pool, _trainingProblems);
 
   int t0 = env.timer->elapsedMilliseconds();
-  doTraining(2 * _batch._problemTimeLimit, true);
+  // twice the problem limit, but never past the batch's end
+  doTraining(trainingBudget(2LL * _batch._problemTimeLimit, deadline - t0), true, deadline);
   int t1 = env.timer->elapsedMilliseconds();
   CLTBMode::coutLineOutput() << "training took " << (t1 - t0) << std::endl;
   int surplus = t0 - t1;
@@ -283,11 +297,9 @@ void CLTBModeLearning::solveBatch(std::istream& in, bool first, const vstring& b
 
     int now = env.timer->elapsedMilliseconds();
     CLTBMode::coutLineOutput() << "time remaining for this batch " << (deadline - now) << std::endl;
-    int budget = (deadline - now) / static_cast<int>(left);
+    int budget = problemBudget(deadline - now, left, surplus, 0);
     CLTBMode::coutLineOutput() << "remaining batch time for this problem " << budget << std::endl;
-    if (_batch._problemTimeLimit != 0 && _batch._problemTimeLimit < budget) {
-      budget = _batch._problemTimeLimit;
-    }
+    budget = problemBudget(deadline - now, left, surplus, _batch._problemTimeLimit);
     int terminationTime = now + budget;
     CLTBMode::coutLineOutput() << "problem termination time " << terminationTime << std::endl;
 
@@ -311,8 +323,9 @@ void CLTBModeLearning::solveBatch(std::istream& in, bool first, const vstring& b
     int t2 = env.timer->elapsedMilliseconds();
     surplus = surplusAfterProblem(surplus, budget, t2 - now);
     CLTBMode::coutLineOutput() << "Have " << surplus << " surplus time for training" << std::endl;
-    if (trainsOnSurplus(surplus)) {
-      doTraining(surplus, false);
+    int training = trainingBudget(surplus, deadline - t2);
+    if (trainsOnSurplus(training)) {
+      doTraining(training, false, deadline);
       int t3 = env.timer->elapsedMilliseconds();
       surplus -= t3 - t2;
       CLTBMode::coutLineOutput() << "training time " << (t3 - t2) << std::endl;
@@ -348,7 +361,7 @@ void CLTBModeLearning::restartPoolWalk(Stack<vstring>& pool, Stack<vstring>& met
   next = pool.size();
 }
 
-void CLTBModeLearning::doTraining(int time, bool startup)
+void CLTBModeLearning::doTraining(int time, bool startup, int deadline)
 {
   if (startup || (s_probIter.pool && s_probIter.exhausted())) {
     s_probIter.pool = &_trainingProblems;
@@ -358,19 +371,21 @@ void CLTBModeLearning::doTraining(int time, bool startup)
   long long remaining = time;
   int left;
   trainingPass(
-      time, [] { return !s_probIter.exhausted(); },
-      [this, &remaining]() {
+      time, [&] { return !s_probIter.exhausted() && deadline - env.timer->elapsedMilliseconds() >= MIN_TRAINING_MS; },
+      [this, &remaining, deadline]() {
         reshuffle(_schedule);
         vstring path = (*s_probIter.pool)[--s_probIter.next];
         CLTBMode::coutLineOutput() << "Training on " << path << std::endl;
         int t0 = env.timer->elapsedMilliseconds();
+        // a training problem's time, cut where the batch ends
+        int end = deadline - t0 < TRAINING_PROBLEM_MS ? deadline : t0 + TRAINING_PROBLEM_MS;
         pid_t child = forkBatchChild("proof search", STATUS_GAVE_UP, [&] {
           CLTBMode::restoreSystemHandlers();
           CLTBProblemLearning problem(this, path, "temp");
-          problem.searchForProof(t0 + TRAINING_PROBLEM_MS, TRAINING_PROBLEM_MS, _schedule, false);
+          problem.searchForProof(end, end - t0, _schedule, false);
         });
         try {
-          waitForChild(child, t0 + TRAINING_PROBLEM_MS + 1000);
+          waitForChild(child, end + 1000);
         } catch (Lib::SystemFailException& e) {
           std::cerr << "% SystemFailException at batch level" << std::endl;
           e.cry(std::cerr);

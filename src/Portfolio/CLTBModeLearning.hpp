@@ -44,8 +44,9 @@ public:
   static void perform();
   void solveBatch(std::istream& in, bool first, const Lib::vstring& batchDirectory);
   // One training pass with a budget of time ms; startup begins a new walk
-  // over the pool.
-  void doTraining(int time, bool startup);
+  // over the pool. No training problem runs past deadline (elapsed ms), the
+  // batch's end.
+  void doTraining(int time, bool startup, int deadline);
   // "Collect feedback": the records that arrived since the last collection
   // go into the learning records, each with its "feedback: " line.
   void collectFeedback();
@@ -81,6 +82,9 @@ public:
   // ---- time
   // Every training problem gets this long, whatever the pass's budget.
   static constexpr int TRAINING_PROBLEM_MS = 5000;
+  // less batch time than this left starts no training problem: no slice
+  // would start in it
+  static constexpr int MIN_TRAINING_MS = 100;
   // how often the feedback pipe is emptied while a child runs
   static constexpr unsigned FEEDBACK_POLL_MS = 20;
   // A slice's budget in ms: the code's time t (ds) as t + 1 (+1 below 10),
@@ -92,6 +96,13 @@ public:
   // The surplus after a problem that had budget ms and took used ms.
   static int surplusAfterProblem(int surplus, int budget, int used) { return surplus + budget - used; }
   static bool trainsOnSurplus(int surplus) { return surplus > TRAINING_PROBLEM_MS; }
+  // A problem's budget: its share of the batch time left (batchLeft ms over
+  // the left problems), less a surplus held for training, so that time
+  // saved is counted once, as surplus, and not again in the next budgets;
+  // lowered to the problem limit (ms, 0 none).
+  static int problemBudget(int batchLeft, unsigned left, int surplus, int problemTimeLimit);
+  // What a training pass may take: its budget, at most the batch time left.
+  static int trainingBudget(long long time, int batchLeft);
   // The training loop over a pool: trainNext trains on the next problem and
   // answers the ms it took. The first problem always runs; the pass stops at
   // the end of the pool or once less than one problem's time is left.

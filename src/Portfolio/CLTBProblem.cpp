@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <new>
 
@@ -17,6 +16,7 @@
 #include "Portfolio/Schedules.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
+#include "Runtime/InputFile.hpp"
 #include "Runtime/Int.hpp"
 #include "Runtime/Multiprocessing.hpp"
 #include "Runtime/System.hpp"
@@ -94,9 +94,8 @@ Shell::Property* startBatchProblem(Kernel::Problem& problem, const vstring& file
     if (namedAxioms) {
       opts.set("output_axiom_names", "on");
     }
-    std::ifstream in(file.c_str());
-    struct stat st;
-    if (in.fail() || ::stat(file.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
+    Lib::InputFile in(file);
+    if (!in.isOpen()) {
       throw Lib::UserErrorException("Cannot open problem file: ", file);
     }
     Parse::TPTP parser(in);

@@ -132,7 +132,9 @@ bool PortfolioMode::perform(float slowness)
     } else {
       Shell::addCommentSignForSZS(out) << "Proof not found in time " << Lib::Timer::msToSecondsString(elapsed)
                                        << std::endl;
-      Shell::addCommentSignForSZS(out) << "SZS status Timeout for " << env.options->problemName() << std::endl;
+      // a status line carries no process id, on any number of cores
+      out << (Shell::szsOutputMode() ? "% " : "") << "SZS status Timeout for " << env.options->problemName()
+          << std::endl;
     }
     if (env.options->timeStatistics()) {
       Lib::TimeCounter::printReport(out);

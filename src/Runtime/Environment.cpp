@@ -1,6 +1,7 @@
 #include "Runtime/Environment.hpp"
 
 #include <cerrno>
+#include <climits>
 #include <iostream>
 
 #include "Runtime/Hooks.hpp"
@@ -103,7 +104,10 @@ int Environment::remainingTime() const
     return 60000;
   }
   int elapsed = timer ? timer->elapsedMilliseconds() : 0;
-  return limit * 100 - elapsed;
+  // a limit of more than 2147483 s has more milliseconds than an int holds:
+  // what is left is then the most an int can say, never a wrapped number
+  long long left = static_cast<long long>(limit) * 100 - elapsed;
+  return left > INT_MAX ? INT_MAX : static_cast<int>(left);
 }
 
 } // namespace Lib

@@ -82,6 +82,7 @@ public:
 
   // ---- time-limit questions
   bool timeLimitReached() const;
+  // ms left of the time limit (60000 when there is none), at most INT_MAX
   int remainingTime() const;
   // Looks at the timer on every N-th call only; throws
   // TimeLimitExceededException when the limit has passed.

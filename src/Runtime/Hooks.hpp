@@ -50,9 +50,10 @@ struct Hooks {
   void (*reportLines)(RawText& text, int kind, int sig);
   // The report in full, from the main flow.
   void (*printReport)(int kind, int sig);
-  // The statistics after a fault's lines, when output allows them; from the
-  // fault handler, into a stream over a static buffer.
-  void (*faultStatistics)(std::ostream& out);
+  // The statistics after a report's lines, for the kinds that print them
+  // and when output allows them: the one decision for the main flow and for
+  // the handlers, which write into a stream over a static buffer.
+  void (*reportStatistics)(int kind, std::ostream& out);
 };
 
 extern const Hooks* const hooks;

@@ -381,8 +381,23 @@ void System::endFromHandler(int status)
 
 void System::writeFallbackReport()
 {
+  int fd = env.handlerDescriptor();
   hooks->reportLines(rawText, reportKind, reportSignal);
-  rawText.writeTo(env.handlerDescriptor());
+  rawText.writeTo(fd);
+  // The main flow did not come by (a long step without a safe point, such
+  // as a clausification): a time limit's report still says what it says at
+  // a safe point, statistics included. A signal's report stays one line:
+  // it marks a run stopped from outside.
+  if (reportKind == KIND_TIME_LIMIT) {
+    writeReportStatistics(fd, reportKind);
+  }
+}
+
+void System::writeReportStatistics(int fd, int kind)
+{
+  handlerBuf.fd = fd;
+  hooks->reportStatistics(kind, handlerStream);
+  handlerStream.flush();
 }
 
 void System::watchReport()
@@ -469,9 +484,7 @@ void System::reportFaultInHandler(int sig, int status)
   int fd = env.handlerDescriptor();
   hooks->reportLines(rawText, KIND_SIGNAL_ABORT, sig);
   rawText.writeTo(fd);
-  handlerBuf.fd = fd;
-  hooks->faultStatistics(handlerStream);
-  handlerStream.flush();
+  writeReportStatistics(fd, KIND_SIGNAL_ABORT);
   terminateImmediately(status);
 }
 

@@ -219,6 +219,8 @@ private:
   static void printPostedReport();
   static void watchReport();
   static void writeFallbackReport();
+  // From a handler: the statistics that follow a report of kind, on fd.
+  static void writeReportStatistics(int fd, int kind);
 };
 
 } // namespace Lib

@@ -9,13 +9,12 @@
 #include "SAT/DIMACS.hpp"
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <limits>
 #include <streambuf>
 
 #include "Runtime/Environment.hpp"
+#include "Runtime/InputFile.hpp"
 #include "Runtime/Stack.hpp"
 
 namespace SAT {
@@ -200,10 +199,8 @@ SATClauseList* DIMACS::parse(const char* fileName, unsigned& maxVar)
   if (!fileName) {
     return parse(std::cin, maxVar);
   }
-  std::error_code error;
-  std::ifstream file(fileName);
-  // a folder opens as a file but reads as nothing
-  if (!file.good() || std::filesystem::is_directory(fileName, error)) {
+  Lib::InputFile file(fileName);
+  if (!file.isOpen()) {
     throw ParseErrorException("Cannot open file.", 0, vstring());
   }
   return parse(file, maxVar);

@@ -175,9 +175,8 @@ void RuntimeHooks::printReport(int kind, int sig)
           out << "% SZS status Timeout for " << (env.options ? env.options->problemName() : vstring("unknown"))
               << std::endl;
         }
-      } else if (env.statistics) {
-        env.statistics->print(out);
       }
+      reportStatistics(kind, out);
     }
     env.endOutput();
     break;
@@ -188,7 +187,7 @@ void RuntimeHooks::printReport(int kind, int sig)
         env.beginOutput();
         env.out() << System::getPID() << " Aborted by signal " << Lib::signalToString(sig) << " on "
                   << env.options->inputFile() << "\n";
-        env.statistics->print(env.out());
+        reportStatistics(kind, env.out());
         env.endOutput();
       } else {
         std::cout << System::getPID() << " Aborted by signal " << Lib::signalToString(sig) << std::endl;
@@ -218,9 +217,11 @@ void RuntimeHooks::printReport(int kind, int sig)
   }
 }
 
-void RuntimeHooks::faultStatistics(std::ostream& out)
+void RuntimeHooks::reportStatistics(int kind, std::ostream& out)
 {
-  if (Shell::outputAllowed() && env.options && env.statistics) {
+  // a portfolio parent's time-limit report is its Timeout line instead
+  bool printed = kind == System::KIND_SIGNAL_ABORT || (kind == System::KIND_TIME_LIMIT && !OutputFlags::portfolioParent);
+  if (printed && Shell::outputAllowed() && env.options && env.statistics) {
     env.statistics->print(out);
   }
 }

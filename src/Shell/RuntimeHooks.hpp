@@ -33,7 +33,7 @@ public:
   // From handlers: no allocation, no stdio.
   static void reportLines(Lib::RawText& text, int kind, int sig);
   static void printReport(int kind, int sig);
-  static void faultStatistics(std::ostream& out);
+  static void reportStatistics(int kind, std::ostream& out);
 };
 
 } // namespace Shell

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 
 #include "Kernel/Clause.hpp"
@@ -15,6 +14,7 @@
 #include "Kernel/Unit.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
+#include "Runtime/InputFile.hpp"
 #include "Runtime/ScopedPtr.hpp"
 #include "Runtime/System.hpp"
 #include "Runtime/TimeCounter.hpp"
@@ -39,32 +39,18 @@ namespace Shell {
 
 namespace {
 
-// A name that opens but cannot be read as a file (a directory reads as an
-// empty stream) must not pass for an empty problem.
-bool isReadableFile(const vstring& name)
-{
-  struct stat st;
-  return ::stat(name.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
-}
-
 bool isReadableStandardInput()
 {
   struct stat st;
   return ::fstat(STDIN_FILENO, &st) != 0 || !S_ISDIR(st.st_mode);
 }
 
-// A stream that failed while it was read (not merely at its end) lost part
-// of the problem. Standard input reports its read errors through stdio.
+// Standard input, unlike a file (whose failed reads raise their own error),
+// reports its read errors through stdio and the stream's state.
 void checkReadCompletely(std::istream& in, const vstring& fileName)
 {
-  if (fileName.empty()) {
-    if (in.bad() || std::ferror(stdin)) {
-      throw UserErrorException("Cannot read the problem from standard input");
-    }
-    return;
-  }
-  if (in.bad()) {
-    throw UserErrorException("Cannot read problem file: ", fileName);
+  if (fileName.empty() && (in.bad() || std::ferror(stdin))) {
+    throw UserErrorException("Cannot read the problem from standard input");
   }
 }
 
@@ -76,11 +62,11 @@ Problem* UIHelper::getInputProblem(const Options& opts)
   env.statistics->phase = Statistics::PARSING;
 
   vstring inputFile = opts.inputFile();
-  ScopedPtr<std::ifstream> file;
+  ScopedPtr<InputFile> file;
   std::istream* input = &std::cin;
   if (!inputFile.empty()) {
-    file = new std::ifstream(inputFile.c_str());
-    if (file->fail() || file->bad() || !isReadableFile(inputFile)) {
+    file = new InputFile(inputFile);
+    if (!file->isOpen()) {
       throw UserErrorException("Cannot open problem file: ", inputFile);
     }
     input = file.ptr();
@@ -96,6 +82,8 @@ Problem* UIHelper::getInputProblem(const Options& opts)
     parser->setInputFileName(inputFile);
     try {
       parser->parse();
+    } catch (FileReadException&) {
+      throw;
     } catch (UserErrorException& e) {
       // sort and typing errors found while terms are built read as parse
       // errors at the reader's line, in the file being read

@@ -222,7 +222,7 @@ TEST_F(KBOTest, WeightFileErrors)
   EXPECT_EQ("failed to open file /nonexistent/weights", error());
   std::string folder = TestSupport::makeScratchFolder("kbofolder");
   setOption("function_weights", folder.c_str(), "");
-  EXPECT_EQ("failed to open file " + folder, error());
+  EXPECT_EQ("Cannot read " + folder + ": Is a directory", error());
   rmdir(folder.c_str());
 }
 

@@ -144,16 +144,19 @@ TEST_F(PrecedenceTest, PrecedenceFiles)
   } catch (Lib::UserErrorException& e) {
     EXPECT_EQ("precedence file " + twice + " lists symbol 2 twice", std::string(e.msg().c_str()));
   }
-  for (std::string bad : {std::string("/nonexistent/precedence"), TestSupport::makeScratchFolder("precfolder")}) {
+  std::string folder = TestSupport::makeScratchFolder("precfolder");
+  for (auto [bad, message] : {std::pair{std::string("/nonexistent/precedence"),
+                                        std::string("failed to open file /nonexistent/precedence")},
+                              std::pair{folder, "Cannot read " + folder + ": Is a directory"}}) {
     setOption("function_precendence", bad.c_str(), "");
     try {
       functionOrder();
       ADD_FAILURE() << bad;
     } catch (Lib::UserErrorException& e) {
-      EXPECT_EQ("failed to open file " + bad, std::string(e.msg().c_str()));
+      EXPECT_EQ(message, std::string(e.msg().c_str()));
     }
-    rmdir(bad.c_str());
   }
+  rmdir(folder.c_str());
 
   // predicates too, equality included
   unsigned p = pred("p", 1);

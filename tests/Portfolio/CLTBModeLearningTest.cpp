@@ -262,6 +262,45 @@ TEST(LearnedTime, SurplusAndTrainingPasses)
   }
 }
 
+// Time a problem saves is surplus once: the budgets after it are shares of
+// the batch time less what is held for training, and a training pass never
+// takes more than the batch has left.
+TEST(LearnedTime, SurplusIsCountedOnceAndTrainingEndsWithTheBatch)
+{
+  struct Case {
+    int batchLeft;
+    unsigned left;
+    int surplus;
+    int problemLimit;
+    int budget;
+  } cases[] = {
+      {40000, 4, 0, 0, 10000},
+      // a debt is not held back from the problems
+      {40000, 4, -5000, 0, 10000},
+      {30000, 3, 4000, 0, 8666},
+      // the last problem: what is held for training is not its own too
+      {16000, 1, 4000, 0, 12000},
+      {30000, 3, 4000, 7000, 7000},
+      {1000, 2, 4000, 0, -1500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.batchLeft) + " " + std::to_string(c.surplus));
+    EXPECT_EQ(c.budget, CLTBModeLearning::problemBudget(c.batchLeft, c.left, c.surplus, c.problemLimit));
+  }
+
+  // 4 s carried to the last problem, with 16 s left: it gets 12 s and uses
+  // 0.3 s, and the surplus is then the 15.7 s left, not 4 s more
+  int budget = CLTBModeLearning::problemBudget(16000, 1, 4000, 0);
+  int surplus = CLTBModeLearning::surplusAfterProblem(4000, budget, 300);
+  EXPECT_EQ(16000 - 300, surplus);
+  // a pass gets its budget, or what is left of the batch when that is less
+  EXPECT_EQ(15700, CLTBModeLearning::trainingBudget(surplus, 16000 - 300));
+  EXPECT_EQ(11700, CLTBModeLearning::trainingBudget(surplus, 11700));
+  // twice a problem limit that an int cannot double
+  EXPECT_EQ(3000, CLTBModeLearning::trainingBudget(2LL * 2147483000, 3000));
+  EXPECT_EQ(-200, CLTBModeLearning::trainingBudget(0, -200));
+}
+
 } // namespace
 
 namespace {

@@ -278,7 +278,7 @@ TEST_F(BatchFiles, BadIncludesStopTheBatch)
   } cases[] = {
       {"conj.ax", "Axiom file " + _dir + "/conj.ax contains a conjecture."},
       {"none.ax", "Cannot open included file: " + _dir + "/none.ax"},
-      {"", "Cannot open included file: " + _dir + "/"},
+      {"", "Cannot read " + _dir + "/: Is a directory"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

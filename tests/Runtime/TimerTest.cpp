@@ -118,11 +118,14 @@ struct LimitCase {
 
 TEST(TimerLimit, FirstTickPastTheLimitEndsTheRunWithStatusOne)
 {
+  const char* const WITH_STATISTICS =
+      "Time limit reached!\n-+\nVersion: .*\nTermination reason: Time limit\n(.|\n)*Time elapsed: 0\\.[2-9][0-9][0-9] s\n(.|\n)*";
   const LimitCase cases[] = {
       {"report with statistics at a safe point", true, [] { env.options->setOutputMode(Shell::Options::Output::ZELMARN); },
-       "Time limit reached!\n-+\nVersion: .*\nTermination reason: Time limit\n(.|\n)*Time elapsed: 0\\.[2-9][0-9][0-9] s\n(.|\n)*"},
-      {"report without statistics when no safe point comes", false,
-       [] { env.options->setOutputMode(Shell::Options::Output::ZELMARN); }, "Time limit reached!\n"},
+       WITH_STATISTICS},
+      // the report the clock writes itself says the same
+      {"report with statistics when no safe point comes", false,
+       [] { env.options->setOutputMode(Shell::Options::Output::ZELMARN); }, WITH_STATISTICS},
       {"portfolio parent in SZS output", true,
        [] {
          Shell::OutputFlags::portfolioParent = true;

@@ -11,6 +11,7 @@
 
 #include "Kernel/Clause.hpp"
 #include "Runtime/Environment.hpp"
+#include "Runtime/InputFile.hpp"
 #include "Runtime/Random.hpp"
 #include "SAT/SATClause.hpp"
 #include "Support/DimacsProblems.hpp"
@@ -234,7 +235,7 @@ TEST(DIMACSParse, Files)
   SATClauseList::destroy(l);
   std::remove(name.c_str());
 
-  for (const std::string& missing : {name, std::string(""), TestSupport::temporaryFolder()}) {
+  for (const std::string& missing : {name, std::string("")}) {
     try {
       DIMACS::parse(missing.c_str(), maxVar);
       ADD_FAILURE() << "read " << missing;
@@ -244,6 +245,14 @@ TEST(DIMACSParse, Files)
       EXPECT_EQ("Cannot open file.\n", cried.str()) << missing;
       EXPECT_EQ(0u, e.line());
     }
+  }
+  // a folder opens, and reading it fails
+  std::string folder = TestSupport::temporaryFolder();
+  try {
+    DIMACS::parse(folder.c_str(), maxVar);
+    ADD_FAILURE() << "read " << folder;
+  } catch (Lib::FileReadException& e) {
+    EXPECT_EQ("Cannot read " + folder + ": Is a directory", e.msg().c_str());
   }
 }
 

@@ -227,13 +227,15 @@ TEST_F(UIHelperTest, InputThatCannotBeOpenedIsAUserError)
 {
   std::string dir = TestSupport::makeScratchFolder("zelmarn-uihelper-");
   ASSERT_FALSE(dir.empty());
-  for (std::string name : {dir + "/missing.p", dir}) {
+  // a folder opens, and reading it fails
+  for (auto [name, message] : {std::pair{dir + "/missing.p", "Cannot open problem file: " + dir + "/missing.p"},
+                               std::pair{dir, "Cannot read " + dir + ": Is a directory"}}) {
     env.options->setInputFile(name.c_str());
     try {
       delete UIHelper::getInputProblem(*env.options);
       ADD_FAILURE() << name << " read as a problem";
     } catch (Lib::UserErrorException& e) {
-      EXPECT_EQ("Cannot open problem file: " + name, std::string(e.msg().c_str()));
+      EXPECT_EQ(message, std::string(e.msg().c_str()));
     }
     EXPECT_EQ(Statistics::PARSING, env.statistics->phase) << "the phase of the failure stays";
   }

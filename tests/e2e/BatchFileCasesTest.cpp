@@ -274,19 +274,34 @@ TEST_F(BatchFileCases, OutputFilesHoldThisRunsOutcomeAndOneStatusLineAProblem)
 // the problem's outcome at once; the batch goes on and fails at its end.
 TEST_F(BatchFileCases, AResultThatCannotBeWrittenIsTheProblemsOutcome)
 {
-  // root may create nothing under /sys/kernel, though access() says it may
-  if (geteuid() != 0 || access("/sys/kernel", W_OK) != 0) {
-    GTEST_SKIP() << "needs root and sysfs";
-  }
-  write("batch.txt", batch({std::string(EASY) + " /sys/kernel/065.out", std::string(EASY) + " 065.out"}, 20));
+  // a name the folder takes, whose result is written through a longer one
+  // that it does not
+  const std::string longName = std::string(250, 'r') + ".out";
+  write("batch.txt", batch({std::string(EASY) + " " + longName, std::string(EASY) + " 065.out"}, 20));
   Outcome r = batchRun();
   EXPECT_EQ(4, r.exit) << r.out;
   EXPECT_LT(r.seconds, 10.0);
   std::vector<std::string> expected{"SZS status Error for ./" + std::string(EASY),
                                     "SZS status Theorem for ./" + std::string(EASY)};
   EXPECT_EQ(expected, statusLines(r.out)) << r.out;
-  EXPECT_EQ("Cannot write the output file /sys/kernel/065.out: Permission denied\n", r.err);
+  EXPECT_EQ("Cannot write the output file " + longName + ": File name too long\n", r.err);
   EXPECT_NE(std::string::npos, read("065.out").find("% SZS output end Proof"));
+}
+
+// An output folder no file can be made in is refused before anything runs,
+// for root as well, whom access() lets write anywhere (sysfs takes no file).
+TEST_F(BatchFileCases, AnOutputFolderThatTakesNoFileIsRefused)
+{
+  if (!fs::is_directory("/sys/kernel")) {
+    GTEST_SKIP() << "no sysfs";
+  }
+  write("batch.txt", batch({std::string(EASY) + " 065.out"}));
+  Outcome r = batchRun({"--ltb_directory", "/sys/kernel"});
+  EXPECT_EQ(4, r.exit) << r.out;
+  EXPECT_NE(std::string::npos,
+            r.out.find("\nUser error: Cannot write the output file /sys/kernel/065.out: Permission denied\n"))
+      << r.out;
+  EXPECT_TRUE(statusLines(r.out).empty()) << r.out;
 }
 
 // SIGINT and SIGTERM end the batch with 3 and 2, the outputs written so far

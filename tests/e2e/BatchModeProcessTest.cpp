@@ -320,4 +320,25 @@ TEST_F(BatchProcesses, ALearningBatchTrainsSolvesAndLeavesNothingBehind)
   }
 }
 
+// Training never takes time the batch does not have: a start-up training
+// problem gets 5 s, and with a 2 s overall limit it is cut at the batch's
+// end, whose last line is still printed.
+TEST_F(BatchProcesses, TheLearningBatchEndsWithinItsOverallLimit)
+{
+  std::filesystem::create_directories(_dir + "/Training/Problems");
+  std::ofstream(_dir + "/Training/Problems/hard.p") << HARD;
+  writeBatch("limit.time.overall.wc 2\n", {"theorem.p"});
+  trainFrom(_dir + "/Training");
+  pid_t pid = start("on");
+  int status = finish(pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(0, WEXITSTATUS(status));
+  // a training child stuck past the end is stopped 1 s after it
+  EXPECT_LT(_seconds, 2.0 + 1.5);
+  std::string out = output();
+  EXPECT_NE(out.find("Training on " + _dir + "/Training/Problems/hard.p\n"), std::string::npos) << out;
+  EXPECT_TRUE(std::regex_search(out, std::regex("\\) Solved [01] out of 1\n$"))) << out;
+  expectNothingLeft(pid);
+}
+
 } // namespace

@@ -50,6 +50,12 @@ const std::vector<UnreadableInput> unreadableTptp = {
     {"bad_include.p", "include('bad.ax').\nfof(a, axiom, p).\n",
      "Parsing Error on line 1 of bad.ax\n, or ) expected after the formula at position 18 (text: .)\n"},
     {"missing.p", nullptr, "User error: Cannot open problem file: missing.p\n"},
+    // files that open and cannot be read
+    {"/proc/self/mem", nullptr, "User error: Cannot read /proc/self/mem: Input/output error\n"},
+    {"folder", nullptr, "User error: Cannot read folder: Is a directory\n"},
+    {"mem_include.p", "fof(a, axiom, p).\ninclude('/proc/self/mem').\n",
+     "User error: Cannot read /proc/self/mem: Input/output error\n"},
+    {"folder_include.p", "include('folder').\nfof(a, axiom, p).\n", "User error: Cannot read folder: Is a directory\n"},
 };
 
 const std::vector<UnreadableInput> unreadableSmtlib = {
@@ -68,6 +74,8 @@ const std::vector<UnreadableInput> unreadableSmtlib = {
     {"logic.smt2", "(set-logic QF_BV)\n(declare-fun p () Bool)\n(assert p)\n(check-sat)\n",
      "User error: unsupported logic QF_BV in line 1: bit-vectors are not supported\n"},
     {"missing.smt2", nullptr, "User error: Cannot open problem file: missing.smt2\n"},
+    {"/proc/self/mem", nullptr, "User error: Cannot read /proc/self/mem: Input/output error\n"},
+    {"folder", nullptr, "User error: Cannot read folder: Is a directory\n"},
 };
 
 // Every mode that reads a TPTP or SMT-LIB problem. The benchmark-runner
@@ -145,6 +153,7 @@ protected:
     _dir = TestSupport::makeScratchFolder("zelmarn-reading-errors-");
     ASSERT_FALSE(_dir.empty());
     std::ofstream(_dir + "/bad.ax") << "fof(x, axiom, q(a).\n";
+    std::filesystem::create_directory(_dir + "/folder");
     for (const auto* inputs : {&unreadableTptp, &unreadableSmtlib}) {
       for (const UnreadableInput& in : *inputs) {
         if (in.text) {
@@ -243,9 +252,11 @@ TEST_F(ReadingErrors, TheBatchModeGivesUpABadProblemAndGoesOn)
   batch << "division.category LTB.ISA\ntraining_data Training\n% SZS start BatchConfiguration\n"
         << "limit.time.problem.wc 10\n% SZS end BatchConfiguration\n% SZS start BatchIncludes\n"
         << "% SZS end BatchIncludes\n% SZS start BatchProblems\n";
-  const char* problems[] = {"syntax.p", "bad_include.p", "theorem.p"};
-  for (const char* p : problems) {
-    batch << p << " " << p << ".out\n";
+  const char* problems[][2] = {{"syntax.p", "syntax.out"},       {"bad_include.p", "bad_include.out"},
+                               {"/proc/self/mem", "mem.out"},      {"folder", "folder.out"},
+                               {"mem_include.p", "mem_include.out"}, {"theorem.p", "theorem.out"}};
+  for (const auto& p : problems) {
+    batch << p[0] << " " << p[1] << "\n";
   }
   batch << "% SZS end BatchProblems\n";
   batch.close();
@@ -263,11 +274,56 @@ TEST_F(ReadingErrors, TheBatchModeGivesUpABadProblemAndGoesOn)
     EXPECT_EQ(0, outcomes[i].status);
     EXPECT_NE(std::string::npos, out.find(" SZS status GaveUp for ./syntax.p\n"));
     EXPECT_NE(std::string::npos, out.find(" SZS status GaveUp for ./bad_include.p\n"));
+    EXPECT_NE(std::string::npos, out.find(" SZS status GaveUp for /proc/self/mem\n"));
+    EXPECT_NE(std::string::npos, out.find(" SZS status GaveUp for ./folder\n"));
+    EXPECT_NE(std::string::npos, out.find(" SZS status GaveUp for ./mem_include.p\n"));
     EXPECT_NE(std::string::npos, out.find(" SZS status Theorem for ./theorem.p\n"));
-    EXPECT_NE(std::string::npos, out.find(" Solved 1 out of 3\n"));
+    EXPECT_NE(std::string::npos, out.find(" Solved 1 out of 6\n"));
+    EXPECT_EQ("% SZS status GaveUp for /proc/self/mem\n", readFile(_dir + "/mem.out"));
     // the problem's message goes to standard error, as the batch's report
     // of a problem process that failed
     EXPECT_NE(std::string::npos, err.find(unreadableTptp[0].message));
+    EXPECT_NE(std::string::npos, err.find("User error: Cannot read /proc/self/mem: Input/output error\n"));
+    EXPECT_NE(std::string::npos, err.find("User error: Cannot read ./folder: Is a directory\n"));
+  }
+}
+
+// The readers beside the problem's: a DIMACS file, a batch file and an axiom
+// file of a batch that cannot be read end the run with the user error.
+TEST_F(ReadingErrors, EveryOtherReaderReportsAFileThatCannotBeRead)
+{
+  std::ofstream(_dir + "/axioms.txt") << "division.category LTB.ISA\ntraining_data Training\n"
+                                      << "% SZS start BatchConfiguration\nlimit.time.problem.wc 10\n"
+                                      << "% SZS end BatchConfiguration\n% SZS start BatchIncludes\n"
+                                      << "include('/proc/self/mem').\n% SZS end BatchIncludes\n"
+                                      << "% SZS start BatchProblems\nsyntax.p syntax.out\n% SZS end BatchProblems\n";
+  const std::string mem = "User error: Cannot read /proc/self/mem: Input/output error\n";
+  const std::string folder = "User error: Cannot read folder: Is a directory\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string message; // the end of standard output
+  } cases[] = {
+      {{"--mode", "sat_solver", "/proc/self/mem"}, mem},
+      {{"--mode", "sat_solver", "folder"}, folder},
+      {{"--mode", "casc_ltb", "/proc/self/mem"}, mem},
+      {{"--mode", "casc_ltb", "folder"}, folder},
+      {{"--mode", "casc_ltb", "--ltb_learning", "on", "/proc/self/mem"}, mem},
+      {{"--mode", "casc_ltb", "axioms.txt"}, mem},
+      {{"--mode", "casc_ltb", "--ltb_learning", "on", "axioms.txt"}, mem},
+  };
+  std::vector<TestSupport::ProcessJob> jobs;
+  for (const Case& c : cases) {
+    jobs.push_back(job(c.args, jobs.size()));
+  }
+  std::vector<TestSupport::ProcessOutcome> outcomes = TestSupport::runBatch(jobs, 4);
+  for (size_t i = 0; i < jobs.size(); i++) {
+    std::string out = readFile(jobs[i].outFile);
+    SCOPED_TRACE(cases[i].args.back() + " " + cases[i].args[1] + "\n" + out);
+    ASSERT_TRUE(outcomes[i].exited);
+    EXPECT_EQ(4, outcomes[i].status);
+    ASSERT_GE(out.size(), cases[i].message.size());
+    EXPECT_EQ(cases[i].message, out.substr(out.size() - cases[i].message.size()));
+    EXPECT_EQ(std::string::npos, out.find("SZS status")) << "a problem ran";
   }
 }
 

@@ -31,6 +31,12 @@
  * and a user error, a good one with 0; neither may create or change a file
  * it did not name as an output.
  *
+ * And files that open and cannot be read (/proc/self/mem, a folder), named
+ * as the problem of a mode, an include, a DIMACS file, a batch file, an
+ * axiom file of a batch or a problem of a batch: the run must end with the
+ * user error "Cannot read NAME: REASON" and exit 4, or, for a problem of a
+ * batch, give that problem up and solve the other.
+ *
  * usage: ReadFuzz [--seconds S] [--jobs N] [--seed N] [--zelmarn Z]
  *                 [--answer-fuzz A] [--work DIR] [--shrink-seconds S] [--save DIR]
  *                 [--known FILE]
@@ -1330,7 +1336,8 @@ std::string saveCase(const Finding& f, const std::string& dir)
 {
   fs::create_directories(dir);
   std::string c = f.smt ? "; " : "% ";
-  std::string name = f.kind == "batch" ? "batch-" + hex8(f.text) + ".txt"
+  bool run = f.kind == "batch" || f.kind == "unreadable"; // a run, not a file to read
+  std::string name = run ? f.kind + "-" + hex8(f.text) + ".txt"
                                         : f.kind + "-" + (f.smt ? "smt" : "tptp") + "-" + hex8(f.text) +
                                               (f.smt ? ".smt2" : ".p");
   std::ostringstream out;
@@ -1340,10 +1347,11 @@ std::string saveCase(const Finding& f, const std::string& dir)
       out << c << p.name << ": " << p.message << "\n";
     }
   }
-  if (f.kind == "batch") {
+  if (run) {
     // a comment before a batch file's header would change the file: what
     // was found goes beside it
-    std::ofstream(dir + "/" + name + ".found") << out.str() << "% zelmarn (--mode casc_ltb): " << f.note << "\n";
+    std::ofstream(dir + "/" + name + ".found")
+        << out.str() << "% zelmarn" << (f.kind == "batch" ? " (--mode casc_ltb)" : "") << ": " << f.note << "\n";
     std::ofstream(dir + "/" + name) << f.text;
     return dir + "/" + name;
   }
@@ -1615,6 +1623,132 @@ std::string batchFault(const BatchCase& c, const ProcessOutcome& o, const std::s
   return "";
 }
 
+// ---------------------------------------------------------------- unreadable files
+
+// A run that names a file that cannot be read, with what it must print.
+struct UnreadableCase {
+  std::vector<std::string> options; // zelmarn's arguments
+  std::string change;
+  std::string text;         // the file written for the run, if any
+  std::string message;      // the end of standard output, exit 4
+  std::string givenUp;      // a batch problem: given up, the other solved
+  std::string solved;
+};
+
+UnreadableCase unreadableCase(std::mt19937_64& rng, const std::string& dir)
+{
+  static const std::vector<std::vector<std::string>> modes = {
+      {},
+      {"--mode", "output"},
+      {"--mode", "casc", "-t", "5"},
+      {"--mode", "casc_sat", "-t", "5"},
+      {"--mode", "portfolio", "-t", "5"},
+      {"--mode", "clausify"},
+      {"--mode", "tclausify"},
+      {"--mode", "profile"},
+      {"--mode", "axiom_selection"},
+      {"--mode", "preprocess"},
+  };
+  const std::string folder = dir + "/folder";
+  fs::create_directories(folder);
+  const bool mem = rng() % 2;
+  const std::string name = mem ? "/proc/self/mem" : folder;
+  const std::string theorem = "fof(a,axiom,p(a)).\nfof(c,conjecture,p(a)).\n";
+  const std::string include = "include('" + name + "').\n";
+  UnreadableCase c;
+  c.message = "User error: Cannot read " + name + ": " + (mem ? "Input/output error" : "Is a directory") + "\n";
+  const std::vector<std::string>& mode = modes[rng() % modes.size()];
+  auto modeName = [&] { return mode.empty() ? std::string("the default mode") : mode[1]; };
+  auto batch = [&](const std::string& includes, const std::string& first) {
+    return "division.category LTB.ISA\ntraining_data Training\n% SZS start BatchConfiguration\n"
+           "limit.time.problem.wc 5\n% SZS end BatchConfiguration\n% SZS start BatchIncludes\n" +
+           includes + "% SZS end BatchIncludes\n% SZS start BatchProblems\n" + first + " " + dir + "/p0.out\n" +
+           dir + "/p1.p " + dir + "/p1.out\n% SZS end BatchProblems\n";
+  };
+  std::vector<std::string> batchMode = {"--mode", "casc_ltb"};
+  if (rng() % 4 == 0) {
+    batchMode.insert(batchMode.end(), {"--ltb_learning", "on"});
+  }
+  std::string what = mem ? "/proc/self/mem" : "a folder";
+  switch (rng() % 6) {
+  case 0:
+    c.options = mode;
+    if (rng() % 3 == 0) {
+      c.options.insert(c.options.end(), {"--input_syntax", "smtlib2"});
+    }
+    c.options.push_back(name);
+    c.change = what + " as the problem in " + modeName();
+    break;
+  case 1:
+    c.text = rng() % 2 ? include + theorem : theorem + include;
+    c.options = mode;
+    c.options.push_back(dir + "/problem.p");
+    c.change = what + " included in " + modeName();
+    break;
+  case 2:
+    c.options = {"--mode", "sat_solver", name};
+    c.change = what + " as a DIMACS file";
+    break;
+  case 3:
+    c.options = batchMode;
+    c.options.push_back(name);
+    c.change = what + " as a batch file";
+    break;
+  case 4:
+    c.text = batch(include, dir + "/p1.p");
+    c.options = batchMode;
+    c.options.push_back(dir + "/batch.txt");
+    c.change = what + " as an axiom file of a batch";
+    break;
+  default: {
+    bool included = rng() % 2;
+    c.givenUp = included ? dir + "/problem.p" : name;
+    c.solved = dir + "/p1.p";
+    c.text = batch("", c.givenUp);
+    if (included) {
+      std::ofstream(dir + "/problem.p") << theorem + include;
+    }
+    c.options = batchMode;
+    c.options.push_back(dir + "/batch.txt");
+    c.change = what + (included ? " included in" : " as") + " a problem of a batch";
+    break;
+  }
+  }
+  std::ofstream(dir + "/p1.p") << theorem;
+  if (!c.text.empty()) {
+    std::ofstream(dir + (c.text.find("% SZS") == std::string::npos ? "/problem.p" : "/batch.txt")) << c.text;
+  }
+  return c;
+}
+
+// What is wrong with the run of an unreadable case, "" when nothing.
+std::string unreadableFault(const UnreadableCase& c, const ProcessOutcome& o, const std::string& out)
+{
+  if (!o.exited) {
+    return o.wallKilled ? "did not end" : "ended by signal " + std::to_string(o.signal);
+  }
+  if (!c.givenUp.empty()) {
+    if (o.status != 0) {
+      return "the batch ended with " + std::to_string(o.status);
+    }
+    if (out.find(" SZS status GaveUp for " + c.givenUp + "\n") == std::string::npos) {
+      return "the problem was not given up";
+    }
+    if (out.find(" SZS status Theorem for " + c.solved + "\n") == std::string::npos ||
+        out.find(" Solved 1 out of 2\n") == std::string::npos) {
+      return "the other problem was not solved";
+    }
+    return "";
+  }
+  if (o.status != 4) {
+    return "ended with " + std::to_string(o.status);
+  }
+  if (out.size() < c.message.size() || out.compare(out.size() - c.message.size(), c.message.size(), c.message) != 0) {
+    return "did not end with " + c.message.substr(0, c.message.size() - 1);
+  }
+  return "";
+}
+
 // ---------------------------------------------------------------- campaign
 
 struct Tally {
@@ -1626,6 +1760,7 @@ struct Tally {
   std::map<std::string, unsigned> changes;
   std::map<std::string, unsigned> answers;
   std::map<std::string, unsigned> batchChanges; // the batch files run, by change
+  std::map<std::string, unsigned> unreadable;   // the runs naming a file that cannot be read
 };
 
 // What the peers, and for SMT-LIB zelmarn, said of an unchanged file.
@@ -1703,6 +1838,40 @@ public:
     });
   }
 
+  // One run naming a file that cannot be read, judged by unreadableFault.
+  void unreadable(uint64_t id)
+  {
+    Slot& s = _slots[id];
+    s.pending = 1;
+    UnreadableCase c = unreadableCase(_rng, s.dir);
+    ProcessJob j;
+    j.argv = {_t.zelmarn};
+    j.argv.insert(j.argv.end(), c.options.begin(), c.options.end());
+    j.outFile = s.dir + "/unreadable.out";
+    j.errFile = s.dir + "/unreadable.err";
+    j.wallLimit = 30;
+    j = withLibrary(j);
+    _tally.unreadable[c.change.substr(c.change.find(' ', 3) + 1)]++;
+    _pool->add(j, 1, [this, id, j, c](size_t job) {
+      _tally.zelmarnRuns++;
+      std::string fault = unreadableFault(c, _pool->outcome(job), readFile(j.outFile));
+      if (!fault.empty()) {
+        Finding f;
+        f.kind = "unreadable";
+        std::string command = "zelmarn";
+        for (const std::string& a : c.options) {
+          command += " " + a;
+        }
+        f.text = command + "\n" + c.text;
+        f.source = "a file that cannot be read";
+        f.change = c.change;
+        f.note = fault;
+        record(f, "unreadable " + fault.substr(0, fault.find(' ', 12)) + ": " + c.change);
+      }
+      release(id);
+    });
+  }
+
 private:
   Tools _t;
   std::vector<std::string> _dev;
@@ -1727,6 +1896,10 @@ private:
     s.dir = _work + "/s" + std::to_string(id % 256);
     fs::remove_all(s.dir);
     fs::create_directories(s.dir);
+    if (_rng() % 8 == 0) {
+      unreadable(id);
+      return;
+    }
     if (!_tptpDev.empty() && _rng() % 3 == 0) {
       batch(id);
       return;
@@ -2131,6 +2304,7 @@ int main(int argc, char** argv)
   printCounts(t.answers, "answers ");
   printCounts(t.refusedByZelmarnAlone, "zelmarn alone refuses (", ")");
   printCounts(t.batchChanges, "batch files ");
+  printCounts(t.unreadable, "unreadable ");
   ShrinkBudget budget(o.shrinkSeconds);
   for (const Finding& f : findings) {
     double left = budget.left();

@@ -1,0 +1,67 @@
+/*
+ * InputFile: a file opened for reading by every reader of the program (a
+ * problem, an include, a DIMACS file, a batch file and its axiom files).
+ *
+ * A file may open and still fail when read (/proc/self/mem, a failing disk).
+ * The standard file buffer then throws its own failure from inside the
+ * reader, which ends the program on an uncaught exception; here a failed read
+ * raises FileReadException, "Cannot read NAME: REASON", a user error, wherever
+ * in the reading it falls. A directory is such a file: it opens, and its
+ * first read fails ("Is a directory"), so no reader takes it for an empty
+ * file.
+ */
+#ifndef LIB_INPUTFILE_HPP
+#define LIB_INPUTFILE_HPP
+
+#include <istream>
+#include <streambuf>
+
+#include "Runtime/Allocator.hpp"
+#include "Runtime/Exception.hpp"
+#include "Runtime/VString.hpp"
+
+namespace Lib {
+
+// A read of an open input file failed. A user error of its own class, so that
+// a reader that words its other user errors as parse errors lets it through.
+class FileReadException : public UserErrorException {
+public:
+  FileReadException(const vstring& file, const char* reason) : UserErrorException("Cannot read ", file, ": ", reason) {}
+};
+
+class InputFile : public std::istream {
+public:
+  USE_ALLOCATOR(InputFile)
+
+  // Opens name for reading; isOpen() tells whether it did. The name is the
+  // one a read error reports.
+  explicit InputFile(const vstring& name);
+  ~InputFile();
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  bool isOpen() const { return _buffer._fd >= 0; }
+
+private:
+  class Buffer : public std::streambuf {
+  public:
+    Buffer(const vstring& name);
+    ~Buffer();
+
+    int _fd;       // -1 when the file did not open
+    vstring _name; // as the reader named it
+
+  protected:
+    int_type underflow() override;
+
+  private:
+    static constexpr size_t SIZE = 65536;
+    char* _chars; // the get area, SIZE characters
+  };
+
+  Buffer _buffer;
+};
+
+} // namespace Lib
+
+#endif
