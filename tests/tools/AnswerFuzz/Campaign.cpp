@@ -15,6 +15,9 @@ namespace fs = std::filesystem;
 std::string modeKey(const Config& c)
 {
   std::string k = c.smtForm ? "smt2 " : "";
+  if (c.edge) {
+    return k + "edge strategy";
+  }
   if (c.random) {
     return k + "random_strategy";
   }

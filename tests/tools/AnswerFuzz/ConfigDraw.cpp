@@ -1,6 +1,7 @@
 #include "ConfigDraw.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "QuestionGenerator.hpp"
@@ -39,6 +40,12 @@ Config ConfigDraw::draw(const Problem& p)
   Config c;
   bool smtOnly = p.family == Family::Smt;
   c.smtForm = smtOnly || (!hasArithmetic(p) || p.family == Family::Arith) ? (smtOnly || chance(15)) : false;
+  if (chance(30)) {
+    bool smtForm = c.smtForm;
+    c = edgeStrategy();
+    c.smtForm = smtForm;
+    return c;
+  }
   auto& o = c.options;
   std::string cores = chance(50) ? "1" : "2";
   unsigned roll = below(100);
@@ -108,6 +115,108 @@ Config ConfigDraw::draw(const Problem& p)
     addQuestionAnswering(o);
   }
   o.insert(o.end(), {"-t", std::to_string(1 + below(3))});
+  return c;
+}
+
+// An encoded strategy of the schedules' shape with its values moved to
+// the edges: ratios with a 0 (0:0 selects nothing and is refused), a
+// selection outside the usual list, numbers at 0, below 0 and past every
+// range, names no choice has, options combined at random. Passed with
+// --decode, or set and then ignored beside a random strategy. A refusal
+// is no finding; a wrong answer or a crash is.
+Config ConfigDraw::edgeStrategy()
+{
+  static const char* const loops[] = {"lrs", "dis", "ott", "lrs", "dis", "ott", "ins", "fmb"};
+  static const std::vector<std::string> selections = {"0",  "1",  "2",  "3",    "4",    "10",   "11",
+                                                      "20", "21", "22", "30",   "31",   "32",   "33",
+                                                      "1002", "1003", "1004", "1010", "1011"};
+  static const std::vector<std::string> unusualSelections = {"5", "12", "36", "1005", "-2147483648", "99999999999"};
+  static const std::vector<std::string> ratios = {"0:0", "0:1", "1:0", "0",   "0:7",          "9:0",          "-1:2",
+                                                  "-3",  "1",   "2:3", "8",   "2147483647:1", "1:2147483647", "5:4",
+                                                  "1:4294967296"};
+  // short names as the schedules write them, with values they use
+  static const std::vector<std::pair<std::string, std::vector<std::string>>> options = {
+      {"nwc", {"1", "1.5", "10"}},
+      {"nm", {"0", "16", "1024"}},
+      {"sd", {"1", "3", "10"}},
+      {"st", {"1.2", "3.0"}},
+      {"afp", {"1000", "100000"}},
+      {"afq", {"1.1", "2.0"}},
+      {"awrsf", {"32", "512"}},
+      {"igrp", {"100", "4000"}},
+      {"igbrr", {"0.2", "1.0"}},
+      {"igrpq", {"1.05", "2.0"}},
+      {"igrr", {"1/8", "32/1", "0/0", "0/1", "1/0"}},
+      {"ins", {"3"}},
+      {"stl", {"30", "300"}},
+      {"igs", {"1", "1003", "7"}},
+      {"s", {"10", "1011", "5"}},
+      {"awr", {"3", "2", "-1"}},
+      {"sos", {"all", "on", "theory", "sometimes"}},
+      {"ep", {"R", "RS", "RST", "RSTC", "RX"}},
+      {"sp", {"frequency", "occurrence", "reverse", "arity"}},
+      {"lcm", {"predicate", "reverse", "x"}},
+      {"urr", {"on", "off", "ec_only", "ec"}},
+      {"bs", {"on", "off", "unit_only"}},
+      {"cond", {"on", "fast", "off"}},
+      {"fde", {"none", "unused", "all"}},
+      {"av", {"on", "off"}},
+      {"gs", {"on", "off"}},
+      {"gsp", {"input_only", "off"}},
+      {"ss", {"axioms", "included", "off"}},
+      {"fsr", {"on", "off"}},
+      {"bsr", {"on", "off", "unit_only"}},
+      {"updr", {"on", "off"}},
+      {"uhcvi", {"on", "off"}},
+      {"awrs", {"converge", "decay", "constant"}},
+      {"amm", {"off", "sco", "on"}},
+      {"anc", {"none", "all"}},
+      {"add", {"off", "large"}},
+      {"er", {"filter", "known", "off"}},
+      {"newcnf", {"on", "off"}},
+      {"nicw", {"on", "off"}},
+  };
+  static const std::vector<std::string> numericEdges = {"0",          "-1",         "-2147483648", "2147483647",
+                                                        "2147483648", "4294967296", "99999999999", "1e30",
+                                                        "-0.5",       "nan",        "inf"};
+  static const std::vector<std::string> choiceEdges = {"", "ON", "maybe", "0", "-1"};
+  std::string s = loops[below(8)];
+  s += (chance(80) ? "+" : "-") + pick(chance(75) ? selections : unusualSelections);
+  // 0:0 most often: the pair that selects nothing
+  s += "_" + (chance(40) ? std::string("0:0") : chance(60) ? pick(ratios) : std::to_string(below(12))) + "_";
+  std::vector<std::string> pairs;
+  if (s.rfind("ins", 0) == 0) {
+    pairs.push_back("av=off"); // instance generation takes no AVATAR
+  }
+  for (unsigned i = 0, n = below(4); i < n; i++) {
+    const auto& [name, usual] = pick(options);
+    bool numeric = std::isdigit(static_cast<unsigned char>(usual[0][0]));
+    std::string value = chance(75) ? pick(usual) : numeric ? pick(numericEdges) : pick(choiceEdges);
+    pairs.push_back(name + "=" + value);
+  }
+  if (!pairs.empty()) {
+    s += join(pairs, ":") + "_";
+  }
+  // the strategy's own time at its edges too; -t after it bounds the run
+  static const std::vector<std::string> times = {"10", "30", "0", "1", "2147483647"};
+  s += pick(times);
+  Config c;
+  std::string seconds = std::to_string(1 + below(2));
+  unsigned roll = below(100);
+  if (roll < 50) {
+    c.options = {"--decode", s, "-t", seconds};
+  } else if (roll < 80) {
+    c.options = {"--ignore_missing", chance(50) ? "on" : "warn", "--decode", s, "-t", seconds};
+  } else if (roll < 92) {
+    // ignored values beside a random strategy, replayed by what it printed
+    c.options = {"--ignore_missing", "on", "-awr", pick(ratios), "-s", pick(unusualSelections), "--random_strategy",
+                 "on", "-t", seconds};
+    c.random = true;
+  } else {
+    // the mode that only draws and prints a strategy: nothing to answer, a crash to find
+    c.options = {"--ignore_missing", "on", "--decode", s, "--mode", "random_strategy", "-t", seconds};
+  }
+  c.edge = true;
   return c;
 }
 

@@ -22,6 +22,7 @@ struct Config {
   std::vector<std::string> options;
   bool smtForm = false;
   bool random = false; // a --random_strategy draw, replayed by --decode
+  bool edge = false;   // an encoded strategy at the options' edges: a crash is a finding too
   std::string label() const
   {
     return (smtForm ? std::string("[smt2] ") : std::string()) + join(options, " ");
@@ -37,6 +38,8 @@ public:
 private:
   std::mt19937_64 _rng;
   const Catalogue& _catalogue;
+  // An encoded strategy with its values at the options' edges.
+  Config edgeStrategy();
   void builder(std::vector<std::string>& o);
   void withoutTheoryAxioms(std::vector<std::string>& o);
   void addQuestionAnswering(std::vector<std::string>& o);

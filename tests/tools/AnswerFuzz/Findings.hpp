@@ -18,7 +18,7 @@
 namespace AnswerFuzz {
 
 struct Finding {
-  std::string kind; // "wrong", "contradiction", "model" (model_check), "cvc5-model", "answer" (E)
+  std::string kind; // "wrong", "contradiction", "model" (model_check), "cvc5-model", "answer" (E), "crash" (an edge strategy)
   Problem problem;
   Config wrong;            // the run that is wrong (or one side of a contradiction)
   Verdict wrongVerdict = Verdict::None;

@@ -65,6 +65,10 @@ void Campaign::judge(Slot& s)
     Config replay = replayable(s.configs[i], out);
     if (std::string crash = crashOf(_pool->outcome(s.zelmarnJobs[i]), out, err); !crash.empty()) {
       _tally.crashes[crash]++;
+      if (s.configs[i].edge) {
+        Finding f{"crash", s.problem, replay, Verdict::None, truth, truthPeers, {}, crash, s.seed};
+        record(f, "crash " + modeKey(s.configs[i]) + " " + crash);
+      }
     }
     if (std::string ue = userErrorOf(out, err); !ue.empty()) {
       _tally.userErrors[ue]++;

@@ -37,6 +37,11 @@
  *
  * A zelmarn run drawn with a random strategy is replayed, in the shrinker
  * and in the regression case, with the strategy it printed (--decode).
+ * Some runs take an encoded strategy of the schedules' shape whose values
+ * are at the options' edges (a ratio of 0:0, a selection no list has,
+ * numbers at 0, below 0 and past every range, names no choice has), by
+ * --decode, beside a random strategy or under --mode random_strategy: a
+ * refusal is no finding there, a wrong answer or a crash is.
  * A share of the problems is also printed by --mode output or tclausify
  * and the printed text solved (Support/PrintedRoundTrip.hpp); a printed
  * text that does not read, of an input that does, is a finding. Some
@@ -145,7 +150,7 @@ int main(int argc, char** argv)
     double left = budget.left();
     // a share of what is left, so that every finding gets some
     bool model = f.kind == "model" || f.kind == "cvc5-model" || f.kind == "answer" || f.kind == "refused" ||
-                 f.kind == "interpolant";
+                 f.kind == "interpolant" || f.kind == "crash";
     Problem small = model || left < 5 ? f.problem : shrink(f, judge, std::min(left, 90.0));
     std::string file = saveCase(f, small, o.save);
     std::printf("finding %s: %s\n  run: %s\n", f.kind.c_str(), file.c_str(), f.wrong.label().c_str());
