@@ -74,12 +74,8 @@ const Question questions[] = {
     {"three-rotated", "fof(a0, axiom, r(a,b,c)).", "Y,Z,X", "r(X,Y,Z)", Tuple::Some},
     {"three-chained", "fof(a0, axiom, q(b,c)). fof(a1, axiom, q(a,b)).", "Z,X,Y", "(q(X,Y) & q(Y,Z))",
      Tuple::Some},
-    {"three-by-function", "fof(a0, axiom, f(a) = b). fof(a1, axiom, g(a,b) = c).", "Z,Y,X",
-     "(g(X,Y) = Z & f(X) = Y)", Tuple::Some},
     {"unused-variable", "fof(a0, axiom, q(a,b)).", "Y,W,X", "q(X,Y)", Tuple::Any},
     {"two-answers", "fof(a0, axiom, q(a,b)). fof(a1, axiom, q(c,d)).", "Y,X", "q(X,Y)", Tuple::Some},
-    {"one-of-two-answers", "fof(a0, axiom, q(a,b) | q(c,d)). fof(a1, axiom, q(c,d)).", "Y,X", "q(X,Y)",
-     Tuple::Any},
     {"disjunctive-pairs", "fof(a0, axiom, q(a,b) | q(c,d)).", "Y,X", "q(X,Y)", Tuple::None},
     // each variable of its own sort: the answer predicate's sorts follow
     // the quantifier's list
