@@ -33,6 +33,10 @@ struct Node {
   std::string name; // variable, symbol, literal, arithmetic operation, bound name
   std::string sort; // of the node's value ($o for formulas)
   std::string bound; // the sort a quantifier or $let binds
+  // a quantifier printed in one bracket with its kid, a quantifier of the
+  // same kind (?[X0,X1]: G): an answer literal asks for the variables of
+  // the conjecture's first bracket alone
+  bool joined = false;
   std::vector<Node> kids;
 };
 
