@@ -179,6 +179,7 @@ std::string SmtPrinter::withoutExponent(const std::string& mantissa, long expone
     fraction = (whole.empty() ? '0' : whole.back()) + fraction;
     whole = whole.empty() ? "" : whole.substr(0, whole.size() - 1);
   }
+  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
   return (whole.empty() ? "0" : whole) + "." + (fraction.empty() ? "0" : fraction);
 }
 
