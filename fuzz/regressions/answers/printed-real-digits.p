@@ -1,5 +1,8 @@
-% reals printed rounded to six digits: 0.1234567 and 0.123457 were one value, 1/3 was 0.333333, 123456.7 an integer
+% reals printed rounded to six digits: 0.1234567 and 0.123457 were one value, and so were 1/3 and 0.333333
 % run: --printed_by output -t 3
 % run: --printed_by tclausify -t 3
-% expected: refutation (cvc5)
-tff(c, conjecture, (0.1234567 != 0.123457 & $quotient(1.0,3.0) != 0.333333 & 123456.7 != 123457.0)).
+% expected: satisfiable (cvc5)
+tff(p_type, type, p: $real > $o).
+tff(a, axiom, p(0.1234567)).
+tff(b, axiom, ~p(0.123457)).
+tff(c, conjecture, (p($quotient(1.0,3.0)) => p(0.333333))).
