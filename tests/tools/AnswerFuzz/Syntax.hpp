@@ -73,6 +73,7 @@ struct Problem {
   // numerals' values decide it
   bool numeralsOnly = false;
   bool datatypesOnly = false; // over datatypes alone, leaning on what they mean
+  bool closeNumerals = false; // numerals that a rounded printing merges (CloseNumerals.cpp)
   // SMT-LIB form: 0 writes every symbol bare (but those that need bars);
   // else the seed of which occurrences take bars, theory symbols included
   uint64_t quoting = 0;
