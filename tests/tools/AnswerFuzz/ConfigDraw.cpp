@@ -1,0 +1,248 @@
+#include "ConfigDraw.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "QuestionGenerator.hpp"
+
+namespace AnswerFuzz {
+
+namespace {
+
+// The strategy a random draw printed, as --decode takes it.
+std::string drawnStrategy(const std::string& out)
+{
+  const std::string key = "Random strategy: ";
+  size_t at = out.find(key);
+  if (at == std::string::npos) {
+    return "";
+  }
+  at += key.size();
+  return out.substr(at, out.find('\n', at) - at);
+}
+
+} // namespace
+
+// The builder without theory axioms, on the SMT-LIB form.
+Config ConfigDraw::arrayBuilder()
+{
+  Config c;
+  c.smtForm = true;
+  builder(c.options);
+  withoutTheoryAxioms(c.options);
+  c.options.insert(c.options.end(), {"-t", std::to_string(1 + below(3))});
+  return c;
+}
+
+Config ConfigDraw::draw(const Problem& p)
+{
+  Config c;
+  bool smtOnly = p.family == Family::Smt;
+  c.smtForm = smtOnly || (!hasArithmetic(p) || p.family == Family::Arith) ? (smtOnly || chance(15)) : false;
+  auto& o = c.options;
+  std::string cores = chance(50) ? "1" : "2";
+  unsigned roll = below(100);
+  if (roll < 10) {
+    // default
+  } else if (roll < 22) {
+    o = {"--mode", "casc", "--cores", cores};
+  } else if (roll < 34) {
+    o = {"--mode", "casc_sat", "--cores", cores};
+  } else if (roll < 42) {
+    // the smtcomp schedule picks its slices by the SMT-LIB logic
+    c.smtForm = true;
+    if (chance(50)) {
+      o = {"--mode", "smtcomp", "--cores", cores};
+    } else {
+      o = {"--mode", "portfolio", "--schedule", "smtcomp_2018", "--cores", cores};
+    }
+  } else if (roll < 66) {
+    builder(o);
+    if (hasSmallArray(p) && chance(50)) {
+      withoutTheoryAxioms(o);
+    }
+  } else if (roll < 72) {
+    o = {"-sa", "inst_gen", "-av", "off"};
+  } else if (roll < 84) {
+    o = {"--random_strategy", chance(70) ? "on" : "sat"};
+    c.random = true;
+  } else {
+    static const std::vector<std::vector<std::string>> single = {
+        {"-av", "off"},
+        {"-av", "on"},
+        {"--bfnt", "on"},
+        {"--newcnf", "on"},
+        {"--sine_selection", "axioms"},
+        {"--sine_selection", "included"},
+        {"--theory_axioms", "off"},
+        {"--theory_axioms", "some"},
+        {"-sa", "discount"},
+        {"-sa", "otter"},
+    };
+    o = pick(single);
+  }
+  if (!c.random && roll >= 66) {
+    static const std::vector<std::vector<std::string>> extras = {
+        {"--equality_proxy", "RSTC"},
+        {"--function_definition_elimination", "none"},
+        {"--unused_predicate_definition_removal", "off"},
+        {"--blocked_clause_elimination", "on"},
+        {"--inequality_splitting", "3"},
+        {"--general_splitting", "on"},
+        {"--naming", "0"},
+        {"--equality_resolution_with_deletion", "on"},
+        {"--newcnf", "on"},
+        {"--theory_axioms", "off"},
+        {"--selection", "11"},
+    };
+    for (unsigned i = 0, n = below(3); i < n; i++) {
+      const auto& e = pick(extras);
+      if (std::find(o.begin(), o.end(), e[0]) == o.end()) {
+        o.insert(o.end(), e.begin(), e.end());
+      }
+    }
+  }
+  // most often where there is a question to answer: an existential conjecture
+  bool question = p.conjecture && p.formulas.back().op == Op::Exists;
+  if (!c.random && (roll < 10 || roll >= 42) && !c.smtForm && p.conjecture && chance(question ? 60 : 10)) {
+    addQuestionAnswering(o);
+  }
+  o.insert(o.end(), {"-t", std::to_string(1 + below(3))});
+  return c;
+}
+
+// The model builder under a draw of its options and of the preprocessing
+// before it. The equality proxy (whose models the printer must give
+// through the proxy's classes) and --newcnf (which clausifies $o
+// arguments its own way) come most often.
+void ConfigDraw::builder(std::vector<std::string>& o)
+{
+  o = {"-sa", "fmb"};
+  std::string adjusted;
+  for (const CatalogueOption& b : _catalogue.builder) {
+    bool start = b.name == "fmb_start_size";
+    if (chance(start ? 75 : 50)) {
+      std::string v = pick(b.values);
+      // a start size beyond 1 most often: where a model's elements may
+      // be more than the problem needs, and the proxy's classes merge them
+      for (int again = 0; start && again < 3 && std::atoi(v.c_str()) < 2 && chance(70); again++) {
+        v = pick(b.values);
+      }
+      // the constraints the options keep: expand takes sbeam alone, and
+      // sort bounds are detected with neither sort predicates nor functions
+      if (b.name == "fmb_enumeration_strategy" && adjusted == "expand") {
+        v = "sbeam";
+      }
+      if (b.name == "fmb_detect_sort_bounds" && (adjusted == "predicate" || adjusted == "function")) {
+        v = "off";
+      }
+      adjusted = b.name == "fmb_adjust_sorts" ? v : adjusted;
+      o.insert(o.end(), {"--" + b.name, v});
+    }
+  }
+  for (const CatalogueOption& pre : _catalogue.preprocessing) {
+    bool proxy = pre.name == "equality_proxy";
+    if (chance(proxy ? 80 : pre.name == "newcnf" ? 25 : 6)) {
+      // the proxy's complete value most often: under the others the
+      // builder calls most problems inappropriate
+      bool complete = proxy && std::find(pre.values.begin(), pre.values.end(), "RSTC") != pre.values.end();
+      o.insert(o.end(), {"--" + pre.name, complete && chance(55) ? "RSTC" : pick(pre.values)});
+    }
+  }
+}
+
+// Without theory axioms nothing but the builder's own refusal keeps it
+// from counting the elements of an array sort freely, which the
+// extensionality axiom would otherwise refute.
+void ConfigDraw::withoutTheoryAxioms(std::vector<std::string>& o)
+{
+  auto drawn = std::find(o.begin(), o.end(), "--theory_axioms");
+  if (drawn == o.end()) {
+    o.insert(o.end(), {"--theory_axioms", "off"});
+  } else {
+    drawn[1] = "off";
+  }
+}
+
+// Question answering, which AVATAR does not take. Answer literals are
+// refused by instance generation and the model builder, so those loops
+// get the answer from the proof.
+void ConfigDraw::addQuestionAnswering(std::vector<std::string>& o)
+{
+  bool literalsRefused = false;
+  for (size_t i = 0; i + 1 < o.size(); i++) {
+    literalsRefused |= o[i] == "-sa" && (o[i + 1] == "fmb" || o[i + 1] == "inst_gen");
+  }
+  o.insert(o.end(), {"-qa", literalsRefused || chance(30) ? "from_proof" : "answer_literal"});
+  auto avatar = std::find(o.begin(), o.end(), "-av");
+  if (avatar == o.end()) {
+    o.insert(o.end(), {"-av", "off"});
+  } else {
+    avatar[1] = "off";
+  }
+}
+
+double limitOf(const Config& c)
+{
+  for (size_t i = 0; i + 1 < c.options.size(); i++) {
+    if (c.options[i] == "-t") {
+      return std::atof(c.options[i + 1].c_str());
+    }
+  }
+  return 3;
+}
+
+Config replayable(const Config& c, const std::string& out)
+{
+  if (!c.random) {
+    return c;
+  }
+  std::string strategy = drawnStrategy(out);
+  Config r = c;
+  r.random = false;
+  r.options = {"--decode", strategy, "-t", std::to_string(static_cast<int>(limitOf(c)))};
+  return r;
+}
+
+Config questionRun(std::mt19937_64& rng)
+{
+  static const std::vector<std::string> selections = {"0",  "1",  "2",  "3",  "4",   "10",  "11",   "20",
+                                                      "21", "22", "30", "31", "32", "33", "34",  "35",
+                                                      "-10", "-11", "1002", "1003", "1004", "1010", "1011"};
+  static const std::vector<std::vector<std::string>> extras = {
+      {"--newcnf", "on"}, {"-gs", "on"},       {"-spb", "goal"}, {"--mode", "casc", "--cores", "1"},
+      {"-ep", "RSTC"},   {"-updr", "off"},     {"-fde", "none"}, {"-bce", "on"}};
+  auto below = [&](size_t n) { return static_cast<size_t>(rng() % n); };
+  Config c;
+  bool literals = below(100) < 65;
+  c.options = {"-qa", literals ? "answer_literal" : "from_proof", "-av", "off"};
+  size_t algorithm = below(literals ? 4 : 6);
+  static const char* const algorithms[] = {"", "lrs", "discount", "otter", "inst_gen", "fmb"};
+  if (algorithm > 0) {
+    c.options.insert(c.options.end(), {"-sa", algorithms[algorithm]});
+  }
+  if (algorithm < 4 && below(100) < 85) {
+    c.options.insert(c.options.end(), {"-s", selections[below(selections.size())]});
+  }
+  if (algorithm < 4 && below(100) < 20) {
+    const std::vector<std::string>& e = extras[below(extras.size())];
+    c.options.insert(c.options.end(), e.begin(), e.end());
+  }
+  c.options.insert(c.options.end(), {"-t", "1"});
+  return c;
+}
+
+void addQuestionRuns(const Problem& p, uint64_t seed, std::vector<Config>& configs)
+{
+  std::mt19937_64 rng(seed ^ 0x51ed270b2d4a3c1fULL);
+  bool asks = p.conjecture && p.family != Family::Smt && p.formulas.back().op == Op::Exists;
+  if (isQuestionSeed(seed)) {
+    for (size_t i = 1; i < configs.size(); i++) {
+      configs[i] = questionRun(rng);
+    }
+  } else if (asks && !configs.empty() && rng() % 100 < 30) {
+    configs.back() = questionRun(rng);
+  }
+}
+
+} // namespace AnswerFuzz

@@ -1,0 +1,67 @@
+/*
+ * The zelmarn runs a problem is given: a configuration (options, and whether
+ * it reads the SMT-LIB form), drawn over modes, schedules, the model
+ * builder's options, single options and question answering; the runs of a
+ * question; and a random strategy's draw made replayable.
+ */
+#ifndef TESTS_TOOLS_ANSWERFUZZ_CONFIGDRAW_HPP
+#define TESTS_TOOLS_ANSWERFUZZ_CONFIGDRAW_HPP
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Catalogue.hpp"
+#include "Syntax.hpp"
+
+namespace AnswerFuzz {
+
+// One zelmarn configuration: options, and whether it reads the SMT-LIB form.
+struct Config {
+  std::vector<std::string> options;
+  bool smtForm = false;
+  bool random = false; // a --random_strategy draw, replayed by --decode
+  std::string label() const
+  {
+    return (smtForm ? std::string("[smt2] ") : std::string()) + join(options, " ");
+  }
+};
+
+class ConfigDraw {
+public:
+  ConfigDraw(uint64_t seed, const Catalogue& catalogue) : _rng(seed), _catalogue(catalogue) {}
+  Config arrayBuilder();
+  Config draw(const Problem& p);
+
+private:
+  std::mt19937_64 _rng;
+  const Catalogue& _catalogue;
+  void builder(std::vector<std::string>& o);
+  void withoutTheoryAxioms(std::vector<std::string>& o);
+  void addQuestionAnswering(std::vector<std::string>& o);
+
+  unsigned below(unsigned n) { return static_cast<unsigned>(_rng() % n); }
+  bool chance(unsigned percent) { return below(100) < percent; }
+  template <class T> const T& pick(const std::vector<T>& v) { return v[below(static_cast<unsigned>(v.size()))]; }
+};
+
+// The time limit a configuration asks for, from its -t.
+double limitOf(const Config& c);
+
+Config replayable(const Config& c, const std::string& out);
+
+// A run of a question: answer literals (with AVATAR off, which they need)
+// or answers from the proof, under a literal selection and a saturation
+// algorithm drawn from all there are, now and then beside a setting the
+// answer literal met faults under.
+Config questionRun(std::mt19937_64& rng);
+
+// A question's runs are question-answering draws but the first (a draw of
+// the general kind); another problem whose TPTP conjecture asks for terms
+// gets one now and then.
+void addQuestionRuns(const Problem& p, uint64_t seed, std::vector<Config>& configs);
+
+} // namespace AnswerFuzz
+
+#endif

@@ -1,0 +1,80 @@
+/*
+ * The general problem generator: a random problem of a family (fof, cnf,
+ * tff, arithmetic, SMT-LIB) drawn from a seed, its signature first, then
+ * formulas over it. SMT-LIB problems may have datatypes and arrays, among
+ * them arrays over small sorts whose size alone may refute the problem, and
+ * some are over datatypes alone (DatatypeProblems.cpp). Names may need
+ * quotes or bars, and constants may be named like the model builder's
+ * elements. One seed draws one problem, whatever else the campaign draws.
+ */
+#ifndef TESTS_TOOLS_ANSWERFUZZ_GENERATOR_HPP
+#define TESTS_TOOLS_ANSWERFUZZ_GENERATOR_HPP
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Syntax.hpp"
+
+namespace AnswerFuzz {
+
+class Generator {
+public:
+  Generator(uint64_t seed) : _rng(seed) {}
+  Problem make();
+
+private:
+  std::mt19937_64 _rng;
+  Problem* _p = nullptr;
+  unsigned _fresh = 0;
+  unsigned _bound = 0; // the elements the axiom over sB allows, 0 without sB
+  std::vector<std::pair<std::string, std::string>> _scope; // name, sort; let names included
+
+  unsigned below(unsigned n) { return n ? static_cast<unsigned>(_rng() % n) : 0; }
+  bool chance(unsigned percent) { return below(100) < percent; }
+  template <class T> const T& pick(const std::vector<T>& v) { return v[below(static_cast<unsigned>(v.size()))]; }
+
+  bool fool() const { return _p->family == Family::Tff || _p->family == Family::Smt; }
+  // a formula may stand wherever a $o term does (SMT-LIB's Bool)
+  bool fullBool() const { return _p->family == Family::Smt; }
+  // the signature: sorts, symbols, names a reader may take wrong
+  void add(const std::string& name, std::vector<std::string> args, const std::string& result,
+           SymKind kind = SymKind::Plain);
+  void signature();
+  void oddNames();
+  // the axioms of small sorts and arrays over them
+  void smallSortAxioms();
+
+  // problems over datatypes alone (DatatypeProblems.cpp)
+  void datatypeSymbols();
+  void datatypeProblem();
+  Node node(Op op, std::vector<Node> kids, const std::string& name = "", const std::string& sort = "$o");
+  const Symbol& symbol(const std::string& name);
+  Node call(const std::string& name, std::vector<Node> kids);
+  Node value(const std::string& sort, bool built);
+  Node constant(const std::string& sort);
+  std::string boolSymbol();
+  Node meaningConstraint();
+
+  // terms and formulas over the signature
+  std::vector<const Symbol*> producing(const std::string& sort, bool constantsOnly);
+  std::string nearLimit();
+  Node literal(const std::string& sort);
+  Node apply(const Symbol& s, unsigned depth);
+  Node boolConstant(bool value);
+  Node term(const std::string& sort, unsigned depth);
+  Node var(const std::string& name, const std::string& sort);
+  std::string quantifiable();
+  void shadow(Node& binder);
+  Node let(const std::string& sort, unsigned depth, bool isFormula);
+  Node equality(unsigned depth);
+  Node atom(unsigned depth);
+  Node formula(unsigned depth);
+  Node clause();
+};
+
+} // namespace AnswerFuzz
+
+#endif

@@ -1,0 +1,48 @@
+/*
+ * The processes a problem's runs are: the tools, the files of a problem's
+ * forms, zelmarn's jobs and the peers' (E on what it reads, z3 and cvc5 on
+ * the SMT-LIB form).
+ */
+#ifndef TESTS_TOOLS_ANSWERFUZZ_RUNS_HPP
+#define TESTS_TOOLS_ANSWERFUZZ_RUNS_HPP
+
+#include <string>
+#include <vector>
+
+#include "ConfigDraw.hpp"
+#include "Syntax.hpp"
+#include "Support/ProcessBatch.hpp"
+
+namespace AnswerFuzz {
+
+struct Tools {
+  std::string zelmarn;
+  std::string eprover = "eprover";
+  std::string z3 = "z3";
+  std::string cvc5 = "cvc5";
+};
+
+// The files of one problem: the TPTP form (zelmarn), the E form, the SMT-LIB form.
+struct Files {
+  std::string tptp, e, smt;
+};
+
+Files writeForms(const Problem& p, const std::string& base);
+
+ProcessJob zelmarnJob(const Tools& t, const Config& c, const Files& f, const std::string& out);
+
+// Where zelmarn's i-th run of a problem writes: a name no peer's output
+// takes (".z3.out" was z3's and run 3's at once, so that z3's answer was
+// read as zelmarn's, or zelmarn's as z3's).
+inline std::string runOut(const std::string& base, size_t i) { return base + ".run" + std::to_string(i) + ".out"; }
+
+struct PeerRun {
+  std::string name;
+  ProcessJob job;
+};
+
+std::vector<PeerRun> peerJobs(const Tools& t, const Problem& p, const Files& f, const std::string& base);
+
+} // namespace AnswerFuzz
+
+#endif

@@ -1,0 +1,250 @@
+#include "SmtPrinter.hpp"
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+
+namespace AnswerFuzz {
+
+// The symbols and sorts the form declares (by the problem's names).
+std::set<std::string> SmtPrinter::used() const
+{
+  std::set<std::string> used;
+  for (const Node& f : _p.formulas) {
+    collect(f, used);
+  }
+  for (const Datatype& d : _p.datatypes) {
+    for (const auto& ctor : d.ctors) {
+      for (const auto& field : ctor.second) {
+        used.insert(field.second);
+      }
+    }
+  }
+  return used;
+}
+
+std::string SmtPrinter::print()
+{
+  _occurrence = 0;
+  std::ostringstream out;
+  std::set<std::string> used = this->used();
+  // a model's closure axioms quantify over the datatypes too
+  out << "(set-logic " << (_model ? "ALL" : logic(used)) << ")\n";
+  for (const std::string& s : _p.sorts) {
+    if ((s == "$i" || s[0] == 's') && used.count(s)) {
+      out << "(declare-sort " << sort(s) << " 0)\n";
+    }
+  }
+  if (!_p.datatypes.empty()) {
+    std::vector<std::string> heads, bodies;
+    for (const Datatype& d : _p.datatypes) {
+      heads.push_back("(" + sym(d.name) + " 0)");
+      std::vector<std::string> ctors;
+      for (const auto& [c, fields] : d.ctors) {
+        std::string ct = "(" + sym(c);
+        for (const auto& [f, s] : fields) {
+          ct += " (" + sym(f) + " " + sort(s) + ")";
+        }
+        ctors.push_back(ct + ")");
+      }
+      bodies.push_back("(" + join(ctors, " ") + ")");
+    }
+    out << "(declare-datatypes (" << join(heads, " ") << ") (" << join(bodies, " ") << "))\n";
+  }
+  if (_model) {
+    out << _model->elements;
+  }
+  std::vector<std::string> objects;
+  for (const Symbol& s : _p.symbols) {
+    if (s.kind != SymKind::Plain && s.kind != SymKind::DistinctObject) {
+      continue;
+    }
+    if (!used.count(s.name)) {
+      continue;
+    }
+    if (s.kind == SymKind::DistinctObject) {
+      objects.push_back(name(s.name));
+    }
+    if (_model && _model->definitions.count(name(s.name))) {
+      out << _model->definitions.at(name(s.name));
+      continue;
+    }
+    std::vector<std::string> args;
+    for (const std::string& a : s.args) {
+      args.push_back(sort(a));
+    }
+    out << "(declare-fun " << sym(name(s.name)) << " (" << join(args, " ") << ") " << sort(s.result) << ")\n";
+  }
+  if (objects.size() > 1) {
+    out << "(assert (distinct " << join(objects, " ") << "))\n";
+  }
+  if (_model) {
+    for (const std::string& f : _model->facts) {
+      out << "(assert " << f << ")\n";
+    }
+  }
+  for (size_t i = 0; i < _p.formulas.size(); i++) {
+    bool conj = _p.conjecture && i + 1 == _p.formulas.size();
+    std::string f = _p.family == Family::Cnf ? closed(_p.formulas[i]) : print(_p.formulas[i]);
+    out << "(assert " << (conj ? "(not " + f + ")" : f) << ")\n";
+  }
+  out << "(check-sat)\n";
+  return out.str();
+}
+
+// A name as written here: in bars where it needs them and, when the
+// problem draws quoting, at about a third of the other occurrences,
+// Core's and the theories' symbols and sorts among them. One problem is
+// written alike each time.
+std::string SmtPrinter::sym(const std::string& n) const
+{
+  if (needsBars(n)) {
+    return "|" + n + "|";
+  }
+  if (_p.quoting == 0) {
+    return n;
+  }
+  std::mt19937_64 draw(_p.quoting + 0x9e3779b97f4a7c15ULL * ++_occurrence);
+  return draw() % 3 == 0 ? "|" + n + "|" : n;
+}
+
+std::string SmtPrinter::sort(const std::string& s) const
+{
+  if (s == "ArrII" || isSmallArray(s)) {
+    size_t comma = s.find(',');
+    std::string index = s == "ArrII" ? "$int" : s.substr(4, comma - 4);
+    std::string value = s == "ArrII" ? "$int" : s.substr(comma + 1, s.size() - comma - 2);
+    return "(" + sym("Array") + " " + sort(index) + " " + sort(value) + ")";
+  }
+  return sym(smtSort(s));
+}
+
+// the narrowest logic zelmarn's schedules know that covers the problem
+std::string SmtPrinter::logic(const std::set<std::string>& used) const
+{
+  bool ints = used.count("$int") || used.count("ArrII");
+  bool reals = used.count("$rat") || used.count("$real");
+  bool arrays = used.count("ArrII") || std::any_of(used.begin(), used.end(), isSmallArray);
+  bool datatypes = !_p.datatypes.empty();
+  std::string arith = ints && reals ? "LIRA" : ints ? "LIA" : reals ? "LRA" : "";
+  if (datatypes) {
+    // no AUFDT: arrays with datatypes come with integers
+    if (arrays) {
+      return "AUFDT" + (arith == "LRA" || arith == "LIRA" ? std::string("LIRA") : std::string("LIA"));
+    }
+    return "UFDT" + (arith == "LRA" ? std::string("LIRA") : arith);
+  }
+  if (arrays || arith == "LIRA") {
+    return reals ? "AUFLIRA" : "AUFLIA";
+  }
+  return "UF" + arith;
+}
+
+void SmtPrinter::freeVars(const Node& n, std::set<std::string>& vars)
+{
+  if (n.op == Op::Var) {
+    vars.insert(n.name);
+  }
+  for (const Node& k : n.kids) {
+    freeVars(k, vars);
+  }
+}
+
+// a cnf clause's variables, all of sort $i, closed by a quantifier
+std::string SmtPrinter::closed(const Node& n) const
+{
+  std::set<std::string> vars;
+  freeVars(n, vars);
+  if (vars.empty()) {
+    return print(n);
+  }
+  std::string binders;
+  for (const std::string& v : vars) {
+    binders += "(" + sym(v) + " " + sym("U") + ")";
+  }
+  return "(forall (" + binders + ") " + print(n) + ")";
+}
+
+std::string SmtPrinter::numeral(const Node& n) const
+{
+  std::string lit = n.name;
+  bool negative = lit[0] == '-';
+  if (negative) {
+    lit = lit.substr(1);
+  }
+  size_t slash = lit.find('/');
+  size_t e = lit.find('e');
+  if (e != std::string::npos) {
+    // SMT-LIB has no exponents: the digits, written out
+    lit = lit.substr(0, e) + std::string(std::stoul(lit.substr(e + 1)), '0') + ".0";
+  } else if (slash != std::string::npos) {
+    lit = "(/ " + lit.substr(0, slash) + ".0 " + lit.substr(slash + 1) + ".0)";
+  } else if (n.sort != "$int" && lit.find('.') == std::string::npos) {
+    lit += ".0";
+  }
+  return negative ? "(- " + lit + ")" : lit;
+}
+
+std::string SmtPrinter::print(const Node& n) const
+{
+  // the head is drawn before the arguments, so that one problem is written alike each time
+  auto all = [&](const std::string& theHead) {
+    std::string s = "(" + theHead;
+    for (const Node& k : n.kids) {
+      s += " " + print(k);
+    }
+    return s + ")";
+  };
+  auto theory = [&](const char* head) { return all(sym(head)); };
+  switch (n.op) {
+  case Op::Var: return sym(n.name);
+  case Op::Num: return numeral(n);
+  case Op::True: return sym("true");
+  case Op::False: return sym("false");
+  case Op::Sym: {
+    const Symbol* s = symbol(n.name);
+    std::string head = s && s->kind == SymKind::Tester  ? "(_ is " + sym(n.name.substr(3)) + ")"
+                       : s && s->kind == SymKind::Select ? sym("select")
+                       : s && s->kind == SymKind::Store  ? sym("store")
+                                                         : sym(name(n.name));
+    if (n.kids.empty()) {
+      return head;
+    }
+    return all(head);
+  }
+  case Op::Arith: return theory(arithNames.at(n.name).second.c_str());
+  case Op::Not: return theory("not");
+  case Op::And: return theory("and");
+  case Op::Or: return theory("or");
+  case Op::Imp: return theory("=>");
+  case Op::Iff:
+  case Op::Eq: return theory("=");
+  case Op::Distinct: return theory("distinct");
+  case Op::Ite: return theory("ite");
+  case Op::Let: {
+    std::string bound = sym(n.name);
+    std::string value = print(n.kids[0]);
+    return "(let ((" + bound + " " + value + ")) " + print(n.kids[1]) + ")";
+  }
+  case Op::Forall:
+  case Op::Exists: {
+    std::string bound = sym(n.name);
+    std::string bsort = sort(n.bound);
+    return std::string(n.op == Op::Forall ? "(forall" : "(exists") + " ((" + bound + " " + bsort + ")) " +
+           print(n.kids[0]) + ")";
+  }
+  }
+  return "?";
+}
+
+const Symbol* SmtPrinter::symbol(const std::string& n) const
+{
+  for (const Symbol& s : _p.symbols) {
+    if (s.name == n) {
+      return &s;
+    }
+  }
+  return nullptr;
+}
+
+} // namespace AnswerFuzz

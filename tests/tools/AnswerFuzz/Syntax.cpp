@@ -1,0 +1,113 @@
+#include "Syntax.hpp"
+
+#include <algorithm>
+
+namespace AnswerFuzz {
+
+const char* familyName(Family f)
+{
+  switch (f) {
+  case Family::Fof: return "fof";
+  case Family::Cnf: return "cnf";
+  case Family::Tff: return "tff";
+  case Family::Arith: return "arith";
+  case Family::Smt: return "smt";
+  }
+  return "?";
+}
+
+bool mentions(const Node& n, const std::string& name)
+{
+  if ((n.op == Op::Var || (n.op == Op::Sym && n.kids.empty())) && n.name == name) {
+    return true;
+  }
+  for (const Node& k : n.kids) {
+    if (mentions(k, name)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void collect(const Node& n, std::set<std::string>& used)
+{
+  if (n.op == Op::Sym) {
+    used.insert(n.name);
+  }
+  used.insert(n.sort);
+  used.insert(n.bound);
+  for (const Node& k : n.kids) {
+    collect(k, used);
+  }
+}
+
+std::string join(const std::vector<std::string>& parts, const std::string& sep)
+{
+  std::string s;
+  for (size_t i = 0; i < parts.size(); i++) {
+    s += (i ? sep : "") + parts[i];
+  }
+  return s;
+}
+
+void substitute(Node& n, const std::string& var, const Node& value)
+{
+  if (n.op == Op::Var && n.name == var) {
+    n = value;
+    return;
+  }
+  for (Node& k : n.kids) {
+    substitute(k, var, value);
+  }
+}
+
+bool eReads(const Node& n)
+{
+  if (n.op == Op::Ite || n.op == Op::Let || n.op == Op::True || n.op == Op::False) {
+    return false;
+  }
+  if ((n.op == Op::Forall || n.op == Op::Exists) && n.bound == "$o") {
+    return false;
+  }
+  if (n.op == Op::Eq && n.kids[0].sort == "$o") {
+    return false;
+  }
+  if (n.op == Op::Sym) {
+    for (const Node& k : n.kids) {
+      if (k.sort == "$o") {
+        return false;
+      }
+    }
+  }
+  for (const Node& k : n.kids) {
+    if (!eReads(k)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool eReads(const Problem& p)
+{
+  if (p.family == Family::Arith || p.family == Family::Smt) {
+    return false;
+  }
+  for (const Node& f : p.formulas) {
+    if (!eReads(f)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool hasArithmetic(const Problem& p)
+{
+  for (const std::string& s : p.sorts) {
+    if (isNumeric(s) || s == "ArrII") {
+      return true;
+    }
+  }
+  return false;
+}
+
+} // namespace AnswerFuzz
