@@ -245,6 +245,14 @@ void axiomSelectionMode()
   ScopedPtr<Problem> problem(UIHelper::getInputProblem(*env.options));
   if (problem->hasFOOL()) {
     FOOLElimination().apply(*problem);
+    // the definitions drawn from the conjecture have its type: only in
+    // refutation form, beside the negated conjecture, do they read as the
+    // definitions they are (as several conjectures they do not read at all)
+    for (UnitList* cell = problem->units(); cell; cell = cell->tail()) {
+      if (cell->head()->inputType() == UnitInputType::CONJECTURE) {
+        cell->head()->setInputType(UnitInputType::NEGATED_CONJECTURE);
+      }
+    }
   }
   if (env.options->normalize()) {
     env.statistics->phase = Shell::Statistics::NORMALIZATION;

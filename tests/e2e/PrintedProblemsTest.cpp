@@ -255,6 +255,12 @@ TEST(PrintedProblems, AxiomSelectionReadsBackInZelmarnEAndCvc5)
        Claim::Refutation},
       {"declared_sort.smt2", declaredSort + "(assert (= a b))(check-sat)\n", Claim::Refutation},
       {"declared_sort_open.smt2", declaredSort + "(check-sat)\n", Claim::Model},
+      // the definition of the $ite term drawn from the conjecture is no
+      // second conjecture
+      {"ite_in_conjecture.p",
+       "tff(f_t, type, f: $i > $i).\ntff(p_t, type, p: $o).\ntff(a1, axiom, p).\n"
+       "tff(c, conjecture, f($ite(p, a, b)) = f(a)).\n",
+       Claim::Refutation},
       {"datatype.smt2",
        "(declare-datatypes ((C 0)) (((r) (g) (b))))(declare-const x C)\n"
        "(assert (not (= x r)))(assert (not (= x g)))(assert (not (= x b)))(check-sat)\n",
