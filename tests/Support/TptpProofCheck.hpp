@@ -93,8 +93,9 @@ enum class StepChecker {
   // the term-algebra rules: E (cvc5 where arithmetic occurs) with the
   // problem's term-algebra axioms beside the premises
   WithTheoryAxioms,
-  // the AVATAR rules: E with the premises the step cites and no others,
-  // since each of them cites the definitions of the split names it reads
+  // the AVATAR rules: E (cvc5 where arithmetic occurs) with the premises
+  // the step cites and no others, since each of them cites the definitions
+  // of the split names it reads
   ECitedDefinitionsOnly,
 };
 
@@ -525,7 +526,8 @@ inline StepCheck planStep(const TptpProofUnit& step, const std::map<std::string,
       }
     }
   }
-  bool arithmeticOnly = checker == StepChecker::Cvc5ForArithmetic || checker == StepChecker::WithTheoryAxioms;
+  bool arithmeticOnly = checker == StepChecker::Cvc5ForArithmetic || checker == StepChecker::WithTheoryAxioms ||
+                        checker == StepChecker::ECitedDefinitionsOnly;
   if (checker == StepChecker::Cvc5 || (arithmeticOnly && hasArithmetic(problem))) {
     check.byCvc5 = true;
   } else if (hasArithmetic(problem)) {
