@@ -37,9 +37,10 @@
  *
  * A zelmarn run drawn with a random strategy is replayed, in the shrinker
  * and in the regression case, with the strategy it printed (--decode).
- * A share of the problems is also printed by --mode output or tclausify
- * and the printed text solved (Support/PrintedRoundTrip.hpp); a printed
- * text that does not read, of an input that does, is a finding. Some
+ * A share of the problems is also printed by --mode output, tclausify or
+ * axiom_selection and the printed text solved (Support/PrintedRoundTrip.hpp;
+ * of a selection only a refutation counts); a printed text that does not
+ * read, of an input that does, is a finding. Some
  * SMT-LIB problems are over datatypes alone, with constraints that hold or
  * fail by what the datatypes mean, and printed by output. Real and
  * rational numerals are often drawn close to one another, so that a
