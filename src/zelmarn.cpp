@@ -96,22 +96,28 @@ void outputDatatypeCaveats(std::ostream& out)
   }
 }
 
-// TPTP has no datatypes: their meaning goes into the text as the axioms
-// that hold of them, closed formulas ahead of the units read. Where those
-// cannot say all of it (a datatype whose values nest values of its own
-// sort), a comment says that the text is weaker than the input.
-void outputMode()
+// What every printed problem opens with, so that its text reads on its
+// own: the caveats, then the declarations of the sorts and symbols.
+void outputProblemPreamble(std::ostream& out)
 {
-  ScopedPtr<Problem> problem(UIHelper::getInputProblem(*env.options));
-  UnitList* read = problem->units();
-  Shell::TheoryAxioms(*problem).addTermAlgebraAxioms(true);
-  ScopedPtr<Shell::LaTeXFile> latex(openLaTeXFile());
-  env.beginOutput();
-  std::ostream& out = env.out();
   outputDatatypeCaveats(out);
   UIHelper::outputSortDeclarations(out);
   UIHelper::outputSymbolDeclarations(out);
-  for (UnitList* cell = problem->units(); cell != read; cell = cell->tail()) {
+}
+
+// A printed problem of units as read (after axiom selection, those
+// selected). TPTP has no datatypes: their meaning goes into the text as the
+// axioms that hold of them, closed formulas ahead of the units. Where those
+// cannot say all of it (a datatype whose values nest values of its own
+// sort), a comment says that the text is weaker than the input.
+void outputReadProblem(Problem& problem)
+{
+  UnitList* read = problem.units();
+  Shell::TheoryAxioms(problem).addTermAlgebraAxioms(true);
+  env.beginOutput();
+  std::ostream& out = env.out();
+  outputProblemPreamble(out);
+  for (UnitList* cell = problem.units(); cell != read; cell = cell->tail()) {
     Unit* axiom = cell->head();
     if (!axiom->isClause()) {
       out << Shell::TPTPPrinter::toString(axiom) << "\n";
@@ -125,6 +131,13 @@ void outputMode()
     out << Shell::TPTPPrinter::toString(cell->head()) << "\n";
   }
   env.endOutput();
+}
+
+void outputMode()
+{
+  ScopedPtr<Problem> problem(UIHelper::getInputProblem(*env.options));
+  ScopedPtr<Shell::LaTeXFile> latex(openLaTeXFile());
+  outputReadProblem(*problem);
   if (latex) {
     Shell::outputProblemToLaTeX(latex->stream(), *problem);
     latex->close();
@@ -149,9 +162,7 @@ void clausifyMode(bool typed)
   ScopedPtr<Shell::LaTeXFile> latex(openLaTeXFile());
   env.beginOutput();
   std::ostream& out = env.out();
-  outputDatatypeCaveats(out);
-  UIHelper::outputSortDeclarations(out);
-  UIHelper::outputSymbolDeclarations(out);
+  outputProblemPreamble(out);
   bool printedConjecture = false;
   VirtualIterator<Clause*> clauses = problem->clauseIterator();
   while (clauses.hasNext()) {
@@ -198,9 +209,7 @@ void preprocessMode(bool typed)
   bool showFool = env.options->showEverything() || env.options->showFool();
   env.beginOutput();
   std::ostream& out = env.out();
-  outputDatatypeCaveats(out);
-  UIHelper::outputSortDeclarations(out);
-  UIHelper::outputSymbolDeclarations(out);
+  outputProblemPreamble(out);
   for (UnitList* cell = problem->units(); cell; cell = cell->tail()) {
     Unit* u = cell->head();
     InferenceRule rule = u->inference().rule();
@@ -227,13 +236,23 @@ void preprocessMode(bool typed)
 }
 
 // The units that SInE selection keeps of the problem as read, FOOL
-// eliminated and, when asked, normalised.
+// eliminated and, when asked, normalised, printed as output prints a
+// problem. Fewer axioms: a refutation of the text is one of the input, a
+// model of it need not be.
 void axiomSelectionMode()
 {
   env.options->set("sine_selection", "axioms");
   ScopedPtr<Problem> problem(UIHelper::getInputProblem(*env.options));
   if (problem->hasFOOL()) {
     FOOLElimination().apply(*problem);
+    // the definitions drawn from the conjecture have its type: only in
+    // refutation form, beside the negated conjecture, do they read as the
+    // definitions they are (as several conjectures they do not read at all)
+    for (UnitList* cell = problem->units(); cell; cell = cell->tail()) {
+      if (cell->head()->inputType() == UnitInputType::CONJECTURE) {
+        cell->head()->setInputType(UnitInputType::NEGATED_CONJECTURE);
+      }
+    }
   }
   if (env.options->normalize()) {
     env.statistics->phase = Shell::Statistics::NORMALIZATION;
@@ -242,11 +261,7 @@ void axiomSelectionMode()
   env.statistics->phase = Shell::Statistics::SINE_SELECTION;
   Shell::SineSelector(*env.options).perform(*problem);
   env.statistics->phase = Shell::Statistics::FINALIZATION;
-  env.beginOutput();
-  for (UnitList* cell = problem->units(); cell; cell = cell->tail()) {
-    env.out() << Shell::TPTPPrinter::toString(cell->head()) << "\n";
-  }
-  env.endOutput();
+  outputReadProblem(*problem);
   zelmarnReturnValue = 0;
 }
 

@@ -351,21 +351,47 @@ RealConstantType::RealConstantType(const vstring& text)
     _den = value.denominator();
     return;
   }
-  double d;
-  if (!Lib::Int::stringToDouble(text.c_str(), d)) {
+  // Exponent notation is read digit by digit: through a double, 1.23e-4
+  // never became integral and 1.00000000000000001 became 1.
+  size_t at = text.empty() || (text[0] != '+' && text[0] != '-') ? 0 : 1;
+  size_t e = text.find_first_of("eE", at);
+  vstring mantissa = text.substr(at, e == vstring::npos ? vstring::npos : e - at);
+  size_t dot = mantissa.find('.');
+  vstring digits = mantissa.substr(0, dot);
+  vstring fraction = dot == vstring::npos ? vstring() : mantissa.substr(dot + 1);
+  digits += fraction;
+  long exponent = 0;
+  if (e != vstring::npos) {
+    vstring exp = text.substr(e + 1);
+    size_t expAt = !exp.empty() && (exp[0] == '+' || exp[0] == '-') ? 1 : 0;
+    if (exp.size() == expAt || exp.size() > expAt + 6 || exp.find_first_not_of("0123456789", expAt) != vstring::npos) {
+      throw MachineArithmeticException();
+    }
+    exponent = std::strtol(exp.c_str(), nullptr, 10);
+  }
+  if (digits.empty() || digits.find_first_not_of("0123456789") != vstring::npos ||
+      (dot == vstring::npos ? false : mantissa.find('.', dot + 1) != vstring::npos)) {
     throw MachineArithmeticException();
   }
-  IntegerConstantType denominator = 1;
-  while (std::floor(d) != d) {
+  exponent -= static_cast<long>(fraction.size());
+  size_t last = digits.find_last_not_of('0');
+  if (last == vstring::npos) {
+    init(0, 1);
+    return;
+  }
+  exponent += static_cast<long>(digits.size() - last - 1);
+  digits.erase(last + 1);
+  digits.erase(0, digits.find_first_not_of('0'));
+  if (exponent > 10 || exponent < -10) {
+    throw MachineArithmeticException();
+  }
+  IntegerConstantType numerator((text[0] == '-' ? "-" : "") + digits);
+  IntegerConstantType denominator(1);
+  for (; exponent > 0; exponent--) {
+    numerator = numerator * IntegerConstantType(10);
+  }
+  for (; exponent < 0; exponent++) {
     denominator = denominator * IntegerConstantType(10);
-    d *= 10;
-  }
-  if (!(d >= -2147483648.0 && d <= 2147483647.0)) {
-    throw MachineArithmeticException();
-  }
-  int numerator = static_cast<int>(d);
-  if (static_cast<double>(numerator) != d) {
-    throw MachineArithmeticException();
   }
   init(numerator, denominator);
 }
@@ -419,13 +445,34 @@ bool RealConstantType::parseDouble(const vstring& text, RationalConstantType& re
 
 vstring RealConstantType::toNiceString() const
 {
-  if (_den.toInner() == 1) {
+  // The text must read back as this very value and sort wherever it is
+  // printed: a finite decimal with all its digits, any other real as the
+  // conversion of its rational.
+  long long num = _num.toInner();
+  long long den = _den.toInner();
+  if (den == 1) {
     return _num.toString() + ".0";
   }
-  float frac = static_cast<float>(_num.toInner()) / static_cast<float>(_den.toInner());
-  char buf[64];
-  std::snprintf(buf, sizeof(buf), "%g", static_cast<double>(frac));
-  return vstring(buf);
+  long long rest = den;
+  while (rest % 2 == 0) {
+    rest /= 2;
+  }
+  while (rest % 5 == 0) {
+    rest /= 5;
+  }
+  if (rest != 1) {
+    return "$to_real(" + toString() + ")";
+  }
+  long long magnitude = num < 0 ? -num : num;
+  vstring text = num < 0 ? "-" : "";
+  text += Lib::Int::toString(magnitude / den);
+  text += ".";
+  // den divides a power of ten, so the long division ends
+  for (long long r = magnitude % den; r != 0; r %= den) {
+    r *= 10;
+    text.push_back(static_cast<char>('0' + r / den));
+  }
+  return text;
 }
 
 // ------------------------------------------------------- the theory object

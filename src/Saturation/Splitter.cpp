@@ -247,6 +247,7 @@ SATSolver::Status SplittingBranchSelector::processDPConflicts()
         if (!conflict) {
           continue;
         }
+        _parent.nameConflictClause(conflict);
         if (_minimizeModelSco) {
           _solver->addClauseIgnoredInPartialModel(conflict);
         } else {
@@ -578,6 +579,28 @@ Unit* Splitter::definitionOf(SplitLevel name) const
 }
 
 Unit* Splitter::getDefinitionFromName(SplitLevel name) const { return definitionOf(name); }
+
+void Splitter::nameConflictClause(SATClause* conflict)
+{
+  SAT::SATInference* conversion = conflict->inference();
+  if (!conversion || conversion->getType() != SAT::SATInference::FO_CONVERSION) {
+    return;
+  }
+  UnitList* premises = nullptr;
+  FormulaList* disjuncts = nullptr;
+  for (unsigned i = conflict->length(); i-- > 0;) {
+    SplitLevel name = getNameFromLiteral((*conflict)[i]);
+    if (Unit* def = definitionOf(name)) {
+      UnitList::push(def, premises);
+    }
+    FormulaList::push(nameFormula(name, false), disjuncts);
+  }
+  UnitList::push(static_cast<SAT::FOConversionInference*>(conversion)->origin(), premises);
+  Unit* named = new FormulaUnit(Kernel::JunctionFormula::generalJunction(Kernel::OR, disjuncts),
+                                Kernel::NonspecificInferenceMany(Kernel::InferenceRule::AVATAR_SPLIT_CLAUSE, premises));
+  conflict->setInference(new SAT::FOConversionInference(named));
+  delete conversion;
+}
 
 bool Splitter::allSplitLevelsActive(const SplitSet* splits) const
 {

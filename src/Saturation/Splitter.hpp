@@ -229,6 +229,11 @@ public:
   SplittingBranchSelector& branchSelector() { return _branchSelector; }
   Kernel::Clause* getComponentClause(SplitLevel name) const;
   Kernel::Unit* getDefinitionFromName(SplitLevel name) const;
+  // Makes a decision procedure's conflict, converted from a theory clause
+  // over the literals of ground components, stand for that clause in split
+  // names, derived from it and the names' definitions: the SAT refutation
+  // that uses the conflict then rests on units it follows from.
+  void nameConflictClause(SAT::SATClause* conflict);
   bool allSplitLevelsActive(const SplitSet* splits) const;
   bool isActive(SplitLevel name) const { return name < _records.size() && _records[name] && _records[name]->active; }
 

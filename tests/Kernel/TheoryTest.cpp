@@ -193,7 +193,9 @@ TEST(RealConstantType, ReadingAndNiceText)
       {"1e3", false, VALUE, "1000/1"},    {"1.5e-1", false, VALUE, "3/20"},  {"+1", false, VALUE, "1/1"},
       {"1.2.3", false, OVERFLOW, ""},     {"1e", false, OVERFLOW, ""},       {"abc", false, OVERFLOW, ""},
       {"0.0000000001", false, OVERFLOW, ""}, {"0.000000001", true, VALUE, "1/1000000000"},
-      {"3000000000", false, OVERFLOW, ""},
+      {"3000000000", false, OVERFLOW, ""}, {"1.23e-4", false, VALUE, "123/1000000"},
+      {"1.00000000000000001", false, OVERFLOW, ""}, {"2.5000000000000", false, VALUE, "5/2"},
+      {"-12.5E+2", false, VALUE, "-1250/1"}, {"0.00e7", false, VALUE, "0/1"}, {"1.5E-20", false, OVERFLOW, ""},
   };
   for (const Case& c : cases) {
     Q parsed;
@@ -204,9 +206,17 @@ TEST(RealConstantType, ReadingAndNiceText)
       EXPECT_EQ(c.rational, value.toString()) << c.text;
     }
   }
+  // the nice text reads back as the same real: every digit, or the rational
   EXPECT_EQ("5.0", RealConstantType(Q(5, 1)).toNiceString());
-  EXPECT_EQ("0.333333", RealConstantType(Q(1, 3)).toNiceString());
+  EXPECT_EQ("-3.0", RealConstantType(Q(-3, 1)).toNiceString());
+  EXPECT_EQ("$to_real(1/3)", RealConstantType(Q(1, 3)).toNiceString());
+  EXPECT_EQ("$to_real(-2/7)", RealConstantType(Q(-2, 7)).toNiceString());
   EXPECT_EQ("-2.5", RealConstantType(Q(-5, 2)).toNiceString());
+  EXPECT_EQ("0.1234567", RealConstantType(vstring("0.1234567")).toNiceString());
+  EXPECT_EQ("123456.7", RealConstantType(vstring("123456.7")).toNiceString());
+  EXPECT_EQ("-0.000000001", RealConstantType(Q(-1, 1000000000)).toNiceString());
+  EXPECT_EQ("0.0009765625", RealConstantType(Q(1, 1024)).toNiceString());
+  EXPECT_EQ("-2147483648.0", RealConstantType(Q(INT_MIN, 1)).toNiceString());
 }
 
 TEST(NumeralPrecedence, SmallMagnitudesFirst)

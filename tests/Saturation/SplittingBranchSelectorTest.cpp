@@ -80,14 +80,29 @@ public:
   }
   // the conflicts by the door they came through
   unsigned conflictsAdded = 0, conflictsIgnoredInPartialModel = 0, others = 0;
+  // the rules of the premises of the last conflict's unit
+  std::vector<Kernel::InferenceRule> lastConflictPremises;
 
 private:
   void note(SAT::SATClause* cl, bool ignored)
   {
     SAT::SATInference* inf = cl->inference();
-    bool conflict = inf && inf->getType() == SAT::SATInference::FO_CONVERSION &&
-                    static_cast<SAT::FOConversionInference*>(inf)->origin()->inference().rule() ==
-                        Kernel::InferenceRule::THEORY_TAUTOLOGY_SAT_CONFLICT;
+    Kernel::Unit* origin =
+        inf && inf->getType() == SAT::SATInference::FO_CONVERSION ? static_cast<SAT::FOConversionInference*>(inf)->origin()
+                                                                   : nullptr;
+    // a conflict stands as its theory clause in split names, derived from
+    // that clause and the names' definitions
+    std::vector<Kernel::InferenceRule> premises;
+    if (origin && origin->inference().rule() == Kernel::InferenceRule::AVATAR_SPLIT_CLAUSE) {
+      Kernel::Inference::Iterator it = origin->inference().iterator();
+      while (origin->inference().hasNext(it)) {
+        premises.push_back(origin->inference().next(it)->inference().rule());
+      }
+    }
+    bool conflict = !premises.empty() && premises[0] == Kernel::InferenceRule::THEORY_TAUTOLOGY_SAT_CONFLICT;
+    if (conflict) {
+      lastConflictPremises = premises;
+    }
     if (!conflict) {
       others++;
     } else if (ignored) {
@@ -270,6 +285,12 @@ TEST_F(SplittingBranchSelectorTest, ConflictsExcludeInconsistentModels)
     EXPECT_EQ(c.ignoredInPartialModel ? 0u : 1u, rec.conflictsAdded) << c.minimize;
     EXPECT_EQ(c.ignoredInPartialModel ? 1u : 0u, rec.conflictsIgnoredInPartialModel) << c.minimize;
     EXPECT_EQ(3u, rec.others) << c.minimize;
+    // the conflict a != b | b != c | a = c cites the definitions of its three names
+    std::vector<Kernel::InferenceRule> cited = {Kernel::InferenceRule::THEORY_TAUTOLOGY_SAT_CONFLICT,
+                                                Kernel::InferenceRule::AVATAR_DEFINITION,
+                                                Kernel::InferenceRule::AVATAR_DEFINITION,
+                                                Kernel::InferenceRule::AVATAR_DEFINITION};
+    EXPECT_EQ(cited, rec.lastConflictPremises) << c.minimize;
   }
 }
 

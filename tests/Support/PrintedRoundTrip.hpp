@@ -1,7 +1,8 @@
 /*
  * The answer fuzzer's printed round trip: a problem printed by zelmarn in
- * a mode that prints a problem (output or tclausify), and the printed text
- * solved by zelmarn again, in one job whose output is the second run's. So
+ * a mode that prints a problem (output, tclausify or axiom_selection), and
+ * the printed text solved by zelmarn again, in one job whose output is the
+ * second run's. So
  * its answer is judged like any run's, against the peers and the other
  * runs: a printed text that is not the same problem (a datatype's meaning
  * left out, a numeral that reads back as another) shows as a wrong answer.
@@ -9,8 +10,9 @@
  * A run is written as zelmarn options led by the pseudo-option
  * "--printed_by MODE", so that the findings' "run:" lines replay it.
  * Where the text says it is weaker than the input (a datatype whose values
- * nest its own), only a refutation of it counts: a model of a weaker text
- * need not be one of the input. A finite model of the text is left out of
+ * nest its own), or is a selection of the input's axioms, only a
+ * refutation of it counts: a model of a weaker text need not be one of the
+ * input. A finite model of the text is left out of
  * the output: it is the text's, in the text's names, not the input's.
  */
 #ifndef TESTS_SUPPORT_PRINTEDROUNDTRIP_HPP
@@ -25,11 +27,11 @@ namespace TestSupport {
 inline const char* printedByOption() { return "--printed_by"; }
 
 // The options of a round trip drawn from a problem's seed, or none: about
-// one problem in three gets one, printed by output or by tclausify; every
-// problem with datatypes, whose meaning output must spell out, two in
-// three of them printed by output. The text is solved by the default loop
-// or by the model builder, which finds the models of a text that lost what
-// its sorts mean.
+// one problem in three gets one, printed by output, tclausify or
+// axiom_selection alike; every problem with datatypes, whose meaning output
+// must spell out, two in three of them printed by output. The text is
+// solved by the default loop or by the model builder, which finds the
+// models of a text that lost what its sorts mean.
 inline std::vector<std::string> drawPrintedRoundTrip(uint64_t seed, bool datatypes)
 {
   // the seeds of consecutive problems differ in their last bits only
@@ -38,9 +40,10 @@ inline std::vector<std::string> drawPrintedRoundTrip(uint64_t seed, bool datatyp
     return {};
   }
   draw /= 3;
-  bool output = datatypes ? draw % 3 != 0 : draw % 2 != 0;
+  const char* const modes[] = {"output", "tclausify", "axiom_selection"};
+  const char* mode = datatypes ? (draw % 6 < 4 ? "output" : modes[draw % 6 - 3]) : modes[draw % 3];
   draw /= 6;
-  std::vector<std::string> options = {printedByOption(), output ? "output" : "tclausify", "-t", "3"};
+  std::vector<std::string> options = {printedByOption(), mode, "-t", "3"};
   if (draw % (datatypes ? 2 : 4) == 0) {
     options.insert(options.end(), {"-sa", "fmb"});
   }
@@ -52,6 +55,10 @@ inline std::string printedByOf(const std::vector<std::string>& options)
 {
   return options.size() >= 2 && options[0] == printedByOption() ? options[1] : "";
 }
+
+// A printing mode whose text may have fewer axioms than the input: only a
+// refutation of it says something of the input.
+inline bool printsASelection(const std::string& mode) { return mode == "axiom_selection"; }
 
 inline std::string shellQuoted(const std::string& s)
 {
@@ -86,9 +93,10 @@ inline std::vector<std::string> zelmarnArgv(const std::string& zelmarn, const st
     solve += " " + shellQuoted(options[i]);
   }
   std::string answers = "sed '/SZS output start FiniteModel/,/SZS output end FiniteModel/d'";
+  std::string weaker = printsASelection(mode) ? "true" : "grep -q '^% This text is weaker than the input' " + printed;
   std::string script = z + " --mode " + shellQuoted(mode) + (smtlib ? " --input_syntax smtlib2 " : " ") +
                        shellQuoted(file) + " > " + printed + " 2>/dev/null || { cat " + printed + "; exit 0; }; " +
-                       "if grep -q '^% This text is weaker than the input' " + printed + "; then " + z + solve + " " +
+                       "if " + weaker + "; then " + z + solve + " " +
                        printed + " | grep -v 'SZS status \\(Satisfiable\\|CounterSatisfiable\\)' | " + answers +
                        "; else " + z + solve + " " + printed + " | " + answers + "; fi";
   return {"/bin/sh", "-c", script};

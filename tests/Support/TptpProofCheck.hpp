@@ -6,7 +6,8 @@
  * inference step becomes a problem of its own: the proof's type
  * declarations, the step's premises as axioms, the definitions introduced
  * for the new symbols that occur in the step or its premises, and the
- * step's formula as the conjecture, which E must prove. A negated
+ * step's formula as the conjecture, which E must prove (an AVATAR step
+ * gets only the definitions it cites). A negated
  * conjecture follows from the negation of its premise. Steps that bring new
  * symbols (Skolemisation, naming, splitting definitions), other steps
  * marked status(esa) and parentless introduced formulas (theory axioms,
@@ -92,6 +93,10 @@ enum class StepChecker {
   // the term-algebra rules: E (cvc5 where arithmetic occurs) with the
   // problem's term-algebra axioms beside the premises
   WithTheoryAxioms,
+  // the AVATAR rules: E (cvc5 where arithmetic occurs) with the premises
+  // the step cites and no others, since each of them cites the definitions
+  // of the split names it reads
+  ECitedDefinitionsOnly,
 };
 
 // Later checks add their rows here (by the rule's printed TPTP name).
@@ -108,6 +113,10 @@ inline const std::map<std::string, StepChecker>& stepCheckers()
       {"term_algebras_distinctness", StepChecker::WithTheoryAxioms},
       {"term_algebras_injectivity", StepChecker::WithTheoryAxioms},
       {"term_algebras_acyclicity", StepChecker::WithTheoryAxioms},
+      {"avatar_split_clause", StepChecker::ECitedDefinitionsOnly},
+      {"avatar_component_clause", StepChecker::ECitedDefinitionsOnly},
+      {"avatar_contradiction_clause", StepChecker::ECitedDefinitionsOnly},
+      {"avatar_sat_refutation", StepChecker::ECitedDefinitionsOnly},
   };
   return table;
 }
@@ -480,7 +489,7 @@ inline StepCheck planStep(const TptpProofUnit& step, const std::map<std::string,
   std::set<std::string> listed(step.parents.begin(), step.parents.end());
   std::vector<const TptpProofUnit*> definitions;
   for (const TptpProofUnit* d : introduced) {
-    if (listed.count(d->name) || d->name == step.name) {
+    if (listed.count(d->name) || d->name == step.name || checker == StepChecker::ECitedDefinitionsOnly) {
       continue;
     }
     for (const std::string& s : d->symbols) {
@@ -517,7 +526,8 @@ inline StepCheck planStep(const TptpProofUnit& step, const std::map<std::string,
       }
     }
   }
-  bool arithmeticOnly = checker == StepChecker::Cvc5ForArithmetic || checker == StepChecker::WithTheoryAxioms;
+  bool arithmeticOnly = checker == StepChecker::Cvc5ForArithmetic || checker == StepChecker::WithTheoryAxioms ||
+                        checker == StepChecker::ECitedDefinitionsOnly;
   if (checker == StepChecker::Cvc5 || (arithmeticOnly && hasArithmetic(problem))) {
     check.byCvc5 = true;
   } else if (hasArithmetic(problem)) {

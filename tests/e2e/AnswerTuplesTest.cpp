@@ -3,10 +3,12 @@
 // claims a model (an answer literal must not keep the search from an
 // inference the problem without it makes), no printed tuple holds a symbol
 // the problem lacks (a Skolem function is no answer), and E proves the
-// conjecture's instance by every tuple printed.
+// conjecture's instance by every tuple printed, its terms taken for the
+// quantifier's variables in the quantifier's order.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -61,25 +63,57 @@ const Question questions[] = {
     {"existential-beside-unit", "fof(a0, axiom, ?[Y]: p(Y)). fof(a1, axiom, p(a)).", "X", "p(X)", Tuple::Any},
     // disjunctive
     {"disjunctive", "fof(a0, axiom, p(a) | p(b)).", "X", "p(X)", Tuple::None},
+    // variables that play different parts, so that a tuple in another
+    // order than the quantifier's, or a term given for the wrong variable,
+    // makes a false instance
+    {"pair", "fof(a0, axiom, q(a,b)).", "X,Y", "q(X,Y)", Tuple::Some},
+    {"pair-listed-reversed", "fof(a0, axiom, q(a,b)).", "Y,X", "q(X,Y)", Tuple::Some},
+    {"function-graph", "fof(a0, axiom, f(a) = b).", "X,Y", "f(X) = Y", Tuple::Some},
+    {"function-value", "fof(a0, axiom, f(a) = b). fof(a1, axiom, p(b)).", "Y,X", "(f(X) = Y & p(Y))",
+     Tuple::Some},
+    {"three-rotated", "fof(a0, axiom, r(a,b,c)).", "Y,Z,X", "r(X,Y,Z)", Tuple::Some},
+    {"three-chained", "fof(a0, axiom, q(b,c)). fof(a1, axiom, q(a,b)).", "Z,X,Y", "(q(X,Y) & q(Y,Z))",
+     Tuple::Some},
+    {"unused-variable", "fof(a0, axiom, q(a,b)).", "Y,W,X", "q(X,Y)", Tuple::Any},
+    {"two-answers", "fof(a0, axiom, q(a,b)). fof(a1, axiom, q(c,d)).", "Y,X", "q(X,Y)", Tuple::Some},
+    {"disjunctive-pairs", "fof(a0, axiom, q(a,b) | q(c,d)).", "Y,X", "q(X,Y)", Tuple::None},
+    // each variable of its own sort: the answer predicate's sorts follow
+    // the quantifier's list
+    {"two-sorts",
+     "tff(s1, type, s1: $tType). tff(s2, type, s2: $tType). tff(a, type, a: s1). tff(b, type, b: s2). "
+     "tff(q, type, q: (s1 * s2) > $o). tff(a0, axiom, q(a,b)).",
+     "Y:s2,X:s1", "q(X,Y)", Tuple::Some},
 };
+
+// The goal in the language of the axioms.
+const char* goalKind(const Question& q) { return std::strstr(q.axioms, "tff(") ? "tff" : "fof"; }
 
 std::string problemText(const Question& q)
 {
-  return std::string(q.axioms) + "\nfof(goal, conjecture, ?[" + q.vars + "]: " + q.body + ").\n";
+  return std::string(q.axioms) + "\n" + goalKind(q) + "(goal, conjecture, ?[" + q.vars + "]: " + q.body + ").\n";
 }
 
-// The conjecture with the tuple's terms for its variables, a variable of
-// the tuple (any term will do) as a constant of its own.
-std::string instanceText(const Question& q, const std::vector<std::string>& terms)
+// The quantifier's variables in its order, without their sorts: the
+// tuple's terms stand for them in this order.
+std::vector<std::string> quantified(const Question& q)
 {
   std::vector<std::string> vars;
   std::string v = q.vars;
   for (size_t at = 0; at <= v.size();) {
     size_t comma = v.find(',', at);
     comma = comma == std::string::npos ? v.size() : comma;
-    vars.push_back(v.substr(at, comma - at));
+    std::string var = v.substr(at, comma - at);
+    vars.push_back(var.substr(0, var.find(':')));
     at = comma + 1;
   }
+  return vars;
+}
+
+// The conjecture with the tuple's terms for its variables, a variable of
+// the tuple (any term will do) as a constant of its own.
+std::string instanceText(const Question& q, const std::vector<std::string>& terms)
+{
+  std::vector<std::string> vars = quantified(q);
   std::string body = q.body;
   std::map<std::string, std::string> by;
   for (size_t i = 0; i < vars.size() && i < terms.size(); i++) {
@@ -94,7 +128,7 @@ std::string instanceText(const Question& q, const std::vector<std::string>& term
     last = body.cbegin() + it->position() + it->length();
   }
   out.append(last, body.cend());
-  return std::string(q.axioms) + "\nfof(goal, conjecture, " + out + ").\n";
+  return std::string(q.axioms) + "\n" + goalKind(q) + "(goal, conjecture, " + out + ").\n";
 }
 
 std::set<std::string> problemSymbols(const Question& q)
@@ -105,8 +139,9 @@ std::set<std::string> problemSymbols(const Question& q)
   for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it) {
     names.insert((*it)[2]);
   }
-  names.erase("fof");
-  names.erase("axiom");
+  for (const char* word : {"fof", "tff", "axiom", "type"}) {
+    names.erase(word);
+  }
   return names;
 }
 
@@ -186,6 +221,10 @@ TEST(AnswerTuples, EveryTupleProvedAndNoModelOfATheorem)
     }
     if (r.question->tuple == Tuple::None) {
       return what + "a tuple where none is right\n" + out.substr(0, 600);
+    }
+    if (terms.size() != quantified(*r.question).size()) {
+      return what + "a tuple of " + std::to_string(terms.size()) + " terms for " +
+             std::to_string(quantified(*r.question).size()) + " variables\n" + out.substr(0, 600);
     }
     if (std::string s = TestSupport::foreignTupleSymbol(terms, problemSymbols(*r.question)); !s.empty()) {
       return what + "a tuple with the introduced symbol " + s + "\n" + out.substr(0, 600);

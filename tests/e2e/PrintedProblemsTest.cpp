@@ -1,10 +1,12 @@
 // The modes that print a problem (output, clausify, tclausify, preprocess,
-// preprocess2, tpreprocess, grounding): what they print is read again by
-// zelmarn, and it must give the input's answer, or say in the text that it
-// is weaker than the input. Small problems with datatypes (values,
+// preprocess2, tpreprocess, axiom_selection, grounding): what they print is
+// read again by zelmarn, and it must give the input's answer, or say in the
+// text that it is weaker than the input (a selection of the axioms may lose
+// a refutation). Small problems with datatypes (values,
 // testers, selectors, a value nested in itself), fof numerals, $o and
 // arithmetic; a sample of the shared problems; the grounding's DIMACS in
-// the sat_solver mode and in MiniSat; and warnings kept out of the text.
+// the sat_solver mode and in MiniSat; typed selections read by E and cvc5
+// too; and warnings kept out of the text.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +20,7 @@
 #include "Support/SmtlibProblems.hpp"
 #include "Support/SzsStatus.hpp"
 #include "Support/TemporaryFolder.hpp"
+#include "Support/TptpText.hpp"
 
 namespace printedproblemstest {
 
@@ -148,7 +151,8 @@ std::string printRunLine(const PrintRun& r, const std::string& b)
 
 // What is wrong with the printed text of one run, or nothing. A text that
 // says it is weaker than the input may leave the answer open, never claim
-// the other one.
+// the other one; a selection of the axioms may even be satisfiable where
+// the input is not.
 std::string printRunFailure(const PrintRun& r, const std::string& b)
 {
   std::string mode = r.mode.empty() ? "the input" : r.mode;
@@ -167,6 +171,11 @@ std::string printRunFailure(const PrintRun& r, const std::string& b)
     return "";
   }
   if (claim == Claim::None && printed.find(weakerText) != std::string::npos) {
+    return "";
+  }
+  // a selection of the axioms is refuted only where the input is, but
+  // may lose what refutes it
+  if (r.mode == "axiom_selection" && r.answer == Claim::Refutation) {
     return "";
   }
   return mode + ": the text is " + TestSupport::claimName(claim) + ", the input " + TestSupport::claimName(r.answer) +
@@ -198,8 +207,93 @@ TEST(PrintedProblems, SmallProblemsReadBackWithTheirAnswers)
     for (const PrintRun& r : runsOf(file, isScript(c.name), c.typed, c.solve, 10, c.answer)) {
       runs.push_back(r);
     }
+    runs.push_back({file, isScript(c.name), "axiom_selection", c.solve, 10, c.answer});
   }
   for (const std::string& f : TestSupport::runEach(runs, "zelmarn-printed-runs-", printRunLine, printRunFailure)) {
+    ADD_FAILURE() << f;
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// The selection axiom_selection prints of a typed problem, with the
+// declarations of its sorts and symbols (an axiom over a sort the
+// conjecture does not reach left out), read back by zelmarn, E and cvc5
+// with the input's answer; E, which has no arithmetic, may leave a text
+// with arithmetic open but must read it.
+TEST(PrintedProblems, AxiomSelectionReadsBackInZelmarnEAndCvc5)
+{
+  TestSupport::NoTimeLimit noLimit;
+  std::string folder = TestSupport::makeScratchFolder("zelmarn-printed-selection-");
+  ASSERT_FALSE(folder.empty());
+  const char* const pets = "tff(dog_t, type, dog: $tType).\ntff(cat_t, type, cat: $tType).\n"
+                           "tff(rex_t, type, rex: dog).\ntff(tom_t, type, tom: cat).\n"
+                           "tff(chases_t, type, chases: (dog * cat) > $o).\n";
+  const std::string sortedTheorem = std::string(pets) +
+                                    "tff(bird_t, type, bird: $tType).\ntff(tweety_t, type, tweety: bird).\n"
+                                    "tff(sings_t, type, sings: bird > $o).\ntff(a1, axiom, ![C: cat]: chases(rex, C)).\n"
+                                    "tff(a2, axiom, sings(tweety)).\ntff(c, conjecture, chases(rex, tom)).\n";
+  const std::string sortedOpen = std::string(pets) + "tff(felix_t, type, felix: cat).\n"
+                                                     "tff(a1, axiom, chases(rex, tom)).\n"
+                                                     "tff(c, conjecture, chases(rex, felix)).\n";
+  const std::string declaredSort = "(set-logic UF)(declare-sort U 0)(declare-fun a () U)(declare-fun b () U)\n"
+                                   "(declare-fun p (U) Bool)(assert (p a))(assert (not (p b)))\n";
+  struct Row {
+    const char* name;
+    std::string text;
+    Claim answer;
+  };
+  const Row rows[] = {
+      {"sorts.p", sortedTheorem, Claim::Refutation},
+      {"sorts_open.p", sortedOpen, Claim::Model},
+      {"int_function.p",
+       "tff(f_t, type, f: $int > $int).\ntff(a1, axiom, ![X: $int]: $greater(f(X), X)).\n"
+       "tff(c, conjecture, $greater(f(3), 3)).\n",
+       Claim::Refutation},
+      {"int_function_of_a_sort.smt2",
+       "(set-logic UFLIA)(declare-sort U 0)(declare-fun a () U)(declare-fun b () U)(declare-fun f (U) Int)\n"
+       "(assert (> (f a) (f b)))(assert (= a b))(check-sat)\n",
+       Claim::Refutation},
+      {"declared_sort.smt2", declaredSort + "(assert (= a b))(check-sat)\n", Claim::Refutation},
+      {"declared_sort_open.smt2", declaredSort + "(check-sat)\n", Claim::Model},
+      // the definition of the $ite term drawn from the conjecture is no
+      // second conjecture
+      {"ite_in_conjecture.p",
+       "tff(f_t, type, f: $i > $i).\ntff(p_t, type, p: $o).\ntff(a1, axiom, p).\n"
+       "tff(c, conjecture, f($ite(p, a, b)) = f(a)).\n",
+       Claim::Refutation},
+      {"datatype.smt2",
+       "(declare-datatypes ((C 0)) (((r) (g) (b))))(declare-const x C)\n"
+       "(assert (not (= x r)))(assert (not (= x g)))(assert (not (= x b)))(check-sat)\n",
+       Claim::Refutation},
+  };
+  std::vector<Row> runs(std::begin(rows), std::end(rows));
+  for (const Row& r : runs) {
+    std::ofstream(folder + "/" + r.name) << r.text;
+  }
+  auto line = [&](const Row& r, const std::string& b) {
+    std::string file = folder + "/" + r.name;
+    std::string syntax = isScript(r.name) ? "--input_syntax smtlib2 " : "";
+    return "'" ZELMARN_BINARY_DIR "/zelmarn' " + syntax + "--mode axiom_selection '" + file + "' > '" + b +
+           ".p' 2>&1; " + TestSupport::programLine(20, "-t 10", b + ".p", b + ".zelmarn") +
+           "; timeout 20 eprover --auto -s --cpu-limit=10 '" + b + ".p' > '" + b + ".e' 2>&1; " +
+           "timeout 20 cvc5 --lang=tptp --tlimit=10000 '" + b + ".p' > '" + b + ".cvc5' 2>&1; true";
+  };
+  auto check = [](const Row& r, const std::string& b) {
+    std::string printed = readFile(b + ".p");
+    std::string failure;
+    for (const char* reader : {"zelmarn", "e", "cvc5"}) {
+      std::string out = readFile(b + "." + reader);
+      Claim claim = TestSupport::claimOf(out);
+      bool open = std::string(reader) == "e" && TestSupport::hasArithmetic(printed) &&
+                  claim == Claim::None && !TestSupport::szsWordOf(out).empty();
+      if (claim != r.answer && !open) {
+        failure += std::string(reader) + ": the text is " + TestSupport::claimName(claim) + ", the input " +
+                   TestSupport::claimName(r.answer) + "\n" + out.substr(0, 500);
+      }
+    }
+    return failure.empty() ? "" : std::string(r.name) + "\n" + printed.substr(0, 2000) + failure;
+  };
+  for (const std::string& f : TestSupport::runEach(runs, "zelmarn-printed-selection-runs-", line, check)) {
     ADD_FAILURE() << f;
   }
   std::filesystem::remove_all(folder);

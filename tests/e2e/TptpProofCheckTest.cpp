@@ -324,6 +324,130 @@ TEST_F(TptpProofCheckTest, ProofsThatFailWhole)
   EXPECT_EQ("confirmed 1, exempt 0, unconfirmed 0, refuted 0", good.summary());
 }
 
+// An AVATAR step follows from what it cites, the definitions of the split
+// names among them: a SAT refutation over a congruence-closure conflict
+// that cites neither the conflict in split names nor the definitions tying
+// the names to their atoms is refuted, though the definitions are in the
+// proof.
+TEST_F(TptpProofCheckTest, AvatarStepsTakeOnlyTheDefinitionsTheyCite)
+{
+  if (!haveEprover()) {
+    FAIL() << "eprover not found (scripts/setup installs it)";
+  }
+  const std::string in = "file('t.p',unknown)";
+  auto definition = [](const char* name, const char* formula, const char* symbol) {
+    return step(name, "plain", formula,
+                std::string("introduced(avatar_definition,[new_symbols(naming,[") + symbol + "])])");
+  };
+  std::string proof =
+      step("f1", "axiom", "a = b", in) + step("f2", "axiom", "p(a)", in) + step("f3", "axiom", "~p(b)", in) +
+      definition("f4", "spl0_1 <=> a = b", "spl0_1") + definition("f5", "spl0_2 <=> p(a)", "spl0_2") +
+      definition("f6", "spl0_3 <=> p(b)", "spl0_3") +
+      step("f7", "plain", "spl0_1", "inference(avatar_split_clause,[],[f1,f4])") +
+      step("f8", "plain", "spl0_2", "inference(avatar_split_clause,[],[f2,f5])") +
+      step("f9", "plain", "~spl0_3", "inference(avatar_split_clause,[],[f3,f6])") +
+      // a split clause that does not cite its definition
+      step("f10", "plain", "~spl0_3", "inference(avatar_split_clause,[],[f3])") +
+      step("f11", "plain", "a != b | p(b) | ~p(a)", "introduced(theory_tautology_sat_conflict,[])") +
+      step("f12", "plain", "$false", "inference(avatar_sat_refutation,[],[f7,f8,f9,f11])") +
+      step("f13", "plain", "$false", "inference(avatar_sat_refutation,[],[f7,f8,f9,f11,f4,f5,f6])") +
+      step("f14", "plain", "~spl0_1 | ~spl0_2 | spl0_3", "inference(avatar_split_clause,[],[f11,f6,f5,f4])") +
+      step("f15", "plain", "$false", "inference(avatar_sat_refutation,[],[f7,f8,f9,f14])");
+  expectVerdicts(check(proof), {
+      {"f7", StepVerdict::Confirmed}, {"f9", StepVerdict::Confirmed},  {"f10", StepVerdict::Refuted},
+      {"f11", StepVerdict::Confirmed}, {"f12", StepVerdict::Refuted}, {"f13", StepVerdict::Confirmed},
+      {"f14", StepVerdict::Confirmed}, {"f15", StepVerdict::Confirmed},
+  });
+}
+
+// The proofs found under the congruence closure (-acc on and model), whose
+// SAT refutations rest on its conflicts, pass the step check with every
+// AVATAR step taken: the problem of the issue, the one of who killed Aunt
+// Agatha and small shared problems.
+TEST_F(TptpProofCheckTest, ProofsUnderCongruenceClosurePassTheStepCheck)
+{
+  if (!haveEprover()) {
+    FAIL() << "eprover not found (scripts/setup installs it)";
+  }
+  struct Problem {
+    const char* name;
+    const char* text; // null: a shared problem
+  } problems[] = {
+      {"ab_or_cd.p",
+       "fof(ab_or_cd,axiom,a = b | c = d).\nfof(pa_pc,axiom,p(a) & p(c)).\nfof(npb_npd,axiom,~p(b) & ~p(d)).\n"},
+      {"agatha.p",
+       "fof(pel55_1,axiom,? [X] : (lives(X) & killed(X,agatha))).\nfof(pel55_2_1,axiom,lives(agatha)).\n"
+       "fof(pel55_2_2,axiom,lives(butler)).\nfof(pel55_2_3,axiom,lives(charles)).\n"
+       "fof(pel55_3,axiom,! [X] : (lives(X) => (X = agatha | X = butler | X = charles))).\n"
+       "fof(pel55_4,axiom,! [X,Y] : (killed(X,Y) => hates(X,Y))).\n"
+       "fof(pel55_5,axiom,! [X,Y] : (killed(X,Y) => ~richer(X,Y))).\n"
+       "fof(pel55_6,axiom,! [X] : (hates(agatha,X) => ~hates(charles,X))).\n"
+       "fof(pel55_7,axiom,! [X] : (X != butler => hates(agatha,X))).\n"
+       "fof(pel55_8,axiom,! [X] : (~richer(X,agatha) => hates(butler,X))).\n"
+       "fof(pel55_9,axiom,! [X] : (hates(agatha,X) => hates(butler,X))).\n"
+       "fof(pel55_10,axiom,! [X] : ? [Y] : ~hates(X,Y)).\nfof(pel55_11,axiom,agatha != butler).\n"
+       "fof(pel55,conjecture,killed(agatha,agatha)).\n"},
+      {"Problems/GEO/GEO086+1.p", nullptr},
+      {"Problems/SWC/SWC132+1.p", nullptr},
+      {"Problems/GRA/GRA008+2.p", nullptr},
+  };
+  std::string root = libraryRoot();
+  std::vector<ProcessJob> runs;
+  std::vector<std::string> what;
+  for (const Problem& p : problems) {
+    std::string file = root + "/" + p.name;
+    if (p.text) {
+      file = _dir + "/" + p.name;
+      std::ofstream(file) << p.text;
+    } else if (!std::filesystem::exists(file)) {
+      continue;
+    }
+    for (const char* acc : {"on", "model"}) {
+      ProcessJob job;
+      job.argv = {ZELMARN_BINARY_DIR "/zelmarn", "-acc", acc, "--proof", "tptp", "--time_limit", "5", file};
+      job.outFile = _dir + "/run-" + std::to_string(runs.size()) + ".out";
+      job.env = {{"TPTP", root}};
+      job.cpuLimit = 10;
+      job.wallLimit = 60;
+      runs.push_back(job);
+      what.push_back(std::string(p.name) + " -acc " + acc);
+    }
+  }
+  runBatch(runs, availableCores());
+  TptpProofCheckOptions o;
+  o.stepCpuSeconds = 3;
+  std::vector<ProcessJob> jobs;
+  std::vector<TptpProofCheck> checks;
+  unsigned conflicts = 0;
+  for (size_t i = 0; i < runs.size(); i++) {
+    std::string proof;
+    ASSERT_TRUE(proofOf(readFile(runs[i].outFile), proof)) << what[i] << " is no longer proved";
+    conflicts += proof.find("theory_tautology_sat_conflict") != std::string::npos;
+    std::string file = _dir + "/" + std::to_string(i) + ".proof.p";
+    std::ofstream(file) << proof;
+    checks.push_back(planTptpProofCheck(file, o, jobs));
+  }
+  EXPECT_EQ(runs.size(), conflicts) << "a proof without a congruence-closure conflict";
+  std::vector<ProcessOutcome> outcomes = runBatch(jobs, o.jobs);
+  std::vector<ProcessJob> retries;
+  for (TptpProofCheck& c : checks) {
+    planRetries(c, o, jobs, retries);
+  }
+  runBatch(retries, o.jobs);
+  for (size_t i = 0; i < checks.size(); i++) {
+    TptpProofCheck& c = checks[i];
+    judgeTptpProofCheck(c, jobs, outcomes, retries);
+    EXPECT_TRUE(c.faults.empty()) << what[i] << ": " << (c.faults.empty() ? "" : c.faults[0]);
+    for (const StepCheck& s : c.steps) {
+      EXPECT_NE(StepVerdict::Refuted, s.verdict) << what[i] << ": " << s.name << " (" << s.rule << ") " << s.note
+                                                 << "\n" << s.problem;
+      if (s.rule == "avatar_sat_refutation") {
+        EXPECT_EQ(StepVerdict::Confirmed, s.verdict) << what[i] << ": " << s.name << " " << s.note;
+      }
+    }
+  }
+}
+
 // Proved by the default configuration within seconds, with steps of
 // equality, sorts, Skolemisation, naming and definition folding among them.
 const char* const provedSample[] = {

@@ -41,6 +41,15 @@ bool witnessTerm(const Problem& p, const std::string& t, size_t& k, Node& out)
   return out.kids.size() == sym->args.size();
 }
 
+bool wholeBrackets(const Problem& p, size_t n)
+{
+  const Node* q = &p.formulas.back();
+  for (size_t i = 1; i < n && q->op == Op::Exists; i++) {
+    q = &q->kids[0];
+  }
+  return n == 0 || q->op != Op::Exists || !q->joined || q->kids[0].op != Op::Exists;
+}
+
 Problem withWitnesses(const Problem& p, const std::vector<std::string>& answer, std::string& skip)
 {
   Problem q = p;

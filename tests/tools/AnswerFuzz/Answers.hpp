@@ -24,8 +24,13 @@ inline std::vector<std::string> printedAnswer(const std::string& out) { return T
 // (variables, distinct objects, numerals, symbols of the prover's own).
 bool witnessTerm(const Problem& p, const std::string& t, size_t& k, Node& out);
 
+// Whether an answer of n terms names all the variables of the brackets of
+// the conjecture's leading existential quantifiers it reaches: ?[X0,X1]:
+// ?[X2]: G is answered by two terms or three, never by one.
+bool wholeBrackets(const Problem& p, size_t n);
+
 // The problem with its conjecture's leading existential variables replaced
-// by the answer's terms, for E to prove; empty formulas, with why in skip,
+// by the answer's terms, in the quantifiers' order, for E to prove; empty formulas, with why in skip,
 // when the answer cannot be put in (another arity, symbols the problem
 // lacks, variables, distinct objects).
 Problem withWitnesses(const Problem& p, const std::vector<std::string>& answer, std::string& skip);

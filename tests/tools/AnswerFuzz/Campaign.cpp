@@ -66,6 +66,7 @@ void Campaign::next()
   _tally.problems++;
   _tally.questions += isQuestionSeed(s.seed);
   _tally.datatypesOnly += s.problem.datatypesOnly;
+  _tally.closeNumerals += s.problem.closeNumerals;
   _tally.families[s.problem.family]++;
   s.base = _work + "/p" + std::to_string(id % 4096);
   s.files = writeForms(s.problem, s.base);
@@ -76,6 +77,10 @@ void Campaign::next()
   }
   Config printed; // a share of the problems go through a printed text too
   printed.options = TestSupport::drawPrintedRoundTrip(s.seed, !s.problem.datatypes.empty());
+  if (s.problem.closeNumerals && printed.options.empty()) {
+    // the texts these numerals must survive
+    printed.options = {TestSupport::printedByOption(), s.seed % 2 ? "output" : "tclausify", "-t", "3"};
+  }
   if (s.problem.datatypesOnly) {
     // the mode that must print what the datatypes mean, and the search
     // that finds the models of a text that lost it

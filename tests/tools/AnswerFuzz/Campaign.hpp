@@ -42,6 +42,7 @@ struct Tally {
   unsigned arraySizes = 0; // problems cut to their array sorts' sizes
   unsigned questions = 0;  // problems of the question generator
   unsigned datatypesOnly = 0;
+  unsigned closeNumerals = 0;
 };
 
 std::string modeKey(const Config& c);

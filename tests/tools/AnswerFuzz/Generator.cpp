@@ -17,6 +17,7 @@ Problem Generator::make()
   _p = &p;
   _fresh = 0;
   _bound = 0;
+  _cluster = below(64);
   // enough of them that a campaign of a minute meets a dozen
   if ((p.family == Family::Smt && chance(40)) || (p.family == Family::Tff && chance(15))) {
     p.family = Family::Smt;
@@ -322,6 +323,9 @@ std::string Generator::nearLimit()
 
 Node Generator::literal(const std::string& sort)
 {
+  if ((_p->family == Family::Arith || _p->family == Family::Smt) && sort != "$int" && chance(30)) {
+    return closeNumeral(sort);
+  }
   Node n;
   n.op = Op::Num;
   n.sort = sort;

@@ -3,7 +3,8 @@
  * tff, arithmetic, SMT-LIB) drawn from a seed, its signature first, then
  * formulas over it. SMT-LIB problems may have datatypes and arrays, among
  * them arrays over small sorts whose size alone may refute the problem, and
- * some are over datatypes alone (DatatypeProblems.cpp). Names may need
+ * some are over datatypes alone (DatatypeProblems.cpp); real and rational
+ * numerals are often close to one another (CloseNumerals.cpp). Names may need
  * quotes or bars, and constants may be named like the model builder's
  * elements. One seed draws one problem, whatever else the campaign draws.
  */
@@ -30,6 +31,7 @@ private:
   Problem* _p = nullptr;
   unsigned _fresh = 0;
   unsigned _bound = 0; // the elements the axiom over sB allows, 0 without sB
+  unsigned _cluster = 0; // which values of closeNumeral the problem draws from
   std::vector<std::pair<std::string, std::string>> _scope; // name, sort; let names included
 
   unsigned below(unsigned n) { return n ? static_cast<unsigned>(_rng() % n) : 0; }
@@ -62,6 +64,8 @@ private:
   std::vector<const Symbol*> producing(const std::string& sort, bool constantsOnly);
   std::string nearLimit();
   Node literal(const std::string& sort);
+  // numerals a rounded printing merges (CloseNumerals.cpp)
+  Node closeNumeral(const std::string& sort);
   Node apply(const Symbol& s, unsigned depth);
   Node boolConstant(bool value);
   Node term(const std::string& sort, unsigned depth);

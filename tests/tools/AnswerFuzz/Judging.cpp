@@ -269,7 +269,8 @@ void Campaign::checkModel(const Slot& s, const Config& run, const Config& replay
 }
 
 // Hands a printed answer to E, as the conjecture with the answer's terms
-// for its existential variables: E must not find it false.
+// for its existential variables in the quantifiers' order: E must not find
+// it false. An answer that stops inside a bracket of them is wrong.
 void Campaign::checkAnswer(const Slot& s, const Config& run, const Config& replay, const std::string& out,
                  const std::string& base)
 {
@@ -282,6 +283,13 @@ void Campaign::checkAnswer(const Slot& s, const Config& run, const Config& repla
     Finding f{"answer", s.problem, replay, Verdict::Refutation, Verdict::None, {}, {},
               "answer " + join(answer, ",") + " holds " + foreign + ", no symbol of the problem", s.seed};
     record(f, "answer symbol " + modeKey(run));
+    return;
+  }
+  if (s.problem.conjecture && !wholeBrackets(s.problem, answer.size())) {
+    _tally.answers["leaving a variable of its quantifier out"]++;
+    Finding f{"answer", s.problem, replay, Verdict::Refutation, Verdict::None, {}, {},
+              "answer " + join(answer, ",") + " leaves a variable of the conjecture's quantifier out", s.seed};
+    record(f, "answer arity " + modeKey(run));
     return;
   }
   std::string skip;
@@ -302,10 +310,15 @@ void Campaign::checkAnswer(const Slot& s, const Config& run, const Config& repla
   j.cpuLimit = 5;
   j.wallLimit = 10;
   std::string printed = join(answer, ",");
-  _pool->add(j, 2, [this, problem = s.problem, replay, seed = s.seed, key = modeKey(run), printed,
+  // the tuples of several terms apart: only they have an order to get wrong
+  std::string of = answer.size() > 1 ? " (of several terms)" : "";
+  _pool->add(j, 2, [this, problem = s.problem, replay, seed = s.seed, key = modeKey(run), printed, of,
                     result = j.outFile](size_t) {
     Verdict v = verdictOf(readFile(result));
-    _tally.answers[v == Verdict::Refutation ? "confirmed by E" : v == Verdict::Model ? "refuted by E" : "E undecided"]++;
+    std::string how = v == Verdict::Refutation ? "confirmed by E"
+                      : v == Verdict::Model        ? "refuted by E"
+                                                   : "E undecided";
+    _tally.answers[how + of]++;
     if (v == Verdict::Model) {
       Finding f{"answer", problem, replay, Verdict::Refutation, Verdict::None, {}, {},
                 "answer " + printed + " refuted by E", seed};

@@ -64,7 +64,7 @@ bool needsBars(const std::string& n)
 const std::map<std::string, std::pair<std::string, std::string>> arithNames = {
     {"sum", {"$sum", "+"}},           {"difference", {"$difference", "-"}}, {"product", {"$product", "*"}},
     {"uminus", {"$uminus", "-"}},     {"less", {"$less", "<"}},             {"lesseq", {"$lesseq", "<="}},
-    {"greater", {"$greater", ">"}},   {"greatereq", {"$greatereq", ">="}},
+    {"greater", {"$greater", ">"}},   {"greatereq", {"$greatereq", ">="}}, {"quotient", {"$quotient", "/"}},
 };
 
 } // namespace AnswerFuzz

@@ -1,5 +1,7 @@
 #include "QuestionGenerator.hpp"
 
+#include <algorithm>
+
 #include "Generator.hpp"
 
 namespace AnswerFuzz {
@@ -9,7 +11,9 @@ Problem QuestionGenerator::make()
   Problem p;
   p.family = Family::Fof;
   p.sorts = {"$i"};
-  unsigned constants = 2 + below(3);
+  // a third ask for two or three variables that play different parts
+  unsigned roles = chance(35) ? (chance(35) ? 3 : 2) : 0;
+  unsigned constants = std::max(2 + below(3), roles);
   for (unsigned i = 0; i < constants; i++) {
     p.symbols.push_back({"c" + std::to_string(i), {}, "$i"});
   }
@@ -17,7 +21,11 @@ Problem QuestionGenerator::make()
   p.symbols.push_back({"g", {"$i", "$i"}, "$i"});
   p.symbols.push_back({"p", {"$i"}, "$o"});
   p.symbols.push_back({"q", {"$i", "$i"}, "$o"});
+  p.symbols.push_back({"r", {"$i", "$i", "$i"}, "$o"});
   _constants = constants;
+  if (roles > 0) {
+    return withRoles(p, roles);
+  }
   // now and then the plainest shape: two constants differ, and the goal
   // asks for a term unlike one of them, or for two unlike terms
   bool plain = chance(20);
@@ -43,6 +51,93 @@ Problem QuestionGenerator::make()
     body = body.kids[0];
   }
   p.formulas.push_back(exists(vars, body));
+  if (chance(50)) {
+    joinBrackets(p.formulas.back(), vars.size());
+  }
+  p.conjecture = true;
+  return p;
+}
+
+// Answer variables X0, X1 (, X2) that play different parts in the goal
+// (q(X0,X1), f(X0) = X1 & p(X1), p(X0) & ~p(X1), r(X0,X1,X2), g(X0,X1) =
+// X2, q(X0,X1) & q(X1,X2), f(X0) = X1 & q(X1,X2)), beside the goal's
+// instances by distinct constants as facts, so that a tuple in another
+// order or a term for the wrong variable is most often no answer. One
+// answer, two, or only their disjunction; a few other axioms besides.
+// The quantifier most often lists the variables in another order than
+// they occur, and in one bracket.
+Problem QuestionGenerator::withRoles(Problem p, unsigned n)
+{
+  std::vector<std::string> vars;
+  for (unsigned i = 0; i < n; i++) {
+    vars.push_back("X" + std::to_string(i));
+  }
+  auto x = [&](unsigned i) { return var(vars[i]); };
+  std::vector<Node> parts;
+  bool positive = true; // whether two instances of the goal may both hold
+  switch (below(n == 2 ? 3 : 4) + (n == 2 ? 0 : 3)) {
+  case 0: parts = {app("q", {x(0), x(1)}, "$o")}; break;
+  case 1:
+    parts = {eq(app("f", {x(0)}), x(1), true)};
+    if (chance(50)) {
+      parts.push_back(app("p", {x(1)}, "$o"));
+    }
+    break;
+  case 2:
+    parts = {app("p", {x(0)}, "$o"), negated(app("p", {x(1)}, "$o"))};
+    positive = false;
+    break;
+  case 3: parts = {app("r", {x(0), x(1), x(2)}, "$o")}; break;
+  case 4: parts = {eq(app("g", {x(0), x(1)}), x(2), true)}; break;
+  case 5: parts = {app("q", {x(0), x(1)}, "$o"), app("q", {x(1), x(2)}, "$o")}; break;
+  default: parts = {eq(app("f", {x(0)}), x(1), true), app("q", {x(1), x(2)}, "$o")}; break;
+  }
+  // the goal's parts as they hold of a tuple of distinct constants
+  auto instance = [&]() {
+    std::vector<unsigned> w(_constants);
+    for (unsigned i = 0; i < _constants; i++) {
+      w[i] = i;
+    }
+    std::shuffle(w.begin(), w.end(), _rng);
+    std::vector<Node> facts = parts;
+    for (Node& f : facts) {
+      for (unsigned i = 0; i < n; i++) {
+        substitute(f, vars[i], app("c" + std::to_string(w[i]), {}));
+      }
+    }
+    return facts;
+  };
+  std::vector<Node> first = instance();
+  unsigned answers = positive ? below(100) : 0;
+  if (answers < 85) {
+    p.formulas.insert(p.formulas.end(), first.begin(), first.end());
+  }
+  if (answers >= 60) {
+    std::vector<Node> second = instance();
+    if (answers < 85) {
+      p.formulas.insert(p.formulas.end(), second.begin(), second.end());
+    } else {
+      auto whole = [](std::vector<Node> facts) {
+        return facts.size() == 1 ? facts[0] : junction(Op::And, std::move(facts));
+      };
+      p.formulas.push_back(junction(Op::Or, {whole(first), whole(second)}));
+    }
+  }
+  for (unsigned i = 0, k = below(3); i < k; i++) {
+    p.formulas.push_back(axiom());
+  }
+  if (chance(15)) {
+    parts.push_back(goalPart(vars));
+  }
+  std::vector<std::string> listed = vars;
+  if (chance(75)) {
+    while (listed == vars) {
+      std::shuffle(listed.begin(), listed.end(), _rng);
+    }
+  }
+  p.formulas.push_back(exists(listed, parts.size() == 1 ? parts[0] : junction(Op::And, parts)));
+  // now and then ?[X1,X0]: ?[X2]: G, answered by two terms or three
+  joinBrackets(p.formulas.back(), n == 3 && chance(15) ? 2 : chance(85) ? n : 1);
   p.conjecture = true;
   return p;
 }
@@ -117,6 +212,15 @@ Node QuestionGenerator::quantified(Op op, const std::vector<std::string>& vars, 
 Node QuestionGenerator::exists(const std::vector<std::string>& vars, Node body)
 {
   return quantified(Op::Exists, vars, std::move(body));
+}
+
+// the first k quantifiers of q's chain printed in one bracket
+void QuestionGenerator::joinBrackets(Node& q, size_t k)
+{
+  Node* n = &q;
+  for (size_t i = 1; i < k; i++, n = &n->kids[0]) {
+    n->joined = true;
+  }
 }
 
 // a constant, a variable of vars, or f or g of those

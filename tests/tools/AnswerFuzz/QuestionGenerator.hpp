@@ -3,12 +3,15 @@
  * G, with G a conjunction of disequalities and equations over the answer
  * variables and of literals, beside ground facts, functions that map one
  * constant to another and existential axioms (whose answers would need a
- * Skolem function). They are run under question answering, with answer
- * literals and from the proof, under every literal selection and
+ * Skolem function). A third ask for two or three variables that play
+ * different parts, beside facts that only a tuple in the quantifier's
+ * order makes an answer of. They are run under question answering, with
+ * answer literals and from the proof, under every literal selection and
  * saturation algorithm: a model claimed of a theorem (an answer literal
  * keeping the search from an inference) is a wrong answer, and a printed
- * tuple must name the problem's own symbols and make the conjecture's
- * instance hold.
+ * tuple must name the problem's own symbols, give a term for every
+ * variable of the quantifier's brackets it reaches and make the
+ * conjecture's instance by its terms, in the quantifier's order, hold.
  *
  * Which seeds draw a question, and the problem a seed draws.
  */
@@ -45,6 +48,7 @@ private:
   static Node junction(Op op, std::vector<Node> kids);
   static Node quantified(Op op, const std::vector<std::string>& vars, Node body);
   static Node exists(const std::vector<std::string>& vars, Node body);
+  static void joinBrackets(Node& q, size_t k);
 
   Node constant() { return app("c" + std::to_string(below(_constants)), {}); }
   Node term(const std::vector<std::string>& vars, unsigned depth = 1);
@@ -53,6 +57,7 @@ private:
   Node distinct();
   Node disequality(const std::vector<std::string>& vars);
   Node goalPart(const std::vector<std::string>& vars);
+  Problem withRoles(Problem p, unsigned n);
 };
 
 // A campaign's seeds are consecutive: mixed, so that questions spread among them.

@@ -165,6 +165,24 @@ std::string SmtPrinter::closed(const Node& n) const
   return "(forall (" + binders + ") " + print(n) + ")";
 }
 
+// mantissa * 10^exponent as a plain decimal, digit for digit
+std::string SmtPrinter::withoutExponent(const std::string& mantissa, long exponent)
+{
+  size_t dot = mantissa.find('.');
+  std::string whole = mantissa.substr(0, dot);
+  std::string fraction = dot == std::string::npos ? "" : mantissa.substr(dot + 1);
+  for (; exponent > 0; exponent--) {
+    whole += fraction.empty() ? '0' : fraction[0];
+    fraction = fraction.empty() ? "" : fraction.substr(1);
+  }
+  for (; exponent < 0; exponent++) {
+    fraction = (whole.empty() ? '0' : whole.back()) + fraction;
+    whole = whole.empty() ? "" : whole.substr(0, whole.size() - 1);
+  }
+  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+  return (whole.empty() ? "0" : whole) + "." + (fraction.empty() ? "0" : fraction);
+}
+
 std::string SmtPrinter::numeral(const Node& n) const
 {
   std::string lit = n.name;
@@ -173,10 +191,10 @@ std::string SmtPrinter::numeral(const Node& n) const
     lit = lit.substr(1);
   }
   size_t slash = lit.find('/');
-  size_t e = lit.find('e');
+  size_t e = lit.find_first_of("eE");
   if (e != std::string::npos) {
     // SMT-LIB has no exponents: the digits, written out
-    lit = lit.substr(0, e) + std::string(std::stoul(lit.substr(e + 1)), '0') + ".0";
+    lit = withoutExponent(lit.substr(0, e), std::stol(lit.substr(e + 1)));
   } else if (slash != std::string::npos) {
     lit = "(/ " + lit.substr(0, slash) + ".0 " + lit.substr(slash + 1) + ".0)";
   } else if (n.sort != "$int" && lit.find('.') == std::string::npos) {

@@ -44,6 +44,7 @@ private:
   std::string logic(const std::set<std::string>& used) const;
   static void freeVars(const Node& n, std::set<std::string>& vars);
   std::string closed(const Node& n) const;
+  static std::string withoutExponent(const std::string& mantissa, long exponent);
   std::string numeral(const Node& n) const;
   std::string print(const Node& n) const;
   const Symbol* symbol(const std::string& n) const;

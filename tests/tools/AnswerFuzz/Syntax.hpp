@@ -33,6 +33,10 @@ struct Node {
   std::string name; // variable, symbol, literal, arithmetic operation, bound name
   std::string sort; // of the node's value ($o for formulas)
   std::string bound; // the sort a quantifier or $let binds
+  // a quantifier printed in one bracket with its kid, a quantifier of the
+  // same kind (?[X0,X1]: G): an answer literal asks for the variables of
+  // the conjecture's first bracket alone
+  bool joined = false;
   std::vector<Node> kids;
 };
 
@@ -69,6 +73,7 @@ struct Problem {
   // numerals' values decide it
   bool numeralsOnly = false;
   bool datatypesOnly = false; // over datatypes alone, leaning on what they mean
+  bool closeNumerals = false; // numerals that a rounded printing merges (CloseNumerals.cpp)
   // SMT-LIB form: 0 writes every symbol bare (but those that need bars);
   // else the seed of which occurrences take bars, theory symbols included
   uint64_t quoting = 0;

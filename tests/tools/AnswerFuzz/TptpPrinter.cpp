@@ -157,8 +157,13 @@ std::string TptpPrinter::formula(const Node& n) const
   case Op::Forall:
   case Op::Exists: {
     std::string q = n.op == Op::Forall ? "!" : "?";
-    std::string var = _p.family == Family::Fof ? n.name : n.name + ":" + n.bound;
-    return "(" + q + "[" + var + "]: " + formula(n.kids[0]) + ")";
+    std::vector<std::string> vars;
+    const Node* body = &n;
+    for (bool more = true; more; body = &body->kids[0]) {
+      vars.push_back(_p.family == Family::Fof ? body->name : body->name + ":" + body->bound);
+      more = body->joined && body->kids[0].op == n.op;
+    }
+    return "(" + q + "[" + join(vars, ",") + "]: " + formula(*body) + ")";
   }
   case Op::Ite:
     return "$ite(" + formula(n.kids[0]) + ", " + formula(n.kids[1]) + ", " + formula(n.kids[2]) + ")";

@@ -42,15 +42,18 @@
  * numbers at 0, below 0 and past every range, names no choice has), by
  * --decode, beside a random strategy or under --mode random_strategy: a
  * refusal is no finding there, a wrong answer or a crash is.
- * A share of the problems is also printed by --mode output or tclausify
- * and the printed text solved (Support/PrintedRoundTrip.hpp); a printed
- * text that does not read, of an input that does, is a finding. Some
+ * A share of the problems is also printed by --mode output, tclausify or
+ * axiom_selection and the printed text solved (Support/PrintedRoundTrip.hpp;
+ * of a selection only a refutation counts); a printed text that does not
+ * read, of an input that does, is a finding. Some
  * SMT-LIB problems are over datatypes alone, with constraints that hold or
- * fail by what the datatypes mean, and printed by output.
+ * fail by what the datatypes mean, and printed by output. Real and
+ * rational numerals are often drawn close to one another, so that a
+ * rounded printing changes the answer; such a problem is always printed.
  *
  * The files of this folder, by role: the syntax tree and how names are
  * written (Syntax, Names), the forms (TptpPrinter, SmtPrinter); the problem
- * generators (Generator, DatatypeProblems, QuestionGenerator); the runs a
+ * generators (Generator, DatatypeProblems, CloseNumerals, QuestionGenerator); the runs a
  * problem is given (Catalogue, ConfigDraw, Runs); how answers are judged
  * (Judging, Models, Answers, Interpolants) and findings shrunk and saved
  * (Findings); the campaign (Campaign), the regression replay (Replay) and
@@ -125,6 +128,7 @@ int main(int argc, char** argv)
               t.zelmarnRuns, t.peerRuns, campaign.seen(), findings.size());
   std::printf("  questions: %u\n", t.questions);
   std::printf("  problems over datatypes alone: %u\n", t.datatypesOnly);
+  std::printf("  problems with close real or rational numerals: %u\n", t.closeNumerals);
   for (const auto& [f, n] : t.families) {
     std::printf("  %s problems: %u, settled by a peer: %u\n", familyName(f), n,
                 t.settledByPeers.count(familyName(f)) ? t.settledByPeers.at(familyName(f)) : 0);
