@@ -404,7 +404,9 @@ TEST_F(TptpProofCheckTest, ProofsUnderCongruenceClosurePassTheStepCheck)
     }
     for (const char* acc : {"on", "model"}) {
       ProcessJob job;
-      job.argv = {ZELMARN_BINARY_DIR "/zelmarn", "-acc", acc, "--proof", "tptp", "--time_limit", "5", file};
+      // a wall-clock limit far past what these need, as the sanitizer build
+      // shares a loaded machine
+      job.argv = {ZELMARN_BINARY_DIR "/zelmarn", "-acc", acc, "--proof", "tptp", "--time_limit", "40", file};
       job.outFile = _dir + "/run-" + std::to_string(runs.size()) + ".out";
       job.env = {{"TPTP", root}};
       job.cpuLimit = 10;
