@@ -174,9 +174,20 @@ void Semaphore::ensureEventHandlersInstalled()
 
 void Semaphore::postForkInChild()
 {
+  // A set is the child's only once its own raise of the count has gone
+  // through. Its last other holder may have removed it since the fork (a
+  // parent ending at once), and the child may end before it has joined
+  // every set: either way its end must not lower a count it never raised,
+  // or the set goes while others still hold it.
   for (List<Semaphore*>* l = s_instances; l; l = l->tail()) {
-    if (l->head()->_setId != -1) {
-      l->head()->acquireInstance();
+    Semaphore* s = l->head();
+    int id = s->_setId;
+    if (id == -1) {
+      continue;
+    }
+    s->_setId = -1;
+    if (operate(id, s->_semaphoreCount, 1, true)) {
+      s->_setId = id;
     }
   }
 }
@@ -186,7 +197,12 @@ void Semaphore::releaseAllSemaphores()
   for (List<Semaphore*>* l = s_instances; l; l = l->tail()) {
     Semaphore* s = l->head();
     if (s->_setId != -1) {
-      s->releaseInstance();
+      // the process ends: a set that cannot be let go (removed already) is
+      // given up, never an exception out of the end
+      try {
+        s->releaseInstance();
+      } catch (SystemFailException&) {
+      }
       s->_setId = -1;
     }
   }

@@ -56,7 +56,11 @@ public:
   bool lockedHere() const { return _lockedSlot != -1; }
 
   // ---- process events
+  // In a fork child: joins the sets inherited; one that is gone by then is
+  // not held.
   static void postForkInChild();
+  // At a process's end: leaves every set held; one that cannot be left
+  // (gone already) is given up, without an exception.
   static void releaseAllSemaphores();
 
 private:

@@ -224,4 +224,29 @@ TEST(Semaphore, TerminationGivesTheSetsUpAndLeavesDestructorsNothingToDo)
   EXPECT_EQ("0 Cannot get the semaphore value.", r.out);
 }
 
+// A set removed between a fork and the child's raise of its count (its
+// last other holder, the parent, ended at once) is not the child's: the
+// fork goes on, the child holds the sets it could join, and its end lowers
+// only their counts. A child that gave the removed set's count back as well
+// brought another set's count to 0 and removed it under its other holders.
+TEST(Semaphore, AChildHoldsOnlyTheSetsItJoined)
+{
+  auto r = TestSupport::runInChild([] {
+    Semaphore kept(1);
+    Semaphore gone(1);
+    semctl(gone.setId(), 0, IPC_RMID);
+    try {
+      forkChild([&] { std::cout << gone.hasSemaphore() << semctl(kept.setId(), 1, GETVAL) << " " << std::flush; });
+      std::cout << waitChild() << " " << kept.hasSemaphore() << semctl(kept.setId(), 1, GETVAL);
+      // the end of this process too gives up the removed set quietly
+      Semaphore::releaseAllSemaphores();
+      std::cout << " " << gone.hasSemaphore();
+    } catch (SystemFailException& e) {
+      std::cout << "thrown: " << e.msg();
+    }
+  });
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ("02 0 11 0", r.out);
+}
+
 } // namespace

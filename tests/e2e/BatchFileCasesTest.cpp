@@ -314,7 +314,9 @@ TEST_F(BatchFileCases, SignalsEndTheBatchWithTheirStatuses)
   } cases[] = {{SIGINT, 3, "off"}, {SIGTERM, 2, "off"}, {SIGINT, 3, "on"}, {SIGTERM, 2, "on"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.signal) + " learning " + c.learning);
+    // each case's outputs are its own run's
     fs::remove(_dir + "/theorem.out");
+    fs::remove(_dir + "/423.out");
     // an empty training folder: the learning batch starts on its problems;
     // a problem every strategy proves at once, however loaded the machine
     write("theorem.p", "fof(a,axiom,p(a)).\nfof(c,conjecture,p(a)).\n");
