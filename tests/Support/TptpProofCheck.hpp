@@ -846,17 +846,28 @@ inline void judgeTptpProofCheck(TptpProofCheck& check, const std::vector<Process
   }
 }
 
+// Runs the planned jobs of checks, then their retries, and judges each.
+inline void runTptpProofChecks(std::vector<TptpProofCheck>& checks, const TptpProofCheckOptions& o,
+                               const std::vector<ProcessJob>& jobs)
+{
+  std::vector<ProcessOutcome> outcomes = runBatch(jobs, o.jobs);
+  std::vector<ProcessJob> retries;
+  for (TptpProofCheck& c : checks) {
+    planRetries(c, o, jobs, retries);
+  }
+  runBatch(retries, o.jobs);
+  for (TptpProofCheck& c : checks) {
+    judgeTptpProofCheck(c, jobs, outcomes, retries);
+  }
+}
+
 // The whole check of one proof file, its E jobs run here.
 inline TptpProofCheck checkTptpProof(const std::string& proofFile, const TptpProofCheckOptions& o = {})
 {
   std::vector<ProcessJob> jobs;
-  TptpProofCheck check = planTptpProofCheck(proofFile, o, jobs);
-  std::vector<ProcessOutcome> outcomes = runBatch(jobs, o.jobs);
-  std::vector<ProcessJob> retries;
-  planRetries(check, o, jobs, retries);
-  runBatch(retries, o.jobs);
-  judgeTptpProofCheck(check, jobs, outcomes, retries);
-  return check;
+  std::vector<TptpProofCheck> checks{planTptpProofCheck(proofFile, o, jobs)};
+  runTptpProofChecks(checks, o, jobs);
+  return checks[0];
 }
 
 } // namespace TestSupport

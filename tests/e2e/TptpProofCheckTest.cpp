@@ -274,13 +274,10 @@ TEST_F(TptpProofCheckTest, StepsThatBringSymbolsWithoutSayingSo)
     o.cvc5 = "true";
     bool askE = std::string(k.what) != "the same not asked";
     std::vector<ProcessJob> jobs;
-    TptpProofCheck c =
-        planTptpProofCheck(file, o, jobs, [&](const std::string& rule) { return askE || rule != "cnf_transformation"; });
-    std::vector<ProcessOutcome> outcomes = runBatch(jobs, o.jobs);
-    std::vector<ProcessJob> retries;
-    planRetries(c, o, jobs, retries);
-    runBatch(retries, o.jobs);
-    judgeTptpProofCheck(c, jobs, outcomes, retries);
+    std::vector<TptpProofCheck> checks{
+        planTptpProofCheck(file, o, jobs, [&](const std::string& rule) { return askE || rule != "cnf_transformation"; })};
+    runTptpProofChecks(checks, o, jobs);
+    const TptpProofCheck& c = checks[0];
     EXPECT_TRUE(c.faults.empty()) << k.what << ": " << (c.faults.empty() ? "" : c.faults[0]);
     for (const StepCheck& s : c.steps) {
       bool refuted = k.step && s.name == k.step;
@@ -430,15 +427,9 @@ TEST_F(TptpProofCheckTest, ProofsUnderCongruenceClosurePassTheStepCheck)
     checks.push_back(planTptpProofCheck(file, o, jobs));
   }
   EXPECT_EQ(runs.size(), conflicts) << "a proof without a congruence-closure conflict";
-  std::vector<ProcessOutcome> outcomes = runBatch(jobs, o.jobs);
-  std::vector<ProcessJob> retries;
-  for (TptpProofCheck& c : checks) {
-    planRetries(c, o, jobs, retries);
-  }
-  runBatch(retries, o.jobs);
+  runTptpProofChecks(checks, o, jobs);
   for (size_t i = 0; i < checks.size(); i++) {
     TptpProofCheck& c = checks[i];
-    judgeTptpProofCheck(c, jobs, outcomes, retries);
     EXPECT_TRUE(c.faults.empty()) << what[i] << ": " << (c.faults.empty() ? "" : c.faults[0]);
     for (const StepCheck& s : c.steps) {
       EXPECT_NE(StepVerdict::Refuted, s.verdict) << what[i] << ": " << s.name << " (" << s.rule << ") " << s.note
@@ -511,15 +502,9 @@ TEST_F(DevSampleProofs, TptpProofsPassTheStepCheck)
     std::ofstream(file) << texts[i];
     checks.push_back(planTptpProofCheck(file, o, jobs));
   }
-  std::vector<ProcessOutcome> outcomes = runBatch(jobs, o.jobs);
-  std::vector<ProcessJob> retries;
-  for (TptpProofCheck& c : checks) {
-    planRetries(c, o, jobs, retries);
-  }
-  runBatch(retries, o.jobs);
+  runTptpProofChecks(checks, o, jobs);
   for (size_t i = 0; i < checks.size(); i++) {
     TptpProofCheck& c = checks[i];
-    judgeTptpProofCheck(c, jobs, outcomes, retries);
     std::printf("%s: %s\n", provedSample[i], c.summary().c_str());
     for (const StepCheck& s : c.steps) {
       if (s.verdict == StepVerdict::Unconfirmed) {
