@@ -323,6 +323,10 @@ void System::setSignalHandlers()
     }
     sigaction(sig, &action, nullptr);
   }
+  // A write past the file-size limit must fail with EFBIG like any other
+  // write, so that its writer reports it, instead of the process dying
+  // silently with its answer.
+  signal(SIGXFSZ, SIG_IGN);
   guardStandardDescriptors();
   errno = 0;
   // registered first so that it runs last, after the termination handlers
