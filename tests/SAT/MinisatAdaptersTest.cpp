@@ -614,13 +614,13 @@ TEST(MinisatInterfacingNewSimp, StarvedMinisatEndsTheProcessWithTheMemoryReport)
        }},
       {"clauses", 40u << 20, [] {
          MinisatInterfacingNewSimp a(unlimited(), true);
-         a.ensureVarCount(1u << 20);
+         a.ensureVarCount(1u << 16);
          Lib::Stack<SATLiteral> lits;
-         for (unsigned v = 1; v <= (1u << 20); v++) {
+         for (unsigned v = 1; v <= (1u << 16); v++) {
            lits.push(SATLiteral(v, 1));
          }
          SATClause* cl = SATClause::fromStack(lits);
-         for (int i = 0; i < 100; i++) { // 400 MB, should the limit not hold
+         for (int i = 0; i < 1000; i++) { // 250 MB, should the limit not hold
            a.addClause(cl);
          }
        }},
@@ -646,14 +646,14 @@ TEST(MinisatInterfacingAdapter, StarvedMinisatEndsTheProcessWithTheMemoryReport)
        }},
       {"clauses", 40u << 20, [] {
          MinisatInterfacing a(unlimited(), true);
-         a.ensureVarCount(1u << 20);
+         a.ensureVarCount(1u << 16);
          Lib::Stack<SATLiteral> lits;
-         for (unsigned v = 1; v <= (1u << 20); v++) {
+         for (unsigned v = 1; v <= (1u << 16); v++) {
            lits.push(SATLiteral(v, 1));
          }
          // one clause object, so that only MiniSat's copies take memory
          SATClause* cl = SATClause::fromStack(lits);
-         for (int i = 0; i < 100; i++) { // 400 MB, should the limit not hold
+         for (int i = 0; i < 1000; i++) { // 250 MB, should the limit not hold
            a.addClause(cl);
          }
        }},
