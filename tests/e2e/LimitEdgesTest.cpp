@@ -215,6 +215,9 @@ TEST_F(LimitEdges, AMemoryLimitMetAnywhereIsReportedOnceAndBoundsTheProcess)
     }
     cnf << -n << " 0\n";
   }
+  // a million variables in two clauses: MiniSat's memory grows, the
+  // program's own stays small
+  std::ofstream(_dir + "/wide.cnf") << "p cnf 1000000 2\n1 -1000000 0\n-1 0\n";
   // twelve distinct elements under an associative operation: no model
   // below twelve, and the instances at twelve take more than the limit
   {
@@ -233,6 +236,7 @@ TEST_F(LimitEdges, AMemoryLimitMetAnywhereIsReportedOnceAndBoundsTheProcess)
     std::vector<std::string> arguments;
   } cases[] = {
       {"MiniSat in the SAT-solver mode", 20, {"--mode", "sat_solver", _dir + "/chain.cnf"}},
+      {"MiniSat's memory alone", 20, {"--mode", "sat_solver", _dir + "/wide.cnf"}},
       // the report once built the version text here, and so entered itself
       {"MiniSat with room for the report's first line", 50, {"--mode", "sat_solver", _dir + "/chain.cnf"}},
       {"the program's own SAT solver", 20, {"--mode", "sat_solver", "-sas", "zelmarn", _dir + "/chain.cnf"}},
