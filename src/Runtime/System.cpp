@@ -30,6 +30,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -80,8 +81,10 @@ volatile sig_atomic_t haveSigInt = 0;
 bool terminationCalled = false;
 
 // set once standard output has failed; reported at most once a process
-bool outputFailureNoted = false;
-bool outputFailureReported = false;
+volatile sig_atomic_t outputFailureNoted = 0;
+volatile sig_atomic_t outputFailureReported = 0;
+// the errno of the first write of standard output that failed, 0 for none
+volatile sig_atomic_t outputErrno = 0;
 
 // The last check of an exit through exit(): the streams are flushed, so a
 // failed write shows now.
@@ -114,49 +117,79 @@ bool isExitReport(int kind) { return kind != System::KIND_SIGNAL_WARNING; }
 
 RawText rawText;
 
-// A stream over a static buffer that writes to a descriptor when full or
-// flushed: the statistics printed from a fault handler go through it.
-class HandlerStreamBuf : public std::streambuf {
+// Writes the report's text and empties it; callable from a signal handler.
+void writeReportText(int fd)
+{
+  int err = rawText.writeTo(fd);
+  if (err != 0 && fd == 1) {
+    System::noteWriteFailure(err);
+  }
+}
+
+// A stream buffer that writes to a descriptor when its buffer is full or
+// flushed, and at once when it has no room (standard output on a
+// terminal). Standard output goes through one, and so do the statistics
+// printed from a fault handler. A write that fails is noted with its errno
+// when the descriptor is standard output: the first failure's errno is the
+// reason the run reports. A failed write makes the stream bad.
+class DescriptorOutBuf : public std::streambuf {
 public:
-  HandlerStreamBuf() { setp(_buf, _buf + sizeof(_buf)); }
+  DescriptorOutBuf(char* buf, size_t size) : _buf(buf), _size(size) { setp(_buf, _buf + _size); }
   int fd = 1;
+  void setUnbuffered() { setp(_buf, _buf); }
 
 protected:
   int overflow(int c) override
   {
-    drain();
-    if (c != EOF) {
-      *pptr() = static_cast<char>(c);
-      pbump(1);
+    if (!drain()) {
+      return EOF;
     }
-    return 0;
+    if (c == EOF) {
+      return 0;
+    }
+    char ch = static_cast<char>(c);
+    if (pptr() < epptr()) {
+      *pptr() = ch;
+      pbump(1);
+      return c;
+    }
+    return put(&ch, 1) ? c : EOF;
   }
-  int sync() override
+  std::streamsize xsputn(const char* s, std::streamsize n) override
   {
-    drain();
-    return 0;
+    if (n > epptr() - pptr() && !drain()) {
+      return 0;
+    }
+    if (n <= epptr() - pptr()) {
+      std::memcpy(pptr(), s, static_cast<size_t>(n));
+      pbump(static_cast<int>(n));
+      return n;
+    }
+    return put(s, static_cast<size_t>(n)) ? n : 0;
   }
+  int sync() override { return drain() ? 0 : -1; }
 
 private:
-  void drain()
+  bool drain()
   {
-    char* p = pbase();
-    while (p < pptr()) {
-      ssize_t n = ::write(fd, p, static_cast<size_t>(pptr() - p));
-      if (n < 0 && errno == EINTR) {
-        continue;
-      }
-      if (n <= 0) {
-        break;
-      }
-      p += n;
-    }
-    setp(_buf, _buf + sizeof(_buf));
+    bool ok = put(pbase(), static_cast<size_t>(pptr() - pbase()));
+    setp(_buf, epptr());
+    return ok;
   }
-  char _buf[4096];
+  bool put(const char* p, size_t n)
+  {
+    int err = writeFully(fd, p, n);
+    if (err != 0 && fd == 1) {
+      System::noteWriteFailure(err);
+    }
+    return err == 0;
+  }
+  char* _buf;
+  size_t _size;
 };
 
-HandlerStreamBuf handlerBuf;
+char handlerChars[4096];
+DescriptorOutBuf handlerBuf(handlerChars, sizeof handlerChars);
 std::ostream handlerStream(&handlerBuf);
 
 void setSignalsBlocked(bool block, const int* signals, size_t count)
@@ -387,7 +420,7 @@ void System::writeFallbackReport()
 {
   int fd = env.handlerDescriptor();
   hooks->reportLines(rawText, reportKind, reportSignal);
-  rawText.writeTo(fd);
+  writeReportText(fd);
   // The main flow did not come by (a long step without a safe point, such
   // as a clausification): a time limit's report still says what it says at
   // a safe point, statistics included. A signal's report stays one line:
@@ -487,7 +520,7 @@ void System::reportFaultInHandler(int sig, int status)
 
   int fd = env.handlerDescriptor();
   hooks->reportLines(rawText, KIND_SIGNAL_ABORT, sig);
-  rawText.writeTo(fd);
+  writeReportText(fd);
   writeReportStatistics(fd, KIND_SIGNAL_ABORT);
   terminateImmediately(status);
 }
@@ -552,13 +585,36 @@ void System::terminateImmediately(int status)
 
 // ---------------------------------------------------------------- standard output
 
+void System::takeStandardOutput()
+{
+  // never destroyed: the streams are flushed at exit after every static
+  // object of this file is gone
+  static char chars[1 << 16];
+  alignas(DescriptorOutBuf) static unsigned char place[sizeof(DescriptorOutBuf)];
+  DescriptorOutBuf* buf = new (place) DescriptorOutBuf(chars, sizeof chars);
+  if (isatty(1)) {
+    // a reader at a terminal sees each line as it is written
+    buf->setUnbuffered();
+  }
+  std::cout.flush();
+  std::cout.rdbuf(buf);
+}
+
+void System::noteWriteFailure(int err)
+{
+  if (outputErrno == 0) {
+    outputErrno = err;
+  }
+  outputFailureNoted = 1;
+}
+
 void System::noteOutputFailure(int err, bool report)
 {
-  outputFailureNoted = true;
+  noteWriteFailure(err);
   if (report) {
     reportOutputFailure(err);
   }
-  outputFailureReported = true;
+  outputFailureReported = 1;
 }
 
 void System::reportOutputFailure(int err)
@@ -566,7 +622,11 @@ void System::reportOutputFailure(int err)
   if (outputFailureReported) {
     return;
   }
-  outputFailureReported = true;
+  outputFailureReported = 1;
+  if (outputErrno != 0) {
+    // the first write that failed says why
+    err = outputErrno;
+  }
   RawText t;
   t.add("Cannot write the standard output");
   if (err != 0) {
@@ -581,7 +641,8 @@ bool System::outputFailed() { return outputFailureNoted || std::cout.bad() || fe
 
 void System::standardOutputReplaced()
 {
-  outputFailureNoted = false;
+  outputFailureNoted = 0;
+  outputErrno = 0;
   std::cout.clear();
   clearerr(stdout);
 }
