@@ -35,6 +35,7 @@
 #include <thread>
 #include <vector>
 
+#include "Runtime/DescriptorOutBuf.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Hooks.hpp"
@@ -117,79 +118,26 @@ bool isExitReport(int kind) { return kind != System::KIND_SIGNAL_WARNING; }
 
 RawText rawText;
 
-// Writes the report's text and empties it; callable from a signal handler.
-void writeReportText(int fd)
+// A failed write of standard output through one of the descriptor buffers.
+void noteDescriptorFailure(int fd, int err)
 {
-  int err = rawText.writeTo(fd);
-  if (err != 0 && fd == 1) {
+  if (fd == 1) {
     System::noteWriteFailure(err);
   }
 }
 
-// A stream buffer that writes to a descriptor when its buffer is full or
-// flushed, and at once when it has no room (standard output on a
-// terminal). Standard output goes through one, and so do the statistics
-// printed from a fault handler. A write that fails is noted with its errno
-// when the descriptor is standard output: the first failure's errno is the
-// reason the run reports. A failed write makes the stream bad.
-class DescriptorOutBuf : public std::streambuf {
-public:
-  DescriptorOutBuf(char* buf, size_t size) : _buf(buf), _size(size) { setp(_buf, _buf + _size); }
-  int fd = 1;
-  void setUnbuffered() { setp(_buf, _buf); }
+// Writes the report's text and empties it; callable from a signal handler.
+void writeReportText(int fd)
+{
+  int err = rawText.writeTo(fd);
+  if (err != 0) {
+    noteDescriptorFailure(fd, err);
+  }
+}
 
-protected:
-  int overflow(int c) override
-  {
-    if (!drain()) {
-      return EOF;
-    }
-    if (c == EOF) {
-      return 0;
-    }
-    char ch = static_cast<char>(c);
-    if (pptr() < epptr()) {
-      *pptr() = ch;
-      pbump(1);
-      return c;
-    }
-    return put(&ch, 1) ? c : EOF;
-  }
-  std::streamsize xsputn(const char* s, std::streamsize n) override
-  {
-    if (n > epptr() - pptr() && !drain()) {
-      return 0;
-    }
-    if (n <= epptr() - pptr()) {
-      std::memcpy(pptr(), s, static_cast<size_t>(n));
-      pbump(static_cast<int>(n));
-      return n;
-    }
-    return put(s, static_cast<size_t>(n)) ? n : 0;
-  }
-  int sync() override { return drain() ? 0 : -1; }
-
-private:
-  bool drain()
-  {
-    bool ok = put(pbase(), static_cast<size_t>(pptr() - pbase()));
-    setp(_buf, epptr());
-    return ok;
-  }
-  bool put(const char* p, size_t n)
-  {
-    int err = writeFully(fd, p, n);
-    if (err != 0 && fd == 1) {
-      System::noteWriteFailure(err);
-    }
-    return err == 0;
-  }
-  char* _buf;
-  size_t _size;
-};
-
+// the statistics printed from a fault handler go through it
 char handlerChars[4096];
-DescriptorOutBuf handlerBuf(handlerChars, sizeof handlerChars);
+DescriptorOutBuf handlerBuf(handlerChars, sizeof handlerChars, 1, noteDescriptorFailure);
 std::ostream handlerStream(&handlerBuf);
 
 void setSignalsBlocked(bool block, const int* signals, size_t count)
@@ -591,7 +539,7 @@ void System::takeStandardOutput()
   // object of this file is gone
   static char chars[1 << 16];
   alignas(DescriptorOutBuf) static unsigned char place[sizeof(DescriptorOutBuf)];
-  DescriptorOutBuf* buf = new (place) DescriptorOutBuf(chars, sizeof chars);
+  DescriptorOutBuf* buf = new (place) DescriptorOutBuf(chars, sizeof chars, 1, noteDescriptorFailure);
   if (isatty(1)) {
     // a reader at a terminal sees each line as it is written
     buf->setUnbuffered();
