@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "Support/AdoptedProcesses.hpp"
 #include "Support/LibraryProblems.hpp"
 #include "Support/ProcessBatch.hpp"
 #include "Support/SemaphoreSets.hpp"
@@ -111,41 +112,6 @@ const std::vector<ReadingMode> readingModes = {
 
 bool isBriselMode(const ReadingMode& m) { return m.args.size() > 1 && m.args[1] == "brisel"; }
 
-// The processes the runs leave: every descendant that outlives its parent
-// (a worker, the semaphore keeper in its own session) is adopted here.
-class AdoptedProcesses {
-public:
-  AdoptedProcesses() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
-  ~AdoptedProcesses() { prctl(PR_SET_CHILD_SUBREAPER, 0); }
-
-  // Those still running after up to five seconds (the keeper ends within
-  // about one after its run), reaped as they end.
-  std::vector<std::string> left() const
-  {
-    std::vector<std::string> alive;
-    for (int i = 0; i < 50; i++) {
-      while (waitpid(-1, nullptr, WNOHANG) > 0) {
-      }
-      alive = children();
-      if (alive.empty()) {
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return alive;
-  }
-
-private:
-  static std::vector<std::string> children()
-  {
-    std::vector<std::string> found;
-    for (const TestSupport::SessionProcess& p : TestSupport::childrenOf(getpid())) {
-      found.push_back(p.stat);
-    }
-    return found;
-  }
-};
-
 class ReadingErrors : public ::testing::Test {
 protected:
   void SetUp() override
@@ -185,7 +151,7 @@ protected:
 TEST_F(ReadingErrors, EveryModeReportsBadInputOnStandardOutputWithStatusFour)
 {
   TestSupport::RunSemaphoreSets sets;
-  AdoptedProcesses adopted;
+  TestSupport::AdoptedProcesses adopted;
 
   struct Run {
     std::string what;
