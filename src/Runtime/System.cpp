@@ -541,7 +541,7 @@ void System::takeStandardOutput()
   alignas(DescriptorOutBuf) static unsigned char place[sizeof(DescriptorOutBuf)];
   DescriptorOutBuf* buf = new (place) DescriptorOutBuf(chars, sizeof chars, 1, noteDescriptorFailure);
   if (isatty(1)) {
-    // a reader at a terminal sees each line as it is written
+    // a reader at a terminal sees the text as it is written
     buf->setUnbuffered();
   }
   std::cout.flush();

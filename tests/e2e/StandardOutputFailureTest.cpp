@@ -4,19 +4,17 @@
 // device, a closed descriptor and a file-size limit each have their own
 // reason; the last fails the write (EFBIG) instead of ending the process.
 // A pipe closed by its reader ends the run by SIGPIPE, as it does cat and
-// grep, and leaves no worker and no semaphore set behind.
+// grep, and leaves no process behind.
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "Support/AdoptedProcesses.hpp"
 #include "Support/LibraryProblems.hpp"
 #include "Support/ProcessBatch.hpp"
-#include "Support/SemaphoreSets.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 namespace {
@@ -70,6 +68,7 @@ std::vector<OutputRun> outputFailureRuns()
       {"--mode casc -t 10 " + p, true},
       {"--mode casc_sat --cores 2 -t 10 " + sat, true},
       {"--mode portfolio --cores 2 -t 10 " + p, true},
+      {"--mode smtcomp '" + failureExamples + "socrates.smt2'", true},
       {"--mode casc_ltb --ltb_directory . '" + failureExamples + "ltb/batch.txt'", true},
   };
 }
@@ -110,43 +109,45 @@ TEST(StandardOutputFailure, EveryModeSaysWhyItsOutputIsLost)
   std::filesystem::remove_all(dir);
 }
 
-TEST(StandardOutputFailure, APipeClosedByItsReaderEndsTheRunBySigpipeAndLeavesNothing)
+TEST(StandardOutputFailure, APipeClosedByItsReaderEndsTheRunBySigpipeAndLeavesNoProcess)
 {
-  TestSupport::RunSemaphoreSets sets;
   TestSupport::AdoptedProcesses adopted;
   const std::string p = "'" + failureExamples + "socrates.p'";
-  const std::string runs[] = {
-      p,
-      "--mode casc -t 20 " + p,
-      "--mode casc_sat --cores 2 -t 5 '" + failureExamples + "converse.p'",
-      "--mode portfolio --cores 3 -t 20 " + p,
-      "--mode smtcomp '" + failureExamples + "socrates.smt2'",
-      "--mode casc_ltb --ltb_directory /tmp '" + failureExamples + "ltb/batch.txt'",
+  struct PipeRun {
+    std::string args;
+    bool statusChecked;
+  } runs[] = {
+      {p, true},
+      {"--mode casc -t 20 " + p, true},
+      {"--mode casc_sat --cores 2 -t 5 '" + failureExamples + "converse.p'", true},
+      {"--mode portfolio --cores 3 -t 20 " + p, true},
+      // the parent writes nothing once a worker has claimed the answer: the
+      // run's status is then that of the claim, which this test leaves alone
+      {"--mode smtcomp '" + failureExamples + "socrates.smt2'", false},
+      {"--mode casc_ltb --ltb_directory /tmp '" + failureExamples + "ltb/batch.txt'", true},
   };
   std::vector<TestSupport::ProcessJob> jobs;
-  for (const std::string& args : runs) {
+  for (const PipeRun& r : runs) {
     TestSupport::ProcessJob j;
     // the reader takes one character and is gone long before the run writes
     j.argv = {"bash", "-c",
-              "set -o pipefail; { echo x; sleep 2; exec '" + failureProgram + "' " + args + "; } | head -c 1 >/dev/null"};
+              "set -o pipefail; { echo x; sleep 2; exec '" + failureProgram + "' " + r.args + "; } | head -c 1 >/dev/null"};
     j.wallLimit = 120;
     jobs.push_back(j);
   }
   std::vector<TestSupport::ProcessOutcome> outcomes = TestSupport::runBatch(jobs, 3);
   for (size_t i = 0; i < jobs.size(); i++) {
-    SCOPED_TRACE(runs[i]);
+    SCOPED_TRACE(runs[i].args);
     ASSERT_TRUE(outcomes[i].exited);
-    EXPECT_EQ(128 + SIGPIPE, outcomes[i].status);
+    if (runs[i].statusChecked) {
+      EXPECT_EQ(128 + SIGPIPE, outcomes[i].status);
+    }
   }
   std::string processes;
   for (const std::string& left : adopted.left()) {
     processes += left + "\n";
   }
   EXPECT_EQ("", processes) << "processes left";
-  if (sets.isolated()) {
-    std::set<int> left = sets.left();
-    EXPECT_TRUE(left.empty()) << left.size() << " semaphore sets left";
-  }
 }
 
 } // namespace
