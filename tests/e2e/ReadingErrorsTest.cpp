@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "Runtime/Sanitizers.hpp"
 #include "Support/AdoptedProcesses.hpp"
 #include "Support/LibraryProblems.hpp"
 #include "Support/ProcessBatch.hpp"
@@ -329,15 +330,25 @@ TEST_F(ReadingErrors, AFileThatDoesNotOpenSaysWhy)
        "User error: Cannot open the LaTeX output file: plain.p/x.tex: Not a directory\n"},
   };
   std::vector<TestSupport::ProcessJob> jobs;
+  std::vector<const Case*> run;
   for (const Case& c : cases) {
+#ifdef ZELMARN_ADDRESS_SANITIZER
+    // the sanitizers' runtime opens files of its own as it checks, and
+    // takes a failed open there for a fault of the program
+    if (!c.before.empty()) {
+      continue;
+    }
+#endif
     jobs.push_back(job(c.args, jobs.size(), c.before));
+    run.push_back(&c);
   }
   std::vector<TestSupport::ProcessOutcome> outcomes = TestSupport::runBatch(jobs, 4);
   for (size_t i = 0; i < jobs.size(); i++) {
-    SCOPED_TRACE(cases[i].before + cases[i].args.back());
+    const Case& c = *run[i];
+    SCOPED_TRACE(c.before + c.args.back());
     ASSERT_TRUE(outcomes[i].exited);
     EXPECT_EQ(4, outcomes[i].status);
-    EXPECT_EQ(cases[i].message, readFile(jobs[i].outFile));
+    EXPECT_EQ(c.message, readFile(jobs[i].outFile));
     EXPECT_EQ("", readFile(jobs[i].errFile));
   }
 }
