@@ -40,6 +40,8 @@ LaTeXFile::LaTeXFile(const vstring& name)
 LaTeXFile::~LaTeXFile()
 {
   if (_fd >= 0) {
+    // not closed on the way out of an error: what was written stays
+    _out.flush();
     ::close(_fd);
   }
 }
