@@ -651,6 +651,7 @@ int main(int argc, char* argv[])
 {
   System::s_argv0 = argv[0];
   System::setSignalHandlers();
+  System::takeStandardOutput();
   Random::setSeed(123456);
 
   try {

@@ -87,7 +87,10 @@ template struct KboWeightMap<FuncSigTraits>;
 
 namespace {
 
-[[noreturn]] void failedToOpen(const vstring& file) { throw UserErrorException("failed to open file ", file); }
+[[noreturn]] void failedToOpen(const vstring& file, const char* reason)
+{
+  throw UserErrorException("failed to open file ", file, ": ", reason);
+}
 
 [[noreturn]] void failedToRead(const vstring& file)
 {
@@ -101,7 +104,7 @@ namespace {
 void openWeightFile(const Lib::InputFile& in, const vstring& file)
 {
   if (!in.isOpen()) {
-    failedToOpen(file);
+    failedToOpen(file, in.openFailure());
   }
 }
 

@@ -110,7 +110,7 @@ bool readFirstLine(const vstring& file, vstring& line)
 {
   Lib::InputFile in(file);
   if (!in.isOpen()) {
-    throw Lib::UserErrorException("failed to open file ", file);
+    throw Lib::UserErrorException("failed to open file ", file, ": ", in.openFailure());
   }
   std::string l;
   if (!std::getline(in, l)) {

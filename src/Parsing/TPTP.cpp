@@ -1134,7 +1134,7 @@ void TPTP::include()
   vstring path = env.options->includeFileName(fileName);
   std::unique_ptr<Lib::InputFile> stream(new Lib::InputFile(path));
   if (!stream->isOpen()) {
-    userError("cannot open file " + path);
+    userError("cannot open file " + path + ": " + stream->openFailure());
   }
   // A file that includes itself, directly or through others, would be read
   // without end.

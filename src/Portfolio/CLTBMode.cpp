@@ -163,7 +163,7 @@ std::unique_ptr<Lib::InputFile> CLTBMode::openBatchFile(vstring& batchDirectory)
   batchDirectory = slash == vstring::npos ? vstring(".") : inputFile.substr(0, slash);
   std::unique_ptr<Lib::InputFile> in(new Lib::InputFile(inputFile));
   if (!in->isOpen()) {
-    throw UserErrorException("Cannot open input file: ", inputFile);
+    throw UserErrorException("Cannot open input file: ", inputFile, ": ", in->openFailure());
   }
   // The schedules keep entries with settings this build lacks: a slice
   // skips those settings with a warning, as the portfolio's slices do,
@@ -433,7 +433,7 @@ void CLTBMode::loadIncludes()
     vstring path = env.options->includeFileName(l->head());
     Lib::InputFile file(path);
     if (!file.isOpen()) {
-      throw UserErrorException("Cannot open included file: ", path);
+      throw UserErrorException("Cannot open included file: ", path, ": ", file.openFailure());
     }
     Parse::TPTP parser(file);
     parser.parse();

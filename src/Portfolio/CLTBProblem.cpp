@@ -96,7 +96,7 @@ Shell::Property* startBatchProblem(Kernel::Problem& problem, const vstring& file
     }
     Lib::InputFile in(file);
     if (!in.isOpen()) {
-      throw Lib::UserErrorException("Cannot open problem file: ", file);
+      throw Lib::UserErrorException("Cannot open problem file: ", file, ": ", in.openFailure());
     }
     Parse::TPTP parser(in);
     for (Lib::List<vstring>* l = theoryIncludes; l; l = l->tail()) {

@@ -42,11 +42,10 @@ void Environment::endOutput()
 {
   _outputDepth--;
   if (_outputDepth == 0) {
-    errno = 0;
     std::cout.flush();
     if (std::cout.bad()) {
-      // the errno of the write that failed, while it is fresh
-      System::noteOutputFailure(errno);
+      // the reason is the one the failed write left
+      System::noteOutputFailure(0);
     }
     if (_pipe) {
       _pipe->releaseWrite();

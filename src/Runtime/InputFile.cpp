@@ -11,6 +11,7 @@ namespace Lib {
 InputFile::Buffer::Buffer(const vstring& name) : _fd(-1), _name(name), _chars(nullptr)
 {
   _fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  _openErrno = _fd < 0 ? errno : 0;
   if (_fd >= 0) {
     _chars = new char[SIZE];
   }
@@ -55,5 +56,7 @@ InputFile::InputFile(const vstring& name) : std::istream(nullptr), _buffer(name)
 }
 
 InputFile::~InputFile() {}
+
+const char* InputFile::openFailure() const { return std::strerror(_buffer._openErrno); }
 
 } // namespace Lib

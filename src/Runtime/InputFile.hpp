@@ -41,6 +41,8 @@ public:
   InputFile& operator=(const InputFile&) = delete;
 
   bool isOpen() const { return _buffer._fd >= 0; }
+  // Why the file did not open (the open's strerror), for its message.
+  const char* openFailure() const;
 
 private:
   class Buffer : public std::streambuf {
@@ -49,6 +51,7 @@ private:
     ~Buffer();
 
     int _fd;       // -1 when the file did not open
+    int _openErrno; // the failed open's errno, 0 when it opened
     vstring _name; // as the reader named it
 
   protected:

@@ -15,6 +15,25 @@
 
 namespace Lib {
 
+// Writes all n bytes to fd with write(2), resuming after a signal; returns
+// the errno of the write that failed (EIO for one that wrote nothing), 0
+// when all was written. Callable from a signal handler.
+inline int writeFully(int fd, const char* p, size_t n)
+{
+  size_t done = 0;
+  while (done < n) {
+    ssize_t w = ::write(fd, p + done, n - done);
+    if (w < 0 && errno == EINTR) {
+      continue;
+    }
+    if (w <= 0) {
+      return w < 0 ? errno : EIO;
+    }
+    done += static_cast<size_t>(w);
+  }
+  return 0;
+}
+
 class RawText {
 public:
   void add(const char* s)
@@ -61,21 +80,13 @@ public:
     add(d);
     add(" s");
   }
-  // Writes the text and empties the buffer.
-  void writeTo(int fd)
+  // Writes the text and empties the buffer; returns the errno of a write
+  // that failed, 0 when all of it was written.
+  int writeTo(int fd)
   {
-    size_t done = 0;
-    while (done < _len) {
-      ssize_t n = ::write(fd, _buf + done, _len - done);
-      if (n < 0 && errno == EINTR) {
-        continue;
-      }
-      if (n <= 0) {
-        break;
-      }
-      done += static_cast<size_t>(n);
-    }
+    int err = writeFully(fd, _buf, _len);
     _len = 0;
+    return err;
   }
 
 private:

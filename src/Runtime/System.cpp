@@ -30,10 +30,12 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "Runtime/DescriptorOutBuf.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Hooks.hpp"
@@ -80,8 +82,10 @@ volatile sig_atomic_t haveSigInt = 0;
 bool terminationCalled = false;
 
 // set once standard output has failed; reported at most once a process
-bool outputFailureNoted = false;
-bool outputFailureReported = false;
+volatile sig_atomic_t outputFailureNoted = 0;
+volatile sig_atomic_t outputFailureReported = 0;
+// the errno of the first write of standard output that failed, 0 for none
+volatile sig_atomic_t outputErrno = 0;
 
 // The last check of an exit through exit(): the streams are flushed, so a
 // failed write shows now.
@@ -114,49 +118,26 @@ bool isExitReport(int kind) { return kind != System::KIND_SIGNAL_WARNING; }
 
 RawText rawText;
 
-// A stream over a static buffer that writes to a descriptor when full or
-// flushed: the statistics printed from a fault handler go through it.
-class HandlerStreamBuf : public std::streambuf {
-public:
-  HandlerStreamBuf() { setp(_buf, _buf + sizeof(_buf)); }
-  int fd = 1;
-
-protected:
-  int overflow(int c) override
-  {
-    drain();
-    if (c != EOF) {
-      *pptr() = static_cast<char>(c);
-      pbump(1);
-    }
-    return 0;
+// A failed write of standard output through one of the descriptor buffers.
+void noteDescriptorFailure(int fd, int err)
+{
+  if (fd == 1) {
+    System::noteWriteFailure(err);
   }
-  int sync() override
-  {
-    drain();
-    return 0;
-  }
+}
 
-private:
-  void drain()
-  {
-    char* p = pbase();
-    while (p < pptr()) {
-      ssize_t n = ::write(fd, p, static_cast<size_t>(pptr() - p));
-      if (n < 0 && errno == EINTR) {
-        continue;
-      }
-      if (n <= 0) {
-        break;
-      }
-      p += n;
-    }
-    setp(_buf, _buf + sizeof(_buf));
+// Writes the report's text and empties it; callable from a signal handler.
+void writeReportText(int fd)
+{
+  int err = rawText.writeTo(fd);
+  if (err != 0) {
+    noteDescriptorFailure(fd, err);
   }
-  char _buf[4096];
-};
+}
 
-HandlerStreamBuf handlerBuf;
+// the statistics printed from a fault handler go through it
+char handlerChars[4096];
+DescriptorOutBuf handlerBuf(handlerChars, sizeof handlerChars, 1, noteDescriptorFailure);
 std::ostream handlerStream(&handlerBuf);
 
 void setSignalsBlocked(bool block, const int* signals, size_t count)
@@ -387,7 +368,7 @@ void System::writeFallbackReport()
 {
   int fd = env.handlerDescriptor();
   hooks->reportLines(rawText, reportKind, reportSignal);
-  rawText.writeTo(fd);
+  writeReportText(fd);
   // The main flow did not come by (a long step without a safe point, such
   // as a clausification): a time limit's report still says what it says at
   // a safe point, statistics included. A signal's report stays one line:
@@ -487,7 +468,7 @@ void System::reportFaultInHandler(int sig, int status)
 
   int fd = env.handlerDescriptor();
   hooks->reportLines(rawText, KIND_SIGNAL_ABORT, sig);
-  rawText.writeTo(fd);
+  writeReportText(fd);
   writeReportStatistics(fd, KIND_SIGNAL_ABORT);
   terminateImmediately(status);
 }
@@ -552,13 +533,36 @@ void System::terminateImmediately(int status)
 
 // ---------------------------------------------------------------- standard output
 
+void System::takeStandardOutput()
+{
+  // never destroyed: the streams are flushed at exit after every static
+  // object of this file is gone
+  static char chars[1 << 16];
+  alignas(DescriptorOutBuf) static unsigned char place[sizeof(DescriptorOutBuf)];
+  DescriptorOutBuf* buf = new (place) DescriptorOutBuf(chars, sizeof chars, 1, noteDescriptorFailure);
+  if (isatty(1)) {
+    // a reader at a terminal sees the text as it is written
+    buf->setUnbuffered();
+  }
+  std::cout.flush();
+  std::cout.rdbuf(buf);
+}
+
+void System::noteWriteFailure(int err)
+{
+  if (outputErrno == 0) {
+    outputErrno = err;
+  }
+  outputFailureNoted = 1;
+}
+
 void System::noteOutputFailure(int err, bool report)
 {
-  outputFailureNoted = true;
+  noteWriteFailure(err);
   if (report) {
     reportOutputFailure(err);
   }
-  outputFailureReported = true;
+  outputFailureReported = 1;
 }
 
 void System::reportOutputFailure(int err)
@@ -566,7 +570,11 @@ void System::reportOutputFailure(int err)
   if (outputFailureReported) {
     return;
   }
-  outputFailureReported = true;
+  outputFailureReported = 1;
+  if (outputErrno != 0) {
+    // the first write that failed says why
+    err = outputErrno;
+  }
   RawText t;
   t.add("Cannot write the standard output");
   if (err != 0) {
@@ -581,7 +589,8 @@ bool System::outputFailed() { return outputFailureNoted || std::cout.bad() || fe
 
 void System::standardOutputReplaced()
 {
-  outputFailureNoted = false;
+  outputFailureNoted = 0;
+  outputErrno = 0;
   std::cout.clear();
   clearerr(stdout);
 }

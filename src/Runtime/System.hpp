@@ -51,8 +51,16 @@ public:
   // output failed says so on standard error, once, and ends with
   // OUTPUT_FAILURE_STATUS where it would have ended with 0 or 1.
   static constexpr int OUTPUT_FAILURE_STATUS = 4;
+  // std::cout writes to descriptor 1 through a buffer of its own, which
+  // keeps the errno of the first write that fails; main calls it first.
+  static void takeStandardOutput();
+  // A write of standard output failed with err; callable from a signal
+  // handler. The first failure's errno is the reason reported.
+  static void noteWriteFailure(int err);
   // A failed write of standard output, err its errno (0 when not known);
   // report false when the text has been printed already.
+  // The errno of the first failed write, when one is kept, is the reason
+  // reported.
   static void noteOutputFailure(int err, bool report = true);
   // Writes "Cannot write the standard output" and the reason to standard
   // error; callable from a signal handler.

@@ -201,7 +201,9 @@ SATClauseList* DIMACS::parse(const char* fileName, unsigned& maxVar)
   }
   Lib::InputFile file(fileName);
   if (!file.isOpen()) {
-    throw ParseErrorException("Cannot open file.", 0, vstring());
+    vstring name(fileName);
+    vstring why = vstring("Cannot open file.\n") + name + (name.empty() ? "" : ": ") + file.openFailure();
+    throw ParseErrorException(why, 0, vstring());
   }
   return parse(file, maxVar);
 }

@@ -8,7 +8,8 @@
  * "p cnf V C" on a line of its own.
  * Bad input ends the reading with ParseErrorException, whose first printed
  * line is "Cannot open file." or "Invalid input." and whose second, when
- * the place is known, names the line and what was wrong there. A read is
+ * the place is known, names the line and what was wrong there (for a file
+ * that does not open, its name and why). A read is
  * whole or nothing: the clauses of a failed read are freed.
  *
  * The writers print the problem line "p cnf V  N" (two spaces) with V the
@@ -39,7 +40,7 @@ public:
   class ParseErrorException : public Lib::UserErrorException {
   public:
     // line 0: the place is not known
-    ParseErrorException(const char* message, unsigned line, const vstring& detail)
+    ParseErrorException(const vstring& message, unsigned line, const vstring& detail)
         : Lib::UserErrorException(message), _line(line), _detail(detail)
     {
     }

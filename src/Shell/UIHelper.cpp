@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include "Kernel/Clause.hpp"
@@ -67,11 +68,11 @@ Problem* UIHelper::getInputProblem(const Options& opts)
   if (!inputFile.empty()) {
     file = new InputFile(inputFile);
     if (!file->isOpen()) {
-      throw UserErrorException("Cannot open problem file: ", inputFile);
+      throw UserErrorException("Cannot open problem file: ", inputFile, ": ", file->openFailure());
     }
     input = file.ptr();
   } else if (!isReadableStandardInput()) {
-    throw UserErrorException("Cannot read the problem from standard input");
+    throw UserErrorException("Cannot read the problem from standard input: ", std::strerror(EISDIR));
   }
 
   UnitList* units = nullptr;

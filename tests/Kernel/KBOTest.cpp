@@ -219,7 +219,7 @@ TEST_F(KBOTest, WeightFileErrors)
   EXPECT_EQ(65535u * 65536u, kbo()->weightMap().symbolWeight(c));
 
   setOption("function_weights", "/nonexistent/weights", "");
-  EXPECT_EQ("failed to open file /nonexistent/weights", error());
+  EXPECT_EQ("failed to open file /nonexistent/weights: No such file or directory", error());
   std::string folder = TestSupport::makeScratchFolder("kbofolder");
   setOption("function_weights", folder.c_str(), "");
   EXPECT_EQ("Cannot read " + folder + ": Is a directory", error());

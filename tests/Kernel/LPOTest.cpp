@@ -123,7 +123,7 @@ TEST_F(LPOTest, OrderingChoice)
     delete Ordering::create(bad, *Lib::env.options);
     ADD_FAILURE() << "a missing weight file is accepted";
   } catch (Lib::UserErrorException& e) {
-    EXPECT_EQ("failed to open file /nonexistent/weights", std::string(e.msg().c_str()));
+    EXPECT_EQ("failed to open file /nonexistent/weights: No such file or directory", std::string(e.msg().c_str()));
   }
 
   // nothing is printed unless asked

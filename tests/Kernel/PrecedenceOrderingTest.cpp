@@ -146,7 +146,7 @@ TEST_F(PrecedenceTest, PrecedenceFiles)
   }
   std::string folder = TestSupport::makeScratchFolder("precfolder");
   for (auto [bad, message] : {std::pair{std::string("/nonexistent/precedence"),
-                                        std::string("failed to open file /nonexistent/precedence")},
+                                        std::string("failed to open file /nonexistent/precedence: No such file or directory")},
                               std::pair{folder, "Cannot read " + folder + ": Is a directory"}}) {
     setOption("function_precendence", bad.c_str(), "");
     try {

@@ -101,7 +101,7 @@ TEST_F(TPTPInputTest, IncludeSearchOrder)
   EXPECT_EQ((std::vector<std::string>{"local (included)"}), names("include('Local.ax')."));
   // the include option comes first, and names the path in the error
   setOption("include", "/nonexistent_dir", "");
-  EXPECT_EQ("Parsing Error on line 1\ncannot open file /nonexistent_dir/Local.ax\n", error("include('Local.ax')."));
+  EXPECT_EQ("Parsing Error on line 1\ncannot open file /nonexistent_dir/Local.ax: No such file or directory\n", error("include('Local.ax')."));
 }
 
 TEST_F(TPTPInputTest, ForbiddenIncludeLoadsNothingButIsChecked)
@@ -146,7 +146,7 @@ TEST_F(TPTPInputTest, IncludeErrors)
   file("Pong.ax", "include('Ping.ax').\n");
   file("Third.ax", "fof(t1, axiom, p).\n\nfof(t2, axiom, q(a b)).\n");
   file("Clean.ax", "fof(x, axiom, p).\n\n\n");
-  EXPECT_EQ("Parsing Error on line 1\ncannot open file " + dir + "/Missing.ax\n", error("include('Missing.ax')."));
+  EXPECT_EQ("Parsing Error on line 1\ncannot open file " + dir + "/Missing.ax: No such file or directory\n", error("include('Missing.ax')."));
   // a unit cut off by the end of its file is an error of that unit
   EXPECT_EQ("Parsing Error on line 2 of Cut.ax\n, or ) expected after the formula at position 37 (text: <eof>)\n",
             error("include('Cut.ax')."));

@@ -277,7 +277,7 @@ TEST_F(BatchFiles, BadIncludesStopTheBatch)
     std::string message;
   } cases[] = {
       {"conj.ax", "Axiom file " + _dir + "/conj.ax contains a conjecture."},
-      {"none.ax", "Cannot open included file: " + _dir + "/none.ax"},
+      {"none.ax", "Cannot open included file: " + _dir + "/none.ax: No such file or directory"},
       {"", "Cannot read " + _dir + "/: Is a directory"},
   };
   for (const Case& c : cases) {

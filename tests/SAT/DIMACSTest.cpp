@@ -242,7 +242,8 @@ TEST(DIMACSParse, Files)
     } catch (DIMACS::ParseErrorException& e) {
       std::ostringstream cried;
       e.cry(cried);
-      EXPECT_EQ("Cannot open file.\n", cried.str()) << missing;
+      std::string why = missing.empty() ? "" : missing + ": ";
+      EXPECT_EQ("Cannot open file.\n" + why + "No such file or directory\n", cried.str()) << missing;
       EXPECT_EQ(0u, e.line());
     }
   }

@@ -228,7 +228,7 @@ TEST_F(UIHelperTest, InputThatCannotBeOpenedIsAUserError)
   std::string dir = TestSupport::makeScratchFolder("zelmarn-uihelper-");
   ASSERT_FALSE(dir.empty());
   // a folder opens, and reading it fails
-  for (auto [name, message] : {std::pair{dir + "/missing.p", "Cannot open problem file: " + dir + "/missing.p"},
+  for (auto [name, message] : {std::pair{dir + "/missing.p", "Cannot open problem file: " + dir + "/missing.p: No such file or directory"},
                                std::pair{dir, "Cannot read " + dir + ": Is a directory"}}) {
     env.options->setInputFile(name.c_str());
     try {
@@ -252,7 +252,7 @@ TEST_F(UIHelperTest, InputThatCannotBeOpenedIsAUserError)
       std::cout << e.msg();
     }
   });
-  EXPECT_EQ("Cannot read the problem from standard input", r.out);
+  EXPECT_EQ("Cannot read the problem from standard input: Is a directory", r.out);
   rmdir(dir.c_str());
 }
 

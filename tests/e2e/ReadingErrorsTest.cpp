@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "Runtime/Sanitizers.hpp"
+#include "Support/AdoptedProcesses.hpp"
 #include "Support/LibraryProblems.hpp"
 #include "Support/ProcessBatch.hpp"
 #include "Support/SemaphoreSets.hpp"
@@ -46,10 +48,10 @@ const std::vector<UnreadableInput> unreadableTptp = {
     {"conjectures.p", "fof(a, conjecture, p).\nfof(b, conjecture, q).\n",
      "Parsing Error on line 2\nZelmarn only supports a single conjecture in a problem\n"},
     {"missing_include.p", "include('nowhere.ax').\nfof(a, axiom, p).\n",
-     "Parsing Error on line 1\ncannot open file ./nowhere.ax\n"},
+     "Parsing Error on line 1\ncannot open file ./nowhere.ax: No such file or directory\n"},
     {"bad_include.p", "include('bad.ax').\nfof(a, axiom, p).\n",
      "Parsing Error on line 1 of bad.ax\n, or ) expected after the formula at position 18 (text: .)\n"},
-    {"missing.p", nullptr, "User error: Cannot open problem file: missing.p\n"},
+    {"missing.p", nullptr, "User error: Cannot open problem file: missing.p: No such file or directory\n"},
     // files that open and cannot be read
     {"/proc/self/mem", nullptr, "User error: Cannot read /proc/self/mem: Input/output error\n"},
     {"folder", nullptr, "User error: Cannot read folder: Is a directory\n"},
@@ -73,7 +75,7 @@ const std::vector<UnreadableInput> unreadableSmtlib = {
      "User error: Not enough arguments or wrong sorts for built-in symbol application (= p 1) in line 3\n"},
     {"logic.smt2", "(set-logic QF_BV)\n(declare-fun p () Bool)\n(assert p)\n(check-sat)\n",
      "User error: unsupported logic QF_BV in line 1: bit-vectors are not supported\n"},
-    {"missing.smt2", nullptr, "User error: Cannot open problem file: missing.smt2\n"},
+    {"missing.smt2", nullptr, "User error: Cannot open problem file: missing.smt2: No such file or directory\n"},
     {"/proc/self/mem", nullptr, "User error: Cannot read /proc/self/mem: Input/output error\n"},
     {"folder", nullptr, "User error: Cannot read folder: Is a directory\n"},
 };
@@ -111,41 +113,6 @@ const std::vector<ReadingMode> readingModes = {
 
 bool isBriselMode(const ReadingMode& m) { return m.args.size() > 1 && m.args[1] == "brisel"; }
 
-// The processes the runs leave: every descendant that outlives its parent
-// (a worker, the semaphore keeper in its own session) is adopted here.
-class AdoptedProcesses {
-public:
-  AdoptedProcesses() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
-  ~AdoptedProcesses() { prctl(PR_SET_CHILD_SUBREAPER, 0); }
-
-  // Those still running after up to five seconds (the keeper ends within
-  // about one after its run), reaped as they end.
-  std::vector<std::string> left() const
-  {
-    std::vector<std::string> alive;
-    for (int i = 0; i < 50; i++) {
-      while (waitpid(-1, nullptr, WNOHANG) > 0) {
-      }
-      alive = children();
-      if (alive.empty()) {
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return alive;
-  }
-
-private:
-  static std::vector<std::string> children()
-  {
-    std::vector<std::string> found;
-    for (const TestSupport::SessionProcess& p : TestSupport::childrenOf(getpid())) {
-      found.push_back(p.stat);
-    }
-    return found;
-  }
-};
-
 class ReadingErrors : public ::testing::Test {
 protected:
   void SetUp() override
@@ -164,10 +131,11 @@ protected:
   }
   void TearDown() override { std::filesystem::remove_all(_dir); }
 
-  TestSupport::ProcessJob job(const std::vector<std::string>& args, size_t n) const
+  // before: shell commands run first (a limit the run is to have)
+  TestSupport::ProcessJob job(const std::vector<std::string>& args, size_t n, const std::string& before = "") const
   {
     TestSupport::ProcessJob j;
-    std::string command = "cd '" + _dir + "' && exec '" + readingErrorsProgram + "'";
+    std::string command = "cd '" + _dir + "' && " + before + "exec '" + readingErrorsProgram + "'";
     for (const std::string& a : args) {
       command += " '" + a + "'";
     }
@@ -184,7 +152,7 @@ protected:
 TEST_F(ReadingErrors, EveryModeReportsBadInputOnStandardOutputWithStatusFour)
 {
   TestSupport::RunSemaphoreSets sets;
-  AdoptedProcesses adopted;
+  TestSupport::AdoptedProcesses adopted;
 
   struct Run {
     std::string what;
@@ -324,6 +292,64 @@ TEST_F(ReadingErrors, EveryOtherReaderReportsAFileThatCannotBeRead)
     ASSERT_GE(out.size(), cases[i].message.size());
     EXPECT_EQ(cases[i].message, out.substr(out.size() - cases[i].message.size()));
     EXPECT_EQ(std::string::npos, out.find("SZS status")) << "a problem ran";
+  }
+}
+
+// A file that does not open says why, in the system's words, after the
+// message that names it: no descriptor left, a path through a file, a
+// symbolic link loop, a name too long, a file that is not there.
+TEST_F(ReadingErrors, AFileThatDoesNotOpenSaysWhy)
+{
+  std::ofstream(_dir + "/top.p") << "include('middle.ax').\nfof(c, conjecture, p).\n";
+  std::ofstream(_dir + "/middle.ax") << "include('bottom.ax').\n";
+  std::ofstream(_dir + "/bottom.ax") << "fof(a, axiom, p).\n";
+  std::ofstream(_dir + "/plain.p") << "fof(a, axiom, p).\n";
+  std::filesystem::create_symlink("loop.p", _dir + "/loop.p");
+  const std::string longName(300, 'n');
+  const std::string noFiles = "Too many open files";
+  // descriptors the run would inherit go first: a new one takes the lowest
+  // number free, and the limit bounds the numbers
+  auto fds = [](int n) { return "exec 3<&- 4<&- 5<&- 6<&- 7<&- 8<&- 9<&- && ulimit -n " + std::to_string(n) + " && "; };
+  struct Case {
+    std::string before; // the run's limits
+    std::vector<std::string> args;
+    std::string message; // all of standard output
+  } cases[] = {
+      // 0, 1, 2, the problem and the first include: none for the second
+      {fds(5), {"top.p"}, "Parsing Error on line 1 of middle.ax\ncannot open file ./bottom.ax: " + noFiles + "\n"},
+      // the portfolio modes hold one descriptor more while they read
+      {fds(6), {"--mode", "casc", "-t", "10", "top.p"},
+       "Parsing Error on line 1 of middle.ax\ncannot open file ./bottom.ax: " + noFiles + "\n"},
+      {fds(3), {"plain.p"}, "User error: Cannot open problem file: plain.p: " + noFiles + "\n"},
+      {"", {"plain.p/x.p"}, "User error: Cannot open problem file: plain.p/x.p: Not a directory\n"},
+      {"", {"--mode", "clausify", "loop.p"}, "User error: Cannot open problem file: loop.p: Too many levels of symbolic links\n"},
+      {"", {longName}, "User error: Cannot open problem file: " + longName + ": File name too long\n"},
+      {"", {"--mode", "sat_solver", "none.cnf"}, "Cannot open file.\nnone.cnf: No such file or directory\n"},
+      {"", {"--mode", "casc_ltb", "none.txt"}, "User error: Cannot open input file: none.txt: No such file or directory\n"},
+      {"", {"--latex_output", "plain.p/x.tex", "plain.p"},
+       "User error: Cannot open the LaTeX output file: plain.p/x.tex: Not a directory\n"},
+  };
+  std::vector<TestSupport::ProcessJob> jobs;
+  std::vector<const Case*> run;
+  for (const Case& c : cases) {
+#ifdef ZELMARN_ADDRESS_SANITIZER
+    // the sanitizers' runtime opens files of its own as it checks, and
+    // takes a failed open there for a fault of the program
+    if (!c.before.empty()) {
+      continue;
+    }
+#endif
+    jobs.push_back(job(c.args, jobs.size(), c.before));
+    run.push_back(&c);
+  }
+  std::vector<TestSupport::ProcessOutcome> outcomes = TestSupport::runBatch(jobs, 4);
+  for (size_t i = 0; i < jobs.size(); i++) {
+    const Case& c = *run[i];
+    SCOPED_TRACE(c.before + c.args.back());
+    ASSERT_TRUE(outcomes[i].exited);
+    EXPECT_EQ(4, outcomes[i].status);
+    EXPECT_EQ(c.message, readFile(jobs[i].outFile));
+    EXPECT_EQ("", readFile(jobs[i].errFile));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "Inferences/DuplicateLiteralRemovalISE.hpp"
 #include "Inferences/InferenceEngine.hpp"
@@ -23,19 +24,38 @@ namespace Shell {
 
 // ---------------------------------------------------------------- the file
 
-LaTeXFile::LaTeXFile(const vstring& name) : _name(name), _out(name.c_str(), std::ios::out | std::ios::trunc)
+namespace {
+constexpr size_t LATEX_BUFFER = 1 << 16;
+} // namespace
+
+LaTeXFile::LaTeXFile(const vstring& name)
+    : _name(name), _fd(::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)),
+      _openErrno(_fd < 0 ? errno : 0), _chars(new char[LATEX_BUFFER]), _buf(_chars.get(), LATEX_BUFFER, _fd), _out(&_buf)
 {
-  if (!_out.is_open() || _out.fail()) {
-    throw Lib::UserErrorException("Cannot open the LaTeX output file: ", name);
+  if (_fd < 0) {
+    throw Lib::UserErrorException("Cannot open the LaTeX output file: ", name, ": ", std::strerror(_openErrno));
+  }
+}
+
+LaTeXFile::~LaTeXFile()
+{
+  if (_fd >= 0) {
+    // not closed on the way out of an error: what was written stays
+    _out.flush();
+    ::close(_fd);
   }
 }
 
 void LaTeXFile::close()
 {
   _out.flush();
-  _out.close();
-  if (_out.fail()) {
-    throw Lib::UserErrorException("Cannot write the LaTeX output file: ", _name);
+  int err = _buf.error();
+  if (::close(_fd) != 0 && err == 0) {
+    err = errno;
+  }
+  _fd = -1;
+  if (err != 0) {
+    throw Lib::UserErrorException("Cannot write the LaTeX output file: ", _name, ": ", std::strerror(err));
   }
 }
 
@@ -50,7 +70,7 @@ void LaTeXFile::checkWritable(const vstring& name)
     created = fd >= 0;
   }
   if (fd < 0) {
-    throw Lib::UserErrorException("Cannot open the LaTeX output file: ", name);
+    throw Lib::UserErrorException("Cannot open the LaTeX output file: ", name, ": ", std::strerror(errno));
   }
   ::close(fd);
   if (created) {

@@ -11,9 +11,10 @@
 #ifndef SHELL_LATEXFILE_HPP
 #define SHELL_LATEXFILE_HPP
 
-#include <fstream>
+#include <memory>
 #include <ostream>
 
+#include "Runtime/DescriptorOutBuf.hpp"
 #include "Runtime/VString.hpp"
 
 namespace Inferences {
@@ -33,8 +34,11 @@ class LaTeXFile {
 public:
   // Opens name for writing, replacing its contents.
   explicit LaTeXFile(const vstring& name);
+  ~LaTeXFile();
+  LaTeXFile(const LaTeXFile&) = delete;
+  LaTeXFile& operator=(const LaTeXFile&) = delete;
   std::ostream& stream() { return _out; }
-  // A user error when any write failed.
+  // A user error, with the reason, when any write failed.
   void close();
 
   // A user error when name could not be written. Neither truncates an
@@ -43,7 +47,11 @@ public:
 
 private:
   vstring _name;
-  std::ofstream _out;
+  int _fd;        // -1 once closed
+  int _openErrno; // why the file did not open
+  std::unique_ptr<char[]> _chars;
+  Lib::DescriptorOutBuf _buf;
+  std::ostream _out;
 };
 
 // The proof document of the refutation, in the file fileName.
