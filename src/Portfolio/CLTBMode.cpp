@@ -154,6 +154,59 @@ const int STOP_SIGNALS[2] = {SIGTERM, SIGINT};
 
 void onStopSignal(int sig) { s_stopSignal = sig; }
 
+// While the batch process reads its own input (the batch file, the axiom
+// files), the elapsed ms at which the batch it reads for ends; -1 when none.
+int s_readDeadline = -1;
+
+// A read of the batch process blocked on a FIFO or a terminal: a stop
+// request ends the run, and the batch's deadline ends the read.
+// The batch's standard output. A stream forgets why a write failed, and the
+// batch writes through several (its lines, the shared output bracket): this
+// buffer notes the reason of the first failure when it happens. The problem
+// and slice processes inherit it and leave the report to the batch.
+class StandardOutputBuffer : public std::streambuf {
+protected:
+  int_type overflow(int_type c) override
+  {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      _chars.push_back(traits_type::to_char_type(c));
+      if (_chars.size() >= 4096 && sync() != 0) {
+        return traits_type::eof();
+      }
+    }
+    return traits_type::not_eof(c);
+  }
+  int sync() override
+  {
+    size_t done = 0;
+    while (done < _chars.size()) {
+      ssize_t n = ::write(1, _chars.data() + done, _chars.size() - done);
+      if (n < 0 && errno == EINTR) {
+        continue;
+      }
+      if (n <= 0) {
+        _chars.clear();
+        Lib::System::noteOutputFailure(n < 0 ? errno : EIO);
+        return -1;
+      }
+      done += static_cast<size_t>(n);
+    }
+    _chars.clear();
+    return 0;
+  }
+
+private:
+  std::string _chars;
+};
+
+void watchBlockedRead()
+{
+  CLTBMode::stopIfAsked(0);
+  if (s_readDeadline >= 0 && env.timer->elapsedMilliseconds() >= s_readDeadline) {
+    throw Lib::TimeLimitExceededException();
+  }
+}
+
 } // namespace
 
 std::unique_ptr<Lib::InputFile> CLTBMode::openBatchFile(vstring& batchDirectory)
@@ -161,6 +214,12 @@ std::unique_ptr<Lib::InputFile> CLTBMode::openBatchFile(vstring& batchDirectory)
   vstring inputFile = env.options->inputFile();
   size_t slash = inputFile.find_last_of('/');
   batchDirectory = slash == vstring::npos ? vstring(".") : inputFile.substr(0, slash);
+  // from the opening on: a FIFO as the batch file may wait for its writer
+  catchStopSignals();
+  static StandardOutputBuffer standardOutput;
+  std::cout.flush();
+  std::cout.rdbuf(&standardOutput);
+  Lib::InputFile::setBlockedReadWatch(watchBlockedRead);
   std::unique_ptr<Lib::InputFile> in(new Lib::InputFile(inputFile));
   if (!in->isOpen()) {
     throw UserErrorException("Cannot open input file: ", inputFile);
@@ -169,7 +228,6 @@ std::unique_ptr<Lib::InputFile> CLTBMode::openBatchFile(vstring& batchDirectory)
   // skips those settings with a warning, as the portfolio's slices do,
   // rather than fail.
   env.options->setIgnoreMissing(Options::IgnoreMissing::WARN);
-  catchStopSignals();
   return in;
 }
 
@@ -423,6 +481,20 @@ int CLTBMode::readInput(std::istream& in, bool first)
   return _startTime + batchTimeLimit;
 }
 
+bool CLTBMode::loadIncludesBy(int deadline)
+{
+  s_readDeadline = deadline;
+  try {
+    loadIncludes();
+  } catch (Lib::TimeLimitExceededException&) {
+    s_readDeadline = -1;
+    env.statistics->phase = Statistics::UNKNOWN_PHASE;
+    return false;
+  }
+  s_readDeadline = -1;
+  return true;
+}
+
 void CLTBMode::loadIncludes()
 {
   Lib::TimeCounter counter(Lib::TC_PARSING);
@@ -672,7 +744,7 @@ void CLTBMode::solveBatch(std::istream& in, bool first, const vstring& batchDire
 
   int deadline = readInput(in, first);
   checkOutputPaths(batchDirectory);
-  loadIncludes();
+  const bool loaded = loadIncludesBy(deadline);
 
   _biasedLearning = false;
   const bool learning = env.options->ltbLearning() != Options::LTBLearning::OFF;
@@ -705,12 +777,16 @@ void CLTBMode::solveBatch(std::istream& in, bool first, const vstring& batchDire
     // The problem process keeps its own deadline; one stuck where it cannot
     // (parsing a huge file) is stopped a little later so the batch keeps its
     // limit.
+    std::function<void()> body;
+    if (loaded) {
+      body = [&] {
+        restoreSystemHandlers();
+        CLTBProblem problem(this, path, out);
+        problem.searchForProof(terminationTime, budget, _category);
+      };
+    }
     int status = solveProblem(path, out, terminationTime, (terminationTime > now ? terminationTime : now) + 1000, 100,
-                              [&] {
-                                restoreSystemHandlers();
-                                CLTBProblem problem(this, path, out);
-                                problem.searchForProof(terminationTime, budget, _category);
-                              });
+                              body);
     if (batchStatusSolved(status)) {
       solved++;
       if (learning) {
@@ -741,19 +817,21 @@ int CLTBMode::solveProblem(const vstring& path, const vstring& out, int terminat
     std::cerr << "Cannot remove the earlier output file " << out << ": " << std::strerror(errno) << std::endl;
   }
 
-  pid_t child = forkBatchChild("proof search", STATUS_GAVE_UP, body);
+  int status = STATUS_TIMEOUT;
+  if (body) {
+    pid_t child = forkBatchChild("proof search", STATUS_GAVE_UP, body);
 
-  env.beginOutput();
-  lineOutput() << "solver pid " << child << std::endl;
-  env.endOutput();
+    env.beginOutput();
+    lineOutput() << "solver pid " << child << std::endl;
+    env.endOutput();
 
-  int status = -1;
-  try {
-    status = waitForProblemProcess(child, killAt, pollMs, whileWaiting);
-  } catch (Lib::SystemFailException& e) {
-    std::cerr << "% SystemFailException at batch level" << std::endl;
-    e.cry(std::cerr);
-    status = -1;
+    try {
+      status = waitForProblemProcess(child, killAt, pollMs, whileWaiting);
+    } catch (Lib::SystemFailException& e) {
+      std::cerr << "% SystemFailException at batch level" << std::endl;
+      e.cry(std::cerr);
+      status = -1;
+    }
   }
 
   bool timedOut = env.timer->elapsedMilliseconds() >= terminationTime;

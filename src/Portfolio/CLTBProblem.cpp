@@ -63,6 +63,10 @@ pid_t forkBatchChild(const char* level, int failStatus, const std::function<void
   if (child == 0) {
     // the request only covers a parent that dies from now on
     Lib::System::registerForSIGHUPOnParentDeath();
+    // the parent watches this child's reads (its own block as the system's
+    // do) and the standard output they share
+    Lib::InputFile::setBlockedReadWatch(nullptr);
+    Lib::System::leaveOutputFailureToParent();
     if (getppid() != parent) {
       endBatchProcess(failStatus);
     }

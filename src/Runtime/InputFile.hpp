@@ -9,6 +9,13 @@
  * in the reading it falls. A directory is such a file: it opens, and its
  * first read fails ("Is a directory"), so no reader takes it for an empty
  * file.
+ *
+ * A file that is no regular file (a FIFO without a writer, a terminal) may
+ * block its open or a read for ever. A process that must stay responsive
+ * then (a batch driver at its deadline or asked to stop) sets a watch:
+ * while one is set, such a file is opened without waiting and read as data
+ * arrives, and the watch runs at least every WATCH_MS while nothing does; it
+ * may throw to abandon the read.
  */
 #ifndef LIB_INPUTFILE_HPP
 #define LIB_INPUTFILE_HPP
@@ -42,6 +49,11 @@ public:
 
   bool isOpen() const { return _buffer._fd >= 0; }
 
+  // The watch of blocked opens and reads; nullptr (the start) blocks as
+  // the system does. A forked child inherits it.
+  static void setBlockedReadWatch(void (*watch)()) { s_watch = watch; }
+  static constexpr int WATCH_MS = 100;
+
 private:
   class Buffer : public std::streambuf {
   public:
@@ -50,6 +62,7 @@ private:
 
     int _fd;       // -1 when the file did not open
     vstring _name; // as the reader named it
+    bool _watched; // no regular file, opened while a watch was set
 
   protected:
     int_type underflow() override;
@@ -60,6 +73,7 @@ private:
   };
 
   Buffer _buffer;
+  static void (*s_watch)();
 };
 
 } // namespace Lib

@@ -82,6 +82,8 @@ bool terminationCalled = false;
 // set once standard output has failed; reported at most once a process
 bool outputFailureNoted = false;
 bool outputFailureReported = false;
+// standard output is the parent's, which reports its failure
+bool outputFailureIsParents = false;
 
 // The last check of an exit through exit(): the streams are flushed, so a
 // failed write shows now.
@@ -563,7 +565,7 @@ void System::noteOutputFailure(int err, bool report)
 
 void System::reportOutputFailure(int err)
 {
-  if (outputFailureReported) {
+  if (outputFailureReported || outputFailureIsParents) {
     return;
   }
   outputFailureReported = true;
@@ -579,6 +581,8 @@ void System::reportOutputFailure(int err)
 
 bool System::outputFailed() { return outputFailureNoted || std::cout.bad() || ferror(stdout); }
 
+void System::leaveOutputFailureToParent() { outputFailureIsParents = true; }
+
 void System::standardOutputReplaced()
 {
   outputFailureNoted = false;
@@ -588,7 +592,7 @@ void System::standardOutputReplaced()
 
 int System::exitStatus(int status)
 {
-  if ((status != 0 && status != 1) || !outputFailed()) {
+  if ((status != 0 && status != 1) || outputFailureIsParents || !outputFailed()) {
     return status;
   }
   reportOutputFailure(0);
@@ -722,12 +726,8 @@ unsigned System::getNumberOfCores()
 
 bool System::fileExists(vstring fileName)
 {
-  FILE* f = fopen(fileName.c_str(), "r");
-  if (!f) {
-    return false;
-  }
-  fclose(f);
-  return true;
+  // not by opening it: opening a FIFO without a writer would wait for one
+  return ::access(fileName.c_str(), R_OK) == 0;
 }
 
 vstring System::extractFileNameFromPath(vstring path)
