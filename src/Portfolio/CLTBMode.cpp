@@ -483,15 +483,16 @@ int CLTBMode::readInput(std::istream& in, bool first)
 
 bool CLTBMode::loadIncludesBy(int deadline)
 {
-  s_readDeadline = deadline;
+  struct ReadDeadline {
+    explicit ReadDeadline(int at) { s_readDeadline = at; }
+    ~ReadDeadline() { s_readDeadline = -1; }
+  } scope(deadline);
   try {
     loadIncludes();
   } catch (Lib::TimeLimitExceededException&) {
-    s_readDeadline = -1;
     env.statistics->phase = Statistics::UNKNOWN_PHASE;
     return false;
   }
-  s_readDeadline = -1;
   return true;
 }
 
