@@ -100,6 +100,8 @@ protected:
     }
     argv.push_back(nullptr);
     _start = std::chrono::steady_clock::now();
+    // an earlier run's output must not pass for this one's
+    std::filesystem::remove(_dir + "/stdout");
     pid_t pid = fork();
     if (pid == 0) {
       setsid();
@@ -439,29 +441,43 @@ TEST_F(BatchProcesses, AFifoWithoutWriterEndsAtTheOverallLimit)
 }
 
 // The first SIGTERM or SIGINT ends a batch blocked on a FIFO without a
-// writer, as the batch file or as an axiom file, in either batch mode, with
-// the run's status for that signal.
+// writer, as the batch file, as an axiom file or as a problem, in either
+// batch mode, with the run's status for that signal.
 TEST_F(BatchProcesses, AStopSignalEndsABatchBlockedOnAFifo)
 {
   std::string fifo = _dir + "/fifo.txt";
   ASSERT_EQ(0, mkfifo(fifo.c_str(), 0644));
   std::filesystem::create_directories(_dir + "/Training/Problems");
+  enum Where { BATCH_FILE, INCLUDE, PROBLEM };
   struct Case {
     const char* learning;
-    bool fifoIsBatchFile;
+    Where fifo;
     int signal;
     int status;
   } cases[] = {
-      {nullptr, true, SIGTERM, 2}, {nullptr, true, SIGINT, 3},   {"on", true, SIGTERM, 2},
-      {nullptr, false, SIGTERM, 2}, {nullptr, false, SIGINT, 3}, {"on", false, SIGINT, 3},
+      {nullptr, BATCH_FILE, SIGTERM, 2}, {nullptr, BATCH_FILE, SIGINT, 3}, {"on", BATCH_FILE, SIGTERM, 2},
+      {nullptr, INCLUDE, SIGTERM, 2},    {nullptr, INCLUDE, SIGINT, 3},    {"on", INCLUDE, SIGINT, 3},
+      {nullptr, PROBLEM, SIGTERM, 2},    {"on", PROBLEM, SIGINT, 3},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.learning ? c.learning : "off") + (c.fifoIsBatchFile ? " batch file " : " include ") +
+    SCOPED_TRACE(std::string(c.learning ? c.learning : "off") + " " + std::to_string(c.fifo) + " " +
                  strsignal(c.signal));
-    writeBatch("limit.time.overall.wc 60\n", {"theorem.p"}, "include('" + fifo + "').\n");
+    if (c.fifo == PROBLEM) {
+      writeBatch("limit.time.overall.wc 60\n", {"fifo.txt"});
+    } else {
+      writeBatch("limit.time.overall.wc 60\n", {"theorem.p"}, "include('" + fifo + "').\n");
+    }
     trainFrom(_dir + "/Training");
-    pid_t pid = start(c.learning, c.fifoIsBatchFile ? fifo : "");
-    awaitOpen(pid, fifo);
+    pid_t pid = start(c.learning, c.fifo == BATCH_FILE ? fifo : "");
+    if (c.fifo == PROBLEM) {
+      // the problem process opens it
+      for (int i = 0; i < 200 && output().find("solver pid") == std::string::npos; i++) {
+        usleep(100000);
+      }
+      usleep(300000);
+    } else {
+      awaitOpen(pid, fifo);
+    }
     auto sent = std::chrono::steady_clock::now();
     kill(pid, c.signal);
     int status = finish(pid, 30);
@@ -475,6 +491,7 @@ TEST_F(BatchProcesses, AStopSignalEndsABatchBlockedOnAFifo)
         << out;
     EXPECT_EQ(out.find("Solved"), std::string::npos) << out;
     EXPECT_FALSE(std::filesystem::exists(_dir + "/theorem.p.out"));
+    EXPECT_FALSE(std::filesystem::exists(_dir + "/fifo.txt.out"));
     expectNothingLeft(pid);
   }
 }
