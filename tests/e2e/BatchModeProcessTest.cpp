@@ -498,7 +498,7 @@ TEST_F(BatchProcesses, AStopSignalEndsABatchBlockedOnAFifo)
 
 // Under a file-size limit a result too big for it is the problem's Error,
 // with the reason, and leaves no file; the batch goes on and writes the
-// small result of the next problem. With the batch's own standard output
+// small result of the next problem. So in either batch mode. With the batch's own standard output
 // in a file as well, that output fails at the limit: said once, with the
 // reason, and the batch still writes the small result.
 TEST_F(BatchProcesses, AFileSizeLimitFailsTheResultsItCannotHold)
@@ -512,19 +512,25 @@ TEST_F(BatchProcesses, AFileSizeLimitFailsTheResultsItCannotHold)
     }
     big << "fof(c,conjecture,p300(a)).\n";
   }
-  writeBatch("limit.time.problem.wc 20\n", {"big.p", "theorem.p"});
+  std::filesystem::create_directories(_dir + "/Training/Problems");
   _fileSizeLimit = 8192;
   _stderrApart = true;
   const std::string tooBig = "Cannot write the output file " + _dir + "/big.p.out: File too large\n";
-  for (bool stdoutInFile : {false, true}) {
-    SCOPED_TRACE(stdoutInFile ? "standard output in a file" : "standard output a pipe");
+  const std::string stdoutFailed = "Cannot write the standard output: File too large\n";
+  for (int run = 0; run < 4; run++) {
+    const char* learning = run < 2 ? nullptr : "on";
+    bool stdoutInFile = run % 2 == 1;
+    SCOPED_TRACE(std::string(learning ? "learning, " : "") +
+                 (stdoutInFile ? "standard output in a file" : "standard output a pipe"));
+    writeBatch("limit.time.problem.wc 20\n", {"big.p", "theorem.p"});
+    trainFrom(_dir + "/Training");
     std::filesystem::remove(_dir + "/theorem.p.out");
     int fds[2] = {-1, -1};
     if (!stdoutInFile) {
       ASSERT_EQ(0, pipe(fds));
       _stdoutPipe = fds[1];
     }
-    pid_t pid = start();
+    pid_t pid = start(learning);
     std::string piped;
     if (!stdoutInFile) {
       close(fds[1]);
@@ -552,7 +558,9 @@ TEST_F(BatchProcesses, AFileSizeLimitFailsTheResultsItCannotHold)
     if (stdoutInFile) {
       // the output stopped at the limit, said once with its reason
       ASSERT_EQ(8192u, std::filesystem::file_size(_dir + "/stdout"));
-      EXPECT_EQ(tooBig + "Cannot write the standard output: File too large\n", errors);
+      // each once, in either order
+      EXPECT_NE(errors.find(stdoutFailed), std::string::npos) << errors;
+      EXPECT_EQ(tooBig.size() + stdoutFailed.size(), errors.size()) << errors;
     } else {
       EXPECT_NE(piped.find("SZS status Error for " + _dir + "/big.p\n"), std::string::npos) << piped;
       EXPECT_NE(piped.find("SZS status Theorem for " + _dir + "/theorem.p\n"), std::string::npos) << piped;
