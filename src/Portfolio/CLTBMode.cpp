@@ -158,8 +158,6 @@ void onStopSignal(int sig) { s_stopSignal = sig; }
 // files), the elapsed ms at which the batch it reads for ends; -1 when none.
 int s_readDeadline = -1;
 
-// A read of the batch process blocked on a FIFO or a terminal: a stop
-// request ends the run, and the batch's deadline ends the read.
 // The batch's standard output. A stream forgets why a write failed, and the
 // batch writes through several (its lines, the shared output bracket): this
 // buffer notes the reason of the first failure when it happens. The problem
@@ -199,6 +197,8 @@ private:
   std::string _chars;
 };
 
+// A read of the batch process blocked on a FIFO or a terminal: a stop
+// request ends the run, and the batch's deadline ends the read.
 void watchBlockedRead()
 {
   CLTBMode::stopIfAsked(0);

@@ -17,7 +17,7 @@ InputFile::Buffer::Buffer(const vstring& name) : _fd(-1), _name(name), _watched(
   if (!s_watch) {
     _fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
   } else {
-    // opening a FIFO for reading waits for a writer unless it need not
+    // without waiting: opening a FIFO for reading would wait for a writer
     do {
       _fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     } while (_fd < 0 && errno == EINTR);
