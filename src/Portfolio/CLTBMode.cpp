@@ -154,6 +154,20 @@ const int STOP_SIGNALS[2] = {SIGTERM, SIGINT};
 
 void onStopSignal(int sig) { s_stopSignal = sig; }
 
+// While the batch process reads its own input (the batch file, the axiom
+// files), the elapsed ms at which the batch it reads for ends; -1 when none.
+int s_readDeadline = -1;
+
+// A read of the batch process blocked on a FIFO or a terminal: a stop
+// request ends the run, and the batch's deadline ends the read.
+void watchBlockedRead()
+{
+  CLTBMode::stopIfAsked(0);
+  if (s_readDeadline >= 0 && env.timer->elapsedMilliseconds() >= s_readDeadline) {
+    throw Lib::TimeLimitExceededException();
+  }
+}
+
 } // namespace
 
 std::unique_ptr<Lib::InputFile> CLTBMode::openBatchFile(vstring& batchDirectory)
@@ -161,6 +175,9 @@ std::unique_ptr<Lib::InputFile> CLTBMode::openBatchFile(vstring& batchDirectory)
   vstring inputFile = env.options->inputFile();
   size_t slash = inputFile.find_last_of('/');
   batchDirectory = slash == vstring::npos ? vstring(".") : inputFile.substr(0, slash);
+  // from the opening on: a FIFO as the batch file may wait for its writer
+  catchStopSignals();
+  Lib::InputFile::setBlockedReadWatch(watchBlockedRead);
   std::unique_ptr<Lib::InputFile> in(new Lib::InputFile(inputFile));
   if (!in->isOpen()) {
     throw UserErrorException("Cannot open input file: ", inputFile, ": ", in->openFailure());
@@ -169,7 +186,6 @@ std::unique_ptr<Lib::InputFile> CLTBMode::openBatchFile(vstring& batchDirectory)
   // skips those settings with a warning, as the portfolio's slices do,
   // rather than fail.
   env.options->setIgnoreMissing(Options::IgnoreMissing::WARN);
-  catchStopSignals();
   return in;
 }
 
@@ -423,6 +439,21 @@ int CLTBMode::readInput(std::istream& in, bool first)
   return _startTime + batchTimeLimit;
 }
 
+bool CLTBMode::loadIncludesBy(int deadline)
+{
+  struct ReadDeadline {
+    explicit ReadDeadline(int at) { s_readDeadline = at; }
+    ~ReadDeadline() { s_readDeadline = -1; }
+  } scope(deadline);
+  try {
+    loadIncludes();
+  } catch (Lib::TimeLimitExceededException&) {
+    env.statistics->phase = Statistics::UNKNOWN_PHASE;
+    return false;
+  }
+  return true;
+}
+
 void CLTBMode::loadIncludes()
 {
   Lib::TimeCounter counter(Lib::TC_PARSING);
@@ -672,7 +703,7 @@ void CLTBMode::solveBatch(std::istream& in, bool first, const vstring& batchDire
 
   int deadline = readInput(in, first);
   checkOutputPaths(batchDirectory);
-  loadIncludes();
+  const bool loaded = loadIncludesBy(deadline);
 
   _biasedLearning = false;
   const bool learning = env.options->ltbLearning() != Options::LTBLearning::OFF;
@@ -705,12 +736,16 @@ void CLTBMode::solveBatch(std::istream& in, bool first, const vstring& batchDire
     // The problem process keeps its own deadline; one stuck where it cannot
     // (parsing a huge file) is stopped a little later so the batch keeps its
     // limit.
+    std::function<void()> body;
+    if (loaded) {
+      body = [&] {
+        restoreSystemHandlers();
+        CLTBProblem problem(this, path, out);
+        problem.searchForProof(terminationTime, budget, _category);
+      };
+    }
     int status = solveProblem(path, out, terminationTime, (terminationTime > now ? terminationTime : now) + 1000, 100,
-                              [&] {
-                                restoreSystemHandlers();
-                                CLTBProblem problem(this, path, out);
-                                problem.searchForProof(terminationTime, budget, _category);
-                              });
+                              body);
     if (batchStatusSolved(status)) {
       solved++;
       if (learning) {
@@ -741,19 +776,21 @@ int CLTBMode::solveProblem(const vstring& path, const vstring& out, int terminat
     std::cerr << "Cannot remove the earlier output file " << out << ": " << std::strerror(errno) << std::endl;
   }
 
-  pid_t child = forkBatchChild("proof search", STATUS_GAVE_UP, body);
+  int status = STATUS_TIMEOUT;
+  if (body) {
+    pid_t child = forkBatchChild("proof search", STATUS_GAVE_UP, body);
 
-  env.beginOutput();
-  lineOutput() << "solver pid " << child << std::endl;
-  env.endOutput();
+    env.beginOutput();
+    lineOutput() << "solver pid " << child << std::endl;
+    env.endOutput();
 
-  int status = -1;
-  try {
-    status = waitForProblemProcess(child, killAt, pollMs, whileWaiting);
-  } catch (Lib::SystemFailException& e) {
-    std::cerr << "% SystemFailException at batch level" << std::endl;
-    e.cry(std::cerr);
-    status = -1;
+    try {
+      status = waitForProblemProcess(child, killAt, pollMs, whileWaiting);
+    } catch (Lib::SystemFailException& e) {
+      std::cerr << "% SystemFailException at batch level" << std::endl;
+      e.cry(std::cerr);
+      status = -1;
+    }
   }
 
   bool timedOut = env.timer->elapsedMilliseconds() >= terminationTime;

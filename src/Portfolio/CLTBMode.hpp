@@ -56,6 +56,9 @@ public:
   // Returns the batch deadline in elapsed milliseconds.
   int readInput(std::istream& in, bool first);
   void loadIncludes();
+  // loadIncludes, where a read blocked on a FIFO ends at the batch's
+  // deadline (elapsed ms): false when it did, and nothing was loaded.
+  bool loadIncludesBy(int deadline);
   // The output files must not meet one another or an input: a proof written
   // there would destroy it. Each must also be writable: its folder exists
   // and takes new files. Throws the batch's format error.
@@ -76,7 +79,8 @@ public:
   // Both batch modes' start: the input file named on the command line is
   // opened as the batch file (a user error when there is none or it cannot
   // be read), batchDirectory is its folder, settings of the schedules that
-  // this build lacks only warn, and the stop signals are caught.
+  // this build lacks only warn, and the stop signals are caught. Standard
+  // output reports its first failed write with the reason at once.
   static std::unique_ptr<Lib::InputFile> openBatchFile(Lib::vstring& batchDirectory);
 
   // Waits for the problem process child, acting on a stop request, and
@@ -99,6 +103,8 @@ public:
 
   // Solves one problem of a batch in a child running body, waited for as
   // waitForProblemProcess does until killAt, and prints its one status line.
+  // Without a body (the batch's time ran out before its problems could be
+  // read) the problem is a Timeout and no child is forked.
   // The output file holds this run's outcome: an earlier run's file goes
   // first, and a problem without a written result gets its status line
   // there. A result that could not be written is the problem's outcome

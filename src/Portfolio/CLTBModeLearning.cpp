@@ -272,7 +272,7 @@ void CLTBModeLearning::solveBatch(std::istream& in, bool first, const vstring& b
 
   int deadline = _batch.readInput(in, first);
   _batch.checkOutputPaths(batchDirectory);
-  _batch.loadIncludes();
+  const bool loaded = _batch.loadIncludesBy(deadline);
 
   CLTBMode::coutLineOutput() << "Performing startup training " << std::endl;
   vstring pool = _batch._trainingDirectory + "/Problems";
@@ -305,14 +305,17 @@ void CLTBModeLearning::solveBatch(std::istream& in, bool first, const vstring& b
 
     // the problem process keeps its own deadline; one stuck where it
     // cannot is stopped a little later so the batch keeps its limit
-    int status = CLTBMode::solveProblem(
-        path, out, terminationTime, (terminationTime > now ? terminationTime : now) + 1000, FEEDBACK_POLL_MS,
-        [&] {
-          CLTBMode::restoreSystemHandlers();
-          CLTBProblemLearning problem(this, path, out);
-          problem.searchForProof(terminationTime, budget, _schedule, true);
-        },
-        [this] { _pipe->collect(_arrived); });
+    std::function<void()> body;
+    if (loaded) {
+      body = [&] {
+        CLTBMode::restoreSystemHandlers();
+        CLTBProblemLearning problem(this, path, out);
+        problem.searchForProof(terminationTime, budget, _schedule, true);
+      };
+    }
+    int status = CLTBMode::solveProblem(path, out, terminationTime,
+                                        (terminationTime > now ? terminationTime : now) + 1000, FEEDBACK_POLL_MS, body,
+                                        [this] { _pipe->collect(_arrived); });
     if (batchStatusSolved(status)) {
       solved++;
     }

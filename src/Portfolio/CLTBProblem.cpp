@@ -63,6 +63,10 @@ pid_t forkBatchChild(const char* level, int failStatus, const std::function<void
   if (child == 0) {
     // the request only covers a parent that dies from now on
     Lib::System::registerForSIGHUPOnParentDeath();
+    // the parent watches this child's reads (its own block as the system's
+    // do) and the standard output they share
+    Lib::InputFile::setBlockedReadWatch(nullptr);
+    Lib::System::leaveOutputFailureToParent();
     if (getppid() != parent) {
       endBatchProcess(failStatus);
     }
@@ -190,11 +194,12 @@ BatchResultWrite writeBatchResultOnce(Lib::Sys::Semaphore& semaphore, const vstr
                                       const Lib::vostringstream& text)
 {
   sigset_t before = semaphore.lock(BATCH_SYNC_LOCK);
-  if (semaphore.get(BATCH_WRITTEN_FLAG) != 0) {
-    // another slice has written the result (or failed to): this one must
-    // not write it again
+  int flag = semaphore.get(BATCH_WRITTEN_FLAG);
+  if (flag != 0) {
+    // another slice has written the result, or failed to (said already):
+    // this one must not write it again, nor count a lost result as written
     semaphore.unlock(BATCH_SYNC_LOCK, before);
-    return BatchResultWrite::ALREADY_WRITTEN;
+    return flag == WorkerOutput::WRITE_FAILED ? BatchResultWrite::FAILED : BatchResultWrite::ALREADY_WRITTEN;
   }
   vstring error;
   bool written = CLTBProblem::writeWholeFile(outFile, vstring(text.str().c_str(), text.str().size()), error);

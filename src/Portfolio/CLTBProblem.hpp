@@ -89,6 +89,7 @@ void initBatchSemaphore(Lib::Sys::Semaphore& semaphore);
 enum class BatchResultWrite { WRITTEN, ALREADY_WRITTEN, FAILED };
 // Writes text to the output file unless another slice has written a result
 // or failed to, under the lock; a failure is reported on standard error.
+// FAILED after another slice's failure too: the result is lost either way.
 BatchResultWrite writeBatchResultOnce(Lib::Sys::Semaphore& semaphore, const Lib::vstring& outFile,
                                       const Lib::vostringstream& text);
 // The start of a slice process: its own clock and time limit, the options

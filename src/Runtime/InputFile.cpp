@@ -1,6 +1,8 @@
 #include "Runtime/InputFile.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,10 +10,26 @@
 
 namespace Lib {
 
-InputFile::Buffer::Buffer(const vstring& name) : _fd(-1), _name(name), _chars(nullptr)
+void (*InputFile::s_watch)() = nullptr;
+
+InputFile::Buffer::Buffer(const vstring& name) : _fd(-1), _name(name), _watched(false), _chars(nullptr)
 {
-  _fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  _openErrno = _fd < 0 ? errno : 0;
+  if (!s_watch) {
+    _fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    _openErrno = _fd < 0 ? errno : 0;
+  } else {
+    // without waiting: opening a FIFO for reading would wait for a writer
+    do {
+      _fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    } while (_fd < 0 && errno == EINTR);
+    _openErrno = _fd < 0 ? errno : 0;
+    struct stat st;
+    if (_fd >= 0 && ::fstat(_fd, &st) == 0 && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))) {
+      ::fcntl(_fd, F_SETFL, ::fcntl(_fd, F_GETFL) & ~O_NONBLOCK);
+    } else {
+      _watched = _fd >= 0;
+    }
+  }
   if (_fd >= 0) {
     _chars = new char[SIZE];
   }
@@ -31,9 +49,28 @@ InputFile::Buffer::int_type InputFile::Buffer::underflow()
     return traits_type::eof();
   }
   ssize_t n;
-  do {
+  for (;;) {
+    if (_watched) {
+      // a FIFO no writer has opened yet reads as its end: data or a hang-up
+      // must come first
+      struct pollfd p = {_fd, POLLIN, 0};
+      int ready = ::poll(&p, 1, WATCH_MS);
+      if (ready <= 0) {
+        if (ready < 0 && errno != EINTR) {
+          throw FileReadException(_name, std::strerror(errno));
+        }
+        if (s_watch) {
+          s_watch();
+        }
+        continue;
+      }
+    }
     n = ::read(_fd, _chars, SIZE);
-  } while (n < 0 && errno == EINTR);
+    if (n < 0 && (errno == EINTR || (_watched && errno == EAGAIN))) {
+      continue;
+    }
+    break;
+  }
   if (n < 0) {
     throw FileReadException(_name, std::strerror(errno));
   }

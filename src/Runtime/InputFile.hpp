@@ -9,6 +9,13 @@
  * in the reading it falls. A directory is such a file: it opens, and its
  * first read fails ("Is a directory"), so no reader takes it for an empty
  * file.
+ *
+ * A file that is no regular file (a FIFO without a writer, a terminal) may
+ * block its open or a read for ever. A process that must stay responsive
+ * then (a batch driver at its deadline or asked to stop) sets a watch:
+ * while one is set, such a file is opened without waiting and read as data
+ * arrives, and the watch runs at least every WATCH_MS while nothing does; it
+ * may throw to abandon the read.
  */
 #ifndef LIB_INPUTFILE_HPP
 #define LIB_INPUTFILE_HPP
@@ -44,6 +51,11 @@ public:
   // Why the file did not open (the open's strerror), for its message.
   const char* openFailure() const;
 
+  // The watch of blocked opens and reads; nullptr (the start) blocks as
+  // the system does. A forked child inherits it.
+  static void setBlockedReadWatch(void (*watch)()) { s_watch = watch; }
+  static constexpr int WATCH_MS = 100;
+
 private:
   class Buffer : public std::streambuf {
   public:
@@ -53,6 +65,7 @@ private:
     int _fd;       // -1 when the file did not open
     int _openErrno; // the failed open's errno, 0 when it opened
     vstring _name; // as the reader named it
+    bool _watched; // no regular file, opened while a watch was set
 
   protected:
     int_type underflow() override;
@@ -63,6 +76,7 @@ private:
   };
 
   Buffer _buffer;
+  static void (*s_watch)();
 };
 
 } // namespace Lib

@@ -86,6 +86,8 @@ volatile sig_atomic_t outputFailureNoted = 0;
 volatile sig_atomic_t outputFailureReported = 0;
 // the errno of the first write of standard output that failed, 0 for none
 volatile sig_atomic_t outputErrno = 0;
+// standard output is the parent's, which reports its failure
+bool outputFailureIsParents = false;
 
 // The last check of an exit through exit(): the streams are flushed, so a
 // failed write shows now.
@@ -567,7 +569,7 @@ void System::noteOutputFailure(int err, bool report)
 
 void System::reportOutputFailure(int err)
 {
-  if (outputFailureReported) {
+  if (outputFailureReported || outputFailureIsParents) {
     return;
   }
   outputFailureReported = 1;
@@ -587,6 +589,8 @@ void System::reportOutputFailure(int err)
 
 bool System::outputFailed() { return outputFailureNoted || std::cout.bad() || ferror(stdout); }
 
+void System::leaveOutputFailureToParent() { outputFailureIsParents = true; }
+
 void System::standardOutputReplaced()
 {
   outputFailureNoted = 0;
@@ -597,7 +601,7 @@ void System::standardOutputReplaced()
 
 int System::exitStatus(int status)
 {
-  if ((status != 0 && status != 1) || !outputFailed()) {
+  if ((status != 0 && status != 1) || outputFailureIsParents || !outputFailed()) {
     return status;
   }
   reportOutputFailure(0);
@@ -731,12 +735,8 @@ unsigned System::getNumberOfCores()
 
 bool System::fileExists(vstring fileName)
 {
-  FILE* f = fopen(fileName.c_str(), "r");
-  if (!f) {
-    return false;
-  }
-  fclose(f);
-  return true;
+  // not by opening it: opening a FIFO without a writer would wait for one
+  return ::access(fileName.c_str(), R_OK) == 0;
 }
 
 vstring System::extractFileNameFromPath(vstring path)

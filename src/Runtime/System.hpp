@@ -69,6 +69,10 @@ public:
   // Standard output is another file from now on (a worker's own): a
   // failure of the one before is not this one's, and was reported already.
   static void standardOutputReplaced();
+  // Standard output is the parent's, which watches it (a batch's problem
+  // and slice processes, whose exit statuses are their results): a failure
+  // of it is neither reported here nor changes this process's exit status.
+  static void leaveOutputFailureToParent();
   // The status a process that ends now exits with, given the one it meant.
   static int exitStatus(int status);
 

@@ -478,6 +478,34 @@ TEST_F(BatchFiles, AFailedWriteIsReportedAndLeavesTheOldFile)
   EXPECT_EQ(0, std::system(command.c_str()));
 }
 
+// One result a problem: a slice after one that wrote it writes nothing,
+// and a slice after one that failed to write it fails too, for a learning
+// slice takes "already written" for its own success.
+TEST_F(BatchFiles, AResultIsWrittenOnceAndALostOneStaysLost)
+{
+  const vstring out = (_dir + "/out").c_str();
+  const vstring unwritable = (_dir + "/none/out").c_str();
+  Lib::vostringstream text;
+  text << "proof\n";
+  struct Case {
+    const vstring* first;
+    BatchResultWrite firstResult;
+    BatchResultWrite secondResult;
+  } cases[] = {
+      {&out, BatchResultWrite::WRITTEN, BatchResultWrite::ALREADY_WRITTEN},
+      {&unwritable, BatchResultWrite::FAILED, BatchResultWrite::FAILED},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first->c_str());
+    Lib::Sys::Semaphore semaphore(2);
+    initBatchSemaphore(semaphore);
+    EXPECT_EQ(c.firstResult, writeBatchResultOnce(semaphore, *c.first, text));
+    EXPECT_EQ(c.secondResult, writeBatchResultOnce(semaphore, out, text));
+    EXPECT_EQ(c.firstResult == BatchResultWrite::WRITTEN, read("out") == "proof\n");
+    std::remove((_dir + "/out").c_str());
+  }
+}
+
 // ---------------------------------------------------------------- slices and statuses
 
 TEST(BatchSlices, SliceTimesAndWorkers)

@@ -15,6 +15,8 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,12 +55,14 @@ protected:
   }
   void TearDown() override { std::filesystem::remove_all(_dir); }
 
-  // A batch file over the problem lines, with the configuration lines.
-  void writeBatch(const std::string& config, const std::vector<std::string>& problems)
+  // A batch file over the problem lines, with the configuration lines and
+  // the include lines.
+  void writeBatch(const std::string& config, const std::vector<std::string>& problems,
+                  const std::string& includes = "")
   {
     std::ofstream batch(_dir + "/batch.txt");
     batch << "division.category LTB.ISA\ntraining_data Training\n% SZS start BatchConfiguration\n" << config
-          << "% SZS end BatchConfiguration\n% SZS start BatchIncludes\n% SZS end BatchIncludes\n"
+          << "% SZS end BatchConfiguration\n% SZS start BatchIncludes\n" << includes << "% SZS end BatchIncludes\n"
           << "% SZS start BatchProblems\n";
     for (const std::string& p : problems) {
       batch << p << " " << _dir << "/" << p << ".out\n";
@@ -75,9 +79,11 @@ protected:
   }
 
   // Starts the batch in a session of its own, output to the file "stdout".
-  pid_t start(const char* learning = nullptr)
+  pid_t start(const char* learning = nullptr, std::string batch = "")
   {
-    std::string batch = _dir + "/batch.txt";
+    if (batch.empty()) {
+      batch = _dir + "/batch.txt";
+    }
     if (learning) {
       return run({"--mode", "casc_ltb", "--ltb_learning", learning, batch});
     }
@@ -94,24 +100,45 @@ protected:
     }
     argv.push_back(nullptr);
     _start = std::chrono::steady_clock::now();
+    // an earlier run's output must not pass for this one's
+    std::filesystem::remove(_dir + "/stdout");
     pid_t pid = fork();
     if (pid == 0) {
       setsid();
       int fd = open((_dir + "/stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       dup2(fd, 1);
       dup2(fd, 2);
+      if (_stderrApart) {
+        dup2(open((_dir + "/stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+      }
+      if (_stdoutPipe >= 0) {
+        // standard output to the test, standard error to its own file
+        dup2(_stdoutPipe, 1);
+        close(_stdoutPipe);
+      }
+      if (_fileSizeLimit > 0) {
+        struct rlimit limit = {_fileSizeLimit, _fileSizeLimit};
+        setrlimit(RLIMIT_FSIZE, &limit);
+      }
       execv(zelmarn.c_str(), argv.data());
       _exit(127);
     }
     return pid;
   }
 
-  // Waits for the batch's end, noting the semaphore sets its processes use.
-  int finish(pid_t pid)
+  // Waits for the batch's end, noting the semaphore sets its processes use;
+  // a run still going after limitSeconds fails the test and is killed.
+  int finish(pid_t pid, double limitSeconds = 120)
   {
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {
       _sets.watchFor(pid, 10);
+      if (std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count() > limitSeconds) {
+        ADD_FAILURE() << "still running after " << limitSeconds << " s: " << output();
+        kill(-pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        break;
+      }
     }
     _seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
     return status;
@@ -134,7 +161,38 @@ protected:
 
   std::string output() { return readFile(_dir + "/stdout"); }
 
+  // Waits at most 20 s until the process has path open: it is then where a
+  // read of it may block.
+  static void awaitOpen(pid_t pid, const std::string& path)
+  {
+    std::string proc = "/proc/" + std::to_string(pid) + "/fd";
+    for (int i = 0; i < 200; i++) {
+      std::error_code ec;
+      for (const auto& fd : std::filesystem::directory_iterator(proc, ec)) {
+        if (std::filesystem::read_symlink(fd.path(), ec) == path) {
+          return;
+        }
+      }
+      usleep(100000);
+    }
+  }
+
+  // The files of the folder whose name starts with prefix.
+  std::vector<std::string> filesStartingWith(const std::string& prefix)
+  {
+    std::vector<std::string> found;
+    for (const auto& f : std::filesystem::directory_iterator(_dir)) {
+      if (f.path().filename().string().rfind(prefix, 0) == 0) {
+        found.push_back(f.path().filename().string());
+      }
+    }
+    return found;
+  }
+
   std::string _dir;
+  int _stdoutPipe = -1;    // the run's standard output when not -1
+  bool _stderrApart = false; // standard error to the file "stderr"
+  rlim_t _fileSizeLimit = 0; // bytes, 0 for none
   TestSupport::RunSemaphoreSets _sets;
   std::chrono::steady_clock::time_point _start;
   double _seconds = 0;
@@ -339,6 +397,178 @@ TEST_F(BatchProcesses, TheLearningBatchEndsWithinItsOverallLimit)
   EXPECT_NE(out.find("Training on " + _dir + "/Training/Problems/hard.p\n"), std::string::npos) << out;
   EXPECT_TRUE(std::regex_search(out, std::regex("\\) Solved [01] out of 1\n$"))) << out;
   expectNothingLeft(pid);
+}
+
+// A FIFO no one writes, as an axiom file or as a problem, in either batch
+// mode: the batch's overall limit ends the wait, its problems are Timeout
+// (their output files say so) and the batch file runs to its end.
+TEST_F(BatchProcesses, AFifoWithoutWriterEndsAtTheOverallLimit)
+{
+  ASSERT_EQ(0, mkfifo((_dir + "/fifo.ax").c_str(), 0644));
+  ASSERT_EQ(0, mkfifo((_dir + "/fifo.p").c_str(), 0644));
+  struct Case {
+    const char* learning;
+    const char* includes;
+    const char* problem;
+  } cases[] = {
+      {nullptr, "include('fifo.ax').\n", "theorem.p"},
+      {"on", "include('fifo.ax').\n", "theorem.p"},
+      {nullptr, "", "fifo.p"},
+      {"on", "", "fifo.p"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.learning ? c.learning : "off") + " " + c.includes + c.problem);
+    std::filesystem::create_directories(_dir + "/Training/Problems");
+    writeBatch("limit.time.overall.wc 2\n", {c.problem}, c.includes);
+    if (c.learning) {
+      trainFrom(_dir + "/Training");
+    }
+    // the include is found beside the batch file
+    pid_t pid = start(c.learning);
+    int status = finish(pid, 30);
+    ASSERT_TRUE(WIFEXITED(status)) << output();
+    EXPECT_EQ(0, WEXITSTATUS(status)) << output();
+    // a problem process stuck in its read is stopped 1 s after its end
+    EXPECT_LT(_seconds, 2.0 + 3.0);
+    std::string path = _dir + "/" + c.problem;
+    std::string out = output();
+    EXPECT_NE(out.find("SZS status Timeout for " + path + "\n"), std::string::npos) << out;
+    EXPECT_TRUE(std::regex_search(out, std::regex("\\) Solved 0 out of 1\n$"))) << out;
+    EXPECT_EQ("% SZS status Timeout for " + path + "\n", readFile(_dir + "/" + c.problem + ".out"));
+    expectNothingLeft(pid);
+    std::filesystem::remove(_dir + "/" + c.problem + ".out");
+  }
+}
+
+// The first SIGTERM or SIGINT ends a batch blocked on a FIFO without a
+// writer, as the batch file, as an axiom file or as a problem, in either
+// batch mode, with the run's status for that signal.
+TEST_F(BatchProcesses, AStopSignalEndsABatchBlockedOnAFifo)
+{
+  std::string fifo = _dir + "/fifo.txt";
+  ASSERT_EQ(0, mkfifo(fifo.c_str(), 0644));
+  std::filesystem::create_directories(_dir + "/Training/Problems");
+  enum Where { BATCH_FILE, INCLUDE, PROBLEM };
+  struct Case {
+    const char* learning;
+    Where fifo;
+    int signal;
+    int status;
+  } cases[] = {
+      {nullptr, BATCH_FILE, SIGTERM, 2}, {nullptr, BATCH_FILE, SIGINT, 3}, {"on", BATCH_FILE, SIGTERM, 2},
+      {nullptr, INCLUDE, SIGTERM, 2},    {nullptr, INCLUDE, SIGINT, 3},    {"on", INCLUDE, SIGINT, 3},
+      {nullptr, PROBLEM, SIGTERM, 2},    {"on", PROBLEM, SIGINT, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.learning ? c.learning : "off") + " " + std::to_string(c.fifo) + " " +
+                 strsignal(c.signal));
+    if (c.fifo == PROBLEM) {
+      writeBatch("limit.time.overall.wc 60\n", {"fifo.txt"});
+    } else {
+      writeBatch("limit.time.overall.wc 60\n", {"theorem.p"}, "include('" + fifo + "').\n");
+    }
+    trainFrom(_dir + "/Training");
+    pid_t pid = start(c.learning, c.fifo == BATCH_FILE ? fifo : "");
+    if (c.fifo == PROBLEM) {
+      // the problem process opens it
+      for (int i = 0; i < 200 && output().find("solver pid") == std::string::npos; i++) {
+        usleep(100000);
+      }
+      usleep(300000);
+    } else {
+      awaitOpen(pid, fifo);
+    }
+    auto sent = std::chrono::steady_clock::now();
+    kill(pid, c.signal);
+    int status = finish(pid, 30);
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+    EXPECT_LT(took, 10.0);
+    ASSERT_TRUE(WIFEXITED(status)) << output();
+    EXPECT_EQ(c.status, WEXITSTATUS(status)) << output();
+    std::string out = output();
+    EXPECT_NE(out.find(std::string("Aborted by signal ") + (c.signal == SIGINT ? "SIGINT" : "SIGTERM") + " on "),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("Solved"), std::string::npos) << out;
+    EXPECT_FALSE(std::filesystem::exists(_dir + "/theorem.p.out"));
+    EXPECT_FALSE(std::filesystem::exists(_dir + "/fifo.txt.out"));
+    expectNothingLeft(pid);
+  }
+}
+
+// Under a file-size limit a result too big for it is the problem's Error,
+// with the reason, and leaves no file; the batch goes on and writes the
+// small result of the next problem. So in either batch mode. With the batch's own standard output
+// in a file as well, that output fails at the limit: said once, with the
+// reason, and the batch still writes the small result.
+TEST_F(BatchProcesses, AFileSizeLimitFailsTheResultsItCannotHold)
+{
+  // a proof of 300 steps, far above the limit
+  {
+    std::ofstream big(_dir + "/big.p");
+    big << "fof(a0,axiom,p0(a)).\n";
+    for (int i = 0; i < 300; i++) {
+      big << "fof(a" << i + 1 << ",axiom,![X]:(p" << i << "(X)=>p" << i + 1 << "(X))).\n";
+    }
+    big << "fof(c,conjecture,p300(a)).\n";
+  }
+  std::filesystem::create_directories(_dir + "/Training/Problems");
+  _fileSizeLimit = 8192;
+  _stderrApart = true;
+  const std::string tooBig = "Cannot write the output file " + _dir + "/big.p.out: File too large\n";
+  const std::string stdoutFailed = "Cannot write the standard output: File too large\n";
+  for (int run = 0; run < 4; run++) {
+    const char* learning = run < 2 ? nullptr : "on";
+    bool stdoutInFile = run % 2 == 1;
+    SCOPED_TRACE(std::string(learning ? "learning, " : "") +
+                 (stdoutInFile ? "standard output in a file" : "standard output a pipe"));
+    writeBatch("limit.time.problem.wc 20\n", {"big.p", "theorem.p"});
+    trainFrom(_dir + "/Training");
+    std::filesystem::remove(_dir + "/theorem.p.out");
+    int fds[2] = {-1, -1};
+    if (!stdoutInFile) {
+      ASSERT_EQ(0, pipe(fds));
+      _stdoutPipe = fds[1];
+    }
+    pid_t pid = start(learning);
+    std::string piped;
+    if (!stdoutInFile) {
+      close(fds[1]);
+      _stdoutPipe = -1;
+      char buffer[4096];
+      ssize_t n;
+      while ((n = read(fds[0], buffer, sizeof buffer)) > 0) {
+        piped.append(buffer, static_cast<size_t>(n));
+      }
+      close(fds[0]);
+    }
+    int status = finish(pid, 60);
+    ASSERT_TRUE(WIFEXITED(status));
+    // a result lost, or the batch's own output: the status of output that
+    // could not be written
+    EXPECT_EQ(4, WEXITSTATUS(status)) << output() << piped;
+    std::string errors = readFile(_dir + "/stderr");
+    EXPECT_NE(errors.find(tooBig), std::string::npos) << errors;
+    EXPECT_FALSE(std::filesystem::exists(_dir + "/big.p.out"));
+    EXPECT_TRUE(filesStartingWith(".big.p.out").empty());
+    EXPECT_TRUE(filesStartingWith(".theorem.p.out").empty());
+    std::string proof = readFile(_dir + "/theorem.p.out");
+    EXPECT_NE(proof.find("% SZS status Theorem for " + _dir + "/theorem.p\n"), std::string::npos) << proof;
+    EXPECT_NE(proof.find("% SZS output end Proof for "), std::string::npos) << proof;
+    if (stdoutInFile) {
+      // the output stopped at the limit, said once with its reason
+      ASSERT_EQ(8192u, std::filesystem::file_size(_dir + "/stdout"));
+      // each once, in either order
+      EXPECT_NE(errors.find(stdoutFailed), std::string::npos) << errors;
+      EXPECT_EQ(tooBig.size() + stdoutFailed.size(), errors.size()) << errors;
+    } else {
+      EXPECT_NE(piped.find("SZS status Error for " + _dir + "/big.p\n"), std::string::npos) << piped;
+      EXPECT_NE(piped.find("SZS status Theorem for " + _dir + "/theorem.p\n"), std::string::npos) << piped;
+      EXPECT_TRUE(std::regex_search(piped, std::regex("\\) Solved 1 out of 2\n$"))) << piped;
+      EXPECT_EQ(errors, tooBig);
+    }
+    expectNothingLeft(pid);
+  }
 }
 
 } // namespace
