@@ -143,6 +143,8 @@ int main(int argc, char** argv)
     std::printf("  builder models, %s: %s\n", builder.c_str(), join(counts, ", ").c_str());
   }
   printCounts(t.answers, "answers ");
+  printCounts(t.saturations, "saturation: ");
+  printCounts(t.memory, "small memory limit: ");
   printCounts(t.interpolants, "interpolants: ");
   std::printf("  problems of array sizes alone: %u\n", t.arraySizes);
   printCounts(t.peerConflicts, "peer conflict (", ")");
@@ -154,7 +156,8 @@ int main(int argc, char** argv)
     double left = budget.left();
     // a share of what is left, so that every finding gets some
     bool model = f.kind == "model" || f.kind == "cvc5-model" || f.kind == "answer" || f.kind == "refused" ||
-                 f.kind == "interpolant" || f.kind == "crash";
+                 f.kind == "interpolant" || f.kind == "crash" || f.kind == "saturation" ||
+                 f.kind == "memory";
     Problem small = model || left < 5 ? f.problem : shrink(f, judge, std::min(left, 90.0));
     std::string file = saveCase(f, small, o.save);
     std::printf("finding %s: %s\n  run: %s\n", f.kind.c_str(), file.c_str(), f.wrong.label().c_str());
