@@ -507,9 +507,13 @@ void modelCheckMode()
 // ---------------------------------------------------------------- portfolio
 
 // The competition presets' memory limit, within the machine's bound that
-// every slice checks it against.
-unsigned presetMemoryLimit()
+// every slice checks it against. A limit the user gave stays: it bounds
+// every process of the run.
+unsigned presetMemoryLimit(const Options& opts)
 {
+  if (opts.memoryLimitGiven()) {
+    return opts.memoryLimit();
+  }
   unsigned bound = Options::memoryLimitBound(System::getSystemMemory());
   return bound < 128000 ? bound : 128000;
 }
@@ -525,7 +529,7 @@ void portfolioPresets(Options::Mode mode)
     opts.set("output_axiom_names", "on");
     opts.setOutputMode(Options::Output::SZS);
     opts.setProof(Options::Proof::TPTP);
-    opts.setMemoryLimit(presetMemoryLimit());
+    opts.setMemoryLimit(presetMemoryLimit(opts));
     break;
   case Options::Mode::PORTFOLIO:
     opts.setIgnoreMissing(Options::IgnoreMissing::WARN);
@@ -537,7 +541,7 @@ void portfolioPresets(Options::Mode mode)
     opts.setSchedule(Options::Schedule::SMTCOMP);
     opts.setProof(Options::Proof::OFF);
     opts.setCores(0);
-    opts.setMemoryLimit(presetMemoryLimit());
+    opts.setMemoryLimit(presetMemoryLimit(opts));
     opts.setStatistics(Options::Statistics::NONE);
     opts.setTimeLimitInDeciseconds(1000000);
     break;

@@ -4,8 +4,12 @@
  */
 #include "Runtime/Allocator.hpp"
 
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 
 #include <cstdlib>
 #include <cstring>
@@ -26,7 +30,25 @@
 #define ZEL_UNPOISON(a, n) ((void)(a), (void)(n))
 #endif
 
+// The C library's own functions, which the link's --wrap options keep apart
+// from the wrapped names (below) that everyone else calls.
+extern "C" {
+void* __real_malloc(size_t size);
+void* __real_calloc(size_t count, size_t size);
+void* __real_realloc(void* p, size_t size);
+void __real_free(void* p);
+}
+
 namespace Lib {
+
+namespace {
+// Live bytes of the C heap taken through the wrapped functions. Signed: a
+// block that the C library took for itself and a wrapped free gives back
+// (strdup, realpath) is subtracted without having been added.
+std::atomic<long long> heapBytes{0};
+
+inline void countHeap(long long delta) { heapBytes.fetch_add(delta, std::memory_order_relaxed); }
+} // namespace
 
 Allocator* Allocator::current = nullptr;
 Allocator* Allocator::_all[MAX_ALLOCATORS];
@@ -69,7 +91,7 @@ Allocator* Allocator::newAllocator()
   if (_total >= static_cast<int>(MAX_ALLOCATORS)) {
     throw Exception("The maximal number of allocators exceeded.");
   }
-  void* mem = std::malloc(sizeof(Allocator));
+  void* mem = __real_malloc(sizeof(Allocator));
   if (!mem) {
     reportExhaustion(false, 0);
   }
@@ -96,7 +118,7 @@ void Allocator::cleanup()
       _pages[k - 1] = p;
     }
     a->~Allocator();
-    std::free(a);
+    __real_free(a);
   }
   _total = 0;
   for (size_t i = MAX_PAGE_UNITS; i-- > 0;) {
@@ -104,7 +126,7 @@ void Allocator::cleanup()
       Page* p = _pages[i];
       _pages[i] = p->next;
       ZEL_UNPOISON(p, p->bytes);
-      std::free(p);
+      __real_free(p);
     }
   }
   current = nullptr;
@@ -112,21 +134,42 @@ void Allocator::cleanup()
   _cleanedUp = true;
 }
 
+size_t Allocator::getHeapMemory()
+{
+  long long bytes = heapBytes.load(std::memory_order_relaxed);
+  return bytes > 0 ? static_cast<size_t>(bytes) : 0;
+}
+
 void Allocator::reportExhaustion(bool unsupported, size_t runBytes)
 {
-  hooks->memoryReport(unsupported, runBytes);
+  // Once: memory refused while the report is printed (a system that gives
+  // nothing more, not even the headroom) ends the process without a second
+  // report entering the first.
+  static bool reporting = false;
+  if (!reporting) {
+    reporting = true;
+    hooks->memoryReport(unsupported, runBytes);
+  }
   System::terminateImmediately(1);
+}
+
+void Allocator::reportMemoryLimit()
+{
+  // the headroom that the report's own printing may take
+  _tolerated = _usedMemory + getHeapMemory() + 1000000;
+  hooks->limitReached(Hooks::Limit::MEMORY);
+  reportExhaustion(false, 0);
 }
 
 void* Allocator::obtainFromSystem(size_t bytes)
 {
-  if (_tolerated != 0 && _usedMemory + bytes > _tolerated) {
-    _tolerated = _usedMemory + bytes + 1000000;
+  if (_tolerated != 0 && _usedMemory + getHeapMemory() + bytes > _tolerated) {
+    _tolerated = _usedMemory + getHeapMemory() + bytes + 1000000;
     hooks->limitReached(Hooks::Limit::MEMORY);
     reportExhaustion(false, 0);
   }
   _usedMemory += bytes;
-  void* mem = std::malloc(bytes);
+  void* mem = __real_malloc(bytes);
   if (!mem) {
     reportExhaustion(false, 0);
   }
@@ -350,6 +393,56 @@ void alignedDelete(void* p, std::align_val_t al)
 } // namespace Lib
 
 using Lib::Allocator;
+
+// The C heap, counted against the allocator's ceiling. Only realloc refuses
+// at the ceiling: it is how MiniSat takes all of its memory, and its null
+// answer becomes MiniSat's out-of-memory exception; the C library's own
+// small blocks (stream buffers, the report's among them) are counted only.
+extern "C" {
+void* __wrap_malloc(size_t size)
+{
+  void* p = __real_malloc(size);
+  if (p) {
+    Lib::countHeap(static_cast<long long>(malloc_usable_size(p)));
+  }
+  return p;
+}
+
+void* __wrap_calloc(size_t count, size_t size)
+{
+  void* p = __real_calloc(count, size);
+  if (p) {
+    Lib::countHeap(static_cast<long long>(malloc_usable_size(p)));
+  }
+  return p;
+}
+
+void* __wrap_realloc(void* old, size_t size)
+{
+  size_t oldBytes = old ? malloc_usable_size(old) : 0;
+  size_t tolerated = Allocator::getTolerated();
+  if (size > oldBytes && tolerated != 0 &&
+      Allocator::getUsedMemory() + Allocator::getHeapMemory() + (size - oldBytes) > tolerated) {
+    errno = ENOMEM;
+    return nullptr;
+  }
+  void* p = __real_realloc(old, size);
+  if (p) {
+    Lib::countHeap(static_cast<long long>(malloc_usable_size(p)) - static_cast<long long>(oldBytes));
+  } else if (size == 0 && old) {
+    Lib::countHeap(-static_cast<long long>(oldBytes)); // realloc to 0 freed the block
+  }
+  return p;
+}
+
+void __wrap_free(void* p)
+{
+  if (p) {
+    Lib::countHeap(-static_cast<long long>(malloc_usable_size(p)));
+  }
+  __real_free(p);
+}
+}
 
 void* operator new(size_t size)
 {

@@ -9,6 +9,12 @@
  * memory obtained from the system beyond it ends the run with
  * "Memory limit exceeded!" and exit status 1.
  *
+ * The C library's heap counts against the same ceiling: every executable is
+ * linked with malloc, calloc, realloc and free wrapped (see Allocator.cpp),
+ * so the memory that MiniSat's vectors and clause arenas take with realloc
+ * is the process's too. A realloc that would pass the ceiling is refused
+ * (null, ENOMEM), which MiniSat turns into its out-of-memory exception.
+ *
  * Known-size blocks carry no header, so the program's own objects and
  * container arrays pass their size back when freeing. The header form (the
  * global operators, the standard-library adaptor) keeps the size in the word
@@ -50,6 +56,13 @@ public:
   static size_t getMemoryLimit() { return _memoryLimit; }
   static size_t getTolerated() { return _tolerated; }
   static size_t getUsedMemory() { return _usedMemory; }
+  // Bytes held in the C library's heap outside the page runs (MiniSat's).
+  static size_t getHeapMemory();
+
+  // Ends the process as passing the ceiling does: "Memory limit exceeded!",
+  // the statistics, exit status 1. For callers that meet the limit as a
+  // refusal of the C heap (MiniSat's out-of-memory exception).
+  [[noreturn]] static void reportMemoryLimit();
 
   // ---- allocation with a known size (freed with the same size)
   void* allocateKnown(size_t size);

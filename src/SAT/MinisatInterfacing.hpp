@@ -8,10 +8,10 @@
  * exactly when its MiniSat literal has the sign bit: MiniSat code x stands
  * for SAT variable x / 2 + 1 with polarity 1 - x % 2.
  *
- * Memory: MiniSat's vectors grow through the C library's realloc inside the
- * prebuilt library, not through Lib::Allocator, so the program's memory
- * limit does not count them; when MiniSat cannot grow a vector the process
- * ends with "Minisat ran out of memory" and status 1.
+ * Memory: MiniSat's vectors grow through the C library's realloc, which
+ * counts against the memory limit (Runtime/Allocator.hpp); when MiniSat
+ * cannot grow a vector the process ends with the memory limit's report,
+ * "Memory limit exceeded!", and status 1.
  */
 #ifndef SAT_MINISATINTERFACING_HPP
 #define SAT_MINISATINTERFACING_HPP

@@ -4,10 +4,9 @@
  */
 #include "SAT/MinisatInterfacingNewSimp.hpp"
 
-#include <sys/resource.h>
-
 #include <minisat/mtl/XAlloc.h>
 
+#include "Runtime/Allocator.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Int.hpp"
@@ -23,51 +22,14 @@ namespace SAT {
 
 using Lib::Stack;
 
-MinisatInterfacingNewSimp::MinisatInterfacingNewSimp(const Shell::Options& opts, bool) : status(SATISFIABLE)
-{
-  limitAddressSpace(opts.memoryLimit());
-}
+MinisatInterfacingNewSimp::MinisatInterfacingNewSimp(const Shell::Options&, bool) : status(SATISFIABLE) {}
 
 // ---------------------------------------------------------------- resources
 
-void MinisatInterfacingNewSimp::limitAddressSpace(unsigned memoryLimitMb)
-{
-  if (memoryLimitMb == 0) {
-    return;
-  }
-#ifdef ZELMARN_ADDRESS_SANITIZER
-  // AddressSanitizer reserves terabytes of address space for its shadow
-  // memory; under a bound its next mapping fails and the process dies.
-  return;
-#else
-  rlim_t limit = static_cast<rlim_t>(memoryLimitMb) << 20;
-  struct rlimit rl;
-  if (getrlimit(RLIMIT_AS, &rl) != 0) {
-    return;
-  }
-  if (rl.rlim_max != RLIM_INFINITY && limit >= rl.rlim_max) {
-    return;
-  }
-  rl.rlim_cur = limit;
-  if (setrlimit(RLIMIT_AS, &rl) != 0 && Shell::outputAllowed()) {
-    Lib::env.beginOutput();
-    Lib::env.out() << "WARNING! Could not set resource limit: Virtual memory.\n";
-    Lib::env.endOutput();
-  }
-#endif
-}
-
-void MinisatInterfacingNewSimp::reportMinisatOutOfMemory()
-{
-  Lib::env.beginOutput();
-  Shell::reportBriselStatus('m');
-  Lib::env.out() << "Minisat ran out of memory\n";
-  if (Lib::env.statistics) {
-    Lib::env.statistics->print(Lib::env.out());
-  }
-  Lib::env.endOutput();
-  Lib::System::terminateImmediately(1);
-}
+// MiniSat's memory is the C heap's, which counts against the allocator's
+// ceiling (the memory limit): a refused realloc is MiniSat's out-of-memory
+// exception, and it ends the run as the allocator's own limit does.
+void MinisatInterfacingNewSimp::reportMinisatOutOfMemory() { Lib::Allocator::reportMemoryLimit(); }
 
 // ---------------------------------------------------------------- the problem
 

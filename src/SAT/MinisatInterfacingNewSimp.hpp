@@ -9,10 +9,9 @@
  * Literals map as in MinisatInterfacing: SAT variable v is MiniSat
  * variable v - 1, negative exactly when the sign bit is set.
  *
- * Memory: building one limits the process's address space from option
- * memory_limit; that limit is what bounds MiniSat, whose vectors grow
- * through the C library's realloc inside the prebuilt library and not
- * through Lib::Allocator. When MiniSat cannot grow a vector the process
+ * Memory: MiniSat's vectors grow through the C library's realloc, which
+ * counts against the memory limit with Lib::Allocator's own pages (see
+ * Runtime/Allocator.hpp). When MiniSat cannot grow a vector the process
  * ends through reportMinisatOutOfMemory.
  */
 #ifndef SAT_MINISATINTERFACINGNEWSIMP_HPP
@@ -84,12 +83,9 @@ public:
   SATClause* getRefutation() override;
 
   // ---- resources
-  // "Minisat ran out of memory" (and the statistics) in the output bracket,
+  // The memory limit's report ("Memory limit exceeded!" and the statistics),
   // then the end of the process with status 1.
   [[noreturn]] static void reportMinisatOutOfMemory();
-  // Sets the soft address-space limit to memoryLimitMb megabytes when the hard
-  // limit allows it; 0 leaves the limits alone.
-  static void limitAddressSpace(unsigned memoryLimitMb);
 
 private:
   void solveModuloAssumptionsAndSetStatus(unsigned conflictCountLimit);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Runtime/Allocator.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Random.hpp"
 #include "Runtime/Sanitizers.hpp"
@@ -576,98 +577,67 @@ TEST(MinisatInterfacingNewSimp, RefusesEliminatedVariablesAfterTheFirstSolve)
 
 // ---------------------------------------------------------------- resources
 
-#ifdef ZELMARN_ADDRESS_SANITIZER
-#define SKIP_UNDER_ADDRESS_SANITIZER() GTEST_SKIP() << "AddressSanitizer cannot run under an address-space limit"
-#else
-#define SKIP_UNDER_ADDRESS_SANITIZER()
-#endif
-
-rlimit addressSpace()
+// MiniSat's memory counts against the memory limit: a limit a little above
+// what the process holds stops MiniSat with the limit's report, once.
+// MiniSat's exception is neither a Lib::Exception nor std::bad_alloc: left
+// to pass, it ends the process in std::terminate.
+void starveUnderTheLimit(void (*starve)())
 {
-  rlimit rl;
-  getrlimit(RLIMIT_AS, &rl);
-  return rl;
-}
-
-unsigned long long virtualMegabytes()
-{
-  std::ifstream in("/proc/self/status");
-  std::string key;
-  while (in >> key) {
-    if (key == "VmSize:") {
-      unsigned long long kb;
-      in >> kb;
-      return kb >> 10;
-    }
-  }
-  return 0;
-}
-
-TEST(MinisatInterfacingNewSimp, MemoryLimitSetsTheSoftAddressSpaceLimit)
-{
-  SKIP_UNDER_ADDRESS_SANITIZER();
-  struct Case {
-    const char* name;
-    unsigned memoryLimit;
-    rlim_t hardBefore; // RLIM_INFINITY: as inherited, which must be unlimited
-    rlim_t softAfter;  // 0: unchanged
-  } cases[] = {
-      {"3000 with an unlimited hard limit", 3000, RLIM_INFINITY, rlim_t(3000) << 20},
-      {"0 leaves the limits alone", 0, RLIM_INFINITY, 0},
-      {"above the hard limit: unchanged", 3000, rlim_t(2000) << 20, 0},
-      {"below the hard limit", 1000, rlim_t(2000) << 20, rlim_t(1000) << 20},
-  };
-  if (addressSpace().rlim_max != RLIM_INFINITY) {
-    GTEST_SKIP() << "the hard address-space limit is not unlimited here";
-  }
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TestSupport::ChildResult r = TestSupport::runInChild([&] {
-      if (c.hardBefore != RLIM_INFINITY) {
-        rlimit rl = {c.hardBefore, c.hardBefore};
-        setrlimit(RLIMIT_AS, &rl);
-      }
-      rlimit before = addressSpace();
-      Shell::Options opts;
-      opts.setMemoryLimit(c.memoryLimit);
-      MinisatInterfacingNewSimp a(opts, true);
-      rlimit after = addressSpace();
-      rlim_t expected = c.softAfter ? c.softAfter : before.rlim_cur;
-      std::cout << (after.rlim_cur == expected ? "soft ok" : "soft wrong") << " "
-                << (after.rlim_max == before.rlim_max ? "hard ok" : "hard wrong");
-    });
-    EXPECT_TRUE(r.exited);
-    EXPECT_EQ(0, r.status);
-    EXPECT_EQ("soft ok hard ok", r.out);
-  }
-}
-
-TEST(MinisatInterfacingNewSimp, StarvedMinisatEndsTheProcessWithItsReport)
-{
-  SKIP_UNDER_ADDRESS_SANITIZER();
-  TestSupport::ChildResult r = TestSupport::runInChild([] {
-    Shell::Options opts;
-    opts.setMemoryLimit(static_cast<unsigned>(virtualMegabytes() + 200));
-    MinisatInterfacingNewSimp a(opts, true);
-    a.ensureVarCount(1u << 30);
+  TestSupport::ChildResult r = TestSupport::runInChild([&] {
+    Lib::Allocator::setMemoryLimit(Lib::Allocator::getUsedMemory() + Lib::Allocator::getHeapMemory() + (40u << 20));
+    starve();
     std::cout << "not starved";
   });
   EXPECT_TRUE(r.exited);
   EXPECT_EQ(1, r.status);
-  EXPECT_EQ(0u, r.out.find("Minisat ran out of memory\n")) << r.out;
+  // the report's first line (a comment in SZS output), the statistics, once
+  EXPECT_EQ(0u, r.out.find(r.out.substr(0, 2) == "% " ? "% Memory limit exceeded!\n" : "Memory limit exceeded!\n"))
+      << r.out;
+  EXPECT_EQ(r.out.find("Memory limit exceeded!"), r.out.rfind("Memory limit exceeded!")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find("Termination reason: Memory limit\n")) << r.out;
 }
 
-// MiniSat's exception is neither a Lib::Exception nor std::bad_alloc: left
-// to pass, it ends the process in std::terminate.
-TEST(MinisatInterfacingAdapter, StarvedMinisatEndsTheProcessWithItsReport)
+TEST(MinisatInterfacingNewSimp, StarvedMinisatEndsTheProcessWithTheMemoryReport)
 {
-  SKIP_UNDER_ADDRESS_SANITIZER();
   struct Case {
     const char* name;
-    void (*starve)(MinisatInterfacing& a);
+    void (*starve)();
   } cases[] = {
-      {"variables", [](MinisatInterfacing& a) { a.ensureVarCount(1u << 30); }},
-      {"clauses", [](MinisatInterfacing& a) {
+      {"variables", [] {
+         MinisatInterfacingNewSimp a(unlimited(), true);
+         a.ensureVarCount(1u << 30);
+       }},
+      {"clauses", [] {
+         MinisatInterfacingNewSimp a(unlimited(), true);
+         a.ensureVarCount(1u << 20);
+         Lib::Stack<SATLiteral> lits;
+         for (unsigned v = 1; v <= (1u << 20); v++) {
+           lits.push(SATLiteral(v, 1));
+         }
+         SATClause* cl = SATClause::fromStack(lits);
+         for (;;) {
+           a.addClause(cl);
+         }
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    starveUnderTheLimit(c.starve);
+  }
+}
+
+TEST(MinisatInterfacingAdapter, StarvedMinisatEndsTheProcessWithTheMemoryReport)
+{
+  struct Case {
+    const char* name;
+    void (*starve)();
+  } cases[] = {
+      {"variables", [] {
+         MinisatInterfacing a(unlimited(), true);
+         a.ensureVarCount(1u << 30);
+       }},
+      {"clauses", [] {
+         MinisatInterfacing a(unlimited(), true);
          a.ensureVarCount(1u << 20);
          Lib::Stack<SATLiteral> lits;
          for (unsigned v = 1; v <= (1u << 20); v++) {
@@ -682,17 +652,7 @@ TEST(MinisatInterfacingAdapter, StarvedMinisatEndsTheProcessWithItsReport)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TestSupport::ChildResult r = TestSupport::runInChild([&] {
-      MinisatInterfacing a(unlimited(), true);
-      rlim_t limit = static_cast<rlim_t>(virtualMegabytes() + 200) << 20;
-      rlimit rl = {limit, addressSpace().rlim_max};
-      setrlimit(RLIMIT_AS, &rl);
-      c.starve(a);
-      std::cout << "not starved";
-    });
-    EXPECT_TRUE(r.exited);
-    EXPECT_EQ(1, r.status);
-    EXPECT_EQ(0u, r.out.find("Minisat ran out of memory\n")) << r.out;
+    starveUnderTheLimit(c.starve);
   }
 }
 

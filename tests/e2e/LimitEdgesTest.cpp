@@ -3,7 +3,10 @@
 // a Timeout means the time ran out; the status line of a portfolio mode
 // carries no process id on any number of cores; a limit met while the
 // problem is still being clausified prints the statistics, as one met in
-// the search does.
+// the search does. A memory limit met anywhere (the allocator, MiniSat, the
+// program's own SAT solver, the finite-model builder, a portfolio worker)
+// prints its report once and exits with 1, and no process of the run grows
+// far past the limit, the SAT solvers' memory included.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -162,6 +165,109 @@ TEST_F(LimitEdges, ALimitMetDuringClausificationPrintsTheStatisticsAsInTheSearch
     expectTimeLimitReport(out);
   }
   EXPECT_EQ(std::string::npos, readFile(jobs[0].outFile).find("Termination phase: Saturation"));
+}
+
+// The memory limit's report: its line once, then the statistics block.
+void expectMemoryLimitReport(const std::string& out)
+{
+  size_t at = out.find("% Memory limit exceeded!\n");
+  ASSERT_NE(std::string::npos, at) << out;
+  EXPECT_EQ(at + 2, out.rfind("Memory limit exceeded!")) << out;
+  EXPECT_TRUE(std::regex_match(out.substr(at), std::regex("% Memory limit exceeded!\n"
+                                                          "% -{30}\n"
+                                                          "% Version: Zelmarn [^\n]*\n"
+                                                          "% Termination reason: Memory limit\n"
+                                                          "(% Termination phase: [^\n]*\n)?"
+                                                          "\n"
+                                                          "% Memory used \\[KB\\]: [0-9]+\n"
+                                                          "% Time elapsed: [0-9.]+ s\n"
+                                                          "% -{30}\n"
+                                                          "% -{30}\n")))
+      << out;
+}
+
+// What a process may hold at a limit of mb megabytes: the allocator's
+// tolerance of a tenth, and the program's text and stack.
+long residentBoundKiB(int mb) { return (mb + mb / 10 + 16) * 1024L; }
+
+TEST_F(LimitEdges, AMemoryLimitMetAnywhereIsReportedOnceAndBoundsTheProcess)
+{
+  // unsatisfiable, and MiniSat's memory for its million variables is far
+  // beyond the limits here (minisat answers it in a second)
+  {
+    const int n = 1000000;
+    std::ofstream cnf(_dir + "/chain.cnf");
+    cnf << "p cnf " << n << " " << n + 1 << "\n1 0\n";
+    for (int i = 1; i < n; i++) {
+      cnf << -i << " " << i + 1 << " 0\n";
+    }
+    cnf << -n << " 0\n";
+  }
+  // twelve distinct elements under an associative operation: no model
+  // below twelve, and the instances at twelve take more than the limit
+  {
+    std::ofstream p(_dir + "/elements.p");
+    p << "cnf(assoc,axiom,m(m(X,Y),Z)=m(X,m(Y,Z))).\n";
+    for (int i = 1; i <= 12; i++) {
+      for (int j = i + 1; j <= 12; j++) {
+        p << "cnf(d" << i << "_" << j << ",axiom,a" << i << "!=a" << j << ").\n";
+      }
+    }
+    p << "cnf(c,axiom,m(X,m(Y,Z))!=m(Z,m(Y,X)) | p(X)).\ncnf(n,axiom,~p(m(X,X))).\n";
+  }
+  struct Case {
+    const char* name;
+    int mb;
+    std::vector<std::string> arguments;
+  } cases[] = {
+      {"MiniSat in the SAT-solver mode", 20, {"--mode", "sat_solver", _dir + "/chain.cnf"}},
+      // the report once built the version text here, and so entered itself
+      {"MiniSat with room for the report's first line", 50, {"--mode", "sat_solver", _dir + "/chain.cnf"}},
+      {"the program's own SAT solver", 20, {"--mode", "sat_solver", "-sas", "zelmarn", _dir + "/chain.cnf"}},
+      {"the finite-model builder", 40, {"-sa", "fmb", _dir + "/elements.p"}},
+      {"the finite-model builder, symmetry ratio 1.4", 20, {"-sa", "fmb", "-fmbsr", "1.4", _dir + "/elements.p"}},
+  };
+  std::vector<TestSupport::ProcessJob> jobs;
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = {"-m", std::to_string(c.mb)};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    jobs.push_back(job(arguments));
+    jobs.back().errFile = jobs.back().outFile + ".err";
+  }
+  std::vector<TestSupport::ProcessOutcome> outcomes = TestSupport::runBatch(jobs, 4);
+  for (size_t i = 0; i < jobs.size(); i++) {
+    std::string out = readFile(jobs[i].outFile);
+    SCOPED_TRACE(cases[i].name);
+    ASSERT_TRUE(outcomes[i].exited) << out;
+    EXPECT_EQ(1, outcomes[i].status);
+    expectMemoryLimitReport(out);
+    EXPECT_EQ("", readFile(jobs[i].errFile));
+    EXPECT_LE(outcomes[i].peakKiB, residentBoundKiB(cases[i].mb));
+  }
+}
+
+TEST_F(LimitEdges, PortfolioWorkersMeetTheMemoryLimitWithTheReport)
+{
+  // an fmb slice of casc_sat ran out inside MiniSat on it
+  std::string problem = TestSupport::libraryRoot() + "/Problems/SWC/SWC107+1.p";
+  if (!std::filesystem::exists(problem)) {
+    GTEST_SKIP() << "the problem library is not at " << TestSupport::libraryRoot();
+  }
+  TestSupport::ProcessJob j =
+      job({"--mode", "portfolio", "--schedule", "casc_sat", "--cores", "2", "-m", "20", "-t", "3", problem});
+  j.env = {{"TPTP", TestSupport::libraryRoot()}};
+  j.errFile = j.outFile + ".err";
+  std::vector<TestSupport::ProcessJob> jobs = {j};
+  TestSupport::ProcessOutcome outcome = TestSupport::runBatch(jobs, 1)[0];
+  std::string out = readFile(j.outFile);
+  ASSERT_TRUE(outcome.exited) << out;
+  EXPECT_NE(out.find("Memory limit exceeded!\n"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Aborted by signal"), std::string::npos) << out;
+  EXPECT_EQ("", readFile(j.errFile));
+  // a Theorem in the library; the workers' limits leave it unproved here
+  EXPECT_TRUE(std::regex_search(out, std::regex("\n% SZS status (Timeout|Theorem) for SWC107\\+1\n"))) << out;
+  // the largest of the run's processes, each of which has the whole limit
+  EXPECT_LE(outcome.peakKiB, residentBoundKiB(20));
 }
 
 } // namespace

@@ -320,6 +320,7 @@ public:
   bool backjumpTargetIsDecisionPoint() const { return _backjumpTargetIsDecisionPoint.actualValue; }
   bool selectUnusedVariablesFirst() const { return _selectUnusedVariablesFirst.actualValue; }
   unsigned memoryLimit() const { return _memoryLimit.actualValue; } // megabytes
+  bool memoryLimitGiven() const { return _memoryLimit.isSet; }       // by the user, not a preset
   Mode mode() const { return _mode.actualValue; }
   Schedule schedule() const { return _schedule.actualValue; }
   unsigned cores() const { return _cores.actualValue; }

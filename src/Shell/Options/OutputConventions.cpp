@@ -17,10 +17,6 @@ bool OutputFlags::s_proofHasConjecture = true;
 bool OutputFlags::satisfiableStatusWasAlreadyOutput = false;
 bool OutputFlags::portfolioParent = false;
 
-namespace {
-const char* const RELEASE = "0.1";
-} // namespace
-
 bool outputAllowed(bool)
 {
   if (!env.options) {
@@ -75,10 +71,10 @@ void reportBriselStatus(char status)
 
 void reportBriselFail() { reportBriselStatus('!'); }
 
-const char* versionBanner()
-{
-  static const vstring banner = vstring("Zelmarn ") + RELEASE + " (commit " ZELMARN_COMMIT " on " ZELMARN_DATE ")";
-  return banner.c_str();
-}
+// A constant, not text built on first use: the memory limit's report prints
+// it, and building it there would allocate while memory is refused.
+#define ZELMARN_RELEASE "0.1"
+
+const char* versionBanner() { return "Zelmarn " ZELMARN_RELEASE " (commit " ZELMARN_COMMIT " on " ZELMARN_DATE ")"; }
 
 } // namespace Shell
