@@ -323,14 +323,15 @@ Config replayable(const Config& c, const std::string& out)
   return r;
 }
 
-bool smallMemorySeed(uint64_t seed) { return seed % 5 == 2; }
+bool smallMemorySeed(uint64_t seed) { return seed % 4 == 2; }
 
 void addSmallMemoryLimits(uint64_t seed, std::vector<Config>& configs)
 {
   if (!smallMemorySeed(seed)) {
     return;
   }
-  static const unsigned limits[] = {5, 6, 8, 10, 12, 15, 20, 25, 30, 40, 50, 60};
+  // the smallest most often: there the limit is met within a short run
+  static const unsigned limits[] = {5, 5, 5, 6, 6, 8, 8, 10, 12, 15, 20, 30, 40, 60};
   std::mt19937_64 rng(seed ^ 0x2545f4914f6cdd1dULL);
   for (Config& c : configs) {
     c.options.insert(c.options.end(), {"-m", std::to_string(limits[rng() % std::size(limits)])});

@@ -54,7 +54,7 @@ double limitOf(const Config& c);
 
 Config replayable(const Config& c, const std::string& out);
 
-// One problem in five runs every configuration drawn for it under a small
+// One problem in four runs every configuration drawn for it under a small
 // memory limit (-m 5 to 60, drawn per run): in every mode, where the
 // limit meets the search, the builder's SAT solver, a worker or the
 // report itself.

@@ -24,8 +24,9 @@ namespace {
 // How a run under a small memory limit may not end: a crash (a signal,
 // "terminate called", the exit status of an abort or of a signal caught,
 // a sanitizer report), or, in a run of one process, the memory report
-// twice or with another status than 1 (a round trip's status is its
-// shell's, and its report the solving run's). "" when it ended soundly.
+// twice or with another status than 1, or exit status 1 with no reason
+// (a round trip's status is its shell's, and its report the solving
+// run's). "" when it ended soundly.
 std::string memoryFault(const ProcessOutcome& o, const Config& c, const std::string& out, const std::string& err)
 {
   if (std::string crash = crashOf(o, out, err); !crash.empty()) {
@@ -59,6 +60,16 @@ std::string memoryFault(const ProcessOutcome& o, const Config& c, const std::str
   }
   if (reports == 1 && o.status != 1) {
     return "the memory report with exit status " + std::to_string(o.status);
+  }
+  if (o.status == 1 && verdictOf(out) == Verdict::None) {
+    for (const char* end : {"SZS status", "Time limit reached!", "Refutation not found", "Memory limit exceeded!",
+                            "Activation limit reached!", "Terminated due to inappropriate strategy.",
+                            "Unknown reason of termination!"}) {
+      if (out.find(end) != std::string::npos) {
+        return "";
+      }
+    }
+    return "exit status 1 with no line saying why it stopped";
   }
   return "";
 }
