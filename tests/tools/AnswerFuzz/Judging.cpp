@@ -430,7 +430,7 @@ void Campaign::checkSaturation(const Slot& s, const Config& run, const Config& r
     j.outFile = file + ".out";
     j.cpuLimit = 5;
     j.wallLimit = 10;
-    std::string formula = checks[k].substr(0, checks[k].size() - 1);
+    std::string formula = checks[k].substr(0, checks[k].size() - 2);
     _pool->add(j, 2, [this, problem = s.problem, replay, seed = s.seed, key = modeKey(run), formula,
                       result = j.outFile](size_t) {
       Verdict v = verdictOf(readFile(result));
