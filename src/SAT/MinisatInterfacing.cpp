@@ -24,7 +24,11 @@ namespace SAT {
 using Lib::List;
 using Lib::Stack;
 
-MinisatInterfacing::MinisatInterfacing(const Shell::Options&, bool) : status(SATISFIABLE) {}
+// MiniSat's solver takes its clause arena (some 4 MB) as it is built.
+MinisatInterfacing::MinisatInterfacing(const Shell::Options&, bool) try : status(SATISFIABLE) {
+} catch (Minisat::OutOfMemoryException&) {
+  MinisatInterfacingNewSimp::reportMinisatOutOfMemory();
+}
 
 // ---------------------------------------------------------------- the problem
 

@@ -22,7 +22,11 @@ namespace SAT {
 
 using Lib::Stack;
 
-MinisatInterfacingNewSimp::MinisatInterfacingNewSimp(const Shell::Options&, bool) : status(SATISFIABLE) {}
+// MiniSat's solver takes its clause arena (some 4 MB) as it is built.
+MinisatInterfacingNewSimp::MinisatInterfacingNewSimp(const Shell::Options&, bool) try : status(SATISFIABLE) {
+} catch (Minisat::OutOfMemoryException&) {
+  reportMinisatOutOfMemory();
+}
 
 // ---------------------------------------------------------------- resources
 

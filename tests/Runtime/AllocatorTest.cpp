@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "Support/ChildProcess.hpp"
@@ -191,6 +193,40 @@ TEST(Allocator, PassingTheCeilingEndsTheRunWithStatusOne)
   EXPECT_EQ(1, r.status);
   // a comment line like the statistics that follow it
   EXPECT_EQ(0u, r.out.find("% Memory limit exceeded!\n")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find("Termination reason: Memory limit\n")) << r.out;
+}
+
+// What MiniSat takes with realloc counts with the page runs: a realloc past
+// the ceiling is refused, what free gives back may be taken again, and the
+// allocator's own pages then meet the ceiling sooner.
+TEST(Allocator, TheCHeapCountsAgainstTheCeiling)
+{
+  auto r = runInChild([] {
+    const size_t mb = 1u << 20;
+    // a ceiling 8 MB above what the process holds (the limit and a tenth)
+    Allocator::setMemoryLimit((Allocator::getUsedMemory() + Allocator::getHeapMemory() + 8 * mb) / 11 * 10);
+    size_t heap = Allocator::getHeapMemory();
+    // not a constant null, which the compiler turns into malloc
+    void* volatile none = nullptr;
+    char* volatile p = static_cast<char*>(std::realloc(none, 4 * mb));
+    std::memset(p, 1, 4 * mb);
+    std::cout << (Allocator::getHeapMemory() >= heap + 4 * mb ? "counted " : "not counted ");
+    errno = 0;
+    void* volatile q = std::realloc(none, 8 * mb);
+    std::cout << (q == nullptr && errno == ENOMEM ? "refused " : "served ");
+    std::cout << (std::realloc(p, 12 * mb) == nullptr && p[4 * mb - 1] == 1 ? "kept " : "lost ");
+    std::free(p);
+    std::cout << (Allocator::getHeapMemory() < heap + mb ? "given back " : "still held ");
+    p = static_cast<char*>(std::realloc(none, 6 * mb));
+    std::memset(p, 1, 6 * mb);
+    std::cout << (p ? "served again\n" : "refused again\n") << std::flush;
+    for (;;) {
+      Allocator::current->allocateKnown(1000000);
+    }
+  });
+  ASSERT_TRUE(r.exited);
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ(0u, r.out.find("counted refused kept given back served again\n% Memory limit exceeded!\n")) << r.out;
   EXPECT_NE(std::string::npos, r.out.find("Termination reason: Memory limit\n")) << r.out;
 }
 

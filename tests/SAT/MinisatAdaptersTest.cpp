@@ -581,10 +581,12 @@ TEST(MinisatInterfacingNewSimp, RefusesEliminatedVariablesAfterTheFirstSolve)
 // what the process holds stops MiniSat with the limit's report, once.
 // MiniSat's exception is neither a Lib::Exception nor std::bad_alloc: left
 // to pass, it ends the process in std::terminate.
-void starveUnderTheLimit(void (*starve)())
+void starveUnderTheLimit(void (*starve)(), size_t headroom)
 {
   TestSupport::ChildResult r = TestSupport::runInChild([&] {
-    Lib::Allocator::setMemoryLimit(Lib::Allocator::getUsedMemory() + Lib::Allocator::getHeapMemory() + (40u << 20));
+    // the ceiling (the limit and a tenth) headroom above what the process holds
+    Lib::Allocator::setMemoryLimit((Lib::Allocator::getUsedMemory() + Lib::Allocator::getHeapMemory() + headroom) /
+                                   11 * 10);
     starve();
     std::cout << "not starved";
   });
@@ -601,28 +603,31 @@ TEST(MinisatInterfacingNewSimp, StarvedMinisatEndsTheProcessWithTheMemoryReport)
 {
   struct Case {
     const char* name;
+    size_t headroom;
     void (*starve)();
   } cases[] = {
-      {"variables", [] {
+      // MiniSat's solver takes a clause arena of 4 MB as it is built
+      {"construction", 1u << 20, [] { MinisatInterfacingNewSimp a(unlimited(), true); }},
+      {"variables", 40u << 20, [] {
          MinisatInterfacingNewSimp a(unlimited(), true);
-         a.ensureVarCount(1u << 30);
+         a.ensureVarCount(1u << 22); // some 300 MB, should the limit not hold
        }},
-      {"clauses", [] {
+      {"clauses", 40u << 20, [] {
          MinisatInterfacingNewSimp a(unlimited(), true);
-         a.ensureVarCount(1u << 20);
+         a.ensureVarCount(1u << 16);
          Lib::Stack<SATLiteral> lits;
-         for (unsigned v = 1; v <= (1u << 20); v++) {
+         for (unsigned v = 1; v <= (1u << 16); v++) {
            lits.push(SATLiteral(v, 1));
          }
          SATClause* cl = SATClause::fromStack(lits);
-         for (;;) {
+         for (int i = 0; i < 1000; i++) { // 250 MB, should the limit not hold
            a.addClause(cl);
          }
        }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    starveUnderTheLimit(c.starve);
+    starveUnderTheLimit(c.starve, c.headroom);
   }
 }
 
@@ -630,29 +635,32 @@ TEST(MinisatInterfacingAdapter, StarvedMinisatEndsTheProcessWithTheMemoryReport)
 {
   struct Case {
     const char* name;
+    size_t headroom;
     void (*starve)();
   } cases[] = {
-      {"variables", [] {
+      // MiniSat's solver takes a clause arena of 4 MB as it is built
+      {"construction", 1u << 20, [] { MinisatInterfacing a(unlimited(), true); }},
+      {"variables", 40u << 20, [] {
          MinisatInterfacing a(unlimited(), true);
-         a.ensureVarCount(1u << 30);
+         a.ensureVarCount(1u << 22); // some 300 MB, should the limit not hold
        }},
-      {"clauses", [] {
+      {"clauses", 40u << 20, [] {
          MinisatInterfacing a(unlimited(), true);
-         a.ensureVarCount(1u << 20);
+         a.ensureVarCount(1u << 16);
          Lib::Stack<SATLiteral> lits;
-         for (unsigned v = 1; v <= (1u << 20); v++) {
+         for (unsigned v = 1; v <= (1u << 16); v++) {
            lits.push(SATLiteral(v, 1));
          }
          // one clause object, so that only MiniSat's copies take memory
          SATClause* cl = SATClause::fromStack(lits);
-         for (;;) {
+         for (int i = 0; i < 1000; i++) { // 250 MB, should the limit not hold
            a.addClause(cl);
          }
        }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    starveUnderTheLimit(c.starve);
+    starveUnderTheLimit(c.starve, c.headroom);
   }
 }
 

@@ -9,6 +9,7 @@
 // far past the limit, the SAT solvers' memory included.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "Runtime/Sanitizers.hpp"
 #include "Support/LibraryProblems.hpp"
 #include "Support/ProcessBatch.hpp"
 #include "Support/TemporaryFolder.hpp"
@@ -187,8 +189,18 @@ void expectMemoryLimitReport(const std::string& out)
 }
 
 // What a process may hold at a limit of mb megabytes: the allocator's
-// tolerance of a tenth, and the program's text and stack.
-long residentBoundKiB(int mb) { return (mb + mb / 10 + 16) * 1024L; }
+// tolerance of a tenth, and the program's text and stack. Under
+// AddressSanitizer its shadow memory, redzones and quarantine of freed
+// blocks come on top, which the limit does not count: no bound there.
+long residentBoundKiB(int mb)
+{
+#ifdef ZELMARN_ADDRESS_SANITIZER
+  (void)mb;
+  return LONG_MAX;
+#else
+  return (mb + mb / 10 + 16) * 1024L;
+#endif
+}
 
 TEST_F(LimitEdges, AMemoryLimitMetAnywhereIsReportedOnceAndBoundsTheProcess)
 {
