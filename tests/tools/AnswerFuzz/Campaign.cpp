@@ -100,7 +100,7 @@ void Campaign::next()
     s.configs.push_back(printed);
   }
   addQuestionRuns(s.problem, s.seed, s.configs);
-  addSmallMemoryLimits(s.seed, s.configs);
+  addSmallMemoryLimits(s.seed, s.configs, s.problem.family == Family::Smt || s.files.tptp.empty());
   for (PeerRun& r : peerJobs(_t, s.problem, s.files, s.base)) {
     s.peerNames.push_back(r.name);
     s.peerOuts.push_back(r.job.outFile);

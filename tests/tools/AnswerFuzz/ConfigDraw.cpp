@@ -325,7 +325,7 @@ Config replayable(const Config& c, const std::string& out)
 
 bool smallMemorySeed(uint64_t seed) { return seed % 4 == 2; }
 
-void addSmallMemoryLimits(uint64_t seed, std::vector<Config>& configs)
+void addSmallMemoryLimits(uint64_t seed, std::vector<Config>& configs, bool smtOnly)
 {
   if (!smallMemorySeed(seed)) {
     return;
@@ -336,6 +336,14 @@ void addSmallMemoryLimits(uint64_t seed, std::vector<Config>& configs)
   for (Config& c : configs) {
     c.options.insert(c.options.end(), {"-m", std::to_string(limits[rng() % std::size(limits)])});
   }
+  // and one run that meets its limit most often, at least on the problems
+  // without a finite model: the builder from a large size on, whose SAT
+  // problems grow with every size it tries
+  Config grows;
+  grows.smtForm = smtOnly;
+  grows.options = {"-sa", "fmb", "--fmb_start_size", std::to_string(3 + rng() % 3), "-t", "3", "-m",
+                   std::to_string(limits[rng() % 5])};
+  configs.push_back(grows);
 }
 
 unsigned memoryLimitOf(const Config& c)
