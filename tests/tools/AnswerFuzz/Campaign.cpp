@@ -6,6 +6,7 @@
 
 #include "Generator.hpp"
 #include "QuestionGenerator.hpp"
+#include "SplitProblems.hpp"
 #include "Support/PrintedRoundTrip.hpp"
 
 namespace AnswerFuzz {
@@ -62,7 +63,7 @@ void Campaign::next()
   }
   s.problem = problemOf(s.seed);
   // a question keeps its runs for the question's options
-  bool sizes = !isQuestionSeed(s.seed) && arraySizes(s);
+  bool sizes = !isQuestionSeed(s.seed) && !isSplitSeed(s.seed) && arraySizes(s);
   _tally.problems++;
   _tally.questions += isQuestionSeed(s.seed);
   _tally.datatypesOnly += s.problem.datatypesOnly;
@@ -74,6 +75,14 @@ void Campaign::next()
   unsigned runs = 4 + static_cast<unsigned>(s.seed % 3);
   for (unsigned i = 0; i < runs; i++) {
     s.configs.push_back(sizes && i < 2 ? draw.arrayBuilder() : draw.draw(s.problem));
+  }
+  if (isSplitSeed(s.seed) && !isQuestionSeed(s.seed)) {
+    // the first two runs print saturated sets of many split components
+    std::vector<std::vector<std::string>> split = splitRuns();
+    for (size_t i = 0; i < 2; i++) {
+      s.configs[i].options = split[(s.seed / 7 + i) % split.size()];
+      s.configs[i].smtForm = s.configs[i].random = s.configs[i].edge = false;
+    }
   }
   Config printed; // a share of the problems go through a printed text too
   printed.options = TestSupport::drawPrintedRoundTrip(s.seed, !s.problem.datatypes.empty());
@@ -91,6 +100,7 @@ void Campaign::next()
     s.configs.push_back(printed);
   }
   addQuestionRuns(s.problem, s.seed, s.configs);
+  addSmallMemoryLimits(s.seed, s.configs, s.problem.family == Family::Smt || s.files.tptp.empty());
   for (PeerRun& r : peerJobs(_t, s.problem, s.files, s.base)) {
     s.peerNames.push_back(r.name);
     s.peerOuts.push_back(r.job.outFile);

@@ -38,6 +38,8 @@ struct Tally {
   // the same by the builder's proxy and start size: key -> how -> count
   std::map<std::string, std::map<std::string, unsigned>> builderModels;
   std::map<std::string, unsigned> answers; // how printed answers were checked
+  std::map<std::string, unsigned> saturations; // how printed saturated sets and their formulas were checked
+  std::map<std::string, unsigned> memory;      // runs under a small memory limit, by how they ended
   std::map<std::string, unsigned> interpolants; // how coloured problems' refutations were judged
   unsigned arraySizes = 0; // problems cut to their array sorts' sizes
   unsigned questions = 0;  // problems of the question generator
@@ -90,6 +92,8 @@ private:
                   const std::string& base);
   void checkAnswer(const Slot& s, const Config& run, const Config& replay, const std::string& out,
                    const std::string& base);
+  void checkSaturation(const Slot& s, const Config& run, const Config& replay, const std::string& out,
+                       const std::string& base);
 
   // coloured problems and their interpolants (Interpolants.cpp)
   bool startInterpolation(uint64_t id);

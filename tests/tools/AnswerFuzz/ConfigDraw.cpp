@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <iterator>
 
 #include "QuestionGenerator.hpp"
 
@@ -50,7 +51,11 @@ Config ConfigDraw::draw(const Problem& p)
   std::string cores = chance(50) ? "1" : "2";
   unsigned roll = below(100);
   if (roll < 10) {
-    // default
+    // the default; half of them keep the predicate definitions, so that
+    // more of what AVATAR splits stays to be printed in a saturated set
+    if (chance(50)) {
+      o = {"-updr", "off"};
+    }
   } else if (roll < 22) {
     o = {"--mode", "casc", "--cores", cores};
   } else if (roll < 34) {
@@ -85,6 +90,8 @@ Config ConfigDraw::draw(const Problem& p)
         {"--theory_axioms", "some"},
         {"-sa", "discount"},
         {"-sa", "otter"},
+        {"-updr", "off", "-sa", "discount"},
+        {"-updr", "off", "-sa", "otter"},
     };
     o = pick(single);
   }
@@ -310,7 +317,43 @@ Config replayable(const Config& c, const std::string& out)
   Config r = c;
   r.random = false;
   r.options = {"--decode", strategy, "-t", std::to_string(static_cast<int>(limitOf(c)))};
+  if (unsigned mb = memoryLimitOf(c)) {
+    r.options.insert(r.options.end(), {"-m", std::to_string(mb)});
+  }
   return r;
+}
+
+bool smallMemorySeed(uint64_t seed) { return seed % 4 == 2; }
+
+void addSmallMemoryLimits(uint64_t seed, std::vector<Config>& configs, bool smtOnly)
+{
+  if (!smallMemorySeed(seed)) {
+    return;
+  }
+  // the smallest most often: there the limit is met within a short run
+  static const unsigned limits[] = {5, 5, 5, 6, 6, 8, 8, 10, 12, 15, 20, 30, 40, 60};
+  std::mt19937_64 rng(seed ^ 0x2545f4914f6cdd1dULL);
+  for (Config& c : configs) {
+    c.options.insert(c.options.end(), {"-m", std::to_string(limits[rng() % std::size(limits)])});
+  }
+  // and one run that meets its limit most often, at least on the problems
+  // without a finite model: the builder from a large size on, whose SAT
+  // problems grow with every size it tries
+  Config grows;
+  grows.smtForm = smtOnly;
+  grows.options = {"-sa", "fmb", "--fmb_start_size", std::to_string(3 + rng() % 3), "-t", "3", "-m",
+                   std::to_string(limits[rng() % 5])};
+  configs.push_back(grows);
+}
+
+unsigned memoryLimitOf(const Config& c)
+{
+  for (size_t i = 0; i + 1 < c.options.size(); i++) {
+    if (c.options[i] == "-m" || c.options[i] == "--memory_limit") {
+      return static_cast<unsigned>(std::atoi(c.options[i + 1].c_str()));
+    }
+  }
+  return 0;
 }
 
 Config questionRun(std::mt19937_64& rng)

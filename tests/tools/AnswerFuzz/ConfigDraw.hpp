@@ -54,6 +54,17 @@ double limitOf(const Config& c);
 
 Config replayable(const Config& c, const std::string& out);
 
+// One problem in four runs every configuration drawn for it under a small
+// memory limit (-m 5 to 60, drawn per run): in every mode, where the
+// limit meets the search, the builder's SAT solver, a worker or the
+// report itself; beside them one run of the builder that meets its limit
+// most often (on the SMT-LIB form where the problem has no other).
+bool smallMemorySeed(uint64_t seed);
+void addSmallMemoryLimits(uint64_t seed, std::vector<Config>& configs, bool smtOnly);
+
+// The memory limit a configuration gives, 0 when none.
+unsigned memoryLimitOf(const Config& c);
+
 // A run of a question: answer literals (with AVATAR off, which they need)
 // or answers from the proof, under a literal selection and a saturation
 // algorithm drawn from all there are, now and then beside a setting the

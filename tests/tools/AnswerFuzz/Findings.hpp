@@ -18,7 +18,9 @@
 namespace AnswerFuzz {
 
 struct Finding {
-  std::string kind; // "wrong", "contradiction", "model" (model_check), "cvc5-model", "answer" (E), "crash" (an edge strategy)
+  // "wrong", "contradiction", "model" (model_check), "cvc5-model", "answer" (E), "crash" (an edge strategy),
+  // "saturation" (a saturated set's formula E finds not to follow), "memory" (a run under a small limit crashed)
+  std::string kind;
   Problem problem;
   Config wrong;            // the run that is wrong (or one side of a contradiction)
   Verdict wrongVerdict = Verdict::None;

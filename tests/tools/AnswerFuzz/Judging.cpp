@@ -1,8 +1,8 @@
 /*
  * The campaign's judgement of an ordinary problem's runs: the peers' answer
  * taken as the truth where they agree, each zelmarn run against it and
- * against the others, and every printed model and answer handed on to be
- * checked (Models.hpp, Answers.hpp).
+ * against the others, and every printed model, saturated set and answer
+ * handed on to be checked (Models.hpp, Saturations.hpp, Answers.hpp).
  */
 #include "Campaign.hpp"
 
@@ -12,11 +12,69 @@
 
 #include "Answers.hpp"
 #include "Models.hpp"
+#include "Saturations.hpp"
 #include "TptpPrinter.hpp"
 #include "Support/AnswerTuples.hpp"
 #include "Support/PrintedRoundTrip.hpp"
 
 namespace AnswerFuzz {
+
+namespace {
+
+// How a run under a small memory limit may not end: a crash (a signal,
+// "terminate called", the exit status of an abort or of a signal caught,
+// a sanitizer report), or, in a run of one process, the memory report
+// twice or with another status than 1, or exit status 1 with no reason
+// (a round trip's status is its shell's, and its report the solving
+// run's). "" when it ended soundly.
+std::string memoryFault(const ProcessOutcome& o, const Config& c, const std::string& out, const std::string& err)
+{
+  if (std::string crash = crashOf(o, out, err); !crash.empty()) {
+    return crash;
+  }
+  if (!o.started || !o.exited) {
+    return "";
+  }
+  for (const std::string* text : {&out, &err}) {
+    if (size_t at = text->find("terminate called"); at != std::string::npos) {
+      return text->substr(at, std::min<size_t>(100, text->find('\n', at) - at));
+    }
+  }
+  if (!TestSupport::printedByOf(c.options).empty()) {
+    return ""; // the status is the round trip's shell's
+  }
+  if (o.status == 2 || o.status == 3) {
+    std::string first = err.substr(0, std::min<size_t>(100, err.find('\n')));
+    return "exit status " + std::to_string(o.status) + (first.empty() ? "" : ": " + first);
+  }
+  if (std::find(c.options.begin(), c.options.end(), "--mode") != c.options.end()) {
+    return ""; // each worker may give its own report
+  }
+  unsigned reports = 0;
+  for (size_t at = out.find("Memory limit exceeded!"); at != std::string::npos;
+       at = out.find("Memory limit exceeded!", at + 1)) {
+    reports++;
+  }
+  if (reports > 1) {
+    return "the memory report printed " + std::to_string(reports) + " times";
+  }
+  if (reports == 1 && o.status != 1) {
+    return "the memory report with exit status " + std::to_string(o.status);
+  }
+  if (o.status == 1 && verdictOf(out) == Verdict::None) {
+    for (const char* end : {"SZS status", "Time limit reached!", "Refutation not found", "Memory limit exceeded!",
+                            "Activation limit reached!", "Terminated due to inappropriate strategy.",
+                            "Unknown reason of termination!"}) {
+      if (out.find(end) != std::string::npos) {
+        return "";
+      }
+    }
+    return "exit status 1 with no line saying why it stopped";
+  }
+  return "";
+}
+
+} // namespace
 
 void Campaign::judge(Slot& s)
 {
@@ -70,6 +128,17 @@ void Campaign::judge(Slot& s)
         record(f, "crash " + modeKey(s.configs[i]) + " " + crash);
       }
     }
+    if (memoryLimitOf(s.configs[i])) {
+      std::string fault = memoryFault(_pool->outcome(s.zelmarnJobs[i]), s.configs[i], out, err);
+      _tally.memory[!fault.empty()                                          ? "crashed"
+                    : verdictOf(out) != Verdict::None                       ? "answered"
+                    : out.find("Memory limit exceeded!") != std::string::npos ? "the memory report"
+                                                                            : "other ends"]++;
+      if (!fault.empty()) {
+        Finding f{"memory", s.problem, replay, Verdict::None, truth, truthPeers, {}, fault, s.seed};
+        record(f, "memory " + modeKey(s.configs[i]) + " " + fault.substr(0, fault.find_first_of(":(")));
+      }
+    }
     if (std::string ue = userErrorOf(out, err); !ue.empty()) {
       _tally.userErrors[ue]++;
       // a script both peers read and answer is valid: refusing it (a
@@ -92,6 +161,7 @@ void Campaign::judge(Slot& s)
     runs.push_back({replay, v});
     if (v == Verdict::Model && (truth != Verdict::Refutation)) {
       checkModel(s, s.configs[i], replay, out, outFile);
+      checkSaturation(s, s.configs[i], replay, out, outFile);
     }
     if (v == Verdict::Refutation) {
       checkAnswer(s, s.configs[i], replay, out, outFile);
@@ -325,6 +395,55 @@ void Campaign::checkAnswer(const Slot& s, const Config& run, const Config& repla
       record(f, "answer " + key);
     }
   });
+}
+
+// Hands each formula of a printed saturated set that holds only the
+// input's symbols to E, with the input's axioms and negated conjecture:
+// one E finds not to follow is a finding. The set of a printed text's
+// run is that text's, and an SMT-LIB run's names may be written otherwise:
+// neither is asked.
+void Campaign::checkSaturation(const Slot& s, const Config& run, const Config& replay, const std::string& out,
+                               const std::string& base)
+{
+  bool printed = false;
+  std::vector<SaturatedUnit> units = printedSaturation(out, printed);
+  if (!printed) {
+    return;
+  }
+  _tally.saturations["sets printed"]++;
+  if (run.smtForm || s.files.e.empty() || !TestSupport::printedByOf(run.options).empty()) {
+    _tally.saturations["sets not checked: E does not read the run's input"]++;
+    return;
+  }
+  std::vector<std::string> skipped;
+  std::vector<std::string> checks = saturationChecks(units, TestSupport::tptpSymbols(readFile(s.files.tptp)), 6,
+                                                     skipped);
+  for (const std::string& why : skipped) {
+    _tally.saturations["formulas not checked: " + why]++;
+  }
+  std::string input = TptpPrinter(saturatedFrom(s.problem), true).print();
+  for (size_t k = 0; k < checks.size(); k++) {
+    std::string file = base + ".saturation" + std::to_string(k) + ".p";
+    std::ofstream(file) << input << checks[k];
+    ProcessJob j;
+    j.argv = {_t.eprover, "--auto", "-s", "--cpu-limit=3", file};
+    j.outFile = file + ".out";
+    j.cpuLimit = 5;
+    j.wallLimit = 10;
+    std::string formula = checks[k].substr(0, checks[k].size() - 2);
+    _pool->add(j, 2, [this, problem = s.problem, replay, seed = s.seed, key = modeKey(run), formula,
+                      result = j.outFile](size_t) {
+      Verdict v = verdictOf(readFile(result));
+      _tally.saturations[v == Verdict::Refutation ? "formulas confirmed by E"
+                         : v == Verdict::Model    ? "formulas refuted by E"
+                                                  : "formulas E left undecided"]++;
+      if (v == Verdict::Model) {
+        Finding f{"saturation", problem, replay, Verdict::Model, Verdict::None, {}, {},
+                  "saturated set's " + formula + " does not follow from the input (E)", seed};
+        record(f, "saturation " + key);
+      }
+    });
+  }
 }
 
 } // namespace AnswerFuzz

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Generator.hpp"
+#include "SplitProblems.hpp"
 
 namespace AnswerFuzz {
 
@@ -322,6 +323,9 @@ Problem problemOf(uint64_t seed)
 {
   if (isQuestionSeed(seed)) {
     return QuestionGenerator(seed).make();
+  }
+  if (isSplitSeed(seed)) {
+    return splitProblem(seed);
   }
   Generator gen(seed);
   return gen.make();

@@ -63,7 +63,8 @@ private:
 // A campaign's seeds are consecutive: mixed, so that questions spread among them.
 inline bool isQuestionSeed(uint64_t seed) { return ((seed * 0x9e3779b97f4a7c15ULL) >> 40) % 100 < 40; }
 
-// The problem a seed draws: a question for some seeds, else the general
+// The problem a seed draws: a question for some seeds, a problem of
+// split clauses (SplitProblems.hpp) for others, else the general
 // generator's problem.
 Problem problemOf(uint64_t seed);
 

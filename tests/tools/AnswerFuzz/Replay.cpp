@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <vector>
 
+#include "Saturations.hpp"
+#include "Support/ColouredProblems.hpp"
 #include "Support/FuzzCampaign.hpp"
 #include "Support/PrintedRoundTrip.hpp"
 
@@ -64,16 +67,49 @@ int replay(const Tools& t, const std::string& dir, const std::string& work)
     }
   }
   pool.run();
+  // each saturated set a TPTP case without conjecture prints, asked of E
+  // formula by formula as the campaign does
+  std::map<std::string, std::string> saturationFaults;
+  JobPool checks(std::min(8u, availableCores()));
+  for (const Run& r : runs) {
+    std::string text = readFile(r.file);
+    bool printed = false;
+    std::vector<SaturatedUnit> units = printedSaturation(readFile(r.out), printed);
+    if (!printed || r.file.substr(r.file.size() - 2) != ".p" || text.find("conjecture") != std::string::npos) {
+      continue;
+    }
+    std::vector<std::string> skipped;
+    std::vector<std::string> asked = saturationChecks(units, TestSupport::tptpSymbols(text), 6, skipped);
+    for (size_t k = 0; k < asked.size(); k++) {
+      std::string problem = r.out + ".saturation" + std::to_string(k) + ".p";
+      std::ofstream(problem) << text << asked[k];
+      ProcessJob j;
+      j.argv = {t.eprover, "--auto", "-s", "--cpu-limit=3", problem};
+      j.outFile = problem + ".out";
+      j.cpuLimit = 5;
+      j.wallLimit = 10;
+      checks.add(j, 0, [&saturationFaults, r, formula = asked[k], result = j.outFile](size_t) {
+        if (verdictOf(readFile(result)) == Verdict::Model) {
+          saturationFaults[r.file] = "the saturated set of " + r.options + " holds " +
+                                     formula.substr(0, formula.size() - 2) + ", which E finds not to follow";
+        }
+      });
+    }
+  }
+  checks.run();
   unsigned passed = 0, failed = 0, waiting = 0;
   std::map<std::string, std::vector<std::pair<std::string, Verdict>>> byCase;
   for (const Run& r : runs) {
     byCase[r.file].push_back({r.options, verdictOf(readFile(r.out))});
   }
   for (const auto& [file, answers] : byCase) {
-    std::string fault;
+    std::string fault = saturationFaults.count(file) ? saturationFaults.at(file) : "";
     Verdict seen = expected.count(file) ? expected[file] : Verdict::None;
     std::string seenBy = "expected";
     for (const auto& [options, v] : answers) {
+      if (!fault.empty()) {
+        break;
+      }
       if (v == Verdict::None) {
         continue;
       }

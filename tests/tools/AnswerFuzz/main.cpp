@@ -29,6 +29,13 @@
  * arrays over small sorts they are often without theory axioms, and some
  * problems are cut to what their array sorts' sizes decide.
  *
+ * Every saturated set zelmarn prints is judged too (Saturations.hpp): each
+ * formula of it over the input's symbols alone must follow from the input,
+ * by E; some problems are made of split clauses (SplitProblems.hpp) whose
+ * sets hold clauses under several AVATAR components. A problem in four runs
+ * under small memory limits, in every mode drawn: such a run ends with a
+ * right answer or the memory report, never a crash.
+ *
  * Some problems are coloured ones (ColouredProblems.hpp), run under
  * --show_interpolant: every interpolant printed must hold no coloured or
  * introduced symbol, and E must find that it follows from the left part
@@ -53,9 +60,9 @@
  *
  * The files of this folder, by role: the syntax tree and how names are
  * written (Syntax, Names), the forms (TptpPrinter, SmtPrinter); the problem
- * generators (Generator, DatatypeProblems, CloseNumerals, QuestionGenerator); the runs a
- * problem is given (Catalogue, ConfigDraw, Runs); how answers are judged
- * (Judging, Models, Answers, Interpolants) and findings shrunk and saved
+ * generators (Generator, DatatypeProblems, CloseNumerals, QuestionGenerator,
+ * SplitProblems); the runs a problem is given (Catalogue, ConfigDraw, Runs);
+ * how answers are judged (Judging, Models, Saturations, Answers, Interpolants) and findings shrunk and saved
  * (Findings); the campaign (Campaign), the regression replay (Replay) and
  * this entry point.
  *
@@ -143,6 +150,8 @@ int main(int argc, char** argv)
     std::printf("  builder models, %s: %s\n", builder.c_str(), join(counts, ", ").c_str());
   }
   printCounts(t.answers, "answers ");
+  printCounts(t.saturations, "saturation: ");
+  printCounts(t.memory, "small memory limit: ");
   printCounts(t.interpolants, "interpolants: ");
   std::printf("  problems of array sizes alone: %u\n", t.arraySizes);
   printCounts(t.peerConflicts, "peer conflict (", ")");
@@ -154,7 +163,8 @@ int main(int argc, char** argv)
     double left = budget.left();
     // a share of what is left, so that every finding gets some
     bool model = f.kind == "model" || f.kind == "cvc5-model" || f.kind == "answer" || f.kind == "refused" ||
-                 f.kind == "interpolant" || f.kind == "crash";
+                 f.kind == "interpolant" || f.kind == "crash" || f.kind == "saturation" ||
+                 f.kind == "memory";
     Problem small = model || left < 5 ? f.problem : shrink(f, judge, std::min(left, 90.0));
     std::string file = saveCase(f, small, o.save);
     std::printf("finding %s: %s\n  run: %s\n", f.kind.c_str(), file.c_str(), f.wrong.label().c_str());
