@@ -71,6 +71,7 @@ public:
   // Writes the whole answer to standard output; false, reported on
   // standard error, when it could not be written.
   bool writeAnswer();
+  const std::string& answer() const { return _answer; }
 
 private:
   // std::cout's buffer in a worker: what it is given, in memory, after
