@@ -284,4 +284,71 @@ TEST_F(PortfolioOutput, AnAnswerWhoseWriterDiesOnTheWayComesWholeOrNotAtAll)
   }
 }
 
+// Under a file-size limit (batch systems set one) only what reaches a file
+// is bounded. A standard output that is a file fails at the limit, said
+// once, with exit 4; a pipe takes the whole answer, larger than the limit,
+// however many workers held text before it.
+TEST_F(PortfolioOutput, AFileSizeLimitBoundsOnlyTheFileTheAnswerGoesTo)
+{
+  struct Case {
+    const char* args;
+    const char* problem;
+  } cases[] = {
+      {"--mode casc -t 30", "Problems/SWC/SWC065+1.p"},
+      {"--mode casc_sat -t 30", "Problems/MGT/MGT037+2.p"},
+      {"--mode portfolio --schedule casc --cores 1 -t 30", "Problems/SWC/SWC093+1.p"},
+      {"--mode portfolio --schedule casc_sat --cores 3 -t 30", "Problems/NLP/NLP083+1.p"},
+  };
+  struct Limit {
+    const char* blocks;
+    bool pipe;
+  } limits[] = {{"0", false}, {"8", false}, {"0", true}, {"8", true}};
+  std::vector<TestSupport::ProcessJob> jobs;
+  std::vector<std::string> what;
+  for (const Case& c : cases) {
+    std::string problem = TestSupport::libraryRoot() + "/" + c.problem;
+    if (!std::filesystem::exists(problem)) {
+      GTEST_SKIP() << "the shared library is not there: " << problem;
+    }
+    for (const Limit& l : limits) {
+      // Only the run is limited: its readers (of standard error too, which
+      // is a file here) are not.
+      std::string run = "(ulimit -f " + std::string(l.blocks) + "; exec '" + outputTestProgram + "' " + c.args + " '" +
+                        problem + "' 2>&4" + (l.pipe ? ")| cat" : " >" + std::to_string(jobs.size()) + ".lim)");
+      TestSupport::ProcessJob j;
+      j.argv = {"bash", "-c",
+                "cd '" + _dir + "' && exec 4> >(cat >&2); " + run + "; s=$?; exec 4>&-; wait $!; exit $s"};
+      j.outFile = _dir + "/" + std::to_string(jobs.size()) + ".out";
+      j.errFile = _dir + "/" + std::to_string(jobs.size()) + ".err";
+      j.env = {{"TPTP", TestSupport::libraryRoot()}};
+      j.wallLimit = 120;
+      jobs.push_back(j);
+      what.push_back(run);
+    }
+  }
+  std::vector<TestSupport::ProcessOutcome> outcomes = TestSupport::runBatch(jobs, 3);
+  for (size_t i = 0; i < jobs.size(); i++) {
+    const Case& c = cases[i / 4];
+    const Limit& l = limits[i % 4];
+    std::string problem = TestSupport::libraryRoot() + "/" + c.problem;
+    std::string name = std::filesystem::path(problem).stem().string();
+    std::string out = readFile(jobs[i].outFile);
+    std::string err = readFile(jobs[i].errFile);
+    SCOPED_TRACE(what[i] + "\n" + err.substr(0, 2000));
+    ASSERT_TRUE(outcomes[i].exited);
+    if (l.pipe) {
+      TestSupport::Szs known = TestSupport::knownStatusOf(readFile(problem));
+      EXPECT_EQ(0, outcomes[i].status);
+      EXPECT_EQ("", err);
+      EXPECT_GT(out.size(), 8192u);
+      EXPECT_EQ(1u, countOf(out, "SZS status "));
+      EXPECT_EQ(1u, countOf(out, "% SZS status " + std::string(TestSupport::szsName(known)) + " for " + name + "\n"));
+      EXPECT_EQ(1u, countOf(out, "SZS output end"));
+    } else {
+      EXPECT_EQ(4, outcomes[i].status);
+      EXPECT_EQ("Cannot write the standard output: File too large\n", err);
+    }
+  }
+}
+
 } // namespace
