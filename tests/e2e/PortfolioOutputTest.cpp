@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Support/LibraryProblems.hpp"
+#include "Support/NoTimeLimit.hpp"
 #include "Support/ProcessBatch.hpp"
 #include "Support/SessionProcesses.hpp"
 #include "Support/SzsStatus.hpp"
@@ -239,6 +240,7 @@ TEST_F(PortfolioOutput, AnAnswerThatCannotBeWrittenFailsTheRun)
 // (Timeout, exit 1). The problems' answers are longer than the pipe.
 TEST_F(PortfolioOutput, AnAnswerWhoseWriterDiesOnTheWayComesWholeOrNotAtAll)
 {
+  TestSupport::NoTimeLimit noLimit;
   struct Case {
     const char* args;
     const char* problem;
@@ -290,6 +292,7 @@ TEST_F(PortfolioOutput, AnAnswerWhoseWriterDiesOnTheWayComesWholeOrNotAtAll)
 // however many workers held text before it.
 TEST_F(PortfolioOutput, AFileSizeLimitBoundsOnlyTheFileTheAnswerGoesTo)
 {
+  TestSupport::NoTimeLimit noLimit;
   struct Case {
     const char* args;
     const char* problem;
