@@ -4,6 +4,7 @@
 
 #include <iostream>
 #include <new>
+#include <sstream>
 
 #include "Kernel/Problem.hpp"
 #include "Portfolio/Schedules.hpp"
@@ -127,8 +128,7 @@ bool PortfolioMode::perform(float slowness)
     }
   }
   if (Shell::outputAllowed()) {
-    env.beginOutput();
-    std::ostream& out = env.out();
+    std::ostringstream out;
     int elapsed = env.timer->elapsedMilliseconds();
     if (result) {
       Shell::addCommentSignForSZS(out) << "Success in time " << Lib::Timer::msToSecondsString(elapsed) << std::endl;
@@ -142,7 +142,7 @@ bool PortfolioMode::perform(float slowness)
     if (env.options->timeStatistics()) {
       Lib::TimeCounter::printReport(out);
     }
-    env.endOutput();
+    WorkerOutput::writeOut(out.str());
   }
   return result;
 }

@@ -244,10 +244,14 @@ bool WorkerOutput::answered(pid_t ended)
   return _answerWhole;
 }
 
-bool WorkerOutput::writeAnswer()
+bool WorkerOutput::writeAnswer() { return writeOut(_answer); }
+
+bool WorkerOutput::writeOut(const std::string& text)
 {
   std::cout.flush();
-  if (writeAll(1, _answer.data(), _answer.size())) {
+  // straight to the descriptor: the stream would lose the reason of a
+  // write that failed in the middle of the text
+  if (writeAll(1, text.data(), text.size())) {
     return true;
   }
   Lib::System::noteOutputFailure(errno);

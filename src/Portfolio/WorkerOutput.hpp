@@ -71,6 +71,9 @@ public:
   // Writes the whole answer to standard output; false, reported on
   // standard error, when it could not be written.
   bool writeAnswer();
+  // The parent's own text, written as the answer is: false, reported on
+  // standard error with its reason, when it could not be written.
+  static bool writeOut(const std::string& text);
   const std::string& answer() const { return _answer; }
 
 private:

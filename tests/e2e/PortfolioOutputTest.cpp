@@ -293,14 +293,17 @@ TEST_F(PortfolioOutput, AnAnswerWhoseWriterDiesOnTheWayComesWholeOrNotAtAll)
 TEST_F(PortfolioOutput, AFileSizeLimitBoundsOnlyTheFileTheAnswerGoesTo)
 {
   TestSupport::NoTimeLimit noLimit;
+  // A run that finds no answer in its time (the last) fails at the limit
+  // with its summary; under a loaded sanitizer build any of them may.
   struct Case {
     const char* args;
     const char* problem;
   } cases[] = {
       {"--mode casc -t 30", "Problems/SWC/SWC065+1.p"},
       {"--mode casc_sat -t 30", "Problems/MGT/MGT037+2.p"},
-      {"--mode portfolio --schedule casc --cores 1 -t 30", "Problems/SWC/SWC093+1.p"},
-      {"--mode portfolio --schedule casc_sat --cores 3 -t 30", "Problems/NLP/NLP083+1.p"},
+      {"--mode portfolio --schedule casc_sat --cores 1 -t 30", "Problems/NLP/NLP083+1.p"},
+      {"--mode portfolio --schedule casc --cores 3 -t 30", "Problems/SWC/SWC107+1.p"},
+      {"--mode casc -t 2", "Problems/SWC/SWC280+1.p"},
   };
   struct Limit {
     const char* blocks;
@@ -320,7 +323,8 @@ TEST_F(PortfolioOutput, AFileSizeLimitBoundsOnlyTheFileTheAnswerGoesTo)
                         problem + "' 2>&4" + (l.pipe ? ")| cat" : " >" + std::to_string(jobs.size()) + ".lim)");
       TestSupport::ProcessJob j;
       j.argv = {"bash", "-c",
-                "cd '" + _dir + "' && exec 4> >(cat >&2); " + run + "; s=$?; exec 4>&-; wait $!; exit $s"};
+                "set -o pipefail; cd '" + _dir + "' && exec 4> >(cat >&2); " + run +
+                    "; s=$?; exec 4>&-; wait $!; exit $s"};
       j.outFile = _dir + "/" + std::to_string(jobs.size()) + ".out";
       j.errFile = _dir + "/" + std::to_string(jobs.size()) + ".err";
       j.env = {{"TPTP", TestSupport::libraryRoot()}};
@@ -330,6 +334,7 @@ TEST_F(PortfolioOutput, AFileSizeLimitBoundsOnlyTheFileTheAnswerGoesTo)
     }
   }
   std::vector<TestSupport::ProcessOutcome> outcomes = TestSupport::runBatch(jobs, 3);
+  int answered = 0;
   for (size_t i = 0; i < jobs.size(); i++) {
     const Case& c = cases[i / 4];
     const Limit& l = limits[i % 4];
@@ -341,17 +346,28 @@ TEST_F(PortfolioOutput, AFileSizeLimitBoundsOnlyTheFileTheAnswerGoesTo)
     ASSERT_TRUE(outcomes[i].exited);
     if (l.pipe) {
       TestSupport::Szs known = TestSupport::knownStatusOf(readFile(problem));
-      EXPECT_EQ(0, outcomes[i].status);
       EXPECT_EQ("", err);
-      EXPECT_GT(out.size(), 8192u);
       EXPECT_EQ(1u, countOf(out, "SZS status "));
-      EXPECT_EQ(1u, countOf(out, "% SZS status " + std::string(TestSupport::szsName(known)) + " for " + name + "\n"));
-      EXPECT_EQ(1u, countOf(out, "SZS output end"));
-    } else {
+      if (outcomes[i].status == 0) {
+        answered++;
+        EXPECT_GT(out.size(), 8192u);
+        EXPECT_EQ(1u, countOf(out, "% SZS status " + std::string(TestSupport::szsName(known)) + " for " + name + "\n"));
+        EXPECT_EQ(1u, countOf(out, "SZS output end"));
+      } else {
+        EXPECT_EQ(1, outcomes[i].status);
+        EXPECT_EQ(1u, countOf(out, "% SZS status Timeout for " + name + "\n"));
+        EXPECT_EQ(0u, countOf(out, "SZS output start"));
+      }
+    } else if (std::string(l.blocks) == "0" || readFile(_dir + "/" + std::to_string(i) + ".lim").size() >= 8192) {
       EXPECT_EQ(4, outcomes[i].status);
       EXPECT_EQ("Cannot write the standard output: File too large\n", err);
+    } else {
+      // all of it fitted
+      EXPECT_EQ(1, outcomes[i].status);
+      EXPECT_EQ("", err);
     }
   }
+  EXPECT_GT(answered, 0);
 }
 
 } // namespace
