@@ -76,7 +76,8 @@ SlowlyRead readSlowly(const std::vector<std::string>& args, const std::string& d
     _exit(127);
   }
   close(ends[1]);
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  // far past the run's own limit: a loaded sanitizer build ends slowly
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
   char buffer[256];
   for (;;) {
     pollfd p{ends[0], POLLIN, 0};
@@ -104,7 +105,7 @@ SlowlyRead readSlowly(const std::vector<std::string>& args, const std::string& d
   int status = 0;
   waitpid(pid, &status, 0);
   r.exited = WIFEXITED(status);
-  r.status = WEXITSTATUS(status);
+  r.status = r.exited ? WEXITSTATUS(status) : WTERMSIG(status);
   return r;
 }
 
@@ -268,7 +269,7 @@ TEST_F(PortfolioOutput, AnAnswerWhoseWriterDiesOnTheWayComesWholeOrNotAtAll)
       SlowlyRead r = readSlowly(args, _dir, sig);
       SCOPED_TRACE(std::string(c.args) + " " + c.problem + " signal " + std::to_string(sig) + "\n" +
                    r.out.substr(0, 2000));
-      ASSERT_TRUE(r.exited);
+      ASSERT_TRUE(r.exited) << "signal " << r.status;
       EXPECT_TRUE(r.struck);
       EXPECT_EQ(1u, countOf(r.out, "SZS status "));
       if (r.status == 0) {
