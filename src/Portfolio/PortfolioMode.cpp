@@ -4,6 +4,7 @@
 
 #include <iostream>
 #include <new>
+#include <sstream>
 
 #include "Kernel/Problem.hpp"
 #include "Portfolio/Schedules.hpp"
@@ -79,6 +80,8 @@ void PortfolioSliceExecutor::runSlice(vstring code, int remainingTime)
   endWorker(1);
 }
 
+bool PortfolioSliceExecutor::answered(pid_t ended, bool) { return _mode->output().answered(ended); }
+
 // ---------------------------------------------------------------- the object
 
 PortfolioMode::PortfolioMode()
@@ -87,6 +90,7 @@ PortfolioMode::PortfolioMode()
 {
   _resultSemaphore.set(PRINT_LOCK, 1);
   _resultSemaphore.set(PRINTED_FLAG, 0);
+  _output.expectAnswers();
 }
 
 PortfolioMode::~PortfolioMode() { delete _inputProblem; }
@@ -107,9 +111,9 @@ bool PortfolioMode::perform(float slowness)
     Shell::Property* property = portfolio.readProblem();
     try {
       result = portfolio.performStrategy(property);
-      if (portfolio._resultSemaphore.get(PRINTED_FLAG) == WorkerOutput::WRITE_FAILED) {
-        // the worker has said so on standard error; the run fails with it
-        Lib::System::noteOutputFailure(0, false);
+      if (result) {
+        // the workers are gone: the answer goes out whole or the run fails
+        portfolio._output.writeAnswer();
       }
     } catch (Lib::UserErrorException&) {
       // a schedule that refuses the problem (smtcomp and a QF_ logic) is the
@@ -124,8 +128,7 @@ bool PortfolioMode::perform(float slowness)
     }
   }
   if (Shell::outputAllowed()) {
-    env.beginOutput();
-    std::ostream& out = env.out();
+    std::ostringstream out;
     int elapsed = env.timer->elapsedMilliseconds();
     if (result) {
       Shell::addCommentSignForSZS(out) << "Success in time " << Lib::Timer::msToSecondsString(elapsed) << std::endl;
@@ -139,7 +142,7 @@ bool PortfolioMode::perform(float slowness)
     if (env.options->timeStatistics()) {
       Lib::TimeCounter::printReport(out);
     }
-    env.endOutput();
+    WorkerOutput::writeOut(out.str());
   }
   return result;
 }
@@ -437,8 +440,8 @@ void PortfolioMode::runSlice(Options& options)
     env.beginOutput();
     UIHelper::outputResult(env.out());
     env.endOutput();
-    _output.deliver();
-    endWorker(0);
+    // the answer wins only once the parent has all of it
+    endWorker(_output.deliver() ? 0 : 1);
   }
   if (Shell::outputAllowed()) {
     env.beginOutput();

@@ -46,6 +46,8 @@ class PortfolioSliceExecutor : public SliceExecutor {
 public:
   explicit PortfolioSliceExecutor(PortfolioMode* mode) : _mode(mode) {}
   [[noreturn]] void runSlice(Lib::vstring code, int remainingTime) override;
+  // Only a whole answer passed to the parent wins, whatever exit statuses say.
+  bool answered(pid_t ended, bool exitedWithZero) override;
 
 private:
   PortfolioMode* _mode; // not owned
@@ -103,6 +105,7 @@ public:
   // In a worker, before it writes anything: its standard output is held
   // until it knows whether its text may go out.
   void holdWorkerOutput() { _output.hold(); }
+  WorkerOutput& output() { return _output; }
 
   float slowness;
 

@@ -24,6 +24,8 @@ using Lib::Sys::Multiprocessing;
 
 namespace {
 
+constexpr int ANSWER_WATCH_MS = 20;
+
 struct Item {
   Item() : started(false), pid(-1) {}
   Item(bool s, pid_t p, vstring c) : started(s), pid(p), code(std::move(c)) {}
@@ -157,8 +159,13 @@ bool ScheduleExecutor::run(const Schedule& schedule)
     bool exited = false;
     bool killed = false;
     int code = 0;
-    pid_t pid = mp.poll_childrenOrTime(static_cast<unsigned>(remaining - 99), stopped, exited, killed, code);
+    // short waits: an answer on its way is read while it comes
+    unsigned wait = remaining - 99 < ANSWER_WATCH_MS ? static_cast<unsigned>(remaining - 99) : ANSWER_WATCH_MS;
+    pid_t pid = mp.poll_childrenOrTime(wait, stopped, exited, killed, code);
     if (pid == 0) {
+      if (_executor->answered(0, false)) {
+        return true;
+      }
       continue;
     }
     if (!running.remove(pid)) {
@@ -166,12 +173,11 @@ bool ScheduleExecutor::run(const Schedule& schedule)
     }
     if (!stopped) {
       live.remove(pid);
-    }
-    if (exited) {
-      if (code == 0) {
+      if (_executor->answered(pid, exited && code == 0)) {
         return true;
       }
-    } else if (stopped) {
+    }
+    if (stopped) {
       queue.insert(QueueEntry(_policy->dynamicPriority(pid), Item(true, pid, vstring())));
     } else if (killed) {
       env.beginOutput();

@@ -33,13 +33,17 @@ public:
   virtual ~SliceExecutor() {}
   // Runs in the freshly forked worker and ends it: status 0 on success.
   [[noreturn]] virtual void runSlice(Lib::vstring code, int remainingTime) = 0;
+  // In the parent, while it waits (ended 0) and after a worker ended
+  // (exitedWithZero its verdict): true once the run has its answer.
+  virtual bool answered(pid_t /*ended*/, bool exitedWithZero) { return exitedWithZero; }
 };
 
 class ScheduleExecutor {
 public:
   ScheduleExecutor(ProcessPriorityPolicy* policy, SliceExecutor* executor);
 
-  // True when some worker exited with 0. No worker started here is alive
+  // True when the slice executor has its answer (by default: some worker
+  // exited with 0). No worker started here is alive
   // when it returns or throws.
   bool run(const Schedule& schedule);
 

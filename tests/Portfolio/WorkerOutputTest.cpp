@@ -84,4 +84,62 @@ TEST(WorkerOutput, AWorkerStoppedWhileItPrintsEndsAndItsOutputIsWhole)
   }
 }
 
+// The claimer of an answer ends before the parent has all of it: killed
+// (the system's out-of-memory killer, a harness) or crashed while it passes
+// its answer, which is larger than the pipe, so it waits for the parent.
+// It must not win: nothing of its answer reaches the output, the next
+// worker that succeeds may claim, and its answer is the one the parent
+// takes, whole.
+TEST(WorkerOutput, AClaimerThatEndsBeforeItsAnswerIsWholeDoesNotWin)
+{
+  const std::string lost(3 << 20, 'a');
+  const std::string kept = "% SZS status Theorem for b\n" + std::string(100000, 'b') + "\n";
+  for (int sig : {SIGKILL, SIGSEGV}) {
+    SCOPED_TRACE(sig);
+    Semaphore set(2);
+    set.set(0, 1);
+    set.set(1, WorkerOutput::UNCLAIMED);
+    WorkerOutput output(set, 0, 1);
+    output.expectAnswers();
+
+    ControlledChild first([&] {
+      System::setSignalHandlers();
+      output.hold();
+      std::cout << "announced\n";
+      output.release();
+      std::cout << lost << std::endl;
+      if (!output.claim()) {
+        _exit(3);
+      }
+      ControlledChild::ready();
+      output.deliver();
+      _exit(0);
+    });
+    ASSERT_TRUE(first.waitReady());
+    // the parent reads nothing yet: the claimer waits with most of it held
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    first.signal(sig);
+    ChildResult gone = first.finish(10000);
+    EXPECT_FALSE(output.answered(first.pid()));
+    EXPECT_EQ(WorkerOutput::UNCLAIMED, set.get(1));
+    EXPECT_TRUE(gone.out == "announced\n") << gone.out.size() << " bytes";
+
+    ControlledChild second([&] {
+      output.hold();
+      std::cout << kept << std::flush;
+      _exit(output.claim() && output.deliver() ? 0 : 3);
+    });
+    bool whole = false;
+    for (int i = 0; i < 1000 && !(whole = output.answered(0)); i++) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ChildResult won = second.finish(10000);
+    EXPECT_TRUE(whole || output.answered(second.pid()));
+    EXPECT_TRUE(won.exited && won.status == 0) << won.status << " " << won.signal;
+    EXPECT_TRUE(kept == output.answer()) << output.answer().size() << " bytes";
+    EXPECT_EQ(WorkerOutput::CLAIMED, set.get(1));
+    EXPECT_EQ("", won.out);
+  }
+}
+
 } // namespace

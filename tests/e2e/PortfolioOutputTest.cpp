@@ -4,7 +4,14 @@
 // written (a full device, a closed descriptor) says so on standard error
 // and fails, in every mode, its workers' output included.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -14,7 +21,10 @@
 #include <vector>
 
 #include "Support/LibraryProblems.hpp"
+#include "Support/NoTimeLimit.hpp"
 #include "Support/ProcessBatch.hpp"
+#include "Support/SessionProcesses.hpp"
+#include "Support/SzsStatus.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 namespace {
@@ -23,6 +33,91 @@ using TestSupport::readFile;
 
 const std::string outputTestProgram = ZELMARN_BINARY_DIR "/zelmarn";
 const std::string outputTestExamples = ZELMARN_SOURCE_DIR "/examples/";
+
+struct SlowlyRead {
+  bool exited = false;
+  int status = -1;
+  std::string out;
+  bool struck = false; // the workers were signalled
+};
+
+// Runs the program on args in dir with its standard output a small pipe
+// read a little at a time, so that whoever writes an answer is still at
+// it when the reader sees its first line. Then every worker the run has is
+// sent sig: the claimer dies in the middle of its answer, wherever that
+// answer is on its way.
+SlowlyRead readSlowly(const std::vector<std::string>& args, const std::string& dir, int sig)
+{
+  SlowlyRead r;
+  int ends[2];
+  if (pipe(ends) != 0) {
+    return r;
+  }
+  fcntl(ends[1], F_SETPIPE_SZ, 4096);
+  std::string errFile = dir + "/slow.err";
+  pid_t pid = fork();
+  if (pid == 0) {
+    setpgid(0, 0);
+    dup2(ends[1], 1);
+    int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(err, 2);
+    close(ends[0]);
+    close(ends[1]);
+    setenv("TPTP", TestSupport::libraryRoot().c_str(), 1);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(outputTestProgram.c_str()));
+    for (const std::string& a : args) {
+      argv.push_back(const_cast<char*>(a.c_str()));
+    }
+    argv.push_back(nullptr);
+    if (chdir(dir.c_str()) == 0) {
+      execv(argv[0], argv.data());
+    }
+    _exit(127);
+  }
+  close(ends[1]);
+  // far past the run's own limit: a loaded sanitizer build ends slowly
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+  char buffer[256];
+  for (;;) {
+    pollfd p{ends[0], POLLIN, 0};
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(-pid, SIGKILL);
+      break;
+    }
+    if (poll(&p, 1, 100) <= 0) {
+      continue;
+    }
+    ssize_t n = read(ends[0], buffer, sizeof buffer);
+    if (n <= 0) {
+      break;
+    }
+    r.out.append(buffer, static_cast<size_t>(n));
+    if (!r.struck && r.out.find("SZS status") != std::string::npos) {
+      r.struck = true;
+      for (const TestSupport::SessionProcess& worker : TestSupport::childrenOf(pid)) {
+        kill(std::stoi(worker.pid), sig);
+      }
+    }
+    usleep(2000);
+  }
+  close(ends[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  r.exited = WIFEXITED(status);
+  r.status = r.exited ? WEXITSTATUS(status) : WTERMSIG(status);
+  return r;
+}
+
+// Occurrences of text in s.
+size_t countOf(const std::string& s, const std::string& text)
+{
+  size_t n = 0;
+  for (size_t at = s.find(text); at != std::string::npos; at = s.find(text, at + 1)) {
+    n++;
+  }
+  return n;
+}
 
 class PortfolioOutput : public ::testing::Test {
 protected:
@@ -137,6 +232,143 @@ TEST_F(PortfolioOutput, AnAnswerThatCannotBeWrittenFailsTheRun)
     // said once, by the process that lost the text
     EXPECT_EQ(err.find("Cannot write"), err.rfind("Cannot write"));
   }
+}
+
+// A worker killed (SIGKILL, as the out-of-memory killer does) or crashed
+// (SIGSEGV) while its answer is on its way must not leave the run with a
+// broken answer, a second one or none at all: the run ends with one whole
+// answer, the problem's known status, and exit 0, or without an answer
+// (Timeout, exit 1). The problems' answers are longer than the pipe.
+TEST_F(PortfolioOutput, AnAnswerWhoseWriterDiesOnTheWayComesWholeOrNotAtAll)
+{
+  TestSupport::NoTimeLimit noLimit;
+  struct Case {
+    const char* args;
+    const char* problem;
+  } cases[] = {
+      {"--mode casc -t 30", "Problems/SWC/SWC065+1.p"},
+      {"--mode casc_sat -t 30", "Problems/MGT/MGT037+2.p"},
+      {"--mode portfolio --schedule casc --cores 1 -t 30", "Problems/SWC/SWC093+1.p"},
+      {"--mode portfolio --schedule casc --cores 2 -t 30", "Problems/SWC/SWC107+1.p"},
+      {"--mode portfolio --schedule casc_sat --cores 3 -t 30", "Problems/NLP/NLP083+1.p"},
+  };
+  for (const Case& c : cases) {
+    std::string problem = TestSupport::libraryRoot() + "/" + c.problem;
+    if (!std::filesystem::exists(problem)) {
+      GTEST_SKIP() << "the shared library is not there: " << problem;
+    }
+    TestSupport::Szs known = TestSupport::knownStatusOf(readFile(problem));
+    std::string name = std::filesystem::path(problem).stem().string();
+    for (int sig : {SIGKILL, SIGSEGV}) {
+      std::vector<std::string> args;
+      std::istringstream words(c.args);
+      for (std::string w; words >> w;) {
+        args.push_back(w);
+      }
+      args.push_back(problem);
+      SlowlyRead r = readSlowly(args, _dir, sig);
+      SCOPED_TRACE(std::string(c.args) + " " + c.problem + " signal " + std::to_string(sig) + "\n" +
+                   r.out.substr(0, 2000));
+      ASSERT_TRUE(r.exited) << "signal " << r.status;
+      EXPECT_TRUE(r.struck);
+      EXPECT_EQ(1u, countOf(r.out, "SZS status "));
+      if (r.status == 0) {
+        EXPECT_EQ(1u, countOf(r.out, "% SZS status " + std::string(TestSupport::szsName(known)) + " for " + name + "\n"));
+        EXPECT_EQ(1u, countOf(r.out, "SZS output start"));
+        EXPECT_EQ(1u, countOf(r.out, "SZS output end"));
+        EXPECT_LT(r.out.find("SZS output start"), r.out.find("SZS output end"));
+        EXPECT_EQ(1u, countOf(r.out, "Success in time "));
+      } else {
+        EXPECT_EQ(1, r.status);
+        EXPECT_EQ(0u, countOf(r.out, "SZS output start"));
+        EXPECT_EQ(1u, countOf(r.out, "% SZS status Timeout for " + name + "\n"));
+      }
+    }
+  }
+}
+
+// Under a file-size limit (batch systems set one) only what reaches a file
+// is bounded. A standard output that is a file fails at the limit, said
+// once, with exit 4; a pipe takes the whole answer, larger than the limit,
+// however many workers held text before it.
+TEST_F(PortfolioOutput, AFileSizeLimitBoundsOnlyTheFileTheAnswerGoesTo)
+{
+  TestSupport::NoTimeLimit noLimit;
+  // A run that finds no answer in its time (the last) fails at the limit
+  // with its summary; under a loaded sanitizer build any of them may.
+  struct Case {
+    const char* args;
+    const char* problem;
+  } cases[] = {
+      {"--mode casc -t 30", "Problems/SWC/SWC065+1.p"},
+      {"--mode casc_sat -t 30", "Problems/MGT/MGT037+2.p"},
+      {"--mode portfolio --schedule casc_sat --cores 1 -t 30", "Problems/NLP/NLP083+1.p"},
+      {"--mode portfolio --schedule casc --cores 3 -t 30", "Problems/SWC/SWC107+1.p"},
+      {"--mode casc -t 2", "Problems/SWC/SWC280+1.p"},
+  };
+  struct Limit {
+    const char* blocks;
+    bool pipe;
+  } limits[] = {{"0", false}, {"8", false}, {"0", true}, {"8", true}};
+  std::vector<TestSupport::ProcessJob> jobs;
+  std::vector<std::string> what;
+  for (const Case& c : cases) {
+    std::string problem = TestSupport::libraryRoot() + "/" + c.problem;
+    if (!std::filesystem::exists(problem)) {
+      GTEST_SKIP() << "the shared library is not there: " << problem;
+    }
+    for (const Limit& l : limits) {
+      // Only the run is limited: its readers (of standard error too, which
+      // is a file here) are not.
+      std::string run = "(ulimit -f " + std::string(l.blocks) + "; exec '" + outputTestProgram + "' " + c.args + " '" +
+                        problem + "' 2>&4" + (l.pipe ? ")| cat" : " >" + std::to_string(jobs.size()) + ".lim)");
+      TestSupport::ProcessJob j;
+      j.argv = {"bash", "-c",
+                "set -o pipefail; cd '" + _dir + "' && exec 4> >(cat >&2); " + run +
+                    "; s=$?; exec 4>&-; wait $!; exit $s"};
+      j.outFile = _dir + "/" + std::to_string(jobs.size()) + ".out";
+      j.errFile = _dir + "/" + std::to_string(jobs.size()) + ".err";
+      j.env = {{"TPTP", TestSupport::libraryRoot()}};
+      j.wallLimit = 120;
+      jobs.push_back(j);
+      what.push_back(run);
+    }
+  }
+  std::vector<TestSupport::ProcessOutcome> outcomes = TestSupport::runBatch(jobs, 3);
+  int answered = 0;
+  for (size_t i = 0; i < jobs.size(); i++) {
+    const Case& c = cases[i / 4];
+    const Limit& l = limits[i % 4];
+    std::string problem = TestSupport::libraryRoot() + "/" + c.problem;
+    std::string name = std::filesystem::path(problem).stem().string();
+    std::string out = readFile(jobs[i].outFile);
+    std::string err = readFile(jobs[i].errFile);
+    SCOPED_TRACE(what[i] + "\n" + err.substr(0, 2000));
+    ASSERT_TRUE(outcomes[i].exited);
+    if (l.pipe) {
+      TestSupport::Szs known = TestSupport::knownStatusOf(readFile(problem));
+      EXPECT_EQ("", err);
+      EXPECT_EQ(1u, countOf(out, "SZS status "));
+      if (outcomes[i].status == 0) {
+        answered++;
+        EXPECT_GT(out.size(), 8192u);
+        EXPECT_EQ(1u, countOf(out, "% SZS status " + std::string(TestSupport::szsName(known)) + " for " + name + "\n"));
+        EXPECT_EQ(1u, countOf(out, "SZS output end"));
+      } else {
+        EXPECT_EQ(1, outcomes[i].status);
+        EXPECT_EQ(1u, countOf(out, "% SZS status Timeout for " + name + "\n"));
+        EXPECT_EQ(0u, countOf(out, "SZS output start"));
+      }
+    } else if (std::string(l.blocks) == "0" || readFile(_dir + "/" + std::to_string(i) + ".lim").size() >= 8192) {
+      EXPECT_EQ(4, outcomes[i].status);
+      EXPECT_EQ("Cannot write the standard output: File too large\n", err);
+    } else {
+      // all of it fitted
+      EXPECT_EQ(1, outcomes[i].status);
+      EXPECT_EQ("", err);
+    }
+  }
+  EXPECT_GT(answered, 0);
 }
 
 } // namespace
