@@ -317,8 +317,9 @@ TEST_F(ReadingErrors, AFileThatDoesNotOpenSaysWhy)
   } cases[] = {
       // 0, 1, 2, the problem and the first include: none for the second
       {fds(5), {"top.p"}, "Parsing Error on line 1 of middle.ax\ncannot open file bottom.ax: " + noFiles + "\n"},
-      // the portfolio modes hold one descriptor more while they read
-      {fds(6), {"--mode", "casc", "-t", "10", "top.p"},
+      // the portfolio modes hold three more while they read: their lock
+      // and the two ends of the pipe that answers come through
+      {fds(8), {"--mode", "casc", "-t", "10", "top.p"},
        "Parsing Error on line 1 of middle.ax\ncannot open file bottom.ax: " + noFiles + "\n"},
       {fds(3), {"plain.p"}, "User error: Cannot open problem file: plain.p: " + noFiles + "\n"},
       {"", {"plain.p/x.p"}, "User error: Cannot open problem file: plain.p/x.p: Not a directory\n"},
