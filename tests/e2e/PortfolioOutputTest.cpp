@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "Support/LibraryProblems.hpp"
+#include "Support/NoTimeLimit.hpp"
 #include "Support/ProcessBatch.hpp"
 #include "Support/SessionProcesses.hpp"
 #include "Support/TemporaryFolder.hpp"
@@ -228,6 +229,8 @@ KilledRun runKillingAWorker(const std::string& dir, const std::vector<std::strin
 
 TEST_F(PortfolioOutput, SmtcompPrintsTheAnswerAloneWhateverItsWorkersMeet)
 {
+  // on a loaded machine the runs may outlast this process's own limit
+  TestSupport::NoTimeLimit noLimit;
   struct Case {
     std::vector<std::string> args;
     int sig;             // sent to a worker as it runs
