@@ -27,6 +27,7 @@
 #include "Support/NoTimeLimit.hpp"
 #include "Support/ProcessBatch.hpp"
 #include "Support/SessionProcesses.hpp"
+#include "Support/SmtlibProblems.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 namespace {
@@ -199,6 +200,7 @@ KilledRun runKillingAWorker(const std::string& dir, const std::vector<std::strin
     _exit(127);
   }
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  std::set<std::string> seen;
   int st = 0;
   for (;;) {
     if (waitpid(pid, &st, WNOHANG) == pid) {
@@ -210,15 +212,23 @@ KilledRun runKillingAWorker(const std::string& dir, const std::vector<std::strin
       break;
     }
     if (sig != 0 && !r.sent) {
-      // a worker, not the semaphore keeper, which runs in a session of its own
+      // a worker: a child seen on two looks 20 ms apart, since the process
+      // that starts the semaphore keeper is a child too for a moment
+      std::set<std::string> now;
       for (const TestSupport::SessionProcess& p : TestSupport::childrenOf(pid)) {
         if (p.stat.find("(zelmarn)") != std::string::npos) {
-          r.sent = kill(std::stoi(p.pid), sig) == 0;
+          now.insert(p.pid);
+        }
+      }
+      for (const std::string& p : now) {
+        if (seen.count(p)) {
+          r.sent = kill(std::stoi(p), sig) == 0;
           break;
         }
       }
+      seen = now;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   r.exited = WIFEXITED(st);
   r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
@@ -231,6 +241,8 @@ TEST_F(PortfolioOutput, SmtcompPrintsTheAnswerAloneWhateverItsWorkersMeet)
 {
   // on a loaded machine the runs may outlast this process's own limit
   TestSupport::NoTimeLimit noLimit;
+  // unsat for z3 and cvc5; many strategies take a second or so
+  const std::string sww = TestSupport::smtlibRoot() + "/UFLIA/20260311-TPTP/SWW/SWW029_1.smt2";
   struct Case {
     std::vector<std::string> args;
     int sig;             // sent to a worker as it runs
@@ -241,8 +253,8 @@ TEST_F(PortfolioOutput, SmtcompPrintsTheAnswerAloneWhateverItsWorkersMeet)
       // the workers' memory reports are their own failures, silent like the others
       {{"--mode", "smtcomp", "-m", "20", "group.smt2"}, 0, "sat\n", 0, nullptr},
       // a worker killed from outside is noted beside the answer, not in it
-      {{"--mode", "smtcomp", "-m", "20", "group.smt2"}, SIGKILL, "sat\n", 0, "Child killed by signal 9\n"},
-      {{"--mode", "smtcomp", "-m", "20", "group.smt2"}, SIGSEGV, "sat\n", 0, nullptr},
+      {{"--mode", "smtcomp", sww}, SIGKILL, "unsat\n", 0, "Child killed by signal 9\n"},
+      {{"--mode", "smtcomp", sww}, SIGSEGV, "unsat\n", 0, nullptr},
       // the run itself at its limit: no answer, and the competition reads one
       {{"--mode", "smtcomp", "-m", "4", "big.smt2"}, 0, "unknown\n", 1, "Memory limit exceeded!\n"},
   };
