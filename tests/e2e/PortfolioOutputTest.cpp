@@ -265,10 +265,13 @@ TEST_F(PortfolioOutput, SmtcompPrintsTheAnswerAloneWhateverItsWorkersMeet)
     }
     SCOPED_TRACE(what + "signal " + std::to_string(c.sig));
     KilledRun r;
-    // a run may answer before a worker is seen: try again
+    // a run may answer before a worker is seen, and a worker may end by
+    // itself as it is sent SIGKILL (its parent then has no kill to report,
+    // on either stream): try again
     for (int attempt = 0; attempt < 5; attempt++) {
       r = runKillingAWorker(_dir, c.args, c.sig);
-      if (c.sig == 0 || r.sent) {
+      bool reported = (r.out + r.err).find("Child killed by signal") != std::string::npos;
+      if (c.sig == 0 || (r.sent && (c.sig != SIGKILL || reported))) {
         break;
       }
     }
