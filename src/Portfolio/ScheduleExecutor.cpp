@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <iostream>
 #include <utility>
 
 #include "Runtime/Environment.hpp"
@@ -105,6 +106,7 @@ pid_t ScheduleExecutor::spawn(vstring code, int remainingTime)
   if (pid == 0) {
     sigprocmask(SIG_SETMASK, &old, nullptr);
     s_liveWorkers = nullptr;
+    Shell::OutputFlags::portfolioWorker = true;
     _executor->runSlice(std::move(code), remainingTime);
   }
   s_liveWorkers->push(pid);
@@ -179,6 +181,10 @@ bool ScheduleExecutor::run(const Schedule& schedule)
     }
     if (stopped) {
       queue.insert(QueueEntry(_policy->dynamicPriority(pid), Item(true, pid, vstring())));
+    } else if (killed && Shell::smtcompOutputMode()) {
+      // standard output holds the answer alone; a worker killed from
+      // outside, or crashed, is still worth a line for whoever looks
+      std::cerr << "Child killed by signal " << code << std::endl;
     } else if (killed) {
       env.beginOutput();
       Shell::addCommentSignForSZS(env.out()) << "Child killed by signal " << code << std::endl;

@@ -56,6 +56,35 @@ void addBriselLine(RawText& t, char status)
   t.add("\n");
 }
 
+// The memory report in SMT-COMP output, where standard output holds only
+// the answer: a worker at its limit is one failed slice, silent like the
+// others, and the schedule goes on; any other process ends the run without
+// an answer here, so it gives the "unknown" the competition reads from
+// every run, and its reason on standard error. Raw writes: the report
+// allocates nothing. False outside SMT-COMP output.
+bool smtcompMemoryReport(bool unsupported, size_t runBytes)
+{
+  if (!smtcompOutputMode()) {
+    return false;
+  }
+  if (OutputFlags::portfolioWorker) {
+    return true;
+  }
+  RawText answer;
+  answer.add("unknown\n");
+  answer.writeTo(STDOUT_FILENO);
+  RawText reason;
+  if (unsupported) {
+    reason.add("Unsupported amount of allocated memory: ");
+    reason.add(static_cast<long long>(runBytes));
+    reason.add("!\n");
+  } else {
+    reason.add("Memory limit exceeded!\n");
+  }
+  reason.writeTo(STDERR_FILENO);
+  return true;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- options and statistics
@@ -82,6 +111,9 @@ bool RuntimeHooks::outputAllowed() { return Shell::outputAllowed(); }
 
 void RuntimeHooks::memoryReport(bool unsupported, size_t runBytes)
 {
+  if (smtcompMemoryReport(unsupported, runBytes)) {
+    return;
+  }
   env.beginOutput();
   reportBriselStatus('m');
   if (unsupported) {

@@ -280,18 +280,30 @@ TEST_F(ScheduleExecutorTest, SlicesGetTheRemainingDeciseconds)
 
 TEST_F(ScheduleExecutorTest, FirstSuccessWinsAndTheOthersAreKilledAndReaped)
 {
+  // one slice a worker, as many as the CPUs allow (two at least, as on a
+  // small machine, and four where it has them): the success waits until
+  // every slice runs, and the slices that would outlive it, one ignoring
+  // SIGTERM first, must go with the run
+  const char* losers[] = {"stubborn", "sleep", "late-ok"};
   env.options->setCores(4);
-  FakeSlices slices;
-  FakePolicy policy;
-  ScheduleExecutor executor(&policy, &slices);
-  ASSERT_GE(executor.getNumWorkers(), 4u) << "needs four cores, one for each slice";
-  auto start = std::chrono::steady_clock::now();
-  EXPECT_TRUE(executor.run(scheduleOf({"sleep", "stubborn", "late-ok", "ok@4"})));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
-  for (const char* code : {"sleep", "stubborn"}) {
-    SCOPED_TRACE(code);
-    EXPECT_TRUE(gone(slices.pidOf(code)));
-  }
+  TestSupport::underEachNarrowing({2, 4}, 0, [&](unsigned workers) {
+    FakeSlices slices;
+    FakePolicy policy;
+    ScheduleExecutor executor(&policy, &slices);
+    ASSERT_EQ(workers, executor.getNumWorkers());
+    Schedule schedule;
+    for (unsigned i = 0; i + 1 < workers; i++) {
+      schedule.push(losers[i]);
+    }
+    schedule.push(vstring("ok@") + std::to_string(workers).c_str());
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(executor.run(schedule));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    for (unsigned i = 0; i + 1 < workers && i < 2; i++) {
+      SCOPED_TRACE(losers[i]);
+      EXPECT_TRUE(gone(slices.pidOf(losers[i])));
+    }
+  });
 }
 
 TEST_F(ScheduleExecutorTest, WorkersAreKilledWhenLessThan100MsRemain)

@@ -23,6 +23,7 @@
 #include "Shell/Preprocessing/Preprocess.hpp"
 #include "Shell/UIHelper.hpp"
 #include "Support/LibraryProblems.hpp"
+#include "Support/NoTimeLimit.hpp"
 #include "Support/ProcessBatch.hpp"
 #include "Support/SzsStatus.hpp"
 #include "Support/TemporaryFolder.hpp"
@@ -75,6 +76,9 @@ std::string definitions(const Shell::BFNT& bfnt)
 
 TEST(BfntFlattening, EveryStepHoldsForE)
 {
+  // E's runs on a machine of two cores, beside other work, may outlast
+  // this process's own limit
+  TestSupport::NoTimeLimit noLimit;
   if (std::system("command -v eprover >/dev/null 2>&1") != 0) {
     FAIL() << "eprover not found (scripts/setup installs it)";
   }

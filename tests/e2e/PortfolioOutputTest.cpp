@@ -2,7 +2,9 @@
 // workers settle the problem at the same moment prints one answer, and no
 // other worker writes after it; a run whose standard output cannot be
 // written (a full device, a closed descriptor) says so on standard error
-// and fails, in every mode, its workers' output included.
+// and fails, in every mode, its workers' output included. In SMT-COMP
+// output standard output holds the answer word alone, whatever the workers
+// meet.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -12,6 +14,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <thread>
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -25,6 +29,7 @@
 #include "Support/ProcessBatch.hpp"
 #include "Support/SessionProcesses.hpp"
 #include "Support/SzsStatus.hpp"
+#include "Support/SmtlibProblems.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 namespace {
@@ -131,6 +136,24 @@ protected:
     // and several strategies of the main schedule prove it at once
     std::ofstream(_dir + "/thm.p") << "fof(a,axiom,p(a)).\nfof(b,axiom,![X]:(p(X)=>q(X))).\n"
                                       "fof(c,conjecture,q(a)).\n";
+    // a group that is not commutative: satisfiable (the symmetric group of
+    // three letters; cvc5 --finite-model-find says sat too); under -m 20
+    // dozens of workers meet the limit before the model builder answers
+    std::ofstream(_dir + "/group.smt2")
+        << "(set-logic UF)\n(declare-sort U 0)\n(declare-fun f (U U) U)\n(declare-fun e () U)\n"
+           "(declare-fun p (U) Bool)\n(declare-fun a () U)\n(declare-fun b () U)\n"
+           "(assert (forall ((x U) (y U) (z U)) (= (f (f x y) z) (f x (f y z)))))\n"
+           "(assert (forall ((x U)) (= (f e x) x)))\n"
+           "(assert (forall ((x U)) (exists ((y U)) (= (f y x) e))))\n"
+           "(assert (forall ((x U) (y U)) (=> (p x) (p (f x y)))))\n"
+           "(assert (not (= (f a b) (f b a))))\n(check-sat)\n";
+    // too big to be read within 4 MB
+    std::ofstream big(_dir + "/big.smt2");
+    big << "(set-logic UF)\n(declare-sort U 0)\n(declare-fun p (U) Bool)\n";
+    for (int i = 0; i < 20000; i++) {
+      big << "(declare-fun c" << i << " () U)\n(assert (p c" << i << "))\n";
+    }
+    big << "(assert (forall ((x U)) (not (p x))))\n(check-sat)\n";
   }
   void TearDown() override { std::filesystem::remove_all(_dir); }
 
@@ -369,6 +392,129 @@ TEST_F(PortfolioOutput, AFileSizeLimitBoundsOnlyTheFileTheAnswerGoesTo)
     }
   }
   EXPECT_GT(answered, 0);
+}
+
+// How a run of zelmarn ended, with its output, after sig was sent to the
+// first worker seen (0: none sent).
+struct KilledRun {
+  bool exited = false;
+  int status = -1;
+  bool sent = false;
+  std::string out, err;
+};
+
+KilledRun runKillingAWorker(const std::string& dir, const std::vector<std::string>& args, int sig)
+{
+  KilledRun r;
+  std::string outFile = dir + "/killed.out";
+  std::string errFile = dir + "/killed.err";
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(dir.c_str()) != 0) {
+      _exit(127);
+    }
+    dup2(open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
+    dup2(open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+    std::vector<char*> argv{const_cast<char*>(outputTestProgram.c_str())};
+    for (const std::string& a : args) {
+      argv.push_back(const_cast<char*>(a.c_str()));
+    }
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  std::set<std::string> seen;
+  int st = 0;
+  for (;;) {
+    if (waitpid(pid, &st, WNOHANG) == pid) {
+      break;
+    }
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &st, 0);
+      break;
+    }
+    if (sig != 0 && !r.sent) {
+      // a worker: a child seen on two looks 20 ms apart, since the process
+      // that starts the semaphore keeper is a child too for a moment
+      std::set<std::string> now;
+      for (const TestSupport::SessionProcess& p : TestSupport::childrenOf(pid)) {
+        if (p.stat.find("(zelmarn)") != std::string::npos) {
+          now.insert(p.pid);
+        }
+      }
+      for (const std::string& p : now) {
+        if (seen.count(p)) {
+          r.sent = kill(std::stoi(p), sig) == 0;
+          break;
+        }
+      }
+      seen = now;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  r.exited = WIFEXITED(st);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  r.out = readFile(outFile);
+  r.err = readFile(errFile);
+  return r;
+}
+
+TEST_F(PortfolioOutput, SmtcompPrintsTheAnswerAloneWhateverItsWorkersMeet)
+{
+  // on a loaded machine the runs may outlast this process's own limit
+  TestSupport::NoTimeLimit noLimit;
+  // unsat for z3 and cvc5; many strategies take a second or so
+  const std::string sww = TestSupport::smtlibRoot() + "/UFLIA/20260311-TPTP/SWW/SWW029_1.smt2";
+  struct Case {
+    std::vector<std::string> args;
+    int sig;             // sent to a worker as it runs
+    const char* out;     // the whole of standard output
+    int status;
+    const char* errHas;  // on standard error, or nullptr
+  } cases[] = {
+      // the workers' memory reports are their own failures, silent like the others
+      {{"--mode", "smtcomp", "-m", "20", "group.smt2"}, 0, "sat\n", 0, nullptr},
+      // a worker killed from outside is noted beside the answer, not in it
+      {{"--mode", "smtcomp", sww}, SIGKILL, "unsat\n", 0, "Child killed by signal 9\n"},
+      {{"--mode", "smtcomp", sww}, SIGSEGV, "unsat\n", 0, nullptr},
+      // the run itself at its limit: no answer, and the competition reads one
+      {{"--mode", "smtcomp", "-m", "4", "big.smt2"}, 0, "unknown\n", 1, "Memory limit exceeded!\n"},
+  };
+  for (const Case& c : cases) {
+    std::string what;
+    for (const std::string& a : c.args) {
+      what += a + " ";
+    }
+    SCOPED_TRACE(what + "signal " + std::to_string(c.sig));
+    KilledRun r;
+    // a run may answer before a worker is seen, and a worker may end by
+    // itself as it is sent SIGKILL (its parent then has no kill to report,
+    // on either stream): try again
+    for (int attempt = 0; attempt < 5; attempt++) {
+      r = runKillingAWorker(_dir, c.args, c.sig);
+      bool reported = (r.out + r.err).find("Child killed by signal") != std::string::npos;
+      if (c.sig == 0 || (r.sent && (c.sig != SIGKILL || reported))) {
+        break;
+      }
+    }
+    ASSERT_TRUE(c.sig == 0 || r.sent) << "no worker was seen to be sent the signal";
+    SCOPED_TRACE("standard error:\n" + r.err);
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(c.status, r.status);
+    EXPECT_EQ(c.out, r.out);
+    if (c.errHas) {
+      EXPECT_NE(std::string::npos, r.err.find(c.errHas));
+    }
+    // the workers' memory reports go nowhere; the run's own says why it has no answer
+    size_t reports = 0;
+    for (size_t at = r.err.find("Memory limit exceeded!"); at != std::string::npos;
+         at = r.err.find("Memory limit exceeded!", at + 1)) {
+      reports++;
+    }
+    EXPECT_EQ(c.status == 1 ? 1u : 0u, reports);
+  }
 }
 
 } // namespace

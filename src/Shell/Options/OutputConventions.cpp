@@ -16,6 +16,7 @@ bool OutputFlags::s_haveConjecture = false;
 bool OutputFlags::s_proofHasConjecture = true;
 bool OutputFlags::satisfiableStatusWasAlreadyOutput = false;
 bool OutputFlags::portfolioParent = false;
+bool OutputFlags::portfolioWorker = false;
 
 bool outputAllowed(bool)
 {
@@ -27,6 +28,8 @@ bool outputAllowed(bool)
 }
 
 bool szsOutputMode() { return env.options && env.options->outputMode() == Options::Output::SZS; }
+
+bool smtcompOutputMode() { return env.options && env.options->outputMode() == Options::Output::SMTCOMP; }
 
 std::ostream& addCommentSignForSZS(std::ostream& out)
 {

@@ -19,6 +19,8 @@ namespace Shell {
 // Ordinary progress text, warnings and diagnostics are printed only when true.
 bool outputAllowed(bool debug = false);
 bool szsOutputMode();
+// SMT-COMP output: standard output holds the answer word and nothing else.
+bool smtcompOutputMode();
 // "% " in SZS output mode, with "(pid)" after it when cores is not 1.
 std::ostream& addCommentSignForSZS(std::ostream& out);
 // Whether a warning goes to standard error because standard output carries
@@ -46,6 +48,8 @@ struct OutputFlags {
   // the parent of portfolio workers: its time-limit report prints the
   // timeout status instead of the statistics
   static bool portfolioParent;
+  // a worker forked by a schedule: its failures are the parent's to sum up
+  static bool portfolioWorker;
 };
 
 } // namespace Shell
