@@ -160,6 +160,11 @@ void WorkerOutput::hold()
   _text = new HeldText(*this);
   _coutBuffer = std::cout.rdbuf(_text);
   Lib::System::standardOutputReplaced();
+  // The real standard output is the parent's too, and the parent, which
+  // writes the answer, reports its failure once; a worker's own failed
+  // writes (what it sends out unclaimed, what its handlers hold in a file
+  // under the file-size limit) would only say it again.
+  Lib::System::leaveOutputFailureToParent();
   static bool handlerAdded = false; // once per process
   if (!handlerAdded) {
     // before the semaphores are let go (priority 1)
