@@ -67,6 +67,9 @@ bool endingSignalWaits(const sigset_t& before)
 Semaphore::Semaphore(int n) : _setId(-1), _semaphoreCount(n)
 {
   ensureEventHandlersInstalled();
+  // the keeper first: a process killed between making the set and handing
+  // it over leaves it behind, so that stretch holds no fork
+  SemaphoreKeeper::start();
   _setId = semget(IPC_PRIVATE, n + 2, IPC_CREAT | 0600);
   if (_setId == -1) {
     throw SystemFailException("Cannot create semaphore.", errno);

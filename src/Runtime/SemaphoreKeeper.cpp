@@ -130,22 +130,34 @@ void SemaphoreKeeper::start()
   }
   // Forked without the fork handlers: the keeper holds no set. The middle
   // process ends at once, so the keeper is no child of the run's and no
-  // wait of the run reports it.
+  // wait of the run reports it. The middle leaves the run's session before
+  // it forks the keeper, so the keeper is out of reach of the run's group
+  // from its first instant: a run that ends at once (its first write met a
+  // closed pipe) and whose group is then killed whole must not take with it
+  // a keeper that has not left yet, and the sets it was told of.
   pid_t middle = ::fork();
   if (middle == 0) {
-    if (::fork() == 0) {
+    setsid();
+    pid_t keeper = ::fork();
+    if (keeper == 0) {
       leaveTheRun(ends[0]);
       serve();
     }
-    _exit(0);
+    _exit(keeper == -1 ? 1 : 0);
   }
   close(ends[0]);
   if (middle == -1) {
     close(ends[1]);
     return;
   }
-  int status;
-  while (waitpid(middle, &status, 0) == -1 && errno == EINTR) {
+  int status = 0;
+  pid_t waited;
+  while ((waited = waitpid(middle, &status, 0)) == -1 && errno == EINTR) {
+  }
+  if (waited == middle && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) {
+    // no keeper was made
+    close(ends[1]);
+    return;
   }
   s_channel = ends[1];
 }

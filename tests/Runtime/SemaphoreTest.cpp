@@ -1,11 +1,14 @@
 #include "Runtime/Semaphore.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sched.h>
 #include <sys/mman.h>
 #include <sys/sem.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -250,3 +253,46 @@ TEST(Semaphore, AChildHoldsOnlyTheSetsItJoined)
 }
 
 } // namespace
+
+// A run killed as a whole (its process group) at once after it made a set
+// leaves the set to its keeper, which must have left the group by then: a
+// keeper killed with it before it left took the set's only record along.
+TEST(Semaphore, AGroupKilledJustAfterMakingASetLeavesItToTheKeeper)
+{
+  for (int round = 0; round < 800; round++) {
+    int ids[2];
+    ASSERT_EQ(0, pipe(ids));
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      setpgid(0, 0);
+      // on one core a keeper just forked waits behind its starter
+      cpu_set_t one;
+      CPU_ZERO(&one);
+      CPU_SET(sched_getcpu(), &one);
+      sched_setaffinity(0, sizeof one, &one);
+      // no keeper inherited from this test process: the set starts its own
+      int out = dup2(ids[1], 1000);
+      close_range(3, 999, 0);
+      Semaphore s(2);
+      int id = s.setId();
+      (void)!write(out, &id, sizeof id);
+      kill(0, SIGKILL);
+      _exit(1);
+    }
+    close(ids[1]);
+    int id = -1;
+    ASSERT_EQ(static_cast<ssize_t>(sizeof id), read(ids[0], &id, sizeof id));
+    close(ids[0]);
+    int status;
+    ASSERT_EQ(pid, waitpid(pid, &status, 0));
+    // the keeper looks once a second (the clock's ticks cut sleeps short)
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (exists(id) && std::chrono::steady_clock::now() < end) {
+      usleep(20 * 1000);
+    }
+    if (exists(id)) {
+      semctl(id, 0, IPC_RMID);
+      FAIL() << "set " << id << " left in round " << round;
+    }
+  }
+}

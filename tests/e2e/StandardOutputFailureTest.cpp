@@ -4,7 +4,7 @@
 // device, a closed descriptor and a file-size limit each have their own
 // reason; the last fails the write (EFBIG) instead of ending the process.
 // A pipe closed by its reader ends the run by SIGPIPE, as it does cat and
-// grep, and leaves no process behind.
+// grep, and leaves no process and no semaphore set behind.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -15,6 +15,7 @@
 #include "Support/AdoptedProcesses.hpp"
 #include "Support/LibraryProblems.hpp"
 #include "Support/ProcessBatch.hpp"
+#include "Support/SemaphoreSets.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 namespace {
@@ -109,8 +110,9 @@ TEST(StandardOutputFailure, EveryModeSaysWhyItsOutputIsLost)
   std::filesystem::remove_all(dir);
 }
 
-TEST(StandardOutputFailure, APipeClosedByItsReaderEndsTheRunBySigpipeAndLeavesNoProcess)
+TEST(StandardOutputFailure, APipeClosedByItsReaderEndsTheRunBySigpipeAndLeavesNothing)
 {
+  TestSupport::RunSemaphoreSets sets;
   TestSupport::AdoptedProcesses adopted;
   const std::string p = "'" + failureExamples + "socrates.p'";
   struct PipeRun {
@@ -148,6 +150,12 @@ TEST(StandardOutputFailure, APipeClosedByItsReaderEndsTheRunBySigpipeAndLeavesNo
     processes += left + "\n";
   }
   EXPECT_EQ("", processes) << "processes left";
+  // the run's group is killed as soon as it ends: its keeper must have
+  // left the group by then, or the sets it was told of stay
+  if (sets.isolated()) {
+    std::set<int> left = sets.left();
+    EXPECT_TRUE(left.empty()) << left.size() << " semaphore sets left";
+  }
 }
 
 } // namespace
