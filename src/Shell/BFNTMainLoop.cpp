@@ -76,6 +76,13 @@ MainLoopResult BFNTMainLoop::resultOfChildStatus(int status)
     std::raise(SIGINT);
     return MainLoopResult(Statistics::UNKNOWN);
   }
+  if (status == 1) {
+    // The child met a limit, time or memory, and printed its report. The
+    // next size starts from this process's memory under the same limit and
+    // needs more, so it would meet the limit too: the run ends here, the
+    // child's report being its one report.
+    Lib::System::terminateImmediately(1);
+  }
   switch (status) {
   case 0:
     UIHelper::satisfiableStatusWasAlreadyOutput = true;
