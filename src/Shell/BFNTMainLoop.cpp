@@ -123,7 +123,10 @@ MainLoopResult BFNTMainLoop::spawnChild(unsigned long size)
   Lib::Timer::s_timeLimitEnforcement = enforcing;
   // the child may have stopped at the limit within the last tick
   Lib::Timer::catchUpWithClock();
-  if (enforcing && Lib::env.timeLimitReached()) {
+  // a child that ended at a limit has reported it, and that report is the
+  // run's one (resultOfChildStatus ends the run)
+  bool childReported = finished == child && status == 1;
+  if (enforcing && !childReported && Lib::env.timeLimitReached()) {
     // the report the tick would have made, from here
     ::timeLimitReached();
     Lib::System::safePoint();

@@ -3,9 +3,9 @@
  * flattened once; then the sizes 1, 2, 3, ... are tried in turn, each by a
  * forked child that builds the problem of its size and runs the ordinary
  * proof loop on it. The first child to find its problem satisfiable ends the
- * search; a child that met the memory limit ends the run with its report;
- * every other outcome leads to the next size, so an unsatisfiable problem
- * runs until the time limit.
+ * search; a child that ended at a limit, time or memory, ends the run with
+ * its report as the one report; every other outcome leads to the next size,
+ * so an unsatisfiable problem runs until the time limit.
  */
 #ifndef SHELL_BFNTMAINLOOP_HPP
 #define SHELL_BFNTMAINLOOP_HPP

@@ -4,8 +4,9 @@
 // carries no process id on any number of cores; a limit met while the
 // problem is still being clausified prints the statistics, as one met in
 // the search does. A memory limit met anywhere (the allocator, MiniSat, the
-// program's own SAT solver, the finite-model builder, a portfolio worker)
-// prints its report once and exits with 1, and no process of the run grows
+// program's own SAT solver, the finite-model builder, a portfolio worker, a
+// child of the size search, inside another output bracket) prints its
+// report once and exits with 1, and no process of the run grows
 // far past the limit, the SAT solvers' memory included.
 #include <gtest/gtest.h>
 
