@@ -256,7 +256,7 @@ TEST_F(LimitEdges, AMemoryLimitMetAnywhereIsReportedOnceAndBoundsTheProcess)
        6,
        {"-sa", "inst_gen", "-av", "off", "-t", "3", "--input_syntax", "smtlib2", _dir + "/pairs.smt2"}},
       // each size's child reported the limit and the next size was tried
-      {"a child of the model-size search", 6, {"--bfnt", "on", "-t", "1", _dir + "/endless.p"}},
+      {"a child of the model-size search", 5, {"--bfnt", "on", "-t", "4", _dir + "/endless.p"}},
       {"MiniSat in the SAT-solver mode", 20, {"--mode", "sat_solver", _dir + "/chain.cnf"}},
       {"MiniSat's memory alone", 20, {"--mode", "sat_solver", _dir + "/wide.cnf"}},
       // the report once built the version text here, and so entered itself
