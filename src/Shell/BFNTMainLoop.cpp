@@ -76,6 +76,13 @@ MainLoopResult BFNTMainLoop::resultOfChildStatus(int status)
     std::raise(SIGINT);
     return MainLoopResult(Statistics::UNKNOWN);
   }
+  if (status == 1) {
+    // The child met a limit, time or memory, and printed its report. The
+    // next size starts from this process's memory under the same limit and
+    // needs more, so it would meet the limit too: the run ends here, the
+    // child's report being its one report.
+    Lib::System::terminateImmediately(1);
+  }
   switch (status) {
   case 0:
     UIHelper::satisfiableStatusWasAlreadyOutput = true;
@@ -116,7 +123,10 @@ MainLoopResult BFNTMainLoop::spawnChild(unsigned long size)
   Lib::Timer::s_timeLimitEnforcement = enforcing;
   // the child may have stopped at the limit within the last tick
   Lib::Timer::catchUpWithClock();
-  if (enforcing && Lib::env.timeLimitReached()) {
+  // a child that ended at a limit has reported it, and that report is the
+  // run's one (resultOfChildStatus ends the run)
+  bool childReported = finished == child && status == 1;
+  if (enforcing && !childReported && Lib::env.timeLimitReached()) {
     // the report the tick would have made, from here
     ::timeLimitReached();
     Lib::System::safePoint();

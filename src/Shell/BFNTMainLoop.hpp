@@ -3,8 +3,9 @@
  * flattened once; then the sizes 1, 2, 3, ... are tried in turn, each by a
  * forked child that builds the problem of its size and runs the ordinary
  * proof loop on it. The first child to find its problem satisfiable ends the
- * search; every other outcome leads to the next size, so an unsatisfiable
- * problem runs until the time limit.
+ * search; a child that ended at a limit, time or memory, ends the run with
+ * its report as the one report; every other outcome leads to the next size,
+ * so an unsatisfiable problem runs until the time limit.
  */
 #ifndef SHELL_BFNTMAINLOOP_HPP
 #define SHELL_BFNTMAINLOOP_HPP
@@ -21,7 +22,8 @@ public:
 
   BFNTMainLoop(Kernel::Problem& prb, const Options& opt);
 
-  // The result of the child process for one size, from its exit status.
+  // The result of the child process for one size, from its exit status;
+  // ends the process with status 1 for a child that ended at a limit.
   static Kernel::MainLoopResult resultOfChildStatus(int status);
 
 protected:

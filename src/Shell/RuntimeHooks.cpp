@@ -125,6 +125,10 @@ void RuntimeHooks::memoryReport(bool unsupported, size_t runBytes)
   if (env.statistics) {
     env.statistics->print(env.out());
   }
+  // The limit may fall inside another bracket (a proof's premises are
+  // minimised by MiniSat as the proof prints), which flushes only at its
+  // end: the process ends now, so the report goes out now.
+  env.out().flush();
   env.endOutput();
 }
 

@@ -140,7 +140,7 @@ TEST_F(BFNTTest, ChildStatuses)
     int status;
     Reason reason;
   } cases[] = {
-      {0, Shell::Statistics::SATISFIABLE}, {6, Shell::Statistics::REFUTATION}, {1, Shell::Statistics::UNKNOWN},
+      {0, Shell::Statistics::SATISFIABLE}, {6, Shell::Statistics::REFUTATION},
       {5, Shell::Statistics::UNKNOWN},     {7, Shell::Statistics::UNKNOWN},    {256 + SIGKILL, Shell::Statistics::UNKNOWN},
   };
   for (const Case& k : cases) {
@@ -151,6 +151,11 @@ TEST_F(BFNTTest, ChildStatuses)
   Shell::UIHelper::satisfiableStatusWasAlreadyOutput = false;
   for (int failed : {2, 4}) {
     EXPECT_THROW(Shell::BFNTMainLoop::resultOfChildStatus(failed), Lib::InvalidOperationException) << failed;
+  }
+  // a child ended at a limit (it printed the report) ends the run, silently
+  {
+    TestSupport::forkChild([] { Shell::BFNTMainLoop::resultOfChildStatus(1); });
+    EXPECT_EQ(1, TestSupport::waitChild());
   }
   // an interrupted child interrupts the run
   for (int interrupted : {3, 256 + SIGINT}) {

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Support/BfntTraceLines.hpp"
 #include "Support/SessionProcesses.hpp"
 #include "Support/TemporaryFolder.hpp"
 
@@ -22,30 +23,6 @@ const std::string zelmarn = ZELMARN_BINARY_DIR "/zelmarn";
 
 using TestSupport::processesInSession;
 using TestSupport::sessionProcesses;
-
-// The output less the trace line of every clause of every size tried: those
-// come to more than a hundred megabytes when the machine gives the run its
-// 2 s in full, and this process allocates through the program's allocator,
-// still at its limit from before any options are read, so that the output
-// read whole would end the test as out of memory. A trace line ends with
-// its clause's inference; one that a report was written into midway does
-// not, and is kept.
-std::string reportLines(const std::string& file)
-{
-  std::ifstream in(file);
-  std::string kept;
-  std::string line;
-  while (std::getline(in, line)) {
-    bool trace = false;
-    for (const char* prefix : {"Flat: ", "EqRes: ", "EqProxy: ", "Tot: "}) {
-      trace = trace || (line.starts_with(prefix) && line.ends_with("]"));
-    }
-    if (!trace) {
-      kept += line + "\n";
-    }
-  }
-  return kept;
-}
 
 TEST(BfntProcesses, TheTimeLimitEndsParentAndChild)
 {
@@ -72,7 +49,7 @@ TEST(BfntProcesses, TheTimeLimitEndsParentAndChild)
   EXPECT_EQ(1, WEXITSTATUS(status));
   // a margin for loaded machines
   EXPECT_LT(seconds, 10.0);
-  std::string text = reportLines(out);
+  std::string text = TestSupport::withoutBfntTraceLines(out);
   EXPECT_NE(text.find("Time limit reached!"), std::string::npos) << text.substr(0, 2000);
   EXPECT_EQ(text.find("SZS status Satisfiable"), std::string::npos);
   // a child still finishing its exit gets a moment

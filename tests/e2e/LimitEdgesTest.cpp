@@ -4,8 +4,9 @@
 // carries no process id on any number of cores; a limit met while the
 // problem is still being clausified prints the statistics, as one met in
 // the search does. A memory limit met anywhere (the allocator, MiniSat, the
-// program's own SAT solver, the finite-model builder, a portfolio worker)
-// prints its report once and exits with 1, and no process of the run grows
+// program's own SAT solver, the finite-model builder, a portfolio worker, a
+// child of the size search, inside another output bracket) prints its
+// report once and exits with 1, and no process of the run grows
 // far past the limit, the SAT solvers' memory included.
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "Runtime/Sanitizers.hpp"
+#include "Support/BfntTraceLines.hpp"
 #include "Support/LibraryProblems.hpp"
 #include "Support/ProcessBatch.hpp"
 #include "Support/TemporaryFolder.hpp"
@@ -230,11 +232,31 @@ TEST_F(LimitEdges, AMemoryLimitMetAnywhereIsReportedOnceAndBoundsTheProcess)
     }
     p << "cnf(c,axiom,m(X,m(Y,Z))!=m(Z,m(Y,X)) | p(X)).\ncnf(n,axiom,~p(m(X,X))).\n";
   }
+  // unsatisfiable (z3 and cvc5 agree); instance generation refutes it
+  // within 6 MB, and MiniSat, minimising the refutation's premises as the
+  // proof prints, meets the limit inside the answer's output bracket
+  std::ofstream(_dir + "/pairs.smt2")
+      << "(set-logic UFDT)\n"
+         "(declare-datatypes ((E 0) (P 0)) (((e0) (e1)) ((mk (pf Bool) (ps Bool)))))\n"
+         "(declare-fun k0 () E)\n(declare-fun k1 () E)\n(declare-fun k2 () P)\n"
+         "(declare-fun k3 () P)\n(declare-fun q4 () Bool)\n"
+         "(assert (and (= (mk false ((_ is e1) e0)) (mk (= k2 (let ((l2 k1)) k2)) ((_ is e1) e0)))"
+         " (not (= false (= k2 (let ((l2 k1)) k2))))))\n"
+         "(assert (ite (ps k3) (pf k3) (= k0 (ite ((_ is e0) e1) k0 k0))))\n"
+         "(assert (or ((_ is e1) e1) q4))\n"
+         "(assert (= (mk q4 false) (mk (= (ite q4 k2 k3) (let ((l0 true)) k2)) (= (let ((l1 k2)) k2) k3))))\n"
+         "(check-sat)\n";
   struct Case {
     const char* name;
     int mb;
     std::vector<std::string> arguments;
   } cases[] = {
+      // the report stayed in the buffer of the bracket it was printed in
+      {"MiniSat under instance generation, as the proof prints",
+       6,
+       {"-sa", "inst_gen", "-av", "off", "-t", "3", "--input_syntax", "smtlib2", _dir + "/pairs.smt2"}},
+      // each size's child reported the limit and the next size was tried
+      {"a child of the model-size search", 5, {"--bfnt", "on", "-t", "4", _dir + "/endless.p"}},
       {"MiniSat in the SAT-solver mode", 20, {"--mode", "sat_solver", _dir + "/chain.cnf"}},
       {"MiniSat's memory alone", 20, {"--mode", "sat_solver", _dir + "/wide.cnf"}},
       // the report once built the version text here, and so entered itself
@@ -252,7 +274,9 @@ TEST_F(LimitEdges, AMemoryLimitMetAnywhereIsReportedOnceAndBoundsTheProcess)
   }
   std::vector<TestSupport::ProcessOutcome> outcomes = TestSupport::runBatch(jobs, 4);
   for (size_t i = 0; i < jobs.size(); i++) {
-    std::string out = readFile(jobs[i].outFile);
+    // a size search that goes on past a child's report writes its trace
+    // lines until the time limit
+    std::string out = TestSupport::withoutBfntTraceLines(jobs[i].outFile);
     SCOPED_TRACE(cases[i].name);
     ASSERT_TRUE(outcomes[i].exited) << out;
     EXPECT_EQ(1, outcomes[i].status);

@@ -19,8 +19,6 @@
 
 namespace AnswerFuzz {
 
-namespace {
-
 // How a run under a small memory limit may not end: a crash (a signal,
 // "terminate called", the exit status of an abort or of a signal caught,
 // a sanitizer report), or, in a run of one process, the memory report
@@ -73,8 +71,6 @@ std::string memoryFault(const ProcessOutcome& o, const Config& c, const std::str
   }
   return "";
 }
-
-} // namespace
 
 void Campaign::judge(Slot& s)
 {

@@ -35,6 +35,8 @@ int replay(const Tools& t, const std::string& dir, const std::string& work)
     std::string file;
     std::string options;
     std::string out;
+    Config config;
+    size_t job;
   };
   std::vector<Run> runs;
   std::map<std::string, Verdict> expected;
@@ -47,18 +49,19 @@ int replay(const Tools& t, const std::string& dir, const std::string& work)
     while (std::getline(in, line) && line.rfind(lead, 0) == 0) {
       std::string rest = line.substr(2);
       if (rest.rfind("run: ", 0) == 0) {
-        Run r{file, rest.substr(5), work + "/replay" + std::to_string(runs.size()) + ".out"};
-        ProcessJob j;
-        std::vector<std::string> options;
+        Run r{file, rest.substr(5), work + "/replay" + std::to_string(runs.size()) + ".out", {}, 0};
         std::istringstream words(r.options);
         for (std::string w; words >> w;) {
-          options.push_back(w);
+          r.config.options.push_back(w);
         }
-        j.argv = TestSupport::zelmarnArgv(t.zelmarn, options, smt, file, r.out);
+        r.config.smtForm = smt;
+        ProcessJob j;
+        j.argv = TestSupport::zelmarnArgv(t.zelmarn, r.config.options, smt, file, r.out);
         j.outFile = r.out;
+        j.errFile = r.out + ".err";
         j.cpuLimit = 10;
         j.wallLimit = 20;
-        pool.add(j);
+        r.job = pool.add(j);
         runs.push_back(r);
       } else if (rest.rfind("expected: ", 0) == 0) {
         std::string v = rest.substr(10, rest.find(' ', 10) - 10);
@@ -102,8 +105,22 @@ int replay(const Tools& t, const std::string& dir, const std::string& work)
   for (const Run& r : runs) {
     byCase[r.file].push_back({r.options, verdictOf(readFile(r.out))});
   }
+  // a run under a small memory limit ends with an answer or the memory
+  // report, as the campaign judges it
+  std::map<std::string, std::string> memoryFaults;
+  for (const Run& r : runs) {
+    if (memoryLimitOf(r.config) && !memoryFaults.count(r.file)) {
+      std::string fault = memoryFault(pool.outcome(r.job), r.config, readFile(r.out), readFile(r.out + ".err"));
+      if (!fault.empty()) {
+        memoryFaults[r.file] = r.options + ": " + fault;
+      }
+    }
+  }
   for (const auto& [file, answers] : byCase) {
     std::string fault = saturationFaults.count(file) ? saturationFaults.at(file) : "";
+    if (fault.empty() && memoryFaults.count(file)) {
+      fault = memoryFaults.at(file);
+    }
     Verdict seen = expected.count(file) ? expected[file] : Verdict::None;
     std::string seenBy = "expected";
     for (const auto& [options, v] : answers) {

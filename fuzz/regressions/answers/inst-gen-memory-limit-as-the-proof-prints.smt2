@@ -1,0 +1,15 @@
+; found by the answer fuzzer (memory, seed 4242014063004034): instance generation met the memory limit in MiniSat as the proof printed, and the report stayed unwritten: nothing printed, exit status 1
+; run: -sa inst_gen -av off -t 3 -m 6
+; expected: refutation (z3, cvc5)
+(set-logic UFDT)
+(declare-datatypes ((E 0) (P 0)) (((e0) (e1)) ((mk (pf Bool) (ps Bool)))))
+(declare-fun k0 () E)
+(declare-fun k1 () E)
+(declare-fun k2 () P)
+(declare-fun k3 () P)
+(declare-fun q4 () Bool)
+(assert (and (= (mk false ((_ is e1) e0)) (mk (= k2 (let ((l2 k1)) k2)) ((_ is e1) e0))) (not (= false (= k2 (let ((l2 k1)) k2))))))
+(assert (ite (ps k3) (pf k3) (= k0 (ite ((_ is e0) e1) k0 k0))))
+(assert (or ((_ is e1) e1) q4))
+(assert (= (mk q4 false) (mk (= (ite q4 k2 k3) (let ((l0 true)) k2)) (= (let ((l1 k2)) k2) k3))))
+(check-sat)
