@@ -134,6 +134,33 @@ void FunctionRelationshipInference::addClaimForFunction(TermList x, TermList y, 
   VList::destroy(otherVariables);
 }
 
+namespace {
+
+// Whether the plain clausifier takes f: conjunctions, disjunctions,
+// universal quantifiers and literals alone. A claim over the Booleans keeps
+// equivalences of formula variables, which it does not.
+bool plainlyClausal(Formula* f)
+{
+  switch (f->connective()) {
+  case Kernel::LITERAL:
+    return true;
+  case Kernel::AND:
+  case Kernel::OR:
+    for (Kernel::FormulaList* c = f->args(); c; c = c->tail()) {
+      if (!plainlyClausal(c->head())) {
+        return false;
+      }
+    }
+    return true;
+  case Kernel::FORALL:
+    return plainlyClausal(f->qarg());
+  default:
+    return false;
+  }
+}
+
+} // namespace
+
 void FunctionRelationshipInference::addClaim(Formula* claim, ClauseList*& clauses)
 {
   Kernel::FormulaUnit* unit =
@@ -143,6 +170,10 @@ void FunctionRelationshipInference::addClaim(Formula* claim, ClauseList*& clause
   unit = Shell::Flattening::flatten(unit);
   unit = Shell::Skolem::skolemise(unit);
   unit = Shell::Flattening::flatten(unit);
+  if (!plainlyClausal(unit->formula())) {
+    // without it, only the relation it would show is not found
+    return;
+  }
   Stack<Clause*> produced;
   Shell::CNF cnf;
   cnf.clausify(unit, produced);
