@@ -599,7 +599,10 @@ void starveUnderTheLimit(void (*starve)(), size_t headroom)
   EXPECT_NE(std::string::npos, r.out.find("Termination reason: Memory limit\n")) << r.out;
 }
 
-TEST(MinisatInterfacingNewSimp, StarvedMinisatEndsTheProcessWithTheMemoryReport)
+// Each adapter, starved as it is built, as it takes variables and as it
+// takes clauses, ends the process with the memory report.
+template <class Adapter>
+void starveAdapter()
 {
   struct Case {
     const char* name;
@@ -607,45 +610,13 @@ TEST(MinisatInterfacingNewSimp, StarvedMinisatEndsTheProcessWithTheMemoryReport)
     void (*starve)();
   } cases[] = {
       // MiniSat's solver takes a clause arena of 4 MB as it is built
-      {"construction", 1u << 20, [] { MinisatInterfacingNewSimp a(unlimited(), true); }},
+      {"construction", 1u << 20, [] { Adapter a(unlimited(), true); }},
       {"variables", 40u << 20, [] {
-         MinisatInterfacingNewSimp a(unlimited(), true);
+         Adapter a(unlimited(), true);
          a.ensureVarCount(1u << 22); // some 300 MB, should the limit not hold
        }},
       {"clauses", 40u << 20, [] {
-         MinisatInterfacingNewSimp a(unlimited(), true);
-         a.ensureVarCount(1u << 16);
-         Lib::Stack<SATLiteral> lits;
-         for (unsigned v = 1; v <= (1u << 16); v++) {
-           lits.push(SATLiteral(v, 1));
-         }
-         SATClause* cl = SATClause::fromStack(lits);
-         for (int i = 0; i < 1000; i++) { // 250 MB, should the limit not hold
-           a.addClause(cl);
-         }
-       }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    starveUnderTheLimit(c.starve, c.headroom);
-  }
-}
-
-TEST(MinisatInterfacingAdapter, StarvedMinisatEndsTheProcessWithTheMemoryReport)
-{
-  struct Case {
-    const char* name;
-    size_t headroom;
-    void (*starve)();
-  } cases[] = {
-      // MiniSat's solver takes a clause arena of 4 MB as it is built
-      {"construction", 1u << 20, [] { MinisatInterfacing a(unlimited(), true); }},
-      {"variables", 40u << 20, [] {
-         MinisatInterfacing a(unlimited(), true);
-         a.ensureVarCount(1u << 22); // some 300 MB, should the limit not hold
-       }},
-      {"clauses", 40u << 20, [] {
-         MinisatInterfacing a(unlimited(), true);
+         Adapter a(unlimited(), true);
          a.ensureVarCount(1u << 16);
          Lib::Stack<SATLiteral> lits;
          for (unsigned v = 1; v <= (1u << 16); v++) {
@@ -662,6 +633,16 @@ TEST(MinisatInterfacingAdapter, StarvedMinisatEndsTheProcessWithTheMemoryReport)
     SCOPED_TRACE(c.name);
     starveUnderTheLimit(c.starve, c.headroom);
   }
+}
+
+TEST(MinisatInterfacingNewSimp, StarvedMinisatEndsTheProcessWithTheMemoryReport)
+{
+  starveAdapter<MinisatInterfacingNewSimp>();
+}
+
+TEST(MinisatInterfacingAdapter, StarvedMinisatEndsTheProcessWithTheMemoryReport)
+{
+  starveAdapter<MinisatInterfacing>();
 }
 
 } // namespace

@@ -93,11 +93,7 @@ void Campaign::judgeInterpolants(Slot& s)
       std::string file = outFile + (left ? ".left.p" : ".right.p");
       std::ofstream(file) << (left ? leftImpliesProblem(*s.coloured, interpolant)
                                    : rightRefutedProblem(*s.coloured, interpolant));
-      ProcessJob j;
-      j.argv = {_t.eprover, "--auto", "-s", "--cpu-limit=3", file};
-      j.outFile = file + ".out";
-      j.cpuLimit = 5;
-      j.wallLimit = 10;
+      ProcessJob j = eproverJob(_t, file, file + ".out");
       _pool->add(j, 2, [this, problem = *s.coloured, seed = s.seed, config = s.configs[i], key, interpolant, left,
                         result = j.outFile](size_t) {
         std::string fault = interpolantPropertyFault(readFile(result), left);

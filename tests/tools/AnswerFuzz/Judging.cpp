@@ -370,11 +370,7 @@ void Campaign::checkAnswer(const Slot& s, const Config& run, const Config& repla
     return;
   }
   std::ofstream(base + ".answer.p") << TptpPrinter(witnessed, true).print();
-  ProcessJob j;
-  j.argv = {_t.eprover, "--auto", "-s", "--cpu-limit=3", base + ".answer.p"};
-  j.outFile = base + ".answer.out";
-  j.cpuLimit = 5;
-  j.wallLimit = 10;
+  ProcessJob j = eproverJob(_t, base + ".answer.p", base + ".answer.out");
   std::string printed = join(answer, ",");
   // the tuples of several terms apart: only they have an order to get wrong
   std::string of = answer.size() > 1 ? " (of several terms)" : "";
@@ -421,11 +417,7 @@ void Campaign::checkSaturation(const Slot& s, const Config& run, const Config& r
   for (size_t k = 0; k < checks.size(); k++) {
     std::string file = base + ".saturation" + std::to_string(k) + ".p";
     std::ofstream(file) << input << checks[k];
-    ProcessJob j;
-    j.argv = {_t.eprover, "--auto", "-s", "--cpu-limit=3", file};
-    j.outFile = file + ".out";
-    j.cpuLimit = 5;
-    j.wallLimit = 10;
+    ProcessJob j = eproverJob(_t, file, file + ".out");
     std::string formula = checks[k].substr(0, checks[k].size() - 2);
     _pool->add(j, 2, [this, problem = s.problem, replay, seed = s.seed, key = modeKey(run), formula,
                       result = j.outFile](size_t) {

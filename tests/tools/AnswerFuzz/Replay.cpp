@@ -86,11 +86,7 @@ int replay(const Tools& t, const std::string& dir, const std::string& work)
     for (size_t k = 0; k < asked.size(); k++) {
       std::string problem = r.out + ".saturation" + std::to_string(k) + ".p";
       std::ofstream(problem) << text << asked[k];
-      ProcessJob j;
-      j.argv = {t.eprover, "--auto", "-s", "--cpu-limit=3", problem};
-      j.outFile = problem + ".out";
-      j.cpuLimit = 5;
-      j.wallLimit = 10;
+      ProcessJob j = eproverJob(t, problem, problem + ".out");
       checks.add(j, 0, [&saturationFaults, r, formula = asked[k], result = j.outFile](size_t) {
         if (verdictOf(readFile(result)) == Verdict::Model) {
           saturationFaults[r.file] = "the saturated set of " + r.options + " holds " +

@@ -36,16 +36,21 @@ ProcessJob zelmarnJob(const Tools& t, const Config& c, const Files& f, const std
   return j;
 }
 
+ProcessJob eproverJob(const Tools& t, const std::string& problem, const std::string& out)
+{
+  ProcessJob j;
+  j.argv = {t.eprover, "--auto", "-s", "--cpu-limit=3", problem};
+  j.outFile = out;
+  j.cpuLimit = 5;
+  j.wallLimit = 10;
+  return j;
+}
+
 std::vector<PeerRun> peerJobs(const Tools& t, const Problem& p, const Files& f, const std::string& base)
 {
   std::vector<PeerRun> peers;
   if (!f.e.empty()) {
-    ProcessJob j;
-    j.argv = {t.eprover, "--auto", "-s", "--cpu-limit=3", f.e};
-    j.outFile = base + ".eprover.out";
-    j.cpuLimit = 5;
-    j.wallLimit = 10;
-    peers.push_back({"E", j});
+    peers.push_back({"E", eproverJob(t, f.e, base + ".eprover.out")});
   }
   ProcessJob z;
   z.argv = {t.z3, "-T:3", f.smt};

@@ -31,6 +31,9 @@ Files writeForms(const Problem& p, const std::string& base);
 
 ProcessJob zelmarnJob(const Tools& t, const Config& c, const Files& f, const std::string& out);
 
+// E on a TPTP file, with the limits every question to it has.
+ProcessJob eproverJob(const Tools& t, const std::string& problem, const std::string& out);
+
 // Where zelmarn's i-th run of a problem writes: a name no peer's output
 // takes (".z3.out" was z3's and run 3's at once, so that z3's answer was
 // read as zelmarn's, or zelmarn's as z3's).
