@@ -513,7 +513,10 @@ TEST_F(BatchProcesses, AFileSizeLimitFailsTheResultsItCannotHold)
     big << "fof(c,conjecture,p300(a)).\n";
   }
   std::filesystem::create_directories(_dir + "/Training/Problems");
-  _fileSizeLimit = 8192;
+  // Above the small proof's file (under 1 KB) and below what the batch
+  // itself prints even on one core (2.4 KB; on 15 cores 13 KB, on 8 cores
+  // 7 KB, which 8 KB, once the limit here, let pass now and then).
+  _fileSizeLimit = 1536;
   _stderrApart = true;
   const std::string tooBig = "Cannot write the output file " + _dir + "/big.p.out: File too large\n";
   const std::string stdoutFailed = "Cannot write the standard output: File too large\n";
@@ -557,7 +560,7 @@ TEST_F(BatchProcesses, AFileSizeLimitFailsTheResultsItCannotHold)
     EXPECT_NE(proof.find("% SZS output end Proof for "), std::string::npos) << proof;
     if (stdoutInFile) {
       // the output stopped at the limit, said once with its reason
-      ASSERT_EQ(8192u, std::filesystem::file_size(_dir + "/stdout"));
+      ASSERT_EQ(_fileSizeLimit, std::filesystem::file_size(_dir + "/stdout"));
       // each once, in either order
       EXPECT_NE(errors.find(stdoutFailed), std::string::npos) << errors;
       EXPECT_EQ(tooBig.size() + stdoutFailed.size(), errors.size()) << errors;
