@@ -293,8 +293,15 @@ TEST_F(LimitEdges, PortfolioWorkersMeetTheMemoryLimitWithTheReport)
   if (!std::filesystem::exists(problem)) {
     GTEST_SKIP() << "the problem library is not at " << TestSupport::libraryRoot();
   }
-  TestSupport::ProcessJob j =
-      job({"--mode", "portfolio", "--schedule", "casc_sat", "--cores", "2", "-m", "20", "-t", "3", problem});
+  // The sanitizer build is slower by far: at 20 MB a loaded machine ended
+  // every slice by its time before any met the limit.
+#ifdef ZELMARN_ADDRESS_SANITIZER
+  const int mb = 12;
+#else
+  const int mb = 20;
+#endif
+  TestSupport::ProcessJob j = job(
+      {"--mode", "portfolio", "--schedule", "casc_sat", "--cores", "2", "-m", std::to_string(mb), "-t", "3", problem});
   j.env = {{"TPTP", TestSupport::libraryRoot()}};
   j.errFile = j.outFile + ".err";
   std::vector<TestSupport::ProcessJob> jobs = {j};
@@ -307,7 +314,7 @@ TEST_F(LimitEdges, PortfolioWorkersMeetTheMemoryLimitWithTheReport)
   // a Theorem in the library; the workers' limits leave it unproved here
   EXPECT_TRUE(std::regex_search(out, std::regex("\n% SZS status (Timeout|Theorem) for SWC107\\+1\n"))) << out;
   // the largest of the run's processes, each of which has the whole limit
-  EXPECT_LE(outcome.peakKiB, residentBoundKiB(20));
+  EXPECT_LE(outcome.peakKiB, residentBoundKiB(mb));
 }
 
 } // namespace
