@@ -51,6 +51,16 @@ struct SlowlyRead {
 // it when the reader sees its first line. Then every worker the run has is
 // sent sig: the claimer dies in the middle of its answer, wherever that
 // answer is on its way.
+// In a child about to run zelmarn whose workers a test kills: the leak
+// check at the sanitizer build's exit runs in a child task of its own,
+// which such a kill takes for a worker, and the process then waits for it
+// for good.
+void withoutLeakCheck()
+{
+  const char* asan = getenv("ASAN_OPTIONS");
+  setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
+}
+
 SlowlyRead readSlowly(const std::vector<std::string>& args, const std::string& dir, int sig)
 {
   SlowlyRead r;
@@ -69,6 +79,7 @@ SlowlyRead readSlowly(const std::vector<std::string>& args, const std::string& d
     close(ends[0]);
     close(ends[1]);
     setenv("TPTP", TestSupport::libraryRoot().c_str(), 1);
+    withoutLeakCheck();
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(outputTestProgram.c_str()));
     for (const std::string& a : args) {
@@ -415,6 +426,7 @@ KilledRun runKillingAWorker(const std::string& dir, const std::vector<std::strin
     }
     dup2(open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
     dup2(open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+    withoutLeakCheck();
     std::vector<char*> argv{const_cast<char*>(outputTestProgram.c_str())};
     for (const std::string& a : args) {
       argv.push_back(const_cast<char*>(a.c_str()));
