@@ -168,10 +168,13 @@ namespace {
 // so; its status was kept before.
 void endIfResultWritten(Lib::Stack<pid_t>& slices, Lib::Sys::Semaphore& semaphore, const vstring& outFile)
 {
+  // a file there that no slice began to write (an earlier one that could
+  // not be removed) is no result
+  int status = semaphore.get(BATCH_WRITTEN_STATUS);
   struct stat st;
-  if (::stat(outFile.c_str(), &st) == 0) {
+  if (batchStatusSolved(status) && ::stat(outFile.c_str(), &st) == 0) {
     killBatchSlices(slices);
-    endBatchProcess(semaphore.get(BATCH_WRITTEN_STATUS));
+    endBatchProcess(status);
   }
 }
 
@@ -213,7 +216,7 @@ void initBatchSemaphore(Lib::Sys::Semaphore& semaphore)
 {
   semaphore.set(BATCH_SYNC_LOCK, 1);
   semaphore.set(BATCH_WRITTEN_FLAG, 0);
-  semaphore.set(BATCH_WRITTEN_STATUS, 0);
+  semaphore.set(BATCH_WRITTEN_STATUS, STATUS_GAVE_UP);
 }
 
 BatchResultWrite writeBatchResultOnce(Lib::Sys::Semaphore& semaphore, const vstring& outFile,
