@@ -791,6 +791,9 @@ int CLTBMode::solveProblem(const vstring& path, const vstring& out, int terminat
       e.cry(std::cerr);
       status = -1;
     }
+    // a slice killed while it wrote the result left its temporary file;
+    // no slice of the problem runs now
+    CLTBProblem::removeLeftTemporaries(out);
   }
 
   bool timedOut = env.timer->elapsedMilliseconds() >= terminationTime;

@@ -1,5 +1,6 @@
 #include "Portfolio/CLTBProblem.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -160,7 +161,27 @@ void exitBatchProblemOnNoSuccess(int terminationTime)
   endBatchProcess(timedOut ? STATUS_TIMEOUT : STATUS_GAVE_UP);
 }
 
-void waitForBatchSlice(Lib::Stack<pid_t>& slices, int terminationTime, bool exitOnProof)
+namespace {
+
+// After the death of a slice: a result in the output file was written whole
+// (it is renamed there), by a slice that may have died before it could say
+// so; its status was kept before.
+void endIfResultWritten(Lib::Stack<pid_t>& slices, Lib::Sys::Semaphore& semaphore, const vstring& outFile)
+{
+  // a file there that no slice began to write (an earlier one that could
+  // not be removed) is no result
+  int status = semaphore.get(BATCH_WRITTEN_STATUS);
+  struct stat st;
+  if (batchStatusSolved(status) && ::stat(outFile.c_str(), &st) == 0) {
+    killBatchSlices(slices);
+    endBatchProcess(status);
+  }
+}
+
+} // namespace
+
+void waitForBatchSlice(Lib::Stack<pid_t>& slices, Lib::Sys::Semaphore& semaphore, const vstring& outFile,
+                       int terminationTime, bool exitOnProof)
 {
   Lib::Sys::Multiprocessing* mp = Lib::Sys::Multiprocessing::instance();
   int status;
@@ -170,6 +191,9 @@ void waitForBatchSlice(Lib::Stack<pid_t>& slices, int terminationTime, bool exit
   if (pid == 0) {
     // a slice past its limit must not hold up the batch
     killBatchSlices(slices);
+    if (exitOnProof) {
+      endIfResultWritten(slices, semaphore, outFile);
+    }
     exitBatchProblemOnNoSuccess(terminationTime);
   }
   slices.remove(pid);
@@ -182,16 +206,21 @@ void waitForBatchSlice(Lib::Stack<pid_t>& slices, int terminationTime, bool exit
     killBatchSlices(slices);
     endBatchProcess(status);
   }
+  // a training problem writes no result
+  if (exitOnProof) {
+    endIfResultWritten(slices, semaphore, outFile);
+  }
 }
 
 void initBatchSemaphore(Lib::Sys::Semaphore& semaphore)
 {
   semaphore.set(BATCH_SYNC_LOCK, 1);
   semaphore.set(BATCH_WRITTEN_FLAG, 0);
+  semaphore.set(BATCH_WRITTEN_STATUS, STATUS_GAVE_UP);
 }
 
 BatchResultWrite writeBatchResultOnce(Lib::Sys::Semaphore& semaphore, const vstring& outFile,
-                                      const Lib::vostringstream& text)
+                                      const Lib::vostringstream& text, int status)
 {
   sigset_t before = semaphore.lock(BATCH_SYNC_LOCK);
   int flag = semaphore.get(BATCH_WRITTEN_FLAG);
@@ -201,6 +230,9 @@ BatchResultWrite writeBatchResultOnce(Lib::Sys::Semaphore& semaphore, const vstr
     semaphore.unlock(BATCH_SYNC_LOCK, before);
     return flag == WorkerOutput::WRITE_FAILED ? BatchResultWrite::FAILED : BatchResultWrite::ALREADY_WRITTEN;
   }
+  // kept first: once the file is there, this slice may die before it ends
+  // with the status
+  semaphore.set(BATCH_WRITTEN_STATUS, status);
   vstring error;
   bool written = CLTBProblem::writeWholeFile(outFile, vstring(text.str().c_str(), text.str().size()), error);
   // after a failure too no other slice tries: the problem ends with it
@@ -265,7 +297,7 @@ bool batchStatusSolved(int status)
 
 CLTBProblem::CLTBProblem(CLTBMode* parent, vstring problemFile, vstring outFile)
     : _parent(parent), _problemFile(std::move(problemFile)), _outFile(std::move(outFile)),
-      _problem(parent->_baseProblem), _syncSemaphore(2),
+      _problem(parent->_baseProblem), _syncSemaphore(BATCH_SEMAPHORE_SLOTS),
       _sliceOutput(_syncSemaphore, BATCH_SYNC_LOCK, BATCH_WRITTEN_FLAG),
       _workers(workerCount(Lib::System::getNumberOfCores()))
 {
@@ -392,7 +424,7 @@ bool CLTBProblem::runSchedule(Schedule& schedule, Lib::Set<vstring>& tried, int 
 
 void CLTBProblem::waitForChildAndExitWhenProofFound(int terminationTime)
 {
-  waitForBatchSlice(_slices, terminationTime, true);
+  waitForBatchSlice(_slices, _syncSemaphore, _outFile, terminationTime, true);
 }
 
 void CLTBProblem::killSlices() { killBatchSlices(_slices); }
@@ -450,7 +482,7 @@ void CLTBProblem::runSlice(Options& options)
   // the status may be known only once the proof has been printed
   status = foundBatchStatus();
 
-  switch (writeBatchResultOnce(_syncSemaphore, _outFile, text)) {
+  switch (writeBatchResultOnce(_syncSemaphore, _outFile, text, status)) {
   case BatchResultWrite::WRITTEN: endBatchProcess(status);
   case BatchResultWrite::ALREADY_WRITTEN: endBatchProcess(1);
   case BatchResultWrite::FAILED: endBatchProcess(STATUS_WRITE_FAILED);
@@ -458,12 +490,50 @@ void CLTBProblem::runSlice(Options& options)
   endBatchProcess(1);
 }
 
-bool CLTBProblem::writeWholeFile(const vstring& path, const vstring& text, vstring& error)
+namespace {
+
+// A temporary file for path is its folder's "." + name + "." + this many
+// characters mkstemp chooses.
+constexpr size_t TEMPORARY_SUFFIX = 6;
+
+// path's folder (with its "/", empty for the working folder) and name
+void splitPath(const vstring& path, vstring& dir, vstring& name)
 {
   size_t slash = path.find_last_of('/');
-  vstring dir = slash == vstring::npos ? vstring(".") : path.substr(0, slash + 1);
-  vstring name = slash == vstring::npos ? path : path.substr(slash + 1);
-  vstring temp = (slash == vstring::npos ? vstring("") : dir) + "." + name + ".XXXXXX";
+  dir = slash == vstring::npos ? vstring("") : path.substr(0, slash + 1);
+  name = slash == vstring::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+void CLTBProblem::removeLeftTemporaries(const vstring& path)
+{
+  vstring dir, name;
+  splitPath(path, dir, name);
+  vstring prefix = "." + name + ".";
+  DIR* folder = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (!folder) {
+    return;
+  }
+  // names first: removing while the folder is read may skip entries
+  Lib::Stack<vstring> left;
+  while (struct dirent* entry = ::readdir(folder)) {
+    vstring file(entry->d_name);
+    if (file.size() == prefix.size() + TEMPORARY_SUFFIX && file.compare(0, prefix.size(), prefix) == 0) {
+      left.push(dir + file);
+    }
+  }
+  ::closedir(folder);
+  for (const vstring& file : left) {
+    ::unlink(file.c_str());
+  }
+}
+
+bool CLTBProblem::writeWholeFile(const vstring& path, const vstring& text, vstring& error)
+{
+  vstring dir, name;
+  splitPath(path, dir, name);
+  vstring temp = dir + "." + name + "." + vstring(TEMPORARY_SUFFIX, 'X');
   Lib::Stack<char> buffer;
   for (char c : temp) {
     buffer.push(c);

@@ -77,21 +77,27 @@ void killBatchSlices(Lib::Stack<pid_t>& slices);
 [[noreturn]] void exitBatchProblemOnNoSuccess(int terminationTime);
 // Waits for one slice, at most a little past the deadline (then every slice
 // is killed and the process ends); a slice with a result ends the process
-// when exitOnProof, and so does one that could not write its result.
-void waitForBatchSlice(Lib::Stack<pid_t>& slices, int terminationTime, bool exitOnProof);
+// when exitOnProof, and so does one that could not write its result. So
+// does a slice's death once the output file is there: a slice killed after
+// its result is out has written it whole.
+void waitForBatchSlice(Lib::Stack<pid_t>& slices, Lib::Sys::Semaphore& semaphore, const Lib::vstring& outFile,
+                       int terminationTime, bool exitOnProof);
 // The slots of a problem process's semaphore: the lock around the output
-// file (in a learning batch the feedback pipe too), and the flag set once a
-// result is written.
+// file (in a learning batch the feedback pipe too), the flag set once a
+// result is written, and the status of the result, set before it is out.
 constexpr int BATCH_SYNC_LOCK = 0;
 constexpr int BATCH_WRITTEN_FLAG = 1;
+constexpr int BATCH_WRITTEN_STATUS = 2;
+constexpr int BATCH_SEMAPHORE_SLOTS = 3;
 // Sets a fresh problem semaphore: the lock free, no result written.
 void initBatchSemaphore(Lib::Sys::Semaphore& semaphore);
 enum class BatchResultWrite { WRITTEN, ALREADY_WRITTEN, FAILED };
 // Writes text to the output file unless another slice has written a result
 // or failed to, under the lock; a failure is reported on standard error.
 // FAILED after another slice's failure too: the result is lost either way.
+// status is the result's exit status, kept for the problem process.
 BatchResultWrite writeBatchResultOnce(Lib::Sys::Semaphore& semaphore, const Lib::vstring& outFile,
-                                      const Lib::vostringstream& text);
+                                      const Lib::vostringstream& text, int status);
 // The start of a slice process: its own clock and time limit, the options
 // completed and checked, and its announcement line.
 void startBatchSlice(Shell::Options& options, const Lib::vstring& problemFile);
@@ -126,13 +132,16 @@ public:
   // link planted there is replaced, never written through. False, with the
   // reason in error, when a step fails.
   static bool writeWholeFile(const Lib::vstring& path, const Lib::vstring& text, Lib::vstring& error);
+  // Removes the temporary files of writeWholeFile for path that a writer
+  // killed on its way left; only while no writer of path runs.
+  static void removeLeftTemporaries(const Lib::vstring& path);
 
 private:
   CLTBMode* _parent; // not owned
   Lib::vstring _problemFile;
   Lib::vstring _outFile;
   Kernel::Problem* _problem; // the batch's base problem, extended in this process only
-  // slot 0 the write lock, slot 1 set once a result is written
+  // the write lock, the written flag and the written result's status
   Lib::Sys::Semaphore _syncSemaphore;
   // a slice's standard output, held and let out only while no result is
   // written, so that no slice writes after the problem's answer

@@ -21,7 +21,7 @@ using Shell::UIHelper;
 
 CLTBProblemLearning::CLTBProblemLearning(CLTBModeLearning* parent, vstring problemFile, vstring outFile)
     : _parent(parent), _problemFile(std::move(problemFile)), _outFile(std::move(outFile)),
-      _problem(parent->_batch._baseProblem), _syncSemaphore(2),
+      _problem(parent->_batch._baseProblem), _syncSemaphore(BATCH_SEMAPHORE_SLOTS),
       _workers(CLTBProblem::workerCount(Lib::System::getNumberOfCores()))
 {
   initBatchSemaphore(_syncSemaphore);
@@ -89,7 +89,7 @@ void CLTBProblemLearning::runSchedule(Schedule& schedule, Lib::Set<vstring>& tri
 
 void CLTBProblemLearning::waitForChildAndExitWhenProofFound(int terminationTime, bool exitOnProof)
 {
-  waitForBatchSlice(_slices, terminationTime, exitOnProof);
+  waitForBatchSlice(_slices, _syncSemaphore, _outFile, terminationTime, exitOnProof);
 }
 
 void CLTBProblemLearning::killSlices() { killBatchSlices(_slices); }
@@ -142,7 +142,7 @@ void CLTBProblemLearning::runSlice(Options& options, bool batchRun)
     // the status may be known only once the proof has been printed
     status = foundBatchStatus();
     // another slice's proof already written counts as this one's
-    if (writeBatchResultOnce(_syncSemaphore, _outFile, text) == BatchResultWrite::FAILED) {
+    if (writeBatchResultOnce(_syncSemaphore, _outFile, text, status) == BatchResultWrite::FAILED) {
       status = STATUS_WRITE_FAILED;
     }
   } else {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -497,12 +498,36 @@ TEST_F(BatchFiles, AResultIsWrittenOnceAndALostOneStaysLost)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.first->c_str());
-    Lib::Sys::Semaphore semaphore(2);
+    Lib::Sys::Semaphore semaphore(BATCH_SEMAPHORE_SLOTS);
     initBatchSemaphore(semaphore);
-    EXPECT_EQ(c.firstResult, writeBatchResultOnce(semaphore, *c.first, text));
-    EXPECT_EQ(c.secondResult, writeBatchResultOnce(semaphore, out, text));
+    EXPECT_EQ(c.firstResult, writeBatchResultOnce(semaphore, *c.first, text, STATUS_UNSATISFIABLE));
+    EXPECT_EQ(c.secondResult, writeBatchResultOnce(semaphore, out, text, STATUS_SATISFIABLE));
     EXPECT_EQ(c.firstResult == BatchResultWrite::WRITTEN, read("out") == "proof\n");
+    // the status of the result written, for a writer that dies before it
+    // ends with it
+    if (c.firstResult == BatchResultWrite::WRITTEN) {
+      EXPECT_EQ(STATUS_UNSATISFIABLE, semaphore.get(BATCH_WRITTEN_STATUS));
+    }
     std::remove((_dir + "/out").c_str());
+  }
+}
+
+// What a writer killed on its way leaves is removed, and nothing else.
+TEST_F(BatchFiles, TheTemporariesOfAKilledWriterAreRemoved)
+{
+  struct Case {
+    const char* file;
+    bool removed;
+  } cases[] = {
+      {".out.a1B2c3", true}, {".out.XXXXXX", true}, {"out", false},          {".out.a1B2c", false},
+      {".out.a1B2c34", false}, {".outx.a1B2c3", false}, {"x.out.a1B2c3", false},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(_dir + "/" + c.file) << "part";
+  }
+  CLTBProblem::removeLeftTemporaries((_dir + "/out").c_str());
+  for (const Case& c : cases) {
+    EXPECT_EQ(!c.removed, std::filesystem::exists(_dir + "/" + c.file)) << c.file;
   }
 }
 

@@ -15,6 +15,8 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -571,6 +573,122 @@ TEST_F(BatchProcesses, AFileSizeLimitFailsTheResultsItCannotHold)
       EXPECT_EQ(errors, tooBig);
     }
     expectNothingLeft(pid);
+  }
+}
+
+// A slice killed (SIGKILL, as the out-of-memory killer does) or crashed
+// (SIGSEGV) as it writes its result, in either batch mode: the problem is
+// solved only with one whole result in its file, and otherwise has its
+// status there; no temporary file is left. The slices are struck the moment
+// the first of them creates its temporary file: in the middle of its write,
+// or once its result is out but before it could say so.
+TEST_F(BatchProcesses, ASliceKilledAsItWritesItsResultLeavesItWholeOrAbsent)
+{
+  // a proof of 2000 steps: its file takes a while to write
+  {
+    std::ofstream big(_dir + "/big.p");
+    big << "fof(a0,axiom,p0(a)).\n";
+    for (int i = 0; i < 2000; i++) {
+      big << "fof(a" << i + 1 << ",axiom,![X]:(p" << i << "(X)=>p" << i + 1 << "(X))).\n";
+    }
+    big << "fof(c,conjecture,p2000(a)).\n";
+  }
+  std::filesystem::create_directories(_dir + "/Training/Problems");
+  const std::string problem = _dir + "/big.p";
+  const std::string path = problem + ".out";
+  for (const char* learning : {static_cast<const char*>(nullptr), "on"}) {
+    for (int sig : {SIGKILL, SIGSEGV}) {
+      for (int attempt = 0; attempt < 6; attempt++) {
+        SCOPED_TRACE(std::string(learning ? "learning" : "plain") + " signal " + std::to_string(sig) + " attempt " +
+                     std::to_string(attempt));
+        writeBatch("limit.time.problem.wc 30\n", {"big.p"});
+        trainFrom(_dir + "/Training");
+        int watch = inotify_init1(IN_NONBLOCK);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(inotify_add_watch(watch, _dir.c_str(), IN_CREATE | IN_MOVED_TO), 0);
+        pid_t pid = start(learning);
+        // every other time the slices are struck as the result is renamed
+        // into place rather than as its write begins; the slices are looked
+        // up all the while, for a write is over before a look-up ends
+        bool atRename = attempt % 2 == 1;
+        bool struck = false;
+        std::vector<pid_t> slices;
+        auto lookUpSlices = [&] {
+          std::set<long> problems;
+          for (const TestSupport::SessionProcess& c : TestSupport::childrenOf(pid)) {
+            problems.insert(std::stol(c.pid));
+          }
+          slices.clear();
+          for (const TestSupport::SessionProcess& q : TestSupport::processesOfSession(pid)) {
+            if (problems.count(q.parent) > 0) {
+              slices.push_back(static_cast<pid_t>(std::stol(q.pid)));
+            }
+          }
+        };
+        auto running = [pid] {
+          siginfo_t info{};
+          return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+        };
+        bool writing = false;
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        // what the folder saw is read out even after the run's end
+        while (!struck && std::chrono::steady_clock::now() < until) {
+          pollfd p{watch, POLLIN, 0};
+          if (poll(&p, 1, 0) <= 0) {
+            if (!running()) {
+              break;
+            }
+            if (!writing) {
+              lookUpSlices();
+            }
+            continue;
+          }
+          alignas(inotify_event) char events[4096];
+          ssize_t n = read(watch, events, sizeof events);
+          for (char* at = events; n > 0 && at < events + n && !struck;) {
+            auto* e = reinterpret_cast<inotify_event*>(at);
+            std::string name = e->len > 0 ? e->name : "";
+            writing = writing || name.rfind(".big.p.out.", 0) == 0;
+            if (writing && (!atRename || ((e->mask & IN_MOVED_TO) && name == "big.p.out"))) {
+              struck = true;
+              for (pid_t slice : slices) {
+                kill(slice, sig);
+              }
+            }
+            at += sizeof(inotify_event) + e->len;
+          }
+        }
+        close(watch);
+        int status = finish(pid);
+        EXPECT_TRUE(struck);
+        ASSERT_TRUE(WIFEXITED(status)) << output();
+        EXPECT_EQ(0, WEXITSTATUS(status)) << output();
+        std::string out = output();
+        std::string result = readFile(path);
+        std::smatch said;
+        ASSERT_TRUE(std::regex_search(out, said, std::regex("\\) SZS status ((?!Started)[A-Za-z]+) for " + problem + "\n")))
+            << out;
+        if (said[1] == "Theorem") {
+          EXPECT_NE(out.find(") Solved 1 out of 1\n"), std::string::npos) << out;
+          const std::string line = "\n% SZS status Theorem for " + problem + "\n";
+          EXPECT_NE(std::string::npos, result.find(line)) << result.substr(0, 500);
+          EXPECT_EQ(result.find("SZS status"), result.rfind("SZS status"));
+          EXPECT_EQ(result.find("% SZS output start Proof for "), result.rfind("% SZS output start Proof for "));
+          size_t end = result.find("% SZS output end Proof for ");
+          ASSERT_NE(end, std::string::npos) << result.substr(0, 500);
+          EXPECT_EQ(std::string::npos, result.find('\n', result.find('\n', end) + 1));
+        } else {
+          EXPECT_NE(out.find(") Solved 0 out of 1\n"), std::string::npos) << out;
+          EXPECT_EQ("% SZS status " + said[1].str() + " for " + problem + "\n", result);
+        }
+        for (const std::string& left : filesStartingWith(".big.p.out")) {
+          ADD_FAILURE() << "left: " << left;
+          std::filesystem::remove(_dir + "/" + left);
+        }
+        expectNothingLeft(pid);
+        std::filesystem::remove(path);
+      }
+    }
   }
 }
 
