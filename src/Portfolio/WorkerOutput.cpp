@@ -13,6 +13,7 @@
 #include <iostream>
 
 #include "Runtime/Exception.hpp"
+#include "Runtime/RawText.hpp"
 #include "Runtime/System.hpp"
 
 namespace CASC {
@@ -32,21 +33,11 @@ constexpr size_t FRAME_DATA = PIPE_BUF - sizeof(FrameHeader);
 // All of [data, data + n) to fd; false with errno on a failed write.
 bool writeAll(int fd, const char* data, size_t n)
 {
-  while (n > 0) {
-    ssize_t w = write(fd, data, n);
-    if (w < 0 && errno == EINTR) {
-      continue;
-    }
-    if (w <= 0) {
-      if (w == 0) {
-        errno = EIO;
-      }
-      return false;
-    }
-    data += w;
-    n -= static_cast<size_t>(w);
+  int err = Lib::writeFully(fd, data, n);
+  if (err != 0) {
+    errno = err;
   }
-  return true;
+  return err == 0;
 }
 
 bool writeFrame(int fd, int32_t len, const char* data)
