@@ -72,6 +72,18 @@ protected:
     batch << "% SZS end BatchProblems\n";
   }
 
+  // big.p: p0(a) and a chain of implications to the conjecture
+  // p<steps>(a), whose proof has as many steps.
+  void writeChain(int steps)
+  {
+    std::ofstream big(_dir + "/big.p");
+    big << "fof(a0,axiom,p0(a)).\n";
+    for (int i = 0; i < steps; i++) {
+      big << "fof(a" << i + 1 << ",axiom,![X]:(p" << i << "(X)=>p" << i + 1 << "(X))).\n";
+    }
+    big << "fof(c,conjecture,p" << steps << "(a)).\n";
+  }
+
   // The written batch trains a learning run on the problems under folder.
   void trainFrom(const std::string& folder)
   {
@@ -506,14 +518,7 @@ TEST_F(BatchProcesses, AStopSignalEndsABatchBlockedOnAFifo)
 TEST_F(BatchProcesses, AFileSizeLimitFailsTheResultsItCannotHold)
 {
   // a proof of 300 steps, far above the limit
-  {
-    std::ofstream big(_dir + "/big.p");
-    big << "fof(a0,axiom,p0(a)).\n";
-    for (int i = 0; i < 300; i++) {
-      big << "fof(a" << i + 1 << ",axiom,![X]:(p" << i << "(X)=>p" << i + 1 << "(X))).\n";
-    }
-    big << "fof(c,conjecture,p300(a)).\n";
-  }
+  writeChain(300);
   std::filesystem::create_directories(_dir + "/Training/Problems");
   // Above the small proof's file (under 1 KB) and below what the batch
   // itself prints even on one core (2.4 KB; on 15 cores 13 KB, on 8 cores
@@ -585,14 +590,7 @@ TEST_F(BatchProcesses, AFileSizeLimitFailsTheResultsItCannotHold)
 TEST_F(BatchProcesses, ASliceKilledAsItWritesItsResultLeavesItWholeOrAbsent)
 {
   // a proof of 2000 steps: its file takes a while to write
-  {
-    std::ofstream big(_dir + "/big.p");
-    big << "fof(a0,axiom,p0(a)).\n";
-    for (int i = 0; i < 2000; i++) {
-      big << "fof(a" << i + 1 << ",axiom,![X]:(p" << i << "(X)=>p" << i + 1 << "(X))).\n";
-    }
-    big << "fof(c,conjecture,p2000(a)).\n";
-  }
+  writeChain(2000);
   std::filesystem::create_directories(_dir + "/Training/Problems");
   const std::string problem = _dir + "/big.p";
   const std::string path = problem + ".out";
