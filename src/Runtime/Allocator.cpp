@@ -148,6 +148,11 @@ void Allocator::reportExhaustion(bool unsupported, size_t runBytes)
   static bool reporting = false;
   if (!reporting) {
     reporting = true;
+    // the statistics name the reason, be the memory refused by the ceiling
+    // or by the system (an address-space limit set from outside)
+    if (!unsupported) {
+      hooks->limitReached(Hooks::Limit::MEMORY);
+    }
     hooks->memoryReport(unsupported, runBytes);
   }
   System::terminateImmediately(1);
@@ -157,7 +162,6 @@ void Allocator::reportMemoryLimit()
 {
   // the headroom that the report's own printing may take
   _tolerated = _usedMemory + getHeapMemory() + 1000000;
-  hooks->limitReached(Hooks::Limit::MEMORY);
   reportExhaustion(false, 0);
 }
 
@@ -165,7 +169,6 @@ void* Allocator::obtainFromSystem(size_t bytes)
 {
   if (_tolerated != 0 && _usedMemory + getHeapMemory() + bytes > _tolerated) {
     _tolerated = _usedMemory + getHeapMemory() + bytes + 1000000;
-    hooks->limitReached(Hooks::Limit::MEMORY);
     reportExhaustion(false, 0);
   }
   _usedMemory += bytes;

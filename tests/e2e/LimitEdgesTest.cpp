@@ -204,19 +204,22 @@ long residentBoundKiB(int mb)
 #endif
 }
 
+// Unsatisfiable, and MiniSat's memory for its million variables is far
+// beyond the limits here (minisat answers it in a second).
+void writeChainCnf(const std::string& path)
+{
+  const int n = 1000000;
+  std::ofstream cnf(path);
+  cnf << "p cnf " << n << " " << n + 1 << "\n1 0\n";
+  for (int i = 1; i < n; i++) {
+    cnf << -i << " " << i + 1 << " 0\n";
+  }
+  cnf << -n << " 0\n";
+}
+
 TEST_F(LimitEdges, AMemoryLimitMetAnywhereIsReportedOnceAndBoundsTheProcess)
 {
-  // unsatisfiable, and MiniSat's memory for its million variables is far
-  // beyond the limits here (minisat answers it in a second)
-  {
-    const int n = 1000000;
-    std::ofstream cnf(_dir + "/chain.cnf");
-    cnf << "p cnf " << n << " " << n + 1 << "\n1 0\n";
-    for (int i = 1; i < n; i++) {
-      cnf << -i << " " << i + 1 << " 0\n";
-    }
-    cnf << -n << " 0\n";
-  }
+  writeChainCnf(_dir + "/chain.cnf");
   // a million variables in two clauses: MiniSat's memory grows, the
   // program's own stays small
   std::ofstream(_dir + "/wide.cnf") << "p cnf 1000000 2\n1 -1000000 0\n-1 0\n";
@@ -315,6 +318,49 @@ TEST_F(LimitEdges, PortfolioWorkersMeetTheMemoryLimitWithTheReport)
   EXPECT_TRUE(std::regex_search(out, std::regex("\n% SZS status (Timeout|Theorem) for SWC107\\+1\n"))) << out;
   // the largest of the run's processes, each of which has the whole limit
   EXPECT_LE(outcome.peakKiB, residentBoundKiB(mb));
+}
+
+// A limit set from outside (a harness's `ulimit -v`, no -m) is met where the
+// system refuses memory, in the C heap or in the allocator's pages: the
+// report is the same one, printed with what is left, and says why the run
+// ended. AddressSanitizer reserves far more address space than any such
+// limit, so its build cannot run under one.
+TEST_F(LimitEdges, AMemoryLimitSetFromOutsideIsReportedOnce)
+{
+#ifdef ZELMARN_ADDRESS_SANITIZER
+  GTEST_SKIP() << "the sanitizer build does not run under an address-space limit";
+#endif
+  writeChainCnf(_dir + "/chain.cnf");
+  struct Case {
+    const char* name;
+    int kib; // address space
+    std::vector<std::string> arguments;
+  } cases[] = {
+      {"MiniSat", 40000, {"--mode", "sat_solver", _dir + "/chain.cnf"}},
+      {"MiniSat, with little beyond the program", 25000, {"--mode", "sat_solver", _dir + "/chain.cnf"}},
+      {"the program's own SAT solver", 40000, {"--mode", "sat_solver", "-sas", "zelmarn", _dir + "/chain.cnf"}},
+  };
+  std::vector<TestSupport::ProcessJob> jobs;
+  for (const Case& c : cases) {
+    std::string command = "ulimit -v " + std::to_string(c.kib) + " && exec \"$0\"";
+    for (size_t i = 0; i < c.arguments.size(); i++) {
+      command += " \"$" + std::to_string(i + 1) + "\"";
+    }
+    std::vector<std::string> arguments = {"-c", command, limitsProgram};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    jobs.push_back(job(arguments));
+    jobs.back().argv[0] = "/bin/sh";
+    jobs.back().errFile = jobs.back().outFile + ".err";
+  }
+  std::vector<TestSupport::ProcessOutcome> outcomes = TestSupport::runBatch(jobs, 3);
+  for (size_t i = 0; i < jobs.size(); i++) {
+    std::string out = readFile(jobs[i].outFile);
+    SCOPED_TRACE(cases[i].name);
+    ASSERT_TRUE(outcomes[i].exited) << out;
+    EXPECT_EQ(1, outcomes[i].status);
+    expectMemoryLimitReport(out);
+    EXPECT_EQ("", readFile(jobs[i].errFile));
+  }
 }
 
 } // namespace
