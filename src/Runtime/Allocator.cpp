@@ -42,12 +42,75 @@ void __real_free(void* p);
 namespace Lib {
 
 namespace {
-// Live bytes of the C heap taken through the wrapped functions. Signed: a
-// block that the C library took for itself and a wrapped free gives back
-// (strdup, realpath) is subtracted without having been added.
+#ifdef ZELMARN_ADDRESS_SANITIZER
+// Under AddressSanitizer the C heap is the sanitizer's, whose blocks carry
+// no header of the C library's: it is counted by its live bytes, the page
+// runs' among them. Signed: a block that the C library took for itself and a
+// wrapped free gives back (strdup, realpath) is subtracted without having
+// been added.
 std::atomic<long long> heapBytes{0};
 
-inline void countHeap(long long delta) { heapBytes.fetch_add(delta, std::memory_order_relaxed); }
+inline long long liveSize(void* p) { return static_cast<long long>(malloc_usable_size(p)); }
+inline void noteTaken(void* p) { heapBytes.fetch_add(liveSize(p), std::memory_order_relaxed); }
+inline void noteGiven(void* p) { heapBytes.fetch_sub(liveSize(p), std::memory_order_relaxed); }
+inline bool mappedAlone(void*) { return false; }
+
+void setUpHeap() {}
+
+size_t heldFromSystem()
+{
+  long long bytes = heapBytes.load(std::memory_order_relaxed);
+  return bytes > 0 ? static_cast<size_t>(bytes) : 0;
+}
+#else
+// What the C library's heap holds from the system, which is what the process
+// holds for its data (the allocator's page runs come from the same heap):
+// the main arena's span up to the program break, its free chunks included,
+// since they stay resident, and the blocks mapped on their own. Counting live
+// bytes instead missed what the heap keeps after a free.
+//
+// The heap is set up so that this span stays close to the live bytes: a
+// fixed threshold above which a block is mapped on its own (by default it
+// grows, to 32 MB, with every such block freed, and MiniSat's growing
+// vectors then moved inside the arena, leaving their old copies there as
+// holes), a small trim threshold so that free memory at the arena's end goes
+// back, and one arena. Both counts are a read of the program break and of a
+// counter, cheap enough for every realloc that grows.
+constexpr size_t MAPPED_ALONE = 128 * 1024;
+constexpr size_t TRIM_AT = 1024 * 1024;
+
+char* arenaStart = nullptr;
+// Signed, as a block that the C library took for itself may be freed here.
+std::atomic<long long> mappedBytes{0};
+
+// The C library's chunk header, the word in front of a block: its size and,
+// in bit 1, whether the chunk was mapped on its own.
+inline size_t chunkWord(void* p) { return static_cast<size_t*>(p)[-1]; }
+inline bool mappedAlone(void* p) { return (chunkWord(p) & 2) != 0; }
+inline long long mappedSize(void* p)
+{
+  return mappedAlone(p) ? static_cast<long long>(chunkWord(p) & ~size_t(7)) : 0;
+}
+
+inline void noteTaken(void* p) { mappedBytes.fetch_add(mappedSize(p), std::memory_order_relaxed); }
+inline void noteGiven(void* p) { mappedBytes.fetch_sub(mappedSize(p), std::memory_order_relaxed); }
+
+void setUpHeap()
+{
+  mallopt(M_MMAP_THRESHOLD, static_cast<int>(MAPPED_ALONE));
+  mallopt(M_TRIM_THRESHOLD, static_cast<int>(TRIM_AT));
+  mallopt(M_ARENA_MAX, 1);
+  arenaStart = static_cast<char*>(sbrk(0));
+}
+
+size_t heldFromSystem()
+{
+  char* end = static_cast<char*>(sbrk(0));
+  size_t arena = end > arenaStart ? static_cast<size_t>(end - arenaStart) : 0;
+  long long mapped = mappedBytes.load(std::memory_order_relaxed);
+  return arena + (mapped > 0 ? static_cast<size_t>(mapped) : 0);
+}
+#endif
 } // namespace
 
 Allocator* Allocator::current = nullptr;
@@ -79,6 +142,7 @@ Allocator::Allocator() : pageChain(nullptr), spareBytes(0), spareStart(nullptr)
 
 void Allocator::initialise()
 {
+  setUpHeap();
   _memoryLimit = INITIAL_LIMIT;
   _tolerated = INITIAL_TOLERATED;
   // _pages needs no clearing: static, it starts empty, and cleanup() leaves
@@ -134,11 +198,7 @@ void Allocator::cleanup()
   _cleanedUp = true;
 }
 
-size_t Allocator::getHeapMemory()
-{
-  long long bytes = heapBytes.load(std::memory_order_relaxed);
-  return bytes > 0 ? static_cast<size_t>(bytes) : 0;
-}
+size_t Allocator::getHeldMemory() { return heldFromSystem(); }
 
 void Allocator::reportExhaustion(bool unsupported, size_t runBytes)
 {
@@ -161,14 +221,15 @@ void Allocator::reportExhaustion(bool unsupported, size_t runBytes)
 void Allocator::reportMemoryLimit()
 {
   // the headroom that the report's own printing may take
-  _tolerated = _usedMemory + getHeapMemory() + 1000000;
+  _tolerated = getHeldMemory() + 1000000;
   reportExhaustion(false, 0);
 }
 
 void* Allocator::obtainFromSystem(size_t bytes)
 {
-  if (_tolerated != 0 && _usedMemory + getHeapMemory() + bytes > _tolerated) {
-    _tolerated = _usedMemory + getHeapMemory() + bytes + 1000000;
+  size_t held = getHeldMemory();
+  if (_tolerated != 0 && held + bytes > _tolerated) {
+    _tolerated = held + bytes + 1000000;
     reportExhaustion(false, 0);
   }
   _usedMemory += bytes;
@@ -176,6 +237,7 @@ void* Allocator::obtainFromSystem(size_t bytes)
   if (!mem) {
     reportExhaustion(false, 0);
   }
+  noteTaken(mem);
   return mem;
 }
 
@@ -406,7 +468,7 @@ void* __wrap_malloc(size_t size)
 {
   void* p = __real_malloc(size);
   if (p) {
-    Lib::countHeap(static_cast<long long>(malloc_usable_size(p)));
+    Lib::noteTaken(p);
   }
   return p;
 }
@@ -415,7 +477,7 @@ void* __wrap_calloc(size_t count, size_t size)
 {
   void* p = __real_calloc(count, size);
   if (p) {
-    Lib::countHeap(static_cast<long long>(malloc_usable_size(p)));
+    Lib::noteTaken(p);
   }
   return p;
 }
@@ -424,16 +486,23 @@ void* __wrap_realloc(void* old, size_t size)
 {
   size_t oldBytes = old ? malloc_usable_size(old) : 0;
   size_t tolerated = Allocator::getTolerated();
-  if (size > oldBytes && tolerated != 0 &&
-      Allocator::getUsedMemory() + Allocator::getHeapMemory() + (size - oldBytes) > tolerated) {
-    errno = ENOMEM;
-    return nullptr;
+  if (size > oldBytes && tolerated != 0) {
+    // A block mapped on its own grows by a remapping, which copies nothing;
+    // one in the arena may move, and its old place stays the heap's.
+    size_t more = old && Lib::mappedAlone(old) ? size - oldBytes : size;
+    if (Allocator::getHeldMemory() + more > tolerated) {
+      errno = ENOMEM;
+      return nullptr;
+    }
+  }
+  if (old) {
+    Lib::noteGiven(old);
   }
   void* p = __real_realloc(old, size);
   if (p) {
-    Lib::countHeap(static_cast<long long>(malloc_usable_size(p)) - static_cast<long long>(oldBytes));
-  } else if (size == 0 && old) {
-    Lib::countHeap(-static_cast<long long>(oldBytes)); // realloc to 0 freed the block
+    Lib::noteTaken(p);
+  } else if (old && size != 0) {
+    Lib::noteTaken(old); // refused by the C library: the old block stays
   }
   return p;
 }
@@ -441,7 +510,7 @@ void* __wrap_realloc(void* old, size_t size)
 void __wrap_free(void* p)
 {
   if (p) {
-    Lib::countHeap(-static_cast<long long>(malloc_usable_size(p)));
+    Lib::noteGiven(p);
   }
   __real_free(p);
 }

@@ -12,8 +12,12 @@
  * The C library's heap counts against the same ceiling: every executable is
  * linked with malloc, calloc, realloc and free wrapped (see Allocator.cpp),
  * so the memory that MiniSat's vectors and clause arenas take with realloc
- * is the process's too. A realloc that would pass the ceiling is refused
- * (null, ENOMEM), which MiniSat turns into its out-of-memory exception.
+ * is the process's too. The ceiling is checked against what the process
+ * holds from the system (the heap's arena, free chunks included, and its
+ * blocks mapped on their own, the page runs among them), not against live
+ * bytes, so that it bounds the resident memory. A realloc that would pass
+ * the ceiling is refused (null, ENOMEM), which MiniSat turns into its
+ * out-of-memory exception.
  *
  * Known-size blocks carry no header, so the program's own objects and
  * container arrays pass their size back when freeing. The header form (the
@@ -56,8 +60,9 @@ public:
   static size_t getMemoryLimit() { return _memoryLimit; }
   static size_t getTolerated() { return _tolerated; }
   static size_t getUsedMemory() { return _usedMemory; }
-  // Bytes held in the C library's heap outside the page runs (MiniSat's).
-  static size_t getHeapMemory();
+  // Bytes the process holds from the system for its data: the page runs and
+  // the C library's heap (MiniSat's), with what that heap keeps after a free.
+  static size_t getHeldMemory();
 
   // Ends the process as passing the ceiling does: "Memory limit exceeded!",
   // the statistics, exit status 1. For callers that meet the limit as a

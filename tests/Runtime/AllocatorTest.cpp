@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Runtime/Sanitizers.hpp"
 #include "Support/ChildProcess.hpp"
 
 using Lib::Allocator;
@@ -204,19 +205,19 @@ TEST(Allocator, TheCHeapCountsAgainstTheCeiling)
   auto r = runInChild([] {
     const size_t mb = 1u << 20;
     // a ceiling 8 MB above what the process holds (the limit and a tenth)
-    Allocator::setMemoryLimit((Allocator::getUsedMemory() + Allocator::getHeapMemory() + 8 * mb) / 11 * 10);
-    size_t heap = Allocator::getHeapMemory();
+    Allocator::setMemoryLimit((Allocator::getHeldMemory() + 8 * mb) / 11 * 10);
+    size_t heap = Allocator::getHeldMemory();
     // not a constant null, which the compiler turns into malloc
     void* volatile none = nullptr;
     char* volatile p = static_cast<char*>(std::realloc(none, 4 * mb));
     std::memset(p, 1, 4 * mb);
-    std::cout << (Allocator::getHeapMemory() >= heap + 4 * mb ? "counted " : "not counted ");
+    std::cout << (Allocator::getHeldMemory() >= heap + 4 * mb ? "counted " : "not counted ");
     errno = 0;
     void* volatile q = std::realloc(none, 8 * mb);
     std::cout << (q == nullptr && errno == ENOMEM ? "refused " : "served ");
     std::cout << (std::realloc(p, 12 * mb) == nullptr && p[4 * mb - 1] == 1 ? "kept " : "lost ");
     std::free(p);
-    std::cout << (Allocator::getHeapMemory() < heap + mb ? "given back " : "still held ");
+    std::cout << (Allocator::getHeldMemory() < heap + mb ? "given back " : "still held ");
     p = static_cast<char*>(std::realloc(none, 6 * mb));
     std::memset(p, 1, 6 * mb);
     std::cout << (p ? "served again\n" : "refused again\n") << std::flush;
@@ -228,6 +229,32 @@ TEST(Allocator, TheCHeapCountsAgainstTheCeiling)
   EXPECT_EQ(1, r.status);
   EXPECT_EQ(0u, r.out.find("counted refused kept given back served again\n% Memory limit exceeded!\n")) << r.out;
   EXPECT_NE(std::string::npos, r.out.find("Termination reason: Memory limit\n")) << r.out;
+}
+
+// What the ceiling counts of the C heap is what it holds from the system, and
+// a large block it frees goes back at once, whatever was freed before: by
+// default the C library raises its threshold for blocks of their own with
+// every such block freed, and then keeps later ones, freed, in its arena.
+TEST(Allocator, TheCHeapGivesBackALargeBlockItFrees)
+{
+#ifdef ZELMARN_ADDRESS_SANITIZER
+  GTEST_SKIP() << "the sanitizer's heap keeps freed blocks in its quarantine";
+#else
+  auto r = runInChild([] {
+    const size_t mb = 1u << 20;
+    char* volatile first = static_cast<char*>(std::malloc(16 * mb));
+    std::memset(first, 1, 16 * mb);
+    std::free(first);
+    size_t held = Allocator::getHeldMemory();
+    char* volatile p = static_cast<char*>(std::malloc(4 * mb));
+    std::memset(p, 1, 4 * mb);
+    std::cout << (Allocator::getHeldMemory() >= held + 4 * mb ? "counted " : "not counted ");
+    std::free(p);
+    std::cout << (Allocator::getHeldMemory() < held + mb ? "given back\n" : "kept\n") << std::flush;
+  });
+  ASSERT_TRUE(r.exited);
+  EXPECT_EQ("counted given back\n", r.out);
+#endif
 }
 
 TEST(Allocator, UnsupportedRequestReportsTheRunSize)

@@ -585,7 +585,7 @@ void starveUnderTheLimit(void (*starve)(), size_t headroom)
 {
   TestSupport::ChildResult r = TestSupport::runInChild([&] {
     // the ceiling (the limit and a tenth) headroom above what the process holds
-    Lib::Allocator::setMemoryLimit((Lib::Allocator::getUsedMemory() + Lib::Allocator::getHeapMemory() + headroom) /
+    Lib::Allocator::setMemoryLimit((Lib::Allocator::getHeldMemory() + headroom) /
                                    11 * 10);
     starve();
     std::cout << "not starved";

@@ -10,6 +10,7 @@
 // far past the limit, the SAT solvers' memory included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,7 @@ namespace {
 using TestSupport::readFile;
 
 const std::string limitsProgram = ZELMARN_BINARY_DIR "/zelmarn";
+const std::string peakProgram = ZELMARN_BINARY_DIR "/peakrun";
 const std::string socrates = ZELMARN_SOURCE_DIR "/examples/socrates.p";
 
 // no finite model (f climbs a strict order) and a saturation without end
@@ -55,6 +57,43 @@ protected:
     j.outFile = _dir + "/" + std::to_string(_jobs++) + ".out";
     j.wallLimit = 60;
     return j;
+  }
+
+  // A job whose peak resident memory peakKiB() reads: through peakrun, as
+  // this process's wait4 would count the test process's own memory too.
+  TestSupport::ProcessJob measuredJob(const std::vector<std::string>& arguments)
+  {
+    TestSupport::ProcessJob j = job(arguments);
+    j.argv.insert(j.argv.begin(), {peakProgram, j.outFile + ".peak"});
+    return j;
+  }
+  static long peakKiB(const TestSupport::ProcessJob& j)
+  {
+    std::ifstream in(j.argv[1]);
+    long kib = LONG_MAX;
+    in >> kib;
+    return kib;
+  }
+
+  // The largest peak resident memory of a trivial run in the modes whose
+  // memory the tests bound: the code and libraries each mode touches.
+  long trivialPeakKiB()
+  {
+    std::ofstream(_dir + "/one.cnf") << "p cnf 1 1\n1 0\n";
+    std::ofstream(_dir + "/true.p") << "fof(a,axiom,p).\n";
+    std::vector<TestSupport::ProcessJob> jobs = {
+        measuredJob({socrates}),
+        measuredJob({"-sa", "fmb", _dir + "/true.p"}),
+        measuredJob({"--mode", "sat_solver", _dir + "/one.cnf"}),
+        measuredJob({"--mode", "casc_sat", "--cores", "2", socrates}),
+    };
+    std::vector<TestSupport::ProcessOutcome> outcomes = TestSupport::runBatch(jobs, 4);
+    long peak = 0;
+    for (size_t i = 0; i < jobs.size(); i++) {
+      EXPECT_TRUE(outcomes[i].exited && outcomes[i].status == 0);
+      peak = std::max(peak, peakKiB(jobs[i]));
+    }
+    return peak;
   }
 
   std::string _dir;
@@ -190,17 +229,19 @@ void expectMemoryLimitReport(const std::string& out)
       << out;
 }
 
-// What a process may hold at a limit of mb megabytes: the allocator's
-// tolerance of a tenth, and the program's text and stack. Under
-// AddressSanitizer its shadow memory, redzones and quarantine of freed
-// blocks come on top, which the limit does not count: no bound there.
-long residentBoundKiB(int mb)
+// What a process may hold at a limit of mb megabytes: the limit and the
+// allocator's tolerance of a tenth, on top of what a trivial run holds (the
+// program's code, its libraries and its stack). Under AddressSanitizer its
+// shadow memory, redzones and quarantine of freed blocks come on top, which
+// the limit does not count: no bound there.
+long residentBoundKiB(int mb, long trivialKiB)
 {
 #ifdef ZELMARN_ADDRESS_SANITIZER
   (void)mb;
+  (void)trivialKiB;
   return LONG_MAX;
 #else
-  return (mb + mb / 10 + 16) * 1024L;
+  return mb * 1024L + mb * 1024L / 10 + trivialKiB;
 #endif
 }
 
@@ -253,7 +294,10 @@ TEST_F(LimitEdges, AMemoryLimitMetAnywhereIsReportedOnceAndBoundsTheProcess)
     const char* name;
     int mb;
     std::vector<std::string> arguments;
-  } cases[] = {
+    // an answer that may end the run instead of the report, exit status 0
+    const char* answer = nullptr;
+  };
+  std::vector<Case> cases = {
       // the report stayed in the buffer of the bracket it was printed in
       {"MiniSat under instance generation, as the proof prints",
        6,
@@ -261,6 +305,13 @@ TEST_F(LimitEdges, AMemoryLimitMetAnywhereIsReportedOnceAndBoundsTheProcess)
       // each size's child reported the limit and the next size was tried
       {"a child of the model-size search", 5, {"--bfnt", "on", "-t", "4", _dir + "/endless.p"}},
       {"MiniSat in the SAT-solver mode", 20, {"--mode", "sat_solver", _dir + "/chain.cnf"}},
+      {"MiniSat in the SAT-solver mode, at the smallest limits", 5, {"--mode", "sat_solver", _dir + "/chain.cnf"}},
+      // MiniSat's vectors, grown past a few hundred KB, once moved inside the
+      // C heap's arena and left their old copies there
+      {"MiniSat in the SAT-solver mode, with room to answer",
+       200,
+       {"--mode", "sat_solver", _dir + "/chain.cnf"},
+       "UNSATISFIABLE\n"},
       {"MiniSat's memory alone", 20, {"--mode", "sat_solver", _dir + "/wide.cnf"}},
       // the report once built the version text here, and so entered itself
       {"MiniSat with room for the report's first line", 50, {"--mode", "sat_solver", _dir + "/chain.cnf"}},
@@ -268,56 +319,97 @@ TEST_F(LimitEdges, AMemoryLimitMetAnywhereIsReportedOnceAndBoundsTheProcess)
       {"the finite-model builder", 40, {"-sa", "fmb", _dir + "/elements.p"}},
       {"the finite-model builder, symmetry ratio 1.4", 20, {"-sa", "fmb", "-fmbsr", "1.4", _dir + "/elements.p"}},
   };
+  // The builder's sizes, one after another, each with a new MiniSat: the C
+  // heap once kept what the sizes before had freed, half as much again as
+  // the limit.
+  const std::string builderProblem = TestSupport::libraryRoot() + "/Problems/SET/SET047+1.p";
+  const std::string searchProblem = TestSupport::libraryRoot() + "/Problems/CSR/CSR002+1.p";
+  if (std::filesystem::exists(builderProblem) && std::filesystem::exists(searchProblem)) {
+    for (int mb : {5, 20, 100}) {
+      cases.push_back({"the finite-model builder on a library problem",
+                       mb,
+                       {"-sa", "fmb", "--fmb_adjust_sorts", "function", "-updr", "off", "-t", "30", builderProblem}});
+    }
+    cases.push_back({"the search of the default mode on a library problem", 20, {"-t", "10", searchProblem}});
+  }
   std::vector<TestSupport::ProcessJob> jobs;
   for (const Case& c : cases) {
     std::vector<std::string> arguments = {"-m", std::to_string(c.mb)};
     arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-    jobs.push_back(job(arguments));
+    jobs.push_back(measuredJob(arguments));
     jobs.back().errFile = jobs.back().outFile + ".err";
+    jobs.back().env = {{"TPTP", TestSupport::libraryRoot()}};
   }
   std::vector<TestSupport::ProcessOutcome> outcomes = TestSupport::runBatch(jobs, 4);
+  const long trivialKiB = trivialPeakKiB();
   for (size_t i = 0; i < jobs.size(); i++) {
     // a size search that goes on past a child's report writes its trace
     // lines until the time limit
     std::string out = TestSupport::withoutBfntTraceLines(jobs[i].outFile);
-    SCOPED_TRACE(cases[i].name);
+    SCOPED_TRACE(std::string(cases[i].name) + " at " + std::to_string(cases[i].mb) + " MB");
     ASSERT_TRUE(outcomes[i].exited) << out;
-    EXPECT_EQ(1, outcomes[i].status);
-    expectMemoryLimitReport(out);
+    if (cases[i].answer && out.rfind(cases[i].answer, 0) == 0) {
+      EXPECT_EQ(0, outcomes[i].status);
+      EXPECT_EQ(std::string::npos, out.find("Memory limit exceeded!")) << out;
+    } else {
+      EXPECT_EQ(1, outcomes[i].status);
+      expectMemoryLimitReport(out);
+    }
     EXPECT_EQ("", readFile(jobs[i].errFile));
-    EXPECT_LE(outcomes[i].peakKiB, residentBoundKiB(cases[i].mb));
+    EXPECT_LE(peakKiB(jobs[i]), residentBoundKiB(cases[i].mb, trivialKiB))
+        << "a trivial run holds " << trivialKiB << " KiB";
   }
 }
 
 TEST_F(LimitEdges, PortfolioWorkersMeetTheMemoryLimitWithTheReport)
 {
-  // an fmb slice of casc_sat ran out inside MiniSat on it
-  std::string problem = TestSupport::libraryRoot() + "/Problems/SWC/SWC107+1.p";
-  if (!std::filesystem::exists(problem)) {
-    GTEST_SKIP() << "the problem library is not at " << TestSupport::libraryRoot();
-  }
   // The sanitizer build is slower by far: at 20 MB a loaded machine ended
   // every slice by its time before any met the limit.
 #ifdef ZELMARN_ADDRESS_SANITIZER
-  const int mb = 12;
+  const int small = 12;
 #else
-  const int mb = 20;
+  const int small = 20;
 #endif
-  TestSupport::ProcessJob j = job(
-      {"--mode", "portfolio", "--schedule", "casc_sat", "--cores", "2", "-m", std::to_string(mb), "-t", "3", problem});
-  j.env = {{"TPTP", TestSupport::libraryRoot()}};
-  j.errFile = j.outFile + ".err";
-  std::vector<TestSupport::ProcessJob> jobs = {j};
-  TestSupport::ProcessOutcome outcome = TestSupport::runBatch(jobs, 1)[0];
-  std::string out = readFile(j.outFile);
-  ASSERT_TRUE(outcome.exited) << out;
-  EXPECT_NE(out.find("Memory limit exceeded!\n"), std::string::npos) << out;
-  EXPECT_EQ(out.find("Aborted by signal"), std::string::npos) << out;
-  EXPECT_EQ("", readFile(j.errFile));
-  // a Theorem in the library; the workers' limits leave it unproved here
-  EXPECT_TRUE(std::regex_search(out, std::regex("\n% SZS status (Timeout|Theorem) for SWC107\\+1\n"))) << out;
-  // the largest of the run's processes, each of which has the whole limit
-  EXPECT_LE(outcome.peakKiB, residentBoundKiB(mb));
+  struct Case {
+    const char* problem;
+    const char* name; // as the status line names it, regex-quoted
+    int mb;
+    const char* seconds;
+  } cases[] = {
+      // an fmb slice of casc_sat ran out inside MiniSat on it
+      {"SWC/SWC107+1.p", "SWC107\\+1", small, "3"},
+      // the builder's slices once held a third more than the limit here,
+      // some seconds into the schedule
+      {"SET/SET763+4.p", "SET763\\+4", 50, "6"},
+  };
+  std::vector<TestSupport::ProcessJob> jobs;
+  for (const Case& c : cases) {
+    std::string problem = TestSupport::libraryRoot() + "/Problems/" + c.problem;
+    if (!std::filesystem::exists(problem)) {
+      GTEST_SKIP() << "the problem library is not at " << TestSupport::libraryRoot();
+    }
+    jobs.push_back(measuredJob({"--mode", "portfolio", "--schedule", "casc_sat", "--cores", "2", "-m", std::to_string(c.mb),
+                        "-t", c.seconds, problem}));
+    jobs.back().env = {{"TPTP", TestSupport::libraryRoot()}};
+    jobs.back().errFile = jobs.back().outFile + ".err";
+  }
+  std::vector<TestSupport::ProcessOutcome> outcomes = TestSupport::runBatch(jobs, 2);
+  const long trivialKiB = trivialPeakKiB();
+  for (size_t i = 0; i < jobs.size(); i++) {
+    std::string out = readFile(jobs[i].outFile);
+    SCOPED_TRACE(cases[i].problem);
+    ASSERT_TRUE(outcomes[i].exited) << out;
+    EXPECT_NE(out.find("Memory limit exceeded!\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Aborted by signal"), std::string::npos) << out;
+    EXPECT_EQ("", readFile(jobs[i].errFile));
+    // Theorems in the library; the workers' limits may leave them unproved
+    EXPECT_TRUE(std::regex_search(out, std::regex(std::string("\n% SZS status (Timeout|Theorem) for ") +
+                                                  cases[i].name + "\n")))
+        << out;
+    // the largest of the run's processes, each of which has the whole limit
+    EXPECT_LE(peakKiB(jobs[i]), residentBoundKiB(cases[i].mb, trivialKiB))
+        << "a trivial run holds " << trivialKiB << " KiB";
+  }
 }
 
 // A limit set from outside (a harness's `ulimit -v`, no -m) is met where the
