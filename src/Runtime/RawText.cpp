@@ -85,10 +85,11 @@ int watchedWrite(int fd, const char* p, size_t n, bool bounded)
     return plainWrite(fd, p, n);
   }
   bool socket = known && S_ISSOCK(st.st_mode);
-  int own = known && S_ISFIFO(st.st_mode) ? ownPipeDescriptor(fd) : -1;
-  if (own == -1 && errno == ENXIO) {
-    // a pipe without a reader
-    return EPIPE;
+  bool pipe = known && S_ISFIFO(st.st_mode);
+  int own = pipe ? ownPipeDescriptor(fd) : -1;
+  if (pipe && own == -1 && errno == ENXIO) {
+    // a pipe without a reader: the write meets SIGPIPE, as any would
+    return plainWrite(fd, p, n);
   }
   int target = own != -1 ? own : fd;
   size_t done = 0;
@@ -100,7 +101,7 @@ int watchedWrite(int fd, const char* p, size_t n, bool bounded)
     if (own != -1) {
       w = ::write(own, p + done, chunk);
     } else if (socket) {
-      w = ::send(fd, p + done, chunk, MSG_DONTWAIT | MSG_NOSIGNAL);
+      w = ::send(fd, p + done, chunk, MSG_DONTWAIT);
     } else {
       pollfd q{fd, POLLOUT, 0};
       if (poll(&q, 1, 0) > 0) {

@@ -28,6 +28,7 @@
 #include "Support/LibraryProblems.hpp"
 #include "Support/NoTimeLimit.hpp"
 #include "Support/ProcessBatch.hpp"
+#include "Support/SemaphoreSets.hpp"
 #include "Support/SessionProcesses.hpp"
 #include "Support/SzsStatus.hpp"
 #include "Support/SmtlibProblems.hpp"
@@ -554,7 +555,8 @@ struct UnreadRun {
 // (its writers blocked: nothing more comes for half a second), or has had
 // two seconds to start where it has no room at all, the run's first
 // process is sent sig (twice: once, then again half a second later).
-UnreadRun runUnread(const std::vector<std::string>& args, const std::string& dir, int room, int sig, bool twice)
+UnreadRun runUnread(const std::vector<std::string>& args, const std::string& dir, int room, int sig, bool twice,
+                    TestSupport::RunSemaphoreSets& sets)
 {
   UnreadRun r;
   int ends[2];
@@ -591,7 +593,7 @@ UnreadRun runUnread(const std::vector<std::string>& args, const std::string& dir
       held = n;
       still = now();
     }
-    usleep(20000);
+    sets.watchFor(pid, 20);
   }
   int status = 0;
   if (twice) {
@@ -604,6 +606,7 @@ UnreadRun runUnread(const std::vector<std::string>& args, const std::string& dir
   // far more than the second a run may take, for a loaded sanitizer build
   auto bound = sent + std::chrono::seconds(5);
   while (waitpid(pid, &status, WNOHANG) == 0 && now() < bound) {
+    sets.watch(pid);
     usleep(5000);
   }
   r.seconds = std::chrono::duration<double>(now() - sent).count();
@@ -632,10 +635,10 @@ UnreadRun runUnread(const std::vector<std::string>& args, const std::string& dir
 
 // A portfolio or batch run ends at the first SIGTERM or SIGINT, with 2 or
 // 3, and a run of one process at the second SIGTERM, however its own
-// writes are held by a reader that does not read: its
-// answer on the way (a proof longer than the pipe), its workers' lines, or
-// its very first line. Nothing of the run is left, and what the pipe took
-// is as the run wrote it, no line of the end glued to a cut proof.
+// writes are held by a reader that does not read: its answer on the way (a
+// proof longer than the pipe), its workers' lines, or its very first line.
+// Nothing of the run is left (no process, no semaphore set), and what the
+// pipe took is as the run wrote it, no line of the end glued to a cut proof.
 TEST_F(PortfolioOutput, AStopEndsARunWhoseOutputNoOneReads)
 {
   TestSupport::NoTimeLimit noLimit;
@@ -687,11 +690,13 @@ TEST_F(PortfolioOutput, AStopEndsARunWhoseOutputNoOneReads)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + ", " + (c.sig == SIGINT ? "SIGINT" : "SIGTERM"));
-    UnreadRun r = runUnread(c.args, _dir, c.room, c.sig, c.twice);
+    TestSupport::RunSemaphoreSets sets;
+    UnreadRun r = runUnread(c.args, _dir, c.room, c.sig, c.twice, sets);
     EXPECT_EQ(c.twice, r.outlivedFirst);
     EXPECT_TRUE(r.ended) << "still running 5 s after the signal:\n" << r.left;
     EXPECT_EQ(c.status, r.status);
     EXPECT_EQ("", r.left);
+    EXPECT_TRUE(sets.left().empty()) << "semaphore sets left";
     // well under a second where the run ends at once, with room for load;
     // a report waiting for its clock took two
     EXPECT_LT(r.seconds, 1.8);
