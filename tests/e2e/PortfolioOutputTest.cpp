@@ -539,6 +539,22 @@ TEST_F(PortfolioOutput, SmtcompPrintsTheAnswerAloneWhateverItsWorkersMeet)
 }
 
 
+// Whether sig waits to be taken by process pid.
+bool signalPending(pid_t pid, int sig)
+{
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  unsigned long long bit = 1ULL << (sig - 1);
+  while (std::getline(status, line)) {
+    if (line.rfind("SigPnd:", 0) == 0 || line.rfind("ShdPnd:", 0) == 0) {
+      if (std::stoull(line.substr(7), nullptr, 16) & bit) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 // How a run whose standard output no one reads ended after sig.
 struct UnreadRun {
   bool ended = false; // within the bound
@@ -598,6 +614,11 @@ UnreadRun runUnread(const std::vector<std::string>& args, const std::string& dir
   int status = 0;
   if (twice) {
     kill(pid, sig);
+    // on a loaded machine the run may not have taken the first before the
+    // second comes, and the two would be one
+    for (int i = 0; i < 500 && signalPending(pid, sig); i++) {
+      usleep(10000);
+    }
     usleep(500000);
     r.outlivedFirst = waitpid(pid, &status, WNOHANG) == 0;
   }
