@@ -20,6 +20,7 @@
 #include "Runtime/Exception.hpp"
 #include "Runtime/Int.hpp"
 #include "Runtime/Multiprocessing.hpp"
+#include "Runtime/RawText.hpp"
 #include "Runtime/Semaphore.hpp"
 #include "Runtime/SemaphoreKeeper.hpp"
 #include "Runtime/StringUtils.hpp"
@@ -226,6 +227,8 @@ void CLTBMode::catchStopSignals()
   for (int i = 0; i < 2; i++) {
     sigaction(STOP_SIGNALS[i], &action, &s_systemHandlers[i]);
   }
+  // a reader that does not read must not keep the driver from its stop
+  Lib::setWriteStopRequest(&s_stopSignal);
 }
 
 void CLTBMode::restoreSystemHandlers()
@@ -233,6 +236,9 @@ void CLTBMode::restoreSystemHandlers()
   for (int i = 0; i < 2; i++) {
     sigaction(STOP_SIGNALS[i], &s_systemHandlers[i], nullptr);
   }
+  // a problem process and its slices end at the driver's SIGHUP, or at
+  // their limits, however their reader reads
+  Lib::setWriteStopRequest(&Lib::System::s_ending);
 }
 
 void CLTBMode::stopIfAsked(pid_t child)

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -57,11 +58,47 @@ void endBatchProcess(int status)
   Lib::System::terminateImmediately(status);
 }
 
+namespace {
+
+// The running slices of this problem process, which its end takes along: a
+// slice blocked in a write under its output lock holds back the signal of
+// its parent's death, and would outlive it.
+Lib::Stack<pid_t>* s_liveSlices = nullptr;
+
+void killLiveSlices()
+{
+  if (!s_liveSlices) {
+    return;
+  }
+  for (pid_t pid : *s_liveSlices) {
+    kill(pid, SIGKILL);
+  }
+  for (pid_t pid : *s_liveSlices) {
+    int status;
+    while (waitpid(pid, &status, 0) == -1 && errno == EINTR) {
+    }
+  }
+}
+
+} // namespace
+
+void killSlicesAtTheEnd(Lib::Stack<pid_t>& slices)
+{
+  static bool handlerAdded = false; // once per process
+  if (!handlerAdded) {
+    Lib::System::addTerminationHandler(killLiveSlices);
+    handlerAdded = true;
+  }
+  s_liveSlices = &slices;
+}
+
 pid_t forkBatchChild(const char* level, int failStatus, const std::function<void()>& body)
 {
   pid_t parent = getpid();
   pid_t child = Lib::Sys::Multiprocessing::instance()->fork();
   if (child == 0) {
+    // the slices listed are its siblings
+    s_liveSlices = nullptr;
     // the request only covers a parent that dies from now on
     Lib::System::registerForSIGHUPOnParentDeath();
     // the parent watches this child's reads (its own block as the system's
@@ -395,6 +432,7 @@ bool CLTBProblem::runSchedule(Schedule& schedule, Lib::Set<vstring>& tried, int 
       break;
     }
 
+    killSlicesAtTheEnd(_slices);
     pid_t child = forkBatchChild("run slice", 1, [&] { runSlice(code, static_cast<unsigned>(sliceMs)); });
     _slices.push(child);
     Lib::Timer::syncClock();

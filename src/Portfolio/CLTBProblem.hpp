@@ -72,6 +72,9 @@ Shell::Property* startBatchProblem(Kernel::Problem& problem, const Lib::vstring&
                                   Lib::List<Lib::vstring>* theoryIncludes, bool namedAxioms);
 // SIGKILL to every slice still running, then reaps them.
 void killBatchSlices(Lib::Stack<pid_t>& slices);
+// Whatever ends this process (a signal, an error) kills and reaps the
+// slices of slices still running first.
+void killSlicesAtTheEnd(Lib::Stack<pid_t>& slices);
 // Prints that no proof was found and ends the problem process with the
 // status of a timeout or of giving up; the batch prints the status line.
 [[noreturn]] void exitBatchProblemOnNoSuccess(int terminationTime);

@@ -69,6 +69,7 @@ void CLTBProblemLearning::runSchedule(Schedule& schedule, Lib::Set<vstring>& tri
       break;
     }
 
+    killSlicesAtTheEnd(_slices);
     pid_t child = forkBatchChild("run slice", 1, [&] { runSlice(code, budget, batchRun); });
     _slices.push(child);
     Lib::Timer::syncClock();

@@ -28,6 +28,9 @@ public:
     setp(_buf, _buf + _size);
   }
   int fd;
+  // Its writes wait for the reader only briefly (writeBriefly): a report
+  // written on the way out.
+  bool brief = false;
   // Every put goes straight to the descriptor.
   void setUnbuffered() { setp(_buf, _buf); }
   // The errno of the first write that failed, 0 for none.
@@ -73,7 +76,7 @@ private:
   }
   bool put(const char* p, size_t n)
   {
-    int err = writeFully(fd, p, n);
+    int err = brief ? writeBriefly(fd, p, n) : writeFully(fd, p, n);
     if (err == 0) {
       return true;
     }

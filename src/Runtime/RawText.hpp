@@ -1,7 +1,9 @@
 /*
  * RawText: text assembled in a fixed buffer without allocation or stdio and
  * written with write(2), for reports from signal handlers. What does not fit
- * in the buffer is dropped.
+ * in the buffer is dropped, and so is what a reader that does not read
+ * leaves unwritten for a moment: a report must not keep its process alive.
+ * The runtime's one write loop lives here too.
  */
 #ifndef LIB_RAWTEXT_HPP
 #define LIB_RAWTEXT_HPP
@@ -9,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 
 #include "Runtime/VString.hpp"
@@ -18,21 +21,28 @@ namespace Lib {
 // Writes all n bytes to fd with write(2), resuming after a signal; returns
 // the errno of the write that failed (EIO for one that wrote nothing), 0
 // when all was written. Callable from a signal handler.
-inline int writeFully(int fd, const char* p, size_t n)
-{
-  size_t done = 0;
-  while (done < n) {
-    ssize_t w = ::write(fd, p + done, n - done);
-    if (w < 0 && errno == EINTR) {
-      continue;
-    }
-    if (w <= 0) {
-      return w < 0 ? errno : EIO;
-    }
-    done += static_cast<size_t>(w);
-  }
-  return 0;
-}
+// A reader that does not read holds the writer for as long as it waits,
+// except where a stop request has been registered (setWriteStopRequest):
+// once that is set, the writer gives the reader STOP_WAIT_MS without
+// progress and then gives up with EAGAIN, so that a process asked to stop
+// is not held by its own output.
+int writeFully(int fd, const char* p, size_t n);
+
+// The same with the wait for the reader bounded from the start: for
+// reports written on the way out, which must not keep the process from
+// ending. Callable from a signal handler.
+int writeBriefly(int fd, const char* p, size_t n);
+
+// How long a bounded write waits for a reader that takes nothing.
+constexpr int STOP_WAIT_MS = 250;
+
+// From now on a nonzero *request stops waits for the reader of every
+// writeFully of this process (a batch's stop signal sets it).
+void setWriteStopRequest(volatile sig_atomic_t* request);
+
+// Whether the last byte this process wrote to standard output through these
+// loops ended a line (an answer cut by a full pipe does not).
+bool standardOutputAtLineStart();
 
 class RawText {
 public:
@@ -84,7 +94,7 @@ public:
   // that failed, 0 when all of it was written.
   int writeTo(int fd)
   {
-    int err = writeFully(fd, _buf, _len);
+    int err = writeBriefly(fd, _buf, _len);
     _len = 0;
     return err;
   }

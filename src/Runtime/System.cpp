@@ -51,6 +51,7 @@ bool System::s_shouldIgnoreSIGINT = false;
 bool System::s_endOnFirstTerminatingSignal = false;
 bool System::s_initialized = false;
 volatile sig_atomic_t System::s_reportState = System::REPORT_NONE;
+volatile sig_atomic_t System::s_ending = 0;
 volatile sig_atomic_t System::s_inHandler = 0;
 volatile sig_atomic_t System::s_clockTicking = 0;
 System::InterruptibleCall* volatile System::s_interruptible = nullptr;
@@ -180,6 +181,11 @@ void fatalAsync(int sig)
   }
   handled = 1;
   System::postReport(System::KIND_SIGNAL_ABORT, sig, exitStatus());
+  if (System::s_endOnFirstTerminatingSignal) {
+    // as at SIGTERM: the main flow may be held by a reader that does not
+    // read, and would print the report only when it reads again
+    System::endFromHandler(exitStatus());
+  }
 }
 
 void fatalFault(int sig)
@@ -343,6 +349,9 @@ void System::postReport(ReportKind kind, int sig, int status)
   reportTicks = 0;
   reportCpuUs = processCpuUs();
   s_reportState = REPORT_POSTED;
+  if (isExitReport(kind)) {
+    s_ending = 1;
+  }
   for (InterruptibleCall* call = s_interruptible; call; call = call->_outer) {
     call->_stop(call->_target);
   }
@@ -359,6 +368,7 @@ void System::postReport(ReportKind kind, int sig, int status)
 
 void System::endFromHandler(int status)
 {
+  s_ending = 1;
   if (s_reportState == REPORT_POSTED) {
     s_reportState = REPORT_PRINTING;
     writeFallbackReport();
@@ -369,6 +379,10 @@ void System::endFromHandler(int status)
 void System::writeFallbackReport()
 {
   int fd = env.handlerDescriptor();
+  if (fd == 1 && !standardOutputAtLineStart()) {
+    // an answer cut where its reader stopped: the report is a line of its own
+    rawText.add("\n");
+  }
   hooks->reportLines(rawText, reportKind, reportSignal);
   writeReportText(fd);
   // The main flow did not come by (a long step without a safe point, such
@@ -383,6 +397,7 @@ void System::writeFallbackReport()
 void System::writeReportStatistics(int fd, int kind)
 {
   handlerBuf.fd = fd;
+  handlerBuf.brief = true;
   hooks->reportStatistics(kind, handlerStream);
   handlerStream.flush();
 }

@@ -165,8 +165,10 @@ public:
   static const char* s_argv0;
   static bool s_shouldIgnoreSIGHUP;
   static bool s_shouldIgnoreSIGINT;
-  // A process whose first SIGTERM or SIGQUIT ends it, as a second one would:
-  // the portfolio's parent, which an outer limit must be able to stop.
+  // A process whose first SIGTERM or SIGQUIT ends it, as a second one would,
+  // and whose SIGINT or SIGHUP ends it from the handler too, with the
+  // report's line only: the portfolio's parent, which an outer limit must
+  // be able to stop even while a reader that does not read holds its output.
   static bool s_endOnFirstTerminatingSignal;
   static bool s_initialized;
   // Built by the global objects' initialiser before the environment.
@@ -218,6 +220,10 @@ public:
   [[noreturn]] static void reportFaultInHandler(int sig, int status);
 
   static volatile sig_atomic_t s_reportState;
+  // Set once a report that ends the process is posted: a write may watch it
+  // (setWriteStopRequest) so as not to hold the end for a reader that does
+  // not read.
+  static volatile sig_atomic_t s_ending;
   static volatile sig_atomic_t s_inHandler;
   // Set by the clock once it is set up: from then on its tick watches a
   // posted report; before, a posted report is written at once.

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +28,7 @@
 #include "Support/LibraryProblems.hpp"
 #include "Support/NoTimeLimit.hpp"
 #include "Support/ProcessBatch.hpp"
+#include "Support/SemaphoreSets.hpp"
 #include "Support/SessionProcesses.hpp"
 #include "Support/SzsStatus.hpp"
 #include "Support/SmtlibProblems.hpp"
@@ -61,6 +63,28 @@ void withoutLeakCheck()
   setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
 }
 
+// In a forked child: the program on args in dir, its standard output the
+// pipe's writing end, its standard error errFile.
+[[noreturn]] void runInChild(const std::vector<std::string>& args, const std::string& dir, const int ends[2],
+                             const std::string& errFile)
+{
+  dup2(ends[1], 1);
+  int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  dup2(err, 2);
+  close(ends[0]);
+  close(ends[1]);
+  withoutLeakCheck();
+  std::vector<char*> argv{const_cast<char*>(outputTestProgram.c_str())};
+  for (const std::string& a : args) {
+    argv.push_back(const_cast<char*>(a.c_str()));
+  }
+  argv.push_back(nullptr);
+  if (chdir(dir.c_str()) == 0) {
+    execv(argv[0], argv.data());
+  }
+  _exit(127);
+}
+
 SlowlyRead readSlowly(const std::vector<std::string>& args, const std::string& dir, int sig)
 {
   SlowlyRead r;
@@ -73,23 +97,8 @@ SlowlyRead readSlowly(const std::vector<std::string>& args, const std::string& d
   pid_t pid = fork();
   if (pid == 0) {
     setpgid(0, 0);
-    dup2(ends[1], 1);
-    int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(err, 2);
-    close(ends[0]);
-    close(ends[1]);
     setenv("TPTP", TestSupport::libraryRoot().c_str(), 1);
-    withoutLeakCheck();
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(outputTestProgram.c_str()));
-    for (const std::string& a : args) {
-      argv.push_back(const_cast<char*>(a.c_str()));
-    }
-    argv.push_back(nullptr);
-    if (chdir(dir.c_str()) == 0) {
-      execv(argv[0], argv.data());
-    }
-    _exit(127);
+    runInChild(args, dir, ends, errFile);
   }
   close(ends[1]);
   // far past the run's own limit: a loaded sanitizer build ends slowly
@@ -526,6 +535,202 @@ TEST_F(PortfolioOutput, SmtcompPrintsTheAnswerAloneWhateverItsWorkersMeet)
       reports++;
     }
     EXPECT_EQ(c.status == 1 ? 1u : 0u, reports);
+  }
+}
+
+
+// Whether sig waits to be taken by process pid.
+bool signalPending(pid_t pid, int sig)
+{
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  unsigned long long bit = 1ULL << (sig - 1);
+  while (std::getline(status, line)) {
+    if (line.rfind("SigPnd:", 0) == 0 || line.rfind("ShdPnd:", 0) == 0) {
+      if (std::stoull(line.substr(7), nullptr, 16) & bit) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// How a run whose standard output no one reads ended after sig.
+struct UnreadRun {
+  bool ended = false; // within the bound
+  int status = -1;
+  double seconds = 0;
+  std::string out;  // what the pipe took, the test's own filling left out
+  std::string left; // the run's processes still there after its end
+  bool outlivedFirst = false; // still running half a second after a first signal
+};
+
+// Runs the program in dir in a session of its own, its standard output a
+// one-page pipe whose reader holds it open and never reads, filled before
+// the run starts but for room bytes (-1: empty). Once the run has filled it
+// (its writers blocked: nothing more comes for half a second), or has had
+// two seconds to start where it has no room at all, the run's first
+// process is sent sig (twice: once, then again half a second later).
+UnreadRun runUnread(const std::vector<std::string>& args, const std::string& dir, int room, int sig, bool twice,
+                    TestSupport::RunSemaphoreSets& sets)
+{
+  UnreadRun r;
+  int ends[2];
+  if (pipe(ends) != 0) {
+    return r;
+  }
+  fcntl(ends[1], F_SETPIPE_SZ, 4096);
+  size_t filled = 0;
+  if (room >= 0) {
+    fcntl(ends[1], F_SETFL, O_NONBLOCK);
+    const std::string block(256, '#');
+    for (ssize_t n = 1; n > 0 && (room == 0 || filled + room < 4096);) {
+      n = write(ends[1], block.data(), room == 0 ? block.size() : std::min(block.size(), 4096 - room - filled));
+      filled += n > 0 ? static_cast<size_t>(n) : 0;
+    }
+    fcntl(ends[1], F_SETFL, 0);
+  }
+  pid_t pid = fork();
+  if (pid == 0) {
+    setsid();
+    runInChild(args, dir, ends, dir + "/unread.err");
+  }
+  close(ends[1]);
+  auto now = [] { return std::chrono::steady_clock::now(); };
+  auto giveUp = now() + std::chrono::seconds(120);
+  int held = -1;
+  auto still = now();
+  // a run in a full pipe from the start is given time to start up and block
+  auto steady = std::chrono::milliseconds(room == 0 ? 2000 : 500);
+  while (now() < giveUp && now() - still < steady) {
+    int n = 0;
+    ioctl(ends[0], FIONREAD, &n);
+    if (n != held || (room != 0 && n == static_cast<int>(filled))) {
+      held = n;
+      still = now();
+    }
+    sets.watchFor(pid, 20);
+  }
+  int status = 0;
+  if (twice) {
+    kill(pid, sig);
+    // on a loaded machine the run may not have taken the first before the
+    // second comes, and the two would be one
+    for (int i = 0; i < 500 && signalPending(pid, sig); i++) {
+      usleep(10000);
+    }
+    usleep(500000);
+    r.outlivedFirst = waitpid(pid, &status, WNOHANG) == 0;
+  }
+  auto sent = now();
+  kill(pid, sig);
+  // far more than the second a run may take, for a loaded sanitizer build
+  auto bound = sent + std::chrono::seconds(5);
+  while (waitpid(pid, &status, WNOHANG) == 0 && now() < bound) {
+    sets.watch(pid);
+    usleep(5000);
+  }
+  r.seconds = std::chrono::duration<double>(now() - sent).count();
+  r.ended = now() < bound;
+  if (!r.ended) {
+    r.left = TestSupport::sessionProcesses(pid);
+    kill(-pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  } else {
+    usleep(100000);
+    r.left = TestSupport::sessionProcesses(pid);
+  }
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  fcntl(ends[0], F_SETFL, O_NONBLOCK);
+  char buffer[8192];
+  for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) {
+    r.out.append(buffer, static_cast<size_t>(n));
+  }
+  close(ends[0]);
+  r.out.erase(0, filled);
+  for (const TestSupport::SessionProcess& p : TestSupport::processesOfSession(pid)) {
+    kill(std::stoi(p.pid), SIGKILL);
+  }
+  return r;
+}
+
+// A portfolio or batch run ends at the first SIGTERM or SIGINT, with 2 or
+// 3, and a run of one process at the second SIGTERM, however its own
+// writes are held by a reader that does not read: its answer on the way (a
+// proof longer than the pipe), its workers' lines, or its very first line.
+// Nothing of the run is left (no process, no semaphore set), and what the
+// pipe took is as the run wrote it, no line of the end glued to a cut proof.
+TEST_F(PortfolioOutput, AStopEndsARunWhoseOutputNoOneReads)
+{
+  TestSupport::NoTimeLimit noLimit;
+  {
+    std::ofstream chain(_dir + "/chain.p");
+    chain << "fof(c0,axiom,p0(a)).\n";
+    for (int k = 1; k <= 300; k++) {
+      chain << "fof(c" << k << ",axiom,![X]:(p" << k - 1 << "(X) => p" << k << "(X))).\n";
+    }
+    chain << "fof(g,conjecture,p300(a)).\n";
+    std::ofstream(_dir + "/batch.txt") << "division.category LTB.MZR\ntraining_directory Training\n"
+                                          "% SZS start BatchConfiguration\n"
+                                          "limit.time.problem.wc 10\n% SZS end BatchConfiguration\n"
+                                          "% SZS start BatchIncludes\n% SZS end BatchIncludes\n"
+                                          "% SZS start BatchProblems\nchain.p chain.out\n% SZS end BatchProblems\n";
+  }
+  const std::vector<std::string> casc{"--mode", "casc", "--cores", "2", "-t", "30", "chain.p"};
+  const std::vector<std::string> portfolio{"--mode", "portfolio", "--schedule", "casc", "--cores", "2",
+                                           "-t",     "30",        "chain.p"};
+  const std::vector<std::string> single{"-t", "30", "chain.p"};
+  const std::vector<std::string> batch{"--mode", "casc_ltb", "--ltb_directory", _dir, "batch.txt"};
+  std::vector<std::string> learning = batch;
+  learning.insert(learning.end() - 1, {"--ltb_learning", "on"});
+  const struct {
+    const char* name;
+    const std::vector<std::string>& args;
+    int room; // in the pipe at the start, -1 for all
+    int sig;
+    int status;
+    bool twice;
+  } cases[] = {
+      {"casc", casc, -1, SIGTERM, 2, false},
+      {"casc", casc, -1, SIGINT, 3, false},
+      {"portfolio", portfolio, -1, SIGTERM, 2, false},
+      {"portfolio", portfolio, -1, SIGINT, 3, false},
+      {"casc, full from the start", casc, 0, SIGTERM, 2, false},
+      {"casc, full from the start", casc, 0, SIGINT, 3, false},
+      {"portfolio, full from the start", portfolio, 0, SIGTERM, 2, false},
+      {"batch, full from the start", batch, 0, SIGTERM, 2, false},
+      {"learning batch, full from the start", learning, 0, SIGINT, 3, false},
+      // the problem process and its slices blocked in their lines too
+      {"batch", batch, 1500, SIGTERM, 2, false},
+      {"batch", batch, 1500, SIGINT, 3, false},
+      {"learning batch", learning, 1500, SIGTERM, 2, false},
+      {"learning batch", learning, 1500, SIGINT, 3, false},
+      // a single process only reports the first SIGTERM; the second ends it
+      {"the default mode", single, -1, SIGTERM, 2, true},
+      {"the default mode", single, -1, SIGINT, 3, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + ", " + (c.sig == SIGINT ? "SIGINT" : "SIGTERM"));
+    TestSupport::RunSemaphoreSets sets;
+    UnreadRun r = runUnread(c.args, _dir, c.room, c.sig, c.twice, sets);
+    EXPECT_EQ(c.twice, r.outlivedFirst);
+    EXPECT_TRUE(r.ended) << "still running 5 s after the signal:\n" << r.left;
+    EXPECT_EQ(c.status, r.status);
+    EXPECT_EQ("", r.left);
+    EXPECT_TRUE(sets.left().empty()) << "semaphore sets left";
+    // well under a second where the run ends at once, with room for load;
+    // a report waiting for its clock took two
+    EXPECT_LT(r.seconds, 1.8);
+    if (c.room < 0) {
+      // the answer was on its way and is cut where the pipe was full
+      EXPECT_NE(std::string::npos, r.out.find("\n% SZS status Theorem for chain\n")) << r.out.substr(0, 600);
+      EXPECT_NE(std::string::npos, r.out.find("% SZS output start Proof for chain\n"));
+    }
+    // the line of the end, where the pipe took it, is a line of its own
+    std::smatch m;
+    EXPECT_TRUE(r.out.find("Aborted by signal") == std::string::npos ||
+                std::regex_search(r.out, m, std::regex("(^|\n)([0-9]+ )?Aborted by signal SIG[A-Z]+ on [a-z.]+\n$")))
+        << r.out.substr(r.out.size() > 300 ? r.out.size() - 300 : 0);
   }
 }
 
