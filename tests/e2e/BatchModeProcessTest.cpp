@@ -22,6 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Support/NoTimeLimit.hpp"
 #include "Support/SemaphoreSets.hpp"
 #include "Support/SessionProcesses.hpp"
 #include "Support/TemporaryFolder.hpp"
@@ -691,3 +692,103 @@ TEST_F(BatchProcesses, ASliceKilledAsItWritesItsResultLeavesItWholeOrAbsent)
 }
 
 } // namespace
+
+namespace {
+
+// The problem process of the batch run pid (the driver's child) is sent sig
+// the moment a slice of it creates the temporary file of the result for
+// output; false when no such file appeared in 60 s or the run ended first.
+bool strikeProblemProcessAsItsSliceWrites(pid_t pid, const std::string& dir, const std::string& output, int sig)
+{
+  int watch = inotify_init1(IN_NONBLOCK);
+  if (watch < 0 || inotify_add_watch(watch, dir.c_str(), IN_CREATE) < 0) {
+    return false;
+  }
+  const std::string temporary = "." + output + ".";
+  pid_t problem = 0;
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  bool struck = false;
+  while (!struck && std::chrono::steady_clock::now() < until) {
+    pollfd p{watch, POLLIN, 0};
+    if (poll(&p, 1, 0) <= 0) {
+      siginfo_t info{};
+      if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0) {
+        break;
+      }
+      // looked up all the while: the write may be over before a look-up ends
+      std::vector<TestSupport::SessionProcess> children = TestSupport::childrenOf(pid);
+      if (!children.empty()) {
+        problem = static_cast<pid_t>(std::stol(children.front().pid));
+      }
+      continue;
+    }
+    alignas(inotify_event) char events[4096];
+    ssize_t n = read(watch, events, sizeof events);
+    for (char* at = events; n > 0 && at < events + n && !struck;) {
+      auto* e = reinterpret_cast<inotify_event*>(at);
+      if (e->len > 0 && std::string(e->name).rfind(temporary, 0) == 0 && problem > 0) {
+        struck = kill(problem, sig) == 0;
+      }
+      at += sizeof(inotify_event) + e->len;
+    }
+  }
+  close(watch);
+  return struck;
+}
+
+} // namespace
+
+// The problem process dies (SIGKILL, as the out-of-memory killer may send
+// it) or stops (SIGSTOP, so that the driver kills it at its limit) while a
+// slice of it writes its result, in either batch mode. The writing slice
+// outlives it; the batch decides the problem only once no slice of it is
+// left, from its file: the status line printed, the Solved count and the
+// file agree, and no process and no temporary file is left.
+TEST_F(BatchProcesses, AProblemProcessThatDiesAsItsSliceWritesIsTheOutcomeInItsFile)
+{
+  TestSupport::NoTimeLimit noLimit;
+  writeChain(2000);
+  std::filesystem::create_directories(_dir + "/Training/Problems");
+  const std::string problem = _dir + "/big.p";
+  const std::string path = problem + ".out";
+  for (const char* learning : {static_cast<const char*>(nullptr), "on"}) {
+    for (int sig : {SIGKILL, SIGSTOP}) {
+      SCOPED_TRACE(std::string(learning ? "learning" : "plain") + " signal " + std::to_string(sig));
+      // a stopped problem process is killed a second after its limit
+      writeBatch("limit.time.problem.wc 4\n", {"big.p", "theorem.p"});
+      trainFrom(_dir + "/Training");
+      pid_t pid = start(learning);
+      EXPECT_TRUE(strikeProblemProcessAsItsSliceWrites(pid, _dir, "big.p.out", sig));
+      int status = finish(pid);
+      std::string out = output();
+      ASSERT_TRUE(WIFEXITED(status)) << out;
+      EXPECT_EQ(0, WEXITSTATUS(status)) << out;
+      std::string result = readFile(path);
+      std::smatch said;
+      ASSERT_TRUE(std::regex_search(out, said, std::regex("\\) SZS status ((?!Started)[A-Za-z]+) for " + problem + "\n")))
+          << out;
+      // the write had begun well before the limit: it is whole by then
+      EXPECT_EQ("Theorem", said[1].str()) << out;
+      if (said[1] == "Theorem") {
+        EXPECT_NE(out.find(") Solved 2 out of 2\n"), std::string::npos) << out;
+        EXPECT_EQ(0u, result.find("% Refutation found.")) << result.substr(0, 500);
+        EXPECT_NE(std::string::npos, result.find("\n% SZS status Theorem for " + problem + "\n"));
+        EXPECT_EQ(result.find("SZS status"), result.rfind("SZS status"));
+        size_t end = result.find("% SZS output end Proof for ");
+        ASSERT_NE(end, std::string::npos) << result.substr(0, 500);
+        EXPECT_EQ(std::string::npos, result.find('\n', result.find('\n', end) + 1));
+      } else {
+        EXPECT_NE(out.find(") Solved 1 out of 2\n"), std::string::npos) << out;
+        // (what a longer file begins with tells enough)
+        EXPECT_EQ("% SZS status " + said[1].str() + " for " + problem + "\n", result.substr(0, 500));
+      }
+      EXPECT_EQ(out.find("Cannot write the output file"), std::string::npos) << out;
+      for (const std::string& left : filesStartingWith(".big.p.out")) {
+        ADD_FAILURE() << "left: " << left;
+        std::filesystem::remove(_dir + "/" + left);
+      }
+      expectNothingLeft(pid);
+      std::filesystem::remove(path);
+    }
+  }
+}
