@@ -787,8 +787,17 @@ TEST_F(BatchProcesses, AProblemProcessThatDiesAsItsSliceWritesIsTheOutcomeInItsF
         for (int attempt = 0; attempt < (hold ? 5 : 1) && !(hold && caught); attempt++) {
           SCOPED_TRACE(std::string(learning ? "learning" : "plain") + " signal " + std::to_string(sig) +
                        (hold ? " writer held, attempt " + std::to_string(attempt) : ""));
-          // a stopped problem process is killed a second after its limit
-          writeBatch("limit.time.problem.wc 4\n", {"big.p", "theorem.p"});
+          // A stopped problem process is killed a second after its limit.
+          // The learning schedule begins with many slices that select too
+          // few axioms for the chain: on two busy cores a sanitizer build
+          // takes up to 5 s to prove it. There the small problem is left
+          // out, for the time it leaves would go to training.
+          if (learning) {
+            writeBatch("limit.time.problem.wc 8\n", {"big.p"});
+          } else {
+            writeBatch("limit.time.problem.wc 4\n", {"big.p", "theorem.p"});
+          }
+          const std::string total = learning ? " out of 1\n" : " out of 2\n";
           trainFrom(_dir + "/Training");
           pid_t pid = start(learning);
           bool midWrite = false;
@@ -822,7 +831,7 @@ TEST_F(BatchProcesses, AProblemProcessThatDiesAsItsSliceWritesIsTheOutcomeInItsF
             EXPECT_EQ("Timeout", said[1].str()) << out;
           }
           if (said[1] == "Theorem") {
-            EXPECT_NE(out.find(") Solved 2 out of 2\n"), std::string::npos) << out;
+            EXPECT_NE(out.find(std::string(") Solved ") + (learning ? "1" : "2") + total), std::string::npos) << out;
             EXPECT_EQ(0u, result.find("% Refutation found.")) << result.substr(0, 500);
             EXPECT_NE(std::string::npos, result.find("\n% SZS status Theorem for " + problem + "\n"));
             EXPECT_EQ(result.find("SZS status"), result.rfind("SZS status"));
@@ -830,7 +839,7 @@ TEST_F(BatchProcesses, AProblemProcessThatDiesAsItsSliceWritesIsTheOutcomeInItsF
             ASSERT_NE(end, std::string::npos) << result.substr(0, 500);
             EXPECT_EQ(std::string::npos, result.find('\n', result.find('\n', end) + 1));
           } else {
-            EXPECT_NE(out.find(") Solved 1 out of 2\n"), std::string::npos) << out;
+            EXPECT_NE(out.find(std::string(") Solved ") + (learning ? "0" : "1") + total), std::string::npos) << out;
             // (what a longer file begins with tells enough)
             EXPECT_EQ("% SZS status " + said[1].str() + " for " + problem + "\n", result.substr(0, 500));
           }
