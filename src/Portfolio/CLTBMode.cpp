@@ -1,5 +1,6 @@
 #include "Portfolio/CLTBMode.hpp"
 
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -178,6 +179,10 @@ std::unique_ptr<Lib::InputFile> CLTBMode::openBatchFile(vstring& batchDirectory)
   batchDirectory = slash == vstring::npos ? vstring(".") : inputFile.substr(0, slash);
   // from the opening on: a FIFO as the batch file may wait for its writer
   catchStopSignals();
+  // The slices of a problem process that dies first come to this process,
+  // not to init: it waits for them before it reads the problem's outcome.
+  // (The semaphore keeper has left already: it is no descendant.)
+  ::prctl(PR_SET_CHILD_SUBREAPER, 1);
   Lib::InputFile::setBlockedReadWatch(watchBlockedRead);
   std::unique_ptr<Lib::InputFile> in(new Lib::InputFile(inputFile));
   if (!in->isOpen()) {
@@ -202,20 +207,59 @@ int CLTBMode::waitForProblemProcess(pid_t child, int killAt, unsigned pollMs,
     }
     int left = killAt - env.timer->elapsedMilliseconds();
     if (left <= 0) {
-      mp->killNoCheck(child, SIGKILL);
-      mp->waitForParticularChildTermination(child, status);
+      // reaped with its slices below
       status = -1;
       break;
     }
     unsigned wait = static_cast<unsigned>(left) < pollMs ? static_cast<unsigned>(left) : pollMs;
-    if (mp->waitForChildTerminationOrTime(wait, status) != 0) {
+    // only this child: the slices this process adopts end apart
+    if (mp->waitForParticularChildTerminationOrTime(child, wait, status) != 0) {
       break;
     }
   }
+  endProblemGroup(child, 0, killAt, whileWaiting);
+  // a stop asked for while the slices ended
+  stopIfAsked(0);
   if (whileWaiting) {
     whileWaiting();
   }
   return status;
+}
+
+void CLTBMode::endProblemGroup(pid_t group, int signal, int killAt, const std::function<void()>& whileWaiting)
+{
+  Lib::Sys::Multiprocessing* mp = Lib::Sys::Multiprocessing::instance();
+  if (signal != 0) {
+    mp->killNoCheck(-group, signal);
+  }
+  bool killed = false;
+  for (;;) {
+    int now = env.timer->elapsedMilliseconds();
+    if (s_stopSignal && signal == 0) {
+      // a stop request ends the slices as stopIfAsked does
+      signal = SIGHUP;
+      mp->killNoCheck(-group, SIGHUP);
+      killAt = killAt < now + 2000 ? killAt : now + 2000;
+    }
+    if (!killed && now >= killAt) {
+      killed = true;
+      mp->killNoCheck(-group, SIGKILL);
+    }
+    int status;
+    pid_t pid = mp->waitForParticularChildTerminationOrTime(-group, 0, status);
+    if (pid > 0) {
+      continue;
+    }
+    // none of the group is a child left to reap; one not adopted here (no
+    // subreaper) is waited for while it runs, until a while after SIGKILL
+    if (pid == -1 && (::kill(-group, 0) != 0 || (killed && now >= killAt + 1000))) {
+      return;
+    }
+    if (whileWaiting) {
+      whileWaiting();
+    }
+    mp->sleep(10);
+  }
 }
 
 void CLTBMode::catchStopSignals()
@@ -246,14 +290,8 @@ void CLTBMode::stopIfAsked(pid_t child)
   if (!s_stopSignal) {
     return;
   }
-  Lib::Sys::Multiprocessing* mp = Lib::Sys::Multiprocessing::instance();
   if (child > 0) {
-    mp->killNoCheck(child, SIGHUP);
-    int status;
-    if (mp->waitForChildTerminationOrTime(2000, status) == 0) {
-      mp->killNoCheck(child, SIGKILL);
-      mp->waitForParticularChildTermination(child, status);
-    }
+    endProblemGroup(child, SIGHUP, env.timer->elapsedMilliseconds() + 2000);
   }
   // the outputs written so far stay; the run ends as every run ends at
   // such a signal
@@ -781,10 +819,13 @@ int CLTBMode::solveProblem(const vstring& path, const vstring& out, int terminat
   if (::unlink(out.c_str()) != 0 && errno != ENOENT) {
     std::cerr << "Cannot remove the earlier output file " << out << ": " << std::strerror(errno) << std::endl;
   }
+  // one that could not be removed is told from a result by its identity
+  struct stat earlier;
+  const bool earlierLeft = ::stat(out.c_str(), &earlier) == 0;
 
   int status = STATUS_TIMEOUT;
   if (body) {
-    pid_t child = forkBatchChild("proof search", STATUS_GAVE_UP, body);
+    pid_t child = forkBatchProblem(body);
 
     env.beginOutput();
     lineOutput() << "solver pid " << child << std::endl;
@@ -802,12 +843,20 @@ int CLTBMode::solveProblem(const vstring& path, const vstring& out, int terminat
     CLTBProblem::removeLeftTemporaries(out);
   }
 
+  // No slice of the problem can write now, so the file tells its outcome:
+  // a result there is whole, even when the problem process died (or was
+  // killed) before it could say so.
+  struct stat st;
+  const bool there = ::stat(out.c_str(), &st) == 0;
+  const bool earlierFile = there && earlierLeft && st.st_dev == earlier.st_dev && st.st_ino == earlier.st_ino;
+  if (status != STATUS_WRITE_FAILED && !batchStatusSolved(status) && there && !earlierFile) {
+    int found = CLTBProblem::resultStatusInFile(out);
+    status = batchStatusSolved(found) ? found : status;
+  }
   bool timedOut = env.timer->elapsedMilliseconds() >= terminationTime;
   const char* name = batchStatusName(status, timedOut);
-  // A problem without a written result has its status line for its
-  // result; a file there was written by a slice of this run.
-  struct stat st;
-  if (status != STATUS_WRITE_FAILED && !batchStatusSolved(status) && ::stat(out.c_str(), &st) != 0) {
+  // A problem without a written result has its status line for its result.
+  if (status != STATUS_WRITE_FAILED && !batchStatusSolved(status) && !earlierFile) {
     vstring error;
     if (!CLTBProblem::writeWholeFile(out, vstring("% SZS status ") + name + " for " + path + "\n", error)) {
       std::cerr << "Cannot write the output file " << out << ": " << error << std::endl;

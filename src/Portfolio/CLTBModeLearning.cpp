@@ -382,7 +382,7 @@ void CLTBModeLearning::doTraining(int time, bool startup, int deadline)
         int t0 = env.timer->elapsedMilliseconds();
         // a training problem's time, cut where the batch ends
         int end = deadline - t0 < TRAINING_PROBLEM_MS ? deadline : t0 + TRAINING_PROBLEM_MS;
-        pid_t child = forkBatchChild("proof search", STATUS_GAVE_UP, [&] {
+        pid_t child = forkBatchProblem([&] {
           CLTBMode::restoreSystemHandlers();
           CLTBProblemLearning problem(this, path, "temp");
           problem.searchForProof(end, end - t0, _schedule, false);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <new>
 
@@ -118,6 +119,17 @@ pid_t forkBatchChild(const char* level, int failStatus, const std::function<void
     }
     endBatchProcess(failStatus);
   }
+  return child;
+}
+
+pid_t forkBatchProblem(const std::function<void()>& body)
+{
+  pid_t child = forkBatchChild("proof search", STATUS_GAVE_UP, [&] {
+    ::setpgid(0, 0);
+    body();
+  });
+  // in the parent as well: the group exists before the driver waits for it
+  ::setpgid(child, child);
   return child;
 }
 
@@ -565,6 +577,26 @@ void CLTBProblem::removeLeftTemporaries(const vstring& path)
   for (const vstring& file : left) {
     ::unlink(file.c_str());
   }
+}
+
+int CLTBProblem::resultStatusInFile(const vstring& path)
+{
+  std::ifstream in(path.c_str());
+  const std::string prefix = "% SZS status ";
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.compare(0, prefix.size(), prefix) != 0) {
+      continue;
+    }
+    std::string word = line.substr(prefix.size(), line.find(' ', prefix.size()) - prefix.size());
+    for (int status = STATUS_THEOREM; status <= STATUS_SATISFIABLE; status++) {
+      if (batchStatusSolved(status) && word == batchStatusName(status, false)) {
+        return status;
+      }
+    }
+    return -1;
+  }
+  return -1;
 }
 
 bool CLTBProblem::writeWholeFile(const vstring& path, const vstring& text, vstring& error)

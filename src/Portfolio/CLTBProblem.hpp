@@ -64,6 +64,10 @@ int foundBatchStatus();
 // out of body is reported as "% Exception at <level> level" first. The child
 // gets SIGHUP when this process dies, and ends at once if it already has.
 pid_t forkBatchChild(const char* level, int failStatus, const std::function<void()>& body);
+// forkBatchChild for a problem process (a batch problem or a training one):
+// it leads a process group of its own, which its slices join, so that the
+// driver can end and wait for them all (CLTBMode::endProblemGroup).
+pid_t forkBatchProblem(const std::function<void()>& body);
 // The start of a problem process: it parses the problem file on top of the
 // batch's base problem (the theory includes are not read again) and
 // normalises it unless it is huge, then watches its deadline itself.
@@ -138,6 +142,10 @@ public:
   // Removes the temporary files of writeWholeFile for path that a writer
   // killed on its way left; only while no writer of path runs.
   static void removeLeftTemporaries(const Lib::vstring& path);
+  // The exit status of the result in the file at path, read from its first
+  // SZS status line; -1 when it holds none. A result is only ever renamed
+  // there whole, so one that is there is a result found.
+  static int resultStatusInFile(const Lib::vstring& path);
 
 private:
   CLTBMode* _parent; // not owned

@@ -106,14 +106,20 @@ pid_t Multiprocessing::waitForParticularChildTermination(pid_t pid, int& resValu
   return waitBlocking(pid, "Call to waitpid() function failed.", resValue);
 }
 
-pid_t Multiprocessing::waitForChildTerminationOrTime(unsigned timeMs, int& resValue)
+namespace {
+// Polls for the end of which (as waitpid takes it) until timeMs passed; a
+// caller that waits for particular children is told by -1 that none is left.
+pid_t waitOrTime(pid_t which, unsigned timeMs, int& resValue, bool noneLeftIsAnswer)
 {
   int start = env.timer->elapsedMilliseconds();
   for (;;) {
     int status;
-    pid_t pid = waitpid(-1, &status, WNOHANG | WUNTRACED);
+    pid_t pid = waitpid(which, &status, WNOHANG | WUNTRACED);
     if (pid == -1 && errno == EINTR) {
       continue;
+    }
+    if (pid == -1 && errno == ECHILD && noneLeftIsAnswer) {
+      return -1;
     }
     if (pid == -1) {
       throw SystemFailException("Call to waitpid() function failed.", errno);
@@ -128,8 +134,19 @@ pid_t Multiprocessing::waitForChildTerminationOrTime(unsigned timeMs, int& resVa
     if (env.timer->elapsedMilliseconds() >= start + static_cast<int>(timeMs)) {
       return 0;
     }
-    sleep(50);
+    Multiprocessing::instance()->sleep(50);
   }
+}
+} // namespace
+
+pid_t Multiprocessing::waitForChildTerminationOrTime(unsigned timeMs, int& resValue)
+{
+  return waitOrTime(-1, timeMs, resValue, false);
+}
+
+pid_t Multiprocessing::waitForParticularChildTerminationOrTime(pid_t which, unsigned timeMs, int& resValue)
+{
+  return waitOrTime(which, timeMs, resValue, true);
 }
 
 pid_t Multiprocessing::poll_children(bool& stopped, bool& exited, bool& killed, int& code)

@@ -33,6 +33,9 @@ public:
   pid_t waitForParticularChildTermination(pid_t pid, int& resValue);
   // A child that ended, or 0 once timeMs milliseconds of the clock passed.
   pid_t waitForChildTerminationOrTime(unsigned timeMs, int& resValue);
+  // The same for the children which names as waitpid does (a pid, or minus
+  // a process group for any child in it); -1 once none is left to wait for.
+  pid_t waitForParticularChildTerminationOrTime(pid_t which, unsigned timeMs, int& resValue);
   // Blocks until a child ended or stopped; exactly one flag comes back set.
   pid_t poll_children(bool& stopped, bool& exited, bool& killed, int& code);
   // The same, or 0 once timeMs milliseconds of the clock passed.

@@ -531,6 +531,35 @@ TEST_F(BatchFiles, TheTemporariesOfAKilledWriterAreRemoved)
   }
 }
 
+// The driver reads a problem's outcome from its file when the problem
+// process could not say it: the first SZS status line, and only a result's.
+TEST_F(BatchFiles, TheResultInAFileIsReadFromItsFirstStatusLine)
+{
+  struct Case {
+    const char* text;
+    int status;
+  } cases[] = {
+      {"% Refutation found.\n% SZS status Theorem for p\n% SZS output start Proof for p\n", STATUS_THEOREM},
+      {"% SZS status CounterSatisfiable for p\n% SZS status Theorem for p\n", STATUS_COUNTER_SATISFIABLE},
+      {"% SZS status Unsatisfiable for p\n", STATUS_UNSATISFIABLE},
+      {"% SZS status ContradictoryAxioms for p\n", STATUS_CONTRADICTORY_AXIOMS},
+      {"model\n% SZS status Satisfiable for p\n", STATUS_SATISFIABLE},
+      // no result, or none whole
+      {"% SZS status GaveUp for p\n", -1},
+      {"% SZS status Timeout for p\n% SZS status Theorem for p\n", -1},
+      {"% SZS status Theorems for p\n", -1},
+      {"%  SZS status Theorem for p\n", -1},
+      {"% SZS status Theo", -1},
+      {"", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    write("out", c.text);
+    EXPECT_EQ(c.status, CLTBProblem::resultStatusInFile((_dir + "/out").c_str()));
+  }
+  EXPECT_EQ(-1, CLTBProblem::resultStatusInFile((_dir + "/none").c_str()));
+}
+
 // ---------------------------------------------------------------- slices and statuses
 
 TEST(BatchSlices, SliceTimesAndWorkers)

@@ -22,6 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Support/NoTimeLimit.hpp"
 #include "Support/SemaphoreSets.hpp"
 #include "Support/SessionProcesses.hpp"
 #include "Support/TemporaryFolder.hpp"
@@ -691,3 +692,167 @@ TEST_F(BatchProcesses, ASliceKilledAsItWritesItsResultLeavesItWholeOrAbsent)
 }
 
 } // namespace
+
+namespace {
+
+// Strikes the problem process of the batch run pid (the driver's child) with
+// sig the moment a slice of it creates the temporary file of the result for
+// output in dir. With hold, the problem's process group (it and its slices)
+// is stopped first, all at once, and midWrite tells whether the writer was
+// stopped in the middle of its write (its temporary file still there).
+// Returns the problem process, 0 when no such file appeared in 60 s or the
+// run ended first.
+pid_t strikeProblemProcessAsItsSliceWrites(pid_t pid, const std::string& dir, const std::string& output, int sig,
+                                          bool hold = false, bool* midWrite = nullptr)
+{
+  int watch = inotify_init1(IN_NONBLOCK);
+  if (watch < 0 || inotify_add_watch(watch, dir.c_str(), IN_CREATE) < 0) {
+    return 0;
+  }
+  const std::string temporary = "." + output + ".";
+  pid_t problem = 0;
+  pid_t seen = 0;
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  bool struck = false;
+  while (!struck && std::chrono::steady_clock::now() < until) {
+    pollfd p{watch, POLLIN, 0};
+    // The problem process is looked up between waits for the file and only
+    // until it is found: a look-up under way when the file appears would let
+    // the write end first.
+    if (poll(&p, 1, 20) <= 0) {
+      siginfo_t info{};
+      if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0) {
+        break;
+      }
+      if (problem != 0) {
+        continue;
+      }
+      // the first problem's, a child seen twice (not the keeper's brief
+      // parent): the file of a later problem is no slice's
+      std::vector<TestSupport::SessionProcess> children = TestSupport::childrenOf(pid);
+      pid_t child = children.empty() ? 0 : static_cast<pid_t>(std::stol(children.front().pid));
+      if (child == seen) {
+        problem = child;
+      }
+      seen = child;
+      continue;
+    }
+    alignas(inotify_event) char events[4096];
+    ssize_t n = read(watch, events, sizeof events);
+    for (char* at = events; n > 0 && at < events + n && !struck;) {
+      auto* e = reinterpret_cast<inotify_event*>(at);
+      if (e->len > 0 && std::string(e->name).rfind(temporary, 0) == 0 && problem > 0) {
+        if (hold) {
+          kill(-problem, SIGSTOP);
+        }
+        struck = kill(problem, sig) == 0;
+      }
+      at += sizeof(inotify_event) + e->len;
+    }
+  }
+  close(watch);
+  if (midWrite) {
+    *midWrite = false;
+    for (const auto& f : std::filesystem::directory_iterator(dir)) {
+      *midWrite = *midWrite || f.path().filename().string().rfind(temporary, 0) == 0;
+    }
+  }
+  return struck ? problem : 0;
+}
+
+} // namespace
+
+// The problem process dies (SIGKILL, as the out-of-memory killer may send
+// it) or stops (SIGSTOP, so that the driver kills it at its limit) while a
+// slice of it writes its result, in either batch mode; the writing slice
+// goes on, or is held stopped until the batch has printed the problem's
+// status line (a slow write). The batch decides the problem only once no
+// slice of it is left, from its file: the status line printed, the Solved
+// count and the file agree, no slice writes after it, and no process and no
+// temporary file is left.
+TEST_F(BatchProcesses, AProblemProcessThatDiesAsItsSliceWritesIsTheOutcomeInItsFile)
+{
+  TestSupport::NoTimeLimit noLimit;
+  // a proof of 8000 steps, 3 MB: its write takes long enough to be caught
+  writeChain(8000);
+  std::filesystem::create_directories(_dir + "/Training/Problems");
+  const std::string problem = _dir + "/big.p";
+  const std::string path = problem + ".out";
+  const std::regex statusLine("\\) SZS status ((?!Started)[A-Za-z]+) for " + problem + "\n");
+  for (const char* learning : {static_cast<const char*>(nullptr), "on"}) {
+    for (int sig : {SIGKILL, SIGSTOP}) {
+      for (bool hold : {false, true}) {
+        // a held write is tried again until a slice is stopped in its middle
+        bool caught = !hold;
+        for (int attempt = 0; attempt < (hold ? 5 : 1) && !(hold && caught); attempt++) {
+          SCOPED_TRACE(std::string(learning ? "learning" : "plain") + " signal " + std::to_string(sig) +
+                       (hold ? " writer held, attempt " + std::to_string(attempt) : ""));
+          // A stopped problem process is killed a second after its limit.
+          // The learning schedule begins with many slices that select too
+          // few axioms for the chain: on two busy cores a sanitizer build
+          // takes up to 5 s to prove it. There the small problem is left
+          // out, for the time it leaves would go to training.
+          if (learning) {
+            writeBatch("limit.time.problem.wc 8\n", {"big.p"});
+          } else {
+            writeBatch("limit.time.problem.wc 4\n", {"big.p", "theorem.p"});
+          }
+          const std::string total = learning ? " out of 1\n" : " out of 2\n";
+          trainFrom(_dir + "/Training");
+          pid_t pid = start(learning);
+          bool midWrite = false;
+          pid_t group = strikeProblemProcessAsItsSliceWrites(pid, _dir, "big.p.out", sig, hold, &midWrite);
+          EXPECT_NE(0, group) << output().substr(0, 2000);
+          caught = caught || midWrite;
+          if (hold) {
+            // the slices go on once the problem is decided; they must be
+            // gone by then
+            // (the clock's ticks cut every sleep short)
+            auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!std::regex_search(output(), statusLine) && std::chrono::steady_clock::now() < giveUp) {
+              std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            if (group > 0) {
+              kill(-group, SIGCONT);
+            }
+          }
+          int status = finish(pid);
+          std::string out = output();
+          ASSERT_TRUE(WIFEXITED(status)) << out;
+          EXPECT_EQ(0, WEXITSTATUS(status)) << out;
+          std::string result = readFile(path);
+          std::smatch said;
+          ASSERT_TRUE(std::regex_search(out, said, statusLine)) << out;
+          // a write not held had begun well before the limit: it is whole by
+          // then; one held in its middle is cut there
+          if (!hold) {
+            EXPECT_EQ("Theorem", said[1].str()) << out;
+          } else if (midWrite) {
+            EXPECT_EQ("Timeout", said[1].str()) << out;
+          }
+          if (said[1] == "Theorem") {
+            EXPECT_NE(out.find(std::string(") Solved ") + (learning ? "1" : "2") + total), std::string::npos) << out;
+            EXPECT_EQ(0u, result.find("% Refutation found.")) << result.substr(0, 500);
+            EXPECT_NE(std::string::npos, result.find("\n% SZS status Theorem for " + problem + "\n"));
+            EXPECT_EQ(result.find("SZS status"), result.rfind("SZS status"));
+            size_t end = result.find("% SZS output end Proof for ");
+            ASSERT_NE(end, std::string::npos) << result.substr(0, 500);
+            EXPECT_EQ(std::string::npos, result.find('\n', result.find('\n', end) + 1));
+          } else {
+            EXPECT_NE(out.find(std::string(") Solved ") + (learning ? "0" : "1") + total), std::string::npos) << out;
+            // (what a longer file begins with tells enough)
+            EXPECT_EQ("% SZS status " + said[1].str() + " for " + problem + "\n", result.substr(0, 500));
+          }
+          EXPECT_EQ(out.find("Cannot write the output file"), std::string::npos) << out;
+          for (const std::string& left : filesStartingWith(".big.p.out")) {
+            ADD_FAILURE() << "left: " << left;
+            std::filesystem::remove(_dir + "/" + left);
+          }
+          expectNothingLeft(pid);
+          std::filesystem::remove(path);
+        }
+        EXPECT_TRUE(caught) << "no slice was stopped in the middle of its write";
+      }
+    }
+  }
+}
