@@ -518,6 +518,8 @@ TEST_F(BatchProcesses, AStopSignalEndsABatchBlockedOnAFifo)
 // reason, and the batch still writes the small result.
 TEST_F(BatchProcesses, AFileSizeLimitFailsTheResultsItCannotHold)
 {
+  // its learning runs take seconds each: a few hundred slices fail first
+  TestSupport::NoTimeLimit noLimit;
   // a proof of 300 steps, far above the limit
   writeChain(300);
   std::filesystem::create_directories(_dir + "/Training/Problems");
