@@ -87,7 +87,9 @@ TEST(SMTLIB2FilesTest, Z3AcceptsTheValidFixtures)
   std::vector<fs::path> files = validFixtures();
   ASSERT_FALSE(files.empty());
   for (const fs::path& f : files) {
-    Outcome r = run("z3 -T:20 " + quoted(f));
+    // Only whether z3 reads each command matters: a query it cannot settle
+    // (an induction problem) is given up after a second, and z3 reads on.
+    Outcome r = run("z3 -t:1000 -T:20 " + quoted(f));
     EXPECT_EQ(0, r.status) << f << "\n" << r.output;
     EXPECT_EQ(std::string::npos, r.output.find("(error")) << f << "\n" << r.output;
   }

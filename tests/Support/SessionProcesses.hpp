@@ -66,6 +66,22 @@ inline std::vector<SessionProcess> childrenOf(pid_t parent)
   return livingProcesses([parent](const SessionProcess& p) { return p.parent == parent; });
 }
 
+// The children of process parent as the kernel lists them for each of its
+// threads: a few small reads where childrenOf reads every process's entry,
+// for a test that looks many times a second.
+inline std::vector<pid_t> childPids(pid_t parent)
+{
+  std::vector<pid_t> found;
+  std::error_code ec;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(parent) + "/task", ec)) {
+    std::ifstream children(task.path() / "children");
+    for (long pid; children >> pid;) {
+      found.push_back(static_cast<pid_t>(pid));
+    }
+  }
+  return found;
+}
+
 inline int processesInSession(pid_t sid) { return static_cast<int>(processesOfSession(sid).size()); }
 
 // The same, a line each with its state and where it waits, for a failure to

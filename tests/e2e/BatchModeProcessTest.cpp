@@ -518,6 +518,8 @@ TEST_F(BatchProcesses, AStopSignalEndsABatchBlockedOnAFifo)
 // reason, and the batch still writes the small result.
 TEST_F(BatchProcesses, AFileSizeLimitFailsTheResultsItCannotHold)
 {
+  // its learning runs take seconds each: a few hundred slices fail first
+  TestSupport::NoTimeLimit noLimit;
   // a proof of 300 steps, far above the limit
   writeChain(300);
   std::filesystem::create_directories(_dir + "/Training/Problems");
@@ -590,6 +592,8 @@ TEST_F(BatchProcesses, AFileSizeLimitFailsTheResultsItCannotHold)
 // or once its result is out but before it could say so.
 TEST_F(BatchProcesses, ASliceKilledAsItWritesItsResultLeavesItWholeOrAbsent)
 {
+  // the learning runs outlast this process's own limit on a loaded machine
+  TestSupport::NoTimeLimit noLimit;
   // a proof of 2000 steps: its file takes a while to write
   writeChain(2000);
   std::filesystem::create_directories(_dir + "/Training/Problems");
@@ -597,7 +601,12 @@ TEST_F(BatchProcesses, ASliceKilledAsItWritesItsResultLeavesItWholeOrAbsent)
   const std::string path = problem + ".out";
   for (const char* learning : {static_cast<const char*>(nullptr), "on"}) {
     for (int sig : {SIGKILL, SIGSEGV}) {
-      for (int attempt = 0; attempt < 6; attempt++) {
+      // A learning run takes seconds: a few hundred slices that drop most
+      // axioms fail before one proves the problem, and its surplus is
+      // trained on. Those failing slices are what shows a result taken for
+      // lost in that mode (a later slice's proof would count as the one
+      // written), and the strike at the rename is what meets it there.
+      for (int attempt = 0; attempt < (learning ? 2 : 6); attempt++) {
         SCOPED_TRACE(std::string(learning ? "learning" : "plain") + " signal " + std::to_string(sig) + " attempt " +
                      std::to_string(attempt));
         writeBatch("limit.time.problem.wc 30\n", {"big.p"});
@@ -613,14 +622,13 @@ TEST_F(BatchProcesses, ASliceKilledAsItWritesItsResultLeavesItWholeOrAbsent)
         bool struck = false;
         std::vector<pid_t> slices;
         auto lookUpSlices = [&] {
-          std::set<long> problems;
-          for (const TestSupport::SessionProcess& c : TestSupport::childrenOf(pid)) {
-            problems.insert(std::stol(c.pid));
-          }
           slices.clear();
-          for (const TestSupport::SessionProcess& q : TestSupport::processesOfSession(pid)) {
-            if (problems.count(q.parent) > 0) {
-              slices.push_back(static_cast<pid_t>(std::stol(q.pid)));
+          for (pid_t problemProcess : TestSupport::childPids(pid)) {
+            for (pid_t slice : TestSupport::childPids(problemProcess)) {
+              // not the semaphore keeper, which leaves the session
+              if (getsid(slice) == pid) {
+                slices.push_back(slice);
+              }
             }
           }
         };
@@ -632,8 +640,10 @@ TEST_F(BatchProcesses, ASliceKilledAsItWritesItsResultLeavesItWholeOrAbsent)
         auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         // what the folder saw is read out even after the run's end
         while (!struck && std::chrono::steady_clock::now() < until) {
+          // a millisecond between look-ups leaves the cores to the run; an
+          // event ends the wait at once
           pollfd p{watch, POLLIN, 0};
-          if (poll(&p, 1, 0) <= 0) {
+          if (poll(&p, 1, 1) <= 0) {
             if (!running()) {
               break;
             }

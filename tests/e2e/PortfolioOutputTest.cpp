@@ -48,11 +48,6 @@ struct SlowlyRead {
   bool struck = false; // the workers were signalled
 };
 
-// Runs the program on args in dir with its standard output a small pipe
-// read a little at a time, so that whoever writes an answer is still at
-// it when the reader sees its first line. Then every worker the run has is
-// sent sig: the claimer dies in the middle of its answer, wherever that
-// answer is on its way.
 // In a child about to run zelmarn whose workers a test kills: the leak
 // check at the sanitizer build's exit runs in a child task of its own,
 // which such a kill takes for a worker, and the process then waits for it
@@ -85,15 +80,27 @@ void withoutLeakCheck()
   _exit(127);
 }
 
-SlowlyRead readSlowly(const std::vector<std::string>& args, const std::string& dir, int sig)
-{
+// A run being read slowly: its process, the read end of its output, and
+// what has come of it.
+struct SlowRun {
+  pid_t pid = -1;
+  int in = -1;
+  int sig = 0;
+  std::chrono::steady_clock::time_point deadline;
   SlowlyRead r;
+};
+
+// Starts the program on args in dir, its standard error to dir/<name>.err.
+SlowRun startSlowly(const std::vector<std::string>& args, const std::string& dir, int sig, const std::string& name)
+{
+  SlowRun run;
+  run.sig = sig;
   int ends[2];
   if (pipe(ends) != 0) {
-    return r;
+    return run;
   }
   fcntl(ends[1], F_SETPIPE_SZ, 4096);
-  std::string errFile = dir + "/slow.err";
+  std::string errFile = dir + "/" + name + ".err";
   pid_t pid = fork();
   if (pid == 0) {
     setpgid(0, 0);
@@ -101,37 +108,92 @@ SlowlyRead readSlowly(const std::vector<std::string>& args, const std::string& d
     runInChild(args, dir, ends, errFile);
   }
   close(ends[1]);
+  run.pid = pid;
+  run.in = ends[0];
   // far past the run's own limit: a loaded sanitizer build ends slowly
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+  run.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+  return run;
+}
+
+// One read of what the run wrote, its workers struck at the first status
+// line; false once its output has ended.
+bool readSome(SlowRun& run)
+{
   char buffer[256];
-  for (;;) {
-    pollfd p{ends[0], POLLIN, 0};
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(-pid, SIGKILL);
-      break;
+  ssize_t n = read(run.in, buffer, sizeof buffer);
+  if (n <= 0) {
+    return false;
+  }
+  run.r.out.append(buffer, static_cast<size_t>(n));
+  if (!run.r.struck && run.r.out.find("SZS status") != std::string::npos) {
+    run.r.struck = true;
+    for (const TestSupport::SessionProcess& worker : TestSupport::childrenOf(run.pid)) {
+      kill(std::stoi(worker.pid), run.sig);
     }
-    if (poll(&p, 1, 100) <= 0) {
-      continue;
-    }
-    ssize_t n = read(ends[0], buffer, sizeof buffer);
-    if (n <= 0) {
-      break;
-    }
-    r.out.append(buffer, static_cast<size_t>(n));
-    if (!r.struck && r.out.find("SZS status") != std::string::npos) {
-      r.struck = true;
-      for (const TestSupport::SessionProcess& worker : TestSupport::childrenOf(pid)) {
-        kill(std::stoi(worker.pid), sig);
+  }
+  return true;
+}
+
+void finishSlowly(SlowRun& run)
+{
+  if (run.in == -1) {
+    return;
+  }
+  close(run.in);
+  int status = 0;
+  waitpid(run.pid, &status, 0);
+  run.r.exited = WIFEXITED(status);
+  run.r.status = run.r.exited ? WEXITSTATUS(status) : WTERMSIG(status);
+}
+
+// Runs the program on each run's arguments in dir with its standard output
+// a small pipe read a little at a time, so that whoever writes an answer is
+// still at it when the reader sees its first line. Then every worker the
+// run has is sent the run's signal: the claimer dies in the middle of its
+// answer, wherever that answer is on its way. At most `together` runs go
+// at a time, each read a little every 2 ms; in one thread, as the
+// program's allocator that this process shares is for one.
+std::vector<SlowlyRead> readSlowly(const std::vector<std::pair<std::vector<std::string>, int>>& runs,
+                                   const std::string& dir, size_t together)
+{
+  std::vector<SlowRun> going(runs.size());
+  std::vector<size_t> active;
+  size_t next = 0;
+  while (next < runs.size() || !active.empty()) {
+    for (; active.size() < together && next < runs.size(); next++) {
+      going[next] = startSlowly(runs[next].first, dir, runs[next].second, "slow" + std::to_string(next));
+      if (going[next].in != -1) {
+        active.push_back(next);
       }
     }
+    std::vector<pollfd> ready;
+    for (size_t i : active) {
+      ready.push_back({going[i].in, POLLIN, 0});
+    }
+    if (poll(ready.data(), ready.size(), 100) < 0) {
+      ready.assign(ready.size(), pollfd{-1, 0, 0});
+    }
+    std::vector<size_t> still;
+    for (size_t k = 0; k < active.size(); k++) {
+      SlowRun& run = going[active[k]];
+      bool late = std::chrono::steady_clock::now() > run.deadline;
+      if (late) {
+        kill(-run.pid, SIGKILL);
+      }
+      if (late || (ready[k].revents != 0 && !readSome(run))) {
+        finishSlowly(run);
+      } else {
+        still.push_back(active[k]);
+      }
+    }
+    active = still;
     usleep(2000);
   }
-  close(ends[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  r.exited = WIFEXITED(status);
-  r.status = r.exited ? WEXITSTATUS(status) : WTERMSIG(status);
-  return r;
+  std::vector<SlowlyRead> res;
+  for (SlowRun& run : going) {
+    res.push_back(run.r);
+  }
+  return res;
 }
 
 // Occurrences of text in s.
@@ -295,13 +357,12 @@ TEST_F(PortfolioOutput, AnAnswerWhoseWriterDiesOnTheWayComesWholeOrNotAtAll)
       {"--mode portfolio --schedule casc --cores 2 -t 30", "Problems/SWC/SWC107+1.p"},
       {"--mode portfolio --schedule casc_sat --cores 3 -t 30", "Problems/NLP/NLP083+1.p"},
   };
+  std::vector<std::pair<std::vector<std::string>, int>> runs;
   for (const Case& c : cases) {
     std::string problem = TestSupport::libraryRoot() + "/" + c.problem;
     if (!std::filesystem::exists(problem)) {
       GTEST_SKIP() << "the shared library is not there: " << problem;
     }
-    TestSupport::Szs known = TestSupport::knownStatusOf(readFile(problem));
-    std::string name = std::filesystem::path(problem).stem().string();
     for (int sig : {SIGKILL, SIGSEGV}) {
       std::vector<std::string> args;
       std::istringstream words(c.args);
@@ -309,23 +370,35 @@ TEST_F(PortfolioOutput, AnAnswerWhoseWriterDiesOnTheWayComesWholeOrNotAtAll)
         args.push_back(w);
       }
       args.push_back(problem);
-      SlowlyRead r = readSlowly(args, _dir, sig);
-      SCOPED_TRACE(std::string(c.args) + " " + c.problem + " signal " + std::to_string(sig) + "\n" +
-                   r.out.substr(0, 2000));
-      ASSERT_TRUE(r.exited) << "signal " << r.status;
-      EXPECT_TRUE(r.struck);
-      EXPECT_EQ(1u, countOf(r.out, "SZS status "));
-      if (r.status == 0) {
-        EXPECT_EQ(1u, countOf(r.out, "% SZS status " + std::string(TestSupport::szsName(known)) + " for " + name + "\n"));
-        EXPECT_EQ(1u, countOf(r.out, "SZS output start"));
-        EXPECT_EQ(1u, countOf(r.out, "SZS output end"));
-        EXPECT_LT(r.out.find("SZS output start"), r.out.find("SZS output end"));
-        EXPECT_EQ(1u, countOf(r.out, "Success in time "));
-      } else {
-        EXPECT_EQ(1, r.status);
-        EXPECT_EQ(0u, countOf(r.out, "SZS output start"));
-        EXPECT_EQ(1u, countOf(r.out, "% SZS status Timeout for " + name + "\n"));
-      }
+      runs.push_back({args, sig});
+    }
+  }
+  // A run whose every worker was struck may search on to its limit
+  // without an answer, the more often the more loaded the machine: five at
+  // a time spend those 30 s twice at most rather than ten times.
+  std::vector<SlowlyRead> read = readSlowly(runs, _dir, 5);
+  for (size_t i = 0; i < runs.size(); i++) {
+    const Case& c = cases[i / 2];
+    int sig = runs[i].second;
+    const SlowlyRead& r = read[i];
+    std::string problem = runs[i].first.back();
+    TestSupport::Szs known = TestSupport::knownStatusOf(readFile(problem));
+    std::string name = std::filesystem::path(problem).stem().string();
+    SCOPED_TRACE(std::string(c.args) + " " + c.problem + " signal " + std::to_string(sig) + "\n" +
+                 r.out.substr(0, 2000));
+    ASSERT_TRUE(r.exited) << "signal " << r.status;
+    EXPECT_TRUE(r.struck);
+    EXPECT_EQ(1u, countOf(r.out, "SZS status "));
+    if (r.status == 0) {
+      EXPECT_EQ(1u, countOf(r.out, "% SZS status " + std::string(TestSupport::szsName(known)) + " for " + name + "\n"));
+      EXPECT_EQ(1u, countOf(r.out, "SZS output start"));
+      EXPECT_EQ(1u, countOf(r.out, "SZS output end"));
+      EXPECT_LT(r.out.find("SZS output start"), r.out.find("SZS output end"));
+      EXPECT_EQ(1u, countOf(r.out, "Success in time "));
+    } else {
+      EXPECT_EQ(1, r.status);
+      EXPECT_EQ(0u, countOf(r.out, "SZS output start"));
+      EXPECT_EQ(1u, countOf(r.out, "% SZS status Timeout for " + name + "\n"));
     }
   }
 }
