@@ -375,13 +375,17 @@ TEST_F(LimitEdges, PortfolioWorkersMeetTheMemoryLimitWithTheReport)
     const char* name; // as the status line names it, regex-quoted
     int mb;
     const char* seconds;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       // an fmb slice of casc_sat ran out inside MiniSat on it
       {"SWC/SWC107+1.p", "SWC107\\+1", small, "3"},
-      // the builder's slices once held a third more than the limit here,
-      // some seconds into the schedule
-      {"SET/SET763+4.p", "SET763\\+4", 50, "6"},
   };
+#ifndef ZELMARN_ADDRESS_SANITIZER
+  // The builder's slices once held a third more than the limit here, some
+  // seconds into the schedule. The sanitizer build, whose resident memory
+  // is not bounded, ended its slices by their time before they met it.
+  cases.push_back({"SET/SET763+4.p", "SET763\\+4", 50, "6"});
+#endif
   std::vector<TestSupport::ProcessJob> jobs;
   for (const Case& c : cases) {
     std::string problem = TestSupport::libraryRoot() + "/Problems/" + c.problem;
