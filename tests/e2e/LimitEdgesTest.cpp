@@ -321,7 +321,11 @@ TEST_F(LimitEdges, AMemoryLimitMetAnywhereIsReportedOnceAndBoundsTheProcess)
   };
   // The builder's sizes, one after another, each with a new MiniSat: the C
   // heap once kept what the sizes before had freed, half as much again as
-  // the limit.
+  // the limit. Cases of the resident bound alone: the sanitizer build,
+  // whose resident memory is not bounded, counts only the C heap's live
+  // bytes and is slower by far, so that its builder ran into the time limit
+  // and its search discarded clauses before either met the limit.
+#ifndef ZELMARN_ADDRESS_SANITIZER
   const std::string builderProblem = TestSupport::libraryRoot() + "/Problems/SET/SET047+1.p";
   const std::string searchProblem = TestSupport::libraryRoot() + "/Problems/CSR/CSR002+1.p";
   if (std::filesystem::exists(builderProblem) && std::filesystem::exists(searchProblem)) {
@@ -330,8 +334,9 @@ TEST_F(LimitEdges, AMemoryLimitMetAnywhereIsReportedOnceAndBoundsTheProcess)
                        mb,
                        {"-sa", "fmb", "--fmb_adjust_sorts", "function", "-updr", "off", "-t", "30", builderProblem}});
     }
-    cases.push_back({"the search of the default mode on a library problem", 20, {"-t", "10", searchProblem}});
+    cases.push_back({"the search of the default mode on a library problem", 20, {"-t", "30", searchProblem}});
   }
+#endif
   std::vector<TestSupport::ProcessJob> jobs;
   for (const Case& c : cases) {
     std::vector<std::string> arguments = {"-m", std::to_string(c.mb)};
