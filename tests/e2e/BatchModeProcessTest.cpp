@@ -720,32 +720,33 @@ pid_t strikeProblemProcessAsItsSliceWrites(pid_t pid, const std::string& dir, co
     return 0;
   }
   const std::string temporary = "." + output + ".";
+  // The driver names the problem's process in its output, after the line
+  // that starts the problem (training problems may come before it).
+  const std::string started = "SZS status Started for " + dir + "/" + output.substr(0, output.rfind('.')) + "\n";
+  auto problemProcess = [&]() -> pid_t {
+    std::string said = readFile(dir + "/stdout");
+    size_t at = said.find(started);
+    size_t named = at == std::string::npos ? at : said.find("solver pid ", at);
+    return named == std::string::npos ? 0 : static_cast<pid_t>(std::atol(said.c_str() + named + 11));
+  };
   pid_t problem = 0;
-  pid_t seen = 0;
   auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   bool struck = false;
   while (!struck && std::chrono::steady_clock::now() < until) {
     pollfd p{watch, POLLIN, 0};
-    // The problem process is looked up between waits for the file and only
-    // until it is found: a look-up under way when the file appears would let
-    // the write end first.
     if (poll(&p, 1, 20) <= 0) {
       siginfo_t info{};
       if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0) {
         break;
       }
-      if (problem != 0) {
-        continue;
+      if (problem == 0) {
+        problem = problemProcess();
       }
-      // the first problem's, a child seen twice (not the keeper's brief
-      // parent): the file of a later problem is no slice's
-      std::vector<TestSupport::SessionProcess> children = TestSupport::childrenOf(pid);
-      pid_t child = children.empty() ? 0 : static_cast<pid_t>(std::stol(children.front().pid));
-      if (child == seen) {
-        problem = child;
-      }
-      seen = child;
       continue;
+    }
+    // the file may come before a wait found the problem named: it is by now
+    if (problem == 0) {
+      problem = problemProcess();
     }
     alignas(inotify_event) char events[4096];
     ssize_t n = read(watch, events, sizeof events);
