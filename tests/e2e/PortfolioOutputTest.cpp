@@ -315,14 +315,22 @@ TEST_F(PortfolioOutput, AnAnswerThatCannotBeWrittenFailsTheRun)
       "--mode portfolio --cores 2 -t 10 '" + socrates + "'",
       // the parent prints nothing here: only the worker's answer is lost
       "--mode smtcomp --input_syntax smtlib2 '" + smt + "'",
-      "--mode casc_ltb --ltb_directory . '" + outputTestExamples + "ltb/batch.txt'",
+      // each batch its own output folder ({} below): two runs at once in
+      // one folder clear each other's temporary files
+      "--mode casc_ltb --ltb_directory {} '" + outputTestExamples + "ltb/batch.txt'",
       "--mode clausify '" + socrates + "'",
       "--version",
   };
   std::vector<TestSupport::ProcessJob> jobs;
   std::vector<std::string> what;
-  for (const std::string& args : runs) {
+  for (const std::string& run : runs) {
     for (const char* target : targets) {
+      std::string args = run;
+      if (size_t at = args.find("{}"); at != std::string::npos) {
+        std::string folder = "batch" + std::to_string(jobs.size());
+        std::filesystem::create_directory(_dir + "/" + folder);
+        args.replace(at, 2, folder);
+      }
       jobs.push_back(job(args + " " + target, jobs.size()));
       what.push_back(args + " " + target);
     }

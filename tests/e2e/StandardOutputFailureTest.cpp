@@ -115,6 +115,9 @@ TEST(StandardOutputFailure, APipeClosedByItsReaderEndsTheRunBySigpipeAndLeavesNo
   TestSupport::RunSemaphoreSets sets;
   TestSupport::AdoptedProcesses adopted;
   const std::string p = "'" + failureExamples + "socrates.p'";
+  // the batch's answers go here, where no other run writes files of their names
+  const std::string answers = TestSupport::makeScratchFolder("zelmarn-closed-pipe-");
+  ASSERT_FALSE(answers.empty());
   struct PipeRun {
     std::string args;
     bool statusChecked;
@@ -126,7 +129,7 @@ TEST(StandardOutputFailure, APipeClosedByItsReaderEndsTheRunBySigpipeAndLeavesNo
       // the parent writes nothing once a worker has claimed the answer: the
       // run's status is then that of the claim, which this test leaves alone
       {"--mode smtcomp '" + failureExamples + "socrates.smt2'", false},
-      {"--mode casc_ltb --ltb_directory /tmp '" + failureExamples + "ltb/batch.txt'", true},
+      {"--mode casc_ltb --ltb_directory '" + answers + "' '" + failureExamples + "ltb/batch.txt'", true},
   };
   std::vector<TestSupport::ProcessJob> jobs;
   for (const PipeRun& r : runs) {
@@ -150,6 +153,7 @@ TEST(StandardOutputFailure, APipeClosedByItsReaderEndsTheRunBySigpipeAndLeavesNo
     processes += left + "\n";
   }
   EXPECT_EQ("", processes) << "processes left";
+  std::filesystem::remove_all(answers);
   // the run's group is killed as soon as it ends: its keeper must have
   // left the group by then, or the sets it was told of stay
   if (sets.isolated()) {
