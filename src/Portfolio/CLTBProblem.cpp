@@ -419,6 +419,8 @@ bool CLTBProblem::runSchedule(Schedule& schedule, Lib::Set<vstring>& tried, int 
   if (schedule.isEmpty()) {
     return false;
   }
+  // whatever ends this process takes the slices it forks along
+  killSlicesAtTheEnd(_slices);
   for (unsigned i = 0; i < schedule.size(); i++) {
     const vstring& code = schedule[i];
     unsigned left = schedule.size() - i;
@@ -444,7 +446,6 @@ bool CLTBProblem::runSchedule(Schedule& schedule, Lib::Set<vstring>& tried, int 
       break;
     }
 
-    killSlicesAtTheEnd(_slices);
     pid_t child = forkBatchChild("run slice", 1, [&] { runSlice(code, static_cast<unsigned>(sliceMs)); });
     _slices.push(child);
     Lib::Timer::syncClock();

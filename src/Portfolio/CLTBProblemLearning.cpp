@@ -51,6 +51,8 @@ void CLTBProblemLearning::runSchedule(Schedule& schedule, Lib::Set<vstring>& tri
                                       bool batchRun)
 {
   unsigned available = _workers;
+  // whatever ends this process takes the slices it forks along
+  killSlicesAtTheEnd(_slices);
   for (unsigned i = 0; i < schedule.size(); i++) {
     const vstring& code = schedule[i];
     unsigned left = schedule.size() - i;
@@ -69,7 +71,6 @@ void CLTBProblemLearning::runSchedule(Schedule& schedule, Lib::Set<vstring>& tri
       break;
     }
 
-    killSlicesAtTheEnd(_slices);
     pid_t child = forkBatchChild("run slice", 1, [&] { runSlice(code, budget, batchRun); });
     _slices.push(child);
     Lib::Timer::syncClock();
