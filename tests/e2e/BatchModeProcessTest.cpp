@@ -799,21 +799,29 @@ TEST_F(BatchProcesses, AProblemProcessThatDiesAsItsSliceWritesIsTheOutcomeInItsF
           SCOPED_TRACE(std::string(learning ? "learning" : "plain") + " signal " + std::to_string(sig) +
                        (hold ? " writer held, attempt " + std::to_string(attempt) : ""));
           // A stopped problem process is killed a second after its limit.
-          // The learning schedule begins with many slices that select too
-          // few axioms for the chain: on two busy cores a sanitizer build
-          // takes up to 5 s to prove it. There the small problem is left
-          // out, for the time it leaves would go to training.
+          // The limit is well above the time the chain's proof takes: the
+          // learning schedule begins with many slices that select too few
+          // axioms for it, and on two busy cores a sanitizer build takes up
+          // to 5 s to prove it; on a busy shared host the plain schedule's
+          // 0.6 s once took more than 4 s. With learning the small problem
+          // is left out, for the time it leaves would go to training.
           if (learning) {
             writeBatch("limit.time.problem.wc 8\n", {"big.p"});
           } else {
-            writeBatch("limit.time.problem.wc 4\n", {"big.p", "theorem.p"});
+            writeBatch("limit.time.problem.wc 8\n", {"big.p", "theorem.p"});
           }
           const std::string total = learning ? " out of 1\n" : " out of 2\n";
           trainFrom(_dir + "/Training");
           pid_t pid = start(learning);
           bool midWrite = false;
           pid_t group = strikeProblemProcessAsItsSliceWrites(pid, _dir, "big.p.out", sig, hold, &midWrite);
-          EXPECT_NE(0, group) << output().substr(0, 2000);
+          if (group == 0) {
+            // (the slices' ends tell why no write came)
+            std::string said = output();
+            ADD_FAILURE() << "no write struck\n"
+                          << said.substr(0, 1000) << "\n[...]\n"
+                          << said.substr(said.size() > 4000 ? said.size() - 4000 : 0);
+          }
           caught = caught || midWrite;
           if (hold) {
             // the slices go on once the problem is decided; they must be
