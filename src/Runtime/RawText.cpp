@@ -41,18 +41,7 @@ long long nowMs()
 int ownPipeDescriptor(int fd)
 {
   char path[40] = "/proc/self/fd/";
-  size_t at = 14;
-  char digits[12];
-  int k = 0;
-  unsigned u = static_cast<unsigned>(fd);
-  do {
-    digits[k++] = static_cast<char>('0' + u % 10);
-    u /= 10;
-  } while (u);
-  while (k > 0) {
-    path[at++] = digits[--k];
-  }
-  path[at] = 0;
+  path[14 + decimalDigits(static_cast<unsigned>(fd), path + 14)] = 0;
   return open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
 }
 

@@ -44,6 +44,23 @@ void setWriteStopRequest(volatile sig_atomic_t* request);
 // loops ended a line (an answer cut by a full pipe does not).
 bool standardOutputAtLineStart();
 
+// Writes the decimal digits of u at out (room for 20), most significant
+// first, without a terminating zero; returns how many. Callable from a
+// signal handler.
+inline size_t decimalDigits(unsigned long long u, char* out)
+{
+  char reversed[20];
+  size_t k = 0;
+  do {
+    reversed[k++] = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u);
+  for (size_t i = 0; i < k; i++) {
+    out[i] = reversed[k - 1 - i];
+  }
+  return k;
+}
+
 class RawText {
 public:
   void add(const char* s)
@@ -60,18 +77,14 @@ public:
   }
   void add(long long n)
   {
-    char digits[24];
-    int k = 0;
+    char digits[20];
     unsigned long long u = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
-    do {
-      digits[k++] = static_cast<char>('0' + u % 10);
-      u /= 10;
-    } while (u);
+    size_t k = decimalDigits(u, digits);
     if (n < 0) {
       add("-");
     }
-    while (k > 0 && _len < sizeof(_buf)) {
-      _buf[_len++] = digits[--k];
+    for (size_t i = 0; i < k && _len < sizeof(_buf); i++) {
+      _buf[_len++] = digits[i];
     }
   }
   // As Timer::printMSString prints it.
