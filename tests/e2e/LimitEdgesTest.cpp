@@ -369,11 +369,14 @@ TEST_F(LimitEdges, AMemoryLimitMetAnywhereIsReportedOnceAndBoundsTheProcess)
 TEST_F(LimitEdges, PortfolioWorkersMeetTheMemoryLimitWithTheReport)
 {
   // The sanitizer build is slower by far: at 20 MB a loaded machine ended
-  // every slice by its time before any met the limit.
+  // every slice by its time before any met the limit, and at 12 MB in 3 s a
+  // busy host still did (here its slices meet it in under a second).
 #ifdef ZELMARN_ADDRESS_SANITIZER
   const int small = 12;
+  const char* smallSeconds = "10";
 #else
   const int small = 20;
+  const char* smallSeconds = "3";
 #endif
   struct Case {
     const char* problem;
@@ -383,7 +386,7 @@ TEST_F(LimitEdges, PortfolioWorkersMeetTheMemoryLimitWithTheReport)
   };
   std::vector<Case> cases = {
       // an fmb slice of casc_sat ran out inside MiniSat on it
-      {"SWC/SWC107+1.p", "SWC107\\+1", small, "3"},
+      {"SWC/SWC107+1.p", "SWC107\\+1", small, smallSeconds},
   };
 #ifndef ZELMARN_ADDRESS_SANITIZER
   // The builder's slices once held a third more than the limit here, some
