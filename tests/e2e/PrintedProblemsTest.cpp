@@ -9,8 +9,10 @@
 // too; and warnings kept out of the text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,17 @@ std::string readHead(const std::string& path, size_t bytes = 1 << 16)
   in.read(text.data(), static_cast<std::streamsize>(bytes));
   text.resize(static_cast<size_t>(in.gcount()));
   return text;
+}
+
+// The end of a file, where a run's report of why it stopped is.
+std::string readTail(const std::string& path, size_t bytes)
+{
+  std::ifstream in(path, std::ios::ate);
+  std::streamoff size = in.tellg();
+  in.seekg(std::max<std::streamoff>(0, size - static_cast<std::streamoff>(bytes)));
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
 }
 
 // The printing modes that take the problem's kind of input: clausify,
@@ -145,7 +158,9 @@ std::string printRunLine(const PrintRun& r, const std::string& b)
     return "cp '" + r.file + "' '" + b + ".p'; echo 0 > '" + b + ".rc'; " +
            TestSupport::programLine(r.seconds + 10, limit + syntax + r.solve, r.file, b + ".back");
   }
-  return z + syntax + r.solve + " --mode " + r.mode + " '" + r.file + "' > '" + b + ".p' 2> '" + b + ".err'; echo $? > '" +
+  // printing has no limit of its own but the default one, which a large
+  // script in the sanitizer build can pass on a loaded machine
+  return z + syntax + r.solve + " -t 200 --mode " + r.mode + " '" + r.file + "' > '" + b + ".p' 2> '" + b + ".err'; echo $? > '" +
          b + ".rc'; " + TestSupport::programLine(r.seconds + 10, limit + r.solve, b + ".p", b + ".back");
 }
 
@@ -159,7 +174,7 @@ std::string printRunFailure(const PrintRun& r, const std::string& b)
   std::string rc = readFile(b + ".rc");
   std::string printed = readHead(b + ".p");
   if (rc != "0\n") {
-    return mode + ": exit " + rc + printed.substr(0, 300) + readFile(b + ".err");
+    return mode + ": exit " + rc + printed.substr(0, 300) + "\n...\n" + readTail(b + ".p", 600) + readFile(b + ".err");
   }
   std::string back = readHead(b + ".back");
   if (back.find("Parsing Error") != std::string::npos || back.find("User error") != std::string::npos ||

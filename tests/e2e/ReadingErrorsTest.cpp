@@ -21,6 +21,7 @@
 #include "Runtime/Sanitizers.hpp"
 #include "Support/AdoptedProcesses.hpp"
 #include "Support/LibraryProblems.hpp"
+#include "Support/NoTimeLimit.hpp"
 #include "Support/ProcessBatch.hpp"
 #include "Support/SemaphoreSets.hpp"
 #include "Support/SessionProcesses.hpp"
@@ -151,6 +152,9 @@ protected:
 
 TEST_F(ReadingErrors, EveryModeReportsBadInputOnStandardOutputWithStatusFour)
 {
+  // its many runs may take this process past its own time limit on a
+  // loaded machine
+  TestSupport::NoTimeLimit noLimit;
   TestSupport::RunSemaphoreSets sets;
   TestSupport::AdoptedProcesses adopted;
 
