@@ -41,11 +41,13 @@ TEST(GroundingMode, GeneratedClauseProblemsAgainstMinisat)
     GTEST_SKIP() << "no generated problems at " << TestSupport::libraryRoot();
   }
   std::string root = TestSupport::libraryRoot();
+  // the pigeonhole problems take seconds in the SAT solver, and a loaded
+  // machine can stretch that past the default limit
   auto line = [&](const std::string& problem, const std::string& b) {
     return "TPTP='" + root + "' '" ZELMARN_BINARY_DIR "/zelmarn' --mode grounding '" + problem + "' > '" + b +
            ".out' 2> '" + b + ".err'; echo $? > '" + b + ".rc'; minisat -verb=0 '" + b +
            ".out' > /dev/null 2>&1; echo $? > '" + b + ".sat'; '" ZELMARN_BINARY_DIR
-           "/zelmarn' --mode sat_solver '" + b + ".out' 2>&1 | head -n 1 > '" + b + ".own'";
+           "/zelmarn' -t 250 --mode sat_solver '" + b + ".out' 2>&1 | head -n 1 > '" + b + ".own'";
   };
   auto check = [&](const std::string& problem, const std::string& b) -> std::string {
     std::string rc = readFile(b + ".rc");

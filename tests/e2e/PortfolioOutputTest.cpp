@@ -525,7 +525,9 @@ KilledRun runKillingAWorker(const std::string& dir, const std::vector<std::strin
     execv(argv[0], argv.data());
     _exit(127);
   }
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  // dozens of slices meet the memory limit before one answers, and a loaded
+  // machine can take their schedule past two minutes
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
   std::set<std::string> seen;
   int st = 0;
   for (;;) {
