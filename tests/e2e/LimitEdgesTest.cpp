@@ -22,6 +22,7 @@
 #include "Runtime/Sanitizers.hpp"
 #include "Support/BfntTraceLines.hpp"
 #include "Support/LibraryProblems.hpp"
+#include "Support/NoTimeLimit.hpp"
 #include "Support/ProcessBatch.hpp"
 #include "Support/TemporaryFolder.hpp"
 
@@ -260,6 +261,8 @@ void writeChainCnf(const std::string& path)
 
 TEST_F(LimitEdges, AMemoryLimitMetAnywhereIsReportedOnceAndBoundsTheProcess)
 {
+  // the library cases may take most of their jobs' minute on a loaded machine
+  TestSupport::NoTimeLimit noLimit;
   writeChainCnf(_dir + "/chain.cnf");
   // a million variables in two clauses: MiniSat's memory grows, the
   // program's own stays small
@@ -329,12 +332,15 @@ TEST_F(LimitEdges, AMemoryLimitMetAnywhereIsReportedOnceAndBoundsTheProcess)
   const std::string builderProblem = TestSupport::libraryRoot() + "/Problems/SET/SET047+1.p";
   const std::string searchProblem = TestSupport::libraryRoot() + "/Problems/CSR/CSR002+1.p";
   if (std::filesystem::exists(builderProblem) && std::filesystem::exists(searchProblem)) {
+    // at 100 MB the builder meets the limit in about 5 s; the time limit,
+    // which a run meets only where that goes wrong, leaves a loaded machine
+    // ten times as long, within the job's minute
     for (int mb : {5, 20, 100}) {
       cases.push_back({"the finite-model builder on a library problem",
                        mb,
-                       {"-sa", "fmb", "--fmb_adjust_sorts", "function", "-updr", "off", "-t", "30", builderProblem}});
+                       {"-sa", "fmb", "--fmb_adjust_sorts", "function", "-updr", "off", "-t", "50", builderProblem}});
     }
-    cases.push_back({"the search of the default mode on a library problem", 20, {"-t", "30", searchProblem}});
+    cases.push_back({"the search of the default mode on a library problem", 20, {"-t", "50", searchProblem}});
   }
 #endif
   std::vector<TestSupport::ProcessJob> jobs;
@@ -370,13 +376,14 @@ TEST_F(LimitEdges, PortfolioWorkersMeetTheMemoryLimitWithTheReport)
 {
   // The sanitizer build is slower by far: at 20 MB a loaded machine ended
   // every slice by its time before any met the limit, and at 12 MB in 3 s a
-  // busy host still did (here its slices meet it in under a second).
+  // busy host still did (here its slices meet it in under a second; in
+  // Release at 20 MB, in a quarter of one). Each run takes its whole time.
 #ifdef ZELMARN_ADDRESS_SANITIZER
   const int small = 12;
   const char* smallSeconds = "10";
 #else
   const int small = 20;
-  const char* smallSeconds = "3";
+  const char* smallSeconds = "5";
 #endif
   struct Case {
     const char* problem;
@@ -392,7 +399,7 @@ TEST_F(LimitEdges, PortfolioWorkersMeetTheMemoryLimitWithTheReport)
   // The builder's slices once held a third more than the limit here, some
   // seconds into the schedule. The sanitizer build, whose resident memory
   // is not bounded, ended its slices by their time before they met it.
-  cases.push_back({"SET/SET763+4.p", "SET763\\+4", 50, "6"});
+  cases.push_back({"SET/SET763+4.p", "SET763\\+4", 50, "10"});
 #endif
   std::vector<TestSupport::ProcessJob> jobs;
   for (const Case& c : cases) {

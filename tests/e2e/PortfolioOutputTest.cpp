@@ -809,10 +809,12 @@ TEST_F(PortfolioOutput, AStopEndsARunWhoseOutputNoOneReads)
       EXPECT_NE(std::string::npos, r.out.find("\n% SZS status Theorem for chain\n")) << r.out.substr(0, 600);
       EXPECT_NE(std::string::npos, r.out.find("% SZS output start Proof for chain\n"));
     }
-    // the line of the end, where the pipe took it, is a line of its own
+    // the line of the end, where the pipe took it, is a line of its own; a
+    // batch's problem process, ended by its driver's death, names its file
+    // as the batch does (./chain.p)
     std::smatch m;
     EXPECT_TRUE(r.out.find("Aborted by signal") == std::string::npos ||
-                std::regex_search(r.out, m, std::regex("(^|\n)([0-9]+ )?Aborted by signal SIG[A-Z]+ on [a-z.]+\n$")))
+                std::regex_search(r.out, m, std::regex("(^|\n)([0-9]+ )?Aborted by signal SIG[A-Z]+ on [a-z./]+\n$")))
         << r.out.substr(r.out.size() > 300 ? r.out.size() - 300 : 0);
   }
 }
