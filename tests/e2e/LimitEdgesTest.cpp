@@ -398,8 +398,11 @@ TEST_F(LimitEdges, PortfolioWorkersMeetTheMemoryLimitWithTheReport)
 #ifndef ZELMARN_ADDRESS_SANITIZER
   // The builder's slices once held a third more than the limit here, some
   // seconds into the schedule. The sanitizer build, whose resident memory
-  // is not bounded, ended its slices by their time before they met it.
-  cases.push_back({"SET/SET763+4.p", "SET763\\+4", 50, "10"});
+  // is not bounded, ended its slices by their time before they met it. The
+  // first slices meet it in about a second, but each slice's own time runs
+  // by the clock: a loaded machine ended the first four by their time, so
+  // the run has room for a dozen more.
+  cases.push_back({"SET/SET763+4.p", "SET763\\+4", 50, "20"});
 #endif
   std::vector<TestSupport::ProcessJob> jobs;
   for (const Case& c : cases) {
