@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Support/LibraryProblems.hpp"
+#include "Support/NoTimeLimit.hpp"
 #include "Support/ProcessBatch.hpp"
 #include "Support/ProverOutput.hpp"
 #include "Support/SzsStatus.hpp"
@@ -363,6 +364,9 @@ TEST_F(TptpProofCheckTest, AvatarStepsTakeOnlyTheDefinitionsTheyCite)
 // Agatha and small shared problems.
 TEST_F(TptpProofCheckTest, ProofsUnderCongruenceClosurePassTheStepCheck)
 {
+  // the runs and their checks may outlast this process's own limit on a
+  // loaded machine
+  NoTimeLimit noLimit;
   if (!haveEprover()) {
     FAIL() << "eprover not found (scripts/setup installs it)";
   }
@@ -401,13 +405,14 @@ TEST_F(TptpProofCheckTest, ProofsUnderCongruenceClosurePassTheStepCheck)
     }
     for (const char* acc : {"on", "model"}) {
       ProcessJob job;
-      // a wall-clock limit far past what these need, as the sanitizer build
-      // shares a loaded machine
-      job.argv = {ZELMARN_BINARY_DIR "/zelmarn", "-acc", acc, "--proof", "tptp", "--time_limit", "40", file};
+      // limits far past what these need, as the sanitizer build shares a
+      // loaded machine: GRA008+2 takes 3.3 s there alone, and a loaded
+      // machine took it past a 10 s CPU limit or a 40 s clock
+      job.argv = {ZELMARN_BINARY_DIR "/zelmarn", "-acc", acc, "--proof", "tptp", "--time_limit", "100", file};
       job.outFile = _dir + "/run-" + std::to_string(runs.size()) + ".out";
       job.env = {{"TPTP", root}};
-      job.cpuLimit = 10;
-      job.wallLimit = 60;
+      job.cpuLimit = 30;
+      job.wallLimit = 120;
       runs.push_back(job);
       what.push_back(std::string(p.name) + " -acc " + acc);
     }
