@@ -805,11 +805,11 @@ TEST_F(BatchProcesses, AProblemProcessThatDiesAsItsSliceWritesIsTheOutcomeInItsF
           // to 5 s to prove it; on a busy shared host the plain schedule's
           // 0.6 s once took more than 4 s. With learning the small problem
           // is left out, for the time it leaves would go to training.
-          if (learning) {
-            writeBatch("limit.time.problem.wc 8\n", {"big.p"});
-          } else {
-            writeBatch("limit.time.problem.wc 8\n", {"big.p", "theorem.p"});
+          std::vector<std::string> problems = {"big.p"};
+          if (!learning) {
+            problems.push_back("theorem.p");
           }
+          writeBatch("limit.time.problem.wc 8\n", problems);
           const std::string total = learning ? " out of 1\n" : " out of 2\n";
           trainFrom(_dir + "/Training");
           pid_t pid = start(learning);
