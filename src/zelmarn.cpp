@@ -97,10 +97,18 @@ void outputDatatypeCaveats(std::ostream& out)
 }
 
 // What every printed problem opens with, so that its text reads on its
-// own: the caveats, then the declarations of the sorts and symbols.
+// own: the caveats, then the declarations of the sorts and symbols. A
+// numeral past the number types is a constant in the text, with at most
+// its order to the other numerals: a model of the text (one where a
+// clause that held it was dropped, say) need not be one of the input, as
+// the solver itself never claims one for such a problem.
 void outputProblemPreamble(std::ostream& out)
 {
   outputDatatypeCaveats(out);
+  if (env.signature->hasOverflownConstants()) {
+    out << "% This text is weaker than the input: numerals past the range of the number types keep at most their "
+           "order in it, not their values.\n";
+  }
   UIHelper::outputSortDeclarations(out);
   UIHelper::outputSymbolDeclarations(out);
 }
