@@ -180,8 +180,9 @@ std::unique_ptr<Lib::InputFile> CLTBMode::openBatchFile(vstring& batchDirectory)
   // from the opening on: a FIFO as the batch file may wait for its writer
   catchStopSignals();
   // The slices of a problem process that dies first come to this process,
-  // not to init: it waits for them before it reads the problem's outcome.
-  // (The semaphore keeper has left already: it is no descendant.)
+  // not to init: they stay its descendants, which it ends and waits for
+  // before it reads the problem's outcome. (The semaphore keeper has left
+  // already: it is no descendant.)
   ::prctl(PR_SET_CHILD_SUBREAPER, 1);
   Lib::InputFile::setBlockedReadWatch(watchBlockedRead);
   std::unique_ptr<Lib::InputFile> in(new Lib::InputFile(inputFile));
@@ -217,7 +218,7 @@ int CLTBMode::waitForProblemProcess(pid_t child, int killAt, unsigned pollMs,
       break;
     }
   }
-  endProblemGroup(child, 0, killAt, whileWaiting);
+  endProblemProcesses(child, 0, killAt, whileWaiting);
   // a stop asked for while the slices ended
   stopIfAsked(0);
   if (whileWaiting) {
@@ -226,33 +227,54 @@ int CLTBMode::waitForProblemProcess(pid_t child, int killAt, unsigned pollMs,
   return status;
 }
 
-void CLTBMode::endProblemGroup(pid_t group, int signal, int killAt, const std::function<void()>& whileWaiting)
+namespace {
+
+// Sends sig to every process of the problem: all of this process's
+// descendants in its session, or, where /proc cannot show them, the problem
+// process child alone, whose end takes its slices along.
+void signalProblemProcesses(pid_t child, int sig)
+{
+  Lib::Sys::Multiprocessing* mp = Lib::Sys::Multiprocessing::instance();
+  if (!mp->killDescendants(sig)) {
+    mp->killNoCheck(child, sig);
+  }
+}
+
+} // namespace
+
+void CLTBMode::endProblemProcesses(pid_t child, int signal, int killAt, const std::function<void()>& whileWaiting)
 {
   Lib::Sys::Multiprocessing* mp = Lib::Sys::Multiprocessing::instance();
   if (signal != 0) {
-    mp->killNoCheck(-group, signal);
+    signalProblemProcesses(child, signal);
   }
   bool killed = false;
+  Stack<pid_t> left;
   for (;;) {
     int now = env.timer->elapsedMilliseconds();
     if (s_stopSignal && signal == 0) {
       // a stop request ends the slices as stopIfAsked does
       signal = SIGHUP;
-      mp->killNoCheck(-group, SIGHUP);
+      signalProblemProcesses(child, SIGHUP);
       killAt = killAt < now + 2000 ? killAt : now + 2000;
     }
     if (!killed && now >= killAt) {
       killed = true;
-      mp->killNoCheck(-group, SIGKILL);
+      signalProblemProcesses(child, SIGKILL);
     }
     int status;
-    pid_t pid = mp->waitForParticularChildTerminationOrTime(-group, 0, status);
+    pid_t pid = mp->waitForParticularChildTerminationOrTime(-1, 0, status);
     if (pid > 0) {
       continue;
     }
-    // none of the group is a child left to reap; one not adopted here (no
-    // subreaper) is waited for while it runs, until a while after SIGKILL
-    if (pid == -1 && (::kill(-group, 0) != 0 || (killed && now >= killAt + 1000))) {
+    // No child left: nor any descendant, since an orphan comes to this
+    // process. Children that run may all be of another session (a keeper
+    // that a problem process started again); where /proc shows nothing,
+    // those left are waited for until a while after SIGKILL.
+    if (pid == -1) {
+      return;
+    }
+    if (mp->descendants(left) ? left.isEmpty() : killed && now >= killAt + 1000) {
       return;
     }
     if (whileWaiting) {
@@ -283,6 +305,10 @@ void CLTBMode::restoreSystemHandlers()
   // a problem process and its slices end at the driver's SIGHUP, or at
   // their limits, however their reader reads
   Lib::setWriteStopRequest(&Lib::System::s_ending);
+  // Ctrl-C reaches the whole process group, this process's slices too: the
+  // driver ends them all through SIGHUP, as at a SIGINT sent to it alone,
+  // rather than each with a report of its own
+  Lib::System::s_shouldIgnoreSIGINT = true;
 }
 
 void CLTBMode::stopIfAsked(pid_t child)
@@ -291,7 +317,7 @@ void CLTBMode::stopIfAsked(pid_t child)
     return;
   }
   if (child > 0) {
-    endProblemGroup(child, SIGHUP, env.timer->elapsedMilliseconds() + 2000);
+    endProblemProcesses(child, SIGHUP, env.timer->elapsedMilliseconds() + 2000);
   }
   // the outputs written so far stay; the run ends as every run ends at
   // such a signal

@@ -86,24 +86,29 @@ public:
   // Waits for the problem process child (forked by forkBatchProblem),
   // acting on a stop request, and kills it at killAt (elapsed ms): a process
   // stuck where it cannot watch its own deadline must not hold up the batch.
-  // Then waits until no slice of it is left (endProblemGroup). Returns its
+  // Then waits until no slice of it is left (endProblemProcesses). Returns its
   // wait status, -1 when it was killed. whileWaiting, if given, runs before
   // every wait of at most pollMs and once the child has gone.
   static int waitForProblemProcess(pid_t child, int killAt, unsigned pollMs,
                                    const std::function<void()>& whileWaiting = nullptr);
-  // Returns once no process of the problem process group is left, each
-  // reaped. The slices of a problem process that died first (an
-  // out-of-memory kill) come to this process and may still write a result:
-  // they end on their own (the death of their parent ends all but one that
-  // writes), or by SIGKILL at killAt. signal, unless 0, goes to the group
-  // first. Only then can the problem's outcome be read from its file.
-  static void endProblemGroup(pid_t group, int signal, int killAt,
-                              const std::function<void()>& whileWaiting = nullptr);
+  // Returns once no process of the problem is left, each reaped. They are
+  // this process's descendants in its session (it solves one problem at a
+  // time, and it is their subreaper), and they stay in its process group,
+  // so that a stop of the batch (SIGSTOP to the group, Ctrl-Z) stops them
+  // too. The slices of a problem process that died first (an out-of-memory
+  // kill) come to this process and may still write a result: they end on
+  // their own (the death of their parent ends all but one that writes), or
+  // by SIGKILL at killAt. signal, unless 0, goes to them all first. Only
+  // then can the problem's outcome be read from its file.
+  static void endProblemProcesses(pid_t child, int signal, int killAt,
+                                  const std::function<void()>& whileWaiting = nullptr);
 
   // ---- a stop asked for from outside (SIGTERM, SIGINT)
   // The batch process catches it and acts between its waits.
   static void catchStopSignals();
-  // A problem process reacts to the signals as every other process does.
+  // A problem process reacts to the signals as every other process does,
+  // but for SIGINT, which it ignores: the driver takes the one its group
+  // gets at Ctrl-C.
   static void restoreSystemHandlers();
   // After a stop request: the problem process child (if any) and its slices
   // are ended through SIGHUP, as on their parent's death, so that they give

@@ -124,13 +124,7 @@ pid_t forkBatchChild(const char* level, int failStatus, const std::function<void
 
 pid_t forkBatchProblem(const std::function<void()>& body)
 {
-  pid_t child = forkBatchChild("proof search", STATUS_GAVE_UP, [&] {
-    ::setpgid(0, 0);
-    body();
-  });
-  // in the parent as well: the group exists before the driver waits for it
-  ::setpgid(child, child);
-  return child;
+  return forkBatchChild("proof search", STATUS_GAVE_UP, body);
 }
 
 Shell::Property* startBatchProblem(Kernel::Problem& problem, const vstring& file, Lib::List<vstring>* theoryIncludes,

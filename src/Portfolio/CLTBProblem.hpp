@@ -64,9 +64,11 @@ int foundBatchStatus();
 // out of body is reported as "% Exception at <level> level" first. The child
 // gets SIGHUP when this process dies, and ends at once if it already has.
 pid_t forkBatchChild(const char* level, int failStatus, const std::function<void()>& body);
-// forkBatchChild for a problem process (a batch problem or a training one):
-// it leads a process group of its own, which its slices join, so that the
-// driver can end and wait for them all (CLTBMode::endProblemGroup).
+// forkBatchChild for a problem process (a batch problem or a training one).
+// It and its slices stay in the batch's process group, where a stop of the
+// batch (a harness's SIGSTOP to the group, Ctrl-Z) reaches them and a
+// terminal with tostop lets them write; the driver ends and waits for them
+// all as its descendants (CLTBMode::endProblemProcesses).
 pid_t forkBatchProblem(const std::function<void()>& body);
 // The start of a problem process: it parses the problem file on top of the
 // batch's base problem (the theory includes are not read again) and

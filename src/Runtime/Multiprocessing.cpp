@@ -1,15 +1,20 @@
 #include "Runtime/Multiprocessing.hpp"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
+#include "Runtime/Int.hpp"
 #include "Runtime/Timer.hpp"
 
 namespace Lib {
@@ -204,6 +209,151 @@ void Multiprocessing::kill(pid_t pid, int signal)
 }
 
 void Multiprocessing::killNoCheck(pid_t pid, int signal) { ::kill(pid, signal); }
+
+namespace {
+
+// The whole text of a small file under /proc; false when it cannot be
+// opened (the process it describes has gone, or the kernel lacks it).
+bool readProcFile(const vstring& path, vstring& text)
+{
+  text.clear();
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd == -1) {
+    return false;
+  }
+  char buffer[4096];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == -1 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      break;
+    }
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return true;
+}
+
+// The pids of a child list: decimal numbers apart by spaces.
+void appendPids(const vstring& text, Stack<pid_t>& pids)
+{
+  long pid = -1;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') {
+      pid = (pid < 0 ? 0 : pid * 10) + (c - '0');
+      continue;
+    }
+    if (pid > 0) {
+      pids.push(static_cast<pid_t>(pid));
+    }
+    pid = -1;
+  }
+  if (pid > 0) {
+    pids.push(static_cast<pid_t>(pid));
+  }
+}
+
+// The children of pid as the kernel lists them for each of its threads; one
+// that has ended has none.
+void kernelChildren(pid_t pid, Stack<pid_t>& children)
+{
+  vstring folder = "/proc/" + Int::toString(pid) + "/task";
+  DIR* tasks = ::opendir(folder.c_str());
+  if (!tasks) {
+    return;
+  }
+  vstring text;
+  while (struct dirent* task = ::readdir(tasks)) {
+    if (task->d_name[0] != '.' && readProcFile(folder + "/" + task->d_name + "/children", text)) {
+      appendPids(text, children);
+    }
+  }
+  ::closedir(tasks);
+}
+
+// Every process under /proc with its parent (the field after the state,
+// which follows the name; a name may hold spaces and parentheses); false
+// when /proc cannot be read.
+bool parentTable(Stack<pid_t>& pids, Stack<pid_t>& parents)
+{
+  DIR* proc = ::opendir("/proc");
+  if (!proc) {
+    return false;
+  }
+  vstring text;
+  while (struct dirent* entry = ::readdir(proc)) {
+    if (entry->d_name[0] < '1' || entry->d_name[0] > '9' ||
+        !readProcFile(vstring("/proc/") + entry->d_name + "/stat", text)) {
+      continue;
+    }
+    size_t close = text.rfind(')');
+    long parent;
+    if (close != vstring::npos && std::sscanf(text.c_str() + close + 1, " %*c %ld", &parent) == 1) {
+      pids.push(static_cast<pid_t>(std::atol(entry->d_name)));
+      parents.push(static_cast<pid_t>(parent));
+    }
+  }
+  ::closedir(proc);
+  return true;
+}
+
+} // namespace
+
+bool Multiprocessing::descendants(Stack<pid_t>& found)
+{
+  found.reset();
+  const pid_t session = getsid(0);
+  // whether the kernel keeps child lists: the same for every process, and
+  // for every child this one forks
+  static int kernelLists = -1;
+  if (kernelLists == -1) {
+    kernelLists = ::access(("/proc/self/task/" + Int::toString(getpid()) + "/children").c_str(), R_OK) == 0;
+  }
+  Stack<pid_t> pids, parents;
+  if (!kernelLists && !parentTable(pids, parents)) {
+    return false;
+  }
+  // breadth first from this process; found grows behind the walk
+  Stack<pid_t> children;
+  for (size_t next = 0;; next++) {
+    pid_t parent = next == 0 ? getpid() : found[next - 1];
+    children.reset();
+    if (kernelLists) {
+      kernelChildren(parent, children);
+    } else {
+      for (size_t i = 0; i < pids.size(); i++) {
+        if (parents[i] == parent) {
+          children.push(pids[i]);
+        }
+      }
+    }
+    for (pid_t child : children) {
+      // one gone since (getsid fails) has no descendants to look for
+      if (getsid(child) == session) {
+        found.push(child);
+      }
+    }
+    if (next == found.size()) {
+      return true;
+    }
+  }
+}
+
+bool Multiprocessing::killDescendants(int signal)
+{
+  // all read first: a process killed before its children were read would
+  // leave them to the next look
+  Stack<pid_t> found;
+  if (!descendants(found)) {
+    return false;
+  }
+  for (pid_t pid : found) {
+    ::kill(pid, signal);
+  }
+  return true;
+}
 
 void Multiprocessing::sleep(unsigned ms)
 {

@@ -12,6 +12,7 @@
 #define LIB_MULTIPROCESSING_HPP
 
 #include "Runtime/List.hpp"
+#include "Runtime/Stack.hpp"
 #include "Runtime/System.hpp"
 
 namespace Lib {
@@ -42,6 +43,19 @@ public:
   pid_t poll_childrenOrTime(unsigned timeMs, bool& stopped, bool& exited, bool& killed, int& code);
   void kill(pid_t pid, int signal);
   void killNoCheck(pid_t pid, int signal);
+
+  // ---- descendants
+  // This process's descendants in its own session, each parent before its
+  // children; one that left the session (the semaphore keeper) is not of
+  // this run, nor are its own. Read from the kernel's child lists
+  // (/proc/PID/task/TID/children), or where the kernel keeps none from the
+  // parent of every process under /proc; false, and none found, when /proc
+  // shows neither. A process forked after its parent was read is missed:
+  // a caller that must meet every one looks again (an orphan comes to a
+  // subreaper, and is its descendant still).
+  static bool descendants(Stack<pid_t>& found);
+  // Sends signal to each of descendants(); false when none could be found.
+  bool killDescendants(int signal);
 
   void sleep(unsigned ms);
 

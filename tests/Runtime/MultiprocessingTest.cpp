@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,6 +16,7 @@
 #include "Runtime/Exception.hpp"
 #include "Runtime/System.hpp"
 #include "Runtime/Timer.hpp"
+#include "Support/ChildProcess.hpp"
 
 using namespace Lib;
 using Lib::Sys::Multiprocessing;
@@ -155,6 +158,79 @@ TEST(Multiprocessing, SleepLastsItsTimeDespiteTheClockTicks)
   mp().sleep(30);
   auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
   EXPECT_GE(took, 30);
+}
+
+// The descendants of a fresh process (no child of an earlier case), a
+// subreaper as the batch process is: a child A, its child B, and B's child K
+// that left the session with its own child K2. A and B are found, parents
+// first; K and K2 are not. Once A is killed, its orphan B is found still;
+// killDescendants ends B, and then none is left, though K, an orphan now
+// too, is this process's child.
+TEST(Multiprocessing, DescendantsInTheSessionParentsFirst)
+{
+  TestSupport::ChildResult r = TestSupport::runInChild([] {
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    int ready[2];
+    if (pipe(ready) != 0) {
+      _exit(90);
+    }
+    auto tell = [&] {
+      pid_t self = getpid();
+      (void)!write(ready[1], &self, sizeof self);
+    };
+    pid_t a = fork();
+    if (a == 0) {
+      if (fork() == 0) {
+        if (fork() == 0) {
+          setsid();
+          if (fork() == 0) {
+            tell();
+            pause();
+          }
+          tell();
+          pause();
+        }
+        tell();
+        pause();
+      }
+      tell();
+      pause();
+    }
+    pid_t told[4];
+    pid_t b = 0;
+    for (pid_t& pid : told) {
+      (void)!read(ready[0], &pid, sizeof pid);
+      b = pid != a && getsid(pid) == getsid(0) ? pid : b;
+    }
+    auto show = [](const Lib::Stack<pid_t>& found) {
+      std::string text;
+      for (pid_t pid : found) {
+        text += std::to_string(pid) + " ";
+      }
+      return text;
+    };
+    Lib::Stack<pid_t> found;
+    std::cout << Multiprocessing::descendants(found) << " " << (show(found) == std::to_string(a) + " " + std::to_string(b) + " ") << "\n";
+    kill(a, SIGKILL);
+    waitpid(a, nullptr, 0);
+    // B comes to this process as A's end is taken
+    for (int i = 0; i < 1000; i++) {
+      Multiprocessing::descendants(found);
+      if (show(found) == std::to_string(b) + " ") {
+        break;
+      }
+      usleep(1000);
+    }
+    std::cout << (show(found) == std::to_string(b) + " ") << "\n";
+    std::cout << mp().killDescendants(SIGKILL) << "\n";
+    waitpid(b, nullptr, 0);
+    Multiprocessing::descendants(found);
+    std::cout << found.size() << "\n";
+    for (pid_t pid : told) {
+      kill(pid, SIGKILL);
+    }
+  });
+  EXPECT_EQ("1 1\n1\n1\n0\n", r.out) << r.err;
 }
 
 int beforeRuns = 0, parentRuns = 0, childRuns = 0;

@@ -7,8 +7,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +29,7 @@
 #include "Support/SemaphoreSets.hpp"
 #include "Support/SessionProcesses.hpp"
 #include "Support/TemporaryFolder.hpp"
+#include "Support/TerminalShell.hpp"
 
 namespace {
 
@@ -707,13 +711,13 @@ namespace {
 
 // Strikes the problem process of the batch run pid (the driver's child) with
 // sig the moment a slice of it creates the temporary file of the result for
-// output in dir. With hold, the problem's process group (it and its slices)
-// is stopped first, all at once, and midWrite tells whether the writer was
-// stopped in the middle of its write (its temporary file still there).
-// Returns the problem process, 0 when no such file appeared in 60 s or the
-// run ended first.
+// output in dir. With held, the problem process and its slices are stopped
+// first (it before them, so that it forks none that is missed) and listed
+// there, and midWrite tells whether the writer was stopped in the middle of
+// its write (its temporary file still there). Returns the problem process,
+// 0 when no such file appeared in 60 s or the run ended first.
 pid_t strikeProblemProcessAsItsSliceWrites(pid_t pid, const std::string& dir, const std::string& output, int sig,
-                                          bool hold = false, bool* midWrite = nullptr)
+                                          std::vector<pid_t>* held = nullptr, bool* midWrite = nullptr)
 {
   int watch = inotify_init1(IN_NONBLOCK);
   if (watch < 0 || inotify_add_watch(watch, dir.c_str(), IN_CREATE) < 0) {
@@ -753,8 +757,13 @@ pid_t strikeProblemProcessAsItsSliceWrites(pid_t pid, const std::string& dir, co
     for (char* at = events; n > 0 && at < events + n && !struck;) {
       auto* e = reinterpret_cast<inotify_event*>(at);
       if (e->len > 0 && std::string(e->name).rfind(temporary, 0) == 0 && problem > 0) {
-        if (hold) {
-          kill(-problem, SIGSTOP);
+        if (held) {
+          kill(problem, SIGSTOP);
+          held->push_back(problem);
+          for (pid_t slice : TestSupport::childPids(problem)) {
+            kill(slice, SIGSTOP);
+            held->push_back(slice);
+          }
         }
         struck = kill(problem, sig) == 0;
       }
@@ -814,8 +823,10 @@ TEST_F(BatchProcesses, AProblemProcessThatDiesAsItsSliceWritesIsTheOutcomeInItsF
           trainFrom(_dir + "/Training");
           pid_t pid = start(learning);
           bool midWrite = false;
-          pid_t group = strikeProblemProcessAsItsSliceWrites(pid, _dir, "big.p.out", sig, hold, &midWrite);
-          if (group == 0) {
+          std::vector<pid_t> held;
+          pid_t struck = strikeProblemProcessAsItsSliceWrites(pid, _dir, "big.p.out", sig, hold ? &held : nullptr,
+                                                              &midWrite);
+          if (struck == 0) {
             // (the slices' ends tell why no write came)
             std::string said = output();
             ADD_FAILURE() << "no write struck\n"
@@ -831,8 +842,8 @@ TEST_F(BatchProcesses, AProblemProcessThatDiesAsItsSliceWritesIsTheOutcomeInItsF
             while (!std::regex_search(output(), statusLine) && std::chrono::steady_clock::now() < giveUp) {
               std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
-            if (group > 0) {
-              kill(-group, SIGCONT);
+            for (pid_t p : held) {
+              kill(p, SIGCONT);
             }
           }
           int status = finish(pid);
@@ -874,4 +885,240 @@ TEST_F(BatchProcesses, AProblemProcessThatDiesAsItsSliceWritesIsTheOutcomeInItsF
       }
     }
   }
+}
+
+// ---------------------------------------------------------------- job control
+
+namespace {
+
+// A process's state letter and its CPU time in seconds, from /proc; state 0
+// once it has gone.
+struct ProcessSample {
+  char state = 0;
+  double cpu = 0;
+};
+
+ProcessSample sampleOf(pid_t pid)
+{
+  std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
+  size_t close = stat.rfind(')');
+  ProcessSample s;
+  if (close == std::string::npos) {
+    return s;
+  }
+  // after the name: state, then utime and stime as the 12th and 13th fields
+  std::istringstream rest(stat.substr(close + 2));
+  std::string field;
+  std::vector<std::string> fields;
+  while (rest >> field) {
+    fields.push_back(field);
+  }
+  if (fields.size() > 12) {
+    s.state = fields[0][0];
+    s.cpu = static_cast<double>(std::stol(fields[11]) + std::stol(fields[12])) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  }
+  return s;
+}
+
+// The batch process pid and its descendants in its session (not the
+// semaphore keeper, which leaves it), as the kernel's child lists show them.
+std::vector<pid_t> processesOfBatch(pid_t pid)
+{
+  std::vector<pid_t> found{pid};
+  for (size_t next = 0; next < found.size(); next++) {
+    for (pid_t child : TestSupport::childPids(found[next])) {
+      if (getsid(child) == getsid(pid)) {
+        found.push_back(child);
+      }
+    }
+  }
+  return found;
+}
+
+// The processes of the terminal's session but its shell, after up to five
+// seconds for those that are ending.
+std::string leftBesideTheShell(const TestSupport::TerminalShell& term)
+{
+  std::string left;
+  for (int i = 0; i < 50; i++) {
+    left.clear();
+    for (const TestSupport::SessionProcess& p : TestSupport::processesOfSession(term.shell())) {
+      if (p.pid != std::to_string(term.shell())) {
+        left += p.stat + "\n";
+      }
+    }
+    if (left.empty()) {
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return left;
+}
+
+} // namespace
+
+// A stop of the batch's process group, from a harness (SIGSTOP to the group,
+// SIGCONT after) or at a terminal whose shell runs the batch as its
+// foreground job (Ctrl-Z, `fg` after), in either batch mode, while the
+// slices of a problem run: as long as it lasts every process of the batch is
+// stopped, none uses CPU time and no slice starts; resumed, the batch ends
+// as it would have without the stop, and leaves nothing behind.
+TEST_F(BatchProcesses, AStopOfTheBatchPausesEveryProcessOfIt)
+{
+  TestSupport::NoTimeLimit noLimit;
+  std::filesystem::create_directories(_dir + "/Training/Problems");
+  struct Case {
+    const char* learning;
+    bool terminal;
+  } cases[] = {{nullptr, false}, {"on", false}, {nullptr, true}, {"on", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.learning ? "learning" : "plain") + (c.terminal ? ", Ctrl-Z at a terminal" : ", SIGSTOP"));
+    writeBatch("limit.time.problem.wc 6\n", {"hard.p", "theorem.p"});
+    trainFrom(_dir + "/Training");
+    std::unique_ptr<TestSupport::TerminalShell> term;
+    pid_t pid;
+    if (c.terminal) {
+      term = std::make_unique<TestSupport::TerminalShell>();
+      ASSERT_TRUE(term->started());
+      ASSERT_EQ(0, term->run("stty -echo"));
+      std::filesystem::remove(_dir + "/stdout");
+      term->type(zelmarn + " --mode casc_ltb" + (c.learning ? std::string(" --ltb_learning ") + c.learning : "") +
+                 " " + _dir + "/batch.txt >" + _dir + "/stdout 2>&1\n");
+      pid = term->job();
+      ASSERT_GT(pid, 0) << term->shown();
+    } else {
+      pid = start(c.learning);
+    }
+    // once the slices of hard.p run
+    const std::string started = "SZS status Started for " + _dir + "/hard.p\n";
+    auto sliceRuns = [&] {
+      std::string out = output();
+      size_t at = out.find(started);
+      return at != std::string::npos && out.find("slice pid ", at) != std::string::npos;
+    };
+    for (int i = 0; i < 300 && !sliceRuns(); i++) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(sliceRuns()) << output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (c.terminal) {
+      term->type("\x1a");
+      ASSERT_TRUE(term->waitFor("Stopped", 10000)) << term->shown();
+    } else {
+      kill(-pid, SIGSTOP);
+    }
+    // each process takes the stop when it is next scheduled (the clock's
+    // ticks cut every sleep short: sleep_for goes on)
+    std::vector<pid_t> batch;
+    auto allStopped = [&] {
+      batch = processesOfBatch(pid);
+      for (pid_t p : batch) {
+        char state = sampleOf(p).state;
+        // (a slice that ended just before)
+        if (state != 'T' && state != 'Z') {
+          return false;
+        }
+      }
+      return true;
+    };
+    for (int i = 0; i < 100 && !allStopped(); i++) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::map<pid_t, ProcessSample> first;
+    for (pid_t p : batch) {
+      first[p] = sampleOf(p);
+    }
+    std::set<std::string> running;
+    std::set<pid_t> born;
+    double cpu = 0;
+    for (int i = 0; i < 30; i++) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      for (pid_t p : processesOfBatch(pid)) {
+        ProcessSample now = sampleOf(p);
+        if (!first.count(p)) {
+          born.insert(p);
+          continue;
+        }
+        if (now.state != 'T' && now.state != 'Z' && now.state != 0) {
+          running.insert(std::to_string(p) + " " + now.state);
+        }
+      }
+    }
+    for (const auto& [p, was] : first) {
+      ProcessSample now = sampleOf(p);
+      cpu += now.state != 0 ? now.cpu - was.cpu : 0;
+    }
+    EXPECT_TRUE(running.empty()) << running.size() << " of " << first.size() << " processes ran, such as "
+                                 << *running.begin();
+    EXPECT_TRUE(born.empty()) << born.size() << " processes began while the batch was stopped";
+    EXPECT_LT(cpu, 0.3) << "s of CPU time used while the batch was stopped";
+
+    int status;
+    if (c.terminal) {
+      term->type("fg\n");
+      for (int i = 0; i < 1200 && sampleOf(pid).state != 0 && sampleOf(pid).state != 'Z'; i++) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+      status = term->lastStatus();
+    } else {
+      kill(-pid, SIGCONT);
+      int wait = finish(pid);
+      status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+    }
+    std::string out = output();
+    EXPECT_EQ(0, status) << out;
+    EXPECT_NE(out.find("SZS status Timeout for " + _dir + "/hard.p\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("SZS status Theorem for " + _dir + "/theorem.p\n"), std::string::npos) << out;
+    EXPECT_NE(out.find(") Solved 1 out of 2\n"), std::string::npos) << out;
+    EXPECT_EQ("% SZS status Timeout for " + _dir + "/hard.p\n", readFile(_dir + "/hard.p.out"));
+    EXPECT_NE(readFile(_dir + "/theorem.p.out").find("% SZS output end Proof for "), std::string::npos);
+    if (c.terminal) {
+      EXPECT_EQ("", leftBesideTheShell(*term));
+    } else {
+      expectNothingLeft(pid);
+    }
+    std::filesystem::remove(_dir + "/hard.p.out");
+    std::filesystem::remove(_dir + "/theorem.p.out");
+  }
+}
+
+// At a terminal with `stty tostop`, where a process outside the foreground
+// job stops at its first write, the batch's processes write as the job they
+// are part of: the example batch solves both its problems. Ctrl-C, there
+// while the slices of a problem write, ends the batch within a moment, with
+// the status of SIGINT, its line said and no "Solved" line, and leaves
+// none of its processes.
+TEST_F(BatchProcesses, AtATerminalWithTostopTheBatchRunsAndCtrlCEndsIt)
+{
+  TestSupport::TerminalShell term;
+  ASSERT_TRUE(term.started());
+  ASSERT_EQ(0, term.run("stty -echo tostop"));
+  size_t from = term.shown().size();
+  EXPECT_EQ(0, term.run("cd " ZELMARN_SOURCE_DIR "/examples/ltb && " + zelmarn + " --mode casc_ltb --ltb_directory " +
+                        _dir + " batch.txt"));
+  std::string shown = term.shown().substr(from);
+  for (const char* problem : {"chain", "cycle"}) {
+    EXPECT_NE(shown.find(std::string(") SZS status Theorem for ./Problems/") + problem + ".p\r\n"), std::string::npos)
+        << shown;
+    EXPECT_NE(readFile(_dir + "/" + problem + ".out").find("% SZS output end Proof for "), std::string::npos);
+  }
+  EXPECT_NE(shown.find(") Solved 2 out of 2\r\n"), std::string::npos) << shown;
+  EXPECT_EQ("", leftBesideTheShell(term));
+
+  writeBatch("limit.time.problem.wc 60\n", {"hard.p"});
+  from = term.shown().size();
+  term.type(zelmarn + " --mode casc_ltb " + _dir + "/batch.txt\n");
+  ASSERT_TRUE(term.waitFor(") slice pid ", 30000, from)) << term.shown().substr(from);
+  ASSERT_TRUE(term.waitFor(" on " + _dir + "/hard.p\r\n", 30000, term.shown().find(") slice pid ", from)))
+      << term.shown().substr(from);
+  auto sent = std::chrono::steady_clock::now();
+  term.type("\x03");
+  int status = term.lastStatus(60000);
+  double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+  EXPECT_LT(took, 10.0);
+  EXPECT_EQ(3, status);
+  shown = term.shown().substr(from);
+  EXPECT_NE(shown.find("Aborted by signal SIGINT on " + _dir + "/batch.txt\r\n"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("Solved"), std::string::npos) << shown;
+  EXPECT_EQ("", leftBesideTheShell(term));
 }
