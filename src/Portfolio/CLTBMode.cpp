@@ -201,6 +201,7 @@ int CLTBMode::waitForProblemProcess(pid_t child, int killAt, unsigned pollMs,
 {
   Lib::Sys::Multiprocessing* mp = Lib::Sys::Multiprocessing::instance();
   int status = -1;
+  bool reaped = false;
   for (;;) {
     stopIfAsked(child);
     if (whileWaiting) {
@@ -215,10 +216,11 @@ int CLTBMode::waitForProblemProcess(pid_t child, int killAt, unsigned pollMs,
     unsigned wait = static_cast<unsigned>(left) < pollMs ? static_cast<unsigned>(left) : pollMs;
     // only this child: the slices this process adopts end apart
     if (mp->waitForParticularChildTerminationOrTime(child, wait, status) != 0) {
+      reaped = true;
       break;
     }
   }
-  endProblemProcesses(child, 0, killAt, whileWaiting);
+  endProblemProcesses(reaped ? 0 : child, 0, killAt, whileWaiting);
   // a stop asked for while the slices ended
   stopIfAsked(0);
   if (whileWaiting) {
@@ -231,11 +233,12 @@ namespace {
 
 // Sends sig to every process of the problem: all of this process's
 // descendants in its session, or, where /proc cannot show them, the problem
-// process child alone, whose end takes its slices along.
+// process child alone (unless it is reaped, 0), whose end takes its slices
+// along.
 void signalProblemProcesses(pid_t child, int sig)
 {
   Lib::Sys::Multiprocessing* mp = Lib::Sys::Multiprocessing::instance();
-  if (!mp->killDescendants(sig)) {
+  if (!mp->killDescendants(sig) && child > 0) {
     mp->killNoCheck(child, sig);
   }
 }
@@ -265,6 +268,8 @@ void CLTBMode::endProblemProcesses(pid_t child, int signal, int killAt, const st
     int status;
     pid_t pid = mp->waitForParticularChildTerminationOrTime(-1, 0, status);
     if (pid > 0) {
+      // its pid may be another process's from now on
+      child = pid == child ? 0 : child;
       continue;
     }
     // No child left: nor any descendant, since an orphan comes to this

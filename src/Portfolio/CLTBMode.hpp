@@ -99,7 +99,8 @@ public:
   // kill) come to this process and may still write a result: they end on
   // their own (the death of their parent ends all but one that writes), or
   // by SIGKILL at killAt. signal, unless 0, goes to them all first. Only
-  // then can the problem's outcome be read from its file.
+  // then can the problem's outcome be read from its file. child is the
+  // problem process while it is not reaped, else 0.
   static void endProblemProcesses(pid_t child, int signal, int killAt,
                                   const std::function<void()>& whileWaiting = nullptr);
 
