@@ -439,11 +439,17 @@ void zelmarnMode()
     opts.set("unused_predicate_definition_removal", "off");
   }
   doProving();
+  Shell::Statistics::TerminationReason reason = env.statistics->terminationReason;
+  bool answered = reason == Shell::Statistics::REFUTATION || reason == Shell::Statistics::SATISFIABLE;
+  if (!answered) {
+    // the run ends without an answer, at its limit or as a limited-resource
+    // strategy gives up before it: the report waits for no reader
+    System::s_ending = 1;
+  }
   env.beginOutput();
   UIHelper::outputResult(env.out());
   env.endOutput();
-  Shell::Statistics::TerminationReason reason = env.statistics->terminationReason;
-  if (reason == Shell::Statistics::REFUTATION || reason == Shell::Statistics::SATISFIABLE) {
+  if (answered) {
     zelmarnReturnValue = 0;
   }
 }

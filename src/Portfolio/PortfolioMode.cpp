@@ -133,6 +133,8 @@ bool PortfolioMode::perform(float slowness)
     if (result) {
       Shell::addCommentSignForSZS(out) << "Success in time " << Lib::Timer::msToSecondsString(elapsed) << std::endl;
     } else {
+      // the run ends here, and its report waits for no reader
+      Lib::System::s_ending = 1;
       Shell::addCommentSignForSZS(out) << "Proof not found in time " << Lib::Timer::msToSecondsString(elapsed)
                                        << std::endl;
       // a status line carries no process id, on any number of cores

@@ -208,6 +208,8 @@ void Allocator::reportExhaustion(bool unsupported, size_t runBytes)
   static bool reporting = false;
   if (!reporting) {
     reporting = true;
+    // the report is the run's end, which waits for no reader
+    System::s_ending = 1;
     // the statistics name the reason, be the memory refused by the ceiling
     // or by the system (an address-space limit set from outside)
     if (!unsupported) {

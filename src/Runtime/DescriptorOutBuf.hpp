@@ -5,11 +5,12 @@
  * write that failed, which is the reason its writer reports, and tells the
  * failure to an optional function as it happens (the one for standard
  * output is callable from a signal handler). A failed write makes the
- * stream bad. The buffer and the descriptor are the caller's.
+ * stream bad; one given up on the way out (EAGAIN) does not. The buffer and the descriptor are the caller's.
  */
 #ifndef LIB_DESCRIPTOROUTBUF_HPP
 #define LIB_DESCRIPTOROUTBUF_HPP
 
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <streambuf>
@@ -80,13 +81,15 @@ private:
     if (err == 0) {
       return true;
     }
-    if (_error == 0) {
+    // EAGAIN: given up on the way out (the function hears of it too); the
+    // rest is dropped, and the stream stays good
+    if (_error == 0 && err != EAGAIN) {
       _error = err;
     }
     if (_onFailure) {
       _onFailure(fd, err);
     }
-    return false;
+    return err == EAGAIN;
   }
 
   char* _buf;

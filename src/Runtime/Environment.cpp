@@ -90,6 +90,8 @@ bool Environment::timeLimitReached() const
     // comes first
     System::safePoint();
     Timer::s_timeLimitEnforcement = false;
+    // the run ends with its report, which waits for no reader
+    System::s_ending = 1;
     hooks->limitReached(Hooks::Limit::TIME);
     return true;
   }

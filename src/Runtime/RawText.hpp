@@ -25,7 +25,9 @@ namespace Lib {
 // except where a stop request has been registered (setWriteStopRequest):
 // once that is set, the writer gives the reader STOP_WAIT_MS without
 // progress and then gives up with EAGAIN, so that a process asked to stop
-// is not held by its own output.
+// is not held by its own output; a descriptor given up on once is not
+// waited for again. A descriptor closed or opened read-only fails with
+// EBADF, as write(2) would.
 int writeFully(int fd, const char* p, size_t n);
 
 // The same with the wait for the reader bounded from the start: for
@@ -43,6 +45,10 @@ void setWriteStopRequest(volatile sig_atomic_t* request);
 // Whether the last byte this process wrote to standard output through these
 // loops ended a line (an answer cut by a full pipe does not).
 bool standardOutputAtLineStart();
+
+// For tests: probe is called after every write(2) of these loops returns
+// and before what it wrote is noted (null: none).
+void setAfterWriteProbe(void (*probe)());
 
 // Writes the decimal digits of u at out (room for 20), most significant
 // first, without a terminating zero; returns how many. Callable from a

@@ -127,6 +127,11 @@ void noteDescriptorFailure(int fd, int err)
   if (fd == 1) {
     System::noteWriteFailure(err);
   }
+  if (err == EAGAIN) {
+    // given up for an ending report's sake: the main flow, which would go
+    // on as if its text were out, takes that report up now
+    System::safePoint();
+  }
 }
 
 // Writes the report's text and empties it; callable from a signal handler.
@@ -317,6 +322,9 @@ void System::setSignalHandlers()
   // silently with its answer.
   signal(SIGXFSZ, SIG_IGN);
   guardStandardDescriptors();
+  // a run that ends (a limit, a stop) is not held by a reader that does
+  // not read
+  setWriteStopRequest(&s_ending);
   errno = 0;
   // registered first so that it runs last, after the termination handlers
   static bool outputCheckRegistered = false;
@@ -439,11 +447,14 @@ bool System::postedReportIsDue(int ticks, long long cpuUs)
   return blocked || ticks >= POSTED_TICKS || cpuUs >= POSTED_CPU_MS * 1000LL;
 }
 
-void System::withdrawTimeLimitReport()
+void System::withdrawTimeLimitReport(bool answered)
 {
   ClockTicksHeld held;
   if (s_reportState == REPORT_POSTED && reportKind == KIND_TIME_LIMIT) {
     s_reportState = REPORT_NONE;
+    if (answered) {
+      s_ending = 0;
+    }
   }
 }
 
@@ -567,6 +578,11 @@ void System::takeStandardOutput()
 
 void System::noteWriteFailure(int err)
 {
+  if (err == EAGAIN) {
+    // a write given up on the way out: what the reader did not take is
+    // dropped, and the output did not fail
+    return;
+  }
   if (outputErrno == 0) {
     outputErrno = err;
   }
@@ -575,6 +591,9 @@ void System::noteWriteFailure(int err)
 
 void System::noteOutputFailure(int err, bool report)
 {
+  if (err == EAGAIN) {
+    return;
+  }
   noteWriteFailure(err);
   if (report) {
     reportOutputFailure(err);

@@ -55,7 +55,9 @@ public:
   // keeps the errno of the first write that fails; main calls it first.
   static void takeStandardOutput();
   // A write of standard output failed with err; callable from a signal
-  // handler. The first failure's errno is the reason reported.
+  // handler. The first failure's errno is the reason reported. A write
+  // given up on the way out (EAGAIN: its reader did not read while the
+  // process ended) is no failure.
   static void noteWriteFailure(int err);
   // A failed write of standard output, err its errno (0 when not known);
   // report false when the text has been printed already.
@@ -205,10 +207,12 @@ public:
   // From a signal handler: posts a report (a report already posted or in
   // print wins; the new event then ends the process as a second signal).
   static void postReport(ReportKind kind, int sig, int status);
-  // From the main flow, once its answer is found: a time-limit report posted
-  // and not yet taken up is dropped, so that the answer is printed whole
-  // (the limit was reached after the answer, during its last step).
-  static void withdrawTimeLimitReport();
+  // From the main flow, once its search has ended: a time-limit report
+  // posted and not yet taken up is dropped, and the main flow prints its
+  // result itself. When answered, the limit was reached after the answer,
+  // during its last step: the run no longer ends at the limit, and the
+  // answer is printed whole however slowly it is read.
+  static void withdrawTimeLimitReport(bool answered);
   // From a signal handler: the process ends now with status; a posted
   // report still waiting is written first with write(2).
   [[noreturn]] static void endFromHandler(int status);
@@ -220,9 +224,9 @@ public:
   [[noreturn]] static void reportFaultInHandler(int sig, int status);
 
   static volatile sig_atomic_t s_reportState;
-  // Set once a report that ends the process is posted: a write may watch it
-  // (setWriteStopRequest) so as not to hold the end for a reader that does
-  // not read.
+  // Set once a report that ends the process is posted or a limit is met:
+  // the writes watch it (setWriteStopRequest) so as not to hold the end for
+  // a reader that does not read.
   static volatile sig_atomic_t s_ending;
   static volatile sig_atomic_t s_inHandler;
   // Set by the clock once it is set up: from then on its tick watches a

@@ -77,7 +77,8 @@ void ProvingHelper::runZelmarnSaturationImpl(Kernel::Problem& prb, const Shell::
   Kernel::MainLoopResult result = loop->run();
   // recording and printing the result must not be cut short
   Lib::Timer::s_timeLimitEnforcement = false;
-  Lib::System::withdrawTimeLimitReport();
+  Lib::System::withdrawTimeLimitReport(result.terminationReason == Statistics::REFUTATION ||
+                                       result.terminationReason == Statistics::SATISFIABLE);
   env.statistics->phase = Statistics::FINALIZATION;
   result.updateStatistics();
 }

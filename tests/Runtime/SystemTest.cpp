@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "Runtime/Environment.hpp"
+#include "Runtime/RawText.hpp"
 #include "Runtime/Timer.hpp"
 #include "Shell/Options/Options.hpp"
 #include "Shell/Options/Statistics.hpp"
@@ -206,6 +208,43 @@ TEST(SystemSignals, APostedReportWaitsForARunningFlowNotForABlockedOne)
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.due, System::postedReportIsDue(c.ticks, c.cpuUs)) << c.ticks << " ticks, " << c.cpuUs << " us";
+  }
+}
+
+// A stop signal that comes right after a write returns, before the write is
+// noted, must find the note current: the abort line goes on a line of its
+// own, a cut line ended first and a whole one not followed by an empty
+// one. The probe raises the signal in that very place.
+TEST(SystemSignals, AStopRightAfterAWriteFindsTheLineEndNoted)
+{
+  struct Case {
+    const char* before; // written in full first
+    const char* last;   // the write after which the signal comes
+    const char* out;
+  } cases[] = {
+      {"a whole line\n", "a cut li", "a whole line\na cut li\nAborted by signal SIGTERM on problem.p\n"},
+      {"a cut li", "ne, now whole\n", "a cut line, now whole\nAborted by signal SIGTERM on problem.p\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.last);
+    auto r = runInChild([&] {
+      setUpRun();
+      // as in a portfolio run: the first SIGTERM ends the run
+      System::s_endOnFirstTerminatingSignal = true;
+      writeFully(1, c.before, strlen(c.before));
+      setAfterWriteProbe([] {
+        setAfterWriteProbe(nullptr);
+        raise(SIGTERM);
+      });
+      writeFully(1, c.last, strlen(c.last));
+      // the signal is taken at the latest here
+      for (int i = 0; i < 100; i++) {
+        usleep(10000);
+      }
+    });
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(2, r.status);
+    EXPECT_EQ(c.out, r.out);
   }
 }
 

@@ -199,7 +199,7 @@ TEST(TimerLimit, AnAnswerFoundAtTheLimitIsPrintedWhole)
     while (System::s_reportState != System::REPORT_POSTED) {
     }
     Timer::s_timeLimitEnforcement = false;
-    System::withdrawTimeLimitReport();
+    System::withdrawTimeLimitReport(true);
     int start = Timer::miliseconds();
     while (Timer::miliseconds() < start + 250) {
       System::safePoint();

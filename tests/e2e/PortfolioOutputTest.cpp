@@ -653,7 +653,9 @@ struct UnreadRun {
 // the run starts but for room bytes (-1: empty). Once the run has filled it
 // (its writers blocked: nothing more comes for half a second), or has had
 // two seconds to start where it has no room at all, the run's first
-// process is sent sig (twice: once, then again half a second later).
+// process is sent sig (twice: once, then again half a second later). With
+// sig 0 nothing is sent: the run ends by itself (at a limit), and is given
+// 15 s from its start.
 UnreadRun runUnread(const std::vector<std::string>& args, const std::string& dir, int room, int sig, bool twice,
                     TestSupport::RunSemaphoreSets& sets)
 {
@@ -680,7 +682,7 @@ UnreadRun runUnread(const std::vector<std::string>& args, const std::string& dir
   }
   close(ends[1]);
   auto now = [] { return std::chrono::steady_clock::now(); };
-  auto giveUp = now() + std::chrono::seconds(120);
+  auto giveUp = sig == 0 ? now() : now() + std::chrono::seconds(120);
   int held = -1;
   auto still = now();
   // a run in a full pipe from the start is given time to start up and block
@@ -706,9 +708,11 @@ UnreadRun runUnread(const std::vector<std::string>& args, const std::string& dir
     r.outlivedFirst = waitpid(pid, &status, WNOHANG) == 0;
   }
   auto sent = now();
-  kill(pid, sig);
+  if (sig != 0) {
+    kill(pid, sig);
+  }
   // far more than the second a run may take, for a loaded sanitizer build
-  auto bound = sent + std::chrono::seconds(5);
+  auto bound = sent + std::chrono::seconds(sig != 0 ? 5 : 15);
   while (waitpid(pid, &status, WNOHANG) == 0 && now() < bound) {
     sets.watch(pid);
     usleep(5000);
@@ -737,6 +741,18 @@ UnreadRun runUnread(const std::vector<std::string>& args, const std::string& dir
   return r;
 }
 
+// dir/chain.p: p0(a) and 300 implications to p300(a), whose proof (some
+// 60 KB) is far longer than a one-page pipe.
+void writeChain(const std::string& dir)
+{
+  std::ofstream chain(dir + "/chain.p");
+  chain << "fof(c0,axiom,p0(a)).\n";
+  for (int k = 1; k <= 300; k++) {
+    chain << "fof(c" << k << ",axiom,![X]:(p" << k - 1 << "(X) => p" << k << "(X))).\n";
+  }
+  chain << "fof(g,conjecture,p300(a)).\n";
+}
+
 // A portfolio or batch run ends at the first SIGTERM or SIGINT, with 2 or
 // 3, and a run of one process at the second SIGTERM, however its own
 // writes are held by a reader that does not read: its answer on the way (a
@@ -746,13 +762,8 @@ UnreadRun runUnread(const std::vector<std::string>& args, const std::string& dir
 TEST_F(PortfolioOutput, AStopEndsARunWhoseOutputNoOneReads)
 {
   TestSupport::NoTimeLimit noLimit;
+  writeChain(_dir);
   {
-    std::ofstream chain(_dir + "/chain.p");
-    chain << "fof(c0,axiom,p0(a)).\n";
-    for (int k = 1; k <= 300; k++) {
-      chain << "fof(c" << k << ",axiom,![X]:(p" << k - 1 << "(X) => p" << k << "(X))).\n";
-    }
-    chain << "fof(g,conjecture,p300(a)).\n";
     std::ofstream(_dir + "/batch.txt") << "division.category LTB.MZR\ntraining_directory Training\n"
                                           "% SZS start BatchConfiguration\n"
                                           "limit.time.problem.wc 10\n% SZS end BatchConfiguration\n"
@@ -816,6 +827,81 @@ TEST_F(PortfolioOutput, AStopEndsARunWhoseOutputNoOneReads)
     EXPECT_TRUE(r.out.find("Aborted by signal") == std::string::npos ||
                 std::regex_search(r.out, m, std::regex("(^|\n)([0-9]+ )?Aborted by signal SIG[A-Z]+ on [a-z./]+\n$")))
         << r.out.substr(r.out.size() > 300 ? r.out.size() - 300 : 0);
+  }
+}
+
+
+// A limit ends the run within a second or two however its reader reads: a
+// pipe that is full from the start and never read holds neither the limit's
+// report nor the statistics after it, and the run ends with 1, not 4 (a
+// report its reader did not take is no failure of the output).
+TEST_F(PortfolioOutput, ALimitEndsARunWhoseOutputNoOneReads)
+{
+  TestSupport::NoTimeLimit noLimit;
+  // no finite model and a saturation without end: every mode meets -t 2
+  std::ofstream(_dir + "/endless.p") << "fof(a,axiom,![X]:p(X,f(X))).\n"
+                                        "fof(b,axiom,![X,Y,Z]:((p(X,Y)&p(Y,Z))=>p(X,Z))).\n"
+                                        "fof(i,axiom,![X]:~p(X,X)).\n"
+                                        "fof(c,conjecture,q).\n";
+  // five-place atoms that grow at every step: 20 MB within a second or so
+  std::ofstream(_dir + "/grow.p") << "fof(a,axiom,![X,Y,Z]:p(X,Y,Z,f(X,Y),g(Y,Z))).\n"
+                                     "fof(b,axiom,![X,Y,Z,U,V]:(p(X,Y,Z,U,V)=>p(f(X,U),g(Y,V),Z,X,Y))).\n"
+                                     "fof(t,axiom,![X,Y,Z,U,V]:(p(X,Y,Z,U,V)=>(q(X,U)|q(Y,V)))).\n"
+                                     "fof(s,axiom,![X,Y]:(q(X,Y)=>q(f(Y,X),g(X,Y)))).\n"
+                                     "fof(c,conjecture,r).\n";
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+  } cases[] = {
+      {"casc", {"--mode", "casc", "--cores", "2", "-t", "2", "endless.p"}},
+      {"portfolio", {"--mode", "portfolio", "--cores", "2", "-t", "2", "endless.p"}},
+      {"casc_sat", {"--mode", "casc_sat", "--cores", "2", "-t", "2", "endless.p"}},
+      {"the default mode's time limit", {"-t", "2", "endless.p"}},
+      {"the default mode's memory limit", {"-m", "20", "-t", "60", "grow.p"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestSupport::RunSemaphoreSets sets;
+    UnreadRun r = runUnread(c.args, _dir, 0, 0, false, sets);
+    // 2 s of search, then well under a second; 15 s leave room for load
+    EXPECT_TRUE(r.ended) << "still running 15 s after its start:\n" << r.left;
+    EXPECT_EQ(1, r.status);
+    EXPECT_EQ("", readFile(_dir + "/unread.err"));
+    EXPECT_EQ("", r.left);
+    EXPECT_TRUE(sets.left().empty()) << "semaphore sets left";
+  }
+}
+
+// An answer found in time is written whole however slowly it is read, the
+// limit passing while it is on its way: a proof of 300 steps, some 60 KB,
+// through a one-page pipe read 256 bytes every 10 ms, under -t 1.
+TEST_F(PortfolioOutput, AnAnswerFoundInTimeIsWrittenWholeToASlowReader)
+{
+  TestSupport::NoTimeLimit noLimit;
+  writeChain(_dir);
+  const std::vector<std::string> runs[] = {
+      {"-t", "1", "chain.p"},
+      {"--mode", "casc", "--cores", "2", "-t", "1", "chain.p"},
+      {"--mode", "portfolio", "--cores", "2", "-t", "1", "chain.p"},
+  };
+  for (const std::vector<std::string>& args : runs) {
+    SCOPED_TRACE(args[0] + " " + args[1]);
+    SlowRun run = startSlowly(args, _dir, 0, "answer");
+    ASSERT_NE(-1, run.in);
+    while (std::chrono::steady_clock::now() < run.deadline && readSome(run)) {
+      // whole: a signal in this process (a clock's tick) cuts usleep short
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    finishSlowly(run);
+    const std::string& out = run.r.out;
+    ASSERT_TRUE(run.r.exited);
+    EXPECT_EQ(0, run.r.status);
+    EXPECT_EQ("", readFile(_dir + "/answer.err"));
+    EXPECT_EQ(1u, countOf(out, "% SZS status Theorem for chain\n"));
+    EXPECT_EQ(1u, countOf(out, "% SZS output start Proof for chain\n"));
+    EXPECT_EQ(1u, countOf(out, "% SZS output end Proof for chain\n"));
+    EXPECT_NE(std::string::npos, out.find("p300(a)"));
+    EXPECT_GT(out.size(), 50000u) << out.substr(0, 2000);
   }
 }
 

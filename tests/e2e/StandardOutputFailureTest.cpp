@@ -3,6 +3,9 @@
 // reason that of the first write that failed, and exit status 4. A full
 // device, a closed descriptor and a file-size limit each have their own
 // reason; the last fails the write (EFBIG) instead of ending the process.
+// A descriptor opened only for reading fails as a closed one does, be it a
+// file, /dev/null, or the read end of a pipe or FIFO, through which a
+// descriptor of the writer's own, opened by its path, could write.
 // A pipe closed by its reader ends the run by SIGPIPE, as it does cat and
 // grep, and leaves no process and no semaphore set behind.
 #include <gtest/gtest.h>
@@ -34,6 +37,12 @@ struct OutputTarget {
 const OutputTarget outputTargets[] = {
     {"exec %s >/dev/full", "No space left on device", true},
     {"exec %s >&-", "Bad file descriptor", true},
+    {": >read-only.txt && exec %s 1<read-only.txt", "Bad file descriptor", true},
+    {"exec %s 1</dev/null", "Bad file descriptor", true},
+    // the writer of the pipe is gone, and its reader is the run's output
+    {"exec 3< <(:) && exec %s 1<&3 3<&-", "Bad file descriptor", true},
+    // the shell's own end for both lets the opening for reading go on
+    {"mkfifo fifo && exec 3<>fifo && exec %s 1<fifo 3<&-", "Bad file descriptor", true},
     // the limit is the run's alone: its standard error goes to a pipe
     {"(ulimit -f 0 && exec %s >out.txt) 2>&1 | cat >&2", "File too large", false},
 };
