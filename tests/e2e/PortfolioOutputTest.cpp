@@ -874,7 +874,8 @@ TEST_F(PortfolioOutput, ALimitEndsARunWhoseOutputNoOneReads)
 
 // An answer found in time is written whole however slowly it is read, the
 // limit passing while it is on its way: a proof of 300 steps, some 60 KB,
-// through a one-page pipe read 256 bytes every 10 ms, under -t 1.
+// through a one-page pipe read 256 bytes every 10 ms, with a pause of
+// 400 ms every 16 KB (longer than a write on the way out waits), under -t 1.
 TEST_F(PortfolioOutput, AnAnswerFoundInTimeIsWrittenWholeToASlowReader)
 {
   TestSupport::NoTimeLimit noLimit;
@@ -888,9 +889,9 @@ TEST_F(PortfolioOutput, AnAnswerFoundInTimeIsWrittenWholeToASlowReader)
     SCOPED_TRACE(args[0] + " " + args[1]);
     SlowRun run = startSlowly(args, _dir, 0, "answer");
     ASSERT_NE(-1, run.in);
-    while (std::chrono::steady_clock::now() < run.deadline && readSome(run)) {
+    for (int reads = 1; std::chrono::steady_clock::now() < run.deadline && readSome(run); reads++) {
       // whole: a signal in this process (a clock's tick) cuts usleep short
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      std::this_thread::sleep_for(std::chrono::milliseconds(reads % 64 == 0 ? 400 : 10));
     }
     finishSlowly(run);
     const std::string& out = run.r.out;
