@@ -460,7 +460,10 @@ unsigned TPTP::addRealConstant(const vstring& text, StringSet& overflow, bool de
   try {
     return env.signature->addRealConstant(text, defaultSort);
   } catch (ArithmeticException&) {
-    return overflowedNumeral(text, overflow, defaultSort, Sorts::SRT_REAL, "real");
+    // SMT-LIB spells a real as an integer; its name is what prints, and a
+    // reader takes an integer spelling as an integer
+    bool integerSpelled = text.find_first_of(".eE") == vstring::npos;
+    return overflowedNumeral(integerSpelled ? text + ".0" : text, overflow, defaultSort, Sorts::SRT_REAL, "real");
   }
 }
 
