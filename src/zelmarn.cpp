@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <new>
+#include <sstream>
 
 #include "FiniteModels/ModelCheck.hpp"
 #include "Inferences/InferenceEngine.hpp"
@@ -101,13 +102,22 @@ void outputDatatypeCaveats(std::ostream& out)
 // numeral past the number types is a constant in the text, with at most
 // its order to the other numerals: a model of the text (one where a
 // clause that held it was dropped, say) need not be one of the input, as
-// the solver itself never claims one for such a problem.
-void outputProblemPreamble(std::ostream& out)
+// the solver itself never claims one for such a problem. Clauses printed
+// as cnf are read without their sorts (`untyped`, where some are).
+void outputProblemPreamble(std::ostream& out, const Shell::TPTPPrinter::UntypedReading* untyped = nullptr)
 {
   outputDatatypeCaveats(out);
   if (env.signature->hasOverflownConstants()) {
     out << "% This text is weaker than the input: numerals past the range of the number types keep at most their "
            "order in it, not their values.\n";
+  }
+  if (untyped && untyped->meaningLost) {
+    out << "% This text is weaker than the input: its cnf clauses hold no sorts, and a reader takes the numbers, "
+           "booleans and interpreted symbols in them as uninterpreted ones.\n";
+  }
+  if (untyped && untyped->sortedVariables) {
+    out << "% This text is stronger than the input: its cnf clauses hold no sorts, so that a variable of another "
+           "sort ranges over $i there.\n";
   }
   UIHelper::outputSortDeclarations(out);
   UIHelper::outputSymbolDeclarations(out);
@@ -168,9 +178,9 @@ void clausifyMode(bool typed)
     Shell::Preprocess(*env.options).preprocess(*problem);
   }
   ScopedPtr<Shell::LaTeXFile> latex(openLaTeXFile());
-  env.beginOutput();
-  std::ostream& out = env.out();
-  outputProblemPreamble(out);
+  // the clauses are written after the preamble, whose caveats they decide
+  std::ostringstream body;
+  Shell::TPTPPrinter::UntypedReading untyped;
   bool printedConjecture = false;
   VirtualIterator<Clause*> clauses = problem->clauseIterator();
   while (clauses.hasNext()) {
@@ -181,15 +191,20 @@ void clausifyMode(bool typed)
     UnitInputType type = c->inputType();
     printedConjecture |= type == UnitInputType::CONJECTURE || type == UnitInputType::NEGATED_CONJECTURE;
     if (!typed) {
-      out << Shell::TPTPPrinter::toString(c) << "\n";
+      Shell::TPTPPrinter::noteUntypedReading(c, untyped);
+      body << Shell::TPTPPrinter::toString(c) << "\n";
       continue;
     }
     if (type == UnitInputType::CONJECTURE) {
       c->setInputType(UnitInputType::NEGATED_CONJECTURE);
     }
     FormulaUnit fu(Formula::fromClause(c), c->inference());
-    out << Shell::TPTPPrinter::toString(&fu) << "\n";
+    body << Shell::TPTPPrinter::toString(&fu) << "\n";
   }
+  env.beginOutput();
+  std::ostream& out = env.out();
+  outputProblemPreamble(out, typed ? nullptr : &untyped);
+  out << body.str();
   if (!printedConjecture && UIHelper::s_haveConjecture) {
     unsigned p = env.signature->addFreshPredicate(0, "p");
     Stack<Literal*> lits;
@@ -215,14 +230,23 @@ void preprocessMode(bool typed)
   Shell::Preprocess(*env.options, false, env.options->mode() == Options::Mode::PREPROCESS2).preprocess(*problem);
   ScopedPtr<Shell::LaTeXFile> latex(openLaTeXFile());
   bool showFool = env.options->showEverything() || env.options->showFool();
+  auto shown = [showFool](Unit* u) {
+    InferenceRule rule = u->inference().rule();
+    return showFool ||
+           (rule != InferenceRule::FOOL_AXIOM_TRUE_NEQ_FALSE && rule != InferenceRule::FOOL_AXIOM_ALL_TRUE_OR_FALSE);
+  };
+  Shell::TPTPPrinter::UntypedReading untyped;
+  for (UnitList* cell = problem->units(); cell; cell = cell->tail()) {
+    if (cell->head()->isClause() && shown(cell->head())) {
+      Shell::TPTPPrinter::noteUntypedReading(cell->head()->asClause(), untyped);
+    }
+  }
   env.beginOutput();
   std::ostream& out = env.out();
-  outputProblemPreamble(out);
+  outputProblemPreamble(out, typed ? nullptr : &untyped);
   for (UnitList* cell = problem->units(); cell; cell = cell->tail()) {
     Unit* u = cell->head();
-    InferenceRule rule = u->inference().rule();
-    if (!showFool &&
-        (rule == InferenceRule::FOOL_AXIOM_TRUE_NEQ_FALSE || rule == InferenceRule::FOOL_AXIOM_ALL_TRUE_OR_FALSE)) {
+    if (!shown(u)) {
       continue;
     }
     if (!typed) {

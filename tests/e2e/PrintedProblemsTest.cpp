@@ -347,6 +347,94 @@ TEST(PrintedProblems, OutputSaysWhereItIsWeaker)
   std::filesystem::remove_all(folder);
 }
 
+// The cnf clauses that clausify, preprocess and preprocess2 print hold no
+// sorts: read back, a number, boolean or interpreted symbol in them is an
+// uninterpreted symbol, and a variable of another sort ranges over $i. A
+// typed problem's text read back by zelmarn or E with another answer must
+// say so in its first lines: weaker where a reader finds a model of a
+// refuted input (its numerals read as constants that may be equal),
+// stronger where it refutes a satisfiable one (a sort of one value that
+// becomes $i). The clausify text of each row has exactly the caveats the
+// row names; an untyped problem's numerals, or sorts of only individuals,
+// need none.
+TEST(PrintedProblems, UntypedTextsSayWhatTheyLose)
+{
+  TestSupport::NoTimeLimit noLimit;
+  std::string folder = TestSupport::makeScratchFolder("zelmarn-printed-untyped-");
+  ASSERT_FALSE(folder.empty());
+  const char* const stronger = "% This text is stronger than the input";
+  struct Row {
+    const char* name;
+    const char* text;
+    Claim answer;
+    bool weaker;   // the caveats of the clausify text
+    bool stronger;
+  };
+  const Row rows[] = {
+      {"integers_differ", "tff(a, axiom, 2147483647 = -2147483648).\n", Claim::Refutation, true, false},
+      {"reals_differ", "tff(a, axiom, 2147483647.5 = 2147483646.5).\n", Claim::Refutation, true, false},
+      {"rationals_differ", "tff(a, axiom, 2147483647/3 = 2147483646/3).\n", Claim::Refutation, true, false},
+      {"large_integers_differ", "tff(a, axiom, 4294967296 = 4294967297).\n", Claim::Refutation, true, false},
+      // the theory axioms quantify over the integers
+      {"sum", "tff(a, axiom, $sum(2147483646, 1) != 2147483647).\n", Claim::Refutation, true, true},
+      {"sort_of_one_value",
+       "tff(s_t, type, s: $tType).\ntff(a_t, type, a: s).\ntff(a, axiom, ![X: s, Y: s]: X = Y).\n"
+       "tff(b, axiom, u != v).\n",
+       Claim::Model, false, true},
+      {"declared_sorts",
+       "tff(s_t, type, s: $tType).\ntff(a_t, type, a: s).\ntff(b_t, type, b: s).\n"
+       "tff(a, axiom, a != b).\ntff(c, axiom, ![X]: X = c).\n",
+       Claim::Model, false, false},
+      {"individuals", "tff(p_t, type, p: $i > $o).\ntff(a, axiom, ![X]: p(X)).\ntff(b, axiom, ~p(a)).\n",
+       Claim::Refutation, false, false},
+      {"fof_numerals", "fof(a, axiom, ![X]: (p(X) => q(X))).\nfof(b, axiom, p(1)).\nfof(c, conjecture, q(1)).\n",
+       Claim::Refutation, false, false},
+  };
+  struct Run {
+    const Row* row;
+    std::string mode;
+  };
+  std::vector<Run> runs;
+  for (const Row& r : rows) {
+    std::ofstream(folder + "/" + r.name + ".p") << r.text;
+    for (const char* mode : {"clausify", "preprocess", "preprocess2"}) {
+      runs.push_back({&r, mode});
+    }
+  }
+  auto line = [&](const Run& r, const std::string& b) {
+    std::string file = folder + "/" + r.row->name + ".p";
+    return "'" ZELMARN_BINARY_DIR "/zelmarn' --mode " + r.mode + " '" + file + "' > '" + b + ".p' 2>/dev/null; " +
+           TestSupport::programLine(20, "-t 5", b + ".p", b + ".zelmarn") +
+           "; timeout 20 eprover --auto -s --cpu-limit=5 '" + b + ".p' > '" + b + ".e' 2>&1; true";
+  };
+  auto check = [&](const Run& r, const std::string& b) {
+    std::string printed = readFile(b + ".p");
+    std::string head = printed.substr(0, printed.find("\n", printed.find_last_of('%') + 1) + 1);
+    bool saysWeaker = head.find(weakerText) != std::string::npos;
+    bool saysStronger = head.find(stronger) != std::string::npos;
+    std::string what = std::string(r.row->name) + " by " + r.mode + ": ";
+    std::string failure;
+    if (r.mode == "clausify" && (saysWeaker != r.row->weaker || saysStronger != r.row->stronger)) {
+      failure += what + "the caveats are not the row's\n";
+    }
+    for (const char* reader : {"zelmarn", "e"}) {
+      Claim claim = TestSupport::claimOf(readFile(b + "." + reader));
+      bool model = r.row->answer == Claim::Refutation && claim == Claim::Model && !saysWeaker;
+      bool refuted = r.row->answer == Claim::Model && claim == Claim::Refutation && !saysStronger;
+      if (model || refuted) {
+        failure += what + reader + " reads the text as " + TestSupport::claimName(claim) + ", the input is " +
+                   TestSupport::claimName(r.row->answer) + ", and the text does not say it is " +
+                   (model ? "weaker" : "stronger") + "\n";
+      }
+    }
+    return failure.empty() ? "" : failure + printed.substr(0, 1500);
+  };
+  for (const std::string& f : TestSupport::runEach(runs, "zelmarn-printed-untyped-runs-", line, check)) {
+    ADD_FAILURE() << f;
+  }
+  std::filesystem::remove_all(folder);
+}
+
 // Every fifteenth shared TPTP problem, every shared script with datatypes
 // and every fifth other one that has quantifiers, in each printing mode: the text reads back and its
 // answer does not contradict the known status.

@@ -285,6 +285,41 @@ vstring TPTPPrinter::toString(const Unit* unit)
          ").\n";
 }
 
+// ---------------------------------------------------------------- untyped reading
+
+void TPTPPrinter::noteUntypedReading(const Clause* clause, UntypedReading& reading)
+{
+  Signature& sig = *env.signature;
+  Stack<Term*> todo;
+  for (unsigned i = 0; i < clause->length(); i++) {
+    Literal* lit = (*clause)[i];
+    // equality means in cnf what it means here
+    if (!lit->isEquality() && sig.getPredicate(lit->functor())->interpreted()) {
+      reading.meaningLost = true;
+    }
+    todo.push(lit);
+  }
+  while (todo.isNonEmpty()) {
+    Term* t = todo.pop();
+    for (unsigned i = 0; i < t->arity(); i++) {
+      TermList arg = *t->nthArgument(i);
+      unsigned sort = SortHelper::getArgSort(t, i);
+      reading.sortedVariables |= arg.isVar() && sort != Sorts::SRT_DEFAULT;
+      // $true and $false are two constants of $i there, which the FOOL
+      // axioms, left out of some texts, do not tie to truth
+      reading.meaningLost |= sort == Sorts::SRT_BOOL;
+      if (arg.isTerm() && !arg.term()->isSpecial()) {
+        Signature::Symbol* sym = sig.getFunction(arg.term()->functor());
+        // a numeral of a number sort reads back as a constant of $i
+        if (sym->interpreted() || (sym->overflownConstant() && sym->fnType()->result() != Sorts::SRT_DEFAULT)) {
+          reading.meaningLost = true;
+        }
+        todo.push(arg.term());
+      }
+    }
+  }
+}
+
 // ---------------------------------------------------------------- the object
 
 TPTPPrinter::TPTPPrinter(std::ostream* tgtStream) : _tgtStream(tgtStream), _headersPrinted(false) {}

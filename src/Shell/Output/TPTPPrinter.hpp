@@ -19,6 +19,7 @@
 #include "Runtime/VString.hpp"
 
 namespace Kernel {
+class Clause;
 class Unit;
 class Formula;
 } // namespace Kernel
@@ -35,6 +36,20 @@ public:
   static vstring toString(const Kernel::Unit* unit);
   // The formula alone, without a line end.
   static vstring toString(const Kernel::Formula* formula);
+
+  // ---- what a cnf clause says when read back: it holds no sorts, so a
+  // reader takes its variables as of $i (its symbols keep the sorts the
+  // text declares), and its numbers, booleans and interpreted symbols as
+  // uninterpreted ones
+  struct UntypedReading {
+    // a number, boolean or interpreted symbol: a model of the text need not
+    // be one of the input
+    bool meaningLost = false;
+    // a variable of another sort, which then ranges over $i: a refutation
+    // of the text need not be one of the input
+    bool sortedVariables = false;
+  };
+  static void noteUntypedReading(const Kernel::Clause* clause, UntypedReading& reading);
 
   // ---- a printer on a stream (null: the environment's output, inside its
   // output bracket)

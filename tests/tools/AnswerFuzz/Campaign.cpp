@@ -96,7 +96,10 @@ void Campaign::next()
     printed.options = {TestSupport::printedByOption(), "output", "-t", "3", "-sa", "fmb"};
   }
   if (!printed.options.empty()) {
-    printed.smtForm = s.problem.family == Family::Smt || s.files.tptp.empty();
+    // half the arithmetic ones from their script, whose numerals are spelled
+    // as SMT-LIB spells them (a whole real as an integer in a logic of reals)
+    bool arithScript = s.problem.family == Family::Arith && !s.files.smt.empty() && (s.seed >> 7) % 2;
+    printed.smtForm = s.problem.family == Family::Smt || s.files.tptp.empty() || arithScript;
     s.configs.push_back(printed);
   }
   addQuestionRuns(s.problem, s.seed, s.configs);

@@ -29,7 +29,9 @@ std::string SmtPrinter::print()
   std::ostringstream out;
   std::set<std::string> used = this->used();
   // a model's closure axioms quantify over the datatypes too
-  out << "(set-logic " << (_model ? "ALL" : logic(used)) << ")\n";
+  std::string theLogic = _model ? "ALL" : logic(used);
+  _realLogic = theLogic == "UFLRA";
+  out << "(set-logic " << theLogic << ")\n";
   for (const std::string& s : _p.sorts) {
     if ((s == "$i" || s[0] == 's') && used.count(s)) {
       out << "(declare-sort " << sort(s) << " 0)\n";
@@ -199,6 +201,11 @@ std::string SmtPrinter::numeral(const Node& n) const
     lit = "(/ " + lit.substr(0, slash) + ".0 " + lit.substr(slash + 1) + ".0)";
   } else if (n.sort != "$int" && lit.find('.') == std::string::npos) {
     lit += ".0";
+  }
+  // where the logic has only reals, SMT-LIB writes a whole real as an
+  // integer, which the reader must keep a real in every text it prints
+  if (_realLogic && n.sort == "$real" && lit.size() > 2 && lit.compare(lit.size() - 2, 2, ".0") == 0) {
+    lit.resize(lit.size() - 2);
   }
   return negative ? "(- " + lit + ")" : lit;
 }

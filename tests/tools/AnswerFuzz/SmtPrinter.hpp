@@ -37,6 +37,7 @@ private:
   const Problem& _p;
   const SmtModel* _model;
   mutable uint64_t _occurrence = 0; // counts the names written, for the quoting draws
+  bool _realLogic = false;           // the logic has reals only: an integer spelled numeral is a real
 
   static std::string name(const std::string& n) { return plain(n); }
   std::string sym(const std::string& n) const;

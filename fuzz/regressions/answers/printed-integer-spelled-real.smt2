@@ -1,0 +1,17 @@
+; answer fuzz finding (refused), seed 777002417
+; run: --printed_by axiom_selection -t 3 -sa fmb
+; expected: refutation (z3, cvc5)
+(set-logic UFLRA)
+(declare-sort U 0)
+(declare-fun c0 () Real)
+(declare-fun c1 () U)
+(declare-fun c2 () U)
+(declare-fun p5 () Bool)
+(declare-fun p6 (Real U) Bool)
+(declare-fun p7 (U) Bool)
+(assert (or p5 (exists ((X0 U)) p5)))
+(assert (forall ((X1 Real)) (< c0 (- 2147483650))))
+(assert (exists ((X2 Real)) (forall ((X3 U)) (p7 X3))))
+(assert (or (p7 c2) (p6 (/ 1 3) c1)))
+(assert (exists ((X4 U)) (<= (- 0.3333333 (/ 1 3)) (+ (- c0 (- 2.5)) (+ 3 c0)))))
+(check-sat)
