@@ -10,9 +10,14 @@
  * A run is written as zelmarn options led by the pseudo-option
  * "--printed_by MODE", so that the findings' "run:" lines replay it.
  * Where the text says it is weaker than the input (a datatype whose values
- * nest its own), or is a selection of the input's axioms, only a
- * refutation of it counts: a model of a weaker text need not be one of the
- * input. A finite model of the text is left out of
+ * nest its own, numerals read as constants), or is a selection of the
+ * input's axioms, only a refutation of it counts: a model of a weaker text
+ * need not be one of the input; where it says it is stronger (a variable
+ * of a sort read as one of $i), only a model counts. clausify's clauses
+ * hold no sorts: where the text is of a typed problem (it declares typed
+ * symbols, or says what its clauses lose), a reader may refuse it (the
+ * sorts clash with $i), and the run then answers nothing.
+ * A finite model of the text is left out of
  * the output: it is the text's, in the text's names, not the input's.
  */
 #ifndef TESTS_SUPPORT_PRINTEDROUNDTRIP_HPP
@@ -28,8 +33,9 @@ inline const char* printedByOption() { return "--printed_by"; }
 
 // The options of a round trip drawn from a problem's seed, or none: about
 // one problem in three gets one, printed by output, tclausify or
-// axiom_selection alike; every problem with datatypes, whose meaning output
-// must spell out, two in three of them printed by output. The text is
+// axiom_selection alike, and clausify, whose untyped text must say where it
+// differs from a typed input; every problem with datatypes, whose meaning
+// output must spell out, two in three of them printed by output. The text is
 // solved by the default loop or by the model builder, which finds the
 // models of a text that lost what its sorts mean.
 inline std::vector<std::string> drawPrintedRoundTrip(uint64_t seed, bool datatypes)
@@ -40,8 +46,8 @@ inline std::vector<std::string> drawPrintedRoundTrip(uint64_t seed, bool datatyp
     return {};
   }
   draw /= 3;
-  const char* const modes[] = {"output", "tclausify", "axiom_selection"};
-  const char* mode = datatypes ? (draw % 6 < 4 ? "output" : modes[draw % 6 - 3]) : modes[draw % 3];
+  const char* const modes[] = {"output", "tclausify", "axiom_selection", "clausify"};
+  const char* mode = datatypes ? (draw % 6 < 4 ? "output" : modes[draw % 6 - 3]) : modes[draw % 4];
   draw /= 6;
   std::vector<std::string> options = {printedByOption(), mode, "-t", "3"};
   if (draw % (datatypes ? 2 : 4) == 0) {
@@ -59,6 +65,9 @@ inline std::string printedByOf(const std::vector<std::string>& options)
 // A printing mode whose text may have fewer axioms than the input: only a
 // refutation of it says something of the input.
 inline bool printsASelection(const std::string& mode) { return mode == "axiom_selection"; }
+
+// A printing mode whose clauses hold no sorts.
+inline bool printsUntyped(const std::string& mode) { return mode == "clausify"; }
 
 inline std::string shellQuoted(const std::string& s)
 {
@@ -92,13 +101,22 @@ inline std::vector<std::string> zelmarnArgv(const std::string& zelmarn, const st
   for (size_t i = 2; i < options.size(); i++) {
     solve += " " + shellQuoted(options[i]);
   }
-  std::string answers = "sed '/SZS output start FiniteModel/,/SZS output end FiniteModel/d'";
+  std::string solved = shellQuoted(scratch + ".solved");
+  std::string solvedErr = shellQuoted(scratch + ".solved.err");
   std::string weaker = printsASelection(mode) ? "true" : "grep -q '^% This text is weaker than the input' " + printed;
-  std::string script = z + " --mode " + shellQuoted(mode) + (smtlib ? " --input_syntax smtlib2 " : " ") +
-                       shellQuoted(file) + " > " + printed + " 2>/dev/null || { cat " + printed + "; exit 0; }; " +
-                       "if " + weaker + "; then " + z + solve + " " +
-                       printed + " | grep -v 'SZS status \\(Satisfiable\\|CounterSatisfiable\\)' | " + answers +
-                       "; else " + z + solve + " " + printed + " | " + answers + "; fi";
+  std::string stronger = "grep -q '^% This text is stronger than the input' " + printed;
+  // a refusal of an untyped text of a typed problem (one that declares
+  // typed symbols or says what it loses) says nothing
+  std::string refusable =
+      printsUntyped(mode) ? "grep -q -e '^tff(' -e '^% This text is .* its cnf clauses hold no sorts' " + printed
+                          : "false";
+  std::string script =
+      z + " --mode " + shellQuoted(mode) + (smtlib ? " --input_syntax smtlib2 " : " ") + shellQuoted(file) + " > " +
+      printed + " 2>/dev/null || { cat " + printed + "; exit 0; }; " + z + solve + " " + printed + " > " + solved +
+      " 2> " + solvedErr + "; if [ $? = 4 ] && " + refusable + "; then exit 0; fi; cat " + solvedErr + " >&2; if " +
+      weaker + "; then sed -i '/SZS status \\(Satisfiable\\|CounterSatisfiable\\)/d' " + solved + "; fi; if " +
+      stronger + "; then sed -i '/SZS status \\(Unsatisfiable\\|Theorem\\|ContradictoryAxioms\\)/d' " + solved +
+      "; fi; sed '/SZS output start FiniteModel/,/SZS output end FiniteModel/d' " + solved;
   return {"/bin/sh", "-c", script};
 }
 

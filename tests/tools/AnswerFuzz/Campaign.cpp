@@ -86,9 +86,11 @@ void Campaign::next()
   }
   Config printed; // a share of the problems go through a printed text too
   printed.options = TestSupport::drawPrintedRoundTrip(s.seed, !s.problem.datatypes.empty());
-  if (s.problem.closeNumerals && printed.options.empty()) {
-    // the texts these numerals must survive
-    printed.options = {TestSupport::printedByOption(), s.seed % 2 ? "output" : "tclausify", "-t", "3"};
+  if ((s.problem.closeNumerals || s.problem.numeralsOnly) && printed.options.empty()) {
+    // the texts these numerals must survive, and the untyped one, which
+    // must say that they are constants there
+    const char* const modes[] = {"output", "tclausify", "clausify"};
+    printed.options = {TestSupport::printedByOption(), modes[s.seed % 3], "-t", "3"};
   }
   if (s.problem.datatypesOnly) {
     // the mode that must print what the datatypes mean, and the search

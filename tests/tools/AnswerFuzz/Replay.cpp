@@ -112,10 +112,22 @@ int replay(const Tools& t, const std::string& dir, const std::string& work)
       }
     }
   }
+  // zelmarn's own text of a case must read back, as the campaign judges it
+  std::map<std::string, std::string> refusals;
+  for (const Run& r : runs) {
+    std::string ue = userErrorOf(readFile(r.out), readFile(r.out + ".err"));
+    if (!TestSupport::printedByOf(r.config.options).empty() && ue.find(" line ") != std::string::npos &&
+        !refusals.count(r.file)) {
+      refusals[r.file] = r.options + ": printed text: " + ue;
+    }
+  }
   for (const auto& [file, answers] : byCase) {
     std::string fault = saturationFaults.count(file) ? saturationFaults.at(file) : "";
     if (fault.empty() && memoryFaults.count(file)) {
       fault = memoryFaults.at(file);
+    }
+    if (fault.empty() && refusals.count(file)) {
+      fault = refusals.at(file);
     }
     Verdict seen = expected.count(file) ? expected[file] : Verdict::None;
     std::string seenBy = "expected";
