@@ -25,7 +25,8 @@ namespace AnswerFuzz {
 // twice or with another status than 1, or exit status 1 with no reason
 // (a round trip's status is its shell's, and its report the solving
 // run's). "" when it ended soundly.
-std::string memoryFault(const ProcessOutcome& o, const Config& c, const std::string& out, const std::string& err)
+std::string memoryFault(const ProcessOutcome& o, const Config& c, double cpuLimit, const std::string& out,
+                        const std::string& err)
 {
   if (std::string crash = crashOf(o, out, err); !crash.empty()) {
     return crash;
@@ -40,6 +41,12 @@ std::string memoryFault(const ProcessOutcome& o, const Config& c, const std::str
   }
   if (!TestSupport::printedByOf(c.options).empty()) {
     return ""; // the status is the round trip's shell's
+  }
+  // the job's own CPU limit, which a run that ignores -t (smtcomp) meets
+  // where its workers all end at once, ends it with 2 as a SIGXCPU from
+  // outside does, silently
+  if (o.status == 2 && cpuLimit > 0 && o.cpuSeconds >= cpuLimit - 0.1 && out.empty() && err.empty()) {
+    return "";
   }
   if (o.status == 2 || o.status == 3) {
     std::string first = err.substr(0, std::min<size_t>(100, err.find('\n')));
@@ -125,7 +132,8 @@ void Campaign::judge(Slot& s)
       }
     }
     if (memoryLimitOf(s.configs[i])) {
-      std::string fault = memoryFault(_pool->outcome(s.zelmarnJobs[i]), s.configs[i], out, err);
+      const size_t job = s.zelmarnJobs[i];
+      std::string fault = memoryFault(_pool->outcome(job), s.configs[i], _pool->job(job).cpuLimit, out, err);
       _tally.memory[!fault.empty()                                          ? "crashed"
                     : verdictOf(out) != Verdict::None                       ? "answered"
                     : out.find("Memory limit exceeded!") != std::string::npos ? "the memory report"

@@ -106,7 +106,8 @@ int replay(const Tools& t, const std::string& dir, const std::string& work)
   std::map<std::string, std::string> memoryFaults;
   for (const Run& r : runs) {
     if (memoryLimitOf(r.config) && !memoryFaults.count(r.file)) {
-      std::string fault = memoryFault(pool.outcome(r.job), r.config, readFile(r.out), readFile(r.out + ".err"));
+      std::string fault = memoryFault(pool.outcome(r.job), r.config, pool.job(r.job).cpuLimit, readFile(r.out),
+                                      readFile(r.out + ".err"));
       if (!fault.empty()) {
         memoryFaults[r.file] = r.options + ": " + fault;
       }

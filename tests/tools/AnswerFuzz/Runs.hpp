@@ -48,8 +48,9 @@ std::vector<PeerRun> peerJobs(const Tools& t, const Problem& p, const Files& f, 
 
 // What is wrong with how a run under a small memory limit ended ("" when it
 // ended soundly): the campaign's judgement, which the replay of a memory
-// case uses too (Judging.cpp).
-std::string memoryFault(const ProcessOutcome& o, const Config& c, const std::string& out, const std::string& err);
+// case uses too (Judging.cpp). cpuLimit is the job's.
+std::string memoryFault(const ProcessOutcome& o, const Config& c, double cpuLimit, const std::string& out,
+                        const std::string& err);
 
 } // namespace AnswerFuzz
 
