@@ -236,7 +236,7 @@ void preprocessMode(bool typed)
            (rule != InferenceRule::FOOL_AXIOM_TRUE_NEQ_FALSE && rule != InferenceRule::FOOL_AXIOM_ALL_TRUE_OR_FALSE);
   };
   Shell::TPTPPrinter::UntypedReading untyped;
-  for (UnitList* cell = problem->units(); cell; cell = cell->tail()) {
+  for (UnitList* cell = typed ? nullptr : problem->units(); cell; cell = cell->tail()) {
     if (cell->head()->isClause() && shown(cell->head())) {
       Shell::TPTPPrinter::noteUntypedReading(cell->head()->asClause(), untyped);
     }
