@@ -90,6 +90,10 @@ inline std::string userErrorOf(const std::string& out, const std::string& err)
   return "";
 }
 
+// Whether a user error (userErrorOf) is a reading error: one names its line,
+// a broken constraint does not.
+inline bool isReadingError(const std::string& userError) { return userError.find(" line ") != std::string::npos; }
+
 } // namespace TestSupport
 
 #endif

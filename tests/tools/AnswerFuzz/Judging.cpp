@@ -113,7 +113,7 @@ void Campaign::judge(Slot& s)
   for (size_t i = 0; i < s.configs.size(); i++) {
     std::string outFile = runOut(s.base, i);
     if (TestSupport::printedByOf(s.configs[i].options).empty() &&
-        userErrorOf(readFile(outFile), readFile(outFile + ".err")).find(" line ") != std::string::npos) {
+        isReadingError(userErrorOf(readFile(outFile), readFile(outFile + ".err")))) {
       inputRead = false;
     }
   }
@@ -145,14 +145,14 @@ void Campaign::judge(Slot& s)
     }
     if (std::string ue = userErrorOf(out, err); !ue.empty()) {
       _tally.userErrors[ue]++;
-      // a script both peers read and answer is valid: refusing it (a
-      // reading error names its line, a broken constraint does not) is a fault
+      // a script both peers read and answer is valid: a reading error on it
+      // is a fault
       if (s.configs[i].smtForm && truth != Verdict::None && truthPeers.size() >= 2 && !peerError(s) &&
-          ue.find(" line ") != std::string::npos) {
+          isReadingError(ue)) {
         Finding f{"refused", s.problem, replay, Verdict::None, truth, truthPeers, {}, ue, s.seed};
         record(f, "refused " + modeKey(s.configs[i]) + " " + familyName(s.problem.family));
       } else if (!TestSupport::printedByOf(s.configs[i].options).empty() && inputRead &&
-                 ue.find(" line ") != std::string::npos) {
+                 isReadingError(ue)) {
         // zelmarn's own text of an input it reads must read back, whatever the peers say
         Finding f{"refused", s.problem, replay, Verdict::None, truth, truthPeers, {}, "printed text: " + ue, s.seed};
         record(f, "refused " + modeKey(s.configs[i]) + " " + familyName(s.problem.family));

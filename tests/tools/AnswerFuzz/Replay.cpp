@@ -117,8 +117,7 @@ int replay(const Tools& t, const std::string& dir, const std::string& work)
   std::map<std::string, std::string> refusals;
   for (const Run& r : runs) {
     std::string ue = userErrorOf(readFile(r.out), readFile(r.out + ".err"));
-    if (!TestSupport::printedByOf(r.config.options).empty() && ue.find(" line ") != std::string::npos &&
-        !refusals.count(r.file)) {
+    if (!TestSupport::printedByOf(r.config.options).empty() && isReadingError(ue) && !refusals.count(r.file)) {
       refusals[r.file] = r.options + ": printed text: " + ue;
     }
   }
