@@ -25,6 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Support/NarrowedAffinity.hpp"
 #include "Support/NoTimeLimit.hpp"
 #include "Support/SemaphoreSets.hpp"
 #include "Support/SessionProcesses.hpp"
@@ -139,6 +140,9 @@ protected:
         struct rlimit limit = {_fileSizeLimit, _fileSizeLimit};
         setrlimit(RLIMIT_FSIZE, &limit);
       }
+      if (_cpus > 0) {
+        TestSupport::narrowAffinity(_cpus);
+      }
       execv(zelmarn.c_str(), argv.data());
       _exit(127);
     }
@@ -212,6 +216,7 @@ protected:
   int _stdoutPipe = -1;    // the run's standard output when not -1
   bool _stderrApart = false; // standard error to the file "stderr"
   rlim_t _fileSizeLimit = 0; // bytes, 0 for none
+  int _cpus = 0;             // the CPUs the run may use, 0 for all the test has
   TestSupport::RunSemaphoreSets _sets;
   std::chrono::steady_clock::time_point _start;
   double _seconds = 0;
@@ -796,6 +801,7 @@ TEST_F(BatchProcesses, AProblemProcessThatDiesAsItsSliceWritesIsTheOutcomeInItsF
   // a proof of 8000 steps, 3 MB: its write takes long enough to be caught
   writeChain(8000);
   std::filesystem::create_directories(_dir + "/Training/Problems");
+  _cpus = 2;
   const std::string problem = _dir + "/big.p";
   const std::string path = problem + ".out";
   const std::regex statusLine("\\) SZS status ((?!Started)[A-Za-z]+) for " + problem + "\n");
@@ -804,21 +810,27 @@ TEST_F(BatchProcesses, AProblemProcessThatDiesAsItsSliceWritesIsTheOutcomeInItsF
       for (bool hold : {false, true}) {
         // a held write is tried again until a slice is stopped in its middle
         bool caught = !hold;
+        // A stopped problem process, and a held writer's, is killed a second
+        // after the problem's limit, which must be well above the time the
+        // chain's proof takes: the learning schedule begins with many slices
+        // that select too few axioms for it, and on two cores a sanitizer
+        // build takes 4 s to prove it, beside 1.6 busy processes a core 8 s.
+        // A run whose proof came too late for a write to be struck is tried
+        // again with twice the limit. The plain schedule's second slice
+        // proves it, and its other slices share the run's cores with it:
+        // beside that load it took 2 s on two cores, 16 s on 15.
+        int limit = 8;
         for (int attempt = 0; attempt < (hold ? 5 : 1) && !(hold && caught); attempt++) {
           SCOPED_TRACE(std::string(learning ? "learning" : "plain") + " signal " + std::to_string(sig) +
-                       (hold ? " writer held, attempt " + std::to_string(attempt) : ""));
-          // A stopped problem process is killed a second after its limit.
-          // The limit is well above the time the chain's proof takes: the
-          // learning schedule begins with many slices that select too few
-          // axioms for it, and on two busy cores a sanitizer build takes up
-          // to 5 s to prove it; on a busy shared host the plain schedule's
-          // 0.6 s once took more than 4 s. With learning the small problem
-          // is left out, for the time it leaves would go to training.
+                       (hold ? " writer held, attempt " + std::to_string(attempt) : "") + ", limit " +
+                       std::to_string(limit));
+          // With learning the small problem is left out, for the time it
+          // leaves would go to training.
           std::vector<std::string> problems = {"big.p"};
           if (!learning) {
             problems.push_back("theorem.p");
           }
-          writeBatch("limit.time.problem.wc 8\n", problems);
+          writeBatch("limit.time.problem.wc " + std::to_string(limit) + "\n", problems);
           const std::string total = learning ? " out of 1\n" : " out of 2\n";
           trainFrom(_dir + "/Training");
           pid_t pid = start(learning);
@@ -826,6 +838,14 @@ TEST_F(BatchProcesses, AProblemProcessThatDiesAsItsSliceWritesIsTheOutcomeInItsF
           std::vector<pid_t> held;
           pid_t struck = strikeProblemProcessAsItsSliceWrites(pid, _dir, "big.p.out", sig, hold ? &held : nullptr,
                                                               &midWrite);
+          if (struck == 0 && limit < 32) {
+            finish(pid);
+            expectNothingLeft(pid);
+            std::filesystem::remove(path);
+            limit *= 2;
+            attempt--;
+            continue;
+          }
           if (struck == 0) {
             // (the slices' ends tell why no write came)
             std::string said = output();
@@ -838,7 +858,7 @@ TEST_F(BatchProcesses, AProblemProcessThatDiesAsItsSliceWritesIsTheOutcomeInItsF
             // the slices go on once the problem is decided; they must be
             // gone by then
             // (the clock's ticks cut every sleep short)
-            auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(limit + 30);
             while (!std::regex_search(output(), statusLine) && std::chrono::steady_clock::now() < giveUp) {
               std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
