@@ -463,8 +463,7 @@ void zelmarnMode()
     opts.set("unused_predicate_definition_removal", "off");
   }
   doProving();
-  Shell::Statistics::TerminationReason reason = env.statistics->terminationReason;
-  bool answered = reason == Shell::Statistics::REFUTATION || reason == Shell::Statistics::SATISFIABLE;
+  bool answered = Shell::Statistics::answered(env.statistics->terminationReason);
   if (!answered) {
     // the run ends without an answer, at its limit or as a limited-resource
     // strategy gives up before it: the report waits for no reader

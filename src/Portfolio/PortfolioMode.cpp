@@ -430,8 +430,7 @@ void PortfolioMode::runSlice(Options& options)
 
   // finishing the output must not be cut short by the parent's death
   Lib::System::s_shouldIgnoreSIGHUP = true;
-  Statistics::TerminationReason reason = env.statistics->terminationReason;
-  bool success = reason == Statistics::REFUTATION || reason == Statistics::SATISFIABLE;
+  bool success = Statistics::answered(env.statistics->terminationReason);
 
   if (success) {
     // the first answer is the run's; a later one is dropped whole, with

@@ -77,8 +77,7 @@ void ProvingHelper::runZelmarnSaturationImpl(Kernel::Problem& prb, const Shell::
   Kernel::MainLoopResult result = loop->run();
   // recording and printing the result must not be cut short
   Lib::Timer::s_timeLimitEnforcement = false;
-  Lib::System::withdrawTimeLimitReport(result.terminationReason == Statistics::REFUTATION ||
-                                       result.terminationReason == Statistics::SATISFIABLE);
+  Lib::System::withdrawTimeLimitReport(Statistics::answered(result.terminationReason));
   env.statistics->phase = Statistics::FINALIZATION;
   result.updateStatistics();
 }

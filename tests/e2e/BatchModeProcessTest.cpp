@@ -25,6 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Support/ChainProblem.hpp"
 #include "Support/NarrowedAffinity.hpp"
 #include "Support/NoTimeLimit.hpp"
 #include "Support/SemaphoreSets.hpp"
@@ -78,17 +79,8 @@ protected:
     batch << "% SZS end BatchProblems\n";
   }
 
-  // big.p: p0(a) and a chain of implications to the conjecture
-  // p<steps>(a), whose proof has as many steps.
-  void writeChain(int steps)
-  {
-    std::ofstream big(_dir + "/big.p");
-    big << "fof(a0,axiom,p0(a)).\n";
-    for (int i = 0; i < steps; i++) {
-      big << "fof(a" << i + 1 << ",axiom,![X]:(p" << i << "(X)=>p" << i + 1 << "(X))).\n";
-    }
-    big << "fof(c,conjecture,p" << steps << "(a)).\n";
-  }
+  // big.p: a chain whose proof has steps steps
+  void writeChain(int steps) { TestSupport::writeChainProblem(_dir + "/big.p", steps); }
 
   // The written batch trains a learning run on the problems under folder.
   void trainFrom(const std::string& folder)

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "Support/ChainProblem.hpp"
 #include "Support/LibraryProblems.hpp"
 #include "Support/NoTimeLimit.hpp"
 #include "Support/ProcessBatch.hpp"
@@ -741,17 +742,9 @@ UnreadRun runUnread(const std::vector<std::string>& args, const std::string& dir
   return r;
 }
 
-// dir/chain.p: p0(a) and 300 implications to p300(a), whose proof (some
-// 60 KB) is far longer than a one-page pipe.
-void writeChain(const std::string& dir)
-{
-  std::ofstream chain(dir + "/chain.p");
-  chain << "fof(c0,axiom,p0(a)).\n";
-  for (int k = 1; k <= 300; k++) {
-    chain << "fof(c" << k << ",axiom,![X]:(p" << k - 1 << "(X) => p" << k << "(X))).\n";
-  }
-  chain << "fof(g,conjecture,p300(a)).\n";
-}
+// dir/chain.p: a chain to p300(a), whose proof (some 60 KB) is far longer
+// than a one-page pipe.
+void writeChain(const std::string& dir) { TestSupport::writeChainProblem(dir + "/chain.p", 300); }
 
 // A portfolio or batch run ends at the first SIGTERM or SIGINT, with 2 or
 // 3, and a run of one process at the second SIGTERM, however its own
@@ -829,7 +822,6 @@ TEST_F(PortfolioOutput, AStopEndsARunWhoseOutputNoOneReads)
         << r.out.substr(r.out.size() > 300 ? r.out.size() - 300 : 0);
   }
 }
-
 
 // A limit ends the run within a second or two however its reader reads: a
 // pipe that is full from the start and never read holds neither the limit's

@@ -74,6 +74,8 @@ public:
     MEMORY_LIMIT,
     ACTIVATION_LIMIT
   };
+  // Whether a run that ended so has its answer: a refutation or a model.
+  static bool answered(TerminationReason reason) { return reason == REFUTATION || reason == SATISFIABLE; }
 
   // Every counter 0, every flag false, reason UNKNOWN, phase INITIALIZATION.
   Statistics();
