@@ -5,7 +5,8 @@
  * write that failed, which is the reason its writer reports, and tells the
  * failure to an optional function as it happens (the one for standard
  * output is callable from a signal handler). A failed write makes the
- * stream bad; one given up on the way out (EAGAIN) does not. The buffer and the descriptor are the caller's.
+ * stream bad; one given up on the way out (EAGAIN) does not. The buffer
+ * and the descriptor are the caller's.
  */
 #ifndef LIB_DESCRIPTOROUTBUF_HPP
 #define LIB_DESCRIPTOROUTBUF_HPP
