@@ -337,7 +337,42 @@ void System::setSignalHandlers()
   }
 }
 
-void System::registerForSIGHUPOnParentDeath() { prctl(PR_SET_PDEATHSIG, SIGHUP); }
+namespace {
+
+// The parent whose death ends this process, and the process that asked: a
+// child forked after the request inherits the handler but neither the
+// kernel's request nor the parent; 0 when none is watched.
+volatile pid_t watchedParent = 0;
+volatile pid_t watchingProcess = 0;
+
+// A SIGCONT comes at a resume from a stop as well (Ctrl-Z and `fg`, a
+// scheduler's SIGCONT): only one after the parent has gone is its death.
+void onContinue(int)
+{
+  int savedErrno = errno;
+  pid_t parent = watchedParent;
+  if (parent != 0 && watchingProcess == getpid() && getppid() != parent) {
+    // taken once this handler returns, as a SIGHUP sent from outside
+    raise(SIGHUP);
+  }
+  errno = savedErrno;
+}
+
+} // namespace
+
+void System::registerForSIGHUPOnParentDeath(pid_t parent)
+{
+  watchedParent = parent;
+  watchingProcess = getpid();
+  struct sigaction action;
+  std::memset(&action, 0, sizeof action);
+  action.sa_handler = onContinue;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  sigaddset(&action.sa_mask, SIGHUP);
+  sigaction(SIGCONT, &action, nullptr);
+  prctl(PR_SET_PDEATHSIG, SIGCONT);
+}
 
 // ---------------------------------------------------------------- reports
 
@@ -953,8 +988,15 @@ int System::executeProgram(const Stack<vstring>& argv, vstring input, Stack<vstr
       args.push_back(const_cast<char*>(a.c_str()));
     }
     args.push_back(nullptr);
+    pid_t parent = getpid();
     pid_t pid = Sys::Multiprocessing::instance()->fork();
     if (pid == 0) {
+      // the program goes with the run, stopped or not; nothing of it is
+      // read once its caller has gone
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (getppid() != parent) {
+        _exit(127);
+      }
       int in = open(files.inName.c_str(), O_RDONLY);
       int out = open(files.outName.c_str(), O_WRONLY | O_TRUNC);
       if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0) {

@@ -44,7 +44,13 @@ public:
   // at once: no stream flush, no atexit functions, no static destructors.
   // The status is that of exitStatus.
   [[noreturn]] static void terminateImmediately(int status);
-  static void registerForSIGHUPOnParentDeath();
+  // This process, a child of parent, takes a SIGHUP when parent dies, and
+  // takes it also when stopped: the kernel's parent-death signal is
+  // SIGCONT, which resumes a stopped process (a harness that stops the run's
+  // group and then kills its leader alone resumes none of it), and its
+  // handler raises SIGHUP once the parent has gone. Covers a parent that
+  // dies from now on; the caller checks getppid() against parent after it.
+  static void registerForSIGHUPOnParentDeath(pid_t parent);
 
   // ---- standard output
   // An answer that could not be written is lost: a run whose standard

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include <unistd.h>
+
 #include "Kernel/Problem.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
@@ -99,8 +101,14 @@ MainLoopResult BFNTMainLoop::spawnChild(unsigned long size)
   // what is still buffered would be printed again by the child
   std::cout.flush();
   std::fflush(stdout);
+  pid_t parent = getpid();
   pid_t child = Lib::Sys::Multiprocessing::instance()->fork();
   if (child == 0) {
+    // a run whose leader is killed leaves no search behind, stopped or not
+    Lib::System::registerForSIGHUPOnParentDeath(parent);
+    if (getppid() != parent) {
+      Lib::System::terminateImmediately(2);
+    }
     runChild(size);
   }
   Lib::System::s_shouldIgnoreSIGINT = true;

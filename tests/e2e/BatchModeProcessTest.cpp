@@ -4,7 +4,9 @@
 // and an output file is whole or absent.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -20,6 +22,7 @@
 #include <signal.h>
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -356,6 +359,64 @@ TEST_F(BatchProcesses, ARunKilledAsAWholeWithSigkillLeavesNoSemaphoreSet)
     kill(-pid, SIGKILL);
     finish(pid);
     expectNothingLeft(pid);
+  }
+}
+
+// A harness that stops a run's process group and then kills its leader
+// alone with SIGKILL resumes none of the rest, and in a session of its own
+// no terminal hangs the orphaned group up: every other process of the run
+// still ends within a moment, stopped as it is, and no semaphore set is
+// left; a batch's output file is whole or absent.
+TEST_F(BatchProcesses, AStoppedRunWhoseLeaderAloneIsKilledLeavesNothing)
+{
+  TestSupport::NoTimeLimit noLimit;
+  writeBatch("limit.time.problem.wc 30\n", {"theorem.p", "hard.p"});
+  std::filesystem::create_directories(_dir + "/Training/Problems");
+  std::ofstream(_dir + "/Training/Problems/hard.p") << HARD;
+  std::string batch = _dir + "/batch.txt";
+  const std::vector<std::string> runs[] = {
+      {"--mode", "casc", "--cores", "2", "-t", "30", _dir + "/hard.p"},
+      {"--mode", "portfolio", "--cores", "2", "-t", "30", _dir + "/hard.p"},
+      {"--mode", "casc_sat", "--cores", "2", "-t", "30", _dir + "/hard.p"},
+      {"--mode", "casc_ltb", batch},
+      {"--mode", "casc_ltb", "--ltb_learning", "on", batch},
+      // the default mode's one child
+      {"-bfnt", "on", "-t", "30", _dir + "/hard.p"},
+  };
+  for (const auto& arguments : runs) {
+    SCOPED_TRACE(arguments[0] + " " + arguments[1] + " " + arguments[2]);
+    if (arguments[2] == "--ltb_learning") {
+      trainFrom(_dir + "/Training");
+    }
+    pid_t pid = run(arguments);
+    // while the workers, or the slices of hard.p, search
+    _sets.watchFor(pid, 2000);
+    kill(-pid, SIGSTOP);
+    auto stoppedBesideTheLeader = [&] {
+      int stopped = 0;
+      for (const TestSupport::SessionProcess& p : TestSupport::processesOfSession(pid)) {
+        if (p.state != "T") {
+          return -1;
+        }
+        stopped += p.pid != std::to_string(pid);
+      }
+      return stopped;
+    };
+    for (int i = 0; i < 100 && stoppedBesideTheLeader() < 0; i++) {
+      usleep(20000);
+    }
+    ASSERT_GT(stoppedBesideTheLeader(), 0) << sessionProcesses(pid) << output();
+    kill(pid, SIGKILL);
+    int status;
+    waitpid(pid, &status, 0);
+    expectNothingLeft(pid);
+    if (std::filesystem::exists(_dir + "/theorem.p.out")) {
+      EXPECT_NE(readFile(_dir + "/theorem.p.out").find("% SZS output end Proof for "), std::string::npos);
+    }
+    EXPECT_TRUE(filesStartingWith(".theorem.p.out").empty());
+    EXPECT_TRUE(filesStartingWith(".hard.p.out").empty());
+    std::filesystem::remove(_dir + "/theorem.p.out");
+    std::filesystem::remove(_dir + "/hard.p.out");
   }
 }
 
@@ -706,15 +767,83 @@ TEST_F(BatchProcesses, ASliceKilledAsItWritesItsResultLeavesItWholeOrAbsent)
 
 namespace {
 
+// A problem process stopped with SIGSTOP and its slices held by this test as
+// their tracer: a slice whose parent dies is resumed by the SIGCONT it then
+// gets, which does not resume a traced process, so a held writer stays in
+// the middle of its write until it is killed or let go. The tracer must
+// collect a held slice's end before its parent can.
+class HeldProcesses {
+public:
+  ~HeldProcesses() { release(); }
+
+  void hold(pid_t problem)
+  {
+    kill(problem, SIGSTOP);
+    _stopped.push_back(problem);
+    for (pid_t slice : TestSupport::childPids(problem)) {
+      if (ptrace(PTRACE_SEIZE, slice, nullptr, nullptr) != 0 || ptrace(PTRACE_INTERRUPT, slice, nullptr, nullptr) != 0) {
+        // (a slice that has just ended cannot be traced)
+        int err = errno;
+        std::string stat = readFile("/proc/" + std::to_string(slice) + "/stat");
+        size_t close = stat.rfind(')');
+        if (close != std::string::npos && stat.compare(close, 3, ") Z") != 0) {
+          ADD_FAILURE() << "slice " << slice << " cannot be traced: " << std::strerror(err) << "\n" << stat;
+        }
+        continue;
+      }
+      int status;
+      // held once it reports the stop (or gone)
+      while (waitpid(slice, &status, __WALL) == -1 && errno == EINTR) {
+      }
+      if (WIFSTOPPED(status)) {
+        _traced.push_back(slice);
+      }
+    }
+  }
+
+  // Collects the ends of the held slices that have ended.
+  void collectEnds()
+  {
+    for (size_t i = 0; i < _traced.size();) {
+      int status;
+      pid_t got = waitpid(_traced[i], &status, __WALL | WNOHANG);
+      if (got == _traced[i] && (WIFEXITED(status) || WIFSIGNALED(status))) {
+        _traced.erase(_traced.begin() + static_cast<long>(i));
+      } else if (got == -1 && errno == ECHILD) {
+        _traced.erase(_traced.begin() + static_cast<long>(i));
+      } else {
+        i++;
+      }
+    }
+  }
+
+  void release()
+  {
+    collectEnds();
+    for (pid_t p : _traced) {
+      ptrace(PTRACE_DETACH, p, nullptr, nullptr);
+    }
+    _traced.clear();
+    for (pid_t p : _stopped) {
+      kill(p, SIGCONT);
+    }
+    _stopped.clear();
+  }
+
+private:
+  std::vector<pid_t> _stopped;
+  std::vector<pid_t> _traced;
+};
+
 // Strikes the problem process of the batch run pid (the driver's child) with
 // sig the moment a slice of it creates the temporary file of the result for
-// output in dir. With held, the problem process and its slices are stopped
-// first (it before them, so that it forks none that is missed) and listed
-// there, and midWrite tells whether the writer was stopped in the middle of
-// its write (its temporary file still there). Returns the problem process,
-// 0 when no such file appeared in 60 s or the run ended first.
+// output in dir. With held, the problem process and its slices are held
+// first (it before them, so that it forks none that is missed), and
+// midWrite tells whether the writer was held in the middle of its write
+// (its temporary file still there). Returns the problem process, 0 when no
+// such file appeared in 60 s or the run ended first.
 pid_t strikeProblemProcessAsItsSliceWrites(pid_t pid, const std::string& dir, const std::string& output, int sig,
-                                          std::vector<pid_t>* held = nullptr, bool* midWrite = nullptr)
+                                          HeldProcesses* held = nullptr, bool* midWrite = nullptr)
 {
   int watch = inotify_init1(IN_NONBLOCK);
   if (watch < 0 || inotify_add_watch(watch, dir.c_str(), IN_CREATE) < 0) {
@@ -755,12 +884,7 @@ pid_t strikeProblemProcessAsItsSliceWrites(pid_t pid, const std::string& dir, co
       auto* e = reinterpret_cast<inotify_event*>(at);
       if (e->len > 0 && std::string(e->name).rfind(temporary, 0) == 0 && problem > 0) {
         if (held) {
-          kill(problem, SIGSTOP);
-          held->push_back(problem);
-          for (pid_t slice : TestSupport::childPids(problem)) {
-            kill(slice, SIGSTOP);
-            held->push_back(slice);
-          }
+          held->hold(problem);
         }
         struck = kill(problem, sig) == 0;
       }
@@ -782,8 +906,8 @@ pid_t strikeProblemProcessAsItsSliceWrites(pid_t pid, const std::string& dir, co
 // The problem process dies (SIGKILL, as the out-of-memory killer may send
 // it) or stops (SIGSTOP, so that the driver kills it at its limit) while a
 // slice of it writes its result, in either batch mode; the writing slice
-// goes on, or is held stopped until the batch has printed the problem's
-// status line (a slow write). The batch decides the problem only once no
+// goes on, or is held until the batch has printed the problem's status line
+// (a slow write). The batch decides the problem only once no
 // slice of it is left, from its file: the status line printed, the Solved
 // count and the file agree, no slice writes after it, and no process and no
 // temporary file is left.
@@ -827,7 +951,7 @@ TEST_F(BatchProcesses, AProblemProcessThatDiesAsItsSliceWritesIsTheOutcomeInItsF
           trainFrom(_dir + "/Training");
           pid_t pid = start(learning);
           bool midWrite = false;
-          std::vector<pid_t> held;
+          HeldProcesses held;
           pid_t struck = strikeProblemProcessAsItsSliceWrites(pid, _dir, "big.p.out", sig, hold ? &held : nullptr,
                                                               &midWrite);
           if (struck == 0 && limit < 32) {
@@ -852,11 +976,10 @@ TEST_F(BatchProcesses, AProblemProcessThatDiesAsItsSliceWritesIsTheOutcomeInItsF
             // (the clock's ticks cut every sleep short)
             auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(limit + 30);
             while (!std::regex_search(output(), statusLine) && std::chrono::steady_clock::now() < giveUp) {
+              held.collectEnds();
               std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
-            for (pid_t p : held) {
-              kill(p, SIGCONT);
-            }
+            held.release();
           }
           int status = finish(pid);
           std::string out = output();
