@@ -823,10 +823,11 @@ TEST_F(PortfolioOutput, AStopEndsARunWhoseOutputNoOneReads)
   }
 }
 
-// A limit ends the run within a second or two however its reader reads: a
-// pipe that is full from the start and never read holds neither the limit's
-// report nor the statistics after it, and the run ends with 1, not 4 (a
-// report its reader did not take is no failure of the output).
+// A limit ends the run within a second or two however its reader reads, and
+// so does an end without an answer long before the limit: a pipe that is
+// full from the start and never read holds neither the report nor the
+// statistics after it, and the run ends with 1, not 4 (a report its reader
+// did not take is no failure of the output).
 TEST_F(PortfolioOutput, ALimitEndsARunWhoseOutputNoOneReads)
 {
   TestSupport::NoTimeLimit noLimit;
@@ -841,6 +842,11 @@ TEST_F(PortfolioOutput, ALimitEndsARunWhoseOutputNoOneReads)
                                      "fof(t,axiom,![X,Y,Z,U,V]:(p(X,Y,Z,U,V)=>(q(X,U)|q(Y,V)))).\n"
                                      "fof(s,axiom,![X,Y]:(q(X,Y)=>q(f(Y,X),g(X,Y)))).\n"
                                      "fof(c,conjecture,r).\n";
+  // the axioms of the conjecture's symbols saturate at once: "Refutation
+  // not found, incomplete strategy" under -ss axioms, 30 s before its limit
+  std::ofstream(_dir + "/selected.p") << "fof(a,axiom,p(a)).\n"
+                                         "fof(b,axiom,![X]:(p(X)=>q(X))).\n"
+                                         "fof(c,conjecture,r(a)).\n";
   const struct {
     const char* name;
     std::vector<std::string> args;
@@ -850,12 +856,13 @@ TEST_F(PortfolioOutput, ALimitEndsARunWhoseOutputNoOneReads)
       {"casc_sat", {"--mode", "casc_sat", "--cores", "2", "-t", "2", "endless.p"}},
       {"the default mode's time limit", {"-t", "2", "endless.p"}},
       {"the default mode's memory limit", {"-m", "20", "-t", "60", "grow.p"}},
+      {"the default mode's end without an answer", {"-ss", "axioms", "-t", "30", "selected.p"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TestSupport::RunSemaphoreSets sets;
     UnreadRun r = runUnread(c.args, _dir, 0, 0, false, sets);
-    // 2 s of search, then well under a second; 15 s leave room for load
+    // at most 2 s of search, then well under a second; 15 s leave room for load
     EXPECT_TRUE(r.ended) << "still running 15 s after its start:\n" << r.left;
     EXPECT_EQ(1, r.status);
     EXPECT_EQ("", readFile(_dir + "/unread.err"));
