@@ -875,33 +875,72 @@ TEST_F(PortfolioOutput, ALimitEndsARunWhoseOutputNoOneReads)
 // limit passing while it is on its way: a proof of 300 steps, some 60 KB,
 // through a one-page pipe read 256 bytes every 10 ms, with a pause of
 // 400 ms every 16 KB (longer than a write on the way out waits), under -t 1.
+// So is a finite model found after the search for sort bounds met its own
+// limit, which is no end of the run.
 TEST_F(PortfolioOutput, AnAnswerFoundInTimeIsWrittenWholeToASlowReader)
 {
   TestSupport::NoTimeLimit noLimit;
   writeChain(_dir);
-  const std::vector<std::string> runs[] = {
-      {"-t", "1", "chain.p"},
-      {"--mode", "casc", "--cores", "2", "-t", "1", "chain.p"},
-      {"--mode", "portfolio", "--cores", "2", "-t", "1", "chain.p"},
+  {
+    // transitive chains the sort-bound search never saturates, so that it
+    // runs to its limit of a second; a model of size 1, and a line or two
+    // of it for each of the 500 constants
+    std::ofstream bounds(_dir + "/bounds.p");
+    bounds << "tff(s,type,s:$tType).\ntff(t,type,t:$tType).\n"
+              "tff(f,type,f:s>t).\ntff(h,type,h:t>s).\ntff(p,type,p:(s*s)>$o).\n"
+              "tff(a,axiom,![X:s]:p(X,h(f(X)))).\n"
+              "tff(b,axiom,![X:s,Y:s,Z:s]:((p(X,Y)&p(Y,Z))=>p(X,Z))).\n"
+              "tff(q,conjecture,?[X:s]:~p(X,X)).\n";
+    for (int i = 0; i < 500; i++) {
+      bounds << "tff(d" << i << ",type,c" << i << ":s).\ntff(u" << i << ",axiom,p(c" << i << ",c" << i << ")).\n";
+    }
+  }
+  const struct {
+    std::vector<std::string> args;
+    const char* answer; // the status, the output's kind and the problem's name
+    const char* last;   // in the output's last part
+    size_t size;
+    double quiet;   // seconds at least before its first output
+  } cases[] = {
+      {{"-t", "1", "chain.p"}, "Theorem Proof chain", "p300(a)", 50000, 0},
+      {{"--mode", "casc", "--cores", "2", "-t", "1", "chain.p"}, "Theorem Proof chain", "p300(a)", 50000, 0},
+      {{"--mode", "portfolio", "--cores", "2", "-t", "1", "chain.p"}, "Theorem Proof chain", "p300(a)", 50000, 0},
+      {{"-sa", "fmb", "--fmb_detect_sort_bounds", "on", "-t", "30", "bounds.p"},
+       "CounterSatisfiable FiniteModel bounds",
+       "c499 = ",
+       30000,
+       1.0},
   };
-  for (const std::vector<std::string>& args : runs) {
-    SCOPED_TRACE(args[0] + " " + args[1]);
-    SlowRun run = startSlowly(args, _dir, 0, "answer");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1] + " " + c.args.back());
+    auto started = std::chrono::steady_clock::now();
+    SlowRun run = startSlowly(c.args, _dir, 0, "answer");
     ASSERT_NE(-1, run.in);
+    double quiet = 0;
     for (int reads = 1; std::chrono::steady_clock::now() < run.deadline && readSome(run); reads++) {
+      if (reads == 1) {
+        quiet = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+      }
       // whole: a signal in this process (a clock's tick) cuts usleep short
       std::this_thread::sleep_for(std::chrono::milliseconds(reads % 64 == 0 ? 400 : 10));
     }
     finishSlowly(run);
+    // the sort-bound search, silent, ran to its limit before the model was
+    // found
+    EXPECT_GE(quiet, c.quiet);
     const std::string& out = run.r.out;
     ASSERT_TRUE(run.r.exited);
     EXPECT_EQ(0, run.r.status);
     EXPECT_EQ("", readFile(_dir + "/answer.err"));
-    EXPECT_EQ(1u, countOf(out, "% SZS status Theorem for chain\n"));
-    EXPECT_EQ(1u, countOf(out, "% SZS output start Proof for chain\n"));
-    EXPECT_EQ(1u, countOf(out, "% SZS output end Proof for chain\n"));
-    EXPECT_NE(std::string::npos, out.find("p300(a)"));
-    EXPECT_GT(out.size(), 50000u) << out.substr(0, 2000);
+    std::istringstream answer(c.answer);
+    std::string status, kind, name;
+    answer >> status >> kind >> name;
+    EXPECT_EQ(1u, countOf(out, "% SZS status " + status + " for " + name + "\n"));
+    EXPECT_EQ(1u, countOf(out, "% SZS output start " + kind + " for " + name + "\n"));
+    EXPECT_EQ(1u, countOf(out, "% SZS output end " + kind + " for " + name + "\n"))
+        << out.substr(out.size() > 300 ? out.size() - 300 : 0);
+    EXPECT_NE(std::string::npos, out.find(c.last));
+    EXPECT_GT(out.size(), c.size) << out.substr(0, 2000);
   }
 }
 
