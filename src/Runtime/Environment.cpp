@@ -90,8 +90,10 @@ bool Environment::timeLimitReached() const
     // comes first
     System::safePoint();
     Timer::s_timeLimitEnforcement = false;
-    // the run ends with its report, which waits for no reader
-    System::s_ending = 1;
+    // Not the run's end (System::s_ending): the run's own limit ends it by
+    // the clock's report, which sets that, and a limit met here alone may be
+    // an inner search's (the sort-bound search's second), after which the
+    // run goes on and an answer waits for its reader.
     hooks->limitReached(Hooks::Limit::TIME);
     return true;
   }

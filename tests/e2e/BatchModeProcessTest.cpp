@@ -1222,7 +1222,11 @@ TEST_F(BatchProcesses, AStopOfTheBatchPausesEveryProcessOfIt)
 // are part of: the example batch solves both its problems. Ctrl-C, there
 // while the slices of a problem write, ends the batch within a moment, with
 // the status of SIGINT, its line said and no "Solved" line, and leaves
-// none of its processes.
+// none of its processes. Though Ctrl-C reaches every process of the job, it
+// ends the batch as a SIGINT to the batch process alone does: the batch's
+// line is the only one to name SIGINT (its problem process, ended by the
+// driver, names SIGHUP; a slice's warnings at the terminal may cut that
+// line).
 TEST_F(BatchProcesses, AtATerminalWithTostopTheBatchRunsAndCtrlCEndsIt)
 {
   TestSupport::TerminalShell term;
@@ -1254,6 +1258,12 @@ TEST_F(BatchProcesses, AtATerminalWithTostopTheBatchRunsAndCtrlCEndsIt)
   EXPECT_EQ(3, status);
   shown = term.shown().substr(from);
   EXPECT_NE(shown.find("Aborted by signal SIGINT on " + _dir + "/batch.txt\r\n"), std::string::npos) << shown;
+  size_t sigints = 0;
+  for (size_t at = shown.find("Aborted by signal SIGINT"); at != std::string::npos;
+       at = shown.find("Aborted by signal SIGINT", at + 1)) {
+    sigints++;
+  }
+  EXPECT_EQ(1u, sigints) << shown;
   EXPECT_EQ(shown.find("Solved"), std::string::npos) << shown;
   EXPECT_EQ("", leftBesideTheShell(term));
 }

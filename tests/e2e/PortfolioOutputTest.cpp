@@ -823,10 +823,11 @@ TEST_F(PortfolioOutput, AStopEndsARunWhoseOutputNoOneReads)
   }
 }
 
-// A limit ends the run within a second or two however its reader reads: a
-// pipe that is full from the start and never read holds neither the limit's
-// report nor the statistics after it, and the run ends with 1, not 4 (a
-// report its reader did not take is no failure of the output).
+// A limit ends the run within a second or two however its reader reads, and
+// so does an end without an answer long before the limit: a pipe that is
+// full from the start and never read holds neither the report nor the
+// statistics after it, and the run ends with 1, not 4 (a report its reader
+// did not take is no failure of the output).
 TEST_F(PortfolioOutput, ALimitEndsARunWhoseOutputNoOneReads)
 {
   TestSupport::NoTimeLimit noLimit;
@@ -841,6 +842,11 @@ TEST_F(PortfolioOutput, ALimitEndsARunWhoseOutputNoOneReads)
                                      "fof(t,axiom,![X,Y,Z,U,V]:(p(X,Y,Z,U,V)=>(q(X,U)|q(Y,V)))).\n"
                                      "fof(s,axiom,![X,Y]:(q(X,Y)=>q(f(Y,X),g(X,Y)))).\n"
                                      "fof(c,conjecture,r).\n";
+  // the axioms of the conjecture's symbols saturate at once: "Refutation
+  // not found, incomplete strategy" under -ss axioms, 30 s before its limit
+  std::ofstream(_dir + "/selected.p") << "fof(a,axiom,p(a)).\n"
+                                         "fof(b,axiom,![X]:(p(X)=>q(X))).\n"
+                                         "fof(c,conjecture,r(a)).\n";
   const struct {
     const char* name;
     std::vector<std::string> args;
@@ -850,12 +856,13 @@ TEST_F(PortfolioOutput, ALimitEndsARunWhoseOutputNoOneReads)
       {"casc_sat", {"--mode", "casc_sat", "--cores", "2", "-t", "2", "endless.p"}},
       {"the default mode's time limit", {"-t", "2", "endless.p"}},
       {"the default mode's memory limit", {"-m", "20", "-t", "60", "grow.p"}},
+      {"the default mode's end without an answer", {"-ss", "axioms", "-t", "30", "selected.p"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TestSupport::RunSemaphoreSets sets;
     UnreadRun r = runUnread(c.args, _dir, 0, 0, false, sets);
-    // 2 s of search, then well under a second; 15 s leave room for load
+    // at most 2 s of search, then well under a second; 15 s leave room for load
     EXPECT_TRUE(r.ended) << "still running 15 s after its start:\n" << r.left;
     EXPECT_EQ(1, r.status);
     EXPECT_EQ("", readFile(_dir + "/unread.err"));
@@ -868,33 +875,72 @@ TEST_F(PortfolioOutput, ALimitEndsARunWhoseOutputNoOneReads)
 // limit passing while it is on its way: a proof of 300 steps, some 60 KB,
 // through a one-page pipe read 256 bytes every 10 ms, with a pause of
 // 400 ms every 16 KB (longer than a write on the way out waits), under -t 1.
+// So is a finite model found after the search for sort bounds met its own
+// limit, which is no end of the run.
 TEST_F(PortfolioOutput, AnAnswerFoundInTimeIsWrittenWholeToASlowReader)
 {
   TestSupport::NoTimeLimit noLimit;
   writeChain(_dir);
-  const std::vector<std::string> runs[] = {
-      {"-t", "1", "chain.p"},
-      {"--mode", "casc", "--cores", "2", "-t", "1", "chain.p"},
-      {"--mode", "portfolio", "--cores", "2", "-t", "1", "chain.p"},
+  {
+    // transitive chains the sort-bound search never saturates, so that it
+    // runs to its limit of a second; a model of size 1, and a line or two
+    // of it for each of the 500 constants
+    std::ofstream bounds(_dir + "/bounds.p");
+    bounds << "tff(s,type,s:$tType).\ntff(t,type,t:$tType).\n"
+              "tff(f,type,f:s>t).\ntff(h,type,h:t>s).\ntff(p,type,p:(s*s)>$o).\n"
+              "tff(a,axiom,![X:s]:p(X,h(f(X)))).\n"
+              "tff(b,axiom,![X:s,Y:s,Z:s]:((p(X,Y)&p(Y,Z))=>p(X,Z))).\n"
+              "tff(q,conjecture,?[X:s]:~p(X,X)).\n";
+    for (int i = 0; i < 500; i++) {
+      bounds << "tff(d" << i << ",type,c" << i << ":s).\ntff(u" << i << ",axiom,p(c" << i << ",c" << i << ")).\n";
+    }
+  }
+  const struct {
+    std::vector<std::string> args;
+    const char* answer; // the status, the output's kind and the problem's name
+    const char* last;   // in the output's last part
+    size_t size;
+    double quiet;   // seconds at least before its first output
+  } cases[] = {
+      {{"-t", "1", "chain.p"}, "Theorem Proof chain", "p300(a)", 50000, 0},
+      {{"--mode", "casc", "--cores", "2", "-t", "1", "chain.p"}, "Theorem Proof chain", "p300(a)", 50000, 0},
+      {{"--mode", "portfolio", "--cores", "2", "-t", "1", "chain.p"}, "Theorem Proof chain", "p300(a)", 50000, 0},
+      {{"-sa", "fmb", "--fmb_detect_sort_bounds", "on", "-t", "30", "bounds.p"},
+       "CounterSatisfiable FiniteModel bounds",
+       "c499 = ",
+       30000,
+       1.0},
   };
-  for (const std::vector<std::string>& args : runs) {
-    SCOPED_TRACE(args[0] + " " + args[1]);
-    SlowRun run = startSlowly(args, _dir, 0, "answer");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1] + " " + c.args.back());
+    auto started = std::chrono::steady_clock::now();
+    SlowRun run = startSlowly(c.args, _dir, 0, "answer");
     ASSERT_NE(-1, run.in);
+    double quiet = 0;
     for (int reads = 1; std::chrono::steady_clock::now() < run.deadline && readSome(run); reads++) {
+      if (reads == 1) {
+        quiet = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+      }
       // whole: a signal in this process (a clock's tick) cuts usleep short
       std::this_thread::sleep_for(std::chrono::milliseconds(reads % 64 == 0 ? 400 : 10));
     }
     finishSlowly(run);
+    // the sort-bound search, silent, ran to its limit before the model was
+    // found
+    EXPECT_GE(quiet, c.quiet);
     const std::string& out = run.r.out;
     ASSERT_TRUE(run.r.exited);
     EXPECT_EQ(0, run.r.status);
     EXPECT_EQ("", readFile(_dir + "/answer.err"));
-    EXPECT_EQ(1u, countOf(out, "% SZS status Theorem for chain\n"));
-    EXPECT_EQ(1u, countOf(out, "% SZS output start Proof for chain\n"));
-    EXPECT_EQ(1u, countOf(out, "% SZS output end Proof for chain\n"));
-    EXPECT_NE(std::string::npos, out.find("p300(a)"));
-    EXPECT_GT(out.size(), 50000u) << out.substr(0, 2000);
+    std::istringstream answer(c.answer);
+    std::string status, kind, name;
+    answer >> status >> kind >> name;
+    EXPECT_EQ(1u, countOf(out, "% SZS status " + status + " for " + name + "\n"));
+    EXPECT_EQ(1u, countOf(out, "% SZS output start " + kind + " for " + name + "\n"));
+    EXPECT_EQ(1u, countOf(out, "% SZS output end " + kind + " for " + name + "\n"))
+        << out.substr(out.size() > 300 ? out.size() - 300 : 0);
+    EXPECT_NE(std::string::npos, out.find(c.last));
+    EXPECT_GT(out.size(), c.size) << out.substr(0, 2000);
   }
 }
 
