@@ -1,11 +1,13 @@
-// E judges the flattening of every clause of the clause-form library
-// problems: each clause without its variable disequalities follows from the
-// clause, and each flattened clause is equivalent to its source, given the
-// definitions of the graph predicates (f'(X, Y) <=> f(X) = Y) and of
-// equalish (X = Y). A step E refutes fails the test; steps E leaves open
+// E judges the flattening of every clause of the clause-form problems under
+// tests/e2e/bfnt-problems and, with the problem library there, of its
+// generated ones: each clause without its variable disequalities follows
+// from the clause, and each flattened clause is equivalent to its source,
+// given the definitions of the graph predicates (f'(X, Y) <=> f(X) = Y) and
+// of equalish (X = Y). A step E refutes fails the test; steps E leaves open
 // are listed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -90,11 +92,22 @@ TEST(BfntFlattening, EveryStepHoldsForE)
   std::vector<Step> steps;
   std::set<std::string> seen;
   TestSupport::LibraryAsTPTP tptp;
-  size_t problems = 0;
+  std::vector<std::string> files;
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(ZELMARN_SOURCE_DIR "/tests/e2e/bfnt-problems")) {
+    files.push_back(e.path().string());
+    names.insert(e.path().filename().string());
+  }
+  std::sort(files.begin(), files.end());
+  // the library's copies of those are read once
   for (const std::string& f : TestSupport::libraryProblems()) {
-    if (f.find("/Generated/cnf/") == std::string::npos) {
-      continue;
+    if (f.find("/Generated/cnf/") != std::string::npos &&
+        !names.count(std::filesystem::path(f).filename().string())) {
+      files.push_back(f);
     }
+  }
+  size_t problems = 0;
+  for (const std::string& f : files) {
     Lib::env.options->setInputFile(vstring(f.c_str()));
     Problem* prb = Shell::UIHelper::getInputProblem(*Lib::env.options);
     Shell::Preprocess(*Lib::env.options).preprocess(*prb);
@@ -125,7 +138,7 @@ TEST(BfntFlattening, EveryStepHoldsForE)
     }
     testing::internal::GetCapturedStdout();
   }
-  ASSERT_GT(problems, 0u) << "no clause-form problems in the library";
+  ASSERT_GT(problems, 0u) << "no clause-form problems";
   std::vector<TestSupport::ProcessJob> jobs;
   for (const Step& s : steps) {
     TestSupport::ProcessJob job;
