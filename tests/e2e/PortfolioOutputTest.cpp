@@ -32,7 +32,6 @@
 #include "Support/SemaphoreSets.hpp"
 #include "Support/SessionProcesses.hpp"
 #include "Support/SzsStatus.hpp"
-#include "Support/SmtlibProblems.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 namespace {
@@ -230,6 +229,21 @@ protected:
            "(assert (forall ((x U)) (exists ((y U)) (= (f y x) e))))\n"
            "(assert (forall ((x U) (y U)) (=> (p x) (p (f x y)))))\n"
            "(assert (not (= (f a b) (f b a))))\n(check-sat)\n";
+    // eight pigeons in seven holes: unsat (z3 agrees); its first
+    // answer takes half a second or more however many workers run
+    std::ofstream pigeons(_dir + "/pigeons.smt2");
+    pigeons << "(set-logic UF)\n(declare-sort P 0)\n(declare-sort H 0)\n(declare-fun h (P) H)\n";
+    std::string distinct, holes;
+    for (int i = 0; i < 8; i++) {
+      pigeons << "(declare-fun p" << i << " () P)\n";
+      distinct += " p" + std::to_string(i);
+    }
+    for (int j = 0; j < 7; j++) {
+      pigeons << "(declare-fun g" << j << " () H)\n";
+      holes += " (= (h x) g" + std::to_string(j) + ")";
+    }
+    pigeons << "(assert (distinct" << distinct << "))\n(assert (forall ((x P)) (or" << holes << ")))\n"
+            << "(assert (forall ((x P) (y P)) (=> (= (h x) (h y)) (= x y))))\n(check-sat)\n";
     // too big to be read within 4 MB
     std::ofstream big(_dir + "/big.smt2");
     big << "(set-logic UF)\n(declare-sort U 0)\n(declare-fun p (U) Bool)\n";
@@ -570,8 +584,6 @@ TEST_F(PortfolioOutput, SmtcompPrintsTheAnswerAloneWhateverItsWorkersMeet)
 {
   // on a loaded machine the runs may outlast this process's own limit
   TestSupport::NoTimeLimit noLimit;
-  // unsat for z3 and cvc5; many strategies take a second or so
-  const std::string sww = TestSupport::smtlibRoot() + "/UFLIA/20260311-TPTP/SWW/SWW029_1.smt2";
   struct Case {
     std::vector<std::string> args;
     int sig;             // sent to a worker as it runs
@@ -582,8 +594,8 @@ TEST_F(PortfolioOutput, SmtcompPrintsTheAnswerAloneWhateverItsWorkersMeet)
       // the workers' memory reports are their own failures, silent like the others
       {{"--mode", "smtcomp", "-m", "20", "group.smt2"}, 0, "sat\n", 0, nullptr},
       // a worker killed from outside is noted beside the answer, not in it
-      {{"--mode", "smtcomp", sww}, SIGKILL, "unsat\n", 0, "Child killed by signal 9\n"},
-      {{"--mode", "smtcomp", sww}, SIGSEGV, "unsat\n", 0, nullptr},
+      {{"--mode", "smtcomp", "pigeons.smt2"}, SIGKILL, "unsat\n", 0, "Child killed by signal 9\n"},
+      {{"--mode", "smtcomp", "pigeons.smt2"}, SIGSEGV, "unsat\n", 0, nullptr},
       // the run itself at its limit: no answer, and the competition reads one
       {{"--mode", "smtcomp", "-m", "4", "big.smt2"}, 0, "unknown\n", 1, "Memory limit exceeded!\n"},
   };
