@@ -40,6 +40,8 @@ using TestSupport::readFile;
 
 const std::string outputTestProgram = ZELMARN_BINARY_DIR "/zelmarn";
 const std::string outputTestExamples = ZELMARN_SOURCE_DIR "/examples/";
+// the library problems the tests run, and the axioms they include
+const std::string outputTestLibrary = ZELMARN_SOURCE_DIR "/tests/e2e/tptp";
 
 struct SlowlyRead {
   bool exited = false;
@@ -104,7 +106,7 @@ SlowRun startSlowly(const std::vector<std::string>& args, const std::string& dir
   pid_t pid = fork();
   if (pid == 0) {
     setpgid(0, 0);
-    setenv("TPTP", TestSupport::libraryRoot().c_str(), 1);
+    setenv("TPTP", outputTestLibrary.c_str(), 1);
     runInChild(args, dir, ends, errFile);
   }
   close(ends[1]);
@@ -382,10 +384,7 @@ TEST_F(PortfolioOutput, AnAnswerWhoseWriterDiesOnTheWayComesWholeOrNotAtAll)
   };
   std::vector<std::pair<std::vector<std::string>, int>> runs;
   for (const Case& c : cases) {
-    std::string problem = TestSupport::libraryRoot() + "/" + c.problem;
-    if (!std::filesystem::exists(problem)) {
-      GTEST_SKIP() << "the shared library is not there: " << problem;
-    }
+    std::string problem = outputTestLibrary + "/" + c.problem;
     for (int sig : {SIGKILL, SIGSEGV}) {
       std::vector<std::string> args;
       std::istringstream words(c.args);
@@ -452,10 +451,7 @@ TEST_F(PortfolioOutput, AFileSizeLimitBoundsOnlyTheFileTheAnswerGoesTo)
   std::vector<TestSupport::ProcessJob> jobs;
   std::vector<std::string> what;
   for (const Case& c : cases) {
-    std::string problem = TestSupport::libraryRoot() + "/" + c.problem;
-    if (!std::filesystem::exists(problem)) {
-      GTEST_SKIP() << "the shared library is not there: " << problem;
-    }
+    std::string problem = outputTestLibrary + "/" + c.problem;
     for (const Limit& l : limits) {
       // Only the run is limited: its readers (of standard error too, which
       // is a file here) are not.
@@ -467,7 +463,7 @@ TEST_F(PortfolioOutput, AFileSizeLimitBoundsOnlyTheFileTheAnswerGoesTo)
                     "; s=$?; exec 4>&-; wait $!; exit $s"};
       j.outFile = _dir + "/" + std::to_string(jobs.size()) + ".out";
       j.errFile = _dir + "/" + std::to_string(jobs.size()) + ".err";
-      j.env = {{"TPTP", TestSupport::libraryRoot()}};
+      j.env = {{"TPTP", outputTestLibrary}};
       j.wallLimit = 120;
       jobs.push_back(j);
       what.push_back(run);
@@ -478,7 +474,7 @@ TEST_F(PortfolioOutput, AFileSizeLimitBoundsOnlyTheFileTheAnswerGoesTo)
   for (size_t i = 0; i < jobs.size(); i++) {
     const Case& c = cases[i / 4];
     const Limit& l = limits[i % 4];
-    std::string problem = TestSupport::libraryRoot() + "/" + c.problem;
+    std::string problem = outputTestLibrary + "/" + c.problem;
     std::string name = std::filesystem::path(problem).stem().string();
     std::string out = readFile(jobs[i].outFile);
     std::string err = readFile(jobs[i].errFile);
