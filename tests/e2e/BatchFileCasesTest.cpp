@@ -44,7 +44,7 @@ class BatchFileCases : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    const std::string root = ZELMARN_SOURCE_DIR "/tests/e2e/tptp";
+    const std::string root = TestSupport::libraryCopies();
     _dir = TestSupport::makeScratchFolder("zelmarn_batchfiles_");
     ASSERT_FALSE(_dir.empty());
     // problem and axiom names as a batch of the library writes them; copies,

@@ -40,8 +40,7 @@ using TestSupport::readFile;
 
 const std::string outputTestProgram = ZELMARN_BINARY_DIR "/zelmarn";
 const std::string outputTestExamples = ZELMARN_SOURCE_DIR "/examples/";
-// the library problems the tests run, and the axioms they include
-const std::string outputTestLibrary = ZELMARN_SOURCE_DIR "/tests/e2e/tptp";
+const std::string outputTestLibrary = TestSupport::libraryCopies();
 
 struct SlowlyRead {
   bool exited = false;
