@@ -1,6 +1,6 @@
-// E judges the flattening of every clause of the clause-form problems under
-// tests/e2e/bfnt-problems and, with the problem library there, of its
-// generated ones: each clause without its variable disequalities follows
+// E judges the flattening of every clause of a few clause-form problems
+// (one below, the library's copied to the repository, and with the library
+// there all its generated ones): each clause without its variable disequalities follows
 // from the clause, and each flattened clause is equivalent to its source,
 // given the definitions of the graph predicates (f'(X, Y) <=> f(X) = Y) and
 // of equalish (X = Y). A step E refutes fails the test; steps E leaves open
@@ -92,14 +92,23 @@ TEST(BfntFlattening, EveryStepHoldsForE)
   std::vector<Step> steps;
   std::set<std::string> seen;
   TestSupport::LibraryAsTPTP tptp;
-  std::vector<std::string> files;
+  // disequalities of two variables (chained through a shared variable, one
+  // variable against itself) beside nested terms to flatten
+  std::vector<std::string> files = {scratch + "/variable-disequalities.p"};
+  std::ofstream(files[0]) << "cnf(chain, axiom, X != Y | Y != Z | p(X, f(Z))).\n"
+                             "cnf(crossed, axiom, X != Y | Z != X | q(g(Y, Z), W) | W != Z).\n"
+                             "cnf(itself, axiom, X != X | p(X, X)).\n"
+                             "cnf(nested, axiom, X != Y | f(g(X, a)) = g(Y, f(b))).\n"
+                             "cnf(goal, negated_conjecture, ~ p(a, f(a))).\n";
   std::set<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(ZELMARN_SOURCE_DIR "/tests/e2e/bfnt-problems")) {
-    files.push_back(e.path().string());
+  std::vector<std::string> copies;
+  for (const auto& e : std::filesystem::directory_iterator(TestSupport::libraryCopies() + "/Generated/cnf")) {
+    copies.push_back(e.path().string());
     names.insert(e.path().filename().string());
   }
-  std::sort(files.begin(), files.end());
-  // the library's copies of those are read once
+  std::sort(copies.begin(), copies.end());
+  files.insert(files.end(), copies.begin(), copies.end());
+  // the library's own of those are read once
   for (const std::string& f : TestSupport::libraryProblems()) {
     if (f.find("/Generated/cnf/") != std::string::npos &&
         !names.count(std::filesystem::path(f).filename().string())) {
