@@ -1,10 +1,10 @@
 // E judges the flattening of every clause of a few clause-form problems
 // (one below, the library's copied to the repository, and with the library
-// there all its generated ones): each clause without its variable disequalities follows
-// from the clause, and each flattened clause is equivalent to its source,
-// given the definitions of the graph predicates (f'(X, Y) <=> f(X) = Y) and
-// of equalish (X = Y). A step E refutes fails the test; steps E leaves open
-// are listed.
+// there all its generated ones): each clause without its variable
+// disequalities follows from the clause, and each flattened clause is
+// equivalent to its source, given the definitions of the graph predicates
+// (f'(X, Y) <=> f(X) = Y) and of equalish (X = Y). A step E refutes fails
+// the test; steps E leaves open are listed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -108,7 +108,7 @@ TEST(BfntFlattening, EveryStepHoldsForE)
   }
   std::sort(copies.begin(), copies.end());
   files.insert(files.end(), copies.begin(), copies.end());
-  // the library's own of those are read once
+  // the copied ones are not read again from the library
   for (const std::string& f : TestSupport::libraryProblems()) {
     if (f.find("/Generated/cnf/") != std::string::npos &&
         !names.count(std::filesystem::path(f).filename().string())) {
