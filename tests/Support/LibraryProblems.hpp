@@ -27,6 +27,14 @@ inline std::string libraryRoot()
   return (root / "problems" / "tptp").string();
 }
 
+// The few library files that tests run on whatever their machine has,
+// copied into the repository in the library's layout: tests/e2e/tptp, the
+// TPTP folder of the end-to-end cases.
+inline std::string libraryCopies()
+{
+  return ZELMARN_SOURCE_DIR "/tests/e2e/tptp";
+}
+
 // Every problem file (.p) below the library root, in name order; empty when
 // the library is not there.
 inline std::vector<std::string> libraryProblems()

@@ -1,9 +1,10 @@
-// The batch mode on batch files written into a scratch folder over the
-// library's problems, with short limits: a batch file cut off or badly
-// formed is refused with exit 4 before it writes anything it was not asked
-// to, every output file holds this run's outcome, a problem prints one
-// status line, SIGINT and SIGTERM end the batch with 3 and 2, and a small
-// time limit ends a run at once in every mode that takes one.
+// The batch mode on batch files written into a scratch folder over two
+// library problems (their copies under tests/e2e/tptp), with short limits:
+// a batch file cut off or badly formed is refused with exit 4 before it
+// writes anything it was not asked to, every output file holds this run's
+// outcome, a problem prints one status line, SIGINT and SIGTERM end the
+// batch with 3 and 2, and a small time limit ends a run at once in every
+// mode that takes one.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -43,15 +44,13 @@ class BatchFileCases : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    std::string root = TestSupport::libraryRoot();
-    if (!fs::exists(root + "/" + HARD)) {
-      GTEST_SKIP() << "no problem library at " << root;
-    }
+    const std::string root = TestSupport::libraryCopies();
     _dir = TestSupport::makeScratchFolder("zelmarn_batchfiles_");
     ASSERT_FALSE(_dir.empty());
-    // problem and axiom names as a batch of the library writes them
-    fs::create_directory_symlink(root + "/Problems", _dir + "/Problems");
-    fs::create_directory_symlink(root + "/Axioms", _dir + "/Axioms");
+    // problem and axiom names as a batch of the library writes them; copies,
+    // since a batch that overwrote its inputs would overwrite the repository's
+    fs::copy(root + "/Problems", _dir + "/Problems", fs::copy_options::recursive);
+    fs::copy(root + "/Axioms", _dir + "/Axioms", fs::copy_options::recursive);
   }
   void TearDown() override
   {

@@ -1,11 +1,13 @@
-// E judges the flattening of every clause of the clause-form library
-// problems: each clause without its variable disequalities follows from the
-// clause, and each flattened clause is equivalent to its source, given the
-// definitions of the graph predicates (f'(X, Y) <=> f(X) = Y) and of
-// equalish (X = Y). A step E refutes fails the test; steps E leaves open
-// are listed.
+// E judges the flattening of every clause of a few clause-form problems
+// (one below, the library's copied to the repository, and with the library
+// there all its generated ones): each clause without its variable
+// disequalities follows from the clause, and each flattened clause is
+// equivalent to its source, given the definitions of the graph predicates
+// (f'(X, Y) <=> f(X) = Y) and of equalish (X = Y). A step E refutes fails
+// the test; steps E leaves open are listed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -90,11 +92,31 @@ TEST(BfntFlattening, EveryStepHoldsForE)
   std::vector<Step> steps;
   std::set<std::string> seen;
   TestSupport::LibraryAsTPTP tptp;
-  size_t problems = 0;
+  // disequalities of two variables (chained through a shared variable, one
+  // variable against itself) beside nested terms to flatten
+  std::vector<std::string> files = {scratch + "/variable-disequalities.p"};
+  std::ofstream(files[0]) << "cnf(chain, axiom, X != Y | Y != Z | p(X, f(Z))).\n"
+                             "cnf(crossed, axiom, X != Y | Z != X | q(g(Y, Z), W) | W != Z).\n"
+                             "cnf(itself, axiom, X != X | p(X, X)).\n"
+                             "cnf(nested, axiom, X != Y | f(g(X, a)) = g(Y, f(b))).\n"
+                             "cnf(goal, negated_conjecture, ~ p(a, f(a))).\n";
+  std::set<std::string> names;
+  std::vector<std::string> copies;
+  for (const auto& e : std::filesystem::directory_iterator(TestSupport::libraryCopies() + "/Generated/cnf")) {
+    copies.push_back(e.path().string());
+    names.insert(e.path().filename().string());
+  }
+  std::sort(copies.begin(), copies.end());
+  files.insert(files.end(), copies.begin(), copies.end());
+  // the copied ones are not read again from the library
   for (const std::string& f : TestSupport::libraryProblems()) {
-    if (f.find("/Generated/cnf/") == std::string::npos) {
-      continue;
+    if (f.find("/Generated/cnf/") != std::string::npos &&
+        !names.count(std::filesystem::path(f).filename().string())) {
+      files.push_back(f);
     }
+  }
+  size_t problems = 0;
+  for (const std::string& f : files) {
     Lib::env.options->setInputFile(vstring(f.c_str()));
     Problem* prb = Shell::UIHelper::getInputProblem(*Lib::env.options);
     Shell::Preprocess(*Lib::env.options).preprocess(*prb);
@@ -125,7 +147,7 @@ TEST(BfntFlattening, EveryStepHoldsForE)
     }
     testing::internal::GetCapturedStdout();
   }
-  ASSERT_GT(problems, 0u) << "no clause-form problems in the library";
+  ASSERT_GT(problems, 0u) << "no clause-form problems";
   std::vector<TestSupport::ProcessJob> jobs;
   for (const Step& s : steps) {
     TestSupport::ProcessJob job;

@@ -26,7 +26,6 @@ const std::string zelmarn = ZELMARN_BINARY_DIR "/zelmarn";
 struct BriselRun {
   std::string what;
   std::vector<std::string> args; // after the program; a "<FILE" element feeds FILE to standard input
-  bool needsLibrary;
   char status;         // 0: no status line at all
   std::string name;    // the problem name in the line
   std::string testId;
@@ -63,20 +62,18 @@ TEST(BriselMode, OneStatusLinePerRun)
   // the runs take long enough to pass this process's own time limit when
   // the executable's earlier cases ran in it first
   TestSupport::NoTimeLimit noLimit;
-  std::string root = TestSupport::libraryRoot();
+  std::string root = TestSupport::libraryCopies();
   std::string hard = root + "/Problems/SET/SET763+4.p";
-  bool haveLibrary = std::filesystem::exists(hard);
   std::string theorem = e2e + "proving_refutation/socrates.p";
   std::string satisfiable = e2e + "proving_satisfiable/sat.p";
   std::string broken = e2e + "mode_brisel_parse_error/bad.p";
 
   std::vector<BriselRun> runs = {
-      {"theorem", {"--mode", "brisel", theorem}, false, '+', "socrates", "unspecified_test", 0, "", 0},
-      {"satisfiable", {"--mode", "brisel", "--test_id", "t-7", satisfiable}, false, '-', "sat", "t-7", 0, "", 0},
+      {"theorem", {"--mode", "brisel", theorem}, '+', "socrates", "unspecified_test", 0, "", 0},
+      {"satisfiable", {"--mode", "brisel", "--test_id", "t-7", satisfiable}, '-', "sat", "t-7", 0, "", 0},
       // discount: the default loop may give up incomplete just before the limit
       {"time limit",
        {"--mode", "brisel", "-t", "1", "--saturation_algorithm", "discount", hard},
-       true,
        't',
        "SET763+4",
        "unspecified_test",
@@ -85,7 +82,6 @@ TEST(BriselMode, OneStatusLinePerRun)
        10},
       {"memory limit",
        {"--mode", "brisel", "-t", "120", "--memory_limit", "10", hard},
-       true,
        'm',
        "SET763+4",
        "unspecified_test",
@@ -94,7 +90,6 @@ TEST(BriselMode, OneStatusLinePerRun)
        0},
       {"parse error",
        {"--mode", "brisel", broken},
-       false,
        '!',
        "bad",
        "unspecified_test",
@@ -102,8 +97,8 @@ TEST(BriselMode, OneStatusLinePerRun)
        "Parsing Error on line 1",
        0},
       // no file: no problem name, so two blanks in a row
-      {"standard input", {"--mode", "brisel", "<" + theorem}, false, '+', "", "unspecified_test", 0, "", 0},
-      {"szs output", {"--output_mode", "szs", theorem}, false, 0, "socrates", "unspecified_test", 0, "", 0},
+      {"standard input", {"--mode", "brisel", "<" + theorem}, '+', "", "unspecified_test", 0, "", 0},
+      {"szs output", {"--output_mode", "szs", theorem}, 0, "socrates", "unspecified_test", 0, "", 0},
   };
 
   std::string dir = TestSupport::makeScratchFolder("zelmarn-brisel-");
@@ -111,10 +106,6 @@ TEST(BriselMode, OneStatusLinePerRun)
   std::vector<TestSupport::ProcessJob> jobs;
   std::vector<const BriselRun*> ran;
   for (const BriselRun& r : runs) {
-    if (r.needsLibrary && !haveLibrary) {
-      std::cout << "note: " << r.what << " skipped, the problem library is not at " << root << "\n";
-      continue;
-    }
     TestSupport::ProcessJob job;
     std::string command = "exec '" + zelmarn + "'";
     for (const std::string& a : r.args) {

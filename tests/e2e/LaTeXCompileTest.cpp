@@ -78,13 +78,9 @@ TEST(LaTeXCompile, DocumentsOfEveryModeCompile)
     std::ofstream(path) << f.text;
     problems.push_back(path);
   }
-  std::string root = TestSupport::libraryRoot();
-  if (fs::is_directory(root)) {
-    for (const char* p : libraryProblems) {
-      problems.push_back(root + "/" + p);
-    }
-  } else {
-    std::cout << "note: the library problems are skipped, no library at " << root << "\n";
+  std::string root = TestSupport::libraryCopies();
+  for (const char* p : libraryProblems) {
+    problems.push_back(root + "/" + p);
   }
 
   // one job per problem and mode, "mode|problem"

@@ -329,19 +329,17 @@ TEST_F(LimitEdges, AMemoryLimitMetAnywhereIsReportedOnceAndBoundsTheProcess)
   // bytes and is slower by far, so that its builder ran into the time limit
   // and its search discarded clauses before either met the limit.
 #ifndef ZELMARN_ADDRESS_SANITIZER
-  const std::string builderProblem = TestSupport::libraryRoot() + "/Problems/SET/SET047+1.p";
-  const std::string searchProblem = TestSupport::libraryRoot() + "/Problems/CSR/CSR002+1.p";
-  if (std::filesystem::exists(builderProblem) && std::filesystem::exists(searchProblem)) {
-    // at 100 MB the builder meets the limit in about 5 s; the time limit,
-    // which a run meets only where that goes wrong, leaves a loaded machine
-    // ten times as long, within the job's minute
-    for (int mb : {5, 20, 100}) {
-      cases.push_back({"the finite-model builder on a library problem",
-                       mb,
-                       {"-sa", "fmb", "--fmb_adjust_sorts", "function", "-updr", "off", "-t", "50", builderProblem}});
-    }
-    cases.push_back({"the search of the default mode on a library problem", 20, {"-t", "50", searchProblem}});
+  const std::string builderProblem = TestSupport::libraryCopies() + "/Problems/SET/SET047+1.p";
+  const std::string searchProblem = TestSupport::libraryCopies() + "/Problems/CSR/CSR002+1.p";
+  // at 100 MB the builder meets the limit in about 5 s; the time limit,
+  // which a run meets only where that goes wrong, leaves a loaded machine
+  // ten times as long, within the job's minute
+  for (int mb : {5, 20, 100}) {
+    cases.push_back({"the finite-model builder on a library problem",
+                     mb,
+                     {"-sa", "fmb", "--fmb_adjust_sorts", "function", "-updr", "off", "-t", "50", builderProblem}});
   }
+  cases.push_back({"the search of the default mode on a library problem", 20, {"-t", "50", searchProblem}});
 #endif
   std::vector<TestSupport::ProcessJob> jobs;
   for (const Case& c : cases) {
@@ -349,7 +347,7 @@ TEST_F(LimitEdges, AMemoryLimitMetAnywhereIsReportedOnceAndBoundsTheProcess)
     arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
     jobs.push_back(measuredJob(arguments));
     jobs.back().errFile = jobs.back().outFile + ".err";
-    jobs.back().env = {{"TPTP", TestSupport::libraryRoot()}};
+    jobs.back().env = {{"TPTP", TestSupport::libraryCopies()}};
   }
   std::vector<TestSupport::ProcessOutcome> outcomes = TestSupport::runBatch(jobs, 4);
   const long trivialKiB = trivialPeakKiB();
@@ -406,13 +404,10 @@ TEST_F(LimitEdges, PortfolioWorkersMeetTheMemoryLimitWithTheReport)
 #endif
   std::vector<TestSupport::ProcessJob> jobs;
   for (const Case& c : cases) {
-    std::string problem = TestSupport::libraryRoot() + "/Problems/" + c.problem;
-    if (!std::filesystem::exists(problem)) {
-      GTEST_SKIP() << "the problem library is not at " << TestSupport::libraryRoot();
-    }
+    std::string problem = TestSupport::libraryCopies() + "/Problems/" + c.problem;
     jobs.push_back(measuredJob({"--mode", "portfolio", "--schedule", "casc_sat", "--cores", "2", "-m", std::to_string(c.mb),
                         "-t", c.seconds, problem}));
-    jobs.back().env = {{"TPTP", TestSupport::libraryRoot()}};
+    jobs.back().env = {{"TPTP", TestSupport::libraryCopies()}};
     jobs.back().errFile = jobs.back().outFile + ".err";
   }
   std::vector<TestSupport::ProcessOutcome> outcomes = TestSupport::runBatch(jobs, 2);

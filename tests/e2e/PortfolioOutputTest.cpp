@@ -32,7 +32,6 @@
 #include "Support/SemaphoreSets.hpp"
 #include "Support/SessionProcesses.hpp"
 #include "Support/SzsStatus.hpp"
-#include "Support/SmtlibProblems.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 namespace {
@@ -41,6 +40,7 @@ using TestSupport::readFile;
 
 const std::string outputTestProgram = ZELMARN_BINARY_DIR "/zelmarn";
 const std::string outputTestExamples = ZELMARN_SOURCE_DIR "/examples/";
+const std::string outputTestLibrary = TestSupport::libraryCopies();
 
 struct SlowlyRead {
   bool exited = false;
@@ -105,7 +105,7 @@ SlowRun startSlowly(const std::vector<std::string>& args, const std::string& dir
   pid_t pid = fork();
   if (pid == 0) {
     setpgid(0, 0);
-    setenv("TPTP", TestSupport::libraryRoot().c_str(), 1);
+    setenv("TPTP", outputTestLibrary.c_str(), 1);
     runInChild(args, dir, ends, errFile);
   }
   close(ends[1]);
@@ -230,6 +230,21 @@ protected:
            "(assert (forall ((x U)) (exists ((y U)) (= (f y x) e))))\n"
            "(assert (forall ((x U) (y U)) (=> (p x) (p (f x y)))))\n"
            "(assert (not (= (f a b) (f b a))))\n(check-sat)\n";
+    // eight pigeons in seven holes: unsat (z3 agrees); its first
+    // answer takes half a second or more however many workers run
+    std::ofstream pigeons(_dir + "/pigeons.smt2");
+    pigeons << "(set-logic UF)\n(declare-sort P 0)\n(declare-sort H 0)\n(declare-fun h (P) H)\n";
+    std::string distinct, holes;
+    for (int i = 0; i < 8; i++) {
+      pigeons << "(declare-fun p" << i << " () P)\n";
+      distinct += " p" + std::to_string(i);
+    }
+    for (int j = 0; j < 7; j++) {
+      pigeons << "(declare-fun g" << j << " () H)\n";
+      holes += " (= (h x) g" + std::to_string(j) + ")";
+    }
+    pigeons << "(assert (distinct" << distinct << "))\n(assert (forall ((x P)) (or" << holes << ")))\n"
+            << "(assert (forall ((x P) (y P)) (=> (= (h x) (h y)) (= x y))))\n(check-sat)\n";
     // too big to be read within 4 MB
     std::ofstream big(_dir + "/big.smt2");
     big << "(set-logic UF)\n(declare-sort U 0)\n(declare-fun p (U) Bool)\n";
@@ -368,10 +383,7 @@ TEST_F(PortfolioOutput, AnAnswerWhoseWriterDiesOnTheWayComesWholeOrNotAtAll)
   };
   std::vector<std::pair<std::vector<std::string>, int>> runs;
   for (const Case& c : cases) {
-    std::string problem = TestSupport::libraryRoot() + "/" + c.problem;
-    if (!std::filesystem::exists(problem)) {
-      GTEST_SKIP() << "the shared library is not there: " << problem;
-    }
+    std::string problem = outputTestLibrary + "/" + c.problem;
     for (int sig : {SIGKILL, SIGSEGV}) {
       std::vector<std::string> args;
       std::istringstream words(c.args);
@@ -438,10 +450,7 @@ TEST_F(PortfolioOutput, AFileSizeLimitBoundsOnlyTheFileTheAnswerGoesTo)
   std::vector<TestSupport::ProcessJob> jobs;
   std::vector<std::string> what;
   for (const Case& c : cases) {
-    std::string problem = TestSupport::libraryRoot() + "/" + c.problem;
-    if (!std::filesystem::exists(problem)) {
-      GTEST_SKIP() << "the shared library is not there: " << problem;
-    }
+    std::string problem = outputTestLibrary + "/" + c.problem;
     for (const Limit& l : limits) {
       // Only the run is limited: its readers (of standard error too, which
       // is a file here) are not.
@@ -453,7 +462,7 @@ TEST_F(PortfolioOutput, AFileSizeLimitBoundsOnlyTheFileTheAnswerGoesTo)
                     "; s=$?; exec 4>&-; wait $!; exit $s"};
       j.outFile = _dir + "/" + std::to_string(jobs.size()) + ".out";
       j.errFile = _dir + "/" + std::to_string(jobs.size()) + ".err";
-      j.env = {{"TPTP", TestSupport::libraryRoot()}};
+      j.env = {{"TPTP", outputTestLibrary}};
       j.wallLimit = 120;
       jobs.push_back(j);
       what.push_back(run);
@@ -464,7 +473,7 @@ TEST_F(PortfolioOutput, AFileSizeLimitBoundsOnlyTheFileTheAnswerGoesTo)
   for (size_t i = 0; i < jobs.size(); i++) {
     const Case& c = cases[i / 4];
     const Limit& l = limits[i % 4];
-    std::string problem = TestSupport::libraryRoot() + "/" + c.problem;
+    std::string problem = outputTestLibrary + "/" + c.problem;
     std::string name = std::filesystem::path(problem).stem().string();
     std::string out = readFile(jobs[i].outFile);
     std::string err = readFile(jobs[i].errFile);
@@ -570,8 +579,6 @@ TEST_F(PortfolioOutput, SmtcompPrintsTheAnswerAloneWhateverItsWorkersMeet)
 {
   // on a loaded machine the runs may outlast this process's own limit
   TestSupport::NoTimeLimit noLimit;
-  // unsat for z3 and cvc5; many strategies take a second or so
-  const std::string sww = TestSupport::smtlibRoot() + "/UFLIA/20260311-TPTP/SWW/SWW029_1.smt2";
   struct Case {
     std::vector<std::string> args;
     int sig;             // sent to a worker as it runs
@@ -582,8 +589,8 @@ TEST_F(PortfolioOutput, SmtcompPrintsTheAnswerAloneWhateverItsWorkersMeet)
       // the workers' memory reports are their own failures, silent like the others
       {{"--mode", "smtcomp", "-m", "20", "group.smt2"}, 0, "sat\n", 0, nullptr},
       // a worker killed from outside is noted beside the answer, not in it
-      {{"--mode", "smtcomp", sww}, SIGKILL, "unsat\n", 0, "Child killed by signal 9\n"},
-      {{"--mode", "smtcomp", sww}, SIGSEGV, "unsat\n", 0, nullptr},
+      {{"--mode", "smtcomp", "pigeons.smt2"}, SIGKILL, "unsat\n", 0, "Child killed by signal 9\n"},
+      {{"--mode", "smtcomp", "pigeons.smt2"}, SIGSEGV, "unsat\n", 0, nullptr},
       // the run itself at its limit: no answer, and the competition reads one
       {{"--mode", "smtcomp", "-m", "4", "big.smt2"}, 0, "unknown\n", 1, "Memory limit exceeded!\n"},
   };

@@ -372,7 +372,7 @@ TEST_F(TptpProofCheckTest, ProofsUnderCongruenceClosurePassTheStepCheck)
   }
   struct Problem {
     const char* name;
-    const char* text; // null: a shared problem
+    const char* text; // null: a library problem (its copy in the repository)
   } problems[] = {
       {"ab_or_cd.p",
        "fof(ab_or_cd,axiom,a = b | c = d).\nfof(pa_pc,axiom,p(a) & p(c)).\nfof(npb_npd,axiom,~p(b) & ~p(d)).\n"},
@@ -392,7 +392,7 @@ TEST_F(TptpProofCheckTest, ProofsUnderCongruenceClosurePassTheStepCheck)
       {"Problems/SWC/SWC132+1.p", nullptr},
       {"Problems/GRA/GRA008+2.p", nullptr},
   };
-  std::string root = libraryRoot();
+  std::string root = libraryCopies();
   std::vector<ProcessJob> runs;
   std::vector<std::string> what;
   for (const Problem& p : problems) {
@@ -400,8 +400,6 @@ TEST_F(TptpProofCheckTest, ProofsUnderCongruenceClosurePassTheStepCheck)
     if (p.text) {
       file = _dir + "/" + p.name;
       std::ofstream(file) << p.text;
-    } else if (!std::filesystem::exists(file)) {
-      continue;
     }
     for (const char* acc : {"on", "model"}) {
       ProcessJob job;
