@@ -100,13 +100,11 @@ pid_t forkBatchChild(const char* level, int failStatus, const std::function<void
   if (child == 0) {
     // the slices listed are its siblings
     s_liveSlices = nullptr;
-    // the request only covers a parent that dies from now on
-    Lib::System::registerForSIGHUPOnParentDeath(parent);
     // the parent watches this child's reads (its own block as the system's
     // do) and the standard output they share
     Lib::InputFile::setBlockedReadWatch(nullptr);
     Lib::System::leaveOutputFailureToParent();
-    if (getppid() != parent) {
+    if (!Lib::System::registerForSIGHUPOnParentDeath(parent)) {
       endBatchProcess(failStatus);
     }
     try {

@@ -404,9 +404,7 @@ void PortfolioMode::startSliceClockAndOptions(Options& options)
 
 void PortfolioMode::runSlice(Options& options)
 {
-  // the request only covers a parent that dies from now on
-  Lib::System::registerForSIGHUPOnParentDeath(_parentPid);
-  if (getppid() != _parentPid) {
+  if (!Lib::System::registerForSIGHUPOnParentDeath(_parentPid)) {
     endWorker(1);
   }
   UIHelper::portfolioParent = false;

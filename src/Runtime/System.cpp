@@ -360,7 +360,7 @@ void onContinue(int)
 
 } // namespace
 
-void System::registerForSIGHUPOnParentDeath(pid_t parent)
+bool System::registerForSIGHUPOnParentDeath(pid_t parent)
 {
   watchedParent = parent;
   watchingProcess = getpid();
@@ -372,6 +372,8 @@ void System::registerForSIGHUPOnParentDeath(pid_t parent)
   sigaddset(&action.sa_mask, SIGHUP);
   sigaction(SIGCONT, &action, nullptr);
   prctl(PR_SET_PDEATHSIG, SIGCONT);
+  // the request covers a parent that dies from now on
+  return getppid() == parent;
 }
 
 // ---------------------------------------------------------------- reports

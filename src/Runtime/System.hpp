@@ -48,9 +48,9 @@ public:
   // takes it also when stopped: the kernel's parent-death signal is
   // SIGCONT, which resumes a stopped process (a harness that stops the run's
   // group and then kills its leader alone resumes none of it), and its
-  // handler raises SIGHUP once the parent has gone. Covers a parent that
-  // dies from now on; the caller checks getppid() against parent after it.
-  static void registerForSIGHUPOnParentDeath(pid_t parent);
+  // handler raises SIGHUP once the parent has gone. False when parent has
+  // gone already, which no signal then tells.
+  static bool registerForSIGHUPOnParentDeath(pid_t parent);
 
   // ---- standard output
   // An answer that could not be written is lost: a run whose standard

@@ -105,8 +105,7 @@ MainLoopResult BFNTMainLoop::spawnChild(unsigned long size)
   pid_t child = Lib::Sys::Multiprocessing::instance()->fork();
   if (child == 0) {
     // a run whose leader is killed leaves no search behind, stopped or not
-    Lib::System::registerForSIGHUPOnParentDeath(parent);
-    if (getppid() != parent) {
+    if (!Lib::System::registerForSIGHUPOnParentDeath(parent)) {
       Lib::System::terminateImmediately(2);
     }
     runChild(size);
