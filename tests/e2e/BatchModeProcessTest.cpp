@@ -767,6 +767,35 @@ TEST_F(BatchProcesses, ASliceKilledAsItWritesItsResultLeavesItWholeOrAbsent)
 
 namespace {
 
+// A process's state letter and its CPU time in seconds, from /proc; state 0
+// once it has gone.
+struct ProcessSample {
+  char state = 0;
+  double cpu = 0;
+};
+
+ProcessSample sampleOf(pid_t pid)
+{
+  std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
+  size_t close = stat.rfind(')');
+  ProcessSample s;
+  if (close == std::string::npos) {
+    return s;
+  }
+  // after the name: state, then utime and stime as the 12th and 13th fields
+  std::istringstream rest(stat.substr(close + 2));
+  std::string field;
+  std::vector<std::string> fields;
+  while (rest >> field) {
+    fields.push_back(field);
+  }
+  if (fields.size() > 12) {
+    s.state = fields[0][0];
+    s.cpu = static_cast<double>(std::stol(fields[11]) + std::stol(fields[12])) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  }
+  return s;
+}
+
 // A problem process stopped with SIGSTOP and its slices held by this test as
 // their tracer: a slice whose parent dies is resumed by the SIGCONT it then
 // gets, which does not resume a traced process, so a held writer stays in
@@ -784,10 +813,9 @@ public:
       if (ptrace(PTRACE_SEIZE, slice, nullptr, nullptr) != 0 || ptrace(PTRACE_INTERRUPT, slice, nullptr, nullptr) != 0) {
         // (a slice that has just ended cannot be traced)
         int err = errno;
-        std::string stat = readFile("/proc/" + std::to_string(slice) + "/stat");
-        size_t close = stat.rfind(')');
-        if (close != std::string::npos && stat.compare(close, 3, ") Z") != 0) {
-          ADD_FAILURE() << "slice " << slice << " cannot be traced: " << std::strerror(err) << "\n" << stat;
+        char state = sampleOf(slice).state;
+        if (state != 'Z' && state != 0) {
+          ADD_FAILURE() << "slice " << slice << " (state " << state << ") cannot be traced: " << std::strerror(err);
         }
         continue;
       }
@@ -807,9 +835,8 @@ public:
     for (size_t i = 0; i < _traced.size();) {
       int status;
       pid_t got = waitpid(_traced[i], &status, __WALL | WNOHANG);
-      if (got == _traced[i] && (WIFEXITED(status) || WIFSIGNALED(status))) {
-        _traced.erase(_traced.begin() + static_cast<long>(i));
-      } else if (got == -1 && errno == ECHILD) {
+      bool ended = got == _traced[i] ? WIFEXITED(status) || WIFSIGNALED(status) : got == -1 && errno == ECHILD;
+      if (ended) {
         _traced.erase(_traced.begin() + static_cast<long>(i));
       } else {
         i++;
@@ -1025,35 +1052,6 @@ TEST_F(BatchProcesses, AProblemProcessThatDiesAsItsSliceWritesIsTheOutcomeInItsF
 // ---------------------------------------------------------------- job control
 
 namespace {
-
-// A process's state letter and its CPU time in seconds, from /proc; state 0
-// once it has gone.
-struct ProcessSample {
-  char state = 0;
-  double cpu = 0;
-};
-
-ProcessSample sampleOf(pid_t pid)
-{
-  std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
-  size_t close = stat.rfind(')');
-  ProcessSample s;
-  if (close == std::string::npos) {
-    return s;
-  }
-  // after the name: state, then utime and stime as the 12th and 13th fields
-  std::istringstream rest(stat.substr(close + 2));
-  std::string field;
-  std::vector<std::string> fields;
-  while (rest >> field) {
-    fields.push_back(field);
-  }
-  if (fields.size() > 12) {
-    s.state = fields[0][0];
-    s.cpu = static_cast<double>(std::stol(fields[11]) + std::stol(fields[12])) / static_cast<double>(sysconf(_SC_CLK_TCK));
-  }
-  return s;
-}
 
 // The batch process pid and its descendants in its session (not the
 // semaphore keeper, which leaves it), as the kernel's child lists show them.
