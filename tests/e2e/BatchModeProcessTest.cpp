@@ -585,8 +585,8 @@ TEST_F(BatchProcesses, AFileSizeLimitFailsTheResultsItCannotHold)
   // a proof of 300 steps, far above the limit
   writeChain(300);
   // The small problem's proof is one resolution whatever slice finds it;
-  // the usual theorem's is 1.7 KB where an AVATAR slice answers first,
-  // which the limit below failed now and then.
+  // the usual theorem's is over 1.5 KB where an AVATAR slice answers first,
+  // so that now and then it met the limit below.
   std::ofstream(_dir + "/theorem.p") << "fof(a,axiom,p).\nfof(c,conjecture,p).\n";
   std::filesystem::create_directories(_dir + "/Training/Problems");
   // Above the small proof's file (under 1 KB) and below what the batch
