@@ -61,7 +61,7 @@ constexpr int NO_BATCH_DEADLINE = 268435455;
 
 [[noreturn]] void batchLineError(const vstring& key, const vstring& line)
 {
-  throw UserErrorException("unexpected \"", key, "\" specification: \"", line, "\"");
+  throw UserErrorException("unexpected \"", key, "\" line: \"", line, "\"");
 }
 
 bool containsWord(const Stack<vstring>& words, const char* word)
@@ -466,7 +466,7 @@ int CLTBMode::readInput(std::istream& in, bool first)
     size_t firstQuote = line.find('\'');
     size_t lastQuote = line.find_last_of('\'');
     if (line.empty() || firstQuote == vstring::npos || firstQuote == lastQuote) {
-      throw UserErrorException("Include specification must contain the file name enclosed in the ' characters:\"",
+      throw UserErrorException("Include line must contain the file name enclosed in the ' characters:\"",
                                line, "\".");
     }
     List<vstring>::push(line.substr(firstQuote + 1, lastQuote - firstQuote - 1), _theoryIncludes);

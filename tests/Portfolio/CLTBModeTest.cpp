@@ -79,24 +79,24 @@ TEST_F(BatchReader, FormatErrorsInTheirExactWords)
        "\"% SZS end BatchConfiguration\" expected, \"\" found."},
       {config("") + "x\n", false, "\"% SZS start BatchIncludes\" expected, \"x\" found."},
       {config("limit.time.problem.wc  60\n") + INCLUDES + PROBLEMS, false,
-       "unexpected \"limit.time.problem.wc\" specification: \"limit.time.problem.wc  60\""},
+       "unexpected \"limit.time.problem.wc\" line: \"limit.time.problem.wc  60\""},
       {config("limit.time.overall.wc 6x\n") + INCLUDES + PROBLEMS, false,
-       "unexpected \"limit.time.overall.wc\" specification: \"limit.time.overall.wc 6x\""},
+       "unexpected \"limit.time.overall.wc\" line: \"limit.time.overall.wc 6x\""},
       {config("limit.time.problem.wc -5\n") + INCLUDES + PROBLEMS, false,
-       "unexpected \"limit.time.problem.wc\" specification: \"limit.time.problem.wc -5\""},
+       "unexpected \"limit.time.problem.wc\" line: \"limit.time.problem.wc -5\""},
       // the product with 1000 would wrap in 32 bits
       {config("limit.time.problem.wc 2147484\n") + INCLUDES + PROBLEMS, false,
-       "unexpected \"limit.time.problem.wc\" specification: \"limit.time.problem.wc 2147484\""},
+       "unexpected \"limit.time.problem.wc\" line: \"limit.time.problem.wc 2147484\""},
       {config("limit.time.overall.wc 4294968\n") + INCLUDES + PROBLEMS, false,
-       "unexpected \"limit.time.overall.wc\" specification: \"limit.time.overall.wc 4294968\""},
+       "unexpected \"limit.time.overall.wc\" line: \"limit.time.overall.wc 4294968\""},
       {config("\n") + INCLUDES + PROBLEMS, false, "unknown batch configuration parameter: \"\""},
       {config("limit.memory 5\n") + INCLUDES + PROBLEMS, false,
        "unknown batch configuration parameter: \"limit.memory 5\""},
-      {withLimit("\n", ""), false, "Include specification must contain the file name enclosed in the ' characters:\"\"."},
+      {withLimit("\n", ""), false, "Include line must contain the file name enclosed in the ' characters:\"\"."},
       {withLimit("include(a.ax).\n", ""), false,
-       "Include specification must contain the file name enclosed in the ' characters:\"include(a.ax).\"."},
+       "Include line must contain the file name enclosed in the ' characters:\"include(a.ax).\"."},
       {withLimit("include('a.ax).\n", ""), false,
-       "Include specification must contain the file name enclosed in the ' characters:\"include('a.ax).\"."},
+       "Include line must contain the file name enclosed in the ' characters:\"include('a.ax).\"."},
       {withLimit("", "\n"), false, "Two file names separated by a single space expected:\"\". (line 7)"},
       {withLimit("", "p.p\n"), false, "Two file names separated by a single space expected:\"p.p\". (line 7)"},
       {withLimit("", " p.p\n"), false, "Two file names separated by a single space expected:\" p.p\". (line 7)"},
@@ -150,7 +150,7 @@ TEST_F(BatchReader, AnOverallLimitPastTheClockRangeIsRefused)
   CLTBMode mode;
   mode._startTime = 2000000000;
   int deadline = 0;
-  EXPECT_EQ("unexpected \"limit.time.overall.wc\" specification: \"limit.time.overall.wc 200000\"",
+  EXPECT_EQ("unexpected \"limit.time.overall.wc\" line: \"limit.time.overall.wc 200000\"",
             readError(config("limit.time.overall.wc 200000\n") + INCLUDES + PROBLEMS, false, mode, deadline));
 }
 
