@@ -358,6 +358,15 @@ void onContinue(int)
   errno = savedErrno;
 }
 
+// Asks the kernel for sig at the death of this process's parent, which
+// must be parent: false when it has gone already, as the request covers
+// only a parent that dies from now on.
+bool signalOnParentDeath(int sig, pid_t parent)
+{
+  prctl(PR_SET_PDEATHSIG, sig);
+  return getppid() == parent;
+}
+
 } // namespace
 
 bool System::registerForSIGHUPOnParentDeath(pid_t parent)
@@ -371,9 +380,7 @@ bool System::registerForSIGHUPOnParentDeath(pid_t parent)
   sigemptyset(&action.sa_mask);
   sigaddset(&action.sa_mask, SIGHUP);
   sigaction(SIGCONT, &action, nullptr);
-  prctl(PR_SET_PDEATHSIG, SIGCONT);
-  // the request covers a parent that dies from now on
-  return getppid() == parent;
+  return signalOnParentDeath(SIGCONT, parent);
 }
 
 // ---------------------------------------------------------------- reports
@@ -995,8 +1002,7 @@ int System::executeProgram(const Stack<vstring>& argv, vstring input, Stack<vstr
     if (pid == 0) {
       // the program goes with the run, stopped or not; nothing of it is
       // read once its caller has gone
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
-      if (getppid() != parent) {
+      if (!signalOnParentDeath(SIGKILL, parent)) {
         _exit(127);
       }
       int in = open(files.inName.c_str(), O_RDONLY);
