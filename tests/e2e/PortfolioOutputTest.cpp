@@ -904,16 +904,20 @@ TEST_F(PortfolioOutput, AnAnswerFoundInTimeIsWrittenWholeToASlowReader)
   }
   const struct {
     std::vector<std::string> args;
-    const char* answer; // the status, the output's kind and the problem's name
+    const char* status; // the answer's SZS status
+    const char* kind;   // the output's SZS kind
+    const char* name;   // the problem's name
     const char* last;   // in the output's last part
     size_t size;
     double quiet;   // seconds at least before its first output
   } cases[] = {
-      {{"-t", "1", "chain.p"}, "Theorem Proof chain", "p300(a)", 50000, 0},
-      {{"--mode", "casc", "--cores", "2", "-t", "1", "chain.p"}, "Theorem Proof chain", "p300(a)", 50000, 0},
-      {{"--mode", "portfolio", "--cores", "2", "-t", "1", "chain.p"}, "Theorem Proof chain", "p300(a)", 50000, 0},
+      {{"-t", "1", "chain.p"}, "Theorem", "Proof", "chain", "p300(a)", 50000, 0},
+      {{"--mode", "casc", "--cores", "2", "-t", "1", "chain.p"}, "Theorem", "Proof", "chain", "p300(a)", 50000, 0},
+      {{"--mode", "portfolio", "--cores", "2", "-t", "1", "chain.p"}, "Theorem", "Proof", "chain", "p300(a)", 50000, 0},
       {{"-sa", "fmb", "--fmb_detect_sort_bounds", "on", "-t", "30", "bounds.p"},
-       "CounterSatisfiable FiniteModel bounds",
+       "CounterSatisfiable",
+       "FiniteModel",
+       "bounds",
        "c499 = ",
        30000,
        1.0},
@@ -939,12 +943,10 @@ TEST_F(PortfolioOutput, AnAnswerFoundInTimeIsWrittenWholeToASlowReader)
     ASSERT_TRUE(run.r.exited);
     EXPECT_EQ(0, run.r.status);
     EXPECT_EQ("", readFile(_dir + "/answer.err"));
-    std::istringstream answer(c.answer);
-    std::string status, kind, name;
-    answer >> status >> kind >> name;
-    EXPECT_EQ(1u, countOf(out, "% SZS status " + status + " for " + name + "\n"));
-    EXPECT_EQ(1u, countOf(out, "% SZS output start " + kind + " for " + name + "\n"));
-    EXPECT_EQ(1u, countOf(out, "% SZS output end " + kind + " for " + name + "\n"))
+    const std::string name = c.name;
+    EXPECT_EQ(1u, countOf(out, "% SZS status " + std::string(c.status) + " for " + name + "\n"));
+    EXPECT_EQ(1u, countOf(out, "% SZS output start " + std::string(c.kind) + " for " + name + "\n"));
+    EXPECT_EQ(1u, countOf(out, "% SZS output end " + std::string(c.kind) + " for " + name + "\n"))
         << out.substr(out.size() > 300 ? out.size() - 300 : 0);
     EXPECT_NE(std::string::npos, out.find(c.last));
     EXPECT_GT(out.size(), c.size) << out.substr(0, 2000);
