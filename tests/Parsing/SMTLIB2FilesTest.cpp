@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "Support/TextOccurrences.hpp"
 
 namespace fs = std::filesystem;
 
@@ -134,9 +135,5 @@ TEST(SMTLIB2FilesTest, DeeplyNestedTermIsReadAndPrinted)
                   quoted(file));
   fs::remove(file);
   EXPECT_EQ(0, r.status) << r.output.substr(0, 2000);
-  size_t minuses = 0;
-  for (size_t at = r.output.find("$uminus("); at != std::string::npos; at = r.output.find("$uminus(", at + 1)) {
-    minuses++;
-  }
-  EXPECT_EQ(static_cast<size_t>(depth), minuses);
+  EXPECT_EQ(static_cast<size_t>(depth), TestSupport::occurrences(r.output, "$uminus("));
 }

@@ -20,6 +20,7 @@
 #include "Support/ControlledChild.hpp"
 #include "Support/SemaphoreSets.hpp"
 #include "Support/TemporaryFolder.hpp"
+#include "Support/TextOccurrences.hpp"
 
 using namespace CASC;
 using Lib::env;
@@ -29,14 +30,7 @@ using TestSupport::ControlledChild;
 
 namespace {
 
-size_t occurrences(const std::string& text, const std::string& what)
-{
-  size_t n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
-    n++;
-  }
-  return n;
-}
+using TestSupport::occurrences;
 
 class PortfolioRun : public ::testing::Test {
 protected:

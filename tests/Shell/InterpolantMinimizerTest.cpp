@@ -9,6 +9,7 @@
 #include "Runtime/Environment.hpp"
 #include "Shell/InterpolantMinimizer.hpp"
 #include "Support/UnitFixture.hpp"
+#include "Support/TextOccurrences.hpp"
 
 namespace {
 
@@ -46,11 +47,7 @@ protected:
   static std::string n(Unit* u) { return std::to_string(u->number()); }
   static int count(const std::string& text, const std::string& piece)
   {
-    int k = 0;
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
-      k++;
-    }
-    return k;
+    return static_cast<int>(TestSupport::occurrences(text, piece));
   }
 
 private:

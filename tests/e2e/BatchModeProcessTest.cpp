@@ -35,6 +35,7 @@
 #include "Support/SessionProcesses.hpp"
 #include "Support/TemporaryFolder.hpp"
 #include "Support/TerminalShell.hpp"
+#include "Support/TextOccurrences.hpp"
 
 namespace {
 
@@ -1260,12 +1261,7 @@ TEST_F(BatchProcesses, AtATerminalWithTostopTheBatchRunsAndCtrlCEndsIt)
   EXPECT_EQ(3, status);
   shown = term.shown().substr(from);
   EXPECT_NE(shown.find("Aborted by signal SIGINT on " + _dir + "/batch.txt\r\n"), std::string::npos) << shown;
-  size_t sigints = 0;
-  for (size_t at = shown.find("Aborted by signal SIGINT"); at != std::string::npos;
-       at = shown.find("Aborted by signal SIGINT", at + 1)) {
-    sigints++;
-  }
-  EXPECT_EQ(1u, sigints) << shown;
+  EXPECT_EQ(1u, TestSupport::occurrences(shown, "Aborted by signal SIGINT")) << shown;
   EXPECT_EQ(shown.find("Solved"), std::string::npos) << shown;
   EXPECT_EQ("", leftBesideTheShell(term));
 }

@@ -33,6 +33,7 @@
 #include "Support/SessionProcesses.hpp"
 #include "Support/SzsStatus.hpp"
 #include "Support/TemporaryFolder.hpp"
+#include "Support/TextOccurrences.hpp"
 
 namespace {
 
@@ -195,16 +196,6 @@ std::vector<SlowlyRead> readSlowly(const std::vector<std::pair<std::vector<std::
     res.push_back(run.r);
   }
   return res;
-}
-
-// Occurrences of text in s.
-size_t countOf(const std::string& s, const std::string& text)
-{
-  size_t n = 0;
-  for (size_t at = s.find(text); at != std::string::npos; at = s.find(text, at + 1)) {
-    n++;
-  }
-  return n;
 }
 
 class PortfolioOutput : public ::testing::Test {
@@ -409,17 +400,17 @@ TEST_F(PortfolioOutput, AnAnswerWhoseWriterDiesOnTheWayComesWholeOrNotAtAll)
                  r.out.substr(0, 2000));
     ASSERT_TRUE(r.exited) << "signal " << r.status;
     EXPECT_TRUE(r.struck);
-    EXPECT_EQ(1u, countOf(r.out, "SZS status "));
+    EXPECT_EQ(1u, TestSupport::occurrences(r.out, "SZS status "));
     if (r.status == 0) {
-      EXPECT_EQ(1u, countOf(r.out, "% SZS status " + std::string(TestSupport::szsName(known)) + " for " + name + "\n"));
-      EXPECT_EQ(1u, countOf(r.out, "SZS output start"));
-      EXPECT_EQ(1u, countOf(r.out, "SZS output end"));
+      EXPECT_EQ(1u, TestSupport::occurrences(r.out, "% SZS status " + std::string(TestSupport::szsName(known)) + " for " + name + "\n"));
+      EXPECT_EQ(1u, TestSupport::occurrences(r.out, "SZS output start"));
+      EXPECT_EQ(1u, TestSupport::occurrences(r.out, "SZS output end"));
       EXPECT_LT(r.out.find("SZS output start"), r.out.find("SZS output end"));
-      EXPECT_EQ(1u, countOf(r.out, "Success in time "));
+      EXPECT_EQ(1u, TestSupport::occurrences(r.out, "Success in time "));
     } else {
       EXPECT_EQ(1, r.status);
-      EXPECT_EQ(0u, countOf(r.out, "SZS output start"));
-      EXPECT_EQ(1u, countOf(r.out, "% SZS status Timeout for " + name + "\n"));
+      EXPECT_EQ(0u, TestSupport::occurrences(r.out, "SZS output start"));
+      EXPECT_EQ(1u, TestSupport::occurrences(r.out, "% SZS status Timeout for " + name + "\n"));
     }
   }
 }
@@ -482,16 +473,16 @@ TEST_F(PortfolioOutput, AFileSizeLimitBoundsOnlyTheFileTheAnswerGoesTo)
     if (l.pipe) {
       TestSupport::Szs known = TestSupport::knownStatusOf(readFile(problem));
       EXPECT_EQ("", err);
-      EXPECT_EQ(1u, countOf(out, "SZS status "));
+      EXPECT_EQ(1u, TestSupport::occurrences(out, "SZS status "));
       if (outcomes[i].status == 0) {
         answered++;
         EXPECT_GT(out.size(), 8192u);
-        EXPECT_EQ(1u, countOf(out, "% SZS status " + std::string(TestSupport::szsName(known)) + " for " + name + "\n"));
-        EXPECT_EQ(1u, countOf(out, "SZS output end"));
+        EXPECT_EQ(1u, TestSupport::occurrences(out, "% SZS status " + std::string(TestSupport::szsName(known)) + " for " + name + "\n"));
+        EXPECT_EQ(1u, TestSupport::occurrences(out, "SZS output end"));
       } else {
         EXPECT_EQ(1, outcomes[i].status);
-        EXPECT_EQ(1u, countOf(out, "% SZS status Timeout for " + name + "\n"));
-        EXPECT_EQ(0u, countOf(out, "SZS output start"));
+        EXPECT_EQ(1u, TestSupport::occurrences(out, "% SZS status Timeout for " + name + "\n"));
+        EXPECT_EQ(0u, TestSupport::occurrences(out, "SZS output start"));
       }
     } else if (std::string(l.blocks) == "0" || readFile(_dir + "/" + std::to_string(i) + ".lim").size() >= 8192) {
       EXPECT_EQ(4, outcomes[i].status);
@@ -620,12 +611,7 @@ TEST_F(PortfolioOutput, SmtcompPrintsTheAnswerAloneWhateverItsWorkersMeet)
       EXPECT_NE(std::string::npos, r.err.find(c.errHas));
     }
     // the workers' memory reports go nowhere; the run's own says why it has no answer
-    size_t reports = 0;
-    for (size_t at = r.err.find("Memory limit exceeded!"); at != std::string::npos;
-         at = r.err.find("Memory limit exceeded!", at + 1)) {
-      reports++;
-    }
-    EXPECT_EQ(c.status == 1 ? 1u : 0u, reports);
+    EXPECT_EQ(c.status == 1 ? 1u : 0u, TestSupport::occurrences(r.err, "Memory limit exceeded!"));
   }
 }
 
@@ -944,9 +930,9 @@ TEST_F(PortfolioOutput, AnAnswerFoundInTimeIsWrittenWholeToASlowReader)
     EXPECT_EQ(0, run.r.status);
     EXPECT_EQ("", readFile(_dir + "/answer.err"));
     const std::string name = c.name;
-    EXPECT_EQ(1u, countOf(out, "% SZS status " + std::string(c.status) + " for " + name + "\n"));
-    EXPECT_EQ(1u, countOf(out, "% SZS output start " + std::string(c.kind) + " for " + name + "\n"));
-    EXPECT_EQ(1u, countOf(out, "% SZS output end " + std::string(c.kind) + " for " + name + "\n"))
+    EXPECT_EQ(1u, TestSupport::occurrences(out, "% SZS status " + std::string(c.status) + " for " + name + "\n"));
+    EXPECT_EQ(1u, TestSupport::occurrences(out, "% SZS output start " + std::string(c.kind) + " for " + name + "\n"));
+    EXPECT_EQ(1u, TestSupport::occurrences(out, "% SZS output end " + std::string(c.kind) + " for " + name + "\n"))
         << out.substr(out.size() > 300 ? out.size() - 300 : 0);
     EXPECT_NE(std::string::npos, out.find(c.last));
     EXPECT_GT(out.size(), c.size) << out.substr(0, 2000);

@@ -16,6 +16,7 @@
 #include "TptpPrinter.hpp"
 #include "Support/AnswerTuples.hpp"
 #include "Support/PrintedRoundTrip.hpp"
+#include "Support/TextOccurrences.hpp"
 
 namespace AnswerFuzz {
 
@@ -55,11 +56,7 @@ std::string memoryFault(const ProcessOutcome& o, const Config& c, double cpuLimi
   if (std::find(c.options.begin(), c.options.end(), "--mode") != c.options.end()) {
     return ""; // each worker may give its own report
   }
-  unsigned reports = 0;
-  for (size_t at = out.find("Memory limit exceeded!"); at != std::string::npos;
-       at = out.find("Memory limit exceeded!", at + 1)) {
-    reports++;
-  }
+  size_t reports = TestSupport::occurrences(out, "Memory limit exceeded!");
   if (reports > 1) {
     return "the memory report printed " + std::to_string(reports) + " times";
   }
