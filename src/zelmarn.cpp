@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <sstream>
 
 #include "FiniteModels/ModelCheck.hpp"
@@ -132,6 +133,7 @@ void outputReadProblem(Problem& problem)
 {
   UnitList* read = problem.units();
   Shell::TheoryAxioms(problem).addTermAlgebraAxioms(true);
+  Shell::TPTPPrinter::QuotedNumerals quoted;
   env.beginOutput();
   std::ostream& out = env.out();
   outputProblemPreamble(out);
@@ -180,6 +182,7 @@ void clausifyMode(bool typed)
   ScopedPtr<Shell::LaTeXFile> latex(openLaTeXFile());
   // the clauses are written after the preamble, whose caveats they decide
   std::ostringstream body;
+  std::optional<Shell::TPTPPrinter::QuotedNumerals> quoted(std::in_place);
   Shell::TPTPPrinter::UntypedReading untyped;
   bool printedConjecture = false;
   VirtualIterator<Clause*> clauses = problem->clauseIterator();
@@ -214,6 +217,7 @@ void clausifyMode(bool typed)
     out << Shell::TPTPPrinter::toString(taut) << "\n";
   }
   env.endOutput();
+  quoted.reset();
   if (latex) {
     Shell::outputClausesToLaTeX(latex->stream(), *problem);
     latex->close();
@@ -235,6 +239,7 @@ void preprocessMode(bool typed)
     return showFool ||
            (rule != InferenceRule::FOOL_AXIOM_TRUE_NEQ_FALSE && rule != InferenceRule::FOOL_AXIOM_ALL_TRUE_OR_FALSE);
   };
+  std::optional<Shell::TPTPPrinter::QuotedNumerals> quoted(std::in_place);
   Shell::TPTPPrinter::UntypedReading untyped;
   for (UnitList* cell = typed ? nullptr : problem->units(); cell; cell = cell->tail()) {
     if (cell->head()->isClause() && shown(cell->head())) {
@@ -260,6 +265,7 @@ void preprocessMode(bool typed)
     out << Shell::TPTPPrinter::toString(&fu) << "\n";
   }
   env.endOutput();
+  quoted.reset();
   if (latex) {
     Shell::outputProblemToLaTeX(latex->stream(), *problem);
     latex->close();
@@ -462,7 +468,11 @@ void zelmarnMode()
   if (opts.mode() == Options::Mode::CONSEQUENCE_ELIMINATION) {
     opts.set("unused_predicate_definition_removal", "off");
   }
-  doProving();
+  {
+    // a search may write nothing for long: a reader gone meanwhile ends it
+    System::ReaderWatch watch;
+    doProving();
+  }
   bool answered = Shell::Statistics::answered(env.statistics->terminationReason);
   if (!answered) {
     // the run ends without an answer, at its limit or as a limited-resource

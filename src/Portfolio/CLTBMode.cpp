@@ -1,5 +1,6 @@
 #include "Portfolio/CLTBMode.hpp"
 
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,7 +62,7 @@ constexpr int NO_BATCH_DEADLINE = 268435455;
 
 [[noreturn]] void batchLineError(const vstring& key, const vstring& line)
 {
-  throw UserErrorException("unexpected \"", key, "\" line: \"", line, "\"");
+  throw UserErrorException("unexpected \"", key, "\" specification: \"", line, "\"");
 }
 
 bool containsWord(const Stack<vstring>& words, const char* word)
@@ -125,14 +126,21 @@ vstring outputPathProblem(const vstring& path)
     return std::strerror(ENOTDIR);
   }
   // access() says yes to root for any folder, even one no file can be made
-  // in (/sys/kernel): only making one tells
-  vstring probe = dir + "/.zelmarn-write-check-XXXXXX";
-  int fd = ::mkstemp(probe.data());
-  if (fd < 0) {
-    return std::strerror(errno);
+  // in (/sys/kernel): only making one tells. A file without a name first,
+  // which a batch killed here cannot leave in the folder; a named one where
+  // the file system has none.
+  int fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    ::close(fd);
+  } else {
+    vstring probe = dir + "/.zelmarn-write-check-XXXXXX";
+    fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+      return std::strerror(errno);
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
   }
-  ::close(fd);
-  ::unlink(probe.c_str());
   if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
     return std::strerror(EISDIR);
   }
@@ -202,6 +210,9 @@ int CLTBMode::waitForProblemProcess(pid_t child, int killAt, unsigned pollMs,
   Lib::Sys::Multiprocessing* mp = Lib::Sys::Multiprocessing::instance();
   int status = -1;
   bool reaped = false;
+  // the batch writes nothing while its problem is solved: a reader gone
+  // meanwhile ends it
+  Lib::System::ReaderWatch watch;
   for (;;) {
     stopIfAsked(child);
     if (whileWaiting) {
@@ -466,7 +477,7 @@ int CLTBMode::readInput(std::istream& in, bool first)
     size_t firstQuote = line.find('\'');
     size_t lastQuote = line.find_last_of('\'');
     if (line.empty() || firstQuote == vstring::npos || firstQuote == lastQuote) {
-      throw UserErrorException("Include line must contain the file name enclosed in the ' characters:\"",
+      throw UserErrorException("Include specification must contain the file name enclosed in the ' characters:\"",
                                line, "\".");
     }
     List<vstring>::push(line.substr(firstQuote + 1, lastQuote - firstQuote - 1), _theoryIncludes);
@@ -771,12 +782,19 @@ void CLTBMode::forEachBatch(std::istream& in, const vstring& fileName,
   }
 }
 
+void CLTBMode::boundWritesBy(int deadline)
+{
+  int left = deadline - env.timer->elapsedMilliseconds();
+  Lib::setWriteDeadline(deadline == NO_BATCH_DEADLINE ? -1 : left > 0 ? left : 0);
+}
+
 void CLTBMode::solveBatch(std::istream& in, bool first, const vstring& batchDirectory)
 {
   _startTime = env.timer->elapsedMilliseconds();
   coutLineOutput() << "Starting Zelmarn on the batch file " << std::endl;
 
   int deadline = readInput(in, first);
+  boundWritesBy(deadline);
   checkOutputPaths(batchDirectory);
   const bool loaded = loadIncludesBy(deadline);
 
@@ -869,8 +887,8 @@ int CLTBMode::solveProblem(const vstring& path, const vstring& out, int terminat
       e.cry(std::cerr);
       status = -1;
     }
-    // a slice killed while it wrote the result left its temporary file;
-    // no slice of the problem runs now
+    // a slice killed while it wrote the result through a named temporary
+    // file left it; no slice of the problem runs now
     CLTBProblem::removeLeftTemporaries(out);
   }
 

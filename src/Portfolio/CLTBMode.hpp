@@ -55,6 +55,9 @@ public:
                            const std::function<void(std::istream&, bool, int)>& solve);
   // Returns the batch deadline in elapsed milliseconds.
   int readInput(std::istream& in, bool first);
+  // From the batch deadline on, no write of this process waits long for a
+  // reader: the batch ends at its overall limit whatever its reader does.
+  static void boundWritesBy(int deadline);
   void loadIncludes();
   // loadIncludes, where a read blocked on a FIFO ends at the batch's
   // deadline (elapsed ms): false when it did, and nothing was loaded.

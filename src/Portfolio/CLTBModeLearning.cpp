@@ -271,6 +271,7 @@ void CLTBModeLearning::solveBatch(std::istream& in, bool first, const vstring& b
   CLTBMode::coutLineOutput() << "Starting Zelmarn on the batch file " << std::endl;
 
   int deadline = _batch.readInput(in, first);
+  CLTBMode::boundWritesBy(deadline);
   _batch.checkOutputPaths(batchDirectory);
   const bool loaded = _batch.loadIncludesBy(deadline);
 

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -22,6 +23,7 @@
 #include "Runtime/InputFile.hpp"
 #include "Runtime/Int.hpp"
 #include "Runtime/Multiprocessing.hpp"
+#include "Runtime/RawText.hpp"
 #include "Runtime/System.hpp"
 #include "Runtime/TimeCounter.hpp"
 #include "Runtime/Timer.hpp"
@@ -205,7 +207,7 @@ void exitBatchProblemOnNoSuccess(int terminationTime)
 namespace {
 
 // After the death of a slice: a result in the output file was written whole
-// (it is renamed there), by a slice that may have died before it could say
+// (it is named only once whole), by a slice that may have died before it could say
 // so; its status was kept before.
 void endIfResultWritten(Lib::Stack<pid_t>& slices, Lib::Sys::Semaphore& semaphore, const vstring& outFile)
 {
@@ -592,10 +594,66 @@ int CLTBProblem::resultStatusInFile(const vstring& path)
   return -1;
 }
 
+namespace {
+
+// Writes text whole to fd through the runtime's write loop; false, with
+// errno set, when a write fails.
+bool writeAll(int fd, const vstring& text)
+{
+  int err = Lib::writeFully(fd, text.data(), text.size());
+  if (err != 0) {
+    errno = err;
+  }
+  return err == 0;
+}
+
+enum class UnnamedWrite { WRITTEN, FAILED, NOT_HERE };
+
+// Writes text into a file without a name in dir and links it to path once it
+// is whole and synced: a writer killed at any moment before the link leaves
+// nothing, and the link is atomic. NOT_HERE when the folder's file system, or
+// a missing /proc, allows no such file, or when path exists already (a link
+// never replaces): the named way then says whether it can be done at all.
+UnnamedWrite writeUnnamed(const vstring& dir, const vstring& path, const vstring& text, vstring& error)
+{
+  // the mode of any file the process creates, as the umask makes it
+  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd == -1) {
+    return UnnamedWrite::NOT_HERE;
+  }
+  if (!writeAll(fd, text) || ::fsync(fd) == -1) {
+    error = std::strerror(errno);
+    ::close(fd);
+    return UnnamedWrite::FAILED;
+  }
+  char self[40];
+  std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+  if (::linkat(AT_FDCWD, self, AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == -1) {
+    ::close(fd);
+    return UnnamedWrite::NOT_HERE;
+  }
+  if (::close(fd) == -1) {
+    error = std::strerror(errno);
+    ::unlink(path.c_str());
+    return UnnamedWrite::FAILED;
+  }
+  return UnnamedWrite::WRITTEN;
+}
+
+} // namespace
+
 bool CLTBProblem::writeWholeFile(const vstring& path, const vstring& text, vstring& error)
 {
   vstring dir, name;
   splitPath(path, dir, name);
+  switch (writeUnnamed(dir, path, text, error)) {
+  case UnnamedWrite::WRITTEN: return true;
+  case UnnamedWrite::FAILED: return false;
+  case UnnamedWrite::NOT_HERE: break;
+  }
+  // A named temporary renamed over path: it replaces an earlier file (or a
+  // link planted there), and a writer killed before the rename leaves it
+  // for removeLeftTemporaries.
   vstring temp = dir + "." + name + "." + vstring(TEMPORARY_SUFFIX, 'X');
   Lib::Stack<char> buffer;
   for (char c : temp) {
@@ -620,20 +678,7 @@ bool CLTBProblem::writeWholeFile(const vstring& path, const vstring& text, vstri
   if (::fchmod(fd, 0666 & ~mask) == -1) {
     return fail(errno);
   }
-  const char* data = text.c_str();
-  size_t left = text.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, data, left);
-    if (n == -1 && errno == EINTR) {
-      continue;
-    }
-    if (n <= 0) {
-      return fail(n == 0 ? EIO : errno);
-    }
-    data += n;
-    left -= static_cast<size_t>(n);
-  }
-  if (::fsync(fd) == -1) {
+  if (!writeAll(fd, text) || ::fsync(fd) == -1) {
     return fail(errno);
   }
   if (::close(fd) == -1) {

@@ -136,17 +136,19 @@ public:
   [[noreturn]] void runSlice(const Lib::vstring& code, unsigned milliseconds);
   [[noreturn]] void runSlice(Shell::Options& options);
 
-  // Writes text to path through a temporary file in the same folder renamed
-  // over it, so that the path holds the old file or the whole new one and a
-  // link planted there is replaced, never written through. False, with the
-  // reason in error, when a step fails.
+  // Writes text to path so that the path holds the old file or the whole new
+  // one: through a file without a name in the same folder, linked to path
+  // once whole, so that a writer killed on its way leaves nothing; where the
+  // folder has no such files, or path exists, through a temporary file
+  // renamed over it, so that a link planted there is replaced, never
+  // written through. False, with the reason in error, when a step fails.
   static bool writeWholeFile(const Lib::vstring& path, const Lib::vstring& text, Lib::vstring& error);
-  // Removes the temporary files of writeWholeFile for path that a writer
-  // killed on its way left; only while no writer of path runs.
+  // Removes the named temporary files of writeWholeFile for path that a
+  // writer killed on its way left; only while no writer of path runs.
   static void removeLeftTemporaries(const Lib::vstring& path);
   // The exit status of the result in the file at path, read from its first
-  // SZS status line; -1 when it holds none. A result is only ever renamed
-  // there whole, so one that is there is a result found.
+  // SZS status line; -1 when it holds none. A result is only ever linked or
+  // renamed there whole, so one that is there is a result found.
   static int resultStatusInFile(const Lib::vstring& path);
 
 private:

@@ -110,7 +110,11 @@ bool PortfolioMode::perform(float slowness)
     // set goes with the object.
     Shell::Property* property = portfolio.readProblem();
     try {
-      result = portfolio.performStrategy(property);
+      {
+        // the workers' wait writes nothing: a reader gone meanwhile ends it
+        Lib::System::ReaderWatch watch;
+        result = portfolio.performStrategy(property);
+      }
       if (result) {
         // the workers are gone: the answer goes out whole or the run fails
         portfolio._output.writeAnswer();

@@ -173,6 +173,10 @@ void WorkerOutput::release()
 
 bool WorkerOutput::claim()
 {
+  // no one takes an answer once the parent has gone
+  if (Lib::System::parentHasGone()) {
+    return false;
+  }
   sigset_t before = _semaphore.lock(_lockSlot);
   if (_semaphore.get(_flagSlot) != UNCLAIMED) {
     _semaphore.unlock(_lockSlot, before);
@@ -259,6 +263,11 @@ void WorkerOutput::sendHeld()
   // a fault while this worker printed: the lock is its own, and the rest of
   // what it held is dropped
   if (_realOut == -1 || _claimed || _semaphore.lockedHere()) {
+    return;
+  }
+  // the run is over: its output waits for no lock and no reader
+  if (Lib::System::parentHasGone()) {
+    discardHeld();
     return;
   }
   sigset_t before = _semaphore.lock(_lockSlot);

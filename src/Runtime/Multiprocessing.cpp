@@ -301,6 +301,17 @@ bool parentTable(Stack<pid_t>& pids, Stack<pid_t>& parents)
 
 } // namespace
 
+bool Multiprocessing::isStopped(pid_t pid)
+{
+  vstring text;
+  if (!readProcFile("/proc/" + Int::toString(pid) + "/stat", text)) {
+    return false;
+  }
+  // the state follows the name, which may hold spaces and parentheses
+  size_t close = text.rfind(')');
+  return close != vstring::npos && close + 2 < text.size() && (text[close + 2] == 'T' || text[close + 2] == 't');
+}
+
 bool Multiprocessing::descendants(Stack<pid_t>& found)
 {
   found.reset();

@@ -41,6 +41,8 @@ public:
   pid_t poll_children(bool& stopped, bool& exited, bool& killed, int& code);
   // The same, or 0 once timeMs milliseconds of the clock passed.
   pid_t poll_childrenOrTime(unsigned timeMs, bool& stopped, bool& exited, bool& killed, int& code);
+  // Whether process pid is stopped now (by a signal or a tracer).
+  static bool isStopped(pid_t pid);
   void kill(pid_t pid, int signal);
   void killNoCheck(pid_t pid, int signal);
 

@@ -24,6 +24,8 @@ namespace Lib {
 namespace {
 
 volatile sig_atomic_t* stopRequest = nullptr;
+// the monotonic time in milliseconds from which writes are bounded, 0 for none
+long long writeDeadline = 0;
 // the last byte this process wrote to standard output ended a line
 volatile sig_atomic_t outputAtLineStart = 1;
 // the descriptor a bounded write last gave up on, -1 for none: its reader
@@ -166,7 +168,7 @@ int watchedWrite(int fd, const char* p, size_t n, bool bounded)
       continue;
     }
     if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      bounded = bounded || (stopRequest && *stopRequest);
+      bounded = bounded || (stopRequest && *stopRequest) || (writeDeadline != 0 && nowMs() >= writeDeadline);
       long long waited = nowMs() - progress;
       if (bounded && (waited >= STOP_WAIT_MS || abandonedFd == fd)) {
         abandonedFd = fd;
@@ -196,6 +198,8 @@ int writeFully(int fd, const char* p, size_t n)
 int writeBriefly(int fd, const char* p, size_t n) { return watchedWrite(fd, p, n, true); }
 
 void setWriteStopRequest(volatile sig_atomic_t* request) { stopRequest = request; }
+
+void setWriteDeadline(int ms) { writeDeadline = ms < 0 ? 0 : nowMs() + ms; }
 
 bool standardOutputAtLineStart() { return outputAtLineStart; }
 

@@ -42,6 +42,12 @@ constexpr int STOP_WAIT_MS = 250;
 // writeFully of this process (a batch's stop signal sets it).
 void setWriteStopRequest(volatile sig_atomic_t* request);
 
+// From ms milliseconds from now on (never again for ms < 0), every
+// writeFully of this process waits for its reader as a stopped one does:
+// a process whose own end falls then (a batch at its overall limit) is not
+// held past it by a reader that does not read.
+void setWriteDeadline(int ms);
+
 // Whether the last byte this process wrote to standard output through these
 // loops ended a line (an answer cut by a full pipe does not).
 bool standardOutputAtLineStart();

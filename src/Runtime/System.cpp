@@ -17,6 +17,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -54,6 +55,8 @@ volatile sig_atomic_t System::s_reportState = System::REPORT_NONE;
 volatile sig_atomic_t System::s_ending = 0;
 volatile sig_atomic_t System::s_inHandler = 0;
 volatile sig_atomic_t System::s_clockTicking = 0;
+volatile sig_atomic_t System::s_readerWatcher = 0;
+volatile sig_atomic_t System::s_parentGone = 0;
 System::InterruptibleCall* volatile System::s_interruptible = nullptr;
 
 namespace {
@@ -352,6 +355,12 @@ void onContinue(int)
   int savedErrno = errno;
   pid_t parent = watchedParent;
   if (parent != 0 && watchingProcess == getpid() && getppid() != parent) {
+    // The run is over: a write no longer waits for a reader, even one made
+    // under a lock that holds the SIGHUP back or after the SIGHUP is ignored
+    // (a worker finishing its output), and what such a process holds is
+    // given up.
+    System::s_parentGone = 1;
+    System::s_ending = 1;
     // taken once this handler returns, as a SIGHUP sent from outside
     raise(SIGHUP);
   }
@@ -381,6 +390,76 @@ bool System::registerForSIGHUPOnParentDeath(pid_t parent)
   sigaddset(&action.sa_mask, SIGHUP);
   sigaction(SIGCONT, &action, nullptr);
   return signalOnParentDeath(SIGCONT, parent);
+}
+
+// ---------------------------------------------------------------- a reader that has gone
+
+namespace {
+// ticks between two looks at the reader
+constexpr int READER_WATCH_TICKS = 100;
+volatile sig_atomic_t readerWatchTicks = 0;
+} // namespace
+
+System::ReaderWatch::ReaderWatch(bool on) : _before(s_readerWatcher)
+{
+  pid_t watcher = 0;
+  struct stat st;
+  struct sigaction pipeAction;
+  sigset_t mask;
+  // only a pipe has a reader to lose
+  if (on && fstat(1, &st) == 0 && S_ISFIFO(st.st_mode) && sigaction(SIGPIPE, nullptr, &pipeAction) == 0 &&
+      pipeAction.sa_handler == SIG_DFL && sigprocmask(SIG_BLOCK, nullptr, &mask) == 0 &&
+      sigismember(&mask, SIGPIPE) != 1) {
+    watcher = getpid();
+  }
+  s_readerWatcher = watcher;
+}
+
+System::ReaderWatch::~ReaderWatch() { s_readerWatcher = _before; }
+
+void System::watchReader()
+{
+  readerWatchTicks = readerWatchTicks + 1;
+  if (readerWatchTicks < READER_WATCH_TICKS) {
+    return;
+  }
+  readerWatchTicks = 0;
+  // a child forked under the watch writes no text of the run's own
+  if (!s_ending && readerWatched() && readerHasGone()) {
+    postReport(KIND_OUTPUT_CLOSED, SIGPIPE, 128 + SIGPIPE);
+  }
+}
+
+bool System::readerHasGone()
+{
+  struct stat st;
+  if (fstat(1, &st) != 0 || !S_ISFIFO(st.st_mode)) {
+    return false;
+  }
+  // the writing end of a pipe polls POLLERR once no reader is left
+  pollfd q{1, 0, 0};
+  return poll(&q, 1, 0) == 1 && (q.revents & POLLERR);
+}
+
+void System::endAsReported(int kind, int status)
+{
+  if (kind == KIND_OUTPUT_CLOSED) {
+    endAsOutputClosed();
+  }
+  terminateImmediately(status);
+}
+
+void System::endAsOutputClosed()
+{
+  onTermination();
+  // as the write that met the closed pipe would have ended it
+  signal(SIGPIPE, SIG_DFL);
+  sigset_t pipe;
+  sigemptyset(&pipe);
+  sigaddset(&pipe, SIGPIPE);
+  sigprocmask(SIG_UNBLOCK, &pipe, nullptr);
+  raise(SIGPIPE);
+  _exit(128 + SIGPIPE);
 }
 
 // ---------------------------------------------------------------- reports
@@ -430,6 +509,10 @@ void System::endFromHandler(int status)
 
 void System::writeFallbackReport()
 {
+  if (reportKind == KIND_OUTPUT_CLOSED) {
+    // no one reads it
+    return;
+  }
   int fd = env.handlerDescriptor();
   if (fd == 1 && !standardOutputAtLineStart()) {
     // an answer cut where its reader stopped: the report is a line of its own
@@ -463,7 +546,7 @@ void System::watchReport()
       s_reportState = REPORT_PRINTING;
       writeFallbackReport();
       if (isExitReport(reportKind)) {
-        terminateImmediately(reportStatus);
+        endAsReported(reportKind, reportStatus);
       }
       s_reportState = REPORT_NONE;
     }
@@ -520,9 +603,11 @@ void System::printPostedReport()
 
   int kind = reportKind;
   int status = reportStatus;
-  hooks->printReport(kind, reportSignal);
+  if (kind != KIND_OUTPUT_CLOSED) {
+    hooks->printReport(kind, reportSignal);
+  }
   if (isExitReport(kind)) {
-    terminateImmediately(status);
+    endAsReported(kind, status);
   }
   s_reportState = REPORT_NONE;
 }

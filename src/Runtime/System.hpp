@@ -19,6 +19,7 @@
 #define LIB_SYSTEM_HPP
 
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstddef>
@@ -50,7 +51,45 @@ public:
   // group and then kills its leader alone resumes none of it), and its
   // handler raises SIGHUP once the parent has gone. False when parent has
   // gone already, which no signal then tells.
+  // Once the parent has gone, whatever the process does, it is ending: its
+  // writes wait for no reader (as after a posted report), and one that
+  // takes no SIGHUP (it finishes its output) gives up what it holds rather
+  // than wait for a reader or a lock of a run that is over.
   static bool registerForSIGHUPOnParentDeath(pid_t parent);
+  // True once the parent watched by registerForSIGHUPOnParentDeath has died.
+  static bool parentHasGone() { return s_parentGone != 0; }
+
+  // ---- a reader of standard output that has gone
+  // While one lives in a process, that process watches its standard output:
+  // a pipe whose every reader has closed it ends the process within about a
+  // tenth of a second, as its next write would, by SIGPIPE (141 from a
+  // shell), once its termination handlers (its workers, its semaphore sets)
+  // have run. It is meant for the stretches in which a run may write
+  // nothing for long (a search, a wait for workers or a problem process),
+  // never for the run's final text: a reader that took all of it and left
+  // must not turn the run's end into SIGPIPE. It watches only where SIGPIPE
+  // would end the process (its default action, not blocked), only in the
+  // process that made it, and `on` false pauses an outer watch.
+  class ReaderWatch {
+  public:
+    explicit ReaderWatch(bool on = true);
+    ~ReaderWatch();
+    ReaderWatch(const ReaderWatch&) = delete;
+    ReaderWatch& operator=(const ReaderWatch&) = delete;
+
+  private:
+    pid_t _before;
+  };
+  // The run's final text has begun (a child's, say): the watches of this
+  // process that are still on look no more.
+  static void endReaderWatches() { s_readerWatcher = 0; }
+  // Whether a ReaderWatch of this process is on now.
+  static bool readerWatched() { return s_readerWatcher != 0 && s_readerWatcher == getpid(); }
+  // Whether standard output is a pipe that every reader has closed.
+  static bool readerHasGone();
+  // Ends the process as a write into a pipe without a reader would, by
+  // SIGPIPE, once the termination handlers have run.
+  [[noreturn]] static void endAsOutputClosed();
 
   // ---- standard output
   // An answer that could not be written is lost: a run whose standard
@@ -99,6 +138,8 @@ public:
   {
     if (s_reportState != REPORT_NONE) {
       watchReport();
+    } else if (s_readerWatcher != 0) {
+      watchReader();
     }
   }
 
@@ -187,7 +228,8 @@ public:
     KIND_TIME_LIMIT,      // "Time limit reached!", status 1
     KIND_SIGNAL_ABORT,    // pid, " Aborted by signal ", name, statistics
     KIND_SIGNAL_WARNING,  // "Aborted by signal ", name; the run goes on
-    KIND_EXTERNAL_TIMEOUT // "External time out (SIGXCPU)", status 2
+    KIND_EXTERNAL_TIMEOUT, // "External time out (SIGXCPU)", status 2
+    KIND_OUTPUT_CLOSED     // nothing: the process ends by SIGPIPE
   };
   enum ReportState : int {
     REPORT_NONE,
@@ -240,12 +282,20 @@ public:
   static volatile sig_atomic_t s_clockTicking;
   // The innermost long call running, null when none is.
   static InterruptibleCall* volatile s_interruptible;
+  // The process whose ReaderWatch is on, 0 when none.
+  static volatile sig_atomic_t s_readerWatcher;
+  static volatile sig_atomic_t s_parentGone;
 
 private:
   static ZIArray<List<VoidFunc>*>& initializationHandlersArray();
   static void runTerminationHandlers();
   static void printPostedReport();
   static void watchReport();
+  // From the tick: a watched standard output whose reader has gone posts
+  // the report that ends the process by SIGPIPE.
+  static void watchReader();
+  // Ends the process as a report of kind says, with status.
+  [[noreturn]] static void endAsReported(int kind, int status);
   static void writeFallbackReport();
   // From a handler: the statistics that follow a report of kind, on fd.
   static void writeReportStatistics(int fd, int kind);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include <sys/types.h>
 #include <unistd.h>
 
 #include "Kernel/Problem.hpp"
@@ -22,6 +23,13 @@ namespace Shell {
 
 using Kernel::MainLoopResult;
 using Reason = Statistics::TerminationReason;
+
+namespace {
+// how often the wait for a child looks at the clock
+constexpr unsigned CHILD_WAIT_STEP_MS = 100;
+// how long past the run's limit a child may take to report it
+constexpr int CHILD_GRACE_MS = 1000;
+} // namespace
 
 BFNTMainLoop::BFNTMainLoop(Kernel::Problem& prb, const Options& opt)
     : MainLoop(prb, opt), _childOptions(opt), _bfnt(prb.getProperty())
@@ -73,6 +81,11 @@ MainLoopResult BFNTMainLoop::runImpl()
 MainLoopResult BFNTMainLoop::resultOfChildStatus(int status)
 {
   // waits report an exit code, or 256 plus the signal that ended the child
+  if (status == 256 + SIGPIPE) {
+    // the child wrote into a pipe its reader had closed: the run's next
+    // write would meet it too, and the run ends now as the child did
+    Lib::System::endAsOutputClosed();
+  }
   if (status == 256 + SIGINT || status == 3) {
     // the child was interrupted: so is the run
     std::raise(SIGINT);
@@ -87,6 +100,9 @@ MainLoopResult BFNTMainLoop::resultOfChildStatus(int status)
   }
   switch (status) {
   case 0:
+    // the child has written the run's answer: a reader that took it and
+    // left must not end this process
+    Lib::System::endReaderWatches();
     UIHelper::satisfiableStatusWasAlreadyOutput = true;
     return MainLoopResult(Statistics::SATISFIABLE);
   case 6: return MainLoopResult(Statistics::REFUTATION);
@@ -120,7 +136,12 @@ MainLoopResult BFNTMainLoop::spawnChild(unsigned long size)
   int status = 0;
   pid_t finished;
   try {
-    finished = Lib::Sys::Multiprocessing::instance()->waitForParticularChildTermination(child, status);
+    // The child writes the run's text: a reader that took it whole and
+    // left must not end this process while the child may still end as it
+    // would have; the child watches the reader itself while it searches.
+    bool watched = Lib::System::readerWatched();
+    Lib::System::ReaderWatch paused(false);
+    finished = waitForChild(child, enforcing, watched, status);
   } catch (...) {
     Lib::System::s_shouldIgnoreSIGINT = false;
     Lib::Timer::s_timeLimitEnforcement = enforcing;
@@ -145,6 +166,30 @@ MainLoopResult BFNTMainLoop::spawnChild(unsigned long size)
   return resultOfChildStatus(status);
 }
 
+pid_t BFNTMainLoop::waitForChild(pid_t child, bool enforcing, bool watched, int& status)
+{
+  Lib::Sys::Multiprocessing* mp = Lib::Sys::Multiprocessing::instance();
+  for (;;) {
+    pid_t finished = mp->waitForParticularChildTerminationOrTime(child, CHILD_WAIT_STEP_MS, status);
+    if (finished != 0) {
+      return finished;
+    }
+    // a child stopped from outside cannot see its reader go
+    if (watched && Lib::System::readerHasGone() && Lib::Sys::Multiprocessing::isStopped(child)) {
+      mp->killNoCheck(child, SIGKILL);
+      mp->waitForParticularChildTermination(child, status);
+      Lib::System::endAsOutputClosed();
+    }
+    // A child that has not ended a while after the run's limit (stopped
+    // from outside, or held) is ended here, and this process reports the
+    // limit itself.
+    if (enforcing && Lib::env.options->timeLimit() != 0 && Lib::env.remainingTime() < -CHILD_GRACE_MS) {
+      mp->killNoCheck(child, SIGKILL);
+      return mp->waitForParticularChildTermination(child, status);
+    }
+  }
+}
+
 void BFNTMainLoop::runChild(unsigned long size)
 {
   Reason reason;
@@ -153,7 +198,11 @@ void BFNTMainLoop::runChild(unsigned long size)
     // the loop took from the C heap (the SAT solvers) would count as leaked
     std::unique_ptr<Kernel::Problem> problem(_bfnt.createProblem(static_cast<unsigned>(size)));
     std::unique_ptr<Kernel::MainLoop> loop(Kernel::MainLoop::createFromOptions(*problem, _childOptions));
-    MainLoopResult result = loop->run();
+    MainLoopResult result = [&] {
+      // the search is the run's now, and so is its reader's watch
+      Lib::System::ReaderWatch watch;
+      return loop->run();
+    }();
     result.updateStatistics();
     bool brisel = _childOptions.mode() == Options::Mode::BRISEL;
     reason = result.terminationReason;

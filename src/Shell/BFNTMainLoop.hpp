@@ -32,6 +32,11 @@ protected:
 
 private:
   Kernel::MainLoopResult spawnChild(unsigned long size);
+  // Waits for the child's end; when enforcing, one still there a moment
+  // past the run's limit is killed, and when watched (the run watches its
+  // reader), one stopped once the reader has gone. The child's id, its end
+  // in status.
+  static pid_t waitForChild(pid_t child, bool enforcing, bool watched, int& status);
   [[noreturn]] void runChild(unsigned long size);
 
   bool _sortedProblem = false;

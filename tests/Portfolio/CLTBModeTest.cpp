@@ -79,24 +79,24 @@ TEST_F(BatchReader, FormatErrorsInTheirExactWords)
        "\"% SZS end BatchConfiguration\" expected, \"\" found."},
       {config("") + "x\n", false, "\"% SZS start BatchIncludes\" expected, \"x\" found."},
       {config("limit.time.problem.wc  60\n") + INCLUDES + PROBLEMS, false,
-       "unexpected \"limit.time.problem.wc\" line: \"limit.time.problem.wc  60\""},
+       "unexpected \"limit.time.problem.wc\" specification: \"limit.time.problem.wc  60\""},
       {config("limit.time.overall.wc 6x\n") + INCLUDES + PROBLEMS, false,
-       "unexpected \"limit.time.overall.wc\" line: \"limit.time.overall.wc 6x\""},
+       "unexpected \"limit.time.overall.wc\" specification: \"limit.time.overall.wc 6x\""},
       {config("limit.time.problem.wc -5\n") + INCLUDES + PROBLEMS, false,
-       "unexpected \"limit.time.problem.wc\" line: \"limit.time.problem.wc -5\""},
+       "unexpected \"limit.time.problem.wc\" specification: \"limit.time.problem.wc -5\""},
       // the product with 1000 would wrap in 32 bits
       {config("limit.time.problem.wc 2147484\n") + INCLUDES + PROBLEMS, false,
-       "unexpected \"limit.time.problem.wc\" line: \"limit.time.problem.wc 2147484\""},
+       "unexpected \"limit.time.problem.wc\" specification: \"limit.time.problem.wc 2147484\""},
       {config("limit.time.overall.wc 4294968\n") + INCLUDES + PROBLEMS, false,
-       "unexpected \"limit.time.overall.wc\" line: \"limit.time.overall.wc 4294968\""},
+       "unexpected \"limit.time.overall.wc\" specification: \"limit.time.overall.wc 4294968\""},
       {config("\n") + INCLUDES + PROBLEMS, false, "unknown batch configuration parameter: \"\""},
       {config("limit.memory 5\n") + INCLUDES + PROBLEMS, false,
        "unknown batch configuration parameter: \"limit.memory 5\""},
-      {withLimit("\n", ""), false, "Include line must contain the file name enclosed in the ' characters:\"\"."},
+      {withLimit("\n", ""), false, "Include specification must contain the file name enclosed in the ' characters:\"\"."},
       {withLimit("include(a.ax).\n", ""), false,
-       "Include line must contain the file name enclosed in the ' characters:\"include(a.ax).\"."},
+       "Include specification must contain the file name enclosed in the ' characters:\"include(a.ax).\"."},
       {withLimit("include('a.ax).\n", ""), false,
-       "Include line must contain the file name enclosed in the ' characters:\"include('a.ax).\"."},
+       "Include specification must contain the file name enclosed in the ' characters:\"include('a.ax).\"."},
       {withLimit("", "\n"), false, "Two file names separated by a single space expected:\"\". (line 7)"},
       {withLimit("", "p.p\n"), false, "Two file names separated by a single space expected:\"p.p\". (line 7)"},
       {withLimit("", " p.p\n"), false, "Two file names separated by a single space expected:\" p.p\". (line 7)"},
@@ -150,7 +150,7 @@ TEST_F(BatchReader, AnOverallLimitPastTheClockRangeIsRefused)
   CLTBMode mode;
   mode._startTime = 2000000000;
   int deadline = 0;
-  EXPECT_EQ("unexpected \"limit.time.overall.wc\" line: \"limit.time.overall.wc 200000\"",
+  EXPECT_EQ("unexpected \"limit.time.overall.wc\" specification: \"limit.time.overall.wc 200000\"",
             readError(config("limit.time.overall.wc 200000\n") + INCLUDES + PROBLEMS, false, mode, deadline));
 }
 
@@ -441,6 +441,39 @@ TEST(BatchPaths, ProblemAndOutputPaths)
   env.options->set("ltb_directory", "");
   EXPECT_EQ("res/p1.out", CLTBMode::outputPath("res/p1.out"));
   *env.options = saved;
+}
+
+// A result file has the mode any file the process makes has, whether it
+// is linked in under a fresh name or renamed over an earlier file, and the
+// folder holds nothing else afterwards.
+TEST_F(BatchFiles, AWholeFileWriteTakesItsModeFromTheUmask)
+{
+  struct Case {
+    mode_t umask;
+    bool earlier; // a file of that name is there already
+    mode_t mode;
+  } cases[] = {
+      {022, false, 0644}, {027, false, 0640}, {077, false, 0600},
+      {022, true, 0644},  {027, true, 0640},  {077, true, 0600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.umask) + (c.earlier ? " over an earlier file" : " fresh"));
+    if (c.earlier) {
+      write("out", "old\n");
+    }
+    mode_t before = umask(c.umask);
+    vstring error;
+    bool written = CLTBProblem::writeWholeFile((_dir + "/out").c_str(), "proof\n", error);
+    umask(before);
+    ASSERT_TRUE(written) << error;
+    struct stat st;
+    ASSERT_EQ(0, stat((_dir + "/out").c_str(), &st));
+    EXPECT_EQ(c.mode, st.st_mode & 07777);
+    EXPECT_EQ("proof\n", read("out"));
+    std::string command = "test $(ls -A '" + _dir + "' | wc -l) -eq 1";
+    EXPECT_EQ(0, std::system(command.c_str()));
+    std::filesystem::remove(_dir + "/out");
+  }
 }
 
 TEST_F(BatchFiles, WholeFileWritesReplaceAPlantedLink)

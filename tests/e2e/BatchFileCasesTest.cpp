@@ -271,19 +271,22 @@ TEST_F(BatchFileCases, OutputFilesHoldThisRunsOutcomeAndOneStatusLineAProblem)
 
 // A result that cannot be written, though its folder passed the check, is
 // the problem's outcome at once; the batch goes on and fails at its end.
-TEST_F(BatchFileCases, AResultThatCannotBeWrittenIsTheProblemsOutcome)
+// A name as long as the folder takes gets its result: the result is written
+// under no name and linked to it, not through a longer temporary name (a
+// result that cannot be written is the file-size limit's case in the
+// process tests).
+TEST_F(BatchFileCases, AResultGetsAnOutputNameAsLongAsTheFolderTakes)
 {
-  // a name the folder takes, whose result is written through a longer one
-  // that it does not
   const std::string longName = std::string(250, 'r') + ".out";
   write("batch.txt", batch({std::string(EASY) + " " + longName, std::string(EASY) + " 065.out"}, 20));
   Outcome r = batchRun();
-  EXPECT_EQ(4, r.exit) << r.out;
+  EXPECT_EQ(0, r.exit) << r.out;
   EXPECT_LT(r.seconds, 10.0);
-  std::vector<std::string> expected{"SZS status Error for ./" + std::string(EASY),
+  std::vector<std::string> expected{"SZS status Theorem for ./" + std::string(EASY),
                                     "SZS status Theorem for ./" + std::string(EASY)};
   EXPECT_EQ(expected, statusLines(r.out)) << r.out;
-  EXPECT_EQ("Cannot write the output file " + longName + ": File name too long\n", r.err);
+  EXPECT_EQ("", r.err);
+  EXPECT_NE(std::string::npos, read(longName).find("% SZS output end Proof"));
   EXPECT_NE(std::string::npos, read("065.out").find("% SZS output end Proof"));
 }
 

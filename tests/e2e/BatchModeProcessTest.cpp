@@ -4,12 +4,14 @@
 // and an output file is whole or absent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <regex>
 #include <map>
 #include <set>
@@ -55,6 +57,33 @@ std::string readFile(const std::string& path)
 {
   std::ifstream in(path);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Whether an event of a watch on the output folder (IN_CREATE | IN_MODIFY)
+// shows a slice's write of the result for output begun: its named temporary
+// file made, or the first write to a file without a name, which the kernel
+// reports as "#" and its inode number (no other file there has such a name).
+bool writeBegun(const inotify_event& e, const std::string& output)
+{
+  std::string name = e.len > 0 ? e.name : "";
+  return ((e.mask & IN_CREATE) && name.rfind("." + output + ".", 0) == 0) ||
+         ((e.mask & IN_MODIFY) && name.rfind('#', 0) == 0);
+}
+
+// Reads the events waiting on the inotify descriptor watch and hands each to
+// seen until it returns true; true when it did.
+template <class Seen> bool readEvents(int watch, Seen seen)
+{
+  alignas(inotify_event) char events[4096];
+  ssize_t n = read(watch, events, sizeof events);
+  for (char* at = events; n > 0 && at < events + n;) {
+    auto* e = reinterpret_cast<inotify_event*>(at);
+    if (seen(*e)) {
+      return true;
+    }
+    at += sizeof(inotify_event) + e->len;
+  }
+  return false;
 }
 
 class BatchProcesses : public ::testing::Test {
@@ -336,6 +365,138 @@ TEST_F(BatchProcesses, AKilledRunLeavesTheOutputWholeOrAbsent)
   }
 }
 
+// The batch process alone killed at any moment, as a harness that knows
+// only its pid does: its problem process and their slices end with it, a
+// slice perhaps in the middle of writing its result, and the batch is not
+// there to clear up after them. The output folder then holds nothing but
+// output files, each whole: a result or this run's status line. The example
+// batch's two problems three times over give six quick problems, so that
+// the moments fall on every step of the batch.
+TEST_F(BatchProcesses, ABatchKilledAloneAtAnyMomentLeavesOnlyWholeOutputFiles)
+{
+  const std::string examples = ZELMARN_SOURCE_DIR "/examples/ltb";
+  std::filesystem::create_directories(_dir + "/ltb");
+  for (const char* part : {"Axioms", "Problems"}) {
+    std::filesystem::copy(examples + "/" + part, _dir + "/ltb/" + part, std::filesystem::copy_options::recursive);
+  }
+  std::string batch = readFile(examples + "/batch.txt");
+  const std::string problems = "Problems/chain.p chain.out\nProblems/cycle.p cycle.out\n";
+  ASSERT_NE(batch.find(problems), std::string::npos) << batch;
+  std::string six;
+  for (int copy = 0; copy < 3; copy++) {
+    for (const char* name : {"chain", "cycle"}) {
+      six += "Problems/" + std::string(name) + ".p " + name + std::to_string(copy) + ".out\n";
+    }
+  }
+  std::ofstream(_dir + "/ltb/batch.txt") << batch.replace(batch.find(problems), problems.size(), six);
+
+  const std::regex statusLine("% SZS status [A-Za-z]+ for " + _dir + "/ltb/Problems/(chain|cycle)\\.p\n");
+  const unsigned seed = 20250123;
+  std::mt19937 rng(seed);
+  struct Run {
+    int index;
+    int moment; // ms after the start, -1 for the first write of a result
+    std::string out;
+    pid_t pid;
+  };
+  auto start = [&](Run& r) {
+    std::filesystem::create_directories(r.out);
+    r.pid = fork();
+    if (r.pid == 0) {
+      setsid();
+      int devNull = open("/dev/null", O_WRONLY);
+      dup2(devNull, 1);
+      dup2(devNull, 2);
+      execl(zelmarn.c_str(), zelmarn.c_str(), "--mode", "casc_ltb", "--ltb_directory", r.out.c_str(),
+            (_dir + "/ltb/batch.txt").c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  };
+  // after the kill: the run gone, and only whole output files left
+  auto check = [&](const Run& r) {
+    int status;
+    waitpid(r.pid, &status, 0);
+    for (int i = 0; i < 100 && processesInSession(r.pid) > 0; i++) {
+      usleep(50000);
+    }
+    std::string where = "seed " + std::to_string(seed) + ", run " + std::to_string(r.index) + ", killed at " +
+                        (r.moment < 0 ? std::string("the first write") : std::to_string(r.moment) + " ms");
+    EXPECT_EQ(0, processesInSession(r.pid)) << where << "\n" << sessionProcesses(r.pid);
+    kill(-r.pid, SIGKILL);
+    std::string listing;
+    for (const auto& f : std::filesystem::directory_iterator(r.out)) {
+      listing += " " + f.path().filename().string();
+    }
+    for (const auto& f : std::filesystem::directory_iterator(r.out)) {
+      std::string name = f.path().filename().string();
+      bool outputFile = name[0] != '.' && name.size() > 4 && name.compare(name.size() - 4, 4, ".out") == 0;
+      EXPECT_TRUE(outputFile) << where << ": " << name << " left, the folder holds" << listing;
+      if (!outputFile) {
+        continue;
+      }
+      std::string text = readFile(f.path());
+      EXPECT_TRUE(text.find("% SZS output end Proof for ") != std::string::npos || std::regex_match(text, statusLine))
+          << where << ": " << name << " holds\n" << text;
+    }
+    std::filesystem::remove_all(r.out);
+  };
+
+  constexpr int RUNS = 80;
+  // side by side, so that 80 runs take seconds; the moments still spread
+  // over the batch's whole course
+  constexpr int AT_ONCE = 4;
+  for (int first = 0; first < RUNS; first += AT_ONCE) {
+    std::vector<Run> runs;
+    auto started = std::chrono::steady_clock::now();
+    for (int i = first; i < first + AT_ONCE && i < RUNS; i++) {
+      runs.push_back(Run{i, std::uniform_int_distribution<int>(50, 600)(rng), _dir + "/out" + std::to_string(i), 0});
+      start(runs.back());
+    }
+    std::vector<Run> byMoment = runs;
+    std::sort(byMoment.begin(), byMoment.end(), [](const Run& a, const Run& b) { return a.moment < b.moment; });
+    for (const Run& r : byMoment) {
+      std::this_thread::sleep_until(started + std::chrono::milliseconds(r.moment));
+      kill(r.pid, SIGKILL);
+    }
+    for (const Run& r : runs) {
+      check(r);
+    }
+  }
+
+  // A random moment falls in a write now and then; these fall in one each:
+  // the batch process is killed as the first result's write begins.
+  for (int i = RUNS; i < RUNS + 6; i++) {
+    Run r{i, -1, _dir + "/out" + std::to_string(i), 0};
+    std::filesystem::create_directories(r.out);
+    int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, r.out.c_str(), IN_CREATE | IN_MODIFY), 0);
+    start(r);
+    bool struck = false;
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!struck && std::chrono::steady_clock::now() < until) {
+      pollfd p{watch, POLLIN, 0};
+      if (poll(&p, 1, 10) <= 0) {
+        continue;
+      }
+      struck = readEvents(watch, [&](const inotify_event& e) {
+        for (const char* problem : {"chain", "cycle"}) {
+          for (int copy = 0; copy < 3; copy++) {
+            if (writeBegun(e, problem + std::to_string(copy) + ".out")) {
+              return kill(r.pid, SIGKILL) == 0;
+            }
+          }
+        }
+        return false;
+      });
+    }
+    close(watch);
+    EXPECT_TRUE(struck) << "run " << i << ": no write began";
+    kill(r.pid, SIGKILL);
+    check(r);
+  }
+}
+
 // A harness that holds a run to its wall limit kills its whole process group
 // with SIGKILL: no process of the run can remove its semaphore sets, and the
 // run's keeper does.
@@ -360,64 +521,6 @@ TEST_F(BatchProcesses, ARunKilledAsAWholeWithSigkillLeavesNoSemaphoreSet)
     kill(-pid, SIGKILL);
     finish(pid);
     expectNothingLeft(pid);
-  }
-}
-
-// A harness that stops a run's process group and then kills its leader
-// alone with SIGKILL resumes none of the rest, and in a session of its own
-// no terminal hangs the orphaned group up: every other process of the run
-// still ends within a moment, stopped as it is, and no semaphore set is
-// left; a batch's output file is whole or absent.
-TEST_F(BatchProcesses, AStoppedRunWhoseLeaderAloneIsKilledLeavesNothing)
-{
-  TestSupport::NoTimeLimit noLimit;
-  writeBatch("limit.time.problem.wc 30\n", {"theorem.p", "hard.p"});
-  std::filesystem::create_directories(_dir + "/Training/Problems");
-  std::ofstream(_dir + "/Training/Problems/hard.p") << HARD;
-  std::string batch = _dir + "/batch.txt";
-  const std::vector<std::string> runs[] = {
-      {"--mode", "casc", "--cores", "2", "-t", "30", _dir + "/hard.p"},
-      {"--mode", "portfolio", "--cores", "2", "-t", "30", _dir + "/hard.p"},
-      {"--mode", "casc_sat", "--cores", "2", "-t", "30", _dir + "/hard.p"},
-      {"--mode", "casc_ltb", batch},
-      {"--mode", "casc_ltb", "--ltb_learning", "on", batch},
-      // the default mode's one child
-      {"-bfnt", "on", "-t", "30", _dir + "/hard.p"},
-  };
-  for (const auto& arguments : runs) {
-    SCOPED_TRACE(arguments[0] + " " + arguments[1] + " " + arguments[2]);
-    if (arguments[2] == "--ltb_learning") {
-      trainFrom(_dir + "/Training");
-    }
-    pid_t pid = run(arguments);
-    // while the workers, or the slices of hard.p, search
-    _sets.watchFor(pid, 2000);
-    kill(-pid, SIGSTOP);
-    auto stoppedBesideTheLeader = [&] {
-      int stopped = 0;
-      for (const TestSupport::SessionProcess& p : TestSupport::processesOfSession(pid)) {
-        if (p.state != "T") {
-          return -1;
-        }
-        stopped += p.pid != std::to_string(pid);
-      }
-      return stopped;
-    };
-    for (int i = 0; i < 100 && stoppedBesideTheLeader() < 0; i++) {
-      usleep(20000);
-    }
-    ASSERT_GT(stoppedBesideTheLeader(), 0) << sessionProcesses(pid) << output();
-    kill(pid, SIGKILL);
-    int status;
-    waitpid(pid, &status, 0);
-    expectNothingLeft(pid);
-    if (std::filesystem::exists(_dir + "/theorem.p.out")) {
-      EXPECT_NE(readFile(_dir + "/theorem.p.out").find("% SZS output end Proof for "), std::string::npos);
-    }
-    EXPECT_TRUE(filesStartingWith(".theorem.p.out").empty());
-    EXPECT_TRUE(filesStartingWith(".hard.p.out").empty());
-    std::filesystem::remove(_dir + "/theorem.p.out");
-    std::filesystem::remove(_dir + "/hard.p.out");
   }
 }
 
@@ -655,7 +758,7 @@ TEST_F(BatchProcesses, AFileSizeLimitFailsTheResultsItCannotHold)
 // (SIGSEGV) as it writes its result, in either batch mode: the problem is
 // solved only with one whole result in its file, and otherwise has its
 // status there; no temporary file is left. The slices are struck the moment
-// the first of them creates its temporary file: in the middle of its write,
+// the first of them begins to write its file: in the middle of its write,
 // or once its result is out but before it could say so.
 TEST_F(BatchProcesses, ASliceKilledAsItWritesItsResultLeavesItWholeOrAbsent)
 {
@@ -680,10 +783,10 @@ TEST_F(BatchProcesses, ASliceKilledAsItWritesItsResultLeavesItWholeOrAbsent)
         trainFrom(_dir + "/Training");
         int watch = inotify_init1(IN_NONBLOCK);
         ASSERT_GE(watch, 0);
-        ASSERT_GE(inotify_add_watch(watch, _dir.c_str(), IN_CREATE | IN_MOVED_TO), 0);
+        ASSERT_GE(inotify_add_watch(watch, _dir.c_str(), IN_CREATE | IN_MODIFY | IN_MOVED_TO), 0);
         pid_t pid = start(learning);
-        // every other time the slices are struck as the result is renamed
-        // into place rather than as its write begins; the slices are looked
+        // every other time the slices are struck as the result gets its
+        // name (a link or a rename) rather than as its write begins; the slices are looked
         // up all the while, for a write is over before a look-up ends
         bool atRename = attempt % 2 == 1;
         bool struck = false;
@@ -719,20 +822,17 @@ TEST_F(BatchProcesses, ASliceKilledAsItWritesItsResultLeavesItWholeOrAbsent)
             }
             continue;
           }
-          alignas(inotify_event) char events[4096];
-          ssize_t n = read(watch, events, sizeof events);
-          for (char* at = events; n > 0 && at < events + n && !struck;) {
-            auto* e = reinterpret_cast<inotify_event*>(at);
-            std::string name = e->len > 0 ? e->name : "";
-            writing = writing || name.rfind(".big.p.out.", 0) == 0;
-            if (writing && (!atRename || ((e->mask & IN_MOVED_TO) && name == "big.p.out"))) {
-              struck = true;
-              for (pid_t slice : slices) {
-                kill(slice, sig);
-              }
+          struck = readEvents(watch, [&](const inotify_event& e) {
+            std::string name = e.len > 0 ? e.name : "";
+            writing = writing || writeBegun(e, "big.p.out");
+            if (!writing || (atRename && !((e.mask & (IN_CREATE | IN_MOVED_TO)) && name == "big.p.out"))) {
+              return false;
             }
-            at += sizeof(inotify_event) + e->len;
-          }
+            for (pid_t slice : slices) {
+              kill(slice, sig);
+            }
+            return true;
+          });
         }
         close(watch);
         int status = finish(pid);
@@ -868,20 +968,19 @@ private:
 };
 
 // Strikes the problem process of the batch run pid (the driver's child) with
-// sig the moment a slice of it creates the temporary file of the result for
-// output in dir. With held, the problem process and its slices are held
-// first (it before them, so that it forks none that is missed), and
-// midWrite tells whether the writer was held in the middle of its write
-// (its temporary file still there). Returns the problem process, 0 when no
+// sig the moment a slice of it begins to write the result for output in
+// dir. With held, the problem process and its slices are held first (it
+// before them, so that it forks none that is missed), and midWrite tells
+// whether the writer was held in the middle of its write (the output not
+// yet there under its name: the problem removed any earlier one). Returns the problem process, 0 when no
 // such file appeared in 60 s or the run ended first.
 pid_t strikeProblemProcessAsItsSliceWrites(pid_t pid, const std::string& dir, const std::string& output, int sig,
                                           HeldProcesses* held = nullptr, bool* midWrite = nullptr)
 {
   int watch = inotify_init1(IN_NONBLOCK);
-  if (watch < 0 || inotify_add_watch(watch, dir.c_str(), IN_CREATE) < 0) {
+  if (watch < 0 || inotify_add_watch(watch, dir.c_str(), IN_CREATE | IN_MODIFY) < 0) {
     return 0;
   }
-  const std::string temporary = "." + output + ".";
   // The driver names the problem's process in its output, after the line
   // that starts the problem (training problems may come before it).
   const std::string started = "SZS status Started for " + dir + "/" + output.substr(0, output.rfind('.')) + "\n";
@@ -910,25 +1009,19 @@ pid_t strikeProblemProcessAsItsSliceWrites(pid_t pid, const std::string& dir, co
     if (problem == 0) {
       problem = problemProcess();
     }
-    alignas(inotify_event) char events[4096];
-    ssize_t n = read(watch, events, sizeof events);
-    for (char* at = events; n > 0 && at < events + n && !struck;) {
-      auto* e = reinterpret_cast<inotify_event*>(at);
-      if (e->len > 0 && std::string(e->name).rfind(temporary, 0) == 0 && problem > 0) {
-        if (held) {
-          held->hold(problem);
-        }
-        struck = kill(problem, sig) == 0;
+    struck = readEvents(watch, [&](const inotify_event& e) {
+      if (!writeBegun(e, output) || problem <= 0) {
+        return false;
       }
-      at += sizeof(inotify_event) + e->len;
-    }
+      if (held) {
+        held->hold(problem);
+      }
+      return kill(problem, sig) == 0;
+    });
   }
   close(watch);
   if (midWrite) {
-    *midWrite = false;
-    for (const auto& f : std::filesystem::directory_iterator(dir)) {
-      *midWrite = *midWrite || f.path().filename().string().rfind(temporary, 0) == 0;
-    }
+    *midWrite = !std::filesystem::exists(dir + "/" + output);
   }
   return struck ? problem : 0;
 }

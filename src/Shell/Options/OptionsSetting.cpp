@@ -211,7 +211,7 @@ void Options::readOptionsString(vstring s, bool assign)
     size_t eq = s.find('=');
     size_t colon = s.find(':');
     if (eq == vstring::npos || (colon != vstring::npos && colon < eq)) {
-      throw UserErrorException("bad option string '", s, "'");
+      throw UserErrorException("bad option specification '", s, "'");
     }
     vstring name = s.substr(0, eq);
     vstring value = s.substr(eq + 1, colon == vstring::npos ? vstring::npos : colon - eq - 1);

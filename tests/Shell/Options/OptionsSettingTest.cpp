@@ -164,9 +164,9 @@ TEST_F(OptionsByName, OptionStrings)
     const char* error;
   };
   const Case errors[] = {
-      {"nm", "bad option string 'nm'"},
-      {"nm:3=x", "bad option string 'nm:3=x'"},
-      {"nm=4:sos", "bad option string 'sos'"},
+      {"nm", "bad option specification 'nm'"},
+      {"nm:3=x", "bad option specification 'nm:3=x'"},
+      {"nm=4:sos", "bad option specification 'sos'"},
       {"nm=", "value  for option nm not known"},
       {"bogus=1", "option bogus not known"},
       {"max_passive=1", "option max_passive not known"},
