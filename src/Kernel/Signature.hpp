@@ -57,6 +57,9 @@ public:
 
     // ---- constant properties
     const vstring& name() const { return _name; }
+    // The name every later text prints, quotes included where needed: for
+    // a printed problem whose readers would take the name for another one.
+    void setPrintedName(const vstring& name) { _name = name; }
     unsigned arity() const { return _arity; }
     bool interpreted() const { return _interpreted; }
     bool stringConstant() const { return _stringConstant; }

@@ -5,8 +5,8 @@
 // a refutation). Small problems with datatypes (values,
 // testers, selectors, a value nested in itself), fof numerals, $o and
 // arithmetic; a sample of the shared problems; the grounding's DIMACS in
-// the sat_solver mode and in MiniSat; typed selections read by E and cvc5
-// too; and warnings kept out of the text.
+// the sat_solver mode and in MiniSat; typed selections and untyped
+// numerals read by E and cvc5 too; and warnings kept out of the text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -209,6 +209,35 @@ std::vector<PrintRun> runsOf(const std::string& file, bool script, bool typed, c
 
 bool isScript(const std::string& name) { return name.size() > 5 && name.substr(name.size() - 5) == ".smt2"; }
 
+// The shell line of a printed text's trial: printing (a zelmarn command
+// line) writes the text to b.p, with its standard error as errors says,
+// and zelmarn, E and cvc5 each read it (b.zelmarn, b.e, b.cvc5).
+std::string readByPeersLine(const std::string& printing, const std::string& errors, const std::string& b)
+{
+  return printing + " > '" + b + ".p' " + errors + "; " + TestSupport::programLine(20, "-t 10", b + ".p", b + ".zelmarn") +
+         "; timeout 20 eprover --auto -s --cpu-limit=10 '" + b + ".p' > '" + b + ".e' 2>&1; " +
+         "timeout 20 cvc5 --lang=tptp --tlimit=10000 '" + b + ".p' > '" + b + ".cvc5' 2>&1; true";
+}
+
+// How the readers of readByPeersLine took the text otherwise than answer,
+// "" when none did; E may leave a text with arithmetic open where allowed.
+std::string peersDiffer(const std::string& b, Claim answer, bool eMayLeaveArithmeticOpen)
+{
+  std::string printed = readFile(b + ".p");
+  std::string failure;
+  for (const char* reader : {"zelmarn", "e", "cvc5"}) {
+    std::string out = readFile(b + "." + reader);
+    Claim claim = TestSupport::claimOf(out);
+    bool open = eMayLeaveArithmeticOpen && std::string(reader) == "e" && TestSupport::hasArithmetic(printed) &&
+                claim == Claim::None && !TestSupport::szsWordOf(out).empty();
+    if (claim != answer && !open) {
+      failure += std::string(reader) + ": the text is " + TestSupport::claimName(claim) + ", the input " +
+                 TestSupport::claimName(answer) + "\n" + out.substr(0, 500);
+    }
+  }
+  return failure.empty() ? "" : "\n" + printed.substr(0, 2000) + failure;
+}
+
 TEST(PrintedProblems, SmallProblemsReadBackWithTheirAnswers)
 {
   TestSupport::NoTimeLimit noLimit;
@@ -288,27 +317,68 @@ TEST(PrintedProblems, AxiomSelectionReadsBackInZelmarnEAndCvc5)
   auto line = [&](const Row& r, const std::string& b) {
     std::string file = folder + "/" + r.name;
     std::string syntax = isScript(r.name) ? "--input_syntax smtlib2 " : "";
-    return "'" ZELMARN_BINARY_DIR "/zelmarn' " + syntax + "--mode axiom_selection '" + file + "' > '" + b +
-           ".p' 2>&1; " + TestSupport::programLine(20, "-t 10", b + ".p", b + ".zelmarn") +
-           "; timeout 20 eprover --auto -s --cpu-limit=10 '" + b + ".p' > '" + b + ".e' 2>&1; " +
-           "timeout 20 cvc5 --lang=tptp --tlimit=10000 '" + b + ".p' > '" + b + ".cvc5' 2>&1; true";
+    return readByPeersLine("'" ZELMARN_BINARY_DIR "/zelmarn' " + syntax + "--mode axiom_selection '" + file + "'",
+                           "2>&1", b);
   };
   auto check = [](const Row& r, const std::string& b) {
-    std::string printed = readFile(b + ".p");
-    std::string failure;
-    for (const char* reader : {"zelmarn", "e", "cvc5"}) {
-      std::string out = readFile(b + "." + reader);
-      Claim claim = TestSupport::claimOf(out);
-      bool open = std::string(reader) == "e" && TestSupport::hasArithmetic(printed) &&
-                  claim == Claim::None && !TestSupport::szsWordOf(out).empty();
-      if (claim != r.answer && !open) {
-        failure += std::string(reader) + ": the text is " + TestSupport::claimName(claim) + ", the input " +
-                   TestSupport::claimName(r.answer) + "\n" + out.substr(0, 500);
-      }
-    }
-    return failure.empty() ? "" : std::string(r.name) + "\n" + printed.substr(0, 2000) + failure;
+    std::string failure = peersDiffer(b, r.answer, true);
+    return failure.empty() ? "" : std::string(r.name) + failure;
   };
   for (const std::string& f : TestSupport::runEach(runs, "zelmarn-printed-selection-runs-", line, check)) {
+    ADD_FAILURE() << f;
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// A numeral of a fof or cnf problem is a constant of $i, which may equal
+// another numeral; E and cvc5 read a bare 1 there as a number, distinct
+// from 2. Every printing mode's text of such a problem is read by zelmarn,
+// E and cvc5 with the input's answer: two numerals a model may equal, a
+// numeral beside a quoted name that spells it (another constant), a
+// theorem over numerals, and cnf input.
+TEST(PrintedProblems, UntypedNumeralsReadBackInZelmarnEAndCvc5)
+{
+  TestSupport::NoTimeLimit noLimit;
+  std::string folder = TestSupport::makeScratchFolder("zelmarn-printed-numerals-");
+  ASSERT_FALSE(folder.empty());
+  struct Row {
+    const char* name;
+    const char* text;
+    Claim answer;
+  };
+  const Row rows[] = {
+      {"numerals_may_be_equal", "fof(a, axiom, c = 1).\nfof(b, axiom, c = 2).\n", Claim::Model},
+      {"numeral_beside_its_quoted_name",
+       "fof(a, axiom, c = 1).\nfof(b, axiom, d = '1').\nfof(c, axiom, c != d).\nfof(d, axiom, e = '1_1').\n"
+       "fof(e, axiom, c != e).\n",
+       Claim::Model},
+      {"rational_and_real", "fof(a, axiom, c = 1/2).\nfof(b, axiom, c = 0.5).\nfof(c, axiom, c = -3).\n", Claim::Model},
+      {"numeral_theorem", "fof(a, axiom, ![X]: (p(X) => q(X))).\nfof(b, axiom, p(1)).\nfof(c, conjecture, q(1)).\n",
+       Claim::Refutation},
+      {"cnf_numerals", "cnf(a, axiom, c = 1).\ncnf(b, axiom, c = 2).\ncnf(c, axiom, p(1)).\ncnf(d, axiom, ~p(3)).\n",
+       Claim::Model},
+  };
+  struct Run {
+    const Row* row;
+    std::string mode;
+  };
+  std::vector<Run> runs;
+  for (const Row& r : rows) {
+    std::ofstream(folder + "/" + r.name + ".p") << r.text;
+    for (const std::string& mode : printingModes(false)) {
+      runs.push_back({&r, mode});
+    }
+    runs.push_back({&r, "axiom_selection"});
+  }
+  auto line = [&](const Run& r, const std::string& b) {
+    std::string file = folder + "/" + r.row->name + ".p";
+    return readByPeersLine("'" ZELMARN_BINARY_DIR "/zelmarn' --mode " + r.mode + " '" + file + "'", "2>/dev/null", b);
+  };
+  auto check = [](const Run& r, const std::string& b) {
+    std::string failure = peersDiffer(b, r.row->answer, false);
+    return failure.empty() ? "" : std::string(r.row->name) + " by " + r.mode + failure;
+  };
+  for (const std::string& f : TestSupport::runEach(runs, "zelmarn-printed-numerals-runs-", line, check)) {
     ADD_FAILURE() << f;
   }
   std::filesystem::remove_all(folder);

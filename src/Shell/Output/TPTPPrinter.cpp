@@ -95,9 +95,10 @@ vstring literalsText(const Clause* clause)
   return res;
 }
 
-// A numeral of the default sort comes only from fof or cnf text, and reads
-// back as one only there: in tff it is a number. A formula holding one is
-// therefore written as fof.
+// A numeral of the default sort comes only from fof or cnf text: a formula
+// holding one is written as fof, as it was read. (Bare, such a numeral
+// reads back as one only there, in tff it is a number; printed problems
+// quote it, see QuotedNumerals.)
 bool holdsDefaultSortNumeral(Formula* formula)
 {
   Stack<TermList> todo;
@@ -317,6 +318,53 @@ void TPTPPrinter::noteUntypedReading(const Clause* clause, UntypedReading& readi
         todo.push(arg.term());
       }
     }
+  }
+}
+
+// ---------------------------------------------------------------- quoted numerals
+
+namespace {
+
+bool isDefaultSortNumeral(Signature::Symbol* sym)
+{
+  return (sym->numericConstant() || sym->overflownConstant()) && !sym->interpreted() && sym->arity() == 0 &&
+         sym->fnType()->result() == Sorts::SRT_DEFAULT;
+}
+
+} // namespace
+
+TPTPPrinter::QuotedNumerals::QuotedNumerals()
+{
+  Signature& sig = *env.signature;
+  // every printed name, of either kind: a reader may not tell a constant
+  // from a proposition of the same name
+  DHSet<vstring> taken;
+  for (unsigned f = 0; f < sig.functions(); f++) {
+    taken.insert(sig.getFunction(f)->name());
+  }
+  for (unsigned p = 0; p < sig.predicates(); p++) {
+    taken.insert(sig.getPredicate(p)->name());
+  }
+  for (unsigned f = 0; f < sig.functions(); f++) {
+    Signature::Symbol* sym = sig.getFunction(f);
+    if (!isDefaultSortNumeral(sym)) {
+      continue;
+    }
+    // a numeral's text holds no quote or backslash, so none needs escaping
+    vstring name = "'" + sym->name() + "'";
+    for (unsigned suffix = 1; taken.find(name); suffix++) {
+      name = "'" + sym->name() + "_" + Int::toString(suffix) + "'";
+    }
+    taken.insert(name);
+    _renamed.emplace_back(f, sym->name());
+    sym->setPrintedName(name);
+  }
+}
+
+TPTPPrinter::QuotedNumerals::~QuotedNumerals()
+{
+  for (const std::pair<unsigned, vstring>& r : _renamed) {
+    env.signature->getFunction(r.first)->setPrintedName(r.second);
   }
 }
 
