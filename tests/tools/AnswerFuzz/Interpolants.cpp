@@ -63,12 +63,18 @@ void Campaign::judgeInterpolants(Slot& s)
     _tally.zelmarnRuns++;
     std::string outFile = runOut(s.base, i);
     std::string out = readFile(outFile);
-    if (std::string crash = crashOf(_pool->outcome(s.zelmarnJobs[i]), out, readFile(outFile + ".err"));
-        !crash.empty()) {
+    const TestSupport::ProcessOutcome& outcome = _pool->outcome(s.zelmarnJobs[i]);
+    if (std::string crash = crashOf(outcome, out, readFile(outFile + ".err")); !crash.empty()) {
       _tally.crashes[crash]++;
     }
     if (verdictOf(out) != Verdict::Refutation) {
       _tally.interpolants["runs without a refutation"]++;
+      continue;
+    }
+    if (!outcome.exited) {
+      // cut off by the campaign's own limits (a loaded machine's minimiser
+      // calls can outlast them) after its proof: what came after is unknown
+      _tally.interpolants["refutations cut off by the campaign's limits"]++;
       continue;
     }
     const std::vector<std::string>& o = s.configs[i].options;

@@ -1,0 +1,6 @@
+(set-logic ALL)
+(declare-sort U 0)
+(declare-fun a () (Array U U))
+(declare-fun b () (Array U U))
+(assert (distinct a b))
+(check-sat)

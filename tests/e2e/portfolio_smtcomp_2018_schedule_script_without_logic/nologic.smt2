@@ -1,0 +1,4 @@
+(declare-fun p () Bool)
+(assert p)
+(assert (not p))
+(check-sat)

@@ -1,0 +1,5 @@
+(set-logic UF)
+(declare-fun p () Bool)
+(assert p)
+(check-sat-assuming ((not p)))
+(check-sat)
