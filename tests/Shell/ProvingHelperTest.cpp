@@ -33,9 +33,13 @@ protected:
     _savedStats = *Lib::env.statistics;
     *Lib::env.statistics = Statistics();
     _savedEnforcement = Lib::Timer::s_timeLimitEnforcement;
+    _savedSeed = Lib::Random::seed();
   }
   void TearDown() override
   {
+    // a run sets the process's seed from its options, and a later Options
+    // takes the process's seed as its default
+    Lib::Random::setSeed(_savedSeed);
     Lib::Timer::s_timeLimitEnforcement = _savedEnforcement;
     *Lib::env.statistics = _savedStats;
     ProblemText::TearDown();
@@ -46,6 +50,7 @@ protected:
 private:
   Statistics _savedStats;
   bool _savedEnforcement;
+  int _savedSeed;
 };
 
 TEST_F(ProvingHelperTest, TheOutcomeIsLeftInTheStatistics)
