@@ -44,6 +44,11 @@ const char* const HARD_SMT = "(set-logic UF)(declare-sort U 0)(declare-fun f (U)
                              "(assert (forall ((x U)) (p x (f x))))\n"
                              "(assert (forall ((x U) (y U) (z U)) (=> (and (p x y) (p y z)) (p x z))))\n"
                              "(assert (forall ((x U)) (not (p x x))))\n(check-sat)\n";
+// no finite model either (f is an injection that misses c), and each size
+// the size search tries is a pigeonhole refutation, long and silent, so
+// that the search's child writes nothing for seconds
+const char* const PIGEONS = "fof(inj,axiom,![X,Y]:(f(X)=f(Y)=>X=Y)).\n"
+                            "fof(nr,axiom,![X]:f(X)!=c).\n";
 const char* const THEOREM = "fof(a,axiom,p(a)).\nfof(b,axiom,![X]:(p(X)=>q(X))).\nfof(c,conjecture,q(a)).\n";
 
 // the time limit of the cells that end at it, in seconds
@@ -116,8 +121,8 @@ const Mode MODES[] = {
      false},
     {"bfnt",
      [](const std::string& dir, int s) {
-       std::ofstream(dir + "/hard.p") << HARD;
-       return std::vector<std::string>{"--bfnt", "on", "-t", std::to_string(s), dir + "/hard.p"};
+       std::ofstream(dir + "/pigeons.p") << PIGEONS;
+       return std::vector<std::string>{"--bfnt", "on", "-t", std::to_string(s), dir + "/pigeons.p"};
      },
      false},
     {"casc", [](const std::string& dir, int s) { return portfolio("casc", dir, s); }, false},
