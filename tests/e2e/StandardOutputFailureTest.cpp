@@ -5,7 +5,8 @@
 // reason; the last fails the write (EFBIG) instead of ending the process.
 // A descriptor opened only for reading fails as a closed one does, be it a
 // file, /dev/null, or the read end of a pipe or FIFO, through which a
-// descriptor of the writer's own, opened by its path, could write.
+// descriptor of the writer's own, opened by its path, could write. A pipe
+// without a reader fails the write where the caller ignores SIGPIPE.
 // A pipe closed by its reader ends the run by SIGPIPE, as it does cat and
 // grep, and leaves no process and no semaphore set behind.
 #include <gtest/gtest.h>
@@ -43,6 +44,9 @@ const OutputTarget outputTargets[] = {
     {"exec 3< <(:) && exec %s 1<&3 3<&-", "Bad file descriptor", true},
     // the shell's own end for both lets the opening for reading go on
     {"mkfifo fifo && exec 3<>fifo && exec %s 1<fifo 3<&-", "Bad file descriptor", true},
+    // a pipe that has lost its reader, with SIGPIPE ignored by the caller:
+    // the write fails instead of ending the run
+    {"trap '' PIPE && mkfifo fifo && exec 3<>fifo && exec %s 1>fifo 3>&-", "Broken pipe", true},
     // the limit is the run's alone: its standard error goes to a pipe
     {"(ulimit -f 0 && exec %s >out.txt) 2>&1 | cat >&2", "File too large", false},
 };
