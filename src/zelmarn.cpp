@@ -119,6 +119,9 @@ void outputProblemPreamble(std::ostream& out, const Shell::TPTPPrinter::UntypedR
   if (untyped && untyped->sortedVariables) {
     out << "% This text is stronger than the input: its cnf clauses hold no sorts, so that a variable of another "
            "sort ranges over $i there.\n";
+  } else if (untyped && untyped->mergedSorts()) {
+    out << "% This text is stronger than the input: its cnf clauses hold no sorts, so that a variable of $i ranges "
+           "over the numbers and booleans in them too.\n";
   }
   UIHelper::outputSortDeclarations(out);
   UIHelper::outputSymbolDeclarations(out);

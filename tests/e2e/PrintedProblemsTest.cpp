@@ -419,14 +419,15 @@ TEST(PrintedProblems, OutputSaysWhereItIsWeaker)
 
 // The cnf clauses that clausify, preprocess and preprocess2 print hold no
 // sorts: read back, a number, boolean or interpreted symbol in them is an
-// uninterpreted symbol, and a variable of another sort ranges over $i. A
-// typed problem's text read back by zelmarn or E with another answer must
-// say so in its first lines: weaker where a reader finds a model of a
-// refuted input (its numerals read as constants that may be equal),
-// stronger where it refutes a satisfiable one (a sort of one value that
-// becomes $i). The clausify text of each row has exactly the caveats the
-// row names; an untyped problem's numerals, or sorts of only individuals,
-// need none.
+// uninterpreted symbol, a variable of another sort ranges over $i, and a
+// variable of $i over the numbers and booleans in them. A typed problem's
+// text read back by zelmarn or E with another answer must say so in its
+// first lines: weaker where a reader finds a model of a refuted input (its
+// numerals read as constants that may be equal), stronger where it refutes
+// a satisfiable one (a sort of one value that becomes $i, individuals all
+// equal beside two numbers). The clausify text of each row has exactly
+// the caveats the row names; an untyped problem's numerals, or sorts of
+// only individuals, need none.
 TEST(PrintedProblems, UntypedTextsSayWhatTheyLose)
 {
   TestSupport::NoTimeLimit noLimit;
@@ -457,6 +458,22 @@ TEST(PrintedProblems, UntypedTextsSayWhatTheyLose)
        Claim::Model, false, false},
       {"individuals", "tff(p_t, type, p: $i > $o).\ntff(a, axiom, ![X]: p(X)).\ntff(b, axiom, ~p(a)).\n",
        Claim::Refutation, false, false},
+      // a variable of $i equated to a constant, beside numbers, which a
+      // reader takes as individuals: it ranges over them too
+      {"individuals_equated_beside_numbers",
+       "tff(c_t, type, c: $i).\ntff(a, axiom, ![X: $i]: X = c).\ntff(b, axiom, 5 != 6).\n", Claim::Model, true,
+       true},
+      // beside declared integers, which keep their sort there
+      {"individuals_equated_beside_declared_integers",
+       "tff(c_t, type, c: $i).\ntff(k_t, type, k: $int).\ntff(m_t, type, m: $int).\n"
+       "tff(a, axiom, ![X: $i]: X = c).\ntff(b, axiom, k != m).\n",
+       Claim::Model, false, false},
+      // no equation of one: a number does there what some individual does
+      {"individuals_beside_numbers",
+       "tff(p_t, type, p: $i > $o).\ntff(q_t, type, q: $int > $o).\n"
+       "tff(a, axiom, ![X: $i]: (p(X) | q(5))).\ntff(b, axiom, ~p(a) | ~q(5)).\n"
+       "tff(c, axiom, ![X: $i]: (p(X) | f(X) = b)).\n",
+       Claim::Model, true, false},
       {"fof_numerals", "fof(a, axiom, ![X]: (p(X) => q(X))).\nfof(b, axiom, p(1)).\nfof(c, conjecture, q(1)).\n",
        Claim::Refutation, false, false},
   };

@@ -298,6 +298,9 @@ void TPTPPrinter::noteUntypedReading(const Clause* clause, UntypedReading& readi
     if (!lit->isEquality() && sig.getPredicate(lit->functor())->interpreted()) {
       reading.meaningLost = true;
     }
+    if (lit->isEquality() && lit->isPositive() && (lit->nthArgument(0)->isVar() || lit->nthArgument(1)->isVar())) {
+      reading.equatedVariables = true;
+    }
     todo.push(lit);
   }
   while (todo.isNonEmpty()) {
@@ -314,6 +317,7 @@ void TPTPPrinter::noteUntypedReading(const Clause* clause, UntypedReading& readi
         // a numeral of a number sort reads back as a constant of $i
         if (sym->interpreted() || (sym->overflownConstant() && sym->fnType()->result() != Sorts::SRT_DEFAULT)) {
           reading.meaningLost = true;
+          reading.undeclaredValues |= sort != Sorts::SRT_DEFAULT;
         }
         todo.push(arg.term());
       }

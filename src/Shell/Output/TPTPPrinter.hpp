@@ -50,6 +50,15 @@ public:
     // a variable of another sort, which then ranges over $i: a refutation
     // of the text need not be one of the input
     bool sortedVariables = false;
+    // a variable as a side of a positive equation, and a number or boolean
+    // (a term of another sort that the text does not declare, so a reader
+    // takes it as of $i): the variable then ranges over that value too
+    // (c = X makes them all one), so a refutation of the text need not be
+    // one of the input either. Elsewhere such a value taken by a variable
+    // of $i does what some individual does.
+    bool equatedVariables = false;
+    bool undeclaredValues = false;
+    bool mergedSorts() const { return equatedVariables && undeclaredValues; }
   };
   static void noteUntypedReading(const Kernel::Clause* clause, UntypedReading& reading);
 
