@@ -610,6 +610,11 @@ TEST_F(PortfolioOutput, SmtcompPrintsTheAnswerAloneWhateverItsWorkersMeet)
     if (c.errHas) {
       EXPECT_NE(std::string::npos, r.err.find(c.errHas));
     }
+    // a fault is a signal the worker takes itself: it ends with a status,
+    // which the schedule drops as any failed strategy
+    if (c.sig == SIGSEGV) {
+      EXPECT_EQ(std::string::npos, r.err.find("Child killed by signal"));
+    }
     // the workers' memory reports go nowhere; the run's own says why it has no answer
     EXPECT_EQ(c.status == 1 ? 1u : 0u, TestSupport::occurrences(r.err, "Memory limit exceeded!"));
   }
