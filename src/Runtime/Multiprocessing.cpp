@@ -273,24 +273,31 @@ void kernelChildren(pid_t pid, Stack<pid_t>& children)
   ::closedir(tasks);
 }
 
-// Every process under /proc with its parent (the field after the state,
-// which follows the name; a name may hold spaces and parentheses); false
-// when /proc cannot be read.
+// The state and the parent of the process whose /proc folder is named
+// entry, read from its stat file, where they follow the name (which may
+// hold spaces and parentheses); false when it cannot be read.
+bool stateAndParent(const char* entry, char& state, long& parent)
+{
+  vstring text;
+  if (!readProcFile(vstring("/proc/") + entry + "/stat", text)) {
+    return false;
+  }
+  size_t close = text.rfind(')');
+  return close != vstring::npos && std::sscanf(text.c_str() + close + 1, " %c %ld", &state, &parent) == 2;
+}
+
+// Every process under /proc with its parent; false when /proc cannot be
+// read.
 bool parentTable(Stack<pid_t>& pids, Stack<pid_t>& parents)
 {
   DIR* proc = ::opendir("/proc");
   if (!proc) {
     return false;
   }
-  vstring text;
   while (struct dirent* entry = ::readdir(proc)) {
-    if (entry->d_name[0] < '1' || entry->d_name[0] > '9' ||
-        !readProcFile(vstring("/proc/") + entry->d_name + "/stat", text)) {
-      continue;
-    }
-    size_t close = text.rfind(')');
+    char state;
     long parent;
-    if (close != vstring::npos && std::sscanf(text.c_str() + close + 1, " %*c %ld", &parent) == 1) {
+    if (entry->d_name[0] >= '1' && entry->d_name[0] <= '9' && stateAndParent(entry->d_name, state, parent)) {
       pids.push(static_cast<pid_t>(std::atol(entry->d_name)));
       parents.push(static_cast<pid_t>(parent));
     }
@@ -303,13 +310,9 @@ bool parentTable(Stack<pid_t>& pids, Stack<pid_t>& parents)
 
 bool Multiprocessing::isStopped(pid_t pid)
 {
-  vstring text;
-  if (!readProcFile("/proc/" + Int::toString(pid) + "/stat", text)) {
-    return false;
-  }
-  // the state follows the name, which may hold spaces and parentheses
-  size_t close = text.rfind(')');
-  return close != vstring::npos && close + 2 < text.size() && (text[close + 2] == 'T' || text[close + 2] == 't');
+  char state;
+  long parent;
+  return stateAndParent(Int::toString(pid).c_str(), state, parent) && (state == 'T' || state == 't');
 }
 
 bool Multiprocessing::descendants(Stack<pid_t>& found)

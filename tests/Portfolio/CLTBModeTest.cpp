@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -470,8 +471,8 @@ TEST_F(BatchFiles, AWholeFileWriteTakesItsModeFromTheUmask)
     ASSERT_EQ(0, stat((_dir + "/out").c_str(), &st));
     EXPECT_EQ(c.mode, st.st_mode & 07777);
     EXPECT_EQ("proof\n", read("out"));
-    std::string command = "test $(ls -A '" + _dir + "' | wc -l) -eq 1";
-    EXPECT_EQ(0, std::system(command.c_str()));
+    auto entries = std::filesystem::directory_iterator(_dir);
+    EXPECT_EQ(1, std::distance(std::filesystem::begin(entries), std::filesystem::end(entries)));
     std::filesystem::remove(_dir + "/out");
   }
 }
