@@ -178,6 +178,21 @@ void watchBlockedRead()
   }
 }
 
+// The batch process, whose end continues its descendants.
+pid_t s_batchProcess = 0;
+
+// A problem process or slice stopped from outside before it asked for a
+// signal at its parent's death would stay stopped once the batch process
+// has gone: continued at that end, each makes its request and checks its
+// parent, and ends with the others. (A continue changes nothing for one
+// whose parent is still there.)
+void continueDescendantsAtTheEnd()
+{
+  if (getpid() == s_batchProcess) {
+    Lib::Sys::Multiprocessing::instance()->killDescendants(SIGCONT);
+  }
+}
+
 } // namespace
 
 std::unique_ptr<Lib::InputFile> CLTBMode::openBatchFile(vstring& batchDirectory)
@@ -192,6 +207,10 @@ std::unique_ptr<Lib::InputFile> CLTBMode::openBatchFile(vstring& batchDirectory)
   // before it reads the problem's outcome. (The semaphore keeper has left
   // already: it is no descendant.)
   ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+  if (s_batchProcess == 0) {
+    Lib::System::addTerminationHandler(continueDescendantsAtTheEnd);
+  }
+  s_batchProcess = getpid();
   Lib::InputFile::setBlockedReadWatch(watchBlockedRead);
   std::unique_ptr<Lib::InputFile> in(new Lib::InputFile(inputFile));
   if (!in->isOpen()) {

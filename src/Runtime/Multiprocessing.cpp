@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,6 +71,11 @@ pid_t Multiprocessing::fork()
     throw SystemFailException("Call to fork() function failed.", errno);
   }
   if (res == 0) {
+    // A child stopped from outside before it asks for a signal at its
+    // parent's death would stay stopped for good once the parent died: asked
+    // at once, the parent's death continues it, and the child's own request
+    // and check of its parent then end it.
+    prctl(PR_SET_PDEATHSIG, SIGCONT);
     executeFuncList(_afterForkChild);
   } else {
     executeFuncList(_afterForkParent);
