@@ -28,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -509,7 +510,7 @@ std::string stopAtBirth(RunUnderTest& run, int skip, Birth birth, std::string& w
   enum Role { LET_GO, RUN_TRACED, TO_STOP };
   std::map<pid_t, Role> roles;
   // born, their first stop come before their fork's report
-  std::map<pid_t, bool> early;
+  std::set<pid_t> early;
   // forks of the leader seen; the leader's child that runs traced; the one
   // to stop; whether its first stop came
   int forks = 0;
@@ -591,7 +592,7 @@ std::string stopAtBirth(RunUnderTest& run, int skip, Birth birth, std::string& w
         roles[born] = birth == Birth::GRANDCHILD ? RUN_TRACED : TO_STOP;
         (birth == Birth::GRANDCHILD ? middle : target) = born;
         hold = true;
-      } else if (p == middle && middle != 0 && target == 0) {
+      } else if (p == middle && target == 0) {
         roles[born] = TO_STOP;
         target = born;
         hold = true;
@@ -613,7 +614,7 @@ std::string stopAtBirth(RunUnderTest& run, int skip, Birth birth, std::string& w
       } else if (p == leader) {
         ptrace(PTRACE_CONT, p, 0, 0);
       } else {
-        early[p] = true;
+        early.insert(p);
       }
     } else {
       // a signal on its way: it goes on
