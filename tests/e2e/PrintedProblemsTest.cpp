@@ -330,6 +330,82 @@ TEST(PrintedProblems, AxiomSelectionReadsBackInZelmarnEAndCvc5)
   std::filesystem::remove_all(folder);
 }
 
+// The constructs of a printed text that only some readers take: cvc5
+// refuses a formula standing as a term (a boolean define-fun's body as a
+// side of its equation, a true argument, the equation of a boolean field's
+// name under tclausify) and an $ite, where zelmarn and E read the same text
+// with the input's answer; only zelmarn reads $divides, which E takes for
+// an uninterpreted symbol and cvc5 refuses.
+TEST(PrintedProblems, SomeConstructsOnlySomeReadersTake)
+{
+  TestSupport::NoTimeLimit noLimit;
+  std::string folder = TestSupport::makeScratchFolder("zelmarn-printed-readers-");
+  ASSERT_FALSE(folder.empty());
+  struct Row {
+    const char* name;
+    const char* script;
+    const char* mode;
+    const char* construct; // in the printed text
+    bool eReads;           // with the input's answer, as zelmarn does
+  };
+  const Row rows[] = {
+      {"boolean_define_fun",
+       "(set-logic UFLIA)(define-fun isz ((x Int)) Bool (= 0 x))(declare-fun c () Int)\n"
+       "(assert (isz c))(assert (not (= c 0)))(check-sat)\n",
+       "output", "isz(X0) = (0 = X0)", true},
+      {"true_argument",
+       "(set-logic UF)(declare-sort U 0)(declare-fun f (Bool) U)(declare-fun a () U)\n"
+       "(assert (= (f true) a))(assert (not (= (f (not false)) a)))(check-sat)\n",
+       "output", "f($true)", true},
+      {"boolean_field",
+       "(set-logic ALL)(declare-datatypes ((R 0)) (((mk (flag Bool) (val Int)))))(declare-fun r () R)\n"
+       "(assert (flag r))(assert (not (flag r)))(check-sat)\n",
+       "tclausify", "($true = X0)", true},
+      {"ite",
+       "(set-logic UF)(declare-sort U 0)(declare-fun p () Bool)(declare-fun a () U)(declare-fun b () U)\n"
+       "(assert (not (= (ite p a b) a)))(assert p)(check-sat)\n",
+       "output", "$ite(", true},
+      {"divisible",
+       "(set-logic LIA)(declare-fun x () Int)(assert ((_ divisible 2) x))(assert (= x 3))(check-sat)\n", "output",
+       "$divides(2,x)", false},
+  };
+  std::vector<Row> runs(std::begin(rows), std::end(rows));
+  for (const Row& r : runs) {
+    std::ofstream(folder + "/" + r.name + ".smt2") << r.script;
+  }
+  auto line = [&](const Row& r, const std::string& b) {
+    std::string file = folder + "/" + r.name + ".smt2";
+    return readByPeersLine("'" ZELMARN_BINARY_DIR "/zelmarn' --input_syntax smtlib2 --mode " + std::string(r.mode) +
+                               " '" + file + "'",
+                           "2>/dev/null", b);
+  };
+  auto check = [](const Row& r, const std::string& b) {
+    std::string printed = readFile(b + ".p");
+    std::string failure;
+    if (printed.find(r.construct) == std::string::npos) {
+      failure += "\nthe text has no " + std::string(r.construct);
+    }
+    std::string cvc5 = readFile(b + ".cvc5");
+    if (cvc5.find("Parse Error") == std::string::npos || TestSupport::claimOf(cvc5) != Claim::None) {
+      failure += "\ncvc5 reads it:\n" + cvc5.substr(0, 500);
+    }
+    std::string zelmarn = readFile(b + ".zelmarn");
+    if (TestSupport::claimOf(zelmarn) != Claim::Refutation) {
+      failure += std::string("\nzelmarn: the text is ") + TestSupport::claimName(TestSupport::claimOf(zelmarn)) + "\n" +
+                 zelmarn.substr(0, 500);
+    }
+    std::string e = readFile(b + ".e");
+    if ((TestSupport::claimOf(e) == Claim::Refutation) != r.eReads) {
+      failure += std::string("\nE: the text is ") + TestSupport::claimName(TestSupport::claimOf(e)) + "\n" + e.substr(0, 500);
+    }
+    return failure.empty() ? "" : std::string(r.name) + " by " + r.mode + failure + "\n" + printed.substr(0, 2000);
+  };
+  for (const std::string& f : TestSupport::runEach(runs, "zelmarn-printed-readers-runs-", line, check)) {
+    ADD_FAILURE() << f;
+  }
+  std::filesystem::remove_all(folder);
+}
+
 // A numeral of a fof or cnf problem is a constant of $i, which may equal
 // another numeral; E and cvc5 read a bare 1 there as a number, distinct
 // from 2. Every printing mode's text of such a problem is read by zelmarn,
