@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -457,6 +458,97 @@ TEST_P(RunEnds, NothingOfTheRunOutlivesItsLeader)
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, RunEnds, ::testing::ValuesIn(MODES),
                          [](const ::testing::TestParamInfo<Mode>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- a kill that reaches the keeper too
+
+// Kills every process of this one's IPC namespace but itself, at once, as a
+// whole container's end does, until none is left; false when some are.
+bool killTheNamespace()
+{
+  char own[64] = {0};
+  if (readlink("/proc/self/ns/ipc", own, sizeof own - 1) <= 0) {
+    return false;
+  }
+  const std::string self = std::to_string(getpid());
+  for (int sweep = 0; sweep < 100; sweep++) {
+    std::vector<pid_t> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+      std::string pid = entry.path().filename();
+      char ns[64] = {0};
+      if (pid.find_first_not_of("0123456789") != std::string::npos || pid == self ||
+          readlink(("/proc/" + pid + "/ns/ipc").c_str(), ns, sizeof ns - 1) <= 0 || std::strcmp(ns, own) != 0) {
+        continue;
+      }
+      // a zombie of the run is gone already
+      std::ifstream stat("/proc/" + pid + "/stat");
+      std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+      size_t close = text.rfind(')');
+      if (close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z') {
+        found.push_back(std::stoi(pid));
+      }
+    }
+    if (found.empty()) {
+      return true;
+    }
+    for (pid_t p : found) {
+      kill(p, SIGKILL);
+    }
+    usleep(20000);
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+  }
+  return false;
+}
+
+// The sizes of the semaphore sets in use while a problem is being solved,
+// which a kill of every process of the run, the keeper with them, leaves:
+// a portfolio's workers share their output lock and printed flag (2 + 2,
+// the holder count and its lock), a batch's problem its result write (3 +
+// 2), and the learning batch's feedback pipe adds its lock set (3 + 2) and
+// its record count (1 + 2). The default mode and the size search hold none.
+TEST(RunEnds, AKillThatReachesTheKeeperLeavesTheSetsInUse)
+{
+  TestSupport::NoTimeLimit noLimit;
+  const std::map<std::string, std::multiset<int>> expected = {
+      {"default", {}},   {"bfnt", {}},          {"casc", {4}},        {"portfolio", {4}},
+      {"casc_sat", {4}}, {"smtcomp", {4}},      {"batch", {5}},       {"batch_learning", {3, 5, 5}},
+  };
+  std::vector<std::string> found = runSideBySide(std::size(MODES), [&](size_t i) -> std::string {
+    const Mode& mode = MODES[i];
+    RunUnderTest run = startRun(mode, State::RUNNING, End::KILLED);
+    if (!run.failure.empty()) {
+      return run.failure;
+    }
+    bool alone = std::string(mode.name) == "default";
+    // under way: a worker, a batch's problem process and a slice started
+    passTime(run.out, true, 8000, [&] { return alone || others(run.leader).size() >= (mode.batch ? 2u : 1u); });
+    passTime(run.out, true, 700);
+    if (run.leaderEnded()) {
+      return "the leader ended before the kill";
+    }
+    if (!killTheNamespace()) {
+      return "processes of the run outlive SIGKILL";
+    }
+    waitpid(run.leader, nullptr, 0);
+    // no keeper is left to remove them: what is there now stays
+    usleep(1500000);
+    std::multiset<int> sizes;
+    for (const auto& [id, size] : TestSupport::semaphoreSets()) {
+      sizes.insert(size);
+      semctl(id, 0, IPC_RMID);
+    }
+    close(run.out);
+    std::filesystem::remove_all(run.dir);
+    std::string text;
+    for (int n : sizes) {
+      text += std::to_string(n) + " ";
+    }
+    return sizes == expected.at(mode.name) ? "" : "sets of " + (text.empty() ? "none " : text) + "left";
+  });
+  for (size_t i = 0; i < std::size(MODES); i++) {
+    EXPECT_EQ("", found[i]) << MODES[i].name;
+  }
+}
 
 
 // ---------------------------------------------------------------- stopped at its birth
