@@ -482,8 +482,8 @@ bool killTheNamespace()
       // a zombie of the run is gone already
       std::ifstream stat("/proc/" + pid + "/stat");
       std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-      size_t close = text.rfind(')');
-      if (close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z') {
+      size_t nameEnd = text.rfind(')');
+      if (nameEnd != std::string::npos && nameEnd + 2 < text.size() && text[nameEnd + 2] != 'Z') {
         found.push_back(std::stoi(pid));
       }
     }
