@@ -12,10 +12,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "Kernel/Problem.hpp"
 #include "Kernel/Unit.hpp"
+#include "Parsing/IncludeScan.hpp"
 #include "Parsing/TPTP.hpp"
 #include "Portfolio/CLTBProblem.hpp"
 #include "Runtime/Environment.hpp"
@@ -109,6 +112,31 @@ vstring comparablePath(const vstring& path)
   vstring result(real);
   std::free(real);
   return (result == "/" ? "" : result) + "/" + name;
+}
+
+// What tells whether two paths name one file, whichever links, "./" or
+// ".." they go through: the device and inode of the file where there is
+// one, else the comparable path of where it would be made, through a link
+// that points to no file yet (the file reached through it once made).
+vstring fileIdentity(const vstring& path)
+{
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0) {
+    return "file " + Lib::Int::toString(static_cast<unsigned long>(st.st_dev)) + ":" +
+           Lib::Int::toString(static_cast<unsigned long>(st.st_ino));
+  }
+  vstring target = path;
+  // as many links as the system follows
+  for (int links = 0; links < 40; links++) {
+    char buffer[PATH_MAX];
+    ssize_t length = ::readlink(target.c_str(), buffer, sizeof buffer);
+    if (length <= 0 || static_cast<size_t>(length) >= sizeof buffer) {
+      break;
+    }
+    vstring next(buffer, static_cast<size_t>(length));
+    target = next[0] == '/' ? next : folderOf(target) + "/" + next;
+  }
+  return "path " + comparablePath(target);
 }
 
 // Why a result could not be written to path, "" when it could: its folder
@@ -611,35 +639,58 @@ vstring CLTBMode::outputPath(const vstring& outputFile)
 
 void CLTBMode::checkOutputPaths(const vstring& batchDirectory) const
 {
-  Stack<vstring> inputs;
+  // what each file read is, by its identity, as the refusal names it: the
+  // first reader found
+  std::map<vstring, vstring> inputs;
+  auto input = [&](const vstring& reader, const vstring& path) {
+    inputs.emplace(fileIdentity(path), ", read by " + reader + " as " + path);
+  };
   for (const auto& pf : _problemFiles) {
-    inputs.push(comparablePath(problemPath(batchDirectory, pf.first)));
+    vstring path = problemPath(batchDirectory, pf.first);
+    input(path, path);
   }
+  // The batch process reads its axiom files and their includes beside the
+  // batch file; each problem process reads its problem's includes beside
+  // the problem, but not the names of the axiom files, read already. Every
+  // place looked for counts, not only the file found now: an output written
+  // to an earlier one would be read instead.
+  const vstring& batchFile = env.options->inputFile();
+  Lib::Set<vstring> axiomNames;
+  Lib::Set<vstring> none;
+  Parse::IncludeFinder finder;
   for (List<vstring>* l = _theoryIncludes; l; l = l->tail()) {
-    inputs.push(comparablePath(env.options->includeFileName(l->head())));
+    axiomNames.insert(l->head());
+    Stack<vstring> candidates = env.options->includeFileCandidates(l->head(), batchFile);
+    for (const vstring& candidate : candidates) {
+      input("the batch", candidate);
+    }
+    finder.forEachCandidate(candidates.top(), batchFile, none,
+                            [&](const vstring& path) { input("the batch", path); });
   }
-  if (!env.options->inputFile().empty()) {
-    inputs.push(comparablePath(env.options->inputFile()));
+  if (!batchFile.empty()) {
+    input("the batch", batchFile);
   }
-  Stack<vstring> outputs;
+  for (const auto& pf : _problemFiles) {
+    vstring path = problemPath(batchDirectory, pf.first);
+    finder.forEachCandidate(path, path, axiomNames, [&](const vstring& include) { input(path, include); });
+  }
+
+  std::set<vstring> outputs;
   for (const auto& pf : _problemFiles) {
     vstring out = outputPath(pf.second);
-    vstring path = comparablePath(out);
-    for (const vstring& earlier : outputs) {
-      if (earlier == path) {
-        throw UserErrorException("Two problems of the batch write the same output file: ", out);
-      }
+    vstring id = fileIdentity(out);
+    if (outputs.count(id)) {
+      throw UserErrorException("Two problems of the batch write the same output file: ", out);
     }
-    for (const vstring& input : inputs) {
-      if (input == path) {
-        throw UserErrorException("An output file of the batch is one of its input files: ", out);
-      }
+    auto read = inputs.find(id);
+    if (read != inputs.end()) {
+      throw UserErrorException("An output file of the batch is one of its input files: ", out, read->second);
     }
     vstring problem = outputPathProblem(out);
     if (!problem.empty()) {
       throw UserErrorException("Cannot write the output file ", out, ": ", problem);
     }
-    outputs.push(path);
+    outputs.insert(id);
   }
 }
 

@@ -62,9 +62,14 @@ public:
   // loadIncludes, where a read blocked on a FIFO ends at the batch's
   // deadline (elapsed ms): false when it did, and nothing was loaded.
   bool loadIncludesBy(int deadline);
-  // The output files must not meet one another or an input: a proof written
-  // there would destroy it. Each must also be writable: its folder exists
-  // and takes new files. Throws the batch's format error.
+  // The output files must not meet one another or a file the batch reads:
+  // the batch file, its axiom files, the problems, and the files these
+  // include as their readers look for them, wherever an output could be
+  // read in their place (found by Parse::IncludeFinder, without parsing).
+  // A proof written there would destroy it; two paths to one file are one
+  // file. Each output must also be writable: its folder exists and takes
+  // new files. Throws the batch's format error, naming the reader and the
+  // path it reads.
   void checkOutputPaths(const Lib::vstring& batchDirectory) const;
 
   // The path of the problem file and of its output file as the batch run

@@ -313,11 +313,14 @@ TEST_F(BatchFiles, OutputPathsThatWouldDestroyOrLoseAFileAreRefused)
       {"p.p a/x.out\nq.p b/x.out\n", _dir.c_str(), "Two problems of the batch write the same output file: " + _dir +
                                                       "/x.out"},
       {"p.p " + _dir + "/q.p\nq.p " + _dir + "/q.out\n", "",
-       "An output file of the batch is one of its input files: " + _dir + "/q.p"},
-      {"p.p " + _dir + "/a.ax\n", "", "An output file of the batch is one of its input files: " + _dir + "/a.ax"},
+       "An output file of the batch is one of its input files: " + _dir + "/q.p, read by " + _dir + "/q.p as " + _dir +
+           "/q.p"},
+      {"p.p " + _dir + "/a.ax\n", "",
+       "An output file of the batch is one of its input files: " + _dir + "/a.ax, read by the batch as " + _dir + "/a.ax"},
       // the batch file itself, named another way
       {"p.p " + _dir + "/sub/../batch.txt\n", "",
-       "An output file of the batch is one of its input files: " + _dir + "/sub/../batch.txt"},
+       "An output file of the batch is one of its input files: " + _dir + "/sub/../batch.txt, read by the batch as " +
+           _dir + "/batch.txt"},
       {"p.p " + _dir + "/p.out\nq.p " + _dir + "/q.out\n", "", ""},
       // a proof that cannot be written is lost: refused before the run
       {"p.p " + _dir + "/none/p.out\n", "",

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -224,10 +226,14 @@ TEST_F(BatchFileCases, OutputsThatWouldDestroyOrMisplaceAFileAreRefused)
   struct Case {
     std::string line, message;
   } cases[] = {
-      {std::string(EASY) + " batch.txt", "An output file of the batch is one of its input files: batch.txt"},
-      {std::string(EASY) + " ./batch.txt", "An output file of the batch is one of its input files: ./batch.txt"},
-      {std::string(EASY) + " " + EASY, "An output file of the batch is one of its input files: " + std::string(EASY)},
-      {std::string(EASY) + " Axioms/SWC001+0.ax", "An output file of the batch is one of its input files: Axioms/SWC001+0.ax"},
+      {std::string(EASY) + " batch.txt",
+       "An output file of the batch is one of its input files: batch.txt, read by the batch as batch.txt"},
+      {std::string(EASY) + " ./batch.txt",
+       "An output file of the batch is one of its input files: ./batch.txt, read by the batch as batch.txt"},
+      {std::string(EASY) + " " + EASY, "An output file of the batch is one of its input files: " + std::string(EASY) +
+                                           ", read by ./" + EASY + " as ./" + EASY},
+      {std::string(EASY) + " Axioms/SWC001+0.ax", "An output file of the batch is one of its input files: "
+                                                  "Axioms/SWC001+0.ax, read by the batch as Axioms/SWC001+0.ax"},
       {std::string(EASY) + " my result.out",
        "Two file names separated by a single space expected:\"" + std::string(EASY) + " my result.out\". (line 10)"},
       {std::string(EASY) + "  my", "Two file names separated by a single space expected:\"" + std::string(EASY) +
@@ -247,6 +253,115 @@ TEST_F(BatchFileCases, OutputsThatWouldDestroyOrMisplaceAFileAreRefused)
     EXPECT_FALSE(exists("my"));
     EXPECT_EQ(axioms, readFile(_dir + "/Axioms/SWC001+0.ax"));
     EXPECT_EQ(problem, readFile(_dir + "/" + EASY));
+  }
+}
+
+// An output that one of the problems would read, through its includes as
+// the reader finds them (of includes, of the batch's axiom files, beside
+// the problem, below TPTP, or a place looked for first that the output
+// would come to fill) or through a link: refused before anything runs in
+// both batch modes, the folder as it was. An output that only resembles an
+// include runs.
+TEST_F(BatchFileCases, AnOutputThatAProblemWouldReadIsRefused)
+{
+  const char* tptp = std::getenv("TPTP");
+  const std::string savedTptp = tptp ? tptp : "";
+  ::setenv("TPTP", "tptp", 1);
+  fs::create_directories(_dir + "/P");
+  fs::create_directories(_dir + "/tptp/Lib");
+  write("P/p9.p", "include('inc9.ax').\nfof(g,conjecture,m(c9)).\n");
+  write("inc9.ax", "include('deep.ax').\nfof(a9,axiom,m(c9)).\n");
+  write("deep.ax", "fof(d,axiom,d).\n");
+  write("P/p8.p", "fof(a,axiom,q).\nfof(g,conjecture,q).\n");
+  write("P/p7.p", "include('alias.ax').\nfof(g,conjecture,q).\n");
+  fs::create_symlink("p7.out", _dir + "/alias.ax");
+  write("P/p6.p", "include('side.ax').\nfof(g,conjecture,q).\n");
+  write("P/side.ax", "fof(a,axiom,q).\n");
+  write("P/p5.p", "include('Lib/lib.ax').\nfof(g,conjecture,q).\n");
+  write("tptp/Lib/lib.ax", "fof(a,axiom,q).\n");
+  write("P/p4.p", "include('late.ax').\nfof(g,conjecture,q).\n");
+  write("P/late.ax", "fof(a,axiom,q).\n");
+  write("base.ax", "% the batch's own axioms\ninclude('more.ax').\n");
+  write("more.ax", "fof(m,axiom,m).\n");
+  fs::create_symlink("inc9.ax", _dir + "/link.out");
+  fs::create_hard_link(_dir + "/inc9.ax", _dir + "/hard.out");
+
+  // every entry of the folder, with its bytes or link target
+  auto listing = [&] {
+    std::map<std::string, std::string> entries;
+    for (const auto& e : fs::recursive_directory_iterator(_dir)) {
+      const std::string name = fs::relative(e.path(), _dir).string();
+      if (name == "stdout" || name == "stderr") {
+        continue;
+      }
+      entries[name] = e.is_symlink() ? "-> " + fs::read_symlink(e.path()).string()
+                      : e.is_regular_file() ? readFile(e.path().string())
+                                            : "folder";
+    }
+    return entries;
+  };
+  const std::string refused = "An output file of the batch is one of its input files: ";
+  struct Case {
+    std::string name;
+    std::vector<std::string> lines;
+    std::string message; // "" when the batch runs
+  } cases[] = {
+      {"the problem's include", {"P/p9.p inc9.ax"}, refused + "inc9.ax, read by ./P/p9.p as inc9.ax"},
+      {"a later problem's include", {"P/p8.p inc9.ax", "P/p9.p p9.out"}, refused + "inc9.ax, read by ./P/p9.p as inc9.ax"},
+      {"an earlier problem's include", {"P/p9.p p9.out", "P/p8.p inc9.ax"}, refused + "inc9.ax, read by ./P/p9.p as inc9.ax"},
+      {"an include of an include", {"P/p9.p deep.ax"}, refused + "deep.ax, read by ./P/p9.p as deep.ax"},
+      {"an include of an axiom file", {"P/p8.p more.ax"}, refused + "more.ax, read by the batch as more.ax"},
+      {"a symbolic link to the include", {"P/p9.p link.out"}, refused + "link.out, read by ./P/p9.p as inc9.ax"},
+      {"a hard link to the include", {"P/p9.p hard.out"}, refused + "hard.out, read by ./P/p9.p as inc9.ax"},
+      {"the include a link to it", {"P/p7.p p7.out"}, refused + "p7.out, read by ./P/p7.p as alias.ax"},
+      {"beside the problem", {"P/p6.p P/side.ax"}, refused + "P/side.ax, read by ./P/p6.p as ./P/side.ax"},
+      {"below TPTP", {"P/p5.p tptp/Lib/lib.ax"}, refused + "tptp/Lib/lib.ax, read by ./P/p5.p as tptp/Lib/lib.ax"},
+      {"a place looked for first", {"P/p8.p late.ax", "P/p4.p p4.out"}, refused + "late.ax, read by ./P/p4.p as late.ax"},
+      // inc9.ax is found where it is written: P/inc9.ax is never looked for
+      {"beside an include", {"P/p9.p inc9.axx", "P/p8.p P/inc9.ax"}, ""},
+  };
+  const std::map<std::string, std::string> before = listing();
+  for (const Case& c : cases) {
+    for (const char* learning : {"off", "on"}) {
+      SCOPED_TRACE(c.name + ", learning " + learning);
+      std::string text = "division.category LTB.ISA\ntraining_data Training\n% SZS start BatchConfiguration\n"
+                         "limit.time.problem.wc 5\n% SZS end BatchConfiguration\n% SZS start BatchIncludes\n"
+                         "include('base.ax').\n% SZS end BatchIncludes\n% SZS start BatchProblems\n";
+      for (const std::string& line : c.lines) {
+        text += line + "\n";
+      }
+      write("batch.txt", text + "% SZS end BatchProblems\n");
+      std::map<std::string, std::string> expected = listing();
+      Outcome r = batchRun({"--ltb_learning", learning});
+      if (c.message.empty()) {
+        EXPECT_EQ(0, r.exit) << r.out;
+        std::vector<std::string> solved{"SZS status Theorem for ./P/p9.p", "SZS status Theorem for ./P/p8.p"};
+        EXPECT_EQ(solved, statusLines(r.out)) << r.out;
+        for (const char* out : {"inc9.axx", "P/inc9.ax"}) {
+          EXPECT_NE(std::string::npos, read(out).find("% SZS output end Proof")) << out;
+          expected.erase(out);
+          fs::remove(_dir + "/" + out);
+        }
+        std::map<std::string, std::string> after = listing();
+        after.erase("inc9.axx");
+        after.erase("P/inc9.ax");
+        EXPECT_EQ(expected, after);
+        continue;
+      }
+      EXPECT_EQ(4, r.exit) << r.out;
+      EXPECT_NE(std::string::npos, r.out.find("\nUser error: " + c.message + "\n")) << r.out;
+      EXPECT_TRUE(statusLines(r.out).empty()) << r.out;
+      EXPECT_EQ(expected, listing());
+    }
+  }
+  // nothing but the batch file was added by the test itself
+  std::map<std::string, std::string> after = listing();
+  after.erase("batch.txt");
+  EXPECT_EQ(before, after);
+  if (tptp) {
+    ::setenv("TPTP", savedTptp.c_str(), 1);
+  } else {
+    ::unsetenv("TPTP");
   }
 }
 

@@ -22,6 +22,7 @@
 #include "Runtime/DHMap.hpp"
 #include "Runtime/Hash.hpp"
 #include "Runtime/STLAllocator.hpp"
+#include "Runtime/Stack.hpp"
 #include "Runtime/VString.hpp"
 #include "Shell/Options/OptionValues.hpp"
 
@@ -640,8 +641,15 @@ public:
   Lib::Stack<vstring> getSimilarOptionNames(vstring name, bool shortNames) const;
   // By long name, then by short name; null when neither finds an option.
   AbstractOptionValue* findOptionByAnyName(const vstring& name) const;
-  // Where the file of an include directive is looked for.
+  // The file an include directive of the problem being read names: the
+  // last of includeFileCandidates for the input file.
   vstring includeFileName(const vstring& relative) const;
+  // Where a reader of problemFile looks for the file of include(relative),
+  // in order: as written (absolute, or from the current folder), below
+  // --include when given, else beside the problem file, else below $TPTP.
+  // The search stops at the first that exists, the last returned: an
+  // earlier one that comes to exist later would be read in its place.
+  Lib::Stack<vstring> includeFileCandidates(const vstring& relative, const vstring& problemFile) const;
 
   // ---- encoded strategies
   vstring generateEncodedOptions() const;

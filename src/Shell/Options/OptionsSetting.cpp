@@ -287,27 +287,33 @@ Lib::Stack<vstring> Options::getSimilarOptionNames(vstring name, bool shortNames
 
 vstring Options::includeFileName(const vstring& relative) const
 {
-  if (!relative.empty() && relative[0] == '/') {
-    return relative;
-  }
-  if (Lib::System::fileExists(relative)) {
-    return relative;
+  return includeFileCandidates(relative, inputFile()).top();
+}
+
+Lib::Stack<vstring> Options::includeFileCandidates(const vstring& relative, const vstring& problemFile) const
+{
+  Lib::Stack<vstring> candidates;
+  candidates.push(relative);
+  if ((!relative.empty() && relative[0] == '/') || Lib::System::fileExists(relative)) {
+    return candidates;
   }
   if (!include().empty()) {
-    return include() + "/" + relative;
+    candidates.push(include() + "/" + relative);
+    return candidates;
   }
   // Beside the problem file, when it lies in a directory of its own: a
   // problem named without a directory, or read from standard input, lies in
   // the current directory, which was tried first.
   vstring dir;
-  if (Lib::System::extractDirNameFromPath(inputFile(), dir)) {
-    vstring beside = dir + "/" + relative;
-    if (Lib::System::fileExists(beside)) {
-      return beside;
+  if (Lib::System::extractDirNameFromPath(problemFile, dir)) {
+    candidates.push(dir + "/" + relative);
+    if (Lib::System::fileExists(candidates.top())) {
+      return candidates;
     }
   }
   const char* tptp = std::getenv("TPTP");
-  return vstring(tptp ? tptp : ".") + "/" + relative;
+  candidates.push(vstring(tptp ? tptp : ".") + "/" + relative);
+  return candidates;
 }
 
 } // namespace Shell
