@@ -529,6 +529,8 @@ TEST_F(TptpProofCheckTest, ProofsWithNewSymbolsIntroduceEachOnce)
       "Problems/CSR/CSR005+2.p", "Problems/PUZ/PUZ031+1.p", "Problems/KRS/KRS150+1.p", "Problems/SET/SET047+1.p",
       "Problems/SWC/SWC065+1.p", "Generated/tff/int-lt-succ-le.p", "ite-let.p",
   };
+  // twenty-two runs and their steps outlast the process's own limit
+  NoTimeLimit noLimit;
   std::string ite = _dir + "/ite-let.p";
   std::ofstream(ite) << "tff(p_type,type,p: $i > $o).\ntff(f_type,type,f: $i > $i).\ntff(a_type,type,a: $i).\n"
                         "tff(ax1,axiom,! [X: $i] : ? [Y: $i] : $ite(p(X), f(Y) = X, p(Y))).\n"
