@@ -479,6 +479,11 @@ void InferenceStore::TPTPProofPrinter::printStep(Unit* u)
     } else if (rule == InferenceRule::NEGATED_CONJECTURE) {
       // it follows from the conjecture's negation, not from the conjecture
       status = "status(cth)";
+    } else if (rule == InferenceRule::INEQUALITY_SPLITTING) {
+      // the clause follows only with the names read as their definitions,
+      // which the name clauses (its premises, which introduce the names)
+      // give but in part: it keeps satisfiability only
+      status = "status(esa)";
     } else if (rule == InferenceRule::DEFINITION_FOLDING && halfDefinition) {
       // a name defined by one implication only stands for less than what
       // it replaces, so the folded formula keeps satisfiability only

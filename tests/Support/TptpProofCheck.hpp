@@ -31,6 +31,10 @@
  * answers CounterSatisfiable). A refuted step, a proof E cannot read or a
  * premise the proof does not hold fails the check.
  *
+ * Before the steps, the proof as a whole must be a derivation
+ * (derivationFaults): every parent printed, no cycle, one $false root, and
+ * each new symbol introduced by one step only.
+ *
  * checkTptpProof is the entry point for one proof file; a caller with many
  * proofs plans them all, runs the E jobs in one batch and judges each.
  */
@@ -192,6 +196,9 @@ struct TptpProofCheckOptions {
   // rotation, so that other rotations meet other steps.
   size_t maxNewSteps = SIZE_MAX;
   uint64_t rotation = 0;
+  // The proof is a whole derivation, checked as one (derivationFaults)
+  // before its steps; off for a few hand-made steps.
+  bool wholeDerivation = true;
 };
 
 namespace detail {
@@ -425,6 +432,82 @@ inline std::vector<TptpProofUnit> readTptpProof(const std::string& text, std::ve
     units.push_back(u);
   }
   return units;
+}
+
+// The faults of the derivation as a whole, as a verifier of TSTP
+// derivations sees them before any step: a name given twice, a parent that
+// is not printed, a cycle, a symbol that two steps name as new (a
+// new_symbols record says which step introduces the symbol, so there is one
+// such step). A refutation, a derivation with a $false step, has that step
+// as its one root: every other step is an ancestor of it. Type
+// declarations are no steps.
+inline std::vector<std::string> derivationFaults(const std::vector<TptpProofUnit>& units)
+{
+  std::vector<std::string> faults;
+  std::map<std::string, const TptpProofUnit*> byName;
+  std::map<std::string, std::string> introducedBy;
+  bool refutation = false;
+  for (const TptpProofUnit& u : units) {
+    if (!byName.insert({u.name, &u}).second) {
+      faults.push_back("'" + u.name + "' is the name of two units");
+    }
+    for (const std::string& symbol : u.symbols) {
+      auto [first, fresh] = introducedBy.insert({symbol, u.name});
+      if (!fresh) {
+        faults.push_back("'" + u.name + "' has a repeated new symbol " + symbol + " (new in '" + first->second + "')");
+      }
+    }
+    refutation = refutation || (u.role != "type" && u.formula == "$false");
+  }
+  std::set<std::string> parents;
+  for (const TptpProofUnit& u : units) {
+    for (const std::string& p : u.parents) {
+      parents.insert(p);
+      if (!byName.count(p)) {
+        faults.push_back("'" + u.name + "' has the parent '" + p + "', which is not printed");
+      }
+    }
+  }
+  // depth first from every unit: 1 on the path, 2 done
+  std::map<std::string, int> state;
+  std::function<bool(const TptpProofUnit&)> cyclic = [&](const TptpProofUnit& u) {
+    int& s = state[u.name];
+    if (s) {
+      return s == 1;
+    }
+    s = 1;
+    for (const std::string& p : u.parents) {
+      auto parent = byName.find(p);
+      if (parent != byName.end() && cyclic(*parent->second)) {
+        return true;
+      }
+    }
+    state[u.name] = 2;
+    return false;
+  };
+  for (const TptpProofUnit& u : units) {
+    if (!state.count(u.name) && cyclic(u)) {
+      faults.push_back("'" + u.name + "' is its own ancestor");
+      return faults;
+    }
+  }
+  if (!refutation) {
+    return faults;
+  }
+  std::vector<std::string> roots;
+  for (const TptpProofUnit& u : units) {
+    if (u.role != "type" && !parents.count(u.name)) {
+      roots.push_back(u.name);
+    }
+  }
+  if (roots.size() != 1 || byName[roots[0]]->formula != "$false") {
+    std::string listed;
+    for (const std::string& r : roots) {
+      listed += (listed.empty() ? "" : ", ") + r;
+    }
+    faults.push_back("a refutation whose roots are " + listed + " rather than one $false step");
+  }
+  return faults;
 }
 
 // What step u introduces without saying so, empty when nothing: a symbol
@@ -673,6 +756,11 @@ TptpProofCheck planTptpProofCheck(const std::string& proofFile, const TptpProofC
   std::stringstream text;
   text << in.rdbuf();
   std::vector<TptpProofUnit> units = readTptpProof(text.str(), check.faults);
+  if (o.wholeDerivation) {
+    for (const std::string& fault : derivationFaults(units)) {
+      check.faults.push_back(fault);
+    }
+  }
 
   ProcessJob syntax;
   // E types every arithmetic operation as $i, so cvc5 reads a proof with

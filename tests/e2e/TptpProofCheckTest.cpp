@@ -88,6 +88,71 @@ TEST(TptpProofReading, UnitsAndTheirRecords)
   EXPECT_EQ(1u, broken.size());
 }
 
+// The derivation as a whole: each bad proof breaks one rule of its shape,
+// next to good ones it must not be confused with.
+TEST(TptpDerivation, ShapeOfTheWhole)
+{
+  const std::string in = "file('t.p',unknown)";
+  const std::string inputs = step("f1", "axiom", "! [X0] : ? [X1] : p(X0,X1)", in) +
+                             step("f2", "negated_conjecture", "! [X0] : ~p(a,X0)", in);
+  const std::string skolemised =
+      step("f3", "plain", "! [X0] : p(X0,sK0(X0))",
+           "inference(cnf_transformation,[status(esa),new_symbols(skolem,[sK0])],[f1])");
+  const std::string clause = step("f4", "plain", "( ! [X0] : p(X0,sK0(X0)) )", "inference(cnf_transformation,[],[f3])");
+  const std::string refutation = step("f5", "plain", "$false", "inference(resolution,[],[f4,f2])");
+  struct Case {
+    const char* what;
+    std::string proof;
+    const char* fault; // nullptr: accepted
+  } cases[] = {
+      {"one introducing step", inputs + skolemised + clause + refutation, nullptr},
+      {"a naming definition cited by the step it names in", "tff(type_def_1, type, sP0: $o).\n" + inputs +
+           step("f6", "plain", "sP0 <=> p(a,a)", "introduced(predicate_definition_introduction,[new_symbols(naming,[sP0])])") +
+           step("f3", "plain", "! [X0] : p(X0,sK0(X0))",
+                "inference(cnf_transformation,[status(esa),new_symbols(skolem,[sK0])],[f1,f6])") +
+           clause + refutation,
+       nullptr},
+      {"a saturation, with no $false step", inputs + skolemised + clause, nullptr},
+      {"each clause listing the Skolem function", inputs +
+           step("f3", "plain", "( ! [X0] : p(X0,sK0(X0)) )",
+                "inference(cnf_transformation,[status(esa),new_symbols(skolem,[sK0])],[f1])") +
+           step("f4", "plain", "( ! [X0] : (p(X0,sK0(X0)) | q) )",
+                "inference(cnf_transformation,[status(esa),new_symbols(skolem,[sK0])],[f1])") +
+           step("f5", "plain", "$false", "inference(resolution,[],[f3,f4,f2])"),
+       "'f4' has a repeated new symbol sK0"},
+      {"a missing parent", inputs + skolemised + clause + step("f5", "plain", "$false", "inference(resolution,[],[f4,f9])"),
+       "'f5' has the parent 'f9', which is not printed"},
+      {"a cycle", inputs + skolemised + step("f4", "plain", "( ! [X0] : p(X0,sK0(X0)) )",
+                                            "inference(cnf_transformation,[],[f3,f5])") + refutation,
+       "is its own ancestor"},
+      {"two roots", inputs + skolemised + clause + refutation +
+           step("f6", "plain", "p(a,sK0(a))", "inference(instantiation,[],[f4])"),
+       "roots are f5, f6"},
+      {"two refutations", inputs + skolemised + clause + refutation +
+           step("f6", "plain", "$false", "inference(resolution,[],[f4,f2])"),
+       "roots are f5, f6"},
+      {"a dangling input", inputs + step("f7", "axiom", "q", in) + skolemised + clause + refutation, "roots are f7, f5"},
+      {"a duplicate name", inputs + skolemised + clause + step("f4", "plain", "p(a,sK0(a))", "inference(instantiation,[],[f3])") +
+           refutation,
+       "'f4' is the name of two units"},
+  };
+  for (const Case& k : cases) {
+    std::vector<std::string> faults;
+    std::vector<TptpProofUnit> units = readTptpProof(k.proof, faults);
+    ASSERT_TRUE(faults.empty()) << k.what;
+    faults = derivationFaults(units);
+    if (!k.fault) {
+      EXPECT_TRUE(faults.empty()) << k.what << ": " << faults[0];
+      continue;
+    }
+    bool found = false;
+    for (const std::string& f : faults) {
+      found = found || f.find(k.fault) != std::string::npos;
+    }
+    EXPECT_TRUE(found) << k.what << ": " << (faults.empty() ? "accepted" : faults[0]);
+  }
+}
+
 class TptpProofCheckTest : public ::testing::Test {
 protected:
   void SetUp() override
@@ -108,6 +173,8 @@ protected:
     TptpProofCheckOptions o;
     o.stepCpuSeconds = 5;
     o.retryCpuSeconds = 10;
+    // hand-made steps, not whole derivations
+    o.wholeDerivation = false;
     return checkTptpProof(file, o);
   }
   static StepVerdict verdictOf(const TptpProofCheck& c, const std::string& name)
@@ -273,6 +340,7 @@ TEST_F(TptpProofCheckTest, StepsThatBringSymbolsWithoutSayingSo)
     o.stepCpuSeconds = 5;
     o.retryCpuSeconds = 10;
     o.cvc5 = "true";
+    o.wholeDerivation = false;
     bool askE = std::string(k.what) != "the same not asked";
     std::vector<ProcessJob> jobs;
     std::vector<TptpProofCheck> checks{
@@ -440,6 +508,73 @@ TEST_F(TptpProofCheckTest, ProofsUnderCongruenceClosurePassTheStepCheck)
       if (s.rule == "avatar_sat_refutation") {
         EXPECT_EQ(StepVerdict::Confirmed, s.verdict) << what[i] << ": " << s.name << " " << s.note;
       }
+    }
+  }
+}
+
+// Proofs of library problems with Skolem functions and names, FOF and TFF,
+// under the definitional clausifier and under the CASC schedule (which
+// turns it on in some of its strategies), and one with $ite and $let: each
+// new symbol is introduced by one step, and every step holds.
+TEST_F(TptpProofCheckTest, ProofsWithNewSymbolsIntroduceEachOnce)
+{
+  if (!haveEprover()) {
+    FAIL() << "eprover not found (scripts/setup installs it)";
+  }
+  if (libraryProblems().empty()) {
+    GTEST_SKIP() << "no DEV library at " << libraryRoot();
+  }
+  const char* const problems[] = {
+      "Problems/ALG/ALG016+1.p", "Problems/COM/COM003+3.p", "Problems/GEO/GEO082+1.p", "Problems/MGT/MGT022+2.p",
+      "Problems/CSR/CSR005+2.p", "Problems/PUZ/PUZ031+1.p", "Problems/KRS/KRS150+1.p", "Problems/SET/SET047+1.p",
+      "Problems/SWC/SWC065+1.p", "Generated/tff/int-lt-succ-le.p", "ite-let.p",
+  };
+  // twenty-two runs and their steps outlast the process's own limit
+  NoTimeLimit noLimit;
+  std::string ite = _dir + "/ite-let.p";
+  std::ofstream(ite) << "tff(p_type,type,p: $i > $o).\ntff(f_type,type,f: $i > $i).\ntff(a_type,type,a: $i).\n"
+                        "tff(ax1,axiom,! [X: $i] : ? [Y: $i] : $ite(p(X), f(Y) = X, p(Y))).\n"
+                        "tff(ax2,axiom,$let(b: $i, b := f(a), ! [X: $i] : (p(X) | X = b))).\n"
+                        "tff(goal,conjecture,? [X: $i] : (p(X) | p(f(X)) | f(X) = f(a))).\n";
+  std::string root = libraryRoot();
+  std::vector<ProcessJob> runs;
+  std::vector<std::string> what;
+  for (const char* p : problems) {
+    std::string file = std::string(p) == "ite-let.p" ? ite : root + "/" + p;
+    for (std::vector<std::string> options : {std::vector<std::string>{"--newcnf", "on", "--time_limit", "10"},
+                                             std::vector<std::string>{"--mode", "casc", "--time_limit", "20"}}) {
+      ProcessJob job;
+      job.argv = {ZELMARN_BINARY_DIR "/zelmarn", "--proof", "tptp"};
+      job.argv.insert(job.argv.end(), options.begin(), options.end());
+      job.argv.push_back(file);
+      job.outFile = _dir + "/run-" + std::to_string(runs.size()) + ".out";
+      job.env = {{"TPTP", root}};
+      job.cpuLimit = 40;
+      job.wallLimit = 120;
+      runs.push_back(job);
+      what.push_back(std::string(p) + " " + options[0] + " " + options[1]);
+    }
+  }
+  runBatch(runs, availableCores());
+  TptpProofCheckOptions o;
+  o.stepCpuSeconds = 3;
+  std::vector<ProcessJob> jobs;
+  std::vector<TptpProofCheck> checks;
+  for (size_t i = 0; i < runs.size(); i++) {
+    std::string proof;
+    ASSERT_TRUE(proofOf(readFile(runs[i].outFile), proof)) << what[i] << " is no longer proved";
+    EXPECT_NE(std::string::npos, proof.find("new_symbols(")) << what[i] << " introduces nothing";
+    std::string file = _dir + "/" + std::to_string(i) + ".proof.p";
+    std::ofstream(file) << proof;
+    checks.push_back(planTptpProofCheck(file, o, jobs));
+  }
+  runTptpProofChecks(checks, o, jobs);
+  for (size_t i = 0; i < checks.size(); i++) {
+    TptpProofCheck& c = checks[i];
+    EXPECT_TRUE(c.faults.empty()) << what[i] << ": " << (c.faults.empty() ? "" : c.faults[0]);
+    for (const StepCheck& s : c.steps) {
+      EXPECT_NE(StepVerdict::Refuted, s.verdict) << what[i] << ": " << s.name << " (" << s.rule << ") " << s.note
+                                                 << "\n" << s.problem;
     }
   }
 }

@@ -296,10 +296,11 @@ void FOOLElimination::process(Term* t, bool formulaContext, TermList& termResult
     buildApplication(g, freeVars, formulaContext, appTerm, appFormula);
     Formula* thenEq = buildEq(formulaContext, appFormula, thenFormula, appTerm, thenTerm, sort);
     Formula* elseEq = buildEq(formulaContext, appFormula, elseFormula, appTerm, elseTerm, sort);
-    addDefinition(makeDefinition(new BinaryFormula(IMP, condition, thenEq), freeVars,
-                                 InferenceRule::FOOL_ITE_ELIMINATION, !formulaContext, g));
-    addDefinition(makeDefinition(new BinaryFormula(IMP, new NegatedFormula(condition), elseEq), freeVars,
-                                 InferenceRule::FOOL_ITE_ELIMINATION, !formulaContext, g));
+    // both branches in one definition, the one step that introduces g
+    Formula* ifThen = new BinaryFormula(IMP, condition, thenEq);
+    Formula* ifElse = new BinaryFormula(IMP, new NegatedFormula(condition), elseEq);
+    Formula* both = new JunctionFormula(AND, FormulaList::cons(ifThen, FormulaList::singleton(ifElse)));
+    addDefinition(makeDefinition(both, freeVars, InferenceRule::FOOL_ITE_ELIMINATION, !formulaContext, g));
     termResult = appTerm;
     formulaResult = appFormula;
     break;

@@ -86,14 +86,6 @@ Clause* InequalitySplitting::trySplitClause(Clause* cl)
   for (unsigned k = 0; k < n; k++) {
     (*res)[k] = resLits[k];
   }
-  // the clause follows only with the names read as their definitions, which
-  // the name clauses give but in part: it keeps satisfiability, bringing
-  // the names (recorded newest first, so that they print in order)
-  for (unsigned k = n; k-- > j;) {
-    if (resLits[k] != (*cl)[k]) {
-      InferenceStore::instance()->recordIntroducedSymbol(res, false, resLits[k]->functor());
-    }
-  }
   return res;
 }
 

@@ -153,9 +153,11 @@ void NewCNF::clausify(FormulaUnit* unit, Stack<Clause*>& output)
     }
   }
 
+  size_t first = output.size();
   for (SmartPtr<GenClause>& gc : _genClauses) {
     toClauses(gc, output);
   }
+  introduceNewSymbols(output, first);
 
   // ready for the next unit
   _genClauses.clear();

@@ -261,9 +261,11 @@ private:
   Kernel::Clause* toClause(Lib::SmartPtr<GenClause> gc);
   // A symbol made for the unit being clausified (function or predicate).
   void noteNewSymbol(bool function, unsigned number) { _newSymbols.push({function, number}); }
-  // Records for the proof the unit's new symbols that occur in c: its step
-  // then only keeps satisfiability, and says so.
-  void recordNewSymbols(Kernel::Clause* c);
+  // With new symbols made for the unit, its clauses from first on follow
+  // from one step that holds their conjunction and introduces the symbols
+  // that occur in them: that step alone only keeps satisfiability, and each
+  // clause is a plain consequence of it.
+  void introduceNewSymbols(Lib::Stack<Kernel::Clause*>& output, size_t first);
   bool mapSubstitution(GenLiteralList* gls, Kernel::Substitution subst, bool onlyFormulaLevel,
                        GenLiteralList*& output);
 

@@ -4,6 +4,7 @@
  * removed first, by splitting the clause on the truth value of the formula
  * (as long as the if-then-else inlining threshold allows) or by a name;
  * then the bindings are applied, one cached substitution per binding list.
+ * A unit that brought new symbols gets one step between it and its clauses.
  */
 #include "Kernel/Clause.hpp"
 #include "Kernel/FormulaUnit.hpp"
@@ -12,6 +13,7 @@
 #include "Kernel/SubstHelper.hpp"
 #include "Kernel/Substitution.hpp"
 #include "Kernel/TermIterators.hpp"
+#include "Runtime/DHSet.hpp"
 #include "Runtime/Exception.hpp"
 #include "Shell/Preprocessing/NewCNF.hpp"
 
@@ -191,40 +193,51 @@ Clause* NewCNF::toClause(SmartPtr<GenClause> gc)
   }
   Clause* res = Clause::fromStack(properLiterals, FormulaTransformation(InferenceRule::CLAUSIFY, _beingClausified));
   properLiterals.reset();
-  recordNewSymbols(res);
   return res;
 }
 
-void NewCNF::recordNewSymbols(Clause* c)
+void NewCNF::introduceNewSymbols(Stack<Clause*>& output, size_t first)
 {
-  if (_newSymbols.isEmpty()) {
+  if (_newSymbols.isEmpty() || output.size() == first) {
     return;
   }
-  auto occurs = [c](bool function, unsigned number) {
-    for (unsigned i = 0; i < c->length(); i++) {
-      Literal* l = (*c)[i];
-      if (!function && l->functor() == number) {
-        return true;
-      }
-      if (!function) {
-        continue;
-      }
+  // the symbols that occur in the clauses, and their conjunction, each
+  // clause's literals in its order
+  DHSet<unsigned> functions;
+  DHSet<unsigned> predicates;
+  FormulaList* conjuncts = nullptr;
+  for (size_t i = first; i < output.size(); i++) {
+    Clause* c = output[i];
+    FormulaList* disjuncts = nullptr;
+    for (unsigned j = c->length(); j-- > 0;) {
+      Literal* l = (*c)[j];
+      predicates.insert(l->functor());
       TermFunIterator it(l);
       it.next(); // the predicate
       while (it.hasNext()) {
-        if (it.next() == number) {
-          return true;
-        }
+        functions.insert(it.next());
       }
+      FormulaList::push(new LiteralFormula(l), disjuncts);
     }
-    return false;
-  };
+    Formula* body = !disjuncts ? Formula::falseFormula()
+                    : !disjuncts->tail() ? FormulaList::pop(disjuncts)
+                                         : new JunctionFormula(OR, disjuncts);
+    FormulaList::push(Formula::quantify(body), conjuncts);
+  }
+  Formula* conjunction = conjuncts->tail() ? new JunctionFormula(AND, conjuncts) : FormulaList::pop(conjuncts);
+  FormulaUnit* introducing =
+      new FormulaUnit(conjunction, FormulaTransformation(InferenceRule::CLAUSIFY, _beingClausified));
   // newest first, as Skolemisation records them
   for (size_t i = _newSymbols.size(); i-- > 0;) {
     auto [function, number] = _newSymbols[i];
-    if (occurs(function, number)) {
-      InferenceStore::instance()->recordIntroducedSymbol(c, function, number);
+    if (function ? functions.contains(number) : predicates.contains(number)) {
+      InferenceStore::instance()->recordIntroducedSymbol(introducing, function, number);
     }
+  }
+  for (size_t i = first; i < output.size(); i++) {
+    Inference& inference = output[i]->inference();
+    inference.destroy();
+    inference = FormulaTransformation(InferenceRule::CLAUSIFY, introducing);
   }
 }
 

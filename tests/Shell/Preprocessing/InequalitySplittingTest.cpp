@@ -81,9 +81,9 @@ TEST_F(InequalitySplittingTest, TwoLiteralsOfOneClause)
     premises.push_back(out->inference().next(it));
   }
   EXPECT_EQ(premises, (std::vector<Unit*>{in, units->head(), units->tail()->head()}));
-  // the clause follows only with the names' definitions: it brings them, as
-  // each name clause does its own; a proof lists them in the record's
-  // reverse order, oldest first
+  // each name clause brings its own name, the one step that introduces it;
+  // the split clause, whose premises they are, brings none (its proof step
+  // says status(esa) by its rule)
   auto brought = [](Unit* u) {
     V names;
     Lib::Stack<std::pair<bool, unsigned>>* symbols;
@@ -94,7 +94,7 @@ TEST_F(InequalitySplittingTest, TwoLiteralsOfOneClause)
     }
     return names;
   };
-  EXPECT_EQ(brought(out), (V{"sP0", "sP1"}));
+  EXPECT_EQ(brought(out), V{});
   EXPECT_EQ(brought(units->head()), (V{"sP1"}));
   EXPECT_EQ(brought(units->tail()->head()), (V{"sP0"}));
 }
