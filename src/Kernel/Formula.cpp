@@ -30,6 +30,27 @@ struct PrintItem {
   Connective before;
   const Formula* formula; // null closes a parenthesis
 };
+// Whether the operand of a "~" needs parentheses: a binary formula, and an
+// equation or disequation without parentheses of its own (one between $o
+// terms has them). Typed TPTP has no "~ s = t": it reads as (~s) = t, a
+// negation taken as a term. A formula term standing as a formula prints as
+// its formula.
+bool enclosedUnderNot(const Formula* f)
+{
+  while (f->connective() == BOOL_TERM && !Lib::env.options->showEverything() && !Lib::env.options->showFool()) {
+    TermList t = f->getBooleanTerm();
+    if (!t.isTerm() || !t.term()->isFormula()) {
+      return false;
+    }
+    f = t.term()->getSpecialData()->getFormula();
+  }
+  if (f->parenthesesRequired(NO_CONNECTIVE)) {
+    return true;
+  }
+  return f->connective() == LITERAL && f->literal()->isEquality() &&
+         SortHelper::getEqualityArgumentSort(f->literal()) != Sorts::SRT_BOOL;
+}
+
 } // namespace
 
 // Iterative over an explicit stack, so that deep formulas print without
@@ -75,7 +96,7 @@ vstring Formula::toString(const Formula* root)
       break;
     case NOT:
       res += "~";
-      stack.push({inClass(f->uarg()), NO_CONNECTIVE, f->uarg()});
+      stack.push({enclosedUnderNot(f->uarg()), NO_CONNECTIVE, f->uarg()});
       break;
     case FORALL:
     case EXISTS: {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Kernel/Clause.hpp"
 #include "Kernel/Formula.hpp"
@@ -10,6 +11,7 @@
 #include "Kernel/Sorts.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/SharedSet.hpp"
+#include "Support/ParsedUnits.hpp"
 #include "Support/UnitFixture.hpp"
 
 using namespace Kernel;
@@ -110,6 +112,67 @@ TEST_F(UnitTextTest, ParenthesesDependOnlyOnTheInnerConnective)
   }
   EXPECT_EQ("(p & p)", conj->toStringInScopeOf(NOT));
   EXPECT_EQ("p", p->toStringInScopeOf(AND));
+}
+
+// A negated equation or disequation prints as ~(s = t), ~(s != t): typed
+// TPTP has no ~ s = t, it reads as (~s) = t. Literals read from typed text,
+// so that the $o and $int equations have their sorts.
+class NegatedEquationText : public TestSupport::ParsedUnits {
+protected:
+  static Formula* L(Literal* l) { return new LiteralFormula(l); }
+  static Formula* N(Formula* f) { return new NegatedFormula(f); }
+};
+
+TEST_F(NegatedEquationText, EquationsUnderANegationAreEnclosed)
+{
+  Lib::List<Unit*>* units =
+      parse("tff(t1,type,a: $i). tff(t2,type,b: $i). tff(t3,type,p: $o). tff(t4,type,q: $o)."
+            "tff(t5,type,r: $i > $o). tff(t6,type,g: $o > $o)."
+            "tff(f,axiom,![X: $int, Y: $i]: (r(a) | (p = q) | a != b | Y = a | $sum(X,1) = 0)).");
+  Formula* closed = units->head()->asFormulaUnit()->formula();
+  ASSERT_EQ(FORALL, closed->connective());
+  ASSERT_EQ(OR, closed->qarg()->connective());
+  std::vector<Literal*> ls;
+  for (FormulaList* m = closed->qarg()->args(); m; m = m->tail()) {
+    ASSERT_EQ(LITERAL, m->head()->connective());
+    ls.push_back(m->head()->literal());
+  }
+  ASSERT_EQ(5u, ls.size());
+  Literal* ra = ls[0];
+  Literal* pq = ls[1];
+  Literal* ab = ls[2];
+  Literal* ya = ls[3];
+  Literal* sum = ls[4];
+  ASSERT_EQ("a != b", std::string(ab->toString().c_str()));
+  Literal* eq = Literal::complementaryLiteral(ab);
+  auto forall = [](int v, unsigned sort, Formula* f) {
+    return new QuantifiedFormula(FORALL, VList::singleton(v), SList::singleton(sort), f);
+  };
+  auto andOf = [](Formula* x, Formula* y) {
+    return new JunctionFormula(AND, FormulaList::cons(y, FormulaList::singleton(x)));
+  };
+  TermList asTerm(Term::createFormula(N(L(eq))));
+  unsigned g = sig()->getPredicateNumber("g", 1);
+  struct Case {
+    const char* shape;
+    Formula* f;
+    const char* text;
+  } cases[] = {
+      {"alone", N(L(eq)), "~(a = b)"},
+      {"under a quantifier", forall(1, Sorts::SRT_DEFAULT, N(L(ya))), "! [X1] : ~(a = X1)"},
+      {"negated quantifier", N(forall(1, Sorts::SRT_DEFAULT, L(ya))), "~! [X1] : a = X1"},
+      {"in a conjunction", andOf(N(L(eq)), L(ra)), "~(a = b) & r(a)"},
+      {"a disequation", N(L(ab)), "~(a != b)"},
+      {"doubly negated", N(N(L(eq))), "~~(a = b)"},
+      {"between $o terms", N(L(pq)), "~(p = q)"},
+      {"arithmetic", forall(0, Sorts::SRT_INTEGER, N(L(sum))), "! [X0 : $int] : ~($sum(X0,1) = 0)"},
+      {"a formula term as a formula", N(new BoolTermFormula(TermList(Term::createFormula(L(eq))))), "~(a = b)"},
+      {"a formula as an argument", L(Literal::create1(g, true, asTerm)), "g(~(a = b))"},
+      {"not an equation", N(L(ra)), "~r(a)"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.text, text(c.f)) << c.shape;
+  }
 }
 
 TEST_F(UnitTextTest, ClauseLines)
