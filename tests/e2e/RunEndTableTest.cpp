@@ -21,6 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -461,37 +462,65 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, RunEnds, ::testing::ValuesIn(MODES),
 
 // ---------------------------------------------------------------- a kill that reaches the keeper too
 
-// Kills every process of this one's IPC namespace but itself, at once, as a
-// whole container's end does, until none is left; false when some are.
-bool killTheNamespace()
+// The processes of this one's IPC namespace but itself and its zombies,
+// with their states, in pid order.
+std::vector<std::pair<pid_t, char>> namespaceProcesses()
 {
+  std::vector<std::pair<pid_t, char>> found;
   char own[64] = {0};
   if (readlink("/proc/self/ns/ipc", own, sizeof own - 1) <= 0) {
-    return false;
+    return found;
   }
   const std::string self = std::to_string(getpid());
-  for (int sweep = 0; sweep < 100; sweep++) {
-    std::vector<pid_t> found;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-      std::string pid = entry.path().filename();
-      char ns[64] = {0};
-      if (pid.find_first_not_of("0123456789") != std::string::npos || pid == self ||
-          readlink(("/proc/" + pid + "/ns/ipc").c_str(), ns, sizeof ns - 1) <= 0 || std::strcmp(ns, own) != 0) {
-        continue;
-      }
-      // a zombie of the run is gone already
-      std::ifstream stat("/proc/" + pid + "/stat");
-      std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-      size_t nameEnd = text.rfind(')');
-      if (nameEnd != std::string::npos && nameEnd + 2 < text.size() && text[nameEnd + 2] != 'Z') {
-        found.push_back(std::stoi(pid));
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::string pid = entry.path().filename();
+    char ns[64] = {0};
+    if (pid.find_first_not_of("0123456789") != std::string::npos || pid == self ||
+        readlink(("/proc/" + pid + "/ns/ipc").c_str(), ns, sizeof ns - 1) <= 0 || std::strcmp(ns, own) != 0) {
+      continue;
+    }
+    std::ifstream stat("/proc/" + pid + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    size_t nameEnd = text.rfind(')');
+    if (nameEnd != std::string::npos && nameEnd + 2 < text.size() && text[nameEnd + 2] != 'Z') {
+      found.push_back({std::stoi(pid), text[nameEnd + 2]});
+    }
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// Kills every process of this one's IPC namespace but itself at one moment,
+// as a whole container's end does, until none is left; false when some are.
+// One signal at a time is no such moment: the keeper, still running while
+// the holders of a set die, would remove the set. So every process is
+// stopped first, and then killed, children before their parents, so that no
+// parent's death resumes a child (its parent-death signal is SIGCONT).
+bool killTheNamespace()
+{
+  for (int sweep = 0;; sweep++) {
+    bool running = false;
+    for (auto [pid, state] : namespaceProcesses()) {
+      if (state != 'T' && state != 't') {
+        running = true;
+        kill(pid, SIGSTOP);
       }
     }
+    if (!running) {
+      break;
+    }
+    if (sweep == 100) {
+      return false;
+    }
+    usleep(20000);
+  }
+  for (int sweep = 0; sweep < 100; sweep++) {
+    std::vector<std::pair<pid_t, char>> found = namespaceProcesses();
     if (found.empty()) {
       return true;
     }
-    for (pid_t p : found) {
-      kill(p, SIGKILL);
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+      kill(it->first, SIGKILL);
     }
     usleep(20000);
     while (waitpid(-1, nullptr, WNOHANG) > 0) {

@@ -541,16 +541,18 @@ TEST_F(TptpProofCheckTest, ProofsWithNewSymbolsIntroduceEachOnce)
   std::vector<std::string> what;
   for (const char* p : problems) {
     std::string file = std::string(p) == "ite-let.p" ? ite : root + "/" + p;
-    for (std::vector<std::string> options : {std::vector<std::string>{"--newcnf", "on", "--time_limit", "10"},
-                                             std::vector<std::string>{"--mode", "casc", "--time_limit", "20"}}) {
+    // the limits leave room for the sanitizer build on a busy machine, where
+    // CSR005+2 takes some seconds (about one in the Release build)
+    for (std::vector<std::string> options : {std::vector<std::string>{"--newcnf", "on", "--time_limit", "60"},
+                                             std::vector<std::string>{"--mode", "casc", "--time_limit", "60"}}) {
       ProcessJob job;
       job.argv = {ZELMARN_BINARY_DIR "/zelmarn", "--proof", "tptp"};
       job.argv.insert(job.argv.end(), options.begin(), options.end());
       job.argv.push_back(file);
       job.outFile = _dir + "/run-" + std::to_string(runs.size()) + ".out";
       job.env = {{"TPTP", root}};
-      job.cpuLimit = 40;
-      job.wallLimit = 120;
+      job.cpuLimit = 90;
+      job.wallLimit = 150;
       runs.push_back(job);
       what.push_back(std::string(p) + " " + options[0] + " " + options[1]);
     }
