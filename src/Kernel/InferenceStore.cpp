@@ -352,21 +352,32 @@ vstring InferenceStore::TPTPProofPrinter::getNewSymbols(const vstring& origin, c
   return "new_symbols(" + origin + ",[" + symbols + "])";
 }
 
+bool InferenceStore::TPTPProofPrinter::firstIntroduction(const vstring& symbol)
+{
+  if (_introduced.contains(symbol)) {
+    return false;
+  }
+  _introduced.insert(symbol);
+  return true;
+}
+
 vstring InferenceStore::TPTPProofPrinter::getNewSymbols(const vstring& origin, Unit* u)
 {
   vstring symbols;
   if (_store->findIntroducedSplitName(u->number(), symbols)) {
-    return getNewSymbols(origin, symbols);
+    return firstIntroduction(symbols) ? getNewSymbols(origin, symbols) : "";
   }
   Lib::Stack<std::pair<bool, unsigned>>* recorded;
   if (_store->findIntroducedSymbols(u->number(), recorded)) {
     for (size_t i = recorded->size(); i-- > 0;) {
       auto [func, number] = (*recorded)[i];
-      symbols += (symbols.empty() ? "" : ",") +
-                 (func ? Lib::env.signature->functionName(number) : Lib::env.signature->getPredicate(number)->name());
+      vstring name = func ? Lib::env.signature->functionName(number) : Lib::env.signature->getPredicate(number)->name();
+      if (firstIntroduction(name)) {
+        symbols += (symbols.empty() ? "" : ",") + name;
+      }
     }
   }
-  return getNewSymbols(origin, symbols);
+  return symbols.empty() ? "" : getNewSymbols(origin, symbols);
 }
 
 vstring InferenceStore::TPTPProofPrinter::getIntroductionStatus(Unit* u)
@@ -379,8 +390,12 @@ vstring InferenceStore::TPTPProofPrinter::getIntroductionStatus(Unit* u)
   for (size_t i = recorded->size(); i-- > 0;) {
     auto [func, number] = (*recorded)[i];
     Signature::Symbol* sym = func ? Lib::env.signature->getFunction(number) : Lib::env.signature->getPredicate(number);
+    vstring name = func ? Lib::env.signature->functionName(number) : sym->name();
+    if (!firstIntroduction(name)) {
+      continue;
+    }
     vstring& list = sym->skolem() ? skolems : names;
-    list += (list.empty() ? "" : ",") + (func ? Lib::env.signature->functionName(number) : sym->name());
+    list += (list.empty() ? "" : ",") + name;
   }
   vstring status = "status(esa)";
   if (!skolems.empty()) {
@@ -475,7 +490,8 @@ void InferenceStore::TPTPProofPrinter::printStep(Unit* u)
     }
     vstring status;
     if (rule == InferenceRule::SKOLEMIZE || rule == InferenceRule::COLOR_UNBLOCKING) {
-      status = "status(esa)," + getNewSymbols("skolem", u);
+      vstring skolems = getNewSymbols("skolem", u);
+      status = "status(esa)" + (skolems.empty() ? "" : "," + skolems);
     } else if (rule == InferenceRule::NEGATED_CONJECTURE) {
       // it follows from the conjecture's negation, not from the conjecture
       status = "status(cth)";
@@ -493,11 +509,7 @@ void InferenceStore::TPTPProofPrinter::printStep(Unit* u)
     }
     inference = "inference(" + tptpRuleName(rule) + ",[" + status + "],[" + ids + "])";
   } else {
-    vstring name;
-    Lib::Stack<std::pair<bool, unsigned>>* symbols;
-    bool recorded = _store->findIntroducedSymbols(u->number(), symbols) ||
-                    _store->findIntroducedSplitName(u->number(), name);
-    inference = "introduced(" + tptpRuleName(rule) + ",[" + (recorded ? getNewSymbols("naming", u) : "") + "])";
+    inference = "introduced(" + tptpRuleName(rule) + ",[" + getNewSymbols("naming", u) + "])";
   }
   _out << getFofString(unitId(u), getFormulaString(u), inference, rule, u->inputType()) << std::endl;
 }
@@ -557,7 +569,8 @@ void InferenceStore::TPTPProofPrinter::printGeneralSplittingComponent(Unit* u)
   vstring definition = getQuantifiedStr(nameVars, body, true);
   vstring symbol = Lib::env.signature->getPredicate(name->functor())->name();
   InferenceRule rule = u->inference().rule();
-  vstring introduced = "introduced(" + tptpRuleName(rule) + ",[" + getNewSymbols("naming", symbol) + "])";
+  vstring introduced =
+      "introduced(" + tptpRuleName(rule) + ",[" + (firstIntroduction(symbol) ? getNewSymbols("naming", symbol) : "") + "])";
   _out << getFofString(definitionId(u), definition, introduced, rule, UnitInputType::AXIOM) << std::endl;
   Lib::List<unsigned>::destroy(nameVars);
   Lib::List<unsigned>::destroy(componentVars);

@@ -132,11 +132,12 @@ public:
     // The closed text of a unit, a clause's split levels after it.
     static vstring getFormulaString(Unit* u);
     static vstring getNewSymbols(const vstring& origin, const vstring& symbols);
-    // The split name or the symbols recorded for u, latest first.
+    // The split name or the symbols recorded for u, latest first, that no
+    // step printed before names new; empty when there is none.
     vstring getNewSymbols(const vstring& origin, Unit* u);
-    // For a step with premises that recorded symbols (a clause of the
-    // definitional clausifier): status(esa) and its Skolem symbols and
-    // names, each list only when not empty; empty without a record.
+    // For a step with premises that recorded symbols: status(esa) and its
+    // Skolem symbols and names that no step printed before names new, each
+    // list only when not empty; empty without a record.
     vstring getIntroductionStatus(Unit* u);
     static vstring tptpRuleName(InferenceRule rule);
     // A lower-case word or a numeral stays as it is, any other name is
@@ -157,6 +158,13 @@ public:
   private:
     static vstring unitId(Unit* u) { return "f" + Lib::Int::toString(u->number()); }
     static vstring definitionId(Unit* u) { return unitId(u) + "_D"; }
+    // True the first time a symbol's name is asked for: a derivation names
+    // each symbol new in one step only, where several leaves may record one
+    // (the axioms that together define a datatype's subterm predicate).
+    bool firstIntroduction(const vstring& symbol);
+
+    // the symbols named new by the steps printed so far
+    Lib::Set<vstring> _introduced;
   };
 
   // Two lines about where the proof's input units lie in the input: how

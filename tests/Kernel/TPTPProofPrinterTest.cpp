@@ -18,6 +18,7 @@
 #include "Runtime/SharedSet.hpp"
 #include "Saturation/Splitter.hpp"
 #include "Shell/Options/Statistics.hpp"
+#include "Support/TextOccurrences.hpp"
 #include "Support/UnitFixture.hpp"
 
 using namespace Kernel;
@@ -191,7 +192,7 @@ TEST_F(TPTPProofPrinterTest, RolesAndRecords)
     std::string inference;
   } cases[] = {
       {skolemised, "inference(skolemisation,[status(esa),new_symbols(skolem,[sK0,sK1])],[" + f(premise) + "])"},
-      {bare, "inference(skolemisation,[status(esa),new_symbols(skolem,[])],[" + f(premise) + "])"},
+      {bare, "inference(skolemisation,[status(esa)],[" + f(premise) + "])"},
       {named, "introduced(predicate_definition_introduction,[new_symbols(naming,[sP0])])"},
       {theory, "introduced(" + std::string(Printer::tptpRuleName(InferenceRule::THEORY_AXIOM_COMMUTATIVITY).c_str()) +
                    ",[])"},
@@ -206,6 +207,27 @@ TEST_F(TPTPProofPrinterTest, RolesAndRecords)
     std::string body = k.unit->asFormulaUnit()->formula()->toString().c_str();
     EXPECT_EQ(step(f(k.unit), "plain", body, k.inference), own) << k.inference;
   }
+}
+
+// Several leaves may record one symbol (the axioms that together define a
+// datatype's subterm predicate): the derivation names it new in the first
+// step printed alone, and every step keeps its rule.
+TEST_F(TPTPProofPrinterTest, ASymbolThatSeveralStepsRecordIsNamedNewOnce)
+{
+  unsigned sP3 = pred("sP3", 1);
+  auto leaf = [&](bool positive, InferenceRule rule) {
+    Clause* c = clause({Literal::create(sP3, positive, {X(0)})}, NonspecificInference0(UnitInputType::AXIOM, rule));
+    store()->recordIntroducedSymbol(c, false, sP3);
+    return c;
+  };
+  Clause* direct = leaf(true, InferenceRule::TERM_ALGEBRA_DIRECT_SUBTERMS_AXIOM);
+  Clause* acyclic = leaf(false, InferenceRule::TERM_ALGEBRA_ACYCLICITY_AXIOM);
+  Clause* refutation = clause({}, GeneratingInference2(InferenceRule::RESOLUTION, direct, acyclic));
+  std::string printed = proof(refutation);
+  EXPECT_EQ(1u, TestSupport::occurrences(printed, "new_symbols(naming,[sP3])")) << printed;
+  EXPECT_EQ(2u, TestSupport::occurrences(printed, "introduced(")) << printed;
+  // a second proof printed by another printer names it again
+  EXPECT_EQ(1u, TestSupport::occurrences(proof(refutation), "new_symbols(naming,[sP3])"));
 }
 
 TEST_F(TPTPProofPrinterTest, RuleNamesUseUnderscores)
