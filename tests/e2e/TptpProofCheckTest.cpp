@@ -201,6 +201,16 @@ protected:
     }
   }
 
+  // A check of a whole proof without faults and without a refuted step.
+  static void expectSound(const TptpProofCheck& c, const std::string& what)
+  {
+    EXPECT_TRUE(c.faults.empty()) << what << ": " << (c.faults.empty() ? "" : c.faults[0]);
+    for (const StepCheck& s : c.steps) {
+      EXPECT_NE(StepVerdict::Refuted, s.verdict) << what << ": " << s.name << " (" << s.rule << ") " << s.note << "\n"
+                                                 << s.problem;
+    }
+  }
+
   std::string _dir;
   unsigned _files = 0;
 };
@@ -500,11 +510,8 @@ TEST_F(TptpProofCheckTest, ProofsUnderCongruenceClosurePassTheStepCheck)
   EXPECT_EQ(runs.size(), conflicts) << "a proof without a congruence-closure conflict";
   runTptpProofChecks(checks, o, jobs);
   for (size_t i = 0; i < checks.size(); i++) {
-    TptpProofCheck& c = checks[i];
-    EXPECT_TRUE(c.faults.empty()) << what[i] << ": " << (c.faults.empty() ? "" : c.faults[0]);
-    for (const StepCheck& s : c.steps) {
-      EXPECT_NE(StepVerdict::Refuted, s.verdict) << what[i] << ": " << s.name << " (" << s.rule << ") " << s.note
-                                                 << "\n" << s.problem;
+    expectSound(checks[i], what[i]);
+    for (const StepCheck& s : checks[i].steps) {
       if (s.rule == "avatar_sat_refutation") {
         EXPECT_EQ(StepVerdict::Confirmed, s.verdict) << what[i] << ": " << s.name << " " << s.note;
       }
@@ -572,12 +579,7 @@ TEST_F(TptpProofCheckTest, ProofsWithNewSymbolsIntroduceEachOnce)
   }
   runTptpProofChecks(checks, o, jobs);
   for (size_t i = 0; i < checks.size(); i++) {
-    TptpProofCheck& c = checks[i];
-    EXPECT_TRUE(c.faults.empty()) << what[i] << ": " << (c.faults.empty() ? "" : c.faults[0]);
-    for (const StepCheck& s : c.steps) {
-      EXPECT_NE(StepVerdict::Refuted, s.verdict) << what[i] << ": " << s.name << " (" << s.rule << ") " << s.note
-                                                 << "\n" << s.problem;
-    }
+    expectSound(checks[i], what[i]);
   }
 }
 
