@@ -467,24 +467,18 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, RunEnds, ::testing::ValuesIn(MODES),
 std::vector<std::pair<pid_t, char>> namespaceProcesses()
 {
   std::vector<std::pair<pid_t, char>> found;
-  char own[64] = {0};
-  if (readlink("/proc/self/ns/ipc", own, sizeof own - 1) <= 0) {
+  auto namespaceOf = [](const std::string& pid) {
+    char ns[64] = {0};
+    return readlink(("/proc/" + pid + "/ns/ipc").c_str(), ns, sizeof ns - 1) > 0 ? std::string(ns) : std::string();
+  };
+  const std::string self = std::to_string(getpid());
+  const std::string own = namespaceOf(self);
+  if (own.empty()) {
     return found;
   }
-  const std::string self = std::to_string(getpid());
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    std::string pid = entry.path().filename();
-    char ns[64] = {0};
-    if (pid.find_first_not_of("0123456789") != std::string::npos || pid == self ||
-        readlink(("/proc/" + pid + "/ns/ipc").c_str(), ns, sizeof ns - 1) <= 0 || std::strcmp(ns, own) != 0) {
-      continue;
-    }
-    std::ifstream stat("/proc/" + pid + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    size_t nameEnd = text.rfind(')');
-    if (nameEnd != std::string::npos && nameEnd + 2 < text.size() && text[nameEnd + 2] != 'Z') {
-      found.push_back({std::stoi(pid), text[nameEnd + 2]});
-    }
+  for (const TestSupport::SessionProcess& p : TestSupport::livingProcesses(
+           [&](const TestSupport::SessionProcess& q) { return q.pid != self && namespaceOf(q.pid) == own; })) {
+    found.push_back({std::stoi(p.pid), p.state[0]});
   }
   std::sort(found.begin(), found.end());
   return found;
