@@ -32,6 +32,15 @@ inline std::string programLine(int seconds, const std::string& args, const std::
          out + "' 2>&1; true";
 }
 
+// The shell line in which zelmarn, E and cvc5 each read the TPTP text at
+// base.p, 10 s each, their outputs in base.zelmarn, base.e and base.cvc5.
+inline std::string readersLine(const std::string& base)
+{
+  return programLine(20, "-t 10", base + ".p", base + ".zelmarn") + "; timeout 20 eprover --auto -s --cpu-limit=10 '" +
+         base + ".p' > '" + base + ".e' 2>&1; " + "timeout 20 cvc5 --lang=tptp --tlimit=10000 '" + base + ".p' > '" +
+         base + ".cvc5' 2>&1; true";
+}
+
 } // namespace TestSupport
 
 #endif

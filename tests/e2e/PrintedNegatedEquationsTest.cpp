@@ -77,15 +77,11 @@ TEST(PrintedNegatedEquations, EnclosedInEveryPrinterAndReadBackAlike)
       EXPECT_NE(std::string::npos, printed.find(expected))
           << row.shape << ", " << printer.args << ": no\n" << expected << "\nin\n" << printed;
     }
-    std::string text = b + "-text.p";
-    std::ofstream(text) << declarations << row.axioms << "tff(nc,axiom," << row.negated << ").\n";
-    std::string line = TestSupport::programLine(20, "-t 10", text, b + ".zelmarn") +
-                       "; timeout 20 eprover --auto -s --tstp-format --cpu-limit=10 '" + text + "' > '" + b +
-                       ".e' 2>&1; timeout 20 cvc5 --lang=tptp --tlimit=10000 '" + text + "' > '" + b +
-                       ".cvc5' 2>&1; true";
-    ASSERT_EQ(0, std::system(line.c_str()));
+    std::string text = b + "-text";
+    std::ofstream(text + ".p") << declarations << row.axioms << "tff(nc,axiom," << row.negated << ").\n";
+    ASSERT_EQ(0, std::system(TestSupport::readersLine(text).c_str()));
     for (const char* reader : {"zelmarn", "e", "cvc5"}) {
-      std::string answer = readFile(b + "." + reader);
+      std::string answer = readFile(text + "." + reader);
       Claim claim = TestSupport::claimOf(answer);
       bool open = row.arithmetic && std::string(reader) == "e" && claim == Claim::None;
       EXPECT_TRUE(claim == Claim::Refutation || open) << row.shape << ", " << reader << ":\n" << answer;

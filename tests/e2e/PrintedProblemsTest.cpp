@@ -214,9 +214,7 @@ bool isScript(const std::string& name) { return name.size() > 5 && name.substr(n
 // and zelmarn, E and cvc5 each read it (b.zelmarn, b.e, b.cvc5).
 std::string readByPeersLine(const std::string& printing, const std::string& errors, const std::string& b)
 {
-  return printing + " > '" + b + ".p' " + errors + "; " + TestSupport::programLine(20, "-t 10", b + ".p", b + ".zelmarn") +
-         "; timeout 20 eprover --auto -s --cpu-limit=10 '" + b + ".p' > '" + b + ".e' 2>&1; " +
-         "timeout 20 cvc5 --lang=tptp --tlimit=10000 '" + b + ".p' > '" + b + ".cvc5' 2>&1; true";
+  return printing + " > '" + b + ".p' " + errors + "; " + TestSupport::readersLine(b);
 }
 
 // How the readers of readByPeersLine took the text otherwise than answer,
