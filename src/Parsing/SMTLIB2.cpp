@@ -1272,6 +1272,11 @@ void SMTLIB2::parseAnnotatedTerm(Expression* exp)
   LispListReader rdr(exp);
   rdr.acceptAtom("!");
   Expression* term = readRequired(rdr, exp, "term");
+  // without an attribute "(! c)" is no annotation: read as c, it would
+  // quietly drop the application of a |!| the script declared
+  if (!rdr.hasNext()) {
+    throw UserErrorException("Missing attribute in ", exp->excerpt());
+  }
   _todoStack.push(std::make_pair(OP_ANNOTATION_END, exp));
   while (rdr.hasNext()) {
     Expression* keyword = rdr.readNext();

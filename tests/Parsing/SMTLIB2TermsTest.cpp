@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
 #include <string>
 
 #include "Kernel/OperatorType.hpp"
@@ -280,6 +281,7 @@ TEST_F(SMTLIB2TermsTest, Annotations)
             intFormula("(forall ((z Int)) (! (= (h z) z) :pattern ((h z)) :pattern ((g z) (h (g z)))))"));
   ErrorCase cases[] = {
       {"(assert (!))", "Missing term in (!) in line 1"},
+      {"(declare-const p Bool) (assert (! p))", "Missing attribute in (! p) in line 1"},
       {"(declare-const p Bool) (assert (! p p))", "attribute keyword expected: p in line 1"},
       {"(declare-const p Bool) (assert (! p :named))", "symbol expected after :named: :named in line 1"},
       {"(declare-const p Bool) (assert (! p :named 1))", "symbol expected: 1 in line 1"},
@@ -370,6 +372,61 @@ TEST_F(SMTLIB2TermsTest, QuotedSymbolsAreTheirNames)
   for (const ErrorCase& c : errors) {
     std::string want = std::string(c.message) == "no error" ? c.message : std::string("User error: ") + c.message;
     EXPECT_EQ(want, error(c.script)) << c.script;
+  }
+}
+
+// A reserved word declared with bars reads the same bare wherever a symbol
+// stands alone; at the head of a list forall, exists, let, ! and _ keep
+// their meaning, so that (! c) is no application of a declared |!|.
+TEST_F(SMTLIB2TermsTest, ReservedWordsDeclaredQuotedReadBare)
+{
+  // Q is the word in bars, @ the word as used
+  const char* uses[] = {
+      "(declare-const Q Bool) (assert @)",
+      "(declare-sort U 0) (declare-const Q U) (declare-fun p (U) Bool) (assert (p @))",
+      "(declare-sort Q 0) (declare-const c @) (declare-fun p (Q) Bool) (assert (p c))",
+      "(declare-sort U 0) (declare-fun p (U) Bool) (assert (forall ((Q U)) (p @)))",
+      "(assert (let ((Q true)) @))",
+      "(define-fun f ((Q Bool)) Bool @) (assert (f true))",
+      "(declare-const p Bool) (assert (! p :named Q)) (assert @)",
+      "(declare-datatypes ((D 0)) ((Q (other)))) (declare-const d D) (assert (= d @))",
+  };
+  const char* heads = "(declare-sort U 0) (declare-const c U) (declare-fun Q (U) Bool) (assert (@ c))";
+  auto spelled = [](std::string script, const std::string& word, const std::string& use) {
+    for (size_t at; (at = script.find_first_of("Q@")) != std::string::npos;) {
+      script.replace(at, 1, script[at] == 'Q' ? "|" + word + "|" : use);
+    }
+    return script;
+  };
+  // every unit, as each let names its binding anew
+  auto read = [this](const std::string& script) {
+    std::string all;
+    for (const std::string& f : formulas(script)) {
+      all += std::regex_replace(f, std::regex("sLP[0-9]+"), "sLP") + "; ";
+    }
+    return all;
+  };
+  for (const char* word : {"forall", "exists", "let", "!", "_", "par", "as", "match"}) {
+    std::string quoted = std::string("|") + word + "|";
+    for (const char* use : uses) {
+      EXPECT_EQ(read(spelled(use, word, quoted)), read(spelled(use, word, word))) << word << ": " << use;
+    }
+  }
+  for (const char* word : {"par", "as", "match"}) {
+    EXPECT_EQ(read(spelled(heads, word, std::string("|") + word + "|")), read(spelled(heads, word, word))) << word;
+  }
+  struct Head {
+    const char* word;
+    const char* message;
+  } refused[] = {
+      {"forall", "list expected: c in line 1"},
+      {"exists", "list expected: c in line 1"},
+      {"let", "list expected: c in line 1"},
+      {"!", "Missing attribute in (! c) in line 1"},
+      {"_", "Indexed identifiers in general term position are not supported: (_ c) in line 1"},
+  };
+  for (const Head& h : refused) {
+    EXPECT_EQ(std::string("User error: ") + h.message, error(spelled(heads, h.word, h.word))) << h.word;
   }
 }
 
