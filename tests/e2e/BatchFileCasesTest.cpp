@@ -228,6 +228,11 @@ protected:
     std::vector<std::string> statuses;
     for (const auto& [problem, out] : c.solved) {
       statuses.push_back("SZS status Theorem for ./" + problem);
+      // never opened otherwise: a FIFO would hold the test
+      if (!fs::is_regular_file(fs::symlink_status(_dir + "/" + out))) {
+        ADD_FAILURE() << out << " is no regular file";
+        continue;
+      }
       std::string proof = read(out);
       EXPECT_NE(std::string::npos, proof.find("% SZS status Theorem for ./" + problem + "\n")) << out << ": " << proof;
       EXPECT_NE(std::string::npos, proof.find("% SZS output end Proof")) << out << ": " << proof;
