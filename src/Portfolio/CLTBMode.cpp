@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "Kernel/Problem.hpp"
 #include "Kernel/Unit.hpp"
@@ -172,7 +173,21 @@ vstring outputPathProblem(const vstring& path)
   if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
     return std::strerror(EISDIR);
   }
-  return "";
+  return CLTBProblem::nodeInTheWay(path);
+}
+
+// Whether path names a place in the folder pool or below it, as real paths.
+bool below(const vstring& pool, const vstring& path)
+{
+  char* real = ::realpath(pool.c_str(), nullptr);
+  if (!real) {
+    return false;
+  }
+  vstring folder(real);
+  std::free(real);
+  vstring place = comparablePath(path);
+  return place.compare(0, folder.size(), folder) == 0 && place.size() > folder.size() &&
+         (place[folder.size()] == '/' || folder == "/");
 }
 
 } // namespace
@@ -396,7 +411,8 @@ void CLTBMode::stopIfAsked(pid_t child)
 
 CLTBMode::CLTBMode()
     : _category(Category::OTHER), _problemTimeLimit(-1), _questionAnswering(false), _startTime(0), _firstLine(1),
-      _theoryIncludes(nullptr), _baseProblem(nullptr), _learnedFormulasMaxCount(0), _biasedLearning(false)
+      _fileLines(nullptr), _theoryIncludes(nullptr), _baseProblem(nullptr), _learnedFormulasMaxCount(0),
+      _biasedLearning(false)
 {
 }
 
@@ -441,7 +457,7 @@ std::ostream& CLTBMode::coutLineOutput() { return linePrefix(std::cout); }
 
 // ---------------------------------------------------------------- reading
 
-int CLTBMode::readInput(std::istream& in, bool first)
+int CLTBMode::readInput(std::istream& in, bool first, bool quiet)
 {
   vstring line;
   Stack<vstring> words;
@@ -460,7 +476,9 @@ int CLTBMode::readInput(std::istream& in, bool first)
       throw UserErrorException("division category not found");
     }
     _category = categoryOf(words[1]);
-    coutLineOutput() << "read category " << words[1] << std::endl;
+    if (!quiet) {
+      coutLineOutput() << "read category " << words[1] << std::endl;
+    }
 
     next();
     words.reset();
@@ -506,7 +524,7 @@ int CLTBMode::readInput(std::istream& in, bool first)
     }
   }
 
-  if (_questionAnswering) {
+  if (_questionAnswering && !quiet) {
     env.options->set("question_answering", "answer_literal");
   }
 
@@ -618,6 +636,17 @@ void CLTBMode::loadIncludes()
   env.statistics->phase = Statistics::UNKNOWN_PHASE;
 }
 
+BatchLines CLTBMode::lines() const
+{
+  BatchLines lines;
+  lines.firstLine = _firstLine;
+  for (List<vstring>* l = _theoryIncludes; l; l = l->tail()) {
+    lines.axiomFiles.push(l->head());
+  }
+  lines.problems = _problemFiles;
+  return lines;
+}
+
 vstring CLTBMode::problemPath(const vstring& batchDirectory, const vstring& problemFile)
 {
   // an absolute name is a path already
@@ -637,42 +666,81 @@ vstring CLTBMode::outputPath(const vstring& outputFile)
   return dir + "/" + (slash == vstring::npos ? outputFile : outputFile.substr(slash + 1));
 }
 
-void CLTBMode::checkOutputPaths(const vstring& batchDirectory) const
+void CLTBMode::checkOutputPaths(const vstring& batchDirectory, bool training) const
 {
-  // what each file read is, by its identity, as the refusal names it: the
-  // first reader found
-  std::map<vstring, vstring> inputs;
-  auto input = [&](const vstring& reader, const vstring& path) {
-    inputs.emplace(fileIdentity(path), ", read by " + reader + " as " + path);
+  // What each file read is to this batch, by its identity, as the refusal
+  // names it: the first reader found, this batch's own before the others.
+  struct Reading {
+    vstring what; // "one of its input files", or whose it is
+    vstring by;   // ", read by READER as PATH"
   };
-  for (const auto& pf : _problemFiles) {
-    vstring path = problemPath(batchDirectory, pf.first);
-    input(path, path);
+  std::map<vstring, Reading> inputs;
+  const vstring own = "one of its input files";
+  auto input = [&](const vstring& what, const vstring& reader, const vstring& path) {
+    inputs.emplace(fileIdentity(path), Reading{what, ", read by " + reader + " as " + path});
+  };
+  const vstring& batchFile = env.options->inputFile();
+  if (!batchFile.empty()) {
+    input(own, "the batch", batchFile);
   }
   // The batch process reads its axiom files and their includes beside the
   // batch file; each problem process reads its problem's includes beside
   // the problem, but not the names of the axiom files, read already. Every
   // place looked for counts, not only the file found now: an output written
   // to an earlier one would be read instead.
-  const vstring& batchFile = env.options->inputFile();
-  Lib::Set<vstring> axiomNames;
-  Lib::Set<vstring> none;
   Parse::IncludeFinder finder;
-  for (List<vstring>* l = _theoryIncludes; l; l = l->tail()) {
-    axiomNames.insert(l->head());
-    Stack<vstring> candidates = env.options->includeFileCandidates(l->head(), batchFile);
-    for (const vstring& candidate : candidates) {
-      input("the batch", candidate);
+  Lib::Set<vstring> none;
+  auto batchInputs = [&](const BatchLines& batch, const vstring& what, const vstring& batchReader) {
+    for (const auto& pf : batch.problems) {
+      vstring path = problemPath(batchDirectory, pf.first);
+      input(what, path, path);
     }
-    finder.forEachCandidate(candidates.top(), batchFile, none,
-                            [&](const vstring& path) { input("the batch", path); });
+    Lib::Set<vstring> axiomNames;
+    for (const vstring& name : batch.axiomFiles) {
+      axiomNames.insert(name);
+      Stack<vstring> candidates = env.options->includeFileCandidates(name, batchFile);
+      for (const vstring& candidate : candidates) {
+        input(what, batchReader, candidate);
+      }
+      finder.forEachCandidate(candidates.top(), batchFile, none,
+                              [&](const vstring& path) { input(what, batchReader, path); });
+    }
+    for (const auto& pf : batch.problems) {
+      vstring path = problemPath(batchDirectory, pf.first);
+      finder.forEachCandidate(path, path, axiomNames, [&](const vstring& include) { input(what, path, include); });
+    }
+  };
+  batchInputs(lines(), own, "the batch");
+
+  // The other batches of the file, earlier and later: an earlier batch's
+  // output read by a later one would be read in place of its input, a
+  // later batch's output would destroy an earlier one's input or result.
+  // (What a batch of the file writes, by identity: its first line.)
+  std::map<vstring, int> othersWrite;
+  if (_fileLines) {
+    for (const BatchLines& batch : *_fileLines) {
+      if (batch.firstLine == _firstLine) {
+        continue;
+      }
+      batchInputs(batch, "an input file of the batch begun at line " + Lib::Int::toString(batch.firstLine),
+                  "that batch");
+      for (const auto& pf : batch.problems) {
+        othersWrite.emplace(fileIdentity(outputPath(pf.second)), batch.firstLine);
+      }
+    }
   }
-  if (!batchFile.empty()) {
-    input("the batch", batchFile);
-  }
-  for (const auto& pf : _problemFiles) {
-    vstring path = problemPath(batchDirectory, pf.first);
-    finder.forEachCandidate(path, path, axiomNames, [&](const vstring& include) { input(path, include); });
+
+  // Training reads every file below its folder, and what they include,
+  // each batch anew: an output there now would be trained on by a later
+  // batch.
+  const vstring pool = _trainingDirectory + "/Problems";
+  if (training) {
+    Stack<vstring> problems;
+    Lib::System::readDir(pool, problems);
+    for (const vstring& path : problems) {
+      input(own, "the training", path);
+      finder.forEachCandidate(path, path, none, [&](const vstring& include) { input(own, "the training", include); });
+    }
   }
 
   std::set<vstring> outputs;
@@ -684,7 +752,15 @@ void CLTBMode::checkOutputPaths(const vstring& batchDirectory) const
     }
     auto read = inputs.find(id);
     if (read != inputs.end()) {
-      throw UserErrorException("An output file of the batch is one of its input files: ", out, read->second);
+      throw UserErrorException("An output file of the batch is ", read->second.what, ": ", out, read->second.by);
+    }
+    auto written = othersWrite.find(id);
+    if (written != othersWrite.end()) {
+      throw UserErrorException("Two problems of the batch file write the same output file: ", out,
+                               ", one in the batch begun at line ", Lib::Int::toString(written->second));
+    }
+    if (training && below(pool, out)) {
+      throw UserErrorException("An output file of the batch is ", own, ": ", out, ", in the training folder ", pool);
     }
     vstring problem = outputPathProblem(out);
     if (!problem.empty()) {
@@ -778,10 +854,11 @@ void CLTBMode::perform()
   vstring batchDirectory;
   std::unique_ptr<Lib::InputFile> in = openBatchFile(batchDirectory);
   Category category = Category::OTHER;
-  forEachBatch(*in, opts.inputFile(), [&](std::istream& batch, bool first, int firstLine) {
+  forEachBatch(*in, opts.inputFile(), [&](std::istream& batch, bool first, int firstLine, const BatchFileLines& file) {
     CLTBMode mode;
     mode._category = category;
     mode._firstLine = firstLine;
+    mode._fileLines = &file;
     mode.solveBatch(batch, first, batchDirectory);
     category = mode._category;
   });
@@ -805,10 +882,17 @@ bool beginsBatch(const vstring& line)
 
 } // namespace
 
-void CLTBMode::forEachBatch(std::istream& in, const vstring& fileName,
-                            const std::function<void(std::istream&, bool, int)>& solve)
+void CLTBMode::forEachBatch(std::istream& in, const vstring& fileName, const BatchSolver& solve)
 {
-  bool first = true;
+  // The whole file first, cut into its batches: the check of a batch's
+  // outputs needs what the later batches read before the first runs. (A
+  // FIFO as the batch file is so read up to its writer's close before any
+  // batch starts; each batch's clock starts with the batch.)
+  struct Cut {
+    vstring text;
+    int firstLine;
+  };
+  std::vector<Cut> batches;
   int lineNumber = 0;
   int batchStart = 1;
   // the section line the batch read so far waits for next
@@ -830,20 +914,46 @@ void CLTBMode::forEachBatch(std::istream& in, const vstring& fileName,
     if (line != PROBLEMS_END) {
       continue;
     }
-    std::istringstream batchStream(std::string(batch.c_str(), batch.size()));
-    solve(batchStream, first, batchStart);
-    first = false;
+    batches.push_back(Cut{batch, batchStart});
     batch.clear();
     batchStart = lineNumber + 1;
     awaited = 0;
     begun = false;
+  }
+  auto stream = [](const vstring& text) { return std::istringstream(std::string(text.c_str(), text.size())); };
+
+  // What every batch reads and writes, read quietly: a malformed batch up
+  // to its fault, a batch cut off up to the end of the file. Either is
+  // reported only at its turn, as before, once the batches before it have
+  // run; what it names counts against them nonetheless.
+  BatchFileLines lines;
+  auto readQuietly = [&](const vstring& text, int firstLine, bool first) {
+    CLTBMode quiet;
+    quiet._firstLine = firstLine;
+    std::istringstream batchStream = stream(text);
+    try {
+      quiet.readInput(batchStream, first, true);
+    } catch (UserErrorException&) {
+    }
+    lines.push_back(quiet.lines());
+  };
+  for (size_t i = 0; i < batches.size(); i++) {
+    readQuietly(batches[i].text, batches[i].firstLine, i == 0);
+  }
+  if (begun) {
+    readQuietly(batch, batchStart, batches.empty());
+  }
+
+  for (size_t i = 0; i < batches.size(); i++) {
+    std::istringstream batchStream = stream(batches[i].text);
+    solve(batchStream, i == 0, batches[i].firstLine, lines);
   }
   if (begun) {
     throw UserErrorException("The batch file ", fileName, " ends at line ", Lib::Int::toString(lineNumber),
                              " inside the batch begun at line ", Lib::Int::toString(batchStart), ": \"",
                              BATCH_MARKERS[awaited], "\" expected");
   }
-  if (first) {
+  if (batches.empty()) {
     throw UserErrorException("The batch file ", fileName, " holds no batch: \"", PROBLEMS_END, "\" not found");
   }
   if (s_resultLost) {
@@ -934,8 +1044,10 @@ int CLTBMode::solveProblem(const vstring& path, const vstring& out, int terminat
   env.out().flush();
   env.endOutput();
 
-  // a file there now is an earlier run's: left, it would pass for this one's
-  if (::unlink(out.c_str()) != 0 && errno != ENOENT) {
+  // A file there now is an earlier run's: left, it would pass for this
+  // one's. A device, FIFO or socket there is none, and stays (the batch
+  // refused it before it ran; one made since is never written either).
+  if (CLTBProblem::nodeInTheWay(out).empty() && ::unlink(out.c_str()) != 0 && errno != ENOENT) {
     std::cerr << "Cannot remove the earlier output file " << out << ": " << std::strerror(errno) << std::endl;
   }
   // one that could not be removed is told from a result by its identity

@@ -15,6 +15,7 @@
 #include <iosfwd>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "Runtime/DHMap.hpp"
 #include "Runtime/InputFile.hpp"
@@ -31,6 +32,17 @@ namespace CASC {
 
 enum class Category : int { HH4 = 0, ISA = 1, HLL = 2, MZR = 3, OTHER = 4 };
 
+// What one batch of a file names to read and to write, as far as a quiet
+// read of its lines gets: a malformed batch up to its fault, a batch cut
+// off up to the file's end.
+struct BatchLines {
+  int firstLine = 1; // in the file
+  Lib::Stack<Lib::vstring> axiomFiles; // the include lines' names, the last first
+  Lib::Stack<std::pair<Lib::vstring, Lib::vstring>> problems; // (problem file, output file)
+};
+// Every batch of a file, in file order.
+using BatchFileLines = std::vector<BatchLines>;
+
 class CLTBMode {
 public:
   CLTBMode();
@@ -43,18 +55,25 @@ public:
   void solveBatch(std::istream& in, bool first, const Lib::vstring& batchDirectory);
 
   // ---- reading a batch
-  // Cuts the batch file into its batches, each ended by its "% SZS end
-  // BatchProblems" line, and hands each to solve with whether it is the
-  // first of the file and the number of its first line. A line may end in
-  // CR LF. What follows the last batch is ignored when it begins none (only
-  // blank and comment lines); a file without a batch, or one that ends
-  // inside a batch, is a user error naming the line missing and where: a
-  // batch cut off must not pass for one without problems. A run that lost a
+  // Reads the batch file to its end, cuts it into its batches, each ended
+  // by its "% SZS end BatchProblems" line, and hands each to solve with
+  // whether it is the first of the file, the number of its first line and
+  // the lines of every batch of the file: before the first batch runs, an
+  // output of one batch can be checked against what the later ones read.
+  // A line may end in CR LF. What follows the last batch is ignored when it
+  // begins none (only blank and comment lines); a file without a batch, or
+  // one that ends inside a batch, is a user error naming the line missing
+  // and where, raised once the whole batches before it have run: a batch
+  // cut off must not pass for one without problems. A run that lost a
   // result ends with the status of output that could not be written.
-  static void forEachBatch(std::istream& in, const Lib::vstring& fileName,
-                           const std::function<void(std::istream&, bool, int)>& solve);
-  // Returns the batch deadline in elapsed milliseconds.
-  int readInput(std::istream& in, bool first);
+  using BatchSolver = std::function<void(std::istream&, bool, int, const BatchFileLines&)>;
+  static void forEachBatch(std::istream& in, const Lib::vstring& fileName, const BatchSolver& solve);
+  // Returns the batch deadline in elapsed milliseconds. quiet leaves the
+  // run as it was (no "read category" line, no option set): the reader
+  // then only fills this object.
+  int readInput(std::istream& in, bool first, bool quiet = false);
+  // The names this batch reads and writes, as readInput stored them.
+  BatchLines lines() const;
   // From the batch deadline on, no write of this process waits long for a
   // reader: the batch ends at its overall limit whatever its reader does.
   static void boundWritesBy(int deadline);
@@ -67,10 +86,14 @@ public:
   // include as their readers look for them, wherever an output could be
   // read in their place (found by Parse::IncludeFinder, without parsing).
   // A proof written there would destroy it; two paths to one file are one
-  // file. Each output must also be writable: its folder exists and takes
-  // new files. Throws the batch's format error, naming the reader and the
-  // path it reads.
-  void checkOutputPaths(const Lib::vstring& batchDirectory) const;
+  // file. The same holds against every other batch of _fileLines, earlier
+  // or later, and, with training, against the training problems (and
+  // their includes) and their folder, which a later batch trains on anew.
+  // Each output must also be writable: its folder exists and takes new
+  // files, and what stands at its name, if anything, is a regular file or
+  // a link (a device, FIFO or socket is never replaced). Throws the batch's
+  // format error, naming the reader and the path it reads.
+  void checkOutputPaths(const Lib::vstring& batchDirectory, bool training = false) const;
 
   // The path of the problem file and of its output file as the batch run
   // uses them.
@@ -147,6 +170,7 @@ public:
   bool _questionAnswering;
   int _startTime; // elapsed ms at the start of the batch
   int _firstLine; // the number of the batch's first line in its file
+  const BatchFileLines* _fileLines; // every batch of the file, this one too; null for a batch alone
   Lib::List<Lib::vstring>* _theoryIncludes; // last include line first
   Lib::Stack<std::pair<Lib::vstring, Lib::vstring>> _problemFiles;
   Kernel::Problem* _baseProblem; // owned

@@ -253,12 +253,14 @@ void CLTBModeLearning::perform()
   vstring batchDirectory;
   std::unique_ptr<Lib::InputFile> in = CLTBMode::openBatchFile(batchDirectory);
   vstring trainingDirectory;
-  CLTBMode::forEachBatch(*in, opts.inputFile(), [&](std::istream& batch, bool first, int firstLine) {
+  CLTBMode::forEachBatch(*in, opts.inputFile(), [&](std::istream& batch, bool first, int firstLine,
+                                                    const BatchFileLines& file) {
     // a new pipe and count for every batch: records of an earlier batch are
     // never read
     CLTBModeLearning mode;
     mode._batch._trainingDirectory = trainingDirectory;
     mode._batch._firstLine = firstLine;
+    mode._batch._fileLines = &file;
     mode.solveBatch(batch, first, batchDirectory);
     trainingDirectory = mode._batch._trainingDirectory;
   });
@@ -272,7 +274,7 @@ void CLTBModeLearning::solveBatch(std::istream& in, bool first, const vstring& b
 
   int deadline = _batch.readInput(in, first);
   CLTBMode::boundWritesBy(deadline);
-  _batch.checkOutputPaths(batchDirectory);
+  _batch.checkOutputPaths(batchDirectory, true);
   const bool loaded = _batch.loadIncludesBy(deadline);
 
   CLTBMode::coutLineOutput() << "Performing startup training " << std::endl;

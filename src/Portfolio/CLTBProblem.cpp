@@ -642,6 +642,20 @@ UnnamedWrite writeUnnamed(const vstring& dir, const vstring& path, const vstring
 
 } // namespace
 
+vstring CLTBProblem::nodeInTheWay(const vstring& path)
+{
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISLNK(st.st_mode) || S_ISDIR(st.st_mode)) {
+    return "";
+  }
+  const char* kind = S_ISCHR(st.st_mode)    ? "a character device"
+                     : S_ISBLK(st.st_mode)  ? "a block device"
+                     : S_ISFIFO(st.st_mode) ? "a FIFO"
+                     : S_ISSOCK(st.st_mode) ? "a socket"
+                                            : "a special file";
+  return vstring("it is ") + kind + ", not a regular file";
+}
+
 bool CLTBProblem::writeWholeFile(const vstring& path, const vstring& text, vstring& error)
 {
   vstring dir, name;
@@ -650,6 +664,11 @@ bool CLTBProblem::writeWholeFile(const vstring& path, const vstring& text, vstri
   case UnnamedWrite::WRITTEN: return true;
   case UnnamedWrite::FAILED: return false;
   case UnnamedWrite::NOT_HERE: break;
+  }
+  // the batch refused a node there before it ran; one made since stays
+  error = nodeInTheWay(path);
+  if (!error.empty()) {
+    return false;
   }
   // A named temporary renamed over path: it replaces an earlier file (or a
   // link planted there), and a writer killed before the rename leaves it

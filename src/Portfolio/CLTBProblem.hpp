@@ -141,8 +141,16 @@ public:
   // once whole, so that a writer killed on its way leaves nothing; where the
   // folder has no such files, or path exists, through a temporary file
   // renamed over it, so that a link planted there is replaced, never
-  // written through. False, with the reason in error, when a step fails.
+  // written through. A device, FIFO or socket at path is never replaced:
+  // false then, with the reason. False, with the reason in error, when a
+  // step fails.
   static bool writeWholeFile(const Lib::vstring& path, const Lib::vstring& text, Lib::vstring& error);
+  // Why path takes no output when a device, a FIFO or a socket stands
+  // there ("it is a FIFO, not a regular file"), which an output never
+  // replaces: it is no earlier result, and replacing a system's node
+  // (/dev/null) breaks the system; "" when nothing, a regular file, a link
+  // or a folder stands there.
+  static Lib::vstring nodeInTheWay(const Lib::vstring& path);
   // Removes the named temporary files of writeWholeFile for path that a
   // writer killed on its way left; only while no writer of path runs.
   static void removeLeftTemporaries(const Lib::vstring& path);

@@ -371,7 +371,7 @@ TEST_F(BatchReader, BatchFilesCutAnywhereAreSolvedWholeOrRefused)
       std::string message;
       std::istringstream in(text);
       try {
-        CLTBMode::forEachBatch(in, "b.txt", [&](std::istream& batch, bool first, int firstLine) {
+        CLTBMode::forEachBatch(in, "b.txt", [&](std::istream& batch, bool first, int firstLine, const BatchFileLines&) {
           std::string lines((std::istreambuf_iterator<char>(batch)), std::istreambuf_iterator<char>());
           EXPECT_EQ(first, batches.empty());
           EXPECT_EQ(std::string::npos, lines.find('\r'));
@@ -424,12 +424,52 @@ TEST_F(BatchReader, BatchFilesCutAnywhereAreSolvedWholeOrRefused)
     std::istringstream in(c.text);
     std::string message;
     try {
-      CLTBMode::forEachBatch(in, "b.txt", [](std::istream&, bool, int) { ADD_FAILURE() << "a batch"; });
+      CLTBMode::forEachBatch(in, "b.txt",
+                             [](std::istream&, bool, int, const BatchFileLines&) { ADD_FAILURE() << "a batch"; });
     } catch (Lib::UserErrorException& e) {
       message = e.msg().c_str();
     }
     EXPECT_EQ(c.message, message);
   }
+}
+
+// Before the first batch runs, the lines of every batch are known: a
+// malformed batch's up to its fault, a batch cut off up to the file's end;
+// the faults are still reported at their turn.
+TEST_F(BatchReader, EveryBatchsLinesAreKnownBeforeTheFirstRuns)
+{
+  const std::string text = "division.category LTB.ISA\ntraining_data T\n" +
+                           withLimit("include('a.ax').\n", "p.p p.out\n") + withLimit("", "q.p q.out\nbad\n") +
+                           config("limit.time.problem.wc 60\n") + INCLUDES + "% SZS start BatchProblems\nr.p r.out\n";
+  std::istringstream in(text);
+  std::vector<BatchFileLines> seen;
+  std::string message;
+  try {
+    CLTBMode::forEachBatch(in, "b.txt", [&](std::istream&, bool, int, const BatchFileLines& file) {
+      seen.push_back(file);
+    });
+  } catch (Lib::UserErrorException& e) {
+    message = e.msg().c_str();
+  }
+  EXPECT_EQ("The batch file b.txt ends at line 27 inside the batch begun at line 21: \"% SZS end BatchProblems\" "
+            "expected",
+            message);
+  // the two whole batches ran, the second to fail in its own reader
+  ASSERT_EQ(2u, seen.size());
+  const BatchFileLines& file = seen[0];
+  ASSERT_EQ(3u, file.size());
+  using Pair = std::pair<vstring, vstring>;
+  EXPECT_EQ(1, file[0].firstLine);
+  ASSERT_EQ(1u, file[0].axiomFiles.size());
+  EXPECT_EQ("a.ax", file[0].axiomFiles[0]);
+  ASSERT_EQ(1u, file[0].problems.size());
+  EXPECT_EQ(Pair("p.p", "p.out"), file[0].problems[0]);
+  EXPECT_EQ(12, file[1].firstLine);
+  ASSERT_EQ(1u, file[1].problems.size());
+  EXPECT_EQ(Pair("q.p", "q.out"), file[1].problems[0]);
+  EXPECT_EQ(21, file[2].firstLine);
+  ASSERT_EQ(1u, file[2].problems.size());
+  EXPECT_EQ(Pair("r.p", "r.out"), file[2].problems[0]);
 }
 
 TEST(BatchPaths, ProblemAndOutputPaths)

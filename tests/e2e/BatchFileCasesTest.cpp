@@ -7,8 +7,11 @@
 // mode that takes one.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <iostream>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,6 +22,10 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -76,6 +83,30 @@ protected:
 
   void write(const std::string& name, const std::string& text) { std::ofstream(_dir + "/" + name) << text; }
   std::string read(const std::string& name) { return readFile(_dir + "/" + name); }
+  // Every entry of the folder but the run's standard output and error: its
+  // bytes, its link target, or its kind (with a device's numbers).
+  std::map<std::string, std::string> listing()
+  {
+    std::map<std::string, std::string> entries;
+    for (const auto& e : fs::recursive_directory_iterator(_dir)) {
+      // not fs::relative, which names a link by what it points to
+      const std::string name = e.path().lexically_relative(_dir).string();
+      if (name == "stdout" || name == "stderr") {
+        continue;
+      }
+      struct stat st;
+      lstat(e.path().c_str(), &st);
+      entries[name] = S_ISLNK(st.st_mode)    ? "-> " + fs::read_symlink(e.path()).string()
+                      : S_ISREG(st.st_mode)  ? readFile(e.path().string())
+                      : S_ISDIR(st.st_mode)  ? "folder"
+                      : S_ISFIFO(st.st_mode) ? "FIFO"
+                      : S_ISSOCK(st.st_mode) ? "socket"
+                      : S_ISCHR(st.st_mode)  ? "character device " + std::to_string(major(st.st_rdev)) + ":" +
+                                                  std::to_string(minor(st.st_rdev))
+                                             : "other node";
+    }
+    return entries;
+  }
   bool exists(const std::string& name) { return fs::exists(_dir + "/" + name); }
 
   // zelmarn in the scratch folder; signal, if given, is sent once the file
@@ -146,6 +177,80 @@ protected:
       }
     }
     return lines;
+  }
+
+  // A batch of a file: its include lines and its problem lines.
+  struct BatchLines {
+    std::string includes;
+    std::vector<std::string> problems;
+  };
+  // A batch file and what its run does: refused with message (exit 4), or
+  // with none run to its end (exit 0). Solved are the problems proved
+  // before, with their outputs, in order; no other file of the folder may
+  // change.
+  struct FileCase {
+    std::string name;
+    std::vector<BatchLines> batches;
+    std::string message;
+    std::vector<std::pair<std::string, std::string>> solved;
+  };
+
+  // Three problems proved at once; p1 includes inc.ax.
+  void writeSmallProblems()
+  {
+    fs::create_directories(_dir + "/P");
+    write("P/p1.p", "include('inc.ax').\nfof(g,conjecture,m(c1)).\n");
+    write("inc.ax", "fof(a1,axiom,m(c1)).\n");
+    write("P/p2.p", "fof(a,axiom,q).\nfof(g,conjecture,q).\n");
+    write("P/p3.p", "fof(a,axiom,r).\nfof(g,conjecture,r).\n");
+    write("base.ax", "fof(b,axiom,b).\n");
+  }
+
+  void expectRun(const FileCase& c, const char* learning)
+  {
+    SCOPED_TRACE(c.name + ", learning " + learning);
+    std::string text = "division.category LTB.ISA\ntraining_data Training\n";
+    for (const BatchLines& b : c.batches) {
+      text += "% SZS start BatchConfiguration\nlimit.time.problem.wc 5\n% SZS end BatchConfiguration\n"
+              "% SZS start BatchIncludes\n" + b.includes + "% SZS end BatchIncludes\n% SZS start BatchProblems\n";
+      for (const std::string& line : b.problems) {
+        text += line + "\n";
+      }
+      text += "% SZS end BatchProblems\n";
+    }
+    write("batch.txt", text);
+    std::map<std::string, std::string> expected = listing();
+    Outcome r = batchRun({"--ltb_learning", learning});
+    EXPECT_EQ(c.message.empty() ? 0 : 4, r.exit) << r.out;
+    if (!c.message.empty()) {
+      EXPECT_NE(std::string::npos, r.out.find("\nUser error: " + c.message + "\n")) << r.out;
+    }
+    std::vector<std::string> statuses;
+    for (const auto& [problem, out] : c.solved) {
+      statuses.push_back("SZS status Theorem for ./" + problem);
+      // never opened otherwise: a FIFO would hold the test
+      if (!fs::is_regular_file(fs::symlink_status(_dir + "/" + out))) {
+        ADD_FAILURE() << out << " is no regular file";
+        continue;
+      }
+      std::string proof = read(out);
+      EXPECT_NE(std::string::npos, proof.find("% SZS status Theorem for ./" + problem + "\n")) << out << ": " << proof;
+      EXPECT_NE(std::string::npos, proof.find("% SZS output end Proof")) << out << ": " << proof;
+      expected[out] = proof;
+    }
+    EXPECT_EQ(statuses, statusLines(r.out)) << r.out;
+    // entry by entry: a failure names what changed
+    std::map<std::string, std::string> after = listing();
+    for (const auto& [name, entry] : expected) {
+      EXPECT_TRUE(after.count(name) && after[name] == entry) << name << " was: " << entry << "\nis: "
+                                                             << (after.count(name) ? after[name] : "gone");
+    }
+    for (const auto& entry : after) {
+      EXPECT_TRUE(expected.count(entry.first)) << entry.first << " is new: " << entry.second;
+    }
+    for (const auto& solved : c.solved) {
+      fs::remove(_dir + "/" + solved.second);
+    }
   }
 
   std::string _dir;
@@ -286,20 +391,6 @@ TEST_F(BatchFileCases, AnOutputThatAProblemWouldReadIsRefused)
   fs::create_symlink("inc9.ax", _dir + "/link.out");
   fs::create_hard_link(_dir + "/inc9.ax", _dir + "/hard.out");
 
-  // every entry of the folder, with its bytes or link target
-  auto listing = [&] {
-    std::map<std::string, std::string> entries;
-    for (const auto& e : fs::recursive_directory_iterator(_dir)) {
-      const std::string name = fs::relative(e.path(), _dir).string();
-      if (name == "stdout" || name == "stderr") {
-        continue;
-      }
-      entries[name] = e.is_symlink() ? "-> " + fs::read_symlink(e.path()).string()
-                      : e.is_regular_file() ? readFile(e.path().string())
-                                            : "folder";
-    }
-    return entries;
-  };
   const std::string refused = "An output file of the batch is one of its input files: ";
   struct Case {
     std::string name;
@@ -362,6 +453,139 @@ TEST_F(BatchFileCases, AnOutputThatAProblemWouldReadIsRefused)
     ::setenv("TPTP", savedTptp.c_str(), 1);
   } else {
     ::unsetenv("TPTP");
+  }
+}
+
+// An output of one batch that another batch of the file reads, earlier or
+// later, or writes too: refused before the batch that would write it runs,
+// in both batch modes; the batches before it keep their outputs, and no
+// other file changes. A later batch's lines count before it runs, up to a
+// fault of its own, which is reported at its turn.
+TEST_F(BatchFileCases, AnOutputThatAnotherBatchReadsOrWritesIsRefused)
+{
+  writeSmallProblems();
+  fs::create_symlink("P/p1.p", _dir + "/link.out");
+  fs::create_symlink("o2.out", _dir + "/alias.out");
+  const std::string readBy = "An output file of the batch is an input file of the batch begun at line ";
+  const std::string twice = "Two problems of the batch file write the same output file: ";
+  // the second batch begins at line 11 (at 12 after an include line)
+  const FileCase cases[] = {
+      // first, so that a clash row that destroys a file cannot fail them
+      {"two batches of their own files", {{"", {"P/p1.p o1.out"}}, {"", {"P/p2.p o2.out"}}}, "",
+       {{"P/p1.p", "o1.out"}, {"P/p2.p", "o2.out"}}},
+      {"a later batch malformed", {{"", {"P/p1.p o1.out"}}, {"", {"P/p2.p o2.out", "bad"}}},
+       "Two file names separated by a single space expected:\"bad\". (line 18)", {{"P/p1.p", "o1.out"}}},
+      {"a later batch's output is an earlier one's problem",
+       {{"", {"P/p1.p o1.out"}}, {"", {"P/p2.p P/p1.p"}}},
+       readBy + "1: P/p1.p, read by ./P/p1.p as ./P/p1.p",
+       {{"P/p1.p", "o1.out"}}},
+      {"a later batch's output is an earlier one's axiom file",
+       {{"include('base.ax').\n", {"P/p2.p o2.out"}}, {"", {"P/p1.p base.ax"}}},
+       readBy + "1: base.ax, read by that batch as base.ax",
+       {{"P/p2.p", "o2.out"}}},
+      {"a later batch's output is an earlier one's include",
+       {{"", {"P/p1.p o1.out"}}, {"", {"P/p2.p inc.ax"}}},
+       readBy + "1: inc.ax, read by ./P/p1.p as inc.ax",
+       {{"P/p1.p", "o1.out"}}},
+      {"a later batch's output links to an earlier one's problem",
+       {{"", {"P/p1.p o1.out"}}, {"", {"P/p2.p link.out"}}},
+       readBy + "1: link.out, read by ./P/p1.p as ./P/p1.p",
+       {{"P/p1.p", "o1.out"}}},
+      {"an earlier batch's output is a later one's problem",
+       {{"", {"P/p2.p P/p3.p"}}, {"", {"P/p3.p o3.out"}}},
+       readBy + "11: P/p3.p, read by ./P/p3.p as ./P/p3.p",
+       {}},
+      {"an earlier batch's output is a later one's include",
+       {{"", {"P/p2.p inc.ax"}}, {"", {"P/p1.p o1.out"}}},
+       readBy + "11: inc.ax, read by ./P/p1.p as inc.ax",
+       {}},
+      {"an earlier batch's output is a later malformed one's problem",
+       {{"", {"P/p2.p P/p3.p"}}, {"", {"P/p3.p o3.out", "bad"}}},
+       readBy + "11: P/p3.p, read by ./P/p3.p as ./P/p3.p",
+       {}},
+      {"two batches write one output", {{"", {"P/p2.p same.out"}}, {"", {"P/p3.p same.out"}}},
+       twice + "same.out, one in the batch begun at line 11", {}},
+      {"two batches write one output, one through a link", {{"", {"P/p2.p o2.out"}}, {"", {"P/p3.p alias.out"}}},
+       twice + "o2.out, one in the batch begun at line 11", {}},
+  };
+  for (const FileCase& c : cases) {
+    for (const char* learning : {"off", "on"}) {
+      expectRun(c, learning);
+    }
+  }
+}
+
+// With training, the training problems, what they include and their
+// folder, which every batch trains on anew, take no output: refused before
+// the training starts.
+TEST_F(BatchFileCases, AnOutputThatTrainingReadsIsRefused)
+{
+  writeSmallProblems();
+  fs::create_directories(_dir + "/Training/Problems");
+  write("Training/Problems/t1.p", "include('tinc.ax').\nfof(g,conjecture,t).\n");
+  write("tinc.ax", "fof(t,axiom,t).\n");
+  const std::string refused = "An output file of the batch is one of its input files: ";
+  const FileCase cases[] = {
+      {"a training problem", {{"", {"P/p2.p Training/Problems/t1.p"}}},
+       refused + "Training/Problems/t1.p, read by the training as Training/Problems/t1.p", {}},
+      {"a training problem's include", {{"", {"P/p2.p tinc.ax"}}}, refused + "tinc.ax, read by the training as tinc.ax",
+       {}},
+      {"a new file in the training folder", {{"", {"P/p2.p Training/Problems/new.out"}}},
+       refused + "Training/Problems/new.out, in the training folder Training/Problems", {}},
+      {"a later batch's output is a training problem",
+       {{"", {"P/p2.p o2.out"}}, {"", {"P/p3.p Training/Problems/t1.p"}}},
+       refused + "Training/Problems/t1.p, read by the training as Training/Problems/t1.p", {{"P/p2.p", "o2.out"}}},
+  };
+  for (const FileCase& c : cases) {
+    expectRun(c, "on");
+  }
+}
+
+// An output that is a device, a FIFO or a socket is refused before the
+// batch runs, in both batch modes, and the node stays as it was; a link
+// to one is replaced by the result, as any link there is, and the node it
+// pointed to stays.
+TEST_F(BatchFileCases, AnOutputThatIsNoRegularFileIsNeverReplaced)
+{
+  writeSmallProblems();
+  ASSERT_EQ(0, mkfifo((_dir + "/fifo").c_str(), 0644));
+  fs::create_symlink("fifo", _dir + "/fifo.link");
+  const std::string cannot = "Cannot write the output file ";
+  std::vector<FileCase> cases = {
+      {"a FIFO", {{"", {"P/p3.p fifo"}}}, cannot + "fifo: it is a FIFO, not a regular file", {}},
+      {"a link to a FIFO", {{"", {"P/p3.p fifo.link"}}}, "", {{"P/p3.p", "fifo.link"}}},
+      {"a later batch's FIFO", {{"", {"P/p2.p o2.out"}}, {"", {"P/p3.p fifo"}}},
+       cannot + "fifo: it is a FIFO, not a regular file", {{"P/p2.p", "o2.out"}}},
+  };
+  // the null device's numbers, made in the test's folder where that is allowed
+  if (mknod((_dir + "/nulldev").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+    cases.push_back({"a character device", {{"", {"P/p2.p nulldev"}}},
+                     cannot + "nulldev: it is a character device, not a regular file", {}});
+  } else {
+    std::cout << "[ NOTE     ] no character device row: mknod: " << std::strerror(errno) << std::endl;
+  }
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = _dir + "/socket";
+  int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+  if (sock >= 0 && socketPath.size() < sizeof address.sun_path) {
+    std::strcpy(address.sun_path, socketPath.c_str());
+    if (bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+      cases.push_back(
+          {"a socket", {{"", {"P/p2.p socket"}}}, cannot + "socket: it is a socket, not a regular file", {}});
+    }
+  }
+  if (sock >= 0) {
+    close(sock);
+  }
+  for (const FileCase& c : cases) {
+    for (const char* learning : {"off", "on"}) {
+      expectRun(c, learning);
+      // the link the result replaced comes back for the next run
+      if (!fs::is_symlink(_dir + "/fifo.link")) {
+        fs::create_symlink("fifo", _dir + "/fifo.link");
+      }
+    }
   }
 }
 
