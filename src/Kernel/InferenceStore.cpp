@@ -422,17 +422,8 @@ vstring InferenceStore::TPTPProofPrinter::tptpRuleName(InferenceRule rule)
   for (char c : name) {
     lowerWord = lowerWord && (std::isalnum(static_cast<unsigned char>(c)) || c == '_');
   }
-  if (lowerWord) {
-    return name;
-  }
-  vstring quoted = "'";
-  for (char c : name) {
-    if (c == '\'' || c == '\\') {
-      quoted += '\\';
-    }
-    quoted += c;
-  }
-  return quoted + "'";
+  // quoted as a file name is, with ' and \ escaped
+  return lowerWord ? name : quoteFileName(name);
 }
 
 vstring InferenceStore::TPTPProofPrinter::quoteAxiomName(const vstring& name)

@@ -17,7 +17,6 @@ namespace Kernel {
 
 class Formula;
 class OperatorType;
-class Term;
 class TermList;
 class Unit;
 
