@@ -3,7 +3,8 @@
 // formulas use before them, and zelmarn, E and cvc5 read it as satisfiable,
 // as the input's set is. Typed problems (user sorts, symbols of user sorts
 // over formulas of $i only, a $int part the preprocessing removes, a
-// boolean argument) in each mode that prints a saturated set.
+// boolean argument) in each mode that prints a saturated set, and without
+// AVATAR, whose clauses cnf could not hold with their sorts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,7 +31,8 @@ struct Problem {
   bool cvc5Reads;                 // cvc5 takes the text's theory
 };
 
-const std::vector<std::string> allModes = {"", "--mode casc", "--mode casc_sat", "--newcnf on"};
+// without AVATAR the set is one of clauses, written as tff where typed
+const std::vector<std::string> allModes = {"", "--mode casc", "--mode casc_sat", "--newcnf on", "-av off"};
 
 const Problem problems[] = {
     {"user_sorts.p",
@@ -53,8 +55,8 @@ const Problem problems[] = {
      "tff(a1,axiom,![X:s]: p(n(X))). tff(a2,axiom,![X:s]: g(g(X)) = X).\n"
      "tff(c,conjecture,g(a) = b).\n",
      allModes, true},
-    // the default mode and casc_sat leave this open; cvc5 takes no
-    // boolean as an argument
+    // the default mode, casc_sat and -av off leave this open; cvc5 takes
+    // no boolean as an argument
     {"boolean_argument.p",
      "tff(s_t,type,s:$tType). tff(k_t,type,k:s). tff(q_t,type,q:(s * $o)>$o).\n"
      "tff(a1,axiom,q(k,$true)). tff(c,conjecture,q(k,$false)).\n",
