@@ -5,6 +5,7 @@
 #include "Kernel/InferenceStore.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 
@@ -415,7 +416,14 @@ vstring InferenceStore::TPTPProofPrinter::tptpRuleName(InferenceRule rule)
       c = '_';
     }
   }
-  return name;
+  // a name that is no lower word ("fool_$ite_elimination") is quoted, so
+  // that TPTP readers take it whole
+  bool lowerWord = !name.empty() && name[0] >= 'a' && name[0] <= 'z';
+  for (char c : name) {
+    lowerWord = lowerWord && (std::isalnum(static_cast<unsigned char>(c)) || c == '_');
+  }
+  // quoted as a file name is, with ' and \ escaped
+  return lowerWord ? name : quoteFileName(name);
 }
 
 vstring InferenceStore::TPTPProofPrinter::quoteAxiomName(const vstring& name)

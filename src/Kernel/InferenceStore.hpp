@@ -139,6 +139,8 @@ public:
     // Skolem symbols and names that no step printed before names new, each
     // list only when not empty; empty without a record.
     vstring getIntroductionStatus(Unit* u);
+    // The rule's name with "_" for each blank, single-quoted where that is
+    // no lower word (a quote or backslash inside escaped by a backslash).
     static vstring tptpRuleName(InferenceRule rule);
     // A lower-case word or a numeral stays as it is, any other name is
     // quoted. The reader keeps a quoted name's escapes, so none are added.

@@ -17,6 +17,7 @@
 #include "Runtime/Exception.hpp"
 #include "Runtime/InputFile.hpp"
 #include "Runtime/ScopedPtr.hpp"
+#include "Runtime/Stack.hpp"
 #include "Runtime/System.hpp"
 #include "Runtime/TimeCounter.hpp"
 #include "Shell/Preprocessing/AnswerExtractor.hpp"
@@ -316,9 +317,20 @@ void UIHelper::outputSatisfiableResult(std::ostream& out)
 
 void UIHelper::outputSaturatedSet(std::ostream& out, VirtualIterator<Unit*> units)
 {
-  addCommentSignForSZS(out) << "# SZS output start Saturation.\n";
+  // the block is a text of its own: it declares what its units use, and
+  // a typed block writes its clauses as tff, where variables keep their sorts
+  Stack<Unit*> set;
+  TypeUses uses;
   while (units.hasNext()) {
-    out << TPTPPrinter::toString(units.next());
+    set.push(units.next());
+    uses.add(set.top());
+  }
+  bool typed = uses.typed();
+  addCommentSignForSZS(out) << "# SZS output start Saturation.\n";
+  TypeDeclarations::outputSortDeclarations(out, &uses);
+  TypeDeclarations::outputSymbolDeclarations(out, &uses);
+  for (Unit* u : set) {
+    out << TPTPPrinter::toString(u, typed);
   }
   addCommentSignForSZS(out) << "# SZS output end Saturation.\n";
 }

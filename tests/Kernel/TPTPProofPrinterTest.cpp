@@ -3,6 +3,8 @@
 // steps of general splitting on hand-built units.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "Kernel/Clause.hpp"
 #include "Kernel/Formula.hpp"
 #include "Kernel/FormulaUnit.hpp"
+#include "Kernel/InferenceRule.hpp"
 #include "Kernel/InferenceStore.hpp"
 #include "Kernel/OperatorType.hpp"
 #include "Kernel/Sorts.hpp"
@@ -237,12 +240,40 @@ TEST_F(TPTPProofPrinterTest, RuleNamesUseUnderscores)
     const char* name;
   } cases[] = {
       {InferenceRule::NEGATED_CONJECTURE, "negated_conjecture"},
-      {static_cast<InferenceRule>(91), "flattening_(finite_model_building)"},
+      {static_cast<InferenceRule>(91), "'flattening_(finite_model_building)'"},
       {InferenceRule::SUPERPOSITION, "superposition"},
       {InferenceRule::GENERAL_SPLITTING_COMPONENT, "general_splitting_component_introduction"},
   };
   for (const Case& k : cases) {
     EXPECT_EQ(k.name, std::string(Printer::tptpRuleName(k.rule).c_str()));
+  }
+}
+
+// Every rule's printed name is one TPTP atomic word, a lower word or a
+// single-quoted atom, that stands for the rule's name with "_" for each
+// blank: a reader takes it whole and unchanged. A name a lower word could
+// write is not quoted, since TPTP takes 'abc' and abc for one name.
+TEST_F(TPTPProofPrinterTest, EveryRuleNameIsATptpWord)
+{
+  const std::regex lowerWord("[a-z][A-Za-z0-9_]*");
+  const std::regex singleQuoted("'([ -&(-\\[\\]-~]|\\\\['\\\\])+'");
+  for (unsigned r = 0; r < INFERENCE_RULE_COUNT; r++) {
+    InferenceRule rule = static_cast<InferenceRule>(r);
+    std::string printed = Printer::tptpRuleName(rule).c_str();
+    std::string meant = ruleName(rule).c_str();
+    std::replace(meant.begin(), meant.end(), ' ', '_');
+    if (std::regex_match(printed, lowerWord)) {
+      EXPECT_EQ(meant, printed) << "rule " << r;
+      continue;
+    }
+    ASSERT_TRUE(std::regex_match(printed, singleQuoted)) << "rule " << r << " prints " << printed;
+    std::string unquoted;
+    for (size_t i = 1; i + 1 < printed.size(); i++) {
+      i += printed[i] == '\\';
+      unquoted += printed[i];
+    }
+    EXPECT_EQ(meant, unquoted) << "rule " << r;
+    EXPECT_FALSE(std::regex_match(unquoted, lowerWord)) << "rule " << r << " is quoted needlessly";
   }
 }
 

@@ -180,20 +180,7 @@ private:
     return false;
   }
 
-  static std::string unquote(const std::string& token)
-  {
-    if (token.size() < 2 || token[0] != '\'') {
-      return token;
-    }
-    std::string out;
-    for (size_t i = 1; i + 1 < token.size(); i++) {
-      if (token[i] == '\\' && i + 2 < token.size()) {
-        i++;
-      }
-      out += token[i];
-    }
-    return out;
-  }
+  static std::string unquote(const std::string& token) { return unquotedName(token); }
   static bool isVariableToken(const std::string& t)
   {
     return !t.empty() && (std::isupper(static_cast<unsigned char>(t[0])) || t[0] == '_');

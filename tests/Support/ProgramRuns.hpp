@@ -33,12 +33,15 @@ inline std::string programLine(int seconds, const std::string& args, const std::
 }
 
 // The shell line in which zelmarn, E and cvc5 each read the TPTP text at
-// base.p, 10 s each, their outputs in base.zelmarn, base.e and base.cvc5.
-inline std::string readersLine(const std::string& base)
+// base.p, 10 s each, their outputs in base.zelmarn, base.e and base.cvc5;
+// zelmarn and cvc5 with the options given besides.
+inline std::string readersLine(const std::string& base, const std::string& zelmarnOptions = "",
+                               const std::string& cvc5Options = "")
 {
-  return programLine(20, "-t 10", base + ".p", base + ".zelmarn") + "; timeout 20 eprover --auto -s --cpu-limit=10 '" +
-         base + ".p' > '" + base + ".e' 2>&1; " + "timeout 20 cvc5 --lang=tptp --tlimit=10000 '" + base + ".p' > '" +
-         base + ".cvc5' 2>&1; true";
+  return programLine(20, "-t 10 " + zelmarnOptions, base + ".p", base + ".zelmarn") +
+         "; timeout 20 eprover --auto -s --cpu-limit=10 '" + base + ".p' > '" + base + ".e' 2>&1; " +
+         "timeout 20 cvc5 --lang=tptp --tlimit=10000 " + cvc5Options + " '" + base + ".p' > '" + base +
+         ".cvc5' 2>&1; true";
 }
 
 } // namespace TestSupport

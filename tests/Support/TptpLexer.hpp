@@ -84,6 +84,23 @@ private:
   size_t _pos = 0;
 };
 
+// The name a single-quoted token stands for, its escapes undone; any other
+// token as it is.
+inline std::string unquotedName(const std::string& token)
+{
+  if (token.size() < 2 || token[0] != '\'') {
+    return token;
+  }
+  std::string out;
+  for (size_t i = 1; i + 1 < token.size(); i++) {
+    if (token[i] == '\\' && i + 2 < token.size()) {
+      i++;
+    }
+    out += token[i];
+  }
+  return out;
+}
+
 } // namespace TestSupport
 
 #endif

@@ -58,6 +58,7 @@
 #include "Support/ProcessBatch.hpp"
 #include "Support/ProverOutput.hpp"
 #include "Support/SzsStatus.hpp"
+#include "Support/TptpLexer.hpp"
 #include "Support/TptpText.hpp"
 
 namespace TestSupport {
@@ -70,7 +71,7 @@ struct TptpProofUnit {
   std::string formula; // the printer's enclosing parentheses taken off
   std::string text;    // the whole unit as printed
   enum Source { None, File, Inference, Introduced } source = None;
-  std::string rule;    // of an inference or introduced record
+  std::string rule;    // of an inference or introduced record, unquoted
   std::vector<std::string> parents;
   bool newSymbols = false; // carries a new_symbols record
   bool esa = false;        // carries status(esa)
@@ -417,12 +418,12 @@ inline std::vector<TptpProofUnit> readTptpProof(const std::string& text, std::ve
           u.source = TptpProofUnit::File;
         } else if (functor == "inference" && record.size() == 3) {
           u.source = TptpProofUnit::Inference;
-          u.rule = record[0];
+          u.rule = unquotedName(record[0]);
           detail::readRecord(record[1], u);
           u.parents = detail::listItems(record[2]);
         } else if (functor == "introduced" && !record.empty()) {
           u.source = TptpProofUnit::Introduced;
-          u.rule = record[0];
+          u.rule = unquotedName(record[0]);
           if (record.size() > 1) {
             detail::readRecord(record[1], u);
           }

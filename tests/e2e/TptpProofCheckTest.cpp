@@ -45,11 +45,14 @@ TEST(TptpProofReading, UnitsAndTheirRecords)
                      step("f10", "plain", "t", "introduced(theory_axiom,[])") +
                      step("f11", "plain", "q(sK1) | sP2",
                           "inference(cnf_transformation,[status(esa),new_symbols(skolem,[sK1]),"
-                          "new_symbols(naming,[sP2])],[f1])");
+                          "new_symbols(naming,[sP2])],[f1])") +
+                     step("f12", "plain", "(~c => 2 = iG0)",
+                          "inference('fool_$ite_elimination',[status(esa),new_symbols(naming,[iG0])],[f1])") +
+                     step("f13", "plain", "d", "introduced('flattening_(finite_model_building)',[])");
   std::vector<std::string> faults;
   std::vector<TptpProofUnit> units = readTptpProof(text, faults);
   EXPECT_TRUE(faults.empty());
-  ASSERT_EQ(7u, units.size());
+  ASSERT_EQ(9u, units.size());
   struct Case {
     const char* name;
     const char* role;
@@ -69,8 +72,11 @@ TEST(TptpProofReading, UnitsAndTheirRecords)
       {"f10", "plain", "t", TptpProofUnit::Introduced, "theory_axiom", {}, false, {}},
       // both records of a clause that brings a Skolem function and a name
       {"f11", "plain", "q(sK1) | sP2", TptpProofUnit::Inference, "cnf_transformation", {"f1"}, true, {"sK1", "sP2"}},
+      // a rule name that is no lower word comes quoted, and reads as the rule's
+      {"f12", "plain", "(~c => 2 = iG0)", TptpProofUnit::Inference, "fool_$ite_elimination", {"f1"}, true, {"iG0"}},
+      {"f13", "plain", "d", TptpProofUnit::Introduced, "flattening_(finite_model_building)", {}, false, {}},
   };
-  for (size_t i = 0; i < 7; i++) {
+  for (size_t i = 0; i < std::size(cases); i++) {
     const Case& c = cases[i];
     const TptpProofUnit& u = units[i];
     EXPECT_EQ(c.name, u.name);

@@ -248,7 +248,9 @@ vstring TPTPPrinter::toString(const Formula* formula)
   return res;
 }
 
-vstring TPTPPrinter::toString(const Unit* unit)
+vstring TPTPPrinter::toString(const Unit* unit) { return toString(unit, false); }
+
+vstring TPTPPrinter::toString(const Unit* unit, bool typedClause)
 {
   vstring name;
   if (!findInputName(unit, name)) {
@@ -256,8 +258,20 @@ vstring TPTPPrinter::toString(const Unit* unit)
   }
   vstring body;
   const char* kind = "cnf";
+  // the variables the body leaves free, closed in front of it with their sorts
+  VList* free = nullptr;
+  Lib::Recycled<SortHelper::VarSortMap> held;
   if (unit->isClause()) {
     body = literalsText(unit->asClause());
+    if (typedClause) {
+      kind = "tff";
+      SortHelper::collectVariableSorts(const_cast<Unit*>(unit), *held);
+      for (unsigned var = unit->asClause()->maxVar() + 1; var > 0; var--) {
+        if (held->find(var - 1)) {
+          VList::push(static_cast<int>(var - 1), free);
+        }
+      }
+    }
   } else {
     Formula* f = const_cast<Unit*>(unit)->asFormulaUnit()->formula();
     kind = holdsDefaultSortNumeral(f) ? "fof" : "tff";
@@ -265,22 +279,23 @@ vstring TPTPPrinter::toString(const Unit* unit)
     body = conjecture ? conjectureBody(f) : toString(f);
     // an SMT-LIB definition's parameters are free: closed here, the
     // formula reads back with its variables' sorts
-    VList* free = conjecture ? nullptr : f->freeVariables();
+    free = conjecture ? nullptr : f->freeVariables();
     if (free) {
-      Lib::Recycled<SortHelper::VarSortMap> held;
       SortHelper::collectVariableSorts(f, *held);
-      vstring vars;
-      for (VList* v = free; v; v = v->tail()) {
-        unsigned var = static_cast<unsigned>(v->head());
-        vars += (vars.empty() ? "X" : ",X") + Int::toString(var);
-        unsigned sort;
-        if (held->find(var, sort) && sort != Sorts::SRT_DEFAULT) {
-          vars += " : " + env.sorts->sortName(sort);
-        }
-      }
-      VList::destroy(free);
-      body = "![" + vars + "]: (" + body + ")";
     }
+  }
+  if (free) {
+    vstring vars;
+    for (VList* v = free; v; v = v->tail()) {
+      unsigned var = static_cast<unsigned>(v->head());
+      vars += (vars.empty() ? "X" : ",X") + Int::toString(var);
+      unsigned sort;
+      if (held->find(var, sort) && sort != Sorts::SRT_DEFAULT) {
+        vars += " : " + env.sorts->sortName(sort);
+      }
+    }
+    VList::destroy(free);
+    body = "![" + vars + "]: (" + body + ")";
   }
   return vstring(kind) + "(" + name + "," + roleInUnitText(unit) + ",\n    " + body +
          ").\n";

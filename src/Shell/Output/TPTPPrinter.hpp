@@ -36,6 +36,9 @@ public:
   // "cnf(name,role," or "tff(...", a line end, four blanks, the body, ")."
   // and a line end.
   static vstring toString(const Kernel::Unit* unit);
+  // The same, but a clause of a typed text is written as a tff formula
+  // closed over its variables with their sorts, which cnf cannot hold.
+  static vstring toString(const Kernel::Unit* unit, bool typedClause);
   // The formula alone, without a line end.
   static vstring toString(const Kernel::Formula* formula);
 

@@ -418,7 +418,7 @@ void Campaign::checkSaturation(const Slot& s, const Config& run, const Config& r
   for (const std::string& why : skipped) {
     _tally.saturations["formulas not checked: " + why]++;
   }
-  std::string input = TptpPrinter(saturatedFrom(s.problem), true).print();
+  std::string input = TptpPrinter(saturatedFrom(s.problem), true).print() + saturationDeclarations(units);
   for (size_t k = 0; k < checks.size(); k++) {
     std::string file = base + ".saturation" + std::to_string(k) + ".p";
     std::ofstream(file) << input << checks[k];

@@ -85,7 +85,7 @@ int replay(const Tools& t, const std::string& dir, const std::string& work)
     std::vector<std::string> asked = saturationChecks(units, TestSupport::tptpSymbols(text), 6, skipped);
     for (size_t k = 0; k < asked.size(); k++) {
       std::string problem = r.out + ".saturation" + std::to_string(k) + ".p";
-      std::ofstream(problem) << text << asked[k];
+      std::ofstream(problem) << text << saturationDeclarations(units) << asked[k];
       ProcessJob j = eproverJob(t, problem, problem + ".out");
       checks.add(j, 0, [&saturationFaults, r, formula = asked[k], result = j.outFile](size_t) {
         if (verdictOf(readFile(result)) == Verdict::Model) {

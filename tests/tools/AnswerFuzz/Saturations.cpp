@@ -93,11 +93,19 @@ std::vector<SaturatedUnit> printedSaturation(const std::string& out, bool& print
   return units;
 }
 
+std::string saturationDeclarations(const std::vector<SaturatedUnit>& units)
+{
+  std::string text;
+  for (const SaturatedUnit& u : units) {
+    if (u.role == "type") {
+      text += u.language + "(saturated_type, type, " + u.formula + ").\n";
+    }
+  }
+  return text;
+}
+
 std::string saturationSkip(const SaturatedUnit& u, const std::set<std::string>& inputSymbols)
 {
-  if (u.role == "type") {
-    return "a type declaration";
-  }
   if (u.formula.find('"') != std::string::npos || u.formula.find('\'') != std::string::npos) {
     return "a quoted name or distinct object";
   }
@@ -159,6 +167,9 @@ std::vector<std::string> saturationChecks(const std::vector<SaturatedUnit>& unit
 {
   std::vector<std::string> split, plain;
   for (const SaturatedUnit& u : units) {
+    if (u.role == "type") {
+      continue;
+    }
     if (ownClause(u.formula)) {
       skipped.push_back("a component's own clause");
       continue;

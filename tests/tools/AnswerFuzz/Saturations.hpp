@@ -23,9 +23,15 @@ struct SaturatedUnit {
   std::string formula;
 };
 
-// The units between "% # SZS output start Saturation." and its end line;
-// printed is false when the run printed no saturated set.
+// The units between "% # SZS output start Saturation." and its end line,
+// the set's declarations (role type) first; printed is false when the run
+// printed no saturated set.
 std::vector<SaturatedUnit> printedSaturation(const std::string& out, bool& printed);
+
+// The set's declarations of the sorts and symbols it uses, as text to
+// stand before a formula of it handed to E: a sort or symbol the input
+// declares is declared again the same way, which TPTP readers allow.
+std::string saturationDeclarations(const std::vector<SaturatedUnit>& units);
 
 // Why E cannot be asked whether the unit follows, "" when it can: a symbol
 // that is not among the input's (introduced by the prover), a theory
@@ -40,8 +46,8 @@ std::string saturationConjecture(const SaturatedUnit& u);
 // the negated conjecture, all as axioms.
 Problem saturatedFrom(const Problem& p);
 
-// The checks asked of E of one printed set: the units in the order
-// printed, those with split conditions (a negated component) first, as
+// The checks asked of E of one printed set (its declarations are not
+// formulas to check): the units in the order printed, those with split conditions (a negated component) first, as
 // AVATAR's bookkeeping is what most often goes wrong, at most `most` of
 // them; the others are counted in skipped by why.
 std::vector<std::string> saturationChecks(const std::vector<SaturatedUnit>& units,
