@@ -877,7 +877,17 @@ namespace {
 struct ProcessSample {
   char state = 0;
   double cpu = 0;
+  long long started = 0; // clock ticks after boot
 };
+
+// Now, in the clock ticks of a process's start time.
+long long ticksSinceBoot()
+{
+  std::ifstream uptime("/proc/uptime");
+  double seconds = 0;
+  uptime >> seconds;
+  return static_cast<long long>(seconds * static_cast<double>(sysconf(_SC_CLK_TCK)));
+}
 
 ProcessSample sampleOf(pid_t pid)
 {
@@ -894,9 +904,10 @@ ProcessSample sampleOf(pid_t pid)
   while (rest >> field) {
     fields.push_back(field);
   }
-  if (fields.size() > 12) {
+  if (fields.size() > 19) {
     s.state = fields[0][0];
     s.cpu = static_cast<double>(std::stol(fields[11]) + std::stol(fields[12])) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    s.started = std::stoll(fields[19]);
   }
   return s;
 }
@@ -1259,16 +1270,24 @@ TEST_F(BatchProcesses, AStopOfTheBatchPausesEveryProcessOfIt)
     for (pid_t p : batch) {
       first[p] = sampleOf(p);
     }
+    // A walk of the /proc children lists is no snapshot: it can miss a
+    // process that the next walk sees. One that started before the stop is
+    // watched from when it is seen; only one that started after it is new.
+    const long long stoppedAt = ticksSinceBoot();
     std::set<std::string> running;
-    std::set<pid_t> born;
+    std::set<std::string> born;
     double cpu = 0;
     for (int i = 0; i < 30; i++) {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
       for (pid_t p : processesOfBatch(pid)) {
         ProcessSample now = sampleOf(p);
         if (!first.count(p)) {
-          born.insert(p);
-          continue;
+          if (now.started > stoppedAt) {
+            born.insert(std::to_string(p) + " " + now.state + ", started " +
+                        std::to_string(now.started - stoppedAt) + " ticks after the stop");
+            continue;
+          }
+          first[p] = now;
         }
         if (now.state != 'T' && now.state != 'Z' && now.state != 0) {
           running.insert(std::to_string(p) + " " + now.state);
@@ -1281,7 +1300,8 @@ TEST_F(BatchProcesses, AStopOfTheBatchPausesEveryProcessOfIt)
     }
     EXPECT_TRUE(running.empty()) << running.size() << " of " << first.size() << " processes ran, such as "
                                  << *running.begin();
-    EXPECT_TRUE(born.empty()) << born.size() << " processes began while the batch was stopped";
+    EXPECT_TRUE(born.empty()) << born.size() << " processes began while the batch was stopped, such as "
+                              << (born.empty() ? "" : *born.begin());
     EXPECT_LT(cpu, 0.3) << "s of CPU time used while the batch was stopped";
 
     int status;
