@@ -3,7 +3,7 @@
 // formulas use before them, and zelmarn, E and cvc5 read it as satisfiable,
 // as the input's set is. Typed problems (user sorts, symbols of user sorts
 // over formulas of $i only, a $int part the preprocessing removes, a
-// boolean argument) in each mode that prints a saturated set, and without
+// boolean argument, one variable name at two sorts) in each mode that prints a saturated set, and without
 // AVATAR, whose clauses cnf could not hold with their sorts.
 #include <gtest/gtest.h>
 
@@ -54,6 +54,22 @@ const Problem problems[] = {
      "tff(p_t,type,p:$int>$o). tff(n_t,type,n:s>$int).\n"
      "tff(a1,axiom,![X:s]: p(n(X))). tff(a2,axiom,![X:s]: g(g(X)) = X).\n"
      "tff(c,conjecture,g(a) = b).\n",
+     allModes, true},
+    // one variable name bound at s and at $i in two formulas of the set: E
+    // carries the first binder's sort into the second unless it names $i
+    // (the formulas come in one order with AVATAR, the clauses in the other
+    // without it)
+    {"variable_sorts_formulas.p",
+     "tff(s_t,type,s:$tType). tff(g_t,type,g:s>s). tff(h_t,type,h:$i>$i).\n"
+     "tff(a_t,type,a:s). tff(b_t,type,b:s). tff(c_t,type,c:$i). tff(d_t,type,d:$i).\n"
+     "tff(a1,axiom,![X:$i]: h(X) = X). tff(a2,axiom,![X:s]: g(X) = X). tff(a3,axiom,a != b).\n"
+     "tff(g,conjecture,h(c) = d).\n",
+     allModes, true},
+    {"variable_sorts_clauses.p",
+     "tff(s_t,type,s:$tType). tff(g_t,type,g:s>s). tff(h_t,type,h:$i>$i).\n"
+     "tff(a_t,type,a:s). tff(b_t,type,b:s). tff(c_t,type,c:$i). tff(d_t,type,d:$i).\n"
+     "tff(a1,axiom,![X:s]: g(X) = X). tff(a2,axiom,![X:$i]: h(X) = X). tff(a3,axiom,a != b).\n"
+     "tff(g,conjecture,h(c) = d).\n",
      allModes, true},
     // the default mode, casc_sat and -av off leave this open; cvc5 takes
     // no boolean as an argument

@@ -130,17 +130,17 @@ bool holdsDefaultSortNumeral(Formula* formula)
 }
 
 // The negated conjecture as stored, turned back into the conjecture.
-vstring conjectureBody(Formula* stored)
+vstring conjectureBody(Formula* stored, bool spellDefaultSort)
 {
   Formula* closure = Formula::quantify(stored);
   vstring body;
   if (closure->connective() == NOT) {
-    body = TPTPPrinter::toString(closure->uarg());
+    body = TPTPPrinter::toString(closure->uarg(), spellDefaultSort);
   } else if (closure->connective() == LITERAL && closure->literal()->isNegative()) {
     body = Literal::complementaryLiteral(closure->literal())->toString();
   } else {
     NegatedFormula negation(closure);
-    body = TPTPPrinter::toString(&negation);
+    body = TPTPPrinter::toString(&negation, spellDefaultSort);
   }
   if (closure != stored) {
     VList::destroy(closure->vars());
@@ -153,7 +153,9 @@ vstring conjectureBody(Formula* stored)
 
 // ---------------------------------------------------------------- conversions
 
-vstring TPTPPrinter::toString(const Formula* formula)
+vstring TPTPPrinter::toString(const Formula* formula) { return toString(formula, false); }
+
+vstring TPTPPrinter::toString(const Formula* formula, bool spellDefaultSort)
 {
   // (connective whose text comes first, formula or null for ")")
   typedef std::pair<unsigned, const Formula*> Item;
@@ -220,7 +222,7 @@ vstring TPTPPrinter::toString(const Formula* formula)
         } else {
           known = SortHelper::tryGetVariableSort(static_cast<unsigned>(var), const_cast<Formula*>(f), sort);
         }
-        if (known && sort != Sorts::SRT_DEFAULT) {
+        if (spellDefaultSort || (known && sort != Sorts::SRT_DEFAULT)) {
           prefix += " : " + env.sorts->sortName(sort);
         }
       }
@@ -276,7 +278,7 @@ vstring TPTPPrinter::toString(const Unit* unit, bool typedClause)
     Formula* f = const_cast<Unit*>(unit)->asFormulaUnit()->formula();
     kind = holdsDefaultSortNumeral(f) ? "fof" : "tff";
     bool conjecture = unit->inputType() == UnitInputType::CONJECTURE;
-    body = conjecture ? conjectureBody(f) : toString(f);
+    body = conjecture ? conjectureBody(f, typedClause) : toString(f, typedClause);
     // an SMT-LIB definition's parameters are free: closed here, the
     // formula reads back with its variables' sorts
     free = conjecture ? nullptr : f->freeVariables();
@@ -290,7 +292,10 @@ vstring TPTPPrinter::toString(const Unit* unit, bool typedClause)
       unsigned var = static_cast<unsigned>(v->head());
       vars += (vars.empty() ? "X" : ",X") + Int::toString(var);
       unsigned sort;
-      if (held->find(var, sort) && sort != Sorts::SRT_DEFAULT) {
+      if (!held->find(var, sort)) {
+        sort = Sorts::SRT_DEFAULT;
+      }
+      if (typedClause || sort != Sorts::SRT_DEFAULT) {
         vars += " : " + env.sorts->sortName(sort);
       }
     }

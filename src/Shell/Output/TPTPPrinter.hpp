@@ -37,10 +37,14 @@ public:
   // and a line end.
   static vstring toString(const Kernel::Unit* unit);
   // The same, but a clause of a typed text is written as a tff formula
-  // closed over its variables with their sorts, which cnf cannot hold.
+  // closed over its variables with their sorts, which cnf cannot hold, and
+  // every bound variable of a typed text names its sort, $i too: E carries
+  // a variable's sort from one formula into an untyped binder of the same
+  // name in a later one.
   static vstring toString(const Kernel::Unit* unit, bool typedClause);
-  // The formula alone, without a line end.
+  // The formula alone, without a line end; spellDefaultSort as above.
   static vstring toString(const Kernel::Formula* formula);
+  static vstring toString(const Kernel::Formula* formula, bool spellDefaultSort);
 
   // ---- what a cnf clause says when read back: it holds no sorts, so a
   // reader takes its variables as of $i (its symbols keep the sorts the
