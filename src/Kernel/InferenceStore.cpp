@@ -5,7 +5,6 @@
 #include "Kernel/InferenceStore.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <string>
 
@@ -418,9 +417,9 @@ vstring InferenceStore::TPTPProofPrinter::tptpRuleName(InferenceRule rule)
   }
   // a name that is no lower word ("fool_$ite_elimination") is quoted, so
   // that TPTP readers take it whole
-  bool lowerWord = !name.empty() && name[0] >= 'a' && name[0] <= 'z';
-  for (char c : name) {
-    lowerWord = lowerWord && (std::isalnum(static_cast<unsigned char>(c)) || c == '_');
+  bool lowerWord = !name.empty();
+  for (size_t i = 0; i < name.size() && lowerWord; i++) {
+    lowerWord = !Signature::charNeedsQuoting(name[i], i == 0);
   }
   // quoted as a file name is, with ' and \ escaped
   return lowerWord ? name : quoteFileName(name);

@@ -42,11 +42,7 @@ void TypeUses::add(Unit* unit)
   if (unit->isClause()) {
     Clause* clause = unit->asClause();
     for (unsigned i = 0; i < clause->length(); i++) {
-      Literal* lit = (*clause)[i];
-      addSymbol(false, lit->functor());
-      for (unsigned j = 0; j < lit->arity(); j++) {
-        addTerm(*lit->nthArgument(j));
-      }
+      addLiteral((*clause)[i]);
     }
   } else {
     addFormula(unit->asFormulaUnit()->formula());
@@ -126,19 +122,22 @@ void TypeUses::addTerm(TermList t)
   }
 }
 
+void TypeUses::addLiteral(Literal* lit)
+{
+  addSymbol(false, lit->functor());
+  for (unsigned j = 0; j < lit->arity(); j++) {
+    addTerm(*lit->nthArgument(j));
+  }
+}
+
 void TypeUses::addFormula(Formula* formula)
 {
   for (SubformulaIterator sub(formula); sub.hasNext();) {
     Formula* f = sub.next();
     switch (f->connective()) {
-    case LITERAL: {
-      Literal* lit = f->literal();
-      addSymbol(false, lit->functor());
-      for (unsigned j = 0; j < lit->arity(); j++) {
-        addTerm(*lit->nthArgument(j));
-      }
+    case LITERAL:
+      addLiteral(f->literal());
       break;
-    }
     case FORALL:
     case EXISTS:
       for (SList* sorts = f->sorts(); sorts; sorts = sorts->tail()) {

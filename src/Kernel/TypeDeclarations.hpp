@@ -16,6 +16,7 @@
 namespace Kernel {
 
 class Formula;
+class Literal;
 class OperatorType;
 class TermList;
 class Unit;
@@ -36,6 +37,7 @@ private:
   void addSort(unsigned sort);
   void addSymbol(bool function, unsigned number);
   void addTerm(TermList t);
+  void addLiteral(Literal* lit);
   void addFormula(Formula* f);
 
   std::vector<bool> _sorts, _functions, _predicates;
