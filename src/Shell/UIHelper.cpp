@@ -317,8 +317,10 @@ void UIHelper::outputSatisfiableResult(std::ostream& out)
 
 void UIHelper::outputSaturatedSet(std::ostream& out, VirtualIterator<Unit*> units)
 {
-  // the block is a text of its own: it declares what its units use, and
-  // a typed block writes its clauses as tff, where variables keep their sorts
+  // the block is a text of its own: it declares what its units use, a
+  // typed block writes its clauses as tff, where variables keep their sorts,
+  // and the numerals of fof and cnf input are quoted, as in a printed
+  // problem, so that readers take them as constants of $i
   Stack<Unit*> set;
   TypeUses uses;
   while (units.hasNext()) {
@@ -326,6 +328,7 @@ void UIHelper::outputSaturatedSet(std::ostream& out, VirtualIterator<Unit*> unit
     uses.add(set.top());
   }
   bool typed = uses.typed();
+  TPTPPrinter::QuotedNumerals quoted;
   addCommentSignForSZS(out) << "# SZS output start Saturation.\n";
   TypeDeclarations::outputSortDeclarations(out, &uses);
   TypeDeclarations::outputSymbolDeclarations(out, &uses);

@@ -4,7 +4,8 @@
 // as the input's set is. Typed problems (user sorts, symbols of user sorts
 // over formulas of $i only, a $int part the preprocessing removes, a
 // boolean argument, one variable name at two sorts) in each mode that prints a saturated set, and without
-// AVATAR, whose clauses cnf could not hold with their sorts.
+// AVATAR, whose clauses cnf could not hold with their sorts; and the
+// numerals of fof text, constants of $i that E and cvc5 read bare as numbers.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -71,6 +72,19 @@ const Problem problems[] = {
      "tff(a1,axiom,![X:s]: g(X) = X). tff(a2,axiom,![X:$i]: h(X) = X). tff(a3,axiom,a != b).\n"
      "tff(g,conjecture,h(c) = d).\n",
      allModes, true},
+    // 1, 2 and 3 are constants of $i, and 2 = 3: bare, E refuses 1 = c
+    // (an $int beside an $i) and cvc5 refutes a set that holds 2 = 3
+    {"fof_numerals.p",
+     "fof(a,axiom, p(1) | c = 1). fof(b,axiom, ~p(1)). fof(d,axiom, 2 = 3).\n"
+     "fof(c,conjecture, c = 2).\n",
+     allModes, true},
+    // the same numerals in a set that is typed by its other part, so that
+    // its clauses print as tff, where a bare 1 is an $int
+    {"fof_numerals_typed_set.p",
+     "tff(s_t,type,s:$tType). tff(a_t,type,a:s). tff(b_t,type,b:s). tff(ax,axiom,a != b).\n"
+     "fof(a,axiom, p(1) | c = 1). fof(b,axiom, ~p(1)). fof(d,axiom, 2 = 3).\n"
+     "fof(c,conjecture, c = 2).\n",
+     allModes, true},
     // the default mode, casc_sat and -av off leave this open; cvc5 takes
     // no boolean as an argument
     {"boolean_argument.p",
@@ -127,7 +141,7 @@ std::string runFailure(const SetRun& r, const std::string& b)
   return failure.empty() ? "" : mode + ":\n" + block + failure;
 }
 
-TEST(PrintedSaturations, TypedSetsReadAloneInZelmarnEAndCvc5)
+TEST(PrintedSaturations, SetsReadAloneInZelmarnEAndCvc5)
 {
   TestSupport::NoTimeLimit noLimit;
   std::string folder = TestSupport::makeScratchFolder("zelmarn-saturations-");
