@@ -58,6 +58,11 @@ const char* const PROBLEMS_END = "% SZS end BatchProblems";
 
 // the deadline of a batch that has only a problem limit
 constexpr int NO_BATCH_DEADLINE = 268435455;
+// how long past its end a problem process may take before the batch kills
+// it, and how long past the batch's end at most (a little more than the
+// grace the problem process gives its slices, so that it ends on its own)
+constexpr int PROBLEM_GRACE_MS = 1000;
+constexpr int BATCH_END_GRACE_MS = 500;
 
 [[noreturn]] void markerError(const char* marker, const vstring& line)
 {
@@ -208,21 +213,25 @@ const int STOP_SIGNALS[2] = {SIGTERM, SIGINT};
 void onStopSignal(int sig) { s_stopSignal = sig; }
 
 // While the batch process reads its own input (the batch file, the axiom
-// files), the elapsed ms at which the batch it reads for ends; -1 when none.
+// files), the elapsed ms at which the batch it reads for ends; in a problem
+// process, the problem's end; -1 when none.
 int s_readDeadline = -1;
 
+// The batch process, whose end continues its descendants.
+pid_t s_batchProcess = 0;
+
 // A read of the batch process blocked on a FIFO or a terminal: a stop
-// request ends the run, and the batch's deadline ends the read.
+// request ends the run, and the batch's deadline ends the read. A problem
+// process's read ends at its deadline; a stop reaches it from the batch.
 void watchBlockedRead()
 {
-  CLTBMode::stopIfAsked(0);
+  if (getpid() == s_batchProcess) {
+    CLTBMode::stopIfAsked(0);
+  }
   if (s_readDeadline >= 0 && env.timer->elapsedMilliseconds() >= s_readDeadline) {
     throw Lib::TimeLimitExceededException();
   }
 }
-
-// The batch process, whose end continues its descendants.
-pid_t s_batchProcess = 0;
 
 // A problem process or slice stopped from outside before it asked for a
 // signal at its parent's death would stay stopped once the batch process
@@ -588,6 +597,22 @@ int CLTBMode::readInput(std::istream& in, bool first, bool quiet)
     batchLineError("limit.time.overall.wc", "limit.time.overall.wc " + Lib::Int::toString(batchTimeLimit / 1000));
   }
   return _startTime + batchTimeLimit;
+}
+
+void CLTBMode::boundReadsBy(int deadline)
+{
+  s_readDeadline = deadline;
+  Lib::InputFile::setBlockedReadWatch(watchBlockedRead);
+}
+
+int CLTBMode::problemKillTime(int terminationTime, int now, int deadline)
+{
+  int end = (terminationTime > now ? terminationTime : now) + PROBLEM_GRACE_MS;
+  if (deadline == NO_BATCH_DEADLINE) {
+    return end;
+  }
+  int last = (deadline > now ? deadline : now) + BATCH_END_GRACE_MS;
+  return end < last ? end : last;
 }
 
 bool CLTBMode::loadIncludesBy(int deadline)
@@ -1017,11 +1042,12 @@ void CLTBMode::solveBatch(std::istream& in, bool first, const vstring& batchDire
         problem.searchForProof(terminationTime, budget, _category);
       };
     }
-    int status = solveProblem(path, out, terminationTime, (terminationTime > now ? terminationTime : now) + 1000, 100,
-                              body);
+    bool ownResult = false;
+    int status = solveProblem(path, out, terminationTime, problemKillTime(terminationTime, now, deadline), 100, body,
+                              nullptr, &ownResult);
     if (batchStatusSolved(status)) {
       solved++;
-      if (learning) {
+      if (learning && ownResult) {
         learnFromSolutionFile(out);
       }
     }
@@ -1035,7 +1061,8 @@ void CLTBMode::solveBatch(std::istream& in, bool first, const vstring& batchDire
 }
 
 int CLTBMode::solveProblem(const vstring& path, const vstring& out, int terminationTime, int killAt, unsigned pollMs,
-                           const std::function<void()>& body, const std::function<void()>& whileWaiting)
+                           const std::function<void()>& body, const std::function<void()>& whileWaiting,
+                           bool* ownResult)
 {
   env.beginOutput();
   env.out().flush();
@@ -1055,6 +1082,12 @@ int CLTBMode::solveProblem(const vstring& path, const vstring& out, int terminat
   const bool earlierLeft = ::stat(out.c_str(), &earlier) == 0;
 
   int status = STATUS_TIMEOUT;
+  // the record of the results the problem's slices write, which the
+  // problem process and its slices inherit
+  BatchResults::open();
+  struct RecordScope {
+    ~RecordScope() { BatchResults::close(); }
+  } recordScope;
   if (body) {
     pid_t child = forkBatchProblem(body);
 
@@ -1075,14 +1108,20 @@ int CLTBMode::solveProblem(const vstring& path, const vstring& out, int terminat
   }
 
   // No slice of the problem can write now, so the file tells its outcome:
-  // a result there is whole, even when the problem process died (or was
-  // killed) before it could say so.
+  // a result a slice put there is whole, even when the problem process died
+  // (or was killed) before it could say so. Any other file there is not
+  // this problem's: an earlier one that could not be removed, or one
+  // another process wrote meanwhile, which the status line replaces.
   struct stat st;
   const bool there = ::stat(out.c_str(), &st) == 0;
   const bool earlierFile = there && earlierLeft && st.st_dev == earlier.st_dev && st.st_ino == earlier.st_ino;
-  if (status != STATUS_WRITE_FAILED && !batchStatusSolved(status) && there && !earlierFile) {
+  const bool own = there && BatchResults::ownAt(out);
+  if (status != STATUS_WRITE_FAILED && !batchStatusSolved(status) && own) {
     int found = CLTBProblem::resultStatusInFile(out);
     status = batchStatusSolved(found) ? found : status;
+  }
+  if (ownResult) {
+    *ownResult = own && batchStatusSolved(status);
   }
   bool timedOut = env.timer->elapsedMilliseconds() >= terminationTime;
   const char* name = batchStatusName(status, timedOut);

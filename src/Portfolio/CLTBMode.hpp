@@ -81,6 +81,15 @@ public:
   // loadIncludes, where a read blocked on a FIFO ends at the batch's
   // deadline (elapsed ms): false when it did, and nothing was loaded.
   bool loadIncludesBy(int deadline);
+  // From now on in this process, a read blocked on a FIFO or a terminal
+  // throws Lib::TimeLimitExceededException at deadline (elapsed ms), and
+  // one of the batch process ends at a stop request; -1 lets it wait.
+  static void boundReadsBy(int deadline);
+  // When the batch kills a problem process that ends at terminationTime,
+  // started at now, in a batch that ends at deadline: a while later, for
+  // a process stuck where it cannot watch its own time (parsing a huge
+  // file), but no later than a slice's grace past the batch's end.
+  static int problemKillTime(int terminationTime, int now, int deadline);
   // The output files must not meet one another or a file the batch reads:
   // the batch file, its axiom files, the problems, and the files these
   // include as their readers look for them, wherever an output could be
@@ -155,9 +164,12 @@ public:
   // first, and a problem without a written result gets its status line
   // there. A result that could not be written is the problem's outcome
   // (Error), and the run's exit status says so. Returns the child's status.
+  // A file another process put at out meanwhile is no outcome of the
+  // problem: it is replaced by the status line. ownResult, if given, says
+  // whether out holds a result the problem's slices wrote.
   static int solveProblem(const Lib::vstring& path, const Lib::vstring& out, int terminationTime, int killAt,
                           unsigned pollMs, const std::function<void()>& body,
-                          const std::function<void()>& whileWaiting = nullptr);
+                          const std::function<void()>& whileWaiting = nullptr, bool* ownResult = nullptr);
 
   // ---- the line prefix "% (pid,seconds) "
   static std::ostream& lineOutput();

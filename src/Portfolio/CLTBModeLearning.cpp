@@ -317,8 +317,8 @@ void CLTBModeLearning::solveBatch(std::istream& in, bool first, const vstring& b
       };
     }
     int status = CLTBMode::solveProblem(path, out, terminationTime,
-                                        (terminationTime > now ? terminationTime : now) + 1000, FEEDBACK_POLL_MS, body,
-                                        [this] { _pipe->collect(_arrived); });
+                                        CLTBMode::problemKillTime(terminationTime, now, deadline), FEEDBACK_POLL_MS,
+                                        body, [this] { _pipe->collect(_arrived); });
     if (batchStatusSolved(status)) {
       solved++;
     }
@@ -391,7 +391,7 @@ void CLTBModeLearning::doTraining(int time, bool startup, int deadline)
           problem.searchForProof(end, end - t0, _schedule, false);
         });
         try {
-          waitForChild(child, end + 1000);
+          waitForChild(child, CLTBMode::problemKillTime(end, t0, deadline));
         } catch (Lib::SystemFailException& e) {
           std::cerr << "% SystemFailException at batch level" << std::endl;
           e.cry(std::cerr);

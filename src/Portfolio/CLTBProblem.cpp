@@ -2,10 +2,12 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -127,7 +129,30 @@ pid_t forkBatchProblem(const std::function<void()>& body)
   return forkBatchChild("proof search", STATUS_GAVE_UP, body);
 }
 
+namespace {
+
+// startBatchProblem's work, but for the end of a read that waits
+Shell::Property* parseBatchProblem(Kernel::Problem& problem, const vstring& file, Lib::List<vstring>* theoryIncludes,
+                                   bool namedAxioms);
+
+} // namespace
+
 Shell::Property* startBatchProblem(Kernel::Problem& problem, const vstring& file, Lib::List<vstring>* theoryIncludes,
+                                   bool namedAxioms, int terminationTime)
+{
+  // as the batch process's own reads end at the batch's limit: a FIFO no
+  // one writes must not hold the problem past its own
+  CLTBMode::boundReadsBy(terminationTime);
+  try {
+    return parseBatchProblem(problem, file, theoryIncludes, namedAxioms);
+  } catch (Lib::TimeLimitExceededException&) {
+    exitBatchProblemOnNoSuccess(terminationTime);
+  }
+}
+
+namespace {
+
+Shell::Property* parseBatchProblem(Kernel::Problem& problem, const vstring& file, Lib::List<vstring>* theoryIncludes,
                                    bool namedAxioms)
 {
   UIHelper::portfolioParent = true;
@@ -171,6 +196,8 @@ Shell::Property* startBatchProblem(Kernel::Problem& problem, const vstring& file
   return property;
 }
 
+} // namespace
+
 void killBatchSlices(Lib::Stack<pid_t>& slices)
 {
   Lib::Sys::Multiprocessing* mp = Lib::Sys::Multiprocessing::instance();
@@ -211,11 +238,10 @@ namespace {
 // so; its status was kept before.
 void endIfResultWritten(Lib::Stack<pid_t>& slices, Lib::Sys::Semaphore& semaphore, const vstring& outFile)
 {
-  // a file there that no slice began to write (an earlier one that could
-  // not be removed) is no result
+  // a file there that no slice of this problem put there (an earlier one
+  // that could not be removed, another process's) is no result
   int status = semaphore.get(BATCH_WRITTEN_STATUS);
-  struct stat st;
-  if (batchStatusSolved(status) && ::stat(outFile.c_str(), &st) == 0) {
+  if (batchStatusSolved(status) && BatchResults::ownAt(outFile)) {
     killBatchSlices(slices);
     endBatchProcess(status);
   }
@@ -255,6 +281,91 @@ void waitForBatchSlice(Lib::Stack<pid_t>& slices, Lib::Sys::Semaphore& semaphore
   }
 }
 
+namespace {
+
+// A file as BatchResults knows it.
+struct RecordedFile {
+  dev_t device;
+  ino_t inode;
+  off_t size;
+  struct timespec modified;
+};
+
+RecordedFile recordedFile(const struct stat& st)
+{
+  return RecordedFile{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+}
+
+bool sameFile(const RecordedFile& a, const RecordedFile& b)
+{
+  return a.device == b.device && a.inode == b.inode && a.size == b.size && a.modified.tv_sec == b.modified.tv_sec &&
+         a.modified.tv_nsec == b.modified.tv_nsec;
+}
+
+// One slice writes the result, but it may record twice: a file without a
+// name that could not be linked, then a named one.
+constexpr unsigned RECORDED_FILES = 4;
+
+// In memory shared by the processes of one problem. count is set after its
+// file, so that a reader sees only whole entries.
+struct ResultRecord {
+  std::atomic<unsigned> count;
+  RecordedFile files[RECORDED_FILES];
+};
+
+ResultRecord* s_resultRecord = nullptr;
+
+} // namespace
+
+void BatchResults::open()
+{
+  close();
+  void* memory = ::mmap(nullptr, sizeof(ResultRecord), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) {
+    throw Lib::SystemFailException("Cannot map the record of a batch problem's results", errno);
+  }
+  s_resultRecord = new (memory) ResultRecord();
+  s_resultRecord->count.store(0);
+}
+
+void BatchResults::close()
+{
+  if (s_resultRecord) {
+    s_resultRecord->~ResultRecord();
+    ::munmap(s_resultRecord, sizeof(ResultRecord));
+    s_resultRecord = nullptr;
+  }
+}
+
+void BatchResults::record(int fd)
+{
+  struct stat st;
+  if (!s_resultRecord || ::fstat(fd, &st) != 0) {
+    return;
+  }
+  unsigned count = s_resultRecord->count.load();
+  if (count < RECORDED_FILES) {
+    s_resultRecord->files[count] = recordedFile(st);
+    s_resultRecord->count.store(count + 1);
+  }
+}
+
+bool BatchResults::ownAt(const vstring& path)
+{
+  struct stat st;
+  if (!s_resultRecord || ::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    return false;
+  }
+  RecordedFile there = recordedFile(st);
+  unsigned count = s_resultRecord->count.load();
+  for (unsigned i = 0; i < count && i < RECORDED_FILES; i++) {
+    if (sameFile(s_resultRecord->files[i], there)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void initBatchSemaphore(Lib::Sys::Semaphore& semaphore)
 {
   semaphore.set(BATCH_SYNC_LOCK, 1);
@@ -277,7 +388,8 @@ BatchResultWrite writeBatchResultOnce(Lib::Sys::Semaphore& semaphore, const vstr
   // with the status
   semaphore.set(BATCH_WRITTEN_STATUS, status);
   vstring error;
-  bool written = CLTBProblem::writeWholeFile(outFile, vstring(text.str().c_str(), text.str().size()), error);
+  bool written =
+      CLTBProblem::writeWholeFile(outFile, vstring(text.str().c_str(), text.str().size()), error, BatchResults::record);
   // after a failure too no other slice tries: the problem ends with it
   semaphore.set(BATCH_WRITTEN_FLAG, written ? WorkerOutput::CLAIMED : WorkerOutput::WRITE_FAILED);
   semaphore.unlock(BATCH_SYNC_LOCK, before);
@@ -376,7 +488,7 @@ unsigned CLTBProblem::sliceTime(const vstring& code, vstring& strategy)
 
 void CLTBProblem::searchForProof(int terminationTime, int, Category category)
 {
-  Shell::Property* property = startBatchProblem(*_problem, _problemFile, _parent->_theoryIncludes, true);
+  Shell::Property* property = startBatchProblem(*_problem, _problemFile, _parent->_theoryIncludes, true, terminationTime);
   env.options->setOutputMode(Options::Output::SZS);
   performStrategy(terminationTime, category, property);
   exitOnNoSuccess(terminationTime);
@@ -614,7 +726,8 @@ enum class UnnamedWrite { WRITTEN, FAILED, NOT_HERE };
 // nothing, and the link is atomic. NOT_HERE when the folder's file system, or
 // a missing /proc, allows no such file, or when path exists already (a link
 // never replaces): the named way then says whether it can be done at all.
-UnnamedWrite writeUnnamed(const vstring& dir, const vstring& path, const vstring& text, vstring& error)
+UnnamedWrite writeUnnamed(const vstring& dir, const vstring& path, const vstring& text, vstring& error,
+                          void (*beforeNaming)(int fd))
 {
   // the mode of any file the process creates, as the umask makes it
   int fd = ::open(dir.empty() ? "." : dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
@@ -625,6 +738,9 @@ UnnamedWrite writeUnnamed(const vstring& dir, const vstring& path, const vstring
     error = std::strerror(errno);
     ::close(fd);
     return UnnamedWrite::FAILED;
+  }
+  if (beforeNaming) {
+    beforeNaming(fd);
   }
   char self[40];
   std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
@@ -656,11 +772,12 @@ vstring CLTBProblem::nodeInTheWay(const vstring& path)
   return vstring("it is ") + kind + ", not a regular file";
 }
 
-bool CLTBProblem::writeWholeFile(const vstring& path, const vstring& text, vstring& error)
+bool CLTBProblem::writeWholeFile(const vstring& path, const vstring& text, vstring& error,
+                                 void (*beforeNaming)(int fd))
 {
   vstring dir, name;
   splitPath(path, dir, name);
-  switch (writeUnnamed(dir, path, text, error)) {
+  switch (writeUnnamed(dir, path, text, error, beforeNaming)) {
   case UnnamedWrite::WRITTEN: return true;
   case UnnamedWrite::FAILED: return false;
   case UnnamedWrite::NOT_HERE: break;
@@ -699,6 +816,9 @@ bool CLTBProblem::writeWholeFile(const vstring& path, const vstring& text, vstri
   }
   if (!writeAll(fd, text) || ::fsync(fd) == -1) {
     return fail(errno);
+  }
+  if (beforeNaming) {
+    beforeNaming(fd);
   }
   if (::close(fd) == -1) {
     error = std::strerror(errno);

@@ -74,8 +74,10 @@ pid_t forkBatchProblem(const std::function<void()>& body);
 // batch's base problem (the theory includes are not read again) and
 // normalises it unless it is huge, then watches its deadline itself.
 // namedAxioms keeps the input names for the proof.
+// A read that waits (a FIFO no one writes, as the problem or an include)
+// ends the process at terminationTime as a Timeout.
 Shell::Property* startBatchProblem(Kernel::Problem& problem, const Lib::vstring& file,
-                                  Lib::List<Lib::vstring>* theoryIncludes, bool namedAxioms);
+                                  Lib::List<Lib::vstring>* theoryIncludes, bool namedAxioms, int terminationTime);
 // SIGKILL to every slice still running, then reaps them.
 void killBatchSlices(Lib::Stack<pid_t>& slices);
 // Whatever ends this process (a signal, an error) kills and reaps the
@@ -101,6 +103,25 @@ constexpr int BATCH_SEMAPHORE_SLOTS = 3;
 // Sets a fresh problem semaphore: the lock free, no result written.
 void initBatchSemaphore(Lib::Sys::Semaphore& semaphore);
 enum class BatchResultWrite { WRITTEN, ALREADY_WRITTEN, FAILED };
+// The results the problem's slices put at its output's name, in memory that
+// the batch process maps before it forks the problem process and that every
+// process of the problem shares: the file at the name is the problem's own
+// result only when it is one of these, never one another process put there
+// (a second batch run writing the same name, a user). A file is known by its
+// device and inode, and by its size and modification time, which tell a file
+// that got a freed inode's number from the one that had it.
+namespace BatchResults {
+// A fresh record without a file, in the batch process before it forks a
+// problem process; a SystemFailException when no memory can be mapped.
+void open();
+// Drops the record, once no process of the problem is left.
+void close();
+// In a slice, under the write lock: the whole file fd, just before it gets
+// the output's name (a slice may die the moment after).
+void record(int fd);
+// Whether the file at path (not followed, when a link) is one recorded.
+bool ownAt(const Lib::vstring& path);
+} // namespace BatchResults
 // Writes text to the output file unless another slice has written a result
 // or failed to, under the lock; a failure is reported on standard error.
 // FAILED after another slice's failure too: the result is lost either way.
@@ -144,7 +165,10 @@ public:
   // written through. A device, FIFO or socket at path is never replaced:
   // false then, with the reason. False, with the reason in error, when a
   // step fails.
-  static bool writeWholeFile(const Lib::vstring& path, const Lib::vstring& text, Lib::vstring& error);
+  // beforeNaming, if given, gets the file once whole, just before it gets
+  // the name path.
+  static bool writeWholeFile(const Lib::vstring& path, const Lib::vstring& text, Lib::vstring& error,
+                             void (*beforeNaming)(int fd) = nullptr);
   // Why path takes no output when a device, a FIFO or a socket stands
   // there ("it is a FIFO, not a regular file"), which an output never
   // replaces: it is no earlier result, and replacing a system's node

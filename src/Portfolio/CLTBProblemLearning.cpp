@@ -40,7 +40,7 @@ bool CLTBProblemLearning::triedBefore(const vstring& problem, const vstring& cod
 
 void CLTBProblemLearning::searchForProof(int terminationTime, int, Schedule& schedule, bool batchRun)
 {
-  startBatchProblem(*_problem, _problemFile, _parent->_batch._theoryIncludes, false);
+  startBatchProblem(*_problem, _problemFile, _parent->_batch._theoryIncludes, false, terminationTime);
   std::cout << "% Learning batch problem: the learned schedule" << std::endl;
   Lib::Set<vstring> tried;
   runSchedule(schedule, tried, terminationTime, batchRun);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -580,44 +581,141 @@ TEST_F(BatchProcesses, TheLearningBatchEndsWithinItsOverallLimit)
   expectNothingLeft(pid);
 }
 
-// A FIFO no one writes, as an axiom file or as a problem, in either batch
-// mode: the batch's overall limit ends the wait, its problems are Timeout
-// (their output files say so) and the batch file runs to its end.
-TEST_F(BatchProcesses, AFifoWithoutWriterEndsAtTheOverallLimit)
+// A FIFO no one writes, as an axiom file, as a problem or as a problem's
+// include, in either batch mode: the problem's limit, or the batch's overall
+// limit, ends the wait as closely as it ends a problem that runs to it, its
+// problems are Timeout (their output files say so) and the batch file runs
+// to its end. (An axiom file's read has no problem limit: the batch reads it
+// before any problem starts.)
+TEST_F(BatchProcesses, AFifoWithoutWriterEndsAtTheProblemOrOverallLimit)
 {
   ASSERT_EQ(0, mkfifo((_dir + "/fifo.ax").c_str(), 0644));
   ASSERT_EQ(0, mkfifo((_dir + "/fifo.p").c_str(), 0644));
+  // the include is found beside the problem
+  std::ofstream(_dir + "/include.p") << "include('fifo.ax').\nfof(c,conjecture,q).\n";
+  const char* const OVERALL = "limit.time.overall.wc 2\n";
+  const char* const PROBLEM = "limit.time.problem.wc 2\n";
   struct Case {
     const char* learning;
+    const char* limit;
     const char* includes;
     const char* problem;
   } cases[] = {
-      {nullptr, "include('fifo.ax').\n", "theorem.p"},
-      {"on", "include('fifo.ax').\n", "theorem.p"},
-      {nullptr, "", "fifo.p"},
-      {"on", "", "fifo.p"},
+      {nullptr, OVERALL, "include('fifo.ax').\n", "theorem.p"},
+      {"on", OVERALL, "include('fifo.ax').\n", "theorem.p"},
+      {nullptr, OVERALL, "", "fifo.p"},
+      {"on", OVERALL, "", "fifo.p"},
+      {nullptr, PROBLEM, "", "fifo.p"},
+      {"on", PROBLEM, "", "fifo.p"},
+      {nullptr, OVERALL, "", "include.p"},
+      {"on", OVERALL, "", "include.p"},
+      {nullptr, PROBLEM, "", "include.p"},
+      {"on", PROBLEM, "", "include.p"},
   };
+  // the batch's own clock: the problem's end and the status line's time
+  const std::regex ends("problem termination time (-?[0-9]+)\n(?:.*\n)*?% \\([0-9]+,([0-9.]+)\\) SZS status Timeout for ");
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.learning ? c.learning : "off") + " " + c.includes + c.problem);
+    SCOPED_TRACE(std::string(c.learning ? c.learning : "off") + " " + c.limit + c.includes + c.problem);
     std::filesystem::create_directories(_dir + "/Training/Problems");
-    writeBatch("limit.time.overall.wc 2\n", {c.problem}, c.includes);
+    writeBatch(c.limit, {c.problem}, c.includes);
     if (c.learning) {
       trainFrom(_dir + "/Training");
     }
-    // the include is found beside the batch file
+    // the axiom file is found beside the batch file
     pid_t pid = start(c.learning);
     int status = finish(pid, 30);
     ASSERT_TRUE(WIFEXITED(status)) << output();
     EXPECT_EQ(0, WEXITSTATUS(status)) << output();
-    // a problem process stuck in its read is stopped 1 s after its end
     EXPECT_LT(_seconds, 2.0 + 3.0);
     std::string path = _dir + "/" + c.problem;
     std::string out = output();
     EXPECT_NE(out.find("SZS status Timeout for " + path + "\n"), std::string::npos) << out;
+    // a problem that runs to its limit is decided 0.1 to 0.3 s past it; a
+    // read that waits was ended only by the kill a second later
+    std::smatch end;
+    ASSERT_TRUE(std::regex_search(out, end, ends)) << out;
+    EXPECT_LT(std::stod(end[2]) - std::stod(end[1]) / 1000, 0.5) << out;
     EXPECT_TRUE(std::regex_search(out, std::regex("\\) Solved 0 out of 1\n$"))) << out;
     EXPECT_EQ("% SZS status Timeout for " + path + "\n", readFile(_dir + "/" + c.problem + ".out"));
     expectNothingLeft(pid);
     std::filesystem::remove(_dir + "/" + c.problem + ".out");
+  }
+}
+
+// Another process puts a file at a problem's output name while the problem
+// runs to its limit, once the batch has removed what stood there (a rename
+// over the name, or a write into it, of "Theorem for something else"), in
+// either batch mode: no slice of the problem proved it, so the batch reports
+// it not solved and its status line takes the name back. So with two batch
+// runs that share an output name, one of a problem that runs to its limit,
+// the other of one it proves meanwhile: each reports what it proved, and
+// the file holds the outcome of the one that ends last.
+TEST_F(BatchProcesses, AFileAnotherProcessPutsAtTheOutputIsNoResult)
+{
+  const std::string problem = _dir + "/hard.p";
+  const std::string path = problem + ".out";
+  const std::string forged = "% SZS status Theorem for something else\n";
+  // the second batch: theorem.p, its result to hard.p.out
+  writeBatch("limit.time.problem.wc 30\n", {"theorem.p"});
+  std::string other = readFile(_dir + "/batch.txt");
+  other.replace(other.find("theorem.p.out"), 13, "hard.p.out");
+  std::ofstream(_dir + "/other.txt") << other;
+
+  enum Writer { RENAME, WRITE, BATCH };
+  struct Case {
+    const char* learning;
+    Writer writer;
+  } cases[] = {{nullptr, RENAME}, {nullptr, WRITE}, {"on", RENAME}, {"on", WRITE}, {nullptr, BATCH}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.learning ? c.learning : "off") + " " + std::to_string(c.writer));
+    std::filesystem::create_directories(_dir + "/Training/Problems");
+    // long enough for the other batch to prove its problem meanwhile
+    writeBatch(c.writer == BATCH ? "limit.time.problem.wc 8\n" : "limit.time.problem.wc 3\n", {"hard.p"});
+    trainFrom(_dir + "/Training");
+    int fds[2];
+    ASSERT_EQ(0, pipe(fds));
+    _stdoutPipe = fds[1];
+    pid_t pid = start(c.learning);
+    close(fds[1]);
+    _stdoutPipe = -1;
+    // The line after the forked problem process's: the batch has removed
+    // the earlier file by then (it does so after its "Started" line).
+    std::string piped;
+    bool written = false;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0) {
+      piped.append(buffer, static_cast<size_t>(n));
+      if (written || piped.find(") solver pid ") == std::string::npos) {
+        continue;
+      }
+      written = true;
+      if (c.writer == RENAME) {
+        std::ofstream(_dir + "/forged") << forged;
+        ASSERT_EQ(0, rename((_dir + "/forged").c_str(), path.c_str()));
+      } else if (c.writer == WRITE) {
+        std::ofstream(path) << forged;
+      } else {
+        std::string command = zelmarn + " --mode casc_ltb " + _dir + "/other.txt > " + _dir + "/other.out 2>&1";
+        ASSERT_EQ(0, std::system(command.c_str()));
+        std::string said = readFile(_dir + "/other.out");
+        EXPECT_NE(said.find("SZS status Theorem for " + _dir + "/theorem.p\n"), std::string::npos) << said;
+        EXPECT_TRUE(std::regex_search(said, std::regex("\\) Solved 1 out of 1\n$"))) << said;
+        // proved while the first batch still runs
+        EXPECT_EQ(std::string::npos, piped.find("SZS status Timeout")) << piped;
+        EXPECT_NE(std::string::npos, readFile(path).find("% SZS output end Proof for ")) << readFile(path);
+      }
+    }
+    close(fds[0]);
+    int status = finish(pid);
+    ASSERT_TRUE(WIFEXITED(status)) << output();
+    EXPECT_EQ(0, WEXITSTATUS(status)) << output();
+    EXPECT_TRUE(written) << piped;
+    EXPECT_NE(piped.find(") SZS status Timeout for " + problem + "\n"), std::string::npos) << piped;
+    EXPECT_TRUE(std::regex_search(piped, std::regex("\\) Solved 0 out of 1\n$"))) << piped;
+    EXPECT_EQ("% SZS status Timeout for " + problem + "\n", readFile(path));
+    expectNothingLeft(pid);
+    std::filesystem::remove(path);
   }
 }
 
