@@ -18,6 +18,7 @@
 #include "Kernel/Clause.hpp"
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Problem.hpp"
+#include "Kernel/QuotedNumerals.hpp"
 #include "Parsing/TPTP.hpp"
 #include "Portfolio/CLTBMode.hpp"
 #include "Portfolio/CLTBModeLearning.hpp"
@@ -136,7 +137,7 @@ void outputReadProblem(Problem& problem)
 {
   UnitList* read = problem.units();
   Shell::TheoryAxioms(problem).addTermAlgebraAxioms(true);
-  Shell::TPTPPrinter::QuotedNumerals quoted;
+  Kernel::QuotedNumerals quoted;
   env.beginOutput();
   std::ostream& out = env.out();
   outputProblemPreamble(out);
@@ -185,7 +186,7 @@ void clausifyMode(bool typed)
   ScopedPtr<Shell::LaTeXFile> latex(openLaTeXFile());
   // the clauses are written after the preamble, whose caveats they decide
   std::ostringstream body;
-  std::optional<Shell::TPTPPrinter::QuotedNumerals> quoted(std::in_place);
+  std::optional<Kernel::QuotedNumerals> quoted(std::in_place);
   Shell::TPTPPrinter::UntypedReading untyped;
   bool printedConjecture = false;
   VirtualIterator<Clause*> clauses = problem->clauseIterator();
@@ -242,7 +243,7 @@ void preprocessMode(bool typed)
     return showFool ||
            (rule != InferenceRule::FOOL_AXIOM_TRUE_NEQ_FALSE && rule != InferenceRule::FOOL_AXIOM_ALL_TRUE_OR_FALSE);
   };
-  std::optional<Shell::TPTPPrinter::QuotedNumerals> quoted(std::in_place);
+  std::optional<Kernel::QuotedNumerals> quoted(std::in_place);
   Shell::TPTPPrinter::UntypedReading untyped;
   for (UnitList* cell = typed ? nullptr : problem->units(); cell; cell = cell->tail()) {
     if (cell->head()->isClause() && shown(cell->head())) {

@@ -6,6 +6,7 @@
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Inference.hpp"
 #include "Kernel/OperatorType.hpp"
+#include "Kernel/QuotedNumerals.hpp"
 #include "Kernel/Signature.hpp"
 #include "Kernel/SortHelper.hpp"
 #include "Kernel/Sorts.hpp"
@@ -52,11 +53,14 @@ vstring plainSortLabel(unsigned s)
   return l;
 }
 
-// Distinct objects and numerals are their own TPTP names and never declared.
+// Distinct objects and typed numerals are their own TPTP names and never
+// declared. A numeral of $i (fof or cnf input) is a constant the text
+// quotes, which another numeral may equal.
 bool isSelfNamed(unsigned f)
 {
   Kernel::Signature::Symbol* sym = sig().getFunction(f);
-  return sym->stringConstant() || sym->numericConstant() || sym->overflownConstant();
+  return (sym->stringConstant() || sym->numericConstant() || sym->overflownConstant()) &&
+         !Kernel::QuotedNumerals::quotes(f);
 }
 
 bool printableFunction(unsigned f, const DArray<bool>& entered)
@@ -744,6 +748,8 @@ void FiniteModelMultiSorted::Text::predicates()
 
 vstring FiniteModelMultiSorted::toString()
 {
+  // the text is tff, where a bare numeral is a number
+  Kernel::QuotedNumerals quoted;
   Text text(*this);
   text.domains();
   text.constants();

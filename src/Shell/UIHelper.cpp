@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 
 #include "Kernel/Clause.hpp"
 #include "Kernel/Formula.hpp"
 #include "Kernel/InferenceStore.hpp"
 #include "Kernel/Problem.hpp"
+#include "Kernel/QuotedNumerals.hpp"
 #include "Kernel/TypeDeclarations.hpp"
 #include "Kernel/Unit.hpp"
 #include "Runtime/Environment.hpp"
@@ -191,6 +193,13 @@ void outputRefutation(std::ostream& out)
     if (szsOutputMode()) {
       out << "% SZS output start Proof for " << problemName() << "\n";
     }
+    // a TPTP proof quotes the numerals of fof and cnf input, as a printed
+    // problem does, so that E and cvc5 read its steps as the input was
+    // read; the native proof is no TPTP and keeps them as written
+    std::optional<QuotedNumerals> quoted;
+    if (opts.proof() == Options::Proof::TPTP || opts.proof() == Options::Proof::PROOFCHECK) {
+      quoted.emplace();
+    }
     InferenceStore::instance()->outputProof(out, stats.refutation);
     if (szsOutputMode()) {
       out << "% SZS output end Proof for " << problemName() << std::endl;
@@ -328,7 +337,7 @@ void UIHelper::outputSaturatedSet(std::ostream& out, VirtualIterator<Unit*> unit
     uses.add(set.top());
   }
   bool typed = uses.typed();
-  TPTPPrinter::QuotedNumerals quoted;
+  QuotedNumerals quoted;
   addCommentSignForSZS(out) << "# SZS output start Saturation.\n";
   TypeDeclarations::outputSortDeclarations(out, &uses);
   TypeDeclarations::outputSymbolDeclarations(out, &uses);

@@ -8,6 +8,7 @@
 // no answer sound, so there no problem is answered satisfiable that is not.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "Support/LibraryProblems.hpp"
 #include "Support/ModelEvaluator.hpp"
 #include "Support/ProcessBatch.hpp"
+#include "Support/ProgramRuns.hpp"
 #include "Support/SzsStatus.hpp"
 #include "Support/TemporaryFolder.hpp"
 
@@ -138,7 +140,11 @@ TEST(FmbModelTruth, EveryModelPrintedIsAModelOfTheInput)
                                     "cnf(d, axiom, ~p(b)).\n",
        Szs::Unsatisfiable, weakProxyLoops()},
       {"congruence_of_a_function", "cnf(a, axiom, q | a = b). cnf(b, axiom, ~q). cnf(c, axiom, f(a) != f(b)).\n",
-       Szs::Unsatisfiable, weakProxyLoops()},
+       Szs::Unsatisfiable, weakProxyLoops()},      // numerals of fof text are constants of $i, which the model may join
+      {"untyped_numerals", "fof(a, axiom, p(1) | c = 1). fof(b, axiom, ~p(1)). fof(c, conjecture, c = 2).\n",
+       Szs::CounterSatisfiable, withAndWithoutNewCnf()},
+      {"untyped_numerals_joined", "fof(a, axiom, 1 = 2). fof(b, axiom, p(1)). fof(c, axiom, ~p(3)).\n",
+       Szs::Satisfiable, withAndWithoutNewCnf()},
   };
 
   std::string folder = TestSupport::makeScratchFolder("zelmarn-fmb-truth-");
@@ -189,6 +195,56 @@ TEST(FmbModelTruth, EveryModelPrintedIsAModelOfTheInput)
       ASSERT_TRUE(evaluator.readProblemFile(r.problem, "")) << where << ": " << evaluator.error();
       EXPECT_TRUE(evaluator.readModel(model) && evaluator.check())
           << where << ": " << evaluator.error() << "\n" << output;
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// The model is tff, where a bare numeral is an $int: the numerals of fof
+// input, constants of $i, print quoted, as the printed problem has them.
+// Beside that problem, the model is satisfiable to cvc5, and with the
+// conjecture it falsifies taken as an axiom refuted by E and cvc5.
+TEST(FmbModelTruth, ModelsOfUntypedNumeralsReadInCvc5AndE)
+{
+  struct Case {
+    const char* name;
+    const char* axioms;
+    const char* conjecture; // the model falsifies it
+  } cases[] = {
+      {"numeral_beside_a_constant", "fof(a, axiom, p(1) | c = 1). fof(b, axiom, ~p(1)).\n", "c = 2"},
+      // 1 and 2 one element, which bare they could not be
+      {"numerals_joined", "fof(a, axiom, 1 = 2). fof(b, axiom, p(1)). fof(c, axiom, ~p(3)).\n", "p(3)"},
+  };
+  std::string folder = TestSupport::makeScratchFolder("zelmarn-fmb-numerals-");
+  ASSERT_FALSE(folder.empty());
+  for (const Case& c : cases) {
+    std::string b = folder + "/" + c.name;
+    std::ofstream(b + ".p") << c.axioms << "fof(g, conjecture, " << c.conjecture << ").\n";
+    ASSERT_EQ(0, std::system(TestSupport::programLine(20, "-sa fmb --statistics none", b + ".p", b + ".out").c_str()));
+    std::string output = TestSupport::readFile(b + ".out");
+    std::string model = modelOf(output);
+    ASSERT_FALSE(model.empty()) << c.name << ":\n" << output;
+    EXPECT_NE(std::string::npos, model.find("'1'")) << c.name << ":\n" << model;
+    // the problem as printed, its numerals quoted alike
+    ASSERT_EQ(0, std::system(TestSupport::programLine(20, "--mode output", b + ".p", b + ".text").c_str()));
+    std::string text = TestSupport::readFile(b + ".text");
+    std::ofstream(b + "-sat.p") << model << text;
+    std::string asAxiom = text;
+    size_t role = asAxiom.find(",conjecture,");
+    ASSERT_NE(std::string::npos, role) << text;
+    asAxiom.replace(role, 12, ",axiom,");
+    std::ofstream(b + "-refuted.p") << model << asAxiom;
+    // E does not saturate the domain's axiom soon
+    ASSERT_EQ(0, std::system(("timeout 20 cvc5 --lang=tptp --tlimit=10000 --finite-model-find '" + b + "-sat.p' > '" +
+                              b + "-sat.cvc5' 2>&1; true")
+                                 .c_str()));
+    ASSERT_EQ(0, std::system(TestSupport::readersLine(b + "-refuted").c_str()));
+    std::string sat = TestSupport::readFile(b + "-sat.cvc5");
+    EXPECT_EQ(TestSupport::Claim::Model, TestSupport::claimOf(sat)) << c.name << ", cvc5:\n" << model << text << sat;
+    for (const char* reader : {"e", "cvc5"}) {
+      std::string said = TestSupport::readFile(b + "-refuted." + reader);
+      EXPECT_EQ(TestSupport::Claim::Refutation, TestSupport::claimOf(said))
+          << c.name << ", " << reader << " with the conjecture as an axiom:\n" << model << asAxiom << said;
     }
   }
   std::filesystem::remove_all(folder);

@@ -589,6 +589,86 @@ TEST_F(TptpProofCheckTest, ProofsWithNewSymbolsIntroduceEachOnce)
   }
 }
 
+// The numerals of fof input are constants of $i, which another numeral may
+// equal: the TPTP proof quotes them (bare, E takes 1 = c for an $int beside
+// an $i and refuses the text), and so does every problem of the proof-check
+// format, each of which E proves.
+TEST_F(TptpProofCheckTest, ProofsOfUntypedNumeralsReadAsTheInput)
+{
+  NoTimeLimit noLimit;
+  if (!haveEprover()) {
+    FAIL() << "eprover not found (scripts/setup installs it)";
+  }
+  struct Problem {
+    const char* name;
+    const char* text;
+  } problems[] = {
+      {"numeral_beside_a_constant.p",
+       "fof(a,axiom, p(1) | c = 1). fof(b,axiom, ~p(1)). fof(c,conjecture, c = 1).\n"},
+      // a theorem only where 1 and 2 may be equal
+      {"numerals_equal.p", "fof(a,axiom, 1 = 2). fof(b,axiom, p(1)). fof(c,conjecture, p(2)).\n"},
+  };
+  std::vector<ProcessJob> runs;
+  std::vector<std::string> what;
+  for (const Problem& p : problems) {
+    std::string file = _dir + "/" + p.name;
+    std::ofstream(file) << p.text;
+    for (std::vector<std::string> options : {std::vector<std::string>{"--proof", "tptp"},
+                                             std::vector<std::string>{"--mode", "casc"},
+                                             // AVATAR's steps are none of the format's
+                                             std::vector<std::string>{"--proof", "proofcheck", "-av", "off"}}) {
+      ProcessJob job;
+      job.argv = {ZELMARN_BINARY_DIR "/zelmarn", "--time_limit", "20"};
+      job.argv.insert(job.argv.end(), options.begin(), options.end());
+      job.argv.push_back(file);
+      job.outFile = _dir + "/run-" + std::to_string(runs.size()) + ".out";
+      job.cpuLimit = 30;
+      job.wallLimit = 60;
+      runs.push_back(job);
+      what.push_back(std::string(p.name) + " " + options[0] + " " + options[1]);
+    }
+  }
+  runBatch(runs, availableCores());
+  TptpProofCheckOptions o;
+  o.stepCpuSeconds = 3;
+  std::vector<ProcessJob> jobs;
+  std::vector<TptpProofCheck> checks;
+  std::vector<std::string> checked;
+  std::vector<ProcessJob> stepJobs;
+  std::vector<std::string> stepWhat;
+  for (size_t i = 0; i < runs.size(); i++) {
+    std::string output = readFile(runs[i].outFile);
+    EXPECT_NE(std::string::npos, output.find("'1'")) << what[i] << ": no quoted numeral\n" << output;
+    if (what[i].find("proofcheck") != std::string::npos) {
+      std::vector<ProofCheckStep> steps = proofCheckSteps(output);
+      EXPECT_FALSE(steps.empty()) << what[i] << "\n" << output;
+      for (const ProofCheckStep& s : steps) {
+        std::string file = _dir + "/step-" + std::to_string(stepJobs.size()) + ".p";
+        std::ofstream(file) << s.text;
+        stepJobs.push_back(eproverJob(o, file, o.stepCpuSeconds, false));
+        stepWhat.push_back(what[i] + ": " + s.conclusion + " (" + s.rule + ")\n" + s.text);
+      }
+      continue;
+    }
+    std::string proof;
+    ASSERT_TRUE(proofOf(output, proof)) << what[i] << " is no longer proved";
+    std::string file = _dir + "/" + std::to_string(i) + ".proof.p";
+    std::ofstream(file) << proof;
+    checks.push_back(planTptpProofCheck(file, o, jobs));
+    checked.push_back(what[i]);
+  }
+  runTptpProofChecks(checks, o, jobs);
+  for (size_t i = 0; i < checks.size(); i++) {
+    expectSound(checks[i], checked[i]);
+    EXPECT_GT(checks[i].count(StepVerdict::Confirmed), 0u) << checked[i];
+  }
+  runBatch(stepJobs, o.jobs);
+  for (size_t i = 0; i < stepJobs.size(); i++) {
+    std::string said = readFile(stepJobs[i].outFile);
+    EXPECT_TRUE(isRefutation(szsAnswerOf(said))) << stepWhat[i] << "\nE: " << said.substr(0, 500);
+  }
+}
+
 // Proved by the default configuration within seconds, with steps of
 // equality, sorts, Skolemisation, naming and definition folding among them.
 const char* const provedSample[] = {

@@ -7,6 +7,7 @@
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/InferenceStore.hpp"
 #include "Kernel/OperatorType.hpp"
+#include "Kernel/QuotedNumerals.hpp"
 #include "Kernel/Signature.hpp"
 #include "Kernel/SortHelper.hpp"
 #include "Kernel/Sorts.hpp"
@@ -116,9 +117,7 @@ bool holdsDefaultSortNumeral(Formula* formula)
       if (t.isVar() || t.term()->isSpecial()) {
         continue;
       }
-      Signature::Symbol* sym = env.signature->getFunction(t.term()->functor());
-      if ((sym->numericConstant() || sym->overflownConstant()) && !sym->interpreted() &&
-          sym->fnType()->result() == Sorts::SRT_DEFAULT) {
+      if (QuotedNumerals::quotes(t.term()->functor())) {
         return true;
       }
       for (unsigned i = 0; i < t.term()->arity(); i++) {
@@ -342,53 +341,6 @@ void TPTPPrinter::noteUntypedReading(const Clause* clause, UntypedReading& readi
         todo.push(arg.term());
       }
     }
-  }
-}
-
-// ---------------------------------------------------------------- quoted numerals
-
-namespace {
-
-bool isDefaultSortNumeral(Signature::Symbol* sym)
-{
-  return (sym->numericConstant() || sym->overflownConstant()) && !sym->interpreted() && sym->arity() == 0 &&
-         sym->fnType()->result() == Sorts::SRT_DEFAULT;
-}
-
-} // namespace
-
-TPTPPrinter::QuotedNumerals::QuotedNumerals()
-{
-  Signature& sig = *env.signature;
-  // every printed name, of either kind: a reader may not tell a constant
-  // from a proposition of the same name
-  DHSet<vstring> taken;
-  for (unsigned f = 0; f < sig.functions(); f++) {
-    taken.insert(sig.getFunction(f)->name());
-  }
-  for (unsigned p = 0; p < sig.predicates(); p++) {
-    taken.insert(sig.getPredicate(p)->name());
-  }
-  for (unsigned f = 0; f < sig.functions(); f++) {
-    Signature::Symbol* sym = sig.getFunction(f);
-    if (!isDefaultSortNumeral(sym)) {
-      continue;
-    }
-    // a numeral's text holds no quote or backslash, so none needs escaping
-    vstring name = "'" + sym->name() + "'";
-    for (unsigned suffix = 1; taken.find(name); suffix++) {
-      name = "'" + sym->name() + "_" + Int::toString(suffix) + "'";
-    }
-    taken.insert(name);
-    _renamed.emplace_back(f, sym->name());
-    sym->setPrintedName(name);
-  }
-}
-
-TPTPPrinter::QuotedNumerals::~QuotedNumerals()
-{
-  for (const std::pair<unsigned, vstring>& r : _renamed) {
-    env.signature->getFunction(r.first)->setPrintedName(r.second);
   }
 }
 

@@ -14,8 +14,6 @@
 #define SHELL_TPTPPRINTER_HPP
 
 #include <ostream>
-#include <utility>
-#include <vector>
 
 #include "Runtime/Allocator.hpp"
 #include "Runtime/VString.hpp"
@@ -68,25 +66,6 @@ public:
     bool mergedSorts() const { return equatedVariables && undeclaredValues; }
   };
   static void noteUntypedReading(const Kernel::Clause* clause, UntypedReading& reading);
-
-  // ---- numerals of fof and cnf text, quoted while a problem text is
-  // printed. Such a numeral is an uninterpreted constant of $i, but other
-  // readers (E, cvc5) take a bare 1 for a number, distinct from 2. Quoted,
-  // as '1' (or '1_1' and on where a symbol already prints so), it is a
-  // constant to every reader, zelmarn included, and differs from every
-  // other symbol of the text. The names are restored at the end of the
-  // scope, so that other output (a LaTeX file) keeps the numerals' own.
-  class QuotedNumerals {
-  public:
-    QuotedNumerals();
-    ~QuotedNumerals();
-    QuotedNumerals(const QuotedNumerals&) = delete;
-    QuotedNumerals& operator=(const QuotedNumerals&) = delete;
-
-  private:
-    // (function number, its name before), in the order renamed
-    std::vector<std::pair<unsigned, vstring>> _renamed;
-  };
 
   // ---- a printer on a stream (null: the environment's output, inside its
   // output bracket)
