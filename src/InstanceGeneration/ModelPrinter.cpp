@@ -13,6 +13,7 @@
 #include "Kernel/MatchingUtils.hpp"
 #include "Kernel/OperatorType.hpp"
 #include "Kernel/Problem.hpp"
+#include "Kernel/QuotedNumerals.hpp"
 #include "Kernel/Signature.hpp"
 #include "Kernel/SortHelper.hpp"
 #include "Kernel/Sorts.hpp"
@@ -147,6 +148,9 @@ bool ModelPrinter::tryOutput(std::ostream& out)
   if (!satisfiesLoopClauses(atoms)) {
     return false;
   }
+  // the elements keep the names made above ("1"); a fof numeral that they
+  // interpret is quoted as in every TPTP text, bare it reads as a number
+  Kernel::QuotedNumerals quoted;
   if (!_domain.isEmpty()) {
     outputDomainSpec(out);
     outputFunInterpretations(out);

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -200,10 +201,13 @@ TEST(FmbModelTruth, EveryModelPrintedIsAModelOfTheInput)
   std::filesystem::remove_all(folder);
 }
 
-// The model is tff, where a bare numeral is an $int: the numerals of fof
-// input, constants of $i, print quoted, as the printed problem has them.
-// Beside that problem, the model is satisfiable to cvc5, and with the
-// conjecture it falsifies taken as an axiom refuted by E and cvc5.
+// The builder's model is tff, where a bare numeral is an $int, and E and
+// cvc5 read a bare numeral of fof as one too: the numerals of fof input,
+// constants of $i, print quoted in the builder's model and in instance
+// generation's, as the printed problem has them. Beside that problem, the
+// model is satisfiable to cvc5, and with the conjecture it falsifies taken
+// as an axiom refuted by E and cvc5. (Instance generation's formulas have
+// roles of their own, which the readers do not take: they read as axioms.)
 TEST(FmbModelTruth, ModelsOfUntypedNumeralsReadInCvc5AndE)
 {
   struct Case {
@@ -217,34 +221,43 @@ TEST(FmbModelTruth, ModelsOfUntypedNumeralsReadInCvc5AndE)
   };
   std::string folder = TestSupport::makeScratchFolder("zelmarn-fmb-numerals-");
   ASSERT_FALSE(folder.empty());
-  for (const Case& c : cases) {
-    std::string b = folder + "/" + c.name;
-    std::ofstream(b + ".p") << c.axioms << "fof(g, conjecture, " << c.conjecture << ").\n";
-    ASSERT_EQ(0, std::system(TestSupport::programLine(20, "-sa fmb --statistics none", b + ".p", b + ".out").c_str()));
-    std::string output = TestSupport::readFile(b + ".out");
-    std::string model = modelOf(output);
-    ASSERT_FALSE(model.empty()) << c.name << ":\n" << output;
-    EXPECT_NE(std::string::npos, model.find("'1'")) << c.name << ":\n" << model;
-    // the problem as printed, its numerals quoted alike
-    ASSERT_EQ(0, std::system(TestSupport::programLine(20, "--mode output", b + ".p", b + ".text").c_str()));
-    std::string text = TestSupport::readFile(b + ".text");
-    std::ofstream(b + "-sat.p") << model << text;
-    std::string asAxiom = text;
-    size_t role = asAxiom.find(",conjecture,");
-    ASSERT_NE(std::string::npos, role) << text;
-    asAxiom.replace(role, 12, ",axiom,");
-    std::ofstream(b + "-refuted.p") << model << asAxiom;
-    // E does not saturate the domain's axiom soon
-    ASSERT_EQ(0, std::system(("timeout 20 cvc5 --lang=tptp --tlimit=10000 --finite-model-find '" + b + "-sat.p' > '" +
-                              b + "-sat.cvc5' 2>&1; true")
-                                 .c_str()));
-    ASSERT_EQ(0, std::system(TestSupport::readersLine(b + "-refuted").c_str()));
-    std::string sat = TestSupport::readFile(b + "-sat.cvc5");
-    EXPECT_EQ(TestSupport::Claim::Model, TestSupport::claimOf(sat)) << c.name << ", cvc5:\n" << model << text << sat;
-    for (const char* reader : {"e", "cvc5"}) {
-      std::string said = TestSupport::readFile(b + "-refuted." + reader);
-      EXPECT_EQ(TestSupport::Claim::Refutation, TestSupport::claimOf(said))
-          << c.name << ", " << reader << " with the conjecture as an axiom:\n" << model << asAxiom << said;
+  struct Search {
+    const char* name;
+    const char* options;
+  } searches[] = {{"fmb", "-sa fmb"}, {"inst_gen", "-sa inst_gen -av off"}};
+  for (const Search& s : searches) {
+    for (const Case& c : cases) {
+      std::string b = folder + "/" + c.name + "_" + s.name;
+      std::ofstream(b + ".p") << c.axioms << "fof(g, conjecture, " << c.conjecture << ").\n";
+      std::string options = s.options + std::string(" --statistics none");
+      ASSERT_EQ(0, std::system(TestSupport::programLine(20, options, b + ".p", b + ".out").c_str()));
+      std::string output = TestSupport::readFile(b + ".out");
+      std::string model = std::regex_replace(modelOf(output), std::regex(",interpretation_[a-z]+,"), ",axiom,");
+      ASSERT_FALSE(model.empty()) << c.name << ", " << s.name << ":\n" << output;
+      EXPECT_NE(std::string::npos, model.find("'2'")) << c.name << ", " << s.name << ":\n" << model;
+      // the problem as printed, its numerals quoted alike
+      ASSERT_EQ(0, std::system(TestSupport::programLine(20, "--mode output", b + ".p", b + ".text").c_str()));
+      std::string text = TestSupport::readFile(b + ".text");
+      std::ofstream(b + "-sat.p") << model << text;
+      std::string asAxiom = text;
+      size_t role = asAxiom.find(",conjecture,");
+      ASSERT_NE(std::string::npos, role) << text;
+      asAxiom.replace(role, 12, ",axiom,");
+      std::ofstream(b + "-refuted.p") << model << asAxiom;
+      // E does not saturate the domain's axiom soon
+      ASSERT_EQ(0, std::system(("timeout 20 cvc5 --lang=tptp --tlimit=10000 --finite-model-find '" + b + "-sat.p' > '" +
+                                b + "-sat.cvc5' 2>&1; true")
+                                   .c_str()));
+      ASSERT_EQ(0, std::system(TestSupport::readersLine(b + "-refuted").c_str()));
+      std::string sat = TestSupport::readFile(b + "-sat.cvc5");
+      EXPECT_EQ(TestSupport::Claim::Model, TestSupport::claimOf(sat))
+          << c.name << ", " << s.name << ", cvc5:\n" << model << text << sat;
+      for (const char* reader : {"e", "cvc5"}) {
+        std::string said = TestSupport::readFile(b + "-refuted." + reader);
+        EXPECT_EQ(TestSupport::Claim::Refutation, TestSupport::claimOf(said))
+            << c.name << ", " << s.name << ", " << reader << " with the conjecture as an axiom:\n"
+            << model << asAxiom << said;
+      }
     }
   }
   std::filesystem::remove_all(folder);
