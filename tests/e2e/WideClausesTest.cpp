@@ -119,16 +119,23 @@ std::string expectedLine(const Shape& s, const std::string& mode)
   return std::string("% SZS status ") + s.status + " for " + shape.substr(0, shape.find('.'));
 }
 
-bool hasLine(const std::string& file, const std::string& line)
+// Whether the output holds the line, and whether it tells of a signal: a
+// portfolio mode reports a worker's crash and answers from another worker.
+struct Reading {
+  bool found = false;
+  bool signalled = false;
+};
+
+Reading readOutput(const std::string& file, const std::string& line)
 {
+  Reading r;
   std::ifstream in(file);
   std::string l;
   while (std::getline(in, l)) {
-    if (l == line) {
-      return true;
-    }
+    r.found = r.found || l == line;
+    r.signalled = r.signalled || l.find("Aborted by signal") != std::string::npos;
   }
-  return false;
+  return r;
 }
 
 TEST(WideClauses, EveryModeAnswersOnAClauseOfAMillionLiterals)
@@ -169,7 +176,9 @@ TEST(WideClauses, EveryModeAnswersOnAClauseOfAMillionLiterals)
     SCOPED_TRACE(row.shape + " in " + row.mode + " (" + std::to_string(o.wallSeconds) + " s)");
     EXPECT_TRUE(o.exited) << "signal " << o.signal << (o.wallKilled ? ", past its deadline" : "");
     EXPECT_EQ(0, o.status);
-    EXPECT_TRUE(hasLine(jobs[i].outFile, row.expected)) << "no line " << row.expected.substr(0, 80);
+    Reading r = readOutput(jobs[i].outFile, row.expected);
+    EXPECT_TRUE(r.found) << "no line " << row.expected.substr(0, 80);
+    EXPECT_FALSE(r.signalled);
     std::filesystem::remove(jobs[i].outFile);
   }
   std::filesystem::remove_all(dir);
