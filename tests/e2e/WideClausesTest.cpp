@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,38 +35,45 @@ std::string joined(const std::string& separator, Member member)
 struct Shape {
   const char* name;   // the file's; its stem is what the status line names
   const char* status; // the problem's
-  std::string text;
+  std::function<std::string()> text; // made when written, one at a time: they are big
 };
 
 std::vector<Shape> shapes()
 {
   auto q = [](unsigned) { return std::string("q"); };
-  // (q | (q | ... q)) and (or q (or q ... q)), width - 1 levels
-  std::string nested, smtNested;
-  for (unsigned i = 1; i < width; i++) {
-    nested += "(q | ";
-    smtNested += "(or q ";
-  }
-  nested += "q" + std::string(width - 1, ')');
-  smtNested += "q" + std::string(width - 1, ')');
+  // (q | (q | ... q)) or (or q (or q ... q)), width - 1 levels
+  auto nested = [](const std::string& opening) {
+    std::string s;
+    for (unsigned i = 1; i < width; i++) {
+      s += opening;
+    }
+    return s + "q" + std::string(width - 1, ')');
+  };
   const std::string smtHead = "(set-logic QF_UF)\n(declare-fun q () Bool)\n(assert ";
   const std::string smtTail = ")\n(assert (not q))\n(check-sat)\n";
   return {
-      {"flat.p", "Theorem", "fof(a,axiom," + joined(" | ", q) + ").\nfof(c,conjecture,q).\n"},
-      {"nested.p", "Theorem", "fof(a,axiom," + nested + ").\nfof(c,conjecture,q).\n"},
-      {"negated.p", "Theorem", "fof(a,axiom,~(" + joined(" & ", q) + ")).\nfof(c,conjecture,~q).\n"},
+      {"flat.p", "Theorem", [=] { return "fof(a,axiom," + joined(" | ", q) + ").\nfof(c,conjecture,q).\n"; }},
+      {"nested.p", "Theorem", [=] { return "fof(a,axiom," + nested("(q | ") + ").\nfof(c,conjecture,q).\n"; }},
+      {"negated.p", "Theorem", [=] { return "fof(a,axiom,~(" + joined(" & ", q) + ")).\nfof(c,conjecture,~q).\n"; }},
       {"equalities.p", "Theorem",
-       "fof(a,axiom," + joined(" | ", [](unsigned) { return std::string("a = b"); }) + ").\nfof(c,conjecture,a = b).\n"},
+       [] {
+         return "fof(a,axiom," + joined(" | ", [](unsigned) { return std::string("a = b"); }) +
+                ").\nfof(c,conjecture,a = b).\n";
+       }},
       // pure atoms: the model or the saturated set is printed
       {"atoms.p", "CounterSatisfiable",
-       "fof(a,axiom," + joined(" | ", [](unsigned i) { return "p" + std::to_string(i); }) + ").\n"
-       "fof(c,conjecture,q).\n"},
+       [] {
+         return "fof(a,axiom," + joined(" | ", [](unsigned i) { return "p" + std::to_string(i); }) + ").\n" +
+                "fof(c,conjecture,q).\n";
+       }},
       // p is not pure, so that the wide clause stays to be printed
       {"arguments.p", "CounterSatisfiable",
-       "fof(a,axiom," + joined(" | ", [](unsigned i) { return "p(c" + std::to_string(i) + ")"; }) + ").\n"
-       "fof(b,axiom,~p(d)).\nfof(c,conjecture,q).\n"},
-      {"flat.smt2", "Unsatisfiable", smtHead + "(or " + joined(" ", q) + ")" + smtTail},
-      {"nested.smt2", "Unsatisfiable", smtHead + smtNested + smtTail},
+       [] {
+         return "fof(a,axiom," + joined(" | ", [](unsigned i) { return "p(c" + std::to_string(i) + ")"; }) +
+                ").\n" + "fof(b,axiom,~p(d)).\nfof(c,conjecture,q).\n";
+       }},
+      {"flat.smt2", "Unsatisfiable", [=] { return smtHead + "(or " + joined(" ", q) + ")" + smtTail; }},
+      {"nested.smt2", "Unsatisfiable", [=] { return smtHead + nested("(or q ") + smtTail; }},
   };
 }
 
@@ -148,7 +156,7 @@ TEST(WideClauses, EveryModeAnswersOnAClauseOfAMillionLiterals)
   std::vector<Row> rows;
   std::vector<TestSupport::ProcessJob> jobs;
   for (const Shape& shape : shapes()) {
-    std::ofstream(dir + "/" + shape.name) << shape.text;
+    std::ofstream(dir + "/" + shape.name) << shape.text();
     for (const Mode& mode : modes) {
       std::string expected = expectedLine(shape, mode.name);
       if (expected.empty()) {
