@@ -1,10 +1,13 @@
 #include "Shell/Preprocessing/SymCounter.hpp"
 
+#include <utility>
+
 #include "Kernel/Clause.hpp"
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Signature.hpp"
 #include "Kernel/TermIterators.hpp"
 #include "Runtime/Allocator.hpp"
+#include "Runtime/Stack.hpp"
 
 using namespace Kernel;
 
@@ -76,39 +79,46 @@ void SymCounter::count(Clause* c, int amount)
 
 void SymCounter::count(Formula* f, int polarity, int amount)
 {
-  switch (f->connective()) {
-  case LITERAL:
-    count(f->literal(), polarity, amount);
-    return;
-  case AND:
-  case OR:
-    for (FormulaList* m = f->args(); m; m = m->tail()) {
-      count(m->head(), polarity, amount);
+  // the subformulas still to count, each with its polarity: a flat walk,
+  // since a formula may nest deeper than the native stack
+  Lib::Stack<std::pair<Formula*, int>> toDo;
+  toDo.push({f, polarity});
+  while (toDo.isNonEmpty()) {
+    auto [g, p] = toDo.pop();
+    switch (g->connective()) {
+    case LITERAL:
+      count(g->literal(), p, amount);
+      break;
+    case AND:
+    case OR:
+      for (FormulaList* m = g->args(); m; m = m->tail()) {
+        toDo.push({m->head(), p});
+      }
+      break;
+    case IMP:
+      toDo.push({g->left(), -p});
+      toDo.push({g->right(), p});
+      break;
+    case IFF:
+    case XOR:
+      toDo.push({g->left(), 0});
+      toDo.push({g->right(), 0});
+      break;
+    case NOT:
+      toDo.push({g->uarg(), -p});
+      break;
+    case FORALL:
+    case EXISTS:
+      toDo.push({g->qarg(), p});
+      break;
+    case BOOL_TERM:
+      if (g->getBooleanTerm().isTerm()) {
+        count(g->getBooleanTerm().term(), p, amount);
+      }
+      break;
+    default:
+      break;
     }
-    return;
-  case IMP:
-    count(f->left(), -polarity, amount);
-    count(f->right(), polarity, amount);
-    return;
-  case IFF:
-  case XOR:
-    count(f->left(), 0, amount);
-    count(f->right(), 0, amount);
-    return;
-  case NOT:
-    count(f->uarg(), -polarity, amount);
-    return;
-  case FORALL:
-  case EXISTS:
-    count(f->qarg(), polarity, amount);
-    return;
-  case BOOL_TERM:
-    if (f->getBooleanTerm().isTerm()) {
-      count(f->getBooleanTerm().term(), polarity, amount);
-    }
-    return;
-  default:
-    return;
   }
 }
 
