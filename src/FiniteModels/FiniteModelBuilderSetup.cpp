@@ -14,6 +14,7 @@
 #include "FiniteModels/FunctionRelationshipInference.hpp"
 #include "FiniteModels/Monotonicity.hpp"
 #include "FiniteModels/SortInference.hpp"
+#include "Inferences/DuplicateLiteralRemovalISE.hpp"
 #include "Kernel/Clause.hpp"
 #include "Kernel/Inference.hpp"
 #include "Kernel/OperatorType.hpp"
@@ -98,9 +99,14 @@ void FiniteModelBuilder::prepareClauses(DistinctConstantGraphs& graphs)
     booleanAxioms = booleanDomainAxioms();
   }
   ClauseList* guarded = adjustSorts(booleanAxioms);
+  // Flattening gives each occurrence of a term a variable of its own, so
+  // that every copy of a repeated literal would become a part of the clause
+  // for splitting to cut off, one pass over the clause each: one copy says
+  // all they do.
+  Inferences::DuplicateLiteralRemovalISE duplicates;
   auto prepare = [&](Clause* cl) {
     noteDistinctConstants(cl, graphs);
-    Clause* flat = ClauseFlattening::flatten(cl);
+    Clause* flat = ClauseFlattening::flatten(duplicates.simplify(cl));
     if (Kernel::MainLoop::isRefutation(flat)) {
       ClauseList::destroy(guarded);
       destroyGraphs(graphs);

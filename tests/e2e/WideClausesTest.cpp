@@ -118,9 +118,8 @@ std::string expectedLine(const Shape& s, const std::string& mode)
     }
     return shape == "negated.p" ? "    ~q)." : "    q).";
   }
-  if (shape == "equalities.p" && mode == "fmb") {
-    return "";
-  }
+  // a million distinct literals stay in the clause: the portfolio's and the
+  // builder's searches of it do not end within a row's time
   if (shape == "arguments.p" && (mode == "casc" || mode == "casc_sat" || mode == "fmb")) {
     return "";
   }
