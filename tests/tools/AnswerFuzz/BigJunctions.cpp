@@ -39,6 +39,9 @@ void Generator::bigJunction()
   Problem& p = *_p;
   bool cnf = p.family == Family::Cnf;
   unsigned shape = below(4); // flat disjunction, nested one, negated conjunction, disjunction of equations
+  if (cnf && shape == 2) {
+    shape = 0; // a cnf clause is a disjunction of literals
+  }
   Node j = node(shape == 2 ? Op::And : Op::Or, {});
   j.nested = !cnf && (shape == 1 || ((shape == 2 || shape == 3) && chance(30)));
   // from 10^5 to the most, evenly in the logarithm

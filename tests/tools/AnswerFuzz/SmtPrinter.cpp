@@ -276,7 +276,7 @@ std::string SmtPrinter::junction(const Node& n) const
   out.reserve(count * (parts[0].size() + 1 + (n.nested ? head.size() + 2 : 0)) + head.size() + 1);
   out += head;
   for (size_t i = 0; i < count; i++) {
-    const std::string& part = i < count - parts.size() + 1 ? parts[0] : parts[i - (count - parts.size())];
+    const std::string& part = parts[operandKid(n, i)];
     // nested, the last two operands share the innermost head
     if (n.nested && i > 0 && i + 1 < count) {
       out += " " + head;

@@ -44,8 +44,13 @@ struct Node {
   std::vector<Node> kids;
 };
 
-// The operands a junction stands for.
+// The operands a junction stands for, and the kid its i-th operand is.
 inline size_t operands(const Node& n) { return n.kids.size() + (n.repeat > 1 ? n.repeat - 1 : 0); }
+inline size_t operandKid(const Node& n, size_t i)
+{
+  size_t extra = operands(n) - n.kids.size();
+  return i <= extra ? 0 : i - extra;
+}
 
 inline bool isNumeric(const std::string& s) { return s == "$int" || s == "$rat" || s == "$real"; }
 

@@ -93,15 +93,19 @@ std::string TptpPrinter::junction(const Node& n) const
   size_t count = operands(n);
   std::string out;
   out.reserve(count * (parts[0].size() + sep.size() + (n.nested ? 2 : 0)) + 2);
+  out += "(";
   for (size_t i = 0; i < count; i++) {
-    const std::string& part = i < count - parts.size() + 1 ? parts[0] : parts[i - (count - parts.size())];
-    out += i == 0 || n.nested ? "(" : sep;
-    out += part;
-    if (n.nested && i + 1 < count) {
+    // nested, the last two operands share the innermost bracket (E takes
+    // some seconds for 10^5 levels over a bracketed last one)
+    if (i > 0) {
       out += sep;
     }
+    if (n.nested && i > 0 && i + 1 < count) {
+      out += "(";
+    }
+    out += parts[operandKid(n, i)];
   }
-  out.append(n.nested ? count : 1, ')');
+  out.append(n.nested && count > 1 ? count - 1 : 1, ')');
   return out;
 }
 
