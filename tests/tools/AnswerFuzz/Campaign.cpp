@@ -61,13 +61,14 @@ void Campaign::next()
   if (startInterpolation(id)) {
     return;
   }
-  s.problem = problemOf(s.seed);
+  s.problem = problemOf(s.seed, true);
   // a question keeps its runs for the question's options
   bool sizes = !isQuestionSeed(s.seed) && !isSplitSeed(s.seed) && arraySizes(s);
   _tally.problems++;
   _tally.questions += isQuestionSeed(s.seed);
   _tally.datatypesOnly += s.problem.datatypesOnly;
   _tally.closeNumerals += s.problem.closeNumerals;
+  _tally.bigJunctions += widestJunction(s.problem, false) >= 100000;
   _tally.families[s.problem.family]++;
   s.base = _work + "/p" + std::to_string(id % 4096);
   s.files = writeForms(s.problem, s.base);

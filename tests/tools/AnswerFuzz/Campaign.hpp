@@ -45,6 +45,7 @@ struct Tally {
   unsigned questions = 0;  // problems of the question generator
   unsigned datatypesOnly = 0;
   unsigned closeNumerals = 0;
+  unsigned bigJunctions = 0; // problems with a junction of 10^5 operands or more
 };
 
 std::string modeKey(const Config& c);

@@ -78,7 +78,9 @@ std::string hex(uint64_t v)
 
 // Runs zelmarn under `wrong` and the reference (the peers that gave the
 // truth, or the other configuration) on the problem: whether the
-// finding still stands.
+// finding still stands. A run that ended by a fault's signal must end by
+// the same one, and the peers, where they settled the problem, must
+// settle it alike, so that the case's expected answer stays true.
 bool Judge::stillDisagrees(const Finding& f, const Problem& p)
 {
   std::string base = _work + "/shrink" + std::to_string(_tries++);
@@ -98,20 +100,28 @@ bool Judge::stillDisagrees(const Finding& f, const Problem& p)
         refs.push_back({r.job.outFile, pool.add(r.job)});
       }
     }
-  } else {
+  } else if (f.kind != "signal") {
     refs.push_back({base + ".other.out", pool.add(zelmarnJob(_t, f.other, files, base + ".other.out"))});
   }
   pool.run();
-  (void)wrongJob;
-  if (verdictOf(readFile(base + ".wrong.out")) != f.wrongVerdict) {
+  std::string wrongOut = readFile(base + ".wrong.out");
+  if (f.kind == "signal") {
+    if (faultSignal(pool.outcome(wrongJob), wrongOut, readFile(base + ".wrong.out.err")) != f.note) {
+      return false;
+    }
+    if (f.truth == Verdict::None) {
+      return true;
+    }
+  } else if (verdictOf(wrongOut) != f.wrongVerdict) {
     return false;
   }
   Verdict right = f.truth != Verdict::None ? f.truth
                                            : (f.wrongVerdict == Verdict::Refutation ? Verdict::Model : Verdict::Refutation);
+  Verdict against = right == Verdict::Refutation ? Verdict::Model : Verdict::Refutation;
   bool confirmed = false;
   for (const auto& [out, id] : refs) {
     Verdict v = verdictOf(readFile(out));
-    if (v == f.wrongVerdict) {
+    if (v == against) {
       return false;
     }
     confirmed = confirmed || v == right;
@@ -124,6 +134,31 @@ Problem shrink(const Finding& f, Judge& judge, double seconds)
   auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
   Problem best = f.problem;
   auto inTime = [&] { return Clock::now() < deadline; };
+  // a junction of many operands first loses half of them, else a quarter,
+  // while the finding stands: one of 10^6 shrinks in some twenty runs, and
+  // the runs of the steps after it are short
+  for (bool fewer = true; fewer && inTime();) {
+    fewer = false;
+    for (size_t fi = 0; fi < best.formulas.size() && !fewer && inTime(); fi++) {
+      std::vector<std::vector<size_t>> all;
+      std::vector<size_t> path;
+      positions(best.formulas[fi], path, all);
+      for (const auto& pos : all) {
+        unsigned repeat = at(best.formulas[fi], pos).repeat;
+        for (unsigned keep : {repeat / 2, repeat - repeat / 4}) {
+          if (repeat < 2 || keep == repeat || fewer || !inTime()) {
+            continue;
+          }
+          Problem cand = best;
+          at(cand.formulas[fi], pos).repeat = keep;
+          if (judge.stillDisagrees(f, cand)) {
+            best = cand;
+            fewer = true;
+          }
+        }
+      }
+    }
+  }
   bool progress = true;
   while (progress && inTime()) {
     progress = false;
@@ -186,11 +221,11 @@ std::string saveCase(const Finding& f, const Problem& p, const std::string& dir)
   out << c << "run: " << join(f.wrong.options, " ") << "\n";
   if (!f.coloured.empty()) {
     out << c << "interpolant " << f.note << "\n";
-  } else if (f.truth == Verdict::None) {
+  } else if (f.truth == Verdict::None && !f.other.options.empty()) {
     // on the other form when the two runs read different ones
     out << c << (f.other.smtForm == f.wrong.smtForm ? "run: " : "other form run: ") << join(f.other.options, " ")
         << "\n";
-  } else {
+  } else if (f.truth != Verdict::None) {
     out << c << "expected: " << verdictName(f.truth) << " (" << join(f.peers, ", ") << ")\n";
   }
   out << text;

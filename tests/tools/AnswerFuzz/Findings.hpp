@@ -19,7 +19,8 @@ namespace AnswerFuzz {
 
 struct Finding {
   // "wrong", "contradiction", "model" (model_check), "cvc5-model", "answer" (E), "crash" (an edge strategy),
-  // "saturation" (a saturated set's formula E finds not to follow), "memory" (a run under a small limit crashed)
+  // "saturation" (a saturated set's formula E finds not to follow), "memory" (a run under a small limit crashed),
+  // "signal" (a run ended by a fault's signal, or a worker of it did: faultSignal, which `note` holds)
   std::string kind;
   Problem problem;
   Config wrong;            // the run that is wrong (or one side of a contradiction)

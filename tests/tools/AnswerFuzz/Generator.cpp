@@ -40,6 +40,9 @@ Problem Generator::make()
   }
   smallSortAxioms();
   p.conjecture = p.family != Family::Cnf && chance(55);
+  if (_bigJunction) {
+    bigJunction();
+  }
   return p;
 }
 

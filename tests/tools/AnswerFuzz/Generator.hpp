@@ -6,7 +6,9 @@
  * some are over datatypes alone (DatatypeProblems.cpp); real and rational
  * numerals are often close to one another (CloseNumerals.cpp). Names may need
  * quotes or bars, and constants may be named like the model builder's
- * elements. One seed draws one problem, whatever else the campaign draws.
+ * elements. Some problems hold a junction of 10^5 to 10^6 operands
+ * (BigJunctions.cpp). One seed draws one problem, whatever else the
+ * campaign draws.
  */
 #ifndef TESTS_TOOLS_ANSWERFUZZ_GENERATOR_HPP
 #define TESTS_TOOLS_ANSWERFUZZ_GENERATOR_HPP
@@ -21,13 +23,20 @@
 
 namespace AnswerFuzz {
 
+// The seeds whose general problem gets a junction of 10^5 to 10^6 operands
+// (BigJunctions.cpp): about one in twelve, some 2.5% of a campaign's problems.
+bool isBigJunctionSeed(uint64_t seed);
+
 class Generator {
 public:
-  Generator(uint64_t seed) : _rng(seed) {}
+  // bigJunction: the problem gets one (drawn after the rest, so that the
+  // problem is otherwise the same)
+  Generator(uint64_t seed, bool bigJunction = false) : _rng(seed), _bigJunction(bigJunction) {}
   Problem make();
 
 private:
   std::mt19937_64 _rng;
+  bool _bigJunction;
   Problem* _p = nullptr;
   unsigned _fresh = 0;
   unsigned _bound = 0; // the elements the axiom over sB allows, 0 without sB
@@ -77,6 +86,8 @@ private:
   Node atom(unsigned depth);
   Node formula(unsigned depth);
   Node clause();
+  // a junction of 10^5 to 10^6 operands put among the formulas (BigJunctions.cpp)
+  void bigJunction();
 };
 
 } // namespace AnswerFuzz

@@ -7,6 +7,7 @@
 #include "Campaign.hpp"
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <functional>
 
@@ -76,6 +77,31 @@ std::string memoryFault(const ProcessOutcome& o, const Config& c, double cpuLimi
   return "";
 }
 
+std::string faultSignal(const ProcessOutcome& o, const std::string& out, const std::string& err)
+{
+  static const std::vector<std::pair<int, std::string>> faults = {{SIGSEGV, "SIGSEGV"}, {SIGBUS, "SIGBUS"},
+                                                                   {SIGFPE, "SIGFPE"},   {SIGILL, "SIGILL"},
+                                                                   {SIGABRT, "SIGABRT"}, {SIGTRAP, "SIGTRAP"}};
+  for (const auto& [number, name] : faults) {
+    if (o.started && !o.exited && !o.wallKilled && o.signal == number) {
+      return "signal " + name;
+    }
+  }
+  const std::string report = "Aborted by signal ";
+  for (const std::string* text : {&out, &err}) {
+    for (size_t at = text->find(report); at != std::string::npos; at = text->find(report, at + 1)) {
+      std::string name = text->substr(at + report.size(), text->find_first_of(" \n", at + report.size()) -
+                                                             at - report.size());
+      for (const auto& fault : faults) {
+        if (name == fault.second) {
+          return report + name;
+        }
+      }
+    }
+  }
+  return "";
+}
+
 void Campaign::judge(Slot& s)
 {
   std::vector<Verdict> peer;
@@ -127,6 +153,10 @@ void Campaign::judge(Slot& s)
         Finding f{"crash", s.problem, replay, Verdict::None, truth, truthPeers, {}, crash, s.seed};
         record(f, "crash " + modeKey(s.configs[i]) + " " + crash);
       }
+    }
+    if (std::string fault = faultSignal(_pool->outcome(s.zelmarnJobs[i]), out, err); !fault.empty()) {
+      Finding f{"signal", s.problem, replay, Verdict::None, truth, truthPeers, {}, fault, s.seed};
+      record(f, "signal " + modeKey(s.configs[i]) + " " + fault);
     }
     if (memoryLimitOf(s.configs[i])) {
       const size_t job = s.zelmarnJobs[i];

@@ -319,7 +319,7 @@ Node QuestionGenerator::goalPart(const std::vector<std::string>& vars)
   return literal(vars);
 }
 
-Problem problemOf(uint64_t seed)
+Problem problemOf(uint64_t seed, bool bigJunctions)
 {
   if (isQuestionSeed(seed)) {
     return QuestionGenerator(seed).make();
@@ -327,7 +327,7 @@ Problem problemOf(uint64_t seed)
   if (isSplitSeed(seed)) {
     return splitProblem(seed);
   }
-  Generator gen(seed);
+  Generator gen(seed, bigJunctions && isBigJunctionSeed(seed));
   return gen.make();
 }
 

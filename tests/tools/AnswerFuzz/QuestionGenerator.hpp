@@ -65,8 +65,10 @@ inline bool isQuestionSeed(uint64_t seed) { return ((seed * 0x9e3779b97f4a7c15UL
 
 // The problem a seed draws: a question for some seeds, a problem of
 // split clauses (SplitProblems.hpp) for others, else the general
-// generator's problem.
-Problem problemOf(uint64_t seed);
+// generator's problem, which for some seeds holds a junction of 10^5 to
+// 10^6 operands where bigJunctions (the read fuzzer's problems stay small,
+// as it changes them token by token).
+Problem problemOf(uint64_t seed, bool bigJunctions);
 
 } // namespace AnswerFuzz
 

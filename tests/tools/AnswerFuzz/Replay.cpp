@@ -101,16 +101,20 @@ int replay(const Tools& t, const std::string& dir, const std::string& work)
   for (const Run& r : runs) {
     byCase[r.file].push_back({r.options, verdictOf(readFile(r.out))});
   }
-  // a run under a small memory limit ends with an answer or the memory
-  // report, as the campaign judges it
-  std::map<std::string, std::string> memoryFaults;
+  // no run ends by a fault's signal, and one under a small memory limit
+  // ends with an answer or the memory report, as the campaign judges them
+  std::map<std::string, std::string> endFaults;
   for (const Run& r : runs) {
-    if (memoryLimitOf(r.config) && !memoryFaults.count(r.file)) {
-      std::string fault = memoryFault(pool.outcome(r.job), r.config, pool.job(r.job).cpuLimit, readFile(r.out),
-                                      readFile(r.out + ".err"));
-      if (!fault.empty()) {
-        memoryFaults[r.file] = r.options + ": " + fault;
-      }
+    if (endFaults.count(r.file)) {
+      continue;
+    }
+    std::string out = readFile(r.out), err = readFile(r.out + ".err");
+    std::string fault = faultSignal(pool.outcome(r.job), out, err);
+    if (fault.empty() && memoryLimitOf(r.config)) {
+      fault = memoryFault(pool.outcome(r.job), r.config, pool.job(r.job).cpuLimit, out, err);
+    }
+    if (!fault.empty()) {
+      endFaults[r.file] = r.options + ": " + fault;
     }
   }
   // zelmarn's own text of a case must read back, as the campaign judges it
@@ -123,8 +127,8 @@ int replay(const Tools& t, const std::string& dir, const std::string& work)
   }
   for (const auto& [file, answers] : byCase) {
     std::string fault = saturationFaults.count(file) ? saturationFaults.at(file) : "";
-    if (fault.empty() && memoryFaults.count(file)) {
-      fault = memoryFaults.at(file);
+    if (fault.empty() && endFaults.count(file)) {
+      fault = endFaults.at(file);
     }
     if (fault.empty() && refusals.count(file)) {
       fault = refusals.at(file);

@@ -52,12 +52,15 @@ std::vector<PeerRun> peerJobs(const Tools& t, const Problem& p, const Files& f, 
   if (!f.e.empty()) {
     peers.push_back({"E", eproverJob(t, f.e, base + ".eprover.out")});
   }
-  ProcessJob z;
-  z.argv = {t.z3, "-T:3", f.smt};
-  z.outFile = base + ".z3.out";
-  z.cpuLimit = 5;
-  z.wallLimit = 10;
-  peers.push_back({"z3", z});
+  // z3 is quadratic in a junction's nesting: 2 * 10^4 levels take it a second
+  if (widestJunction(p, true) <= 20000) {
+    ProcessJob z;
+    z.argv = {t.z3, "-T:3", f.smt};
+    z.outFile = base + ".z3.out";
+    z.cpuLimit = 5;
+    z.wallLimit = 10;
+    peers.push_back({"z3", z});
+  }
   ProcessJob c;
   c.argv = {t.cvc5, "--tlimit=3000", f.smt};
   if (!hasArithmetic(p)) {

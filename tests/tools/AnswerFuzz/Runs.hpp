@@ -52,6 +52,14 @@ std::vector<PeerRun> peerJobs(const Tools& t, const Problem& p, const Files& f, 
 std::string memoryFault(const ProcessOutcome& o, const Config& c, double cpuLimit, const std::string& out,
                         const std::string& err);
 
+// A fault of zelmarn's own code in any process of a run, whatever the run
+// answered (a portfolio's worker reports it and the others go on): the
+// report its handler prints for SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT or
+// SIGTRAP ("Aborted by signal SIGSEGV"), or an end by such a signal; "" when
+// there is none (Judging.cpp). The campaign, the shrinker and the replay
+// judge a run by it.
+std::string faultSignal(const ProcessOutcome& o, const std::string& out, const std::string& err);
+
 } // namespace AnswerFuzz
 
 #endif

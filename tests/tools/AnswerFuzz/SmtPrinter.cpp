@@ -239,8 +239,8 @@ std::string SmtPrinter::print(const Node& n) const
   }
   case Op::Arith: return theory(arithNames.at(n.name).second.c_str());
   case Op::Not: return theory("not");
-  case Op::And: return theory("and");
-  case Op::Or: return theory("or");
+  case Op::And:
+  case Op::Or: return junction(n);
   case Op::Imp: return theory("=>");
   case Op::Iff:
   case Op::Eq: return theory("=");
@@ -260,6 +260,31 @@ std::string SmtPrinter::print(const Node& n) const
   }
   }
   return "?";
+}
+
+// Each operand printed once, however often it stands, and a nested
+// junction's heads drawn once: a junction of 10^6 operands is a loop here.
+std::string SmtPrinter::junction(const Node& n) const
+{
+  std::string head = "(" + sym(n.op == Op::And ? "and" : "or");
+  std::vector<std::string> parts;
+  for (const Node& k : n.kids) {
+    parts.push_back(print(k));
+  }
+  size_t count = operands(n);
+  std::string out;
+  out.reserve(count * (parts[0].size() + 1 + (n.nested ? head.size() + 2 : 0)) + head.size() + 1);
+  out += head;
+  for (size_t i = 0; i < count; i++) {
+    const std::string& part = parts[operandKid(n, i)];
+    // nested, the last two operands share the innermost head
+    if (n.nested && i > 0 && i + 1 < count) {
+      out += " " + head;
+    }
+    out += " " + part;
+  }
+  out.append(n.nested && count > 1 ? count - 1 : 1, ')');
+  return out;
 }
 
 const Symbol* SmtPrinter::symbol(const std::string& n) const

@@ -48,6 +48,7 @@ private:
   static std::string withoutExponent(const std::string& mantissa, long exponent);
   std::string numeral(const Node& n) const;
   std::string print(const Node& n) const;
+  std::string junction(const Node& n) const;
   const Symbol* symbol(const std::string& n) const;
 };
 

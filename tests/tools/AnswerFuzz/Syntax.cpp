@@ -100,6 +100,28 @@ bool eReads(const Problem& p)
   return true;
 }
 
+namespace {
+
+size_t widestJunction(const Node& n, bool nestedOnly)
+{
+  size_t widest = (n.op == Op::And || n.op == Op::Or) && (n.nested || !nestedOnly) ? operands(n) : 0;
+  for (const Node& k : n.kids) {
+    widest = std::max(widest, widestJunction(k, nestedOnly));
+  }
+  return widest;
+}
+
+} // namespace
+
+size_t widestJunction(const Problem& p, bool nestedOnly)
+{
+  size_t widest = 0;
+  for (const Node& f : p.formulas) {
+    widest = std::max(widest, widestJunction(f, nestedOnly));
+  }
+  return widest;
+}
+
 bool hasArithmetic(const Problem& p)
 {
   for (const std::string& s : p.sorts) {

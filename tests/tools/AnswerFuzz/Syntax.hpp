@@ -37,8 +37,20 @@ struct Node {
   // same kind (?[X0,X1]: G): an answer literal asks for the variables of
   // the conjecture's first bracket alone
   bool joined = false;
+  // a junction (And, Or) of 10^5 to 10^6 operands held as a few: its first
+  // kid stands `repeat` times, then the others once (0 and 1: once)
+  unsigned repeat = 0;
+  bool nested = false; // the junction written right-nested, (A | (A | (A | B))), not flat
   std::vector<Node> kids;
 };
+
+// The operands a junction stands for, and the kid its i-th operand is.
+inline size_t operands(const Node& n) { return n.kids.size() + (n.repeat > 1 ? n.repeat - 1 : 0); }
+inline size_t operandKid(const Node& n, size_t i)
+{
+  size_t extra = operands(n) - n.kids.size();
+  return i <= extra ? 0 : i - extra;
+}
 
 inline bool isNumeric(const std::string& s) { return s == "$int" || s == "$rat" || s == "$real"; }
 
@@ -94,6 +106,10 @@ bool eReads(const Node& n);
 bool eReads(const Problem& p);
 
 bool hasArithmetic(const Problem& p);
+
+// The most operands a junction of the problem has, of its nested ones alone
+// where `nestedOnly`; 0 where it has none.
+size_t widestJunction(const Problem& p, bool nestedOnly);
 
 inline bool hasSmallArray(const Problem& p) { return std::any_of(p.sorts.begin(), p.sorts.end(), isSmallArray); }
 

@@ -79,16 +79,34 @@ std::string TptpPrinter::print()
   return sortsFirst.str();
 }
 
-std::string TptpPrinter::clause(const Node& n) const
+std::string TptpPrinter::clause(const Node& n) const { return n.op == Op::Or ? junction(n) : formula(n); }
+
+// Each operand printed once, however often it stands: a junction of 10^6
+// of them is a loop here, not a recursion.
+std::string TptpPrinter::junction(const Node& n) const
 {
-  if (n.op == Op::Or) {
-    std::vector<std::string> lits;
-    for (const Node& k : n.kids) {
-      lits.push_back(formula(k));
-    }
-    return "(" + join(lits, " | ") + ")";
+  std::vector<std::string> parts;
+  for (const Node& k : n.kids) {
+    parts.push_back(formula(k));
   }
-  return formula(n);
+  const std::string sep = n.op == Op::And ? " & " : " | ";
+  size_t count = operands(n);
+  std::string out;
+  out.reserve(count * (parts[0].size() + sep.size() + (n.nested ? 2 : 0)) + 2);
+  out += "(";
+  for (size_t i = 0; i < count; i++) {
+    // nested, the last two operands share the innermost bracket (E takes
+    // some seconds for 10^5 levels over a bracketed last one)
+    if (i > 0) {
+      out += sep;
+    }
+    if (n.nested && i > 0 && i + 1 < count) {
+      out += "(";
+    }
+    out += parts[operandKid(n, i)];
+  }
+  out.append(n.nested && count > 1 ? count - 1 : 1, ')');
+  return out;
 }
 
 std::string TptpPrinter::term(const Node& n) const
@@ -133,13 +151,7 @@ std::string TptpPrinter::formula(const Node& n) const
     }
     return "~(" + formula(n.kids[0]) + ")";
   case Op::And:
-  case Op::Or: {
-    std::vector<std::string> parts;
-    for (const Node& k : n.kids) {
-      parts.push_back(formula(k));
-    }
-    return "(" + join(parts, n.op == Op::And ? " & " : " | ") + ")";
-  }
+  case Op::Or: return junction(n);
   case Op::Imp: return "(" + formula(n.kids[0]) + " => " + formula(n.kids[1]) + ")";
   case Op::Iff: return "(" + formula(n.kids[0]) + " <=> " + formula(n.kids[1]) + ")";
   // bare: TPTP reads an equality's sides as unitary terms, and the

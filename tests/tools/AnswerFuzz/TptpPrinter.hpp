@@ -28,6 +28,7 @@ private:
   std::string name(const Symbol& s) const { return symName(s.name); }
   std::string symName(const std::string& n) const { return tptpName(_forE ? plain(n) : n); }
   std::string clause(const Node& n) const;
+  std::string junction(const Node& n) const;
   std::string term(const Node& n) const;
   std::string formula(const Node& n) const;
 };

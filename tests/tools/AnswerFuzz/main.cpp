@@ -78,6 +78,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,23 @@
 
 using namespace AnswerFuzz;
 
+namespace {
+
+// A case as the log shows it: a line of a junction of 10^5 operands is cut
+// to its start and its length (the file holds it whole).
+void printCase(const std::string& text)
+{
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.size() > 1000) {
+      line = line.substr(0, 300) + " ... (" + std::to_string(line.size()) + " characters)";
+    }
+    std::printf("%s\n", line.c_str());
+  }
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
   FuzzOptions o;
@@ -100,7 +118,7 @@ int main(int argc, char** argv)
     if (a == "--show") {
       // the forms of one problem, by the seed a finding names
       uint64_t shown = std::strtoull(value().c_str(), nullptr, 0);
-      Problem p = problemOf(shown);
+      Problem p = problemOf(shown, true);
       std::printf("%s%s", p.family == Family::Smt ? "" : TptpPrinter(p, false).print().c_str(),
                   SmtPrinter(p).print().c_str());
       return 0;
@@ -108,7 +126,7 @@ int main(int argc, char** argv)
     if (a == "--write") {
       // the files of one problem beside a base path, for the read fuzzer
       uint64_t written = std::strtoull(value().c_str(), nullptr, 0);
-      Problem p = problemOf(written);
+      Problem p = problemOf(written, false);
       writeForms(p, value());
       std::printf("%s\n", familyName(p.family));
       return 0;
@@ -136,6 +154,7 @@ int main(int argc, char** argv)
   std::printf("  questions: %u\n", t.questions);
   std::printf("  problems over datatypes alone: %u\n", t.datatypesOnly);
   std::printf("  problems with close real or rational numerals: %u\n", t.closeNumerals);
+  std::printf("  problems with a junction of 10^5 operands or more: %u\n", t.bigJunctions);
   for (const auto& [f, n] : t.families) {
     std::printf("  %s problems: %u, settled by a peer: %u\n", familyName(f), n,
                 t.settledByPeers.count(familyName(f)) ? t.settledByPeers.at(familyName(f)) : 0);
@@ -176,7 +195,7 @@ int main(int argc, char** argv)
       std::printf("  answer %s, peers (%s) %s\n", verdictName(f.wrongVerdict), join(f.peers, ", ").c_str(),
                   verdictName(f.truth));
     }
-    std::printf("%s", readFile(file).c_str());
+    printCase(readFile(file));
   }
   return findings.empty() ? 0 : 1;
 }
