@@ -149,6 +149,11 @@ std::string TptpPrinter::formula(const Node& n) const
     if (n.kids[0].op == Op::Eq) {
       return term(n.kids[0].kids[0]) + " != " + term(n.kids[0].kids[1]);
     }
+    // a cnf literal is an atom or its negation, with no brackets to hold
+    // it (E refuses ~(p))
+    if (_p.family == Family::Cnf) {
+      return "~" + formula(n.kids[0]);
+    }
     return "~(" + formula(n.kids[0]) + ")";
   case Op::And:
   case Op::Or: return junction(n);
