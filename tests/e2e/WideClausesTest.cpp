@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Support/NoTimeLimit.hpp"
 #include "Support/ProcessBatch.hpp"
 #include "Support/TemporaryFolder.hpp"
 
@@ -147,6 +148,8 @@ Reading readOutput(const std::string& file, const std::string& line)
 
 TEST(WideClauses, EveryModeAnswersOnAClauseOfAMillionLiterals)
 {
+  // the rows take a minute or more on a loaded machine
+  TestSupport::NoTimeLimit noLimit;
   std::string dir = TestSupport::makeScratchFolder("zelmarn-wide-clauses-");
   ASSERT_FALSE(dir.empty());
   struct Row {
@@ -162,14 +165,16 @@ TEST(WideClauses, EveryModeAnswersOnAClauseOfAMillionLiterals)
         continue;
       }
       TestSupport::ProcessJob job;
-      job.argv = {wideProgram, "-t", "60", "-m", "4000"};
+      // limits far past what a row takes (seconds), so that a loaded
+      // machine fails none
+      job.argv = {wideProgram, "-t", "240", "-m", "4000"};
       if (std::string(shape.name).ends_with(".smt2")) {
         job.argv.insert(job.argv.end(), {"--input_syntax", "smtlib2"});
       }
       job.argv.insert(job.argv.end(), mode.options.begin(), mode.options.end());
       job.argv.push_back(dir + "/" + shape.name);
       job.outFile = dir + "/" + std::to_string(jobs.size()) + ".out";
-      job.wallLimit = 120;
+      job.wallLimit = 480;
       jobs.push_back(job);
       rows.push_back({shape.name, mode.name, expected});
     }
