@@ -1,9 +1,10 @@
 // A clause of a million literals, from a flat or a nested disjunction, a
 // negated conjunction, equalities, distinct atoms and distinct arguments,
-// in TPTP and in SMT-LIB, read, clausified, searched and printed in every
-// mode that clausifies, on the default 8 MB stack: each run gives its
-// answer, and none ends by a signal. A walk that takes a native stack
-// frame for every literal, member or argument overflows near 200 000.
+// in TPTP and in SMT-LIB (beside an if-then-else too), read, clausified,
+// searched and printed in every mode that clausifies, on the default 8 MB
+// stack: each run gives its answer, and none ends by a signal. A walk that
+// takes a native stack frame for every literal, member or argument
+// overflows near 200 000.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,6 +76,13 @@ std::vector<Shape> shapes()
        }},
       {"flat.smt2", "Unsatisfiable", [=] { return smtHead + "(or " + joined(" ", q) + ")" + smtTail; }},
       {"nested.smt2", "Unsatisfiable", [=] { return smtHead + nested("(or q ") + smtTail; }},
+      // an if-then-else beside it: the unit's booleans are eliminated first,
+      // by a walk of all its connectives
+      {"boolean.smt2", "Unsatisfiable",
+       [=] {
+         return "(set-logic QF_UF)\n(declare-fun q () Bool)\n(declare-fun r () Bool)\n(assert (or (ite r q q) " +
+                nested("(or q ") + ")" + smtTail;
+       }},
   };
 }
 
@@ -94,10 +102,9 @@ const Mode modes[] = {
     {"newcnf", {"--newcnf", "on"}},
 };
 
-// The line the run prints, "" where the row is not run: the finite-model
-// builder's splitting of a flattened clause is quadratic in its width, and
-// the portfolio modes and the model builder find no model of the distinct
-// arguments within the time.
+// The line the run prints, "" where the row is not run: the portfolio modes
+// and the model builder find no model of the distinct arguments within the
+// time.
 std::string expectedLine(const Shape& s, const std::string& mode)
 {
   std::string shape = s.name;
@@ -116,6 +123,9 @@ std::string expectedLine(const Shape& s, const std::string& mode)
     }
     if (shape == "equalities.p") {
       return typed ? "    (a = b))." : "    a = b).";
+    }
+    if (shape == "boolean.smt2") {
+      return typed ? "    (iG0 | q))." : "    iG0 | q).";
     }
     return shape == "negated.p" ? "    ~q)." : "    q).";
   }

@@ -12,6 +12,7 @@
 #include "Kernel/SubformulaIterator.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
+#include "Runtime/SafeRecursion.hpp"
 #include "Shell/Preprocessing/PreprocessingTrace.hpp"
 #include "Shell/Preprocessing/Rectify.hpp"
 #include "Shell/Preprocessing/SymbolOccurrenceReplacement.hpp"
@@ -103,7 +104,86 @@ FormulaUnit* FOOLElimination::apply(FormulaUnit* unit)
 
 // ---------------------------------------------------------------- formulas
 
+// A formula's connectives are walked with stacks of their own (a junction
+// may nest deeper than the native stack allows), in the order of a
+// recursive walk: new symbols are numbered as made.
+struct FOOLElimination::FormulaWalk {
+  FOOLElimination& elimination;
+
+  static bool booleanTermsOnly(Formula* f)
+  {
+    return f->left()->connective() == BOOL_TERM && f->right()->connective() == BOOL_TERM;
+  }
+
+  void getChildren(Formula* f, Lib::Stack<Formula*>& children)
+  {
+    switch (f->connective()) {
+    case AND:
+    case OR:
+      for (FormulaList* c = f->args(); c; c = c->tail()) {
+        children.push(c->head());
+      }
+      return;
+    case IMP:
+      // the right side first, as for IFF below
+      children.push(f->right());
+      children.push(f->left());
+      return;
+    case IFF:
+    case XOR:
+      if (!booleanTermsOnly(f)) {
+        children.push(f->left());
+        children.push(f->right());
+      }
+      return;
+    case NOT:
+      children.push(f->uarg());
+      return;
+    case FORALL:
+    case EXISTS:
+      children.push(f->qarg());
+      return;
+    default:
+      return;
+    }
+  }
+
+  Formula* post(Formula* f, size_t count, Formula** done)
+  {
+    switch (f->connective()) {
+    case AND:
+    case OR: {
+      FormulaList* members = nullptr;
+      for (size_t i = count; i > 0; i--) {
+        members = new FormulaList(done[i - 1], members);
+      }
+      return new JunctionFormula(f->connective(), members);
+    }
+    case IMP:
+      return new BinaryFormula(IMP, done[1], done[0]);
+    case IFF:
+    case XOR:
+      return count ? new BinaryFormula(f->connective(), done[0], done[1]) : elimination.processLeaf(f);
+    case NOT:
+      return new NegatedFormula(done[0]);
+    case FORALL:
+    case EXISTS:
+      return new QuantifiedFormula(f->connective(), f->vars(), f->sorts(), done[0]);
+    default:
+      return elimination.processLeaf(f);
+    }
+  }
+};
+
 Formula* FOOLElimination::process(Formula* f)
+{
+  FormulaWalk walk{*this};
+  return Lib::SafeRecursion<Formula*, Formula*, FormulaWalk>(walk).apply(f);
+}
+
+// A formula without connectives to walk: a literal, a boolean term, an
+// equivalence of two boolean terms, a constant.
+Formula* FOOLElimination::processLeaf(Formula* f)
 {
   switch (f->connective()) {
   case LITERAL: {
@@ -143,35 +223,17 @@ Formula* FOOLElimination::process(Formula* f)
     }
     return res;
   }
-  case AND:
-  case OR:
-    return new JunctionFormula(f->connective(), process(f->args()));
-  case IMP: {
-    // the right side first, as for IFF below: new symbols are numbered as made
-    Formula* right = process(f->right());
-    return new BinaryFormula(IMP, process(f->left()), right);
-  }
   case IFF:
   case XOR: {
-    if (f->left()->connective() == BOOL_TERM && f->right()->connective() == BOOL_TERM) {
-      TermList right = process(f->right()->getBooleanTerm());
-      TermList left = process(f->left()->getBooleanTerm());
-      Formula* res =
-          new LiteralFormula(Literal::createEquality(f->connective() == IFF, left, right, Sorts::SRT_BOOL));
-      if (tracingPreprocessing()) {
-        reportProcessed(f->toString(), res->toString());
-      }
-      return res;
+    // of two boolean terms (FormulaWalk takes the others apart)
+    TermList right = process(f->right()->getBooleanTerm());
+    TermList left = process(f->left()->getBooleanTerm());
+    Formula* res = new LiteralFormula(Literal::createEquality(f->connective() == IFF, left, right, Sorts::SRT_BOOL));
+    if (tracingPreprocessing()) {
+      reportProcessed(f->toString(), res->toString());
     }
-    Formula* l = process(f->left());
-    Formula* r = process(f->right());
-    return new BinaryFormula(f->connective(), l, r);
+    return res;
   }
-  case NOT:
-    return new NegatedFormula(process(f->uarg()));
-  case FORALL:
-  case EXISTS:
-    return new QuantifiedFormula(f->connective(), f->vars(), f->sorts(), process(f->qarg()));
   case BOOL_TERM: {
     TermList t = f->getBooleanTerm();
     Formula* res = t.isVar() ? toEquality(t) : processAsFormula(t);
@@ -247,6 +309,16 @@ void FOOLElimination::process(TermList t, bool formulaContext, TermList& termRes
 
 void FOOLElimination::process(Term* t, bool formulaContext, TermList& termResult, Formula*& formulaResult)
 {
+  if (t->shared()) {
+    // no special term below it, so that it stays as it is: taken whole, a
+    // term of any depth costs no walk
+    if (formulaContext) {
+      formulaResult = toEquality(TermList(t));
+    } else {
+      termResult = TermList(t);
+    }
+    return;
+  }
   if (!t->isSpecial()) {
     Lib::Stack<TermList> args(t->arity());
     for (unsigned i = 0; i < t->arity(); i++) {

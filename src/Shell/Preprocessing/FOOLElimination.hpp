@@ -46,7 +46,9 @@ public:
 
 private:
   // ---- the walk
+  struct FormulaWalk;
   Kernel::Formula* process(Kernel::Formula* f);
+  Kernel::Formula* processLeaf(Kernel::Formula* f);
   Kernel::FormulaList* process(Kernel::FormulaList* fs);
   void process(Kernel::Term* t, bool formulaContext, Kernel::TermList& termResult, Kernel::Formula*& formulaResult);
   void process(Kernel::TermList t, bool formulaContext, Kernel::TermList& termResult,
