@@ -27,6 +27,7 @@
 #include "Runtime/Int.hpp"
 #include "Runtime/Multiprocessing.hpp"
 #include "Runtime/RawText.hpp"
+#include "Runtime/ScopeGuard.hpp"
 #include "Runtime/Semaphore.hpp"
 #include "Runtime/SemaphoreKeeper.hpp"
 #include "Runtime/StringUtils.hpp"
@@ -1085,9 +1086,7 @@ int CLTBMode::solveProblem(const vstring& path, const vstring& out, int terminat
   // the record of the results the problem's slices write, which the
   // problem process and its slices inherit
   BatchResults::open();
-  struct RecordScope {
-    ~RecordScope() { BatchResults::close(); }
-  } recordScope;
+  Lib::ScopeGuard recordScope([] { BatchResults::close(); });
   if (body) {
     pid_t child = forkBatchProblem(body);
 
