@@ -183,6 +183,8 @@ protected:
     o.wholeDerivation = false;
     return checkTptpProof(file, o);
   }
+  // runs the library proofs of new symbols under the options and checks them
+  void expectNewSymbolsIntroducedOnce(const std::vector<std::string>& options);
   static StepVerdict verdictOf(const TptpProofCheck& c, const std::string& name)
   {
     for (const StepCheck& s : c.steps) {
@@ -528,8 +530,10 @@ TEST_F(TptpProofCheckTest, ProofsUnderCongruenceClosurePassTheStepCheck)
 // Proofs of library problems with Skolem functions and names, FOF and TFF,
 // under the definitional clausifier and under the CASC schedule (which
 // turns it on in some of its strategies), and one with $ite and $let: each
-// new symbol is introduced by one step, and every step holds.
-TEST_F(TptpProofCheckTest, ProofsWithNewSymbolsIntroduceEachOnce)
+// new symbol is introduced by one step, and every step holds. One test for
+// each of the two, so that neither comes near a test's limit on two busy
+// cores.
+void TptpProofCheckTest::expectNewSymbolsIntroducedOnce(const std::vector<std::string>& options)
 {
   if (!haveEprover()) {
     FAIL() << "eprover not found (scripts/setup installs it)";
@@ -542,7 +546,7 @@ TEST_F(TptpProofCheckTest, ProofsWithNewSymbolsIntroduceEachOnce)
       "Problems/CSR/CSR005+2.p", "Problems/PUZ/PUZ031+1.p", "Problems/KRS/KRS150+1.p", "Problems/SET/SET047+1.p",
       "Problems/SWC/SWC065+1.p", "Generated/tff/int-lt-succ-le.p", "ite-let.p",
   };
-  // twenty-two runs and their steps outlast the process's own limit
+  // eleven runs and their steps outlast the process's own limit
   NoTimeLimit noLimit;
   std::string ite = _dir + "/ite-let.p";
   std::ofstream(ite) << "tff(p_type,type,p: $i > $o).\ntff(f_type,type,f: $i > $i).\ntff(a_type,type,a: $i).\n"
@@ -556,19 +560,16 @@ TEST_F(TptpProofCheckTest, ProofsWithNewSymbolsIntroduceEachOnce)
     std::string file = std::string(p) == "ite-let.p" ? ite : root + "/" + p;
     // the limits leave room for the sanitizer build on a busy machine, where
     // CSR005+2 takes some seconds (about one in the Release build)
-    for (std::vector<std::string> options : {std::vector<std::string>{"--newcnf", "on", "--time_limit", "60"},
-                                             std::vector<std::string>{"--mode", "casc", "--time_limit", "60"}}) {
-      ProcessJob job;
-      job.argv = {ZELMARN_BINARY_DIR "/zelmarn", "--proof", "tptp"};
-      job.argv.insert(job.argv.end(), options.begin(), options.end());
-      job.argv.push_back(file);
-      job.outFile = _dir + "/run-" + std::to_string(runs.size()) + ".out";
-      job.env = {{"TPTP", root}};
-      job.cpuLimit = 90;
-      job.wallLimit = 150;
-      runs.push_back(job);
-      what.push_back(std::string(p) + " " + options[0] + " " + options[1]);
-    }
+    ProcessJob job;
+    job.argv = {ZELMARN_BINARY_DIR "/zelmarn", "--proof", "tptp"};
+    job.argv.insert(job.argv.end(), options.begin(), options.end());
+    job.argv.insert(job.argv.end(), {"--time_limit", "60", file});
+    job.outFile = _dir + "/run-" + std::to_string(runs.size()) + ".out";
+    job.env = {{"TPTP", root}};
+    job.cpuLimit = 90;
+    job.wallLimit = 150;
+    runs.push_back(job);
+    what.push_back(std::string(p) + " " + options[0] + " " + options[1]);
   }
   runBatch(runs, availableCores());
   TptpProofCheckOptions o;
@@ -587,6 +588,16 @@ TEST_F(TptpProofCheckTest, ProofsWithNewSymbolsIntroduceEachOnce)
   for (size_t i = 0; i < checks.size(); i++) {
     expectSound(checks[i], what[i]);
   }
+}
+
+TEST_F(TptpProofCheckTest, ProofsWithNewSymbolsIntroduceEachOnceUnderTheNewClausifier)
+{
+  expectNewSymbolsIntroducedOnce({"--newcnf", "on"});
+}
+
+TEST_F(TptpProofCheckTest, ProofsWithNewSymbolsIntroduceEachOnceUnderCasc)
+{
+  expectNewSymbolsIntroducedOnce({"--mode", "casc"});
 }
 
 // The numerals of fof input are constants of $i, which another numeral may
