@@ -12,7 +12,8 @@
  *     preprocess; beside it the big clause last, and E's clausal form
  *     (--cnf; its search on the shape does not end in two minutes);
  *  3. --proof proofcheck of an N-step chain p0, pi => pi+1, conjecture pN;
- *     beside it --proof tptp, and E's proof object;
+ *     beside it --proof tptp, and E's proof object (without --auto, under
+ *     which this E aborts on the chain);
  *  4. --mode tclausify of the clause p(X0) | ... | p(XN-1) with ~p(a);
  *     beside it --mode clausify;
  *  5. -qa answer_literal -av off with N answer variables, ?[X0,...]:
@@ -24,6 +25,7 @@
  * runs on both, side by side in the same run. Figures, never assertions.
  * usage: ScalingBench [old-zelmarn-binary] [zelmarn-binary]
  */
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -176,7 +178,7 @@ int main(int argc, char** argv)
        8000,
        {{"--proof proofcheck", Row::ZELMARN, chain, {"--proof", "proofcheck"}},
         {"--proof tptp", Row::ZELMARN, chain, {"--proof", "tptp"}},
-        {"proof object", Row::EPROVER, chain, {"--auto", "--proof-object", "--cpu-limit=120"}}}},
+        {"proof object", Row::EPROVER, chain, {"-s", "--proof-object", "--cpu-limit=120"}}}},
       {"4. a clause of N variables, --mode tclausify",
        5000,
        {{"tclausify", Row::ZELMARN, clauseOfVariables, {"--mode", "tclausify"}},
@@ -231,8 +233,10 @@ int main(int argc, char** argv)
           char b[32];
           if (!r.started) {
             std::snprintf(b, sizeof b, "no run");
-          } else if (r.wallKilled || (!r.exited && r.signal)) {
+          } else if (r.wallKilled || (!r.exited && (r.signal == SIGXCPU || r.signal == SIGKILL))) {
             std::snprintf(b, sizeof b, ">%.1f", r.cpuSeconds);
+          } else if (!r.exited) {
+            std::snprintf(b, sizeof b, "signal %d", r.signal);
           } else {
             std::snprintf(b, sizeof b, "%.2f", r.cpuSeconds);
           }
