@@ -219,7 +219,7 @@ public:
     ~SListIntermediateNode() override;
 
     bool isEmpty() const override { return _nodes.isEmpty(); }
-    int size() const override { return static_cast<int>(_byTop.size()); }
+    int size() const override { return _byTopHash ? _byTopHash->size() : static_cast<int>(_byTop.size()); }
     int algorithm() const override { return 2; }
     NodeIterator allChildren() override;
     NodeIterator variableChildren() override;
@@ -234,6 +234,8 @@ public:
   private:
     // The position in _byTop of the first entry whose top is not below top.
     size_t lowerBound(uint64_t top) const;
+    // Moves the elements from _byTop into _byTopHash.
+    void hashTops();
 
     // A child's top beside its element of the list, so that the search ends
     // on the line that holds the element's address.
@@ -246,6 +248,26 @@ public:
     // element passed. The list keeps the order and the stable slots that
     // retrieval's cursors and callers of childByTop hold.
     Lib::Stack<TopEntry> _byTop;
+
+    // An insertion into _byTop shifts the entries above it, so a node whose
+    // children grow past this many keeps them in _byTopHash instead, where
+    // an insertion costs the same wherever its top falls in the order (the
+    // clausifier hands a conjunction's facts over in decreasing symbol
+    // order, each below all before it).
+    static constexpr size_t SORTED_TOPS_LIMIT = 256;
+    // Tops spread over the cells: a variable's number and a functor's are
+    // apart (2v and 2f+1), so that sequential symbols take sequential home
+    // cells.
+    struct TopHash {
+      static unsigned hash(uint64_t top)
+      {
+        return top < FUNCTOR_TOPS ? static_cast<unsigned>(top) << 1 : (static_cast<unsigned>(top) << 1) | 1u;
+      }
+      static bool equals(uint64_t a, uint64_t b) { return a == b; }
+    };
+    // Null until the node has had more than SORTED_TOPS_LIMIT children;
+    // from then on it holds every element and _byTop is empty.
+    Lib::DHMap<uint64_t, Child*, TopHash>* _byTopHash = nullptr;
   };
 
   class SListIntermediateNodeWithSorts : public SListIntermediateNode {

@@ -320,6 +320,7 @@ SubstitutionTree::SListIntermediateNode::~SListIntermediateNode()
   if (_nodes.isNonEmpty()) {
     destroyChildren();
   }
+  delete _byTopHash;
 }
 
 NodeIterator SubstitutionTree::SListIntermediateNode::allChildren()
@@ -353,23 +354,48 @@ size_t SubstitutionTree::SListIntermediateNode::lowerBound(uint64_t top) const
   return lo;
 }
 
+void SubstitutionTree::SListIntermediateNode::hashTops()
+{
+  _byTopHash = new DHMap<uint64_t, Child*, TopHash>();
+  for (const TopEntry& e : _byTop) {
+    _byTopHash->insert(e.top, e.child);
+  }
+  // the array's room goes too
+  Stack<TopEntry>().swap(_byTop);
+}
+
 Node** SubstitutionTree::SListIntermediateNode::childByTop(TermList t, bool create)
 {
   uint64_t top = topOf(t);
-  size_t at = lowerBound(top);
-  if (at < _byTop.size() && _byTop[at].top == top) {
-    return &_byTop[at].child->node;
+  size_t at = 0;
+  if (_byTopHash) {
+    Child* found;
+    if (_byTopHash->find(top, found)) {
+      return &found->node;
+    }
+  } else {
+    at = lowerBound(top);
+    if (at < _byTop.size() && _byTop[at].top == top) {
+      return &_byTop[at].child->node;
+    }
   }
   if (!create) {
     return nullptr;
   }
   Child* slot = _nodes.insertPosition(top);
   slot->top = top;
-  _byTop.push(TopEntry{top, slot});
-  for (size_t i = _byTop.size() - 1; i > at; i--) {
-    _byTop[i] = _byTop[i - 1];
+  if (!_byTopHash && _byTop.size() == SORTED_TOPS_LIMIT) {
+    hashTops();
   }
-  _byTop[at] = TopEntry{top, slot};
+  if (_byTopHash) {
+    _byTopHash->insert(top, slot);
+  } else {
+    _byTop.push(TopEntry{top, slot});
+    for (size_t i = _byTop.size() - 1; i > at; i--) {
+      _byTop[i] = _byTop[i - 1];
+    }
+    _byTop[at] = TopEntry{top, slot};
+  }
   mightExistAsTop(t);
   return &slot->node;
 }
@@ -378,11 +404,15 @@ void SubstitutionTree::SListIntermediateNode::remove(TermList t)
 {
   uint64_t top = topOf(t);
   _nodes.remove(top);
-  size_t at = lowerBound(top);
-  for (size_t i = at + 1; i < _byTop.size(); i++) {
-    _byTop[i - 1] = _byTop[i];
+  if (_byTopHash) {
+    _byTopHash->remove(top);
+  } else {
+    size_t at = lowerBound(top);
+    for (size_t i = at + 1; i < _byTop.size(); i++) {
+      _byTop[i - 1] = _byTop[i];
+    }
+    _byTop.pop();
   }
-  _byTop.pop();
   if (childBySortHelper) {
     childBySortHelper->remove(t);
   }
@@ -394,6 +424,9 @@ void SubstitutionTree::SListIntermediateNode::removeAllChildren()
     _nodes.popFirst();
   }
   _byTop.reset();
+  if (_byTopHash) {
+    _byTopHash->reset();
+  }
 }
 
 IntermediateNode* SubstitutionTree::SListIntermediateNode::assimilate(IntermediateNode* orig)

@@ -160,50 +160,62 @@ TEST_F(SubstitutionTreeNodesTest, SkipListNodeKeysVariablesByNumberOnly)
 
 TEST_F(SubstitutionTreeNodesTest, SkipListNodeFindsEveryChildAfterInsertionsAndRemovalsAnywhere)
 {
-  // Enough children that a lookup halves its range before it scans, added
-  // and removed in an order unrelated to the children's own.
-  ST::SListIntermediateNode n(TermList::empty(), 0);
-  std::vector<TermList> terms;
-  for (unsigned i = 0; i < 30; i++) {
-    terms.push_back(t("c" + std::to_string(i)));
-    terms.push_back(TermList(i, false));
-  }
-  std::vector<ST::Node**> slots;
-  for (size_t k = 0; k < terms.size(); k++) {
-    TermList term = terms[(k * 37) % terms.size()];
-    ST::Node** slot = n.childByTop(term, true);
-    ASSERT_EQ(*slot, nullptr);
-    *slot = ST::createLeaf(term);
-  }
-  std::vector<bool> present(terms.size(), true);
-  for (size_t k = 0; k < terms.size(); k += 3) {
-    size_t i = (k * 41) % terms.size();
-    removeChild(&n, terms[i]);
-    present[i] = false;
-  }
-  int kept = 0;
-  for (size_t i = 0; i < terms.size(); i++) {
-    ST::Node** slot = n.childByTop(terms[i], false);
-    if (!present[i]) {
-      EXPECT_EQ(slot, nullptr) << terms[i].toString();
-      continue;
+  // Enough children that a lookup halves its range before it scans, and
+  // enough that the node keeps its tops hashed, added and removed in an
+  // order unrelated to the children's own; the removed ones come back.
+  for (unsigned pairs : {30u, 300u}) {
+    SCOPED_TRACE(pairs);
+    ST::SListIntermediateNode n(TermList::empty(), 0);
+    std::vector<TermList> terms;
+    for (unsigned i = 0; i < pairs; i++) {
+      terms.push_back(t("c" + std::to_string(i)));
+      terms.push_back(TermList(i, false));
     }
-    kept++;
-    ASSERT_NE(slot, nullptr) << terms[i].toString();
-    EXPECT_EQ((*slot)->term, terms[i]);
-    EXPECT_EQ(n.childByTop(terms[i], true), slot) << "an existing top adds nothing";
-  }
-  EXPECT_EQ(n.size(), kept);
-  // Variables by number, then constants by functor number (made c0 first).
-  std::vector<std::string> order;
-  for (int constants = 0; constants < 2; constants++) {
-    for (size_t i = static_cast<size_t>(1 - constants); i < terms.size(); i += 2) {
-      if (present[i]) {
-        order.push_back(terms[i].toString().c_str());
+    size_t count = terms.size();
+    for (size_t k = 0; k < count; k++) {
+      TermList term = terms[(k * 37) % count];
+      ST::Node** slot = n.childByTop(term, true);
+      ASSERT_EQ(*slot, nullptr);
+      *slot = ST::createLeaf(term);
+    }
+    std::vector<bool> present(count, true);
+    for (size_t k = 0; k < count; k += 3) {
+      size_t i = (k * 41) % count;
+      removeChild(&n, terms[i]);
+      present[i] = false;
+    }
+    for (int round = 0; round < 2; round++) {
+      int kept = 0;
+      for (size_t i = 0; i < count; i++) {
+        ST::Node** slot = n.childByTop(terms[i], false);
+        if (!present[i]) {
+          EXPECT_EQ(slot, nullptr) << terms[i].toString();
+          continue;
+        }
+        kept++;
+        ASSERT_NE(slot, nullptr) << terms[i].toString();
+        EXPECT_EQ((*slot)->term, terms[i]);
+        EXPECT_EQ(n.childByTop(terms[i], true), slot) << "an existing top adds nothing";
+      }
+      EXPECT_EQ(n.size(), kept);
+      // Variables by number, then constants by functor number (made c0 first).
+      std::vector<std::string> order;
+      for (int constants = 0; constants < 2; constants++) {
+        for (size_t i = static_cast<size_t>(1 - constants); i < count; i += 2) {
+          if (present[i]) {
+            order.push_back(terms[i].toString().c_str());
+          }
+        }
+      }
+      EXPECT_EQ(childTerms(&n), order);
+      for (size_t i = count; i-- > 0;) {
+        if (!present[i]) {
+          *n.childByTop(terms[i], true) = ST::createLeaf(terms[i]);
+          present[i] = true;
+        }
       }
     }
   }
-  EXPECT_EQ(childTerms(&n), order);
 }
 
 TEST_F(SubstitutionTreeNodesTest, SkipListHeightsFollowTheSeed)

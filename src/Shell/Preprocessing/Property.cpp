@@ -133,6 +133,7 @@ void Property::add(Lib::List<Unit*>* units)
 void Property::scan(Unit* unit)
 {
   _unitSymbols->reset();
+  _unitSymbolList.reset();
   if (unit->isClause()) {
     scan(unit->asClause());
   } else {
@@ -148,9 +149,7 @@ void Property::scan(Unit* unit)
   }
 
   Signature* sig = Lib::env.signature;
-  Lib::DHSet<int>::Iterator it(*_unitSymbols);
-  while (it.hasNext()) {
-    int symbol = it.next();
+  for (int symbol : _unitSymbolList) {
     if (symbol >= 0) {
       sig->getFunction(static_cast<unsigned>(symbol))->incUnitUsageCount();
     } else {
@@ -337,7 +336,7 @@ void Property::scan(Literal* lit, int polarity, unsigned clauseLength, bool goal
 
   unsigned pred = lit->functor();
   unsigned arity = lit->arity();
-  _unitSymbols->insert(-static_cast<int>(pred));
+  addUnitSymbol(-static_cast<int>(pred));
   if (static_cast<int>(arity) > _maxPredicateArity) {
     _maxPredicateArity = static_cast<int>(arity);
   }
@@ -381,7 +380,7 @@ void Property::scan(TermList ts, bool unit, bool goal)
   scanForInterpreted(t);
   unsigned f = t->functor();
   unsigned arity = t->arity();
-  _unitSymbols->insert(static_cast<int>(f));
+  addUnitSymbol(static_cast<int>(f));
   Signature::Symbol* sym = Lib::env.signature->getFunction(f);
   sym->incUsageCount();
   if (unit) {

@@ -29,6 +29,7 @@
 #include "Runtime/DArray.hpp"
 #include "Runtime/DHSet.hpp"
 #include "Runtime/List.hpp"
+#include "Runtime/Stack.hpp"
 #include "Runtime/VString.hpp"
 
 namespace Kernel {
@@ -179,6 +180,12 @@ private:
   void scan(Kernel::Formula* f, int polarity);
   void scan(Kernel::Literal* lit, int polarity, unsigned clauseLength, bool goal);
   void scan(Kernel::TermList ts, bool unit, bool goal);
+  void addUnitSymbol(int symbol)
+  {
+    if (_unitSymbols->insert(symbol)) {
+      _unitSymbolList.push(symbol);
+    }
+  }
   void scanSort(unsigned sort);
   void scanForInterpreted(Kernel::Term* t);
   void finish();
@@ -212,6 +219,9 @@ private:
   // working field: symbols of the unit being scanned, function f as f,
   // predicate p as -p
   Lib::DHSet<int>* _unitSymbols;
+  // _unitSymbols' keys as they came in: the set keeps the capacity of the
+  // largest unit, so walking its cells for every unit would cost that size
+  Lib::Stack<int> _unitSymbolList;
 
   // ---- features, category, flags and tables
   uint64_t _features;
