@@ -1,12 +1,16 @@
 /*
- * Exact comparison of numerals by schoolbook multiplication of their digit
- * strings: a/b against c/d is a*d against c*b. Numerals are few and short,
- * so nothing faster is needed.
+ * Exact comparison of numerals by multiplication of their digit strings: a/b
+ * against c/d is a*d against c*b. A numeral may have any number of digits,
+ * so the products work in limbs of nine digits, and the trailing zeros of a
+ * factor (a decimal's denominator is a power of ten) are set aside and put
+ * back as zeros: a product by 1 or by a power of ten costs the length of the
+ * other factor.
  */
 #include "Kernel/NumeralValue.hpp"
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -36,24 +40,58 @@ vstring withoutLeadingZeros(const vstring& s)
   return first == vstring::npos ? vstring("0") : s.substr(first);
 }
 
+constexpr uint32_t limbBase = 1000000000;
+constexpr size_t limbDigits = 9;
+
+// Little-endian limbs of the digits s[0, length).
+std::vector<uint32_t> toLimbs(const vstring& s, size_t length)
+{
+  std::vector<uint32_t> limbs;
+  limbs.reserve(length / limbDigits + 1);
+  for (size_t end = length; end > 0;) {
+    size_t begin = end > limbDigits ? end - limbDigits : 0;
+    uint32_t limb = 0;
+    for (size_t k = begin; k < end; k++) {
+      limb = limb * 10 + static_cast<uint32_t>(s[k] - '0');
+    }
+    limbs.push_back(limb);
+    end = begin;
+  }
+  return limbs;
+}
+
 vstring times(const vstring& a, const vstring& b)
 {
-  std::vector<uint32_t> acc(a.size() + b.size(), 0);
-  for (size_t i = a.size(); i > 0; i--) {
-    for (size_t j = b.size(); j > 0; j--) {
-      acc[i + j - 1] += static_cast<uint32_t>(a[i - 1] - '0') * static_cast<uint32_t>(b[j - 1] - '0');
-    }
-    // carry after each row keeps every cell below 10 * 81 + carries
-    for (size_t k = acc.size() - 1; k > 0; k--) {
-      acc[k - 1] += acc[k] / 10;
-      acc[k] %= 10;
-    }
+  if (a == "0" || b == "0") {
+    return "0";
   }
-  vstring out;
-  for (uint32_t d : acc) {
-    out.push_back(static_cast<char>('0' + d));
+  // both are without leading zeros, so neither is all zeros
+  size_t aLength = a.find_last_not_of('0') + 1;
+  size_t bLength = b.find_last_not_of('0') + 1;
+  std::vector<uint32_t> x = toLimbs(a, aLength);
+  std::vector<uint32_t> y = toLimbs(b, bLength);
+  std::vector<uint32_t> acc(x.size() + y.size(), 0);
+  for (size_t i = 0; i < x.size(); i++) {
+    uint64_t carry = 0;
+    for (size_t j = 0; j < y.size(); j++) {
+      uint64_t cell = acc[i + j] + static_cast<uint64_t>(x[i]) * y[j] + carry;
+      acc[i + j] = static_cast<uint32_t>(cell % limbBase);
+      carry = cell / limbBase;
+    }
+    acc[i + y.size()] = static_cast<uint32_t>(carry);
   }
-  return withoutLeadingZeros(out);
+  while (acc.size() > 1 && acc.back() == 0) {
+    acc.pop_back();
+  }
+  vstring out = std::to_string(acc.back()).c_str();
+  out.reserve(acc.size() * limbDigits + (a.size() - aLength) + (b.size() - bLength));
+  for (size_t k = acc.size() - 1; k > 0; k--) {
+    vstring limb = std::to_string(acc[k - 1]).c_str();
+    out.append(limbDigits - limb.size(), '0');
+    out += limb;
+  }
+  out.append((a.size() - aLength) + (b.size() - bLength), '0');
+  return out;
 }
 
 int compareMagnitudes(const vstring& a, const vstring& b)

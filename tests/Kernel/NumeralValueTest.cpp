@@ -52,6 +52,44 @@ TEST(NumeralValue, ComparesTextsOfAnyLength)
   }
 }
 
+TEST(NumeralValue, ProductsAcrossLimbsAndTrailingZeros)
+{
+  struct Case {
+    const char* a;
+    const char* b;
+    int order;
+  } cases[] = {
+      {"999999999999999999/999999999", "1000000001", 0},
+      {"1000000000000000000/1000000000", "1000000000", 0},
+      {"1000000001000000000/1000000001", "1000000000", 0},
+      {"200175453925319600719851432421480822012680000000/166300050130500000", "1203700502605000330005306007760", 0},
+      {"200175453925319600719851432421480822012680000001/166300050130500000", "1203700502605000330005306007760", 1},
+      {"-200175453925319600719851432421480822012679999999/166300050130500000", "-1203700502605000330005306007760", 1},
+      {"1194050290005833046223755500000000/118327300000000", "10091080334004351035", 0},
+      {"1194050290005833046223755500000001/118327300000000", "10091080334004351035", 1},
+      {"0012.50", "00025/0002", 0},
+      {"-0.0000000001e10", "-1", 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.order, compareTexts(c.a, c.b)) << c.a << " vs " << c.b;
+    EXPECT_EQ(-c.order, compareTexts(c.b, c.a)) << c.b << " vs " << c.a;
+  }
+}
+
+TEST(NumeralValue, ComparesNumeralsOfThousandsOfDigits)
+{
+  vstring nines(20000, '9');
+  vstring power = "1" + vstring(20000, '0');
+  EXPECT_EQ(-1, compareTexts(nines.c_str(), power.c_str()));
+  EXPECT_EQ(1, compareTexts(("-" + nines).c_str(), ("-" + power).c_str()));
+  EXPECT_EQ(0, compareTexts(("-1" + vstring(4000, '0')).c_str(), "-1e4000"));
+  // decimals of 4000 places against each other and against a fraction
+  vstring fraction = "0." + vstring(4000, '9');
+  EXPECT_EQ(-1, compareTexts(fraction.c_str(), "1"));
+  EXPECT_EQ(1, compareTexts(fraction.c_str(), ("0." + vstring(3999, '9') + "8").c_str()));
+  EXPECT_EQ(0, compareTexts(fraction.c_str(), (vstring(4000, '9') + "/1" + vstring(4000, '0')).c_str()));
+}
+
 TEST(NumeralValue, InRangeValuesMeetTheirTexts)
 {
   struct Case {
