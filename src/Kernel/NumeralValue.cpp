@@ -1,13 +1,15 @@
 /*
  * Exact comparison of numerals by multiplication of their digit strings: a/b
  * against c/d is a*d against c*b. A numeral may have any number of digits,
- * so the products work in limbs of nine digits, and the trailing zeros of a
- * factor (a decimal's denominator is a power of ten) are set aside and put
- * back as zeros: a product by 1 or by a power of ten costs the length of the
- * other factor.
+ * so the products work in limbs of nine digits, by Karatsuba's method for
+ * long factors, and the trailing zeros of a factor (a decimal's denominator
+ * is a power of ten) are set aside and put back as zeros: a product by 1 or
+ * by a power of ten costs the length of the other factor.
  */
 #include "Kernel/NumeralValue.hpp"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -60,6 +62,100 @@ std::vector<uint32_t> toLimbs(const vstring& s, size_t length)
   return limbs;
 }
 
+typedef std::vector<uint32_t> Limbs;
+
+// acc += v * base^shift; acc grows as the sum needs
+void addShifted(Limbs& acc, const Limbs& v, size_t shift)
+{
+  if (acc.size() < shift + v.size() + 1) {
+    acc.resize(shift + v.size() + 1, 0);
+  }
+  uint32_t carry = 0;
+  size_t k = shift;
+  for (size_t i = 0; i < v.size(); i++, k++) {
+    uint32_t cell = acc[k] + v[i] + carry;
+    carry = cell >= limbBase ? 1 : 0;
+    acc[k] = cell - carry * limbBase;
+  }
+  for (; carry; k++) {
+    if (k == acc.size()) {
+      acc.push_back(0);
+    }
+    uint32_t cell = acc[k] + carry;
+    carry = cell >= limbBase ? 1 : 0;
+    acc[k] = cell - carry * limbBase;
+  }
+}
+
+// acc -= v, where acc is at least v
+void subtract(Limbs& acc, const Limbs& v)
+{
+  uint32_t borrow = 0;
+  for (size_t i = 0; i < acc.size() && (i < v.size() || borrow); i++) {
+    uint32_t take = (i < v.size() ? v[i] : 0) + borrow;
+    borrow = acc[i] < take ? 1 : 0;
+    acc[i] = acc[i] + borrow * limbBase - take;
+  }
+}
+
+Limbs slice(const Limbs& x, size_t begin, size_t end)
+{
+  return Limbs(x.begin() + static_cast<std::ptrdiff_t>(std::min(begin, x.size())),
+               x.begin() + static_cast<std::ptrdiff_t>(std::min(end, x.size())));
+}
+
+// Below this many limbs the schoolbook product is the faster.
+constexpr size_t karatsubaLimbs = 32;
+
+// The product of two numbers in limbs: schoolbook for short factors, else
+// Karatsuba's three half-size products, so that two factors of N digits
+// cost about N^1.6 and not N^2. The recursion halves the factors, so its
+// depth is the logarithm of their length.
+Limbs multiply(const Limbs& x, const Limbs& y)
+{
+  if (x.size() < y.size()) {
+    return multiply(y, x);
+  }
+  Limbs acc;
+  if (y.empty()) {
+    return acc;
+  }
+  if (y.size() < karatsubaLimbs) {
+    acc.assign(x.size() + y.size(), 0);
+    for (size_t i = 0; i < x.size(); i++) {
+      uint64_t carry = 0;
+      for (size_t j = 0; j < y.size(); j++) {
+        uint64_t cell = acc[i + j] + static_cast<uint64_t>(x[i]) * y[j] + carry;
+        acc[i + j] = static_cast<uint32_t>(cell % limbBase);
+        carry = cell / limbBase;
+      }
+      acc[i + y.size()] = static_cast<uint32_t>(carry);
+    }
+    return acc;
+  }
+  if (x.size() >= 2 * y.size()) {
+    // pieces of x as long as y, each a balanced product
+    for (size_t at = 0; at < x.size(); at += y.size()) {
+      addShifted(acc, multiply(slice(x, at, at + y.size()), y), at);
+    }
+    return acc;
+  }
+  size_t half = x.size() / 2;
+  Limbs x0 = slice(x, 0, half), x1 = slice(x, half, x.size());
+  Limbs y0 = slice(y, 0, half), y1 = slice(y, half, y.size());
+  Limbs low = multiply(x0, y0);
+  Limbs high = multiply(x1, y1);
+  addShifted(x0, x1, 0);
+  addShifted(y0, y1, 0);
+  Limbs middle = multiply(x0, y0);
+  subtract(middle, low);
+  subtract(middle, high);
+  addShifted(acc, low, 0);
+  addShifted(acc, middle, half);
+  addShifted(acc, high, 2 * half);
+  return acc;
+}
+
 vstring times(const vstring& a, const vstring& b)
 {
   if (a == "0" || b == "0") {
@@ -68,18 +164,7 @@ vstring times(const vstring& a, const vstring& b)
   // both are without leading zeros, so neither is all zeros
   size_t aLength = a.find_last_not_of('0') + 1;
   size_t bLength = b.find_last_not_of('0') + 1;
-  std::vector<uint32_t> x = toLimbs(a, aLength);
-  std::vector<uint32_t> y = toLimbs(b, bLength);
-  std::vector<uint32_t> acc(x.size() + y.size(), 0);
-  for (size_t i = 0; i < x.size(); i++) {
-    uint64_t carry = 0;
-    for (size_t j = 0; j < y.size(); j++) {
-      uint64_t cell = acc[i + j] + static_cast<uint64_t>(x[i]) * y[j] + carry;
-      acc[i + j] = static_cast<uint32_t>(cell % limbBase);
-      carry = cell / limbBase;
-    }
-    acc[i + y.size()] = static_cast<uint32_t>(carry);
-  }
+  Limbs acc = multiply(toLimbs(a, aLength), toLimbs(b, bLength));
   while (acc.size() > 1 && acc.back() == 0) {
     acc.pop_back();
   }

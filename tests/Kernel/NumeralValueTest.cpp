@@ -90,6 +90,23 @@ TEST(NumeralValue, ComparesNumeralsOfThousandsOfDigits)
   EXPECT_EQ(0, compareTexts(fraction.c_str(), (vstring(4000, '9') + "/1" + vstring(4000, '0')).c_str()));
 }
 
+TEST(NumeralValue, LongNumeratorsAndDenominators)
+{
+  // (10^n + 3)(10^n - 7) = 10^2n - 4 * 10^n - 21, with factors of n digits
+  // on both sides of the cross products; n runs past the length where the
+  // products change method and through odd limb counts
+  for (size_t n : {5u, 300u, 301u, 1000u, 2503u}) {
+    vstring plus3 = "1" + vstring(n - 1, '0') + "3";
+    vstring minus7 = vstring(n - 1, '9') + "3";
+    vstring product = vstring(n - 1, '9') + "5" + vstring(n - 2, '9') + "79";
+    EXPECT_EQ(0, compareTexts((product + "/" + plus3).c_str(), minus7.c_str())) << n;
+    EXPECT_EQ(0, compareTexts((product + "/" + minus7).c_str(), plus3.c_str())) << n;
+    vstring above = product.substr(0, product.size() - 2) + "80";
+    EXPECT_EQ(1, compareTexts((above + "/" + plus3).c_str(), minus7.c_str())) << n;
+    EXPECT_EQ(-1, compareTexts(("-" + above + "/" + minus7).c_str(), ("-" + plus3).c_str())) << n;
+  }
+}
+
 TEST(NumeralValue, InRangeValuesMeetTheirTexts)
 {
   struct Case {
