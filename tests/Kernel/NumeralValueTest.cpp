@@ -45,20 +45,7 @@ TEST(NumeralValue, ComparesTextsOfAnyLength)
       {"2.5E-3", "1/400", 0},
       {"5.", "5", 0},
       {"-0.000000000001", "0", -1},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(c.order, compareTexts(c.a, c.b)) << c.a << " vs " << c.b;
-    EXPECT_EQ(-c.order, compareTexts(c.b, c.a)) << c.b << " vs " << c.a;
-  }
-}
-
-TEST(NumeralValue, ProductsAcrossLimbsAndTrailingZeros)
-{
-  struct Case {
-    const char* a;
-    const char* b;
-    int order;
-  } cases[] = {
+      // products across limbs of nine digits and past trailing zeros
       {"999999999999999999/999999999", "1000000001", 0},
       {"1000000000000000000/1000000000", "1000000000", 0},
       {"1000000001000000000/1000000001", "1000000000", 0},
