@@ -102,6 +102,9 @@ vstring Formula::toString(const Formula* root)
     case EXISTS: {
       res += toString(f->connective()) + " [";
       SList* sorts = f->sorts();
+      // looked up in one walk, at the first variable without a sort
+      SortHelper::VarSortMap found;
+      bool looked = false;
       for (VList* v = f->vars(); v; v = v->tail()) {
         if (v != f->vars()) {
           res += ",";
@@ -114,7 +117,11 @@ vstring Formula::toString(const Formula* root)
           sorts = sorts->tail();
           known = true;
         } else {
-          known = SortHelper::tryGetVariableSort(static_cast<unsigned>(v->head()), const_cast<Formula*>(f), sort);
+          if (!looked) {
+            SortHelper::tryGetVariableSorts(f->vars(), const_cast<Formula*>(f), found);
+            looked = true;
+          }
+          known = found.find(static_cast<unsigned>(v->head()), sort);
         }
         if (known && sort != Sorts::SRT_DEFAULT) {
           res += " : " + Lib::env.sorts->sortName(sort);

@@ -26,6 +26,8 @@
 #include "Runtime/List.hpp"
 #include "Runtime/SharedSet.hpp"
 #include "Runtime/Sort.hpp"
+#include "Runtime/System.hpp"
+#include "Runtime/Timer.hpp"
 #include "Shell/Options/Options.hpp"
 #include "Shell/Options/Statistics.hpp"
 
@@ -240,6 +242,10 @@ void InferenceStore::ProofPrinter::printStep(Unit* u)
 
 void InferenceStore::ProofCheckPrinter::print()
 {
+  Lib::vostringstream declarations;
+  Kernel::TypeDeclarations::outputSortDeclarations(declarations);
+  Kernel::TypeDeclarations::outputSymbolDeclarations(declarations);
+  _declarations = declarations.str();
   ProofPrinter::print();
   _out << "%#\n";
 }
@@ -281,9 +287,15 @@ void InferenceStore::ProofCheckPrinter::printStep(Unit* u)
 {
   InferenceRule rule;
   Lib::VirtualIterator<Unit*> parents = _store->getParents(u, rule);
-  // every step repeats the declarations, so that each problem stands alone
-  Kernel::TypeDeclarations::outputSortDeclarations(_out);
-  Kernel::TypeDeclarations::outputSymbolDeclarations(_out);
+  // Every step repeats the declarations, so that each problem stands alone.
+  // A typed proof then prints steps times symbols lines, which may take far
+  // longer than the search did: the run's time limit still ends it, with
+  // the report the clock would have made.
+  if (Lib::env.timeLimitReached()) {
+    ::timeLimitReached();
+    Lib::System::safePoint();
+  }
+  _out << _declarations;
   const char* kind = Lib::env.statistics->hasTypes ? "tff" : "fof";
   _out << kind << "(r" << u->number() << ",conjecture, " << getQuantifiedStr(u, nullptr) << " ). %"
        << ruleName(rule) << "\n";

@@ -111,6 +111,13 @@ public:
   protected:
     bool hideProofStep(InferenceRule rule) override;
     void printStep(Unit* u) override;
+
+  private:
+    // the declarations every step repeats, written once for the whole
+    // printout: the signature does not change while a proof is printed, and
+    // a walk over it for every step would cost steps times symbols even
+    // where nothing is declared
+    vstring _declarations;
   };
 
   // A TPTP derivation: the problem's declarations, then per unit one

@@ -120,7 +120,16 @@ unsigned SortHelper::getTermSort(TermList t, Literal* lit)
   return getVariableSort(t, lit);
 }
 
-bool SortHelper::tryGetVariableSort(TermList var, Term* t, unsigned& result)
+namespace {
+
+// The walks behind tryGetVariableSort and tryGetVariableSorts. They visit
+// the occurrences that tell a variable's sort in one order, and ask `found`
+// at each: wants(var) whether that variable is still sought, then
+// take(var, sort, known) with its sort, known false where an equation's
+// other side has none; take returns true when nothing more is sought, and
+// the walk ends there.
+template <class Found>
+bool walkVariableSorts(Term* t, Found& found)
 {
   NonVariableIterator it(t, true);
   while (it.hasNext()) {
@@ -128,23 +137,26 @@ bool SortHelper::tryGetVariableSort(TermList var, Term* t, unsigned& result)
     if (s->isLet() || s->isTupleLet()) {
       const Term::SpecialTermData* sd = s->getSpecialData();
       TermList binding = sd->getBinding();
-      if (s->isLet() && binding.isVar() && binding == var) {
-        result = env.signature->getFunction(sd->getFunctor())->fnType()->result();
+      if (s->isLet() && binding.isOrdinaryVar() && found.wants(binding.var()) &&
+          found.take(binding.var(), env.signature->getFunction(sd->getFunctor())->fnType()->result(), true)) {
         return true;
       }
-      if (binding.isTerm() && tryGetVariableSort(var, binding.term(), result)) {
+      if (binding.isTerm() && walkVariableSorts(binding.term(), found)) {
         return true;
       }
-      if (*s->nthArgument(0) == var) {
-        result = sd->getSort();
+      TermList bound = *s->nthArgument(0);
+      if (bound.isOrdinaryVar() && found.wants(bound.var()) && found.take(bound.var(), sd->getSort(), true)) {
         return true;
       }
       continue;
     }
     if (s->isITE()) {
-      if (*s->nthArgument(0) == var || *s->nthArgument(1) == var) {
-        result = s->getSpecialData()->getSort();
-        return true;
+      for (unsigned j = 0; j < 2; j++) {
+        TermList branch = *s->nthArgument(j);
+        if (branch.isOrdinaryVar() && found.wants(branch.var()) &&
+            found.take(branch.var(), s->getSpecialData()->getSort(), true)) {
+          return true;
+        }
       }
       continue;
     }
@@ -153,8 +165,8 @@ bool SortHelper::tryGetVariableSort(TermList var, Term* t, unsigned& result)
     }
     if (!s->shared() || s->isTwoVarEquality() || s->numVarOccs() != 0) {
       for (unsigned j = 0; j < s->arity(); j++) {
-        if (*s->nthArgument(j) == var) {
-          result = getArgSort(s, j);
+        TermList arg = *s->nthArgument(j);
+        if (arg.isOrdinaryVar() && found.wants(arg.var()) && found.take(arg.var(), SortHelper::getArgSort(s, j), true)) {
           return true;
         }
       }
@@ -163,6 +175,86 @@ bool SortHelper::tryGetVariableSort(TermList var, Term* t, unsigned& result)
     }
   }
   return false;
+}
+
+template <class Found>
+bool walkVariableSorts(Formula* f, Found& found)
+{
+  SubformulaIterator sfit(f);
+  while (sfit.hasNext()) {
+    Formula* sf = sfit.next();
+    if (sf->connective() == LITERAL) {
+      Literal* l = sf->literal();
+      if (l->isEquality()) {
+        for (unsigned side = 0; side < 2; side++) {
+          TermList arg = *l->nthArgument(side);
+          if (!arg.isVar() || !found.wants(arg.var())) {
+            continue;
+          }
+          unsigned sort = Sorts::SRT_DEFAULT;
+          bool known = true;
+          if (l->isTwoVarEquality()) {
+            sort = l->getTwoVarEqSort();
+          } else {
+            known = SortHelper::tryGetResultSort(*l->nthArgument(1 - side), sort);
+          }
+          if (found.take(arg.var(), sort, known)) {
+            return true;
+          }
+        }
+      }
+      if (walkVariableSorts(static_cast<Term*>(l), found)) {
+        return true;
+      }
+    } else if (sf->connective() == BOOL_TERM) {
+      TermList t = sf->getBooleanTerm();
+      if (t.isVar()) {
+        if (found.wants(t.var()) && found.take(t.var(), Sorts::SRT_BOOL, true)) {
+          return true;
+        }
+      } else if (walkVariableSorts(t.term(), found)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// one variable; a sort that is not known leaves the result as it was
+struct OneVariable {
+  unsigned var;
+  unsigned& result;
+  bool wants(unsigned v) const { return v == var; }
+  bool take(unsigned, unsigned sort, bool known)
+  {
+    if (known) {
+      result = sort;
+    }
+    return true;
+  }
+};
+
+struct SomeVariables {
+  SortHelper::VarSortMap pending;  // the keys only
+  SortHelper::VarSortMap& result;
+  bool wants(unsigned v) const { return pending.find(v); }
+  bool take(unsigned v, unsigned sort, bool known)
+  {
+    pending.remove(v);
+    result.insert(v, known ? sort : Sorts::SRT_DEFAULT);
+    return pending.isEmpty();
+  }
+};
+
+} // namespace
+
+bool SortHelper::tryGetVariableSort(TermList var, Term* t, unsigned& result)
+{
+  if (!var.isOrdinaryVar()) {
+    return false;
+  }
+  OneVariable found{var.var(), result};
+  return walkVariableSorts(t, found);
 }
 
 unsigned SortHelper::getVariableSort(TermList var, Term* t)
@@ -176,40 +268,19 @@ unsigned SortHelper::getVariableSort(TermList var, Term* t)
 
 bool SortHelper::tryGetVariableSort(unsigned var, Formula* f, unsigned& result)
 {
-  SubformulaIterator sfit(f);
-  while (sfit.hasNext()) {
-    Formula* sf = sfit.next();
-    if (sf->connective() == LITERAL) {
-      Literal* l = sf->literal();
-      if (l->isEquality()) {
-        for (unsigned side = 0; side < 2; side++) {
-          TermList arg = *l->nthArgument(side);
-          if (arg.isVar() && arg.var() == var) {
-            if (l->isTwoVarEquality()) {
-              result = l->getTwoVarEqSort();
-            } else {
-              tryGetResultSort(*l->nthArgument(1 - side), result);
-            }
-            return true;
-          }
-        }
-      }
-      if (tryGetVariableSort(TermList(var, false), l, result)) {
-        return true;
-      }
-    } else if (sf->connective() == BOOL_TERM) {
-      TermList t = sf->getBooleanTerm();
-      if (t.isVar()) {
-        if (t.var() == var) {
-          result = Sorts::SRT_BOOL;
-          return true;
-        }
-      } else if (tryGetVariableSort(TermList(var, false), t.term(), result)) {
-        return true;
-      }
-    }
+  OneVariable found{var, result};
+  return walkVariableSorts(f, found);
+}
+
+void SortHelper::tryGetVariableSorts(Lib::List<int>* vars, Formula* f, VarSortMap& result)
+{
+  SomeVariables found{{}, result};
+  for (Lib::List<int>* v = vars; v; v = v->tail()) {
+    found.pending.insert(static_cast<unsigned>(v->head()), 0);
   }
-  return false;
+  if (!found.pending.isEmpty()) {
+    walkVariableSorts(f, found);
+  }
 }
 
 bool SortHelper::areImmediateSortsValid(Term* t)

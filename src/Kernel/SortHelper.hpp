@@ -48,6 +48,11 @@ public:
   static bool tryGetVariableSort(TermList var, Term* t, unsigned& result);
   static unsigned getVariableSort(TermList var, Term* t);
   static bool tryGetVariableSort(unsigned var, Formula* f, unsigned& result);
+  // The sort of each of vars in f as tryGetVariableSort finds it, in one
+  // walk of f where a call for each would walk it once a variable; a
+  // variable found by an equation whose other side has no sort gets $i. A
+  // variable not in the map does not occur in f.
+  static void tryGetVariableSorts(Lib::List<int>* vars, Formula* f, VarSortMap& result);
 
   // ---- checks
   static bool areImmediateSortsValid(Term* t);

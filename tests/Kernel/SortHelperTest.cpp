@@ -6,6 +6,7 @@
 #include "Kernel/OperatorType.hpp"
 #include "Kernel/Signature.hpp"
 #include "Kernel/Sorts.hpp"
+#include "Runtime/Stack.hpp"
 #include "Support/FreshSignature.hpp"
 
 using namespace Kernel;
@@ -100,6 +101,56 @@ TEST_F(SortHelperTest, VariableSortsInFormulas)
   EXPECT_TRUE(SortHelper::tryGetVariableSort(1u, f, sort));
   EXPECT_EQ(Sorts::SRT_BOOL, sort);
   EXPECT_FALSE(SortHelper::tryGetVariableSort(2u, f, sort)); // only in the quantifier's list
+}
+
+TEST_F(SortHelperTest, SortsOfManyVariablesInOneWalkAsOneAtATime)
+{
+  unsigned a = typedFun("a", {}, Sorts::SRT_INTEGER);
+  unsigned f = typedFun("f", {Sorts::SRT_RATIONAL}, Sorts::SRT_DEFAULT);
+  unsigned k = typedFun("k", {}, Sorts::SRT_REAL);
+  unsigned p = typedPred("p", {Sorts::SRT_DEFAULT});
+  unsigned q = typedPred("q", {Sorts::SRT_INTEGER, Sorts::SRT_REAL});
+  Formula* cond = new LiteralFormula(Literal::create(pred("r", 0), true, {}));
+  Term* ite = Term::createITE(cond, X(2), TermList(Term::create(a, 0, nullptr)), Sorts::SRT_INTEGER);
+  Term* let = Term::createLet(k, nullptr, X(3), c("b"), Sorts::SRT_DEFAULT);
+  Lib::Stack<Formula*> members;
+  members.push(new LiteralFormula(Literal::createEquality(true, X(0), TermList(Term::create(a, 0, nullptr)), 0)));
+  members.push(new BoolTermFormula(X(1)));
+  members.push(new LiteralFormula(Literal::createEquality(true, TermList(ite), TermList(let), Sorts::SRT_INTEGER)));
+  // X5 is met as a rational first, then as an integer: the first wins
+  members.push(new LiteralFormula(Literal::create1(p, true, TermList(Term::create1(f, X(5))))));
+  members.push(new LiteralFormula(Literal::create2(q, true, X(5), X(7))));
+  members.push(new LiteralFormula(Literal::createEquality(true, X(8), X(9), Sorts::SRT_REAL)));
+  FormulaList* list = nullptr;
+  for (size_t i = members.size(); i-- > 0;) {
+    list = FormulaList::cons(members[i], list);
+  }
+  Formula* body = new JunctionFormula(AND, list);
+  Lib::List<int>* vars = nullptr;
+  for (int v = 10; v-- > 0;) {
+    vars = Lib::List<int>::cons(v, vars);
+  }
+  SortHelper::VarSortMap all;
+  SortHelper::tryGetVariableSorts(vars, body, all);
+  for (unsigned v = 0; v < 10; v++) {
+    unsigned one = Sorts::SRT_DEFAULT;
+    bool known = SortHelper::tryGetVariableSort(v, body, one);
+    unsigned batch = 12345;
+    EXPECT_EQ(known, all.find(v, batch)) << "X" << v;
+    if (known) {
+      EXPECT_EQ(one, batch) << "X" << v;
+    }
+  }
+  unsigned sort = 0;
+  EXPECT_FALSE(all.find(4u, sort));
+  EXPECT_FALSE(all.find(6u, sort));
+  ASSERT_TRUE(all.find(5u, sort));
+  EXPECT_EQ(Sorts::SRT_RATIONAL, sort);
+  ASSERT_TRUE(all.find(9u, sort));
+  EXPECT_EQ(Sorts::SRT_REAL, sort);
+  ASSERT_TRUE(all.find(3u, sort));
+  EXPECT_EQ(Sorts::SRT_REAL, sort);
+  EXPECT_EQ(8, all.size());
 }
 
 TEST_F(SortHelperTest, SortChecks)

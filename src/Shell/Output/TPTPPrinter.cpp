@@ -204,6 +204,9 @@ vstring TPTPPrinter::toString(const Formula* formula, bool spellDefaultSort)
       prefix += connectiveText(f->connective());
       prefix += "[";
       SList* sorts = f->sorts();
+      // looked up in one walk, at the first variable without a sort
+      SortHelper::VarSortMap found;
+      bool looked = false;
       bool first = true;
       for (VList* vars = f->vars(); vars; vars = vars->tail()) {
         int var = vars->head();
@@ -219,7 +222,11 @@ vstring TPTPPrinter::toString(const Formula* formula, bool spellDefaultSort)
           sorts = sorts->tail();
           known = true;
         } else {
-          known = SortHelper::tryGetVariableSort(static_cast<unsigned>(var), const_cast<Formula*>(f), sort);
+          if (!looked) {
+            SortHelper::tryGetVariableSorts(f->vars(), const_cast<Formula*>(f), found);
+            looked = true;
+          }
+          known = found.find(static_cast<unsigned>(var), sort);
         }
         if (spellDefaultSort || (known && sort != Sorts::SRT_DEFAULT)) {
           prefix += " : " + env.sorts->sortName(sort);

@@ -32,8 +32,10 @@ namespace {
 
 // The answer term with its arithmetic evaluated: the argument the evaluator
 // leaves of a fresh unary predicate over it; the term itself when the
-// folding overflows.
-TermList evaluated(TermList t)
+// folding overflows. One evaluator serves a whole tuple: it fills its
+// tables for every symbol number up to the one it meets, which a fresh one
+// for each member would do again for each.
+TermList evaluated(TermList t, InterpretedLiteralEvaluator& ev)
 {
   if (t.isVar() || t.term()->isSpecial()) {
     return t;
@@ -41,7 +43,6 @@ TermList evaluated(TermList t)
   unsigned p = Lib::env.signature->addFreshPredicate(1, "answer_value");
   Lib::env.signature->getPredicate(p)->setType(OperatorType::getPredicateType({SortHelper::getResultSort(t.term())}));
   Literal* l = Literal::create1(p, true, t);
-  InterpretedLiteralEvaluator ev(true);
   bool isConstant = false;
   bool value = false;
   Literal* res = l;
@@ -90,8 +91,9 @@ void AnswerExtractor::tryOutputAnswer(Clause* refutation)
   Lib::env.beginOutput();
   std::ostream& out = Lib::env.out();
   out << "% SZS answers Tuple [[";
+  InterpretedLiteralEvaluator ev(true);
   for (size_t i = 0; i < answer.size(); i++) {
-    out << (i ? "," : "") << evaluated(answer[i]).toString();
+    out << (i ? "," : "") << evaluated(answer[i], ev).toString();
   }
   out << "]|_] for " << Lib::env.options->problemName() << "\n";
   Lib::env.endOutput();
@@ -309,14 +311,23 @@ Literal* AnswerLiteralManager::getAnswerLiteral(VList* vars, SList* sorts, Formu
   static Lib::Stack<unsigned> argSorts;
   args.reset();
   argSorts.reset();
+  // looked up in one walk, at the first variable without a sort
+  SortHelper::VarSortMap found;
+  bool looked = false;
   for (VList* v = vars; v; v = v->tail()) {
     unsigned var = static_cast<unsigned>(v->head());
     unsigned sort = Sorts::SRT_DEFAULT;
     if (sorts) {
       sort = sorts->head();
       sorts = sorts->tail();
-    } else if (!SortHelper::tryGetVariableSort(var, f, sort)) {
-      sort = Sorts::SRT_DEFAULT;
+    } else {
+      if (!looked) {
+        SortHelper::tryGetVariableSorts(vars, f, found);
+        looked = true;
+      }
+      if (!found.find(var, sort)) {
+        sort = Sorts::SRT_DEFAULT;
+      }
     }
     args.push(TermList(var, false));
     argSorts.push(sort);
