@@ -26,8 +26,6 @@
 #include "Runtime/List.hpp"
 #include "Runtime/SharedSet.hpp"
 #include "Runtime/Sort.hpp"
-#include "Runtime/System.hpp"
-#include "Runtime/Timer.hpp"
 #include "Shell/Options/Options.hpp"
 #include "Shell/Options/Statistics.hpp"
 
@@ -287,14 +285,7 @@ void InferenceStore::ProofCheckPrinter::printStep(Unit* u)
 {
   InferenceRule rule;
   Lib::VirtualIterator<Unit*> parents = _store->getParents(u, rule);
-  // Every step repeats the declarations, so that each problem stands alone.
-  // A typed proof then prints steps times symbols lines, which may take far
-  // longer than the search did: the run's time limit still ends it, with
-  // the report the clock would have made.
-  if (Lib::env.timeLimitReached()) {
-    ::timeLimitReached();
-    Lib::System::safePoint();
-  }
+  // every step repeats the declarations, so that each problem stands alone
   _out << _declarations;
   const char* kind = Lib::env.statistics->hasTypes ? "tff" : "fof";
   _out << kind << "(r" << u->number() << ",conjecture, " << getQuantifiedStr(u, nullptr) << " ). %"

@@ -607,9 +607,6 @@ void System::printPostedReport()
     hooks->printReport(kind, reportSignal);
   }
   if (isExitReport(kind)) {
-    // the report may come inside an output bracket (a printout the limit
-    // cut), whose end would have flushed it and what it followed
-    std::cout.flush();
     endAsReported(kind, status);
   }
   s_reportState = REPORT_NONE;
