@@ -17,7 +17,9 @@ namespace Parse {
 constexpr unsigned MAX_SPECIAL_TERM_DEPTH = 2000;
 
 // The deepest nesting of special terms in f, one level for each
-// if-then-else, let or formula argument written.
+// if-then-else, let or formula argument written, and for each binding of a
+// let: its bindings are lets nested one in the other, which the stages
+// after reading recurse on as on any.
 unsigned specialTermDepth(Kernel::Formula* f);
 
 inline bool specialTermsTooDeep(Kernel::Formula* f) { return specialTermDepth(f) > MAX_SPECIAL_TERM_DEPTH; }

@@ -91,13 +91,15 @@ void TPTP::ParseErrorException::cry(std::ostream& out) const
 void TPTP::userError(const vstring& message) { throw Lib::UserErrorException(message); }
 
 // A warning on the output, as a comment, where ordinary output is allowed;
-// on standard error where the output is a DIMACS problem.
+// on standard error where standard output carries a problem that the line
+// is no comment of, or an answer alone.
 void TPTP::warn(const vstring& message)
 {
   if (!Lib::hooks->outputAllowed()) {
     return;
   }
-  if (Shell::warningToStandardError(true)) {
+  // the comment sign is "%" in SZS output only
+  if (Shell::warningToStandardError(Shell::szsOutputMode())) {
     Lib::hooks->addCommentSign(std::cerr) << "WARNING: " << message << std::endl;
     return;
   }

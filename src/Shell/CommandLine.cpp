@@ -6,6 +6,7 @@
 
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
+#include "Runtime/ScopeGuard.hpp"
 #include "Shell/Options/Options.hpp"
 #include "Shell/Options/OutputConventions.hpp"
 
@@ -16,14 +17,19 @@ const char* CommandLine::versionBanner() { return Shell::versionBanner(); }
 void CommandLine::interpret(Options& options)
 {
   bool fileNameTaken = false;
+  Options::holdOptionWarnings();
+  // the warnings read so far come before an error's message
+  Lib::ScopeGuard printWarnings([] { Options::printHeldOptionWarnings(); });
   while (_next != _end) {
     const char* arg = *_next++;
 
     if (std::strcmp(arg, "--version") == 0) {
+      printWarnings.execute();
       std::cout << versionBanner() << std::endl;
       std::exit(0);
     }
     if (std::strcmp(arg, "--help") == 0 || (std::strcmp(arg, "-h") == 0 && _next == _end)) {
+      printWarnings.execute();
       options.set("help", "on");
       Lib::env.beginOutput();
       bool known = options.output(Lib::env.out());
@@ -51,6 +57,8 @@ void CommandLine::interpret(Options& options)
       inputFile->isSet = true;
     }
   }
+
+  printWarnings.execute();
 
   // the portfolio applies them to each strategy instead
   if (options.mode() != Options::Mode::PORTFOLIO) {

@@ -637,6 +637,14 @@ TEST_F(SMTLIB2TermsTest, SpecialTermNestingPastTheLimitIsRefused)
     }
     return res;
   };
+  // n bindings of y0, y1, ... to value
+  auto bindings = [](const std::string& value, int n) {
+    std::string res;
+    for (int i = 0; i < n; i++) {
+      res += "(y" + std::to_string(i) + " " + value + ")";
+    }
+    return res;
+  };
   struct Case {
     const char* name;
     std::function<std::string(int)> assertion;
@@ -648,6 +656,9 @@ TEST_F(SMTLIB2TermsTest, SpecialTermNestingPastTheLimitIsRefused)
       // the innermost q is a formula term too
       {"formula if-then-else", [&](int n) { return repeat("(ite p ", n) + "q" + repeat(" q)", n); }, 1999},
       {"formula let", [&](int n) { return repeat("(let ((y p)) ", n) + "y" + repeat(")", n); }, 1999},
+      // the bindings of one let are lets nested one in the other
+      {"bindings of a term let", [&](int n) { return "(= a (let (" + bindings("a", n) + ") y0))"; }, 2000},
+      {"bindings of a formula let", [&](int n) { return "(let (" + bindings("p", n) + ") y0)"; }, 1999},
       {"condition", [&](int n) { return repeat("(ite ", n) + "p" + repeat(" p q)", n); }, 1999},
       {"boolean arguments", [&](int n) { return repeat("(f ", n) + "p" + repeat(")", n); }, 2000},
   };
@@ -658,6 +669,7 @@ TEST_F(SMTLIB2TermsTest, SpecialTermNestingPastTheLimitIsRefused)
     EXPECT_EQ(0u, message.rfind(refusal, 0)) << c.name << ": " << message;
     EXPECT_NE(std::string::npos, message.find("... in line 2")) << c.name << ": " << message;
   }
+  EXPECT_EQ(0u, error(decls + "(assert (let (" + bindings("p", 100000) + ") y0))").rfind(refusal, 0));
   std::string body = repeat("(ite p ", 2001) + "a" + repeat(" a)", 2001);
   EXPECT_EQ(0u, error(decls + "(define-fun g () U " + body + ")").rfind(refusal, 0));
   // deep nesting of ordinary terms and formulas is read whole

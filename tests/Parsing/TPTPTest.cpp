@@ -565,6 +565,19 @@ TEST_F(TPTPTest, SpecialTermNestingPastTheLimitIsRefused)
     }
     return res;
   };
+  // n copies of item joined by commas, # standing for each copy's number
+  auto list = [](const std::string& item, int n) {
+    std::string res;
+    for (int i = 0; i < n; i++) {
+      std::string one = item;
+      size_t at = one.find('#');
+      if (at != std::string::npos) {
+        one.replace(at, 1, std::to_string(i));
+      }
+      res += (i ? ", " : "") + one;
+    }
+    return res;
+  };
   const std::string decls = "tff(p, type, p : $o).\ntff(q, type, q : $o).\ntff(f, type, f : $o > $o).\n";
   struct Case {
     const char* name;
@@ -573,6 +586,10 @@ TEST_F(TPTPTest, SpecialTermNestingPastTheLimitIsRefused)
   } cases[] = {
       {"term $ite", [&](int n) { return "a = " + repeat("$ite(p, ", n) + "a" + repeat(", a)", n); }, 2000},
       {"term $let", [&](int n) { return "a = " + repeat("$let(c : $i, c := a, ", n) + "c" + repeat(")", n); },
+       2000},
+      // the definitions of one $let are lets nested one in the other
+      {"definitions of one $let", [&](int n) { return "a = $let([" + list("c#: $i", n) + "], [" +
+                                                      list("c# := a", n) + "], c0)"; },
        2000},
       // the innermost formula is a formula term too
       {"formula $ite", [&](int n) { return repeat("$ite(p, ", n) + "p" + repeat(", q)", n); }, 1999},
@@ -587,6 +604,10 @@ TEST_F(TPTPTest, SpecialTermNestingPastTheLimitIsRefused)
   }
   EXPECT_EQ("", error("fof(a, axiom, " + repeat("~", 5000) + "p(" + repeat("f(", 5000) + "a" +
                       repeat(")", 5001) + ")."));
+  // a tuple $let is one level, whatever its components
+  setOption("newcnf", "on", "off");
+  EXPECT_EQ("", error(decls + "tff(a, axiom, $let([" + list("c#: $i", 3000) + "], [" + list("c#", 3000) + "] := [" +
+                      list("a", 3000) + "], p))."));
 }
 
 // ---- units and roles

@@ -637,6 +637,11 @@ public:
   // option has the named value (the forbidden options).
   void readOptionsString(vstring optionsString, bool assign);
   void setForcedOptionValues();
+  // The warnings about names and values are held while a command line is
+  // read and printed once it is, where its mode and output mode put them,
+  // whichever option comes first.
+  static void holdOptionWarnings();
+  static void printHeldOptionWarnings();
   // Registered names within a small edit distance of name, in lookup order.
   Lib::Stack<vstring> getSimilarOptionNames(vstring name, bool shortNames) const;
   // By long name, then by short name; null when neither finds an option.

@@ -14,6 +14,7 @@
 
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
+#include "Runtime/Stack.hpp"
 #include "Runtime/System.hpp"
 #include "Shell/Options/Options.hpp"
 #include "Shell/Options/OutputConventions.hpp"
@@ -25,10 +26,17 @@ using Lib::UserErrorException;
 
 namespace {
 
+// the warnings of a command line being read, or null
+Lib::Stack<vstring>* heldWarnings = nullptr;
+
 // One warning line through the output bracket, in the output modes that
 // allow ordinary output.
 void warnAboutOption(const vstring& text)
 {
+  if (heldWarnings) {
+    heldWarnings->push(text);
+    return;
+  }
   if (!outputAllowed()) {
     return;
   }
@@ -68,6 +76,26 @@ size_t editDistance(const vstring& a, const vstring& b)
 }
 
 } // namespace
+
+void Options::holdOptionWarnings()
+{
+  if (!heldWarnings) {
+    heldWarnings = new Lib::Stack<vstring>();
+  }
+}
+
+void Options::printHeldOptionWarnings()
+{
+  Lib::Stack<vstring>* held = heldWarnings;
+  heldWarnings = nullptr;
+  if (!held) {
+    return;
+  }
+  for (const vstring& text : *held) {
+    warnAboutOption(text);
+  }
+  delete held;
+}
 
 // ---------------------------------------------------------------- the two option values that reach their holder
 

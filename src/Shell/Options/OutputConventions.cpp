@@ -48,6 +48,8 @@ bool warningToStandardError(bool tptpComment)
     return false;
   }
   switch (env.options->mode()) {
+  // smtcomp's output is its answer alone, and grounding's a DIMACS problem
+  case Options::Mode::SMTCOMP:
   case Options::Mode::GROUNDING: return true;
   case Options::Mode::CLAUSIFY:
   case Options::Mode::TCLAUSIFY:

@@ -25,9 +25,10 @@ bool smtcompOutputMode();
 std::ostream& addCommentSignForSZS(std::ostream& out);
 // Whether a warning goes to standard error because standard output carries
 // a problem that a reader takes again (clausify, tclausify, output, the
-// preprocess modes, axiom_selection, grounding): always under grounding,
-// whose DIMACS has no comment after its problem line, and in the TPTP
-// modes unless the line is a TPTP comment.
+// preprocess modes, axiom_selection, grounding) or smtcomp's answer alone:
+// always under grounding, whose DIMACS has no comment after its problem
+// line, and smtcomp, and in the TPTP modes unless the line is a TPTP
+// comment.
 bool warningToStandardError(bool tptpComment);
 
 // The one-line outcome report of the benchmark-runner output mode.

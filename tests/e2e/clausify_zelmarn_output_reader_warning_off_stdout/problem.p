@@ -1,0 +1,3 @@
+fof(a,axiom,p).
+fof(a,axiom,q).
+fof(c,conjecture,p).
