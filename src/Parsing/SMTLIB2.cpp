@@ -1357,39 +1357,29 @@ void SMTLIB2::parseAnnotationEnd(Expression* exp)
 
 void SMTLIB2::pushScope(TermLookup* lookup)
 {
-  TermLookup::DomainIterator names(*lookup);
+  _scopeBindings.enter();
+  TermLookup::ItemIterator names(*lookup);
   while (names.hasNext()) {
-    _scopeNameCounts.findOrInsert(names.next(), 0)++;
+    std::pair<vstring, std::pair<TermList, unsigned>> binding = names.next();
+    _scopeBindings.bind(binding.first, binding.second);
   }
   _scopeStack.push(lookup);
 }
 
 SMTLIB2::TermLookup* SMTLIB2::popScope()
 {
-  TermLookup* lookup = _scopeStack.pop();
-  TermLookup::DomainIterator names(*lookup);
-  while (names.hasNext()) {
-    vstring name = names.next();
-    if (--_scopeNameCounts.get(name) == 0) {
-      _scopeNameCounts.remove(name);
-    }
-  }
-  return lookup;
+  _scopeBindings.leave();
+  return _scopeStack.pop();
 }
 
 bool SMTLIB2::parseAsScopeLookup(const vstring& id)
 {
-  if (!_scopeNameCounts.find(id)) {
+  std::pair<TermList, unsigned> entry;
+  if (!_scopeBindings.find(id, entry)) {
     return false;
   }
-  for (size_t i = _scopeStack.size(); i > 0; i--) {
-    std::pair<TermList, unsigned> entry;
-    if (_scopeStack[i - 1]->find(id, entry)) {
-      _resultStack.push(ParseResult(entry.second, entry.first));
-      return true;
-    }
-  }
-  return false;
+  _resultStack.push(ParseResult(entry.second, entry.first));
+  return true;
 }
 
 bool SMTLIB2::parseAsSpecConstant(const vstring& id)

@@ -30,6 +30,7 @@
 #include "Runtime/DHMap.hpp"
 #include "Runtime/List.hpp"
 #include "Runtime/NameArray.hpp"
+#include "Runtime/ScopedMap.hpp"
 #include "Runtime/Set.hpp"
 #include "Runtime/Stack.hpp"
 #include "Runtime/VString.hpp"
@@ -222,9 +223,9 @@ private:
   // ---- translation state; all three stacks are empty between commands
   unsigned _nextVarNumber; // starts at 0 in every formula
   Lib::Stack<TermLookup*> _scopeStack; // innermost on top; owned
-  // how many open scopes bind each name: a name that none binds is not
-  // looked for scope by scope, which deep let nesting would make quadratic
-  Lib::DHMap<vstring, unsigned> _scopeNameCounts;
+  // the names of the open scopes, each to its innermost binding, so that
+  // a lookup costs the same under any nesting of lets and binders
+  Lib::ScopedMap<vstring, std::pair<Kernel::TermList, unsigned>> _scopeBindings;
   void pushScope(TermLookup* lookup);
   TermLookup* popScope();
   Lib::Stack<ParseResult> _resultStack;

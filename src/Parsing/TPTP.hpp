@@ -35,6 +35,7 @@
 #include "Runtime/Exception.hpp"
 #include "Runtime/IntNameTable.hpp"
 #include "Runtime/List.hpp"
+#include "Runtime/ScopedMap.hpp"
 #include "Runtime/Set.hpp"
 #include "Runtime/Stack.hpp"
 #include "Runtime/VString.hpp"
@@ -228,7 +229,8 @@ public:
   typedef std::pair<vstring, unsigned> LetSymbolName;      // name, arity
   typedef std::pair<unsigned, bool> LetSymbolReference;    // symbol, is predicate
   typedef std::pair<LetSymbolName, LetSymbolReference> LetSymbol;
-  typedef Lib::Stack<LetSymbol> LetSymbols;
+  // the symbols one $let declares, a name and arity at most once
+  typedef Lib::DHMap<LetSymbolName, LetSymbolReference> LetSymbols;
 
   typedef Lib::Set<vstring> StringSet;
 
@@ -562,7 +564,8 @@ private:
   Lib::DHMap<int, Kernel::SList*> _variableSorts;
   StringSet _overflowedNumerals;
   Kernel::Color _currentColor;
-  Lib::Stack<LetSymbols> _letScopes;
+  // one scope per $let whose body is being read, innermost last
+  Lib::ScopedMap<LetSymbolName, LetSymbolReference> _letScopes;
   Lib::Stack<LetSymbols> _letDeclarations;
   Lib::Stack<Lib::Stack<LetDefinition>> _letDefinedSymbols;
   bool _modelDefinition;

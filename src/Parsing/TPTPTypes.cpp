@@ -10,6 +10,7 @@
 #include "Kernel/Theory.hpp"
 #include "Parsing/TPTP.hpp"
 #include "Runtime/Environment.hpp"
+#include "Runtime/DHSet.hpp"
 #include "Runtime/Int.hpp"
 
 namespace Parse {
@@ -529,7 +530,7 @@ void TPTP::endLetTypes()
     userError("The symbol " + symbolName + " of arity " + Lib::Int::toString(arity) +
               " is defined twice in a $let-expression.");
   }
-  _letDeclarations.top().push(LetSymbol(key, LetSymbolReference(symbol, isPredicate)));
+  _letDeclarations.top().insert(key, LetSymbolReference(symbol, isPredicate));
 
   bool list = _bools.pop();
   if (list && getTok(0).tag == TAG_COMMA) {
@@ -665,14 +666,13 @@ void TPTP::symbolDefinition()
 void TPTP::tupleDefinition()
 {
   vstring component = _strings.pop();
-  Lib::Stack<vstring> seen;
+  Lib::DHSet<vstring> seen;
   Lib::Stack<unsigned> symbols;
   Lib::Stack<unsigned> sorts;
   for (;;) {
-    if (seen.find(component)) {
+    if (!seen.insert(component)) {
       userError("The symbol " + component + " is defined twice in a tuple $let-expression.");
     }
-    seen.push(component);
     LetSymbolReference ref;
     if (!findLetSymbol(LetSymbolName(component, 0), _letDeclarations.top(), ref)) {
       userError("Constant " + component + " is used in a tuple let definition without a declared sort");
@@ -724,14 +724,21 @@ void TPTP::endDefinition()
     return;
   }
   // only now do names in the body resolve to this let's symbols
-  _letScopes.push(_letDeclarations.pop());
+  LetSymbols declared = _letDeclarations.pop();
+  _letScopes.enter();
+  LetSymbols::ItemIterator symbols(declared);
+  while (symbols.hasNext()) {
+    LetSymbol s = symbols.next();
+    _letScopes.bind(s.first, s.second);
+  }
 }
 
 void TPTP::endLet()
 {
   Kernel::TermList body = _termLists.pop();
   unsigned sort = sortOf(body);
-  _letScopes.pop();
+  // the symbols go out of scope, and those they hid come back
+  _letScopes.leave();
   Lib::Stack<LetDefinition> definitions = _letDefinedSymbols.pop();
   // the first definition becomes the outermost let
   Kernel::TermList result = body;
@@ -751,23 +758,12 @@ void TPTP::endLet()
 
 bool TPTP::findLetSymbol(const LetSymbolName& name, LetSymbolReference& found)
 {
-  for (size_t i = _letScopes.size(); i-- > 0;) {
-    if (findLetSymbol(name, _letScopes[i], found)) {
-      return true;
-    }
-  }
-  return false;
+  return _letScopes.find(name, found);
 }
 
 bool TPTP::findLetSymbol(const LetSymbolName& name, const LetSymbols& scope, LetSymbolReference& found)
 {
-  for (size_t i = scope.size(); i-- > 0;) {
-    if (scope[i].first == name) {
-      found = scope[i].second;
-      return true;
-    }
-  }
-  return false;
+  return scope.find(name, found);
 }
 
 } // namespace Parse
