@@ -238,6 +238,12 @@ TEST_F(SMTLIB2TermsTest, Let)
   EXPECT_EQ("$let(sLF2: $int, sLF2 := x, $let(sLF1: $int, sLF1 := 1, sLF1 = sLF2))",
             intFormula("(let ((x 1) (y x)) (= y x))"));
   EXPECT_EQ("$let(sLP3: $o, sLP3 := p, (sLP3 & sLP3))", propFormula("(let ((b p)) (and b b))"));
+  // an inner let or binder hides an outer name for its body only (the
+  // arguments are translated last first, so the inner one comes first)
+  EXPECT_EQ("$let(sLF4: $int, sLF4 := 1, (x = sLF4 & $let(sLF5: $int, sLF5 := 2, x = sLF5)))",
+            intFormula("(let ((z 1)) (and (= z x) (let ((z 2)) (= z x))))"));
+  EXPECT_EQ("! [X0 : $int] : (x = X0 & ? [X1 : $int] : x = X1 & $let(sLF6: $int, sLF6 := 2, x = sLF6))",
+            intFormula("(forall ((z Int)) (and (= z x) (exists ((z Int)) (= z x)) (let ((z 2)) (= z x))))"));
   ErrorCase cases[] = {
       {"(assert (let ((x 1) (x 2)) (= x 1)))", "Multiple bindings of symbol x in let expression (let ((x 1) (x 2)) (= x 1)) in line 1"},
       {"(assert (let ((x 1))))", "Not enough arguments or wrong sorts for let application (let ((x 1))) in line 1"},

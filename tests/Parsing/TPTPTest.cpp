@@ -553,6 +553,30 @@ TEST_F(TPTPTest, LetDefinitionsNestInWrittenOrder)
   EXPECT_FALSE(Lib::env.signature->functionExists("f", 1));
 }
 
+// An inner $let hides an outer symbol of the same name and arity for its
+// body only; another arity is another symbol and hides nothing.
+TEST_F(TPTPTest, InnerLetsHideOuterSymbolsForTheirBodyOnly)
+{
+  const std::string decls = "tff(p, type, p : ($i * $i * $i) > $o).\n";
+  struct Case {
+    const char* formula;
+    const char* expected;
+  } cases[] = {
+      // the outer c, then the inner, then the outer again
+      {"$let(c : $i, c := a, p(c, $let(c : $i, c := b, c), c))", "$let(c0: $i, c0 := a, p(c0,$let(c1: $i, c1 := b, c1),c0))"},
+      // in the inner definition's right-hand side the outer c is in force
+      {"$let(c : $i, c := a, $let(c : $i, c := f(c), p(c, c, c)))", "$let(c0: $i, c0 := a, $let(c1: $i, c1 := f(c0), p(c1,c1,c1)))"},
+      {"$let(c : $i, c := a, $let(c : $i > $i, c(X) := X, p(c(c), c, c)))",
+       "$let(c0: $i, c0 := a, $let(c1: ($i) > $i, c1(X0) := X0, p(c1(c0),c0,c0)))"},
+      // a global c past the outermost $let
+      {"p(c, $let(c : $i, c := a, c), c)", "p(c,$let(c0: $i, c0 := a, c0),c)"},
+  };
+  for (const Case& c : cases) {
+    TestSupport::FreshTables tables;
+    EXPECT_EQ(c.expected, one(decls + "tff(a, axiom, " + c.formula + ").")) << c.formula;
+  }
+}
+
 // The stages after reading recurse on $ite, $let and formula terms, so their
 // nesting is refused past 2000 levels, with the unit's name and line;
 // ordinary terms and formulas nest to any depth.
