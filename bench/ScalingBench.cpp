@@ -19,7 +19,11 @@
  *  5. -qa answer_literal -av off with N answer variables, ?[X0,...]:
  *     p(X0,...) over p(a0,...); beside it the same without -qa;
  *  6. tff $less(9...9, 10...0) of N and N+1 digits, --mode preprocess;
- *     beside it cvc5 on the same comparison in SMT-LIB.
+ *     beside it cvc5 on the same comparison in SMT-LIB;
+ *  7. a $let of N definitions whose body uses each, and N $lets nested
+ *     whose body uses the outermost N times; both reach the nesting
+ *     limit's refusal after reading;
+ *  8. the same two in SMT-LIB lets; beside the flat one cvc5.
  *
  * With a second binary given (the one before a change), every zelmarn row
  * runs on both, side by side in the same run. Figures, never assertions.
@@ -125,6 +129,38 @@ void bigNumeralsSmt(std::ostream& o, unsigned n)
     << ")))\n(check-sat)\n";
 }
 
+void flatLet(std::ostream& o, unsigned n)
+{
+  o << "tff(p, type, p : $i > $o).\n";
+  o << "tff(a, axiom, $let([" << joined(0, n, ", ", [](unsigned i) { return "c" + std::to_string(i) + ": $i"; })
+    << "], [" << joined(0, n, ", ", [](unsigned i) { return "c" + std::to_string(i) + " := a"; }) << "], "
+    << joined(0, n, " & ", [](unsigned i) { return "p(c" + std::to_string(i) + ")"; }) << ")).\n";
+}
+
+void nestedLets(std::ostream& o, unsigned n)
+{
+  o << "tff(p, type, p : $i > $o).\n";
+  o << "tff(a, axiom, " << joined(0, n, "", [](unsigned i) { return "$let(c" + std::to_string(i) + ": $i, c" +
+                                                                    std::to_string(i) + " := a, "; })
+    << joined(0, n, " & ", [](unsigned) { return "p(c0)"; }) << std::string(n, ')') << ").\n";
+}
+
+void flatLetSmt(std::ostream& o, unsigned n)
+{
+  o << "(set-logic QF_UF)\n(declare-sort U 0)\n(declare-fun a () U)\n(declare-fun p (U) Bool)\n";
+  o << "(assert (let (" << joined(0, n, " ", [](unsigned i) { return "(x" + std::to_string(i) + " a)"; })
+    << ") (and " << joined(0, n, " ", [](unsigned i) { return "(p x" + std::to_string(i) + ")"; })
+    << ")))\n(check-sat)\n";
+}
+
+void nestedLetsSmt(std::ostream& o, unsigned n)
+{
+  o << "(set-logic QF_UF)\n(declare-sort U 0)\n(declare-fun a () U)\n(declare-fun p (U) Bool)\n";
+  o << "(assert " << joined(0, n, "", [](unsigned i) { return "(let ((x" + std::to_string(i) + " a)) "; })
+    << "(and " << joined(0, n, " ", [](unsigned) { return "(p x0)"; }) << ")" << std::string(n, ')')
+    << ")\n(check-sat)\n";
+}
+
 bool have(const char* program)
 {
   return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
@@ -191,6 +227,15 @@ int main(int argc, char** argv)
        10000,
        {{"preprocess", Row::ZELMARN, bigNumerals, {"--mode", "preprocess"}},
         {"SMT-LIB", Row::CVC5, bigNumeralsSmt, {}}}},
+      // past the default time limit the old reader would stop before the refusal
+      {"7. a $let of N definitions, N nested $lets",
+       100000,
+       {{"one $let", Row::ZELMARN, flatLet, {"-t", "300"}}, {"nested", Row::ZELMARN, nestedLets, {"-t", "300"}}}},
+      {"8. an SMT-LIB let of N bindings, N nested lets",
+       100000,
+       {{"one let", Row::ZELMARN, flatLetSmt, {"-t", "300", "--input_syntax", "smtlib2"}},
+        {"nested", Row::ZELMARN, nestedLetsSmt, {"-t", "300", "--input_syntax", "smtlib2"}},
+        {"one let", Row::CVC5, flatLetSmt, {}}}},
   };
 
   std::printf("CPU seconds at N and 4N, one run at a time%s\n",
