@@ -118,6 +118,13 @@ void Generator::deepShape()
   }
   // formulas, a term in an atom, f^n(c) = c, numbers
   unsigned shape = p.family == Family::Cnf ? 1 + below(2) : below(100) < 55 ? 0 : 1 + below(numeric.empty() ? 2 : 3);
+  // now and then the shape alone, which the other formulas no longer make
+  // unsatisfiable before the walks after the clausifier (the model
+  // builder's among them) meet it
+  if (chance(30)) {
+    p.formulas.clear();
+    p.conjecture = false;
+  }
   Node hole = node(Op::Hole, {}, "", "");
   Node deep = node(Op::Deep, {});
   deep.repeat = static_cast<unsigned>(1e5 * std::pow(10.0, below(1001) / 1000.0));
