@@ -69,6 +69,7 @@ void Campaign::next()
   _tally.datatypesOnly += s.problem.datatypesOnly;
   _tally.closeNumerals += s.problem.closeNumerals;
   _tally.bigJunctions += widestJunction(s.problem, false) >= 100000;
+  _tally.deepShapes += deepest(s.problem) > 0;
   _tally.families[s.problem.family]++;
   s.base = _work + "/p" + std::to_string(id % 4096);
   s.files = writeForms(s.problem, s.base);
@@ -76,6 +77,12 @@ void Campaign::next()
   unsigned runs = 4 + static_cast<unsigned>(s.seed % 3);
   for (unsigned i = 0; i < runs; i++) {
     s.configs.push_back(sizes && i < 2 ? draw.arrayBuilder() : draw.draw(s.problem));
+  }
+  if (widestJunction(s.problem, false) >= 100000 || deepest(s.problem) > 0) {
+    // a big shape's runs but the first go where the default does not
+    for (size_t i = 1; i < s.configs.size(); i++) {
+      s.configs[i] = draw.bigShape(s.problem);
+    }
   }
   if (isSplitSeed(s.seed) && !isQuestionSeed(s.seed)) {
     // the first two runs print saturated sets of many split components

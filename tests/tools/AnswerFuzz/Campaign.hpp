@@ -46,6 +46,7 @@ struct Tally {
   unsigned datatypesOnly = 0;
   unsigned closeNumerals = 0;
   unsigned bigJunctions = 0; // problems with a junction of 10^5 operands or more
+  unsigned deepShapes = 0;   // problems with a shape nested 2 * 10^4 to 10^6 deep
 };
 
 std::string modeKey(const Config& c);

@@ -40,9 +40,9 @@ Catalogue readCatalogue(const std::string& zelmarn)
       }
     }
     if (!values.empty() && name.rfind("fmb_", 0) == 0) {
-      c.builder.push_back({name, values});
+      c.builder.push_back({name, values, fallback});
     } else if (!values.empty() && section == "Preprocessing" && name.rfind("sine_", 0) != 0) {
-      c.preprocessing.push_back({name, values});
+      c.preprocessing.push_back({name, values, fallback});
     }
     name.clear();
   };

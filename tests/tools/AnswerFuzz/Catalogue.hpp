@@ -1,6 +1,6 @@
 /*
  * The options zelmarn lists, read once per campaign, that the model
- * builder's draws take.
+ * builder's draws and a big shape's runs take.
  */
 #ifndef TESTS_TOOLS_ANSWERFUZZ_CATALOGUE_HPP
 #define TESTS_TOOLS_ANSWERFUZZ_CATALOGUE_HPP
@@ -18,6 +18,7 @@ namespace AnswerFuzz {
 struct CatalogueOption {
   std::string name;
   std::vector<std::string> values;
+  std::string fallback; // the default
 };
 
 struct Catalogue {

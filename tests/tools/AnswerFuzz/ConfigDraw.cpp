@@ -125,6 +125,67 @@ Config ConfigDraw::draw(const Problem& p)
   return c;
 }
 
+// The walks each value reaches are driven over every level of a big shape:
+// naming off keeps the nesting for pre-Skolemisation and the clausifier,
+// keeping predicate definitions keeps a `=>` chain whole, theory flattening
+// and the model builder's check of its model walk the terms. Beside the
+// values named here, a preprocessing value the catalogue has, and modes,
+// casc_sat's first strategy among them with naming off.
+Config ConfigDraw::bigShape(const Problem& p)
+{
+  static const std::vector<std::vector<std::string>> walks = {
+      {"-nm", "0"},         {"--newcnf", "on"},  {"-ep", "R"},         {"-ep", "RS"},       {"-ep", "RST"},
+      {"-ep", "RSTC"},      {"-gsp", "on"},      {"-gsp", "input_only"}, {"-bce", "on"},    {"-ins", "3"},
+      {"-fde", "none"},     {"-fde", "unused"},  {"-updr", "off"},     {"-ss", "axioms"},   {"-ss", "included"},
+      {"-thf", "on"},       {"-sa", "fmb"},      {"-sa", "inst_gen", "-av", "off"}, {"-sa", "discount"},
+      {"-sa", "otter"},     {"-av", "off"},      {"-erd", "on"},       {"-tha", "off"},     {"-sos", "on"},
+  };
+  static const std::vector<std::vector<std::string>> modes = {
+      {"--mode", "clausify"},  {"--mode", "tclausify"},         {"--mode", "preprocess"},
+      {"--mode", "preprocess2"}, {"--mode", "tpreprocess"},     {"--mode", "output"},
+      {"--mode", "profile"},   {"--mode", "axiom_selection"},   {"--mode", "casc", "--cores", "1"},
+      {"--mode", "casc_sat", "--cores", "1"}, {"--mode", "casc_sat", "--cores", "1"},
+  };
+  Config c;
+  bool smtOnly = p.family == Family::Smt;
+  c.smtForm = smtOnly || ((!hasArithmetic(p) || p.family == Family::Arith) && chance(15));
+  auto& o = c.options;
+  auto add = [&](const std::vector<std::string>& v) {
+    if (std::find(o.begin(), o.end(), v[0]) == o.end()) {
+      o.insert(o.end(), v.begin(), v.end());
+    }
+  };
+  auto catalogued = [&] {
+    const CatalogueOption& pre = pick(_catalogue.preprocessing);
+    std::vector<std::string> others;
+    std::copy_if(pre.values.begin(), pre.values.end(), std::back_inserter(others),
+                 [&](const std::string& v) { return v != pre.fallback; });
+    if (!others.empty()) {
+      add({"--" + pre.name, pick(others)});
+    }
+  };
+  unsigned roll = below(100);
+  if (roll < 20) {
+    add(pick(modes));
+  } else if (roll < 80 || _catalogue.preprocessing.empty()) {
+    add(pick(walks));
+  } else {
+    catalogued();
+  }
+  for (unsigned i = 0, n = 1 + below(2); i < n; i++) {
+    if (chance(75)) {
+      add(pick(walks));
+    } else if (!_catalogue.preprocessing.empty()) {
+      catalogued();
+    }
+  }
+  if (!c.smtForm && p.conjecture && chance(20)) {
+    addQuestionAnswering(o);
+  }
+  o.insert(o.end(), {"-t", std::to_string(2 + below(3))});
+  return c;
+}
+
 // An encoded strategy of the schedules' shape with its values moved to
 // the edges: ratios with a 0 (0:0 selects nothing and is refused), a
 // selection outside the usual list, numbers at 0, below 0 and past every

@@ -34,6 +34,9 @@ public:
   ConfigDraw(uint64_t seed, const Catalogue& catalogue) : _rng(seed), _catalogue(catalogue) {}
   Config arrayBuilder();
   Config draw(const Problem& p);
+  // A run of a problem with a big shape: one or two option values whose
+  // walks the default leaves out, or a mode.
+  Config bigShape(const Problem& p);
 
 private:
   std::mt19937_64 _rng;

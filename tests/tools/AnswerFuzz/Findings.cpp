@@ -54,6 +54,9 @@ std::vector<Node> replacements(const Node& n)
     if (binder && mentions(k, n.name)) {
       continue;
     }
+    if (n.op == Op::Deep && i == 0) {
+      continue; // a level holds the hole of the next
+    }
     out.push_back(k);
   }
   if (n.sort == "$o" && n.op != Op::True && n.op != Op::False) {

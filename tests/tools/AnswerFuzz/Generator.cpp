@@ -41,7 +41,12 @@ Problem Generator::make()
   smallSortAxioms();
   p.conjecture = p.family != Family::Cnf && chance(55);
   if (_bigJunction) {
-    bigJunction();
+    // the deep shapes most often: there the walks that recurse per level are
+    if (chance(60)) {
+      deepShape();
+    } else {
+      bigJunction();
+    }
   }
   return p;
 }

@@ -6,8 +6,8 @@
  * some are over datatypes alone (DatatypeProblems.cpp); real and rational
  * numerals are often close to one another (CloseNumerals.cpp). Names may need
  * quotes or bars, and constants may be named like the model builder's
- * elements. Some problems hold a junction of 10^5 to 10^6 operands
- * (BigJunctions.cpp). One seed draws one problem, whatever else the
+ * elements. Some problems hold a junction of 10^5 to 10^6 operands or a
+ * formula or term nested as deep (BigJunctions.cpp). One seed draws one problem, whatever else the
  * campaign draws.
  */
 #ifndef TESTS_TOOLS_ANSWERFUZZ_GENERATOR_HPP
@@ -24,7 +24,7 @@
 namespace AnswerFuzz {
 
 // The seeds whose general problem gets a junction of 10^5 to 10^6 operands
-// (BigJunctions.cpp): about one in twelve, some 2.5% of a campaign's problems.
+// or a shape nested as deep (BigJunctions.cpp): about one in twelve, some 2.5% of a campaign's problems.
 bool isBigJunctionSeed(uint64_t seed);
 
 class Generator {
@@ -86,8 +86,11 @@ private:
   Node atom(unsigned depth);
   Node formula(unsigned depth);
   Node clause();
-  // a junction of 10^5 to 10^6 operands put among the formulas (BigJunctions.cpp)
+  // a junction of 10^5 to 10^6 operands put among the formulas, or a shape
+  // nested 10^5 to 10^6 deep (BigJunctions.cpp)
   void bigJunction();
+  void deepShape();
+  void putBig(Node big);
 };
 
 } // namespace AnswerFuzz

@@ -49,17 +49,23 @@ ProcessJob eproverJob(const Tools& t, const std::string& problem, const std::str
 std::vector<PeerRun> peerJobs(const Tools& t, const Problem& p, const Files& f, const std::string& base)
 {
   std::vector<PeerRun> peers;
-  if (!f.e.empty()) {
+  // E takes its whole limit on a term or formula nested 10^5 deep, z3
+  // crashes or times out there, and cvc5 takes some 7 kB a level
+  size_t depth = deepest(p);
+  if (!f.e.empty() && depth <= 20000) {
     peers.push_back({"E", eproverJob(t, f.e, base + ".eprover.out")});
   }
   // z3 is quadratic in a junction's nesting: 2 * 10^4 levels take it a second
-  if (widestJunction(p, true) <= 20000) {
+  if (widestJunction(p, true) <= 20000 && depth <= 20000) {
     ProcessJob z;
     z.argv = {t.z3, "-T:3", f.smt};
     z.outFile = base + ".z3.out";
     z.cpuLimit = 5;
     z.wallLimit = 10;
     peers.push_back({"z3", z});
+  }
+  if (depth > 150000) {
+    return peers;
   }
   ProcessJob c;
   c.argv = {t.cvc5, "--tlimit=3000", f.smt};

@@ -6,6 +6,12 @@
 
 namespace AnswerFuzz {
 
+namespace {
+
+const std::string hole = "\x01"; // no text of a problem holds it
+
+} // namespace
+
 // The symbols and sorts the form declares (by the problem's names).
 std::set<std::string> SmtPrinter::used() const
 {
@@ -242,6 +248,9 @@ std::string SmtPrinter::print(const Node& n) const
   case Op::And:
   case Op::Or: return junction(n);
   case Op::Imp: return theory("=>");
+  case Op::Nor: return "(" + sym("not") + " " + theory("or") + ")";
+  case Op::Deep: return nestedText(print(n.kids[0]), hole, print(n.kids[1]), n.repeat);
+  case Op::Hole: return hole;
   case Op::Iff:
   case Op::Eq: return theory("=");
   case Op::Distinct: return theory("distinct");

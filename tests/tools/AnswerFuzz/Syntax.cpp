@@ -122,6 +122,44 @@ size_t widestJunction(const Problem& p, bool nestedOnly)
   return widest;
 }
 
+size_t deepest(const Problem& p)
+{
+  size_t most = 0;
+  std::vector<const Node*> todo;
+  for (const Node& f : p.formulas) {
+    todo.push_back(&f);
+  }
+  while (!todo.empty()) {
+    const Node* n = todo.back();
+    todo.pop_back();
+    if (n->op == Op::Deep) {
+      most = std::max<size_t>(most, n->repeat);
+    }
+    for (const Node& k : n->kids) {
+      todo.push_back(&k);
+    }
+  }
+  return most;
+}
+
+std::string nestedText(const std::string& level, const std::string& hole, const std::string& inner, size_t levels)
+{
+  size_t at = level.find(hole);
+  if (at == std::string::npos) {
+    return level; // the shrinker took the hole away: one level
+  }
+  std::string out;
+  out.reserve(levels * (level.size() - hole.size()) + inner.size());
+  for (size_t i = 0; i < levels; i++) {
+    out.append(level, 0, at);
+  }
+  out += inner;
+  for (size_t i = 0; i < levels; i++) {
+    out.append(level, at + hole.size());
+  }
+  return out;
+}
+
 bool hasArithmetic(const Problem& p)
 {
   for (const std::string& s : p.sorts) {

@@ -22,7 +22,11 @@ enum class Family { Fof, Cnf, Tff, Arith, Smt };
 
 const char* familyName(Family f);
 
-enum class Op { Var, Sym, Num, True, False, Not, And, Or, Imp, Iff, Eq, Distinct, Ite, Let, Forall, Exists, Arith };
+// Nor is TPTP's `~|`. Deep is a node nested `repeat` times: kids[0] is one
+// level, holding one Hole where the next level goes, kids[1] the innermost
+// (f(f(...f(a)...)) is Deep over f(Hole) and a), so that a shape nested
+// 10^6 deep is a loop to print and no recursion here.
+enum class Op { Var, Sym, Num, True, False, Not, And, Or, Imp, Iff, Eq, Distinct, Ite, Let, Forall, Exists, Arith, Nor, Deep, Hole };
 
 // One node of a formula or term. Sorts are "$i", "$o", "$int", "$rat",
 // "$real", a user sort, a datatype, "ArrII" (SMT-LIB's (Array Int Int)) or
@@ -38,7 +42,8 @@ struct Node {
   // the conjecture's first bracket alone
   bool joined = false;
   // a junction (And, Or) of 10^5 to 10^6 operands held as a few: its first
-  // kid stands `repeat` times, then the others once (0 and 1: once)
+  // kid stands `repeat` times, then the others once (0 and 1: once); a
+  // Deep node's levels
   unsigned repeat = 0;
   bool nested = false; // the junction written right-nested, (A | (A | (A | B))), not flat
   std::vector<Node> kids;
@@ -110,6 +115,13 @@ bool hasArithmetic(const Problem& p);
 // The most operands a junction of the problem has, of its nested ones alone
 // where `nestedOnly`; 0 where it has none.
 size_t widestJunction(const Problem& p, bool nestedOnly);
+
+// The most levels a Deep node of the problem has; 0 where it has none.
+size_t deepest(const Problem& p);
+
+// How a printer writes a Deep node from its level's text, split where the
+// Hole printed as `hole`, and its innermost's: a loop, reserved at once.
+std::string nestedText(const std::string& level, const std::string& hole, const std::string& inner, size_t levels);
 
 inline bool hasSmallArray(const Problem& p) { return std::any_of(p.sorts.begin(), p.sorts.end(), isSmallArray); }
 

@@ -4,6 +4,12 @@
 
 namespace AnswerFuzz {
 
+namespace {
+
+const std::string hole = "\x01"; // no text of a problem holds it
+
+} // namespace
+
 std::string TptpPrinter::print()
 {
   std::ostringstream out;
@@ -135,6 +141,8 @@ std::string TptpPrinter::term(const Node& n) const
   }
   case Op::Ite:
     return "$ite(" + formula(n.kids[0]) + ", " + term(n.kids[1]) + ", " + term(n.kids[2]) + ")";
+  case Op::Deep: return nestedText(term(n.kids[0]), hole, term(n.kids[1]), n.repeat);
+  case Op::Hole: return hole;
   case Op::Let:
     return "$let(" + n.name + ": " + n.bound + ", " + n.name + " := " + term(n.kids[0]) + ", " + term(n.kids[1]) +
            ")";
@@ -158,6 +166,7 @@ std::string TptpPrinter::formula(const Node& n) const
   case Op::And:
   case Op::Or: return junction(n);
   case Op::Imp: return "(" + formula(n.kids[0]) + " => " + formula(n.kids[1]) + ")";
+  case Op::Nor: return "(" + formula(n.kids[0]) + " ~| " + formula(n.kids[1]) + ")";
   case Op::Iff: return "(" + formula(n.kids[0]) + " <=> " + formula(n.kids[1]) + ")";
   // bare: TPTP reads an equality's sides as unitary terms, and the
   // shape `X = $true | q` is one the reader must get right

@@ -155,6 +155,7 @@ int main(int argc, char** argv)
   std::printf("  problems over datatypes alone: %u\n", t.datatypesOnly);
   std::printf("  problems with close real or rational numerals: %u\n", t.closeNumerals);
   std::printf("  problems with a junction of 10^5 operands or more: %u\n", t.bigJunctions);
+  std::printf("  problems with a shape nested 2 * 10^4 to 10^6 deep: %u\n", t.deepShapes);
   for (const auto& [f, n] : t.families) {
     std::printf("  %s problems: %u, settled by a peer: %u\n", familyName(f), n,
                 t.settledByPeers.count(familyName(f)) ? t.settledByPeers.at(familyName(f)) : 0);
