@@ -254,14 +254,15 @@ struct DeepShape {
   std::vector<Row> rows;
 };
 
-// width levels of opening, then the innermost text and the closing brackets
-std::string deep(const std::function<std::string(unsigned)>& opening, const std::string& innermost)
+// depth levels of opening, then the innermost text and the closing brackets
+std::string deep(const std::function<std::string(unsigned)>& opening, const std::string& innermost,
+                 unsigned depth = width)
 {
   std::string s;
-  for (unsigned i = 0; i < width; i++) {
+  for (unsigned i = 0; i < depth; i++) {
     s += opening(i);
   }
-  return s + innermost + std::string(width, ')');
+  return s + innermost + std::string(depth, ')');
 }
 
 std::vector<DeepShape> deepShapes()
@@ -280,17 +281,18 @@ std::vector<DeepShape> deepShapes()
     return options;
   };
   const std::vector<std::string> portfolio = {"--mode", "casc_sat", "--cores", "1", "-m", "1000"};
+  auto nand = [](unsigned i) { return "(p(c" + std::to_string(i % 2) + ") ~| "; };
   return {
       // (p(c0) ~| (p(c1) ~| ( ... ~| p(c1))))
-      {{"nand.p", "Satisfiable",
-        [] {
-          return "fof(c,axiom," +
-                 deep([](unsigned i) { return "(p(c" + std::to_string(i % 2) + ") ~| "; }, "p(c1)") + ").\n";
-        }},
+      {{"nand.p", "Satisfiable", [=] { return "fof(c,axiom," + deep(nand, "p(c1)") + ").\n"; }},
        {{"no naming", noNaming, memoryOut, 1},
         {"clausify, no naming", with(noNaming, {"--mode", "clausify"}), memoryOut, 1},
-        {"tclausify, no naming", with(noNaming, {"--mode", "tclausify"}), memoryOut, 1},
-        {"casc_sat", portfolio, status("nand.p", "Satisfiable")}}},
+        {"tclausify, no naming", with(noNaming, {"--mode", "tclausify"}), memoryOut, 1}}},
+      // the same for the portfolio, 200 000 deep: its first strategy's time
+      // ends before a million levels reach Skolemisation
+      {{"nand-portfolio.p", "Satisfiable",
+        [=] { return "fof(c,axiom," + deep(nand, "p(c1)", std::min(width, 200000u)) + ").\n"; }},
+       {{"casc_sat", portfolio, status("nand-portfolio.p", "Satisfiable")}}},
       // ((( ... (p0 => p1) => p2) ... ) => p49), kept whole by -updr off
       {{"implications.p", "Theorem",
         [] {
