@@ -93,6 +93,37 @@ public:
     return static_cast<Literal*>(applyImpl<true>(static_cast<Term*>(l), applicator));
   }
 
+  // ---- for formula walks that take a junction's members from the last
+  static void pushMembersLastFirst(FormulaList* members, Lib::Stack<Formula*>& children)
+  {
+    size_t base = children.size();
+    for (FormulaList* c = members; c; c = c->tail()) {
+      children.push(c->head());
+    }
+    std::reverse(children.begin() + base, children.end());
+  }
+  // The members, each replaced by its result (the results last member
+  // first), built from the end, so that the longest unchanged tail is the
+  // old list's own. cells is scratch.
+  static FormulaList* rebuiltMembers(FormulaList* members, Formula* const* resultsLastFirst,
+                                     Lib::Stack<FormulaList*>& cells)
+  {
+    cells.reset();
+    for (FormulaList* c = members; c; c = c->tail()) {
+      cells.push(c);
+    }
+    FormulaList* result = nullptr;
+    for (size_t i = 0; cells.isNonEmpty(); i++) {
+      FormulaList* cell = cells.pop();
+      if (resultsLastFirst[i] == cell->head() && result == cell->tail()) {
+        result = cell;
+      } else {
+        result = FormulaList::cons(resultsLastFirst[i], result);
+      }
+    }
+    return result;
+  }
+
 private:
   template <bool mapSpecialVariables, class Applicator>
   static Term* applyToSpecialTerm(Term* t, Applicator& applicator);
@@ -291,14 +322,9 @@ struct SubstHelper::FormulaWalk {
   {
     switch (f->connective()) {
     case AND:
-    case OR: {
-      size_t base = children.size();
-      for (FormulaList* c = f->args(); c; c = c->tail()) {
-        children.push(c->head());
-      }
-      std::reverse(children.begin() + base, children.end());
+    case OR:
+      pushMembersLastFirst(f->args(), children);
       return;
-    }
     case IMP:
     case IFF:
     case XOR:
@@ -329,7 +355,7 @@ struct SubstHelper::FormulaWalk {
   }
 
   // a junction's members' results come last member first
-  Formula* post(Formula* f, size_t count, Formula** results)
+  Formula* post(Formula* f, size_t, Formula** results)
   {
     switch (f->connective()) {
     case LITERAL: {
@@ -339,20 +365,7 @@ struct SubstHelper::FormulaWalk {
     }
     case AND:
     case OR: {
-      cells.reset();
-      for (FormulaList* c = f->args(); c; c = c->tail()) {
-        cells.push(c);
-      }
-      // built from the end, so that the longest unchanged tail is the input's own
-      FormulaList* args = nullptr;
-      for (size_t i = 0; i < count; i++) {
-        FormulaList* cell = cells.pop();
-        if (results[i] == cell->head() && args == cell->tail()) {
-          args = cell;
-        } else {
-          args = FormulaList::cons(results[i], args);
-        }
-      }
+      FormulaList* args = rebuiltMembers(f->args(), results, cells);
       return args == f->args() ? f : new JunctionFormula(f->connective(), args);
     }
     case IMP:

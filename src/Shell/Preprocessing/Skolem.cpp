@@ -1,7 +1,5 @@
 #include "Shell/Preprocessing/Skolem.hpp"
 
-#include <algorithm>
-
 #include "Kernel/FormulaUnit.hpp"
 #include "Kernel/Inference.hpp"
 #include "Kernel/InferenceStore.hpp"
@@ -271,14 +269,9 @@ struct Skolem::SkolemiseWalk {
   {
     switch (f->connective()) {
     case AND:
-    case OR: {
-      size_t base = children.size();
-      for (FormulaList* c = f->args(); c; c = c->tail()) {
-        children.push(c->head());
-      }
-      std::reverse(children.begin() + base, children.end());
+    case OR:
+      SubstHelper::pushMembersLastFirst(f->args(), children);
       return;
-    }
     case EXISTS:
       skolem.skolemiseBlock(f);
       children.push(f->qarg());
@@ -292,7 +285,7 @@ struct Skolem::SkolemiseWalk {
   }
 
   // the members' results come last member first
-  Formula* post(Formula* f, size_t count, Formula** results)
+  Formula* post(Formula* f, size_t, Formula** results)
   {
     switch (f->connective()) {
     case LITERAL: {
@@ -302,21 +295,7 @@ struct Skolem::SkolemiseWalk {
     }
     case AND:
     case OR: {
-      cells.reset();
-      for (FormulaList* c = f->args(); c; c = c->tail()) {
-        cells.push(c);
-      }
-      FormulaList* args = nullptr;
-      bool changed = false;
-      for (size_t i = 0; i < count; i++) {
-        FormulaList* cell = cells.pop();
-        if (!changed && results[i] == cell->head()) {
-          args = cell;
-          continue;
-        }
-        changed = true;
-        args = new FormulaList(results[i], args);
-      }
+      FormulaList* args = SubstHelper::rebuiltMembers(f->args(), results, cells);
       return args == f->args() ? f : new JunctionFormula(f->connective(), args);
     }
     case FORALL:
