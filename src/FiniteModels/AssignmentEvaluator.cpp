@@ -16,43 +16,66 @@ using Kernel::Literal;
 using Kernel::Term;
 using Kernel::TermList;
 
-AssignmentEvaluator::~AssignmentEvaluator()
+unsigned AssignmentEvaluator::variableValue(TermList t)
 {
-  for (auto* a : scratch) {
-    delete a;
+  unsigned v;
+  if (!values.find(t.var(), v)) {
+    throw Lib::UserErrorException("Was not expecting free variables in ", t.toString());
   }
+  return v;
 }
 
-unsigned AssignmentEvaluator::value(TermList t)
+Term* AssignmentEvaluator::evaluable(Term* term)
 {
-  if (t.isVar()) {
-    unsigned v;
-    if (!values.find(t.var(), v)) {
-      throw Lib::UserErrorException("Was not expecting free variables in ", t.toString());
-    }
-    return v;
-  }
-  Term* term = t.term();
   if (term->isSpecial()) {
     throw Lib::UserErrorException("Cannot evaluate ", term->toString(), ", not supported");
   }
-  unsigned n = term->arity();
-  if (depth == scratch.size()) {
-    scratch.push(new Lib::DArray<unsigned>());
+  return term;
+}
+
+// With stacks of its own, since a term may nest deeper than the native
+// stack; the arguments are taken first to last and depth first, so that a
+// term that cannot be evaluated is reported as by a walk that calls itself.
+unsigned AssignmentEvaluator::value(TermList t)
+{
+  if (t.isVar()) {
+    return variableValue(t);
   }
-  Lib::DArray<unsigned>& args = *scratch[depth];
-  depth++;
-  args.ensure(n);
-  for (unsigned i = 0; i < n; i++) {
-    unsigned a = value(*term->nthArgument(i));
-    if (a == 0) {
-      depth--;
-      throw Lib::UserErrorException("Could not evaluate ", term->toString());
+  openTerms.reset();
+  argumentValues.reset();
+  openTerms.push({evaluable(t.term()), 0});
+  while (true) {
+    OpenTerm& top = openTerms.top();
+    Term* term = top.term;
+    if (top.next < term->arity()) {
+      TermList a = *term->nthArgument(top.next++);
+      if (a.isTerm()) {
+        openTerms.push({evaluable(a.term()), 0});
+        continue;
+      }
+      unsigned v = variableValue(a);
+      if (v == 0) {
+        throw Lib::UserErrorException("Could not evaluate ", term->toString());
+      }
+      argumentValues.push(v);
+      continue;
     }
-    args[i] = a;
+    unsigned n = term->arity();
+    argumentScratch.ensure(n);
+    for (unsigned i = 0; i < n; i++) {
+      argumentScratch[i] = argumentValues[argumentValues.size() - n + i];
+    }
+    argumentValues.truncate(argumentValues.size() - n);
+    unsigned v = model.functionValue(term->functor(), argumentScratch);
+    openTerms.pop();
+    if (openTerms.isEmpty()) {
+      return v;
+    }
+    if (v == 0) {
+      throw Lib::UserErrorException("Could not evaluate ", openTerms.top().term->toString());
+    }
+    argumentValues.push(v);
   }
-  depth--;
-  return model.functionValue(term->functor(), args);
 }
 
 bool AssignmentEvaluator::holds(Literal* l)
@@ -99,9 +122,9 @@ unsigned AssignmentEvaluator::quantifiedSort(Formula* f, unsigned position, unsi
   return sort;
 }
 
-bool AssignmentEvaluator::nextValues(const Lib::Stack<unsigned>& vars, const Lib::Stack<unsigned>& limits)
+bool AssignmentEvaluator::nextValues(const unsigned* vars, const unsigned* limits, size_t count)
 {
-  for (size_t i = vars.size(); i > 0; i--) {
+  for (size_t i = count; i > 0; i--) {
     unsigned& cur = values.get(vars[i - 1]);
     if (cur < limits[i - 1]) {
       cur++;
@@ -112,81 +135,162 @@ bool AssignmentEvaluator::nextValues(const Lib::Stack<unsigned>& vars, const Lib
   return false;
 }
 
+// With stacks of its own, since a formula may nest deeper than the native
+// stack. The members and sides are taken in the order of the recursive
+// definition, each junction, implication and quantifier ending at the first
+// member or instance that decides it.
 bool AssignmentEvaluator::holds(Formula* f)
 {
-  switch (f->connective()) {
-  case Kernel::LITERAL:
-    return holds(f->literal());
-  case Kernel::AND:
-    for (Kernel::FormulaList* l = f->args(); l; l = l->tail()) {
-      if (!holds(l->head())) {
-        return false;
+  openFormulas.reset();
+  quantifiedVars.reset();
+  quantifiedLimits.reset();
+  savedValues.reset();
+  bool r = false;
+  Formula* next = f;
+  while (true) {
+    // down from next to a subformula whose truth needs no walk below it
+    bool reached = false;
+    while (!reached) {
+      switch (next->connective()) {
+      case Kernel::LITERAL:
+        r = holds(next->literal());
+        reached = true;
+        break;
+      case Kernel::TRUE:
+      case Kernel::FALSE:
+        r = next->connective() == Kernel::TRUE;
+        reached = true;
+        break;
+      case Kernel::AND:
+      case Kernel::OR:
+        if (!next->args()) {
+          r = next->connective() == Kernel::AND;
+          reached = true;
+          break;
+        }
+        openFormulas.push({next, next->args()->tail(), false, false});
+        next = next->args()->head();
+        break;
+      case Kernel::IMP:
+      case Kernel::IFF:
+      case Kernel::XOR:
+        openFormulas.push({next, nullptr, false, false});
+        next = next->left();
+        break;
+      case Kernel::NOT:
+        openFormulas.push({next, nullptr, false, false});
+        next = next->uarg();
+        break;
+      case Kernel::FORALL:
+      case Kernel::EXISTS:
+        if (!enterQuantifier(next)) {
+          r = next->connective() == Kernel::FORALL;
+          reached = true;
+          break;
+        }
+        openFormulas.push({next, nullptr, false, false});
+        next = next->qarg();
+        break;
+      default:
+        throw Lib::UserErrorException("Cannot evaluate ", next->toString(), ", not supported");
       }
     }
-    return true;
-  case Kernel::OR:
-    for (Kernel::FormulaList* l = f->args(); l; l = l->tail()) {
-      if (holds(l->head())) {
-        return true;
-      }
-    }
-    return false;
-  case Kernel::IMP:
-    return !holds(f->left()) || holds(f->right());
-  case Kernel::IFF:
-    return holds(f->left()) == holds(f->right());
-  case Kernel::XOR:
-    return holds(f->left()) != holds(f->right());
-  case Kernel::NOT:
-    return !holds(f->uarg());
-  case Kernel::TRUE:
-    return true;
-  case Kernel::FALSE:
-    return false;
-  case Kernel::FORALL:
-  case Kernel::EXISTS: {
-    bool universal = f->connective() == Kernel::FORALL;
-    // the variables in order, each over its sort's domain, with odometer
-    // order and an early end at the first instance that decides
-    Lib::Stack<unsigned> vars;
-    Lib::Stack<unsigned> limits;
-    Lib::Stack<std::pair<unsigned, bool>> saved;
-    unsigned position = 0;
-    for (Kernel::VList* v = f->vars(); v; v = v->tail(), position++) {
-      unsigned var = static_cast<unsigned>(v->head());
-      std::pair<unsigned, bool> old(0, false);
-      old.second = values.find(var, old.first);
-      saved.push(old);
-      vars.push(var);
-      limits.push(model.sortSize(quantifiedSort(f, position, var)));
-    }
-    bool result = universal;
-    bool empty = false;
-    for (unsigned i = 0; i < vars.size(); i++) {
-      empty = empty || limits[i] == 0;
-      values.set(vars[i], 1);
-    }
-    while (!empty) {
-      if (holds(f->qarg()) != universal) {
-        result = !universal;
+    // up, with r the truth of the subformula just done, to the first open
+    // formula that needs another member, side or instance
+    bool descend = false;
+    while (!descend && openFormulas.isNonEmpty()) {
+      OpenFormula& open = openFormulas.top();
+      Formula* g = open.formula;
+      switch (g->connective()) {
+      case Kernel::AND:
+      case Kernel::OR:
+        if (r == (g->connective() == Kernel::AND) && open.rest) {
+          next = open.rest->head();
+          open.rest = open.rest->tail();
+          descend = true;
+          continue;
+        }
+        break;
+      case Kernel::IMP:
+      case Kernel::IFF:
+      case Kernel::XOR:
+        if (!open.rightSide) {
+          if (g->connective() == Kernel::IMP && !r) {
+            r = true;
+            break;
+          }
+          open.rightSide = true;
+          open.leftTruth = r;
+          next = g->right();
+          descend = true;
+          continue;
+        }
+        if (g->connective() != Kernel::IMP) {
+          r = (open.leftTruth == r) == (g->connective() == Kernel::IFF);
+        }
+        break;
+      case Kernel::NOT:
+        r = !r;
+        break;
+      default: { // a quantifier
+        bool universal = g->connective() == Kernel::FORALL;
+        size_t count = static_cast<size_t>(Kernel::VList::length(g->vars()));
+        size_t base = quantifiedVars.size() - count;
+        if (r == universal && nextValues(quantifiedVars.begin() + base, quantifiedLimits.begin() + base, count)) {
+          next = g->qarg();
+          descend = true;
+          continue;
+        }
+        leaveQuantifier(count);
         break;
       }
-      if (!nextValues(vars, limits)) {
-        break;
       }
+      openFormulas.pop();
     }
-    for (unsigned i = 0; i < vars.size(); i++) {
-      if (saved[i].second) {
-        values.set(vars[i], saved[i].first);
-      } else {
-        values.remove(vars[i]);
-      }
+    if (!descend) {
+      return r;
     }
-    return result;
   }
-  default:
-    throw Lib::UserErrorException("Cannot evaluate ", f->toString(), ", not supported");
+}
+
+// The variables in order, each over its sort's domain, in odometer order.
+// False when a domain is empty, with the old values back.
+bool AssignmentEvaluator::enterQuantifier(Formula* f)
+{
+  size_t base = quantifiedVars.size();
+  unsigned position = 0;
+  for (Kernel::VList* v = f->vars(); v; v = v->tail(), position++) {
+    unsigned var = static_cast<unsigned>(v->head());
+    std::pair<unsigned, bool> old(0, false);
+    old.second = values.find(var, old.first);
+    savedValues.push(old);
+    quantifiedVars.push(var);
+    quantifiedLimits.push(model.sortSize(quantifiedSort(f, position, var)));
   }
+  bool empty = false;
+  for (size_t i = base; i < quantifiedVars.size(); i++) {
+    empty = empty || quantifiedLimits[i] == 0;
+    values.set(quantifiedVars[i], 1);
+  }
+  if (empty) {
+    leaveQuantifier(quantifiedVars.size() - base);
+  }
+  return !empty;
+}
+
+void AssignmentEvaluator::leaveQuantifier(size_t count)
+{
+  size_t base = quantifiedVars.size() - count;
+  for (size_t i = base; i < quantifiedVars.size(); i++) {
+    if (savedValues[i].second) {
+      values.set(quantifiedVars[i], savedValues[i].first);
+    } else {
+      values.remove(quantifiedVars[i]);
+    }
+  }
+  quantifiedVars.truncate(base);
+  quantifiedLimits.truncate(base);
+  savedValues.truncate(base);
 }
 
 bool AssignmentEvaluator::holdsEverywhere(Kernel::Clause* cl)
@@ -218,7 +322,7 @@ bool AssignmentEvaluator::holdsEverywhere(Kernel::Clause* cl)
     if (!some) {
       return false;
     }
-    if (!nextValues(vars, limits)) {
+    if (!nextValues(vars.begin(), limits.begin(), vars.size())) {
       return true;
     }
   }

@@ -16,15 +16,20 @@
  * so is every term or literal above one. Ordinary terms are walked with
  * explicit stacks taken from the process-wide Recycler pools, so a warm walk
  * allocates nothing for its bookkeeping and a walk may start another one
- * (a special subterm, an applicator that itself applies the template).
+ * (a special subterm, an applicator that itself applies the template). A
+ * formula's connectives are walked with stacks of their own too.
  */
 #ifndef KERNEL_SUBSTHELPER_HPP
 #define KERNEL_SUBSTHELPER_HPP
+
+#include <algorithm>
+#include <utility>
 
 #include "Kernel/Formula.hpp"
 #include "Kernel/Term.hpp"
 #include "Runtime/List.hpp"
 #include "Runtime/Recycler.hpp"
+#include "Runtime/SafeRecursion.hpp"
 #include "Runtime/Stack.hpp"
 
 namespace Kernel {
@@ -88,9 +93,42 @@ public:
     return static_cast<Literal*>(applyImpl<true>(static_cast<Term*>(l), applicator));
   }
 
+  // ---- for formula walks that take a junction's members from the last
+  static void pushMembersLastFirst(FormulaList* members, Lib::Stack<Formula*>& children)
+  {
+    size_t base = children.size();
+    for (FormulaList* c = members; c; c = c->tail()) {
+      children.push(c->head());
+    }
+    std::reverse(children.begin() + base, children.end());
+  }
+  // The members, each replaced by its result (the results last member
+  // first), built from the end, so that the longest unchanged tail is the
+  // old list's own. cells is scratch.
+  static FormulaList* rebuiltMembers(FormulaList* members, Formula* const* resultsLastFirst,
+                                     Lib::Stack<FormulaList*>& cells)
+  {
+    cells.reset();
+    for (FormulaList* c = members; c; c = c->tail()) {
+      cells.push(c);
+    }
+    FormulaList* result = nullptr;
+    for (size_t i = 0; cells.isNonEmpty(); i++) {
+      FormulaList* cell = cells.pop();
+      if (resultsLastFirst[i] == cell->head() && result == cell->tail()) {
+        result = cell;
+      } else {
+        result = FormulaList::cons(resultsLastFirst[i], result);
+      }
+    }
+    return result;
+  }
+
 private:
   template <bool mapSpecialVariables, class Applicator>
   static Term* applyToSpecialTerm(Term* t, Applicator& applicator);
+  template <bool mapSpecialVariables, class Applicator>
+  struct FormulaWalk;
 
   // The four work stacks of one walk, taken from their pools and given back
   // (new arguments first, positions last) however the walk ends.
@@ -267,54 +305,99 @@ Term* SubstHelper::applyToSpecialTerm(Term* t, Applicator& applicator)
 
 // ------------------------------------------------------------------ formulas
 
+// A formula's connectives are walked with stacks of their own, since a
+// formula may nest deeper than the native stack, in the order of a walk
+// that calls itself: a junction's members from the last to the first, a
+// quantifier's variables renamed before its body.
+template <bool mapSpecialVariables, class Applicator>
+struct SubstHelper::FormulaWalk {
+  Applicator& applicator;
+  // the renamed variable lists of the open quantifiers, innermost on top
+  Lib::Stack<std::pair<VList*, bool>> renamed;
+  Lib::Stack<FormulaList*> cells; // post's, of the junction at hand
+
+  explicit FormulaWalk(Applicator& a) : applicator(a) {}
+
+  void getChildren(Formula* f, Lib::Stack<Formula*>& children)
+  {
+    switch (f->connective()) {
+    case AND:
+    case OR:
+      pushMembersLastFirst(f->args(), children);
+      return;
+    case IMP:
+    case IFF:
+    case XOR:
+      children.push(f->left());
+      children.push(f->right());
+      return;
+    case NOT:
+      children.push(f->uarg());
+      return;
+    case FORALL:
+    case EXISTS: {
+      // the new list comes out reversed: each new number goes in front
+      VList* vars = nullptr;
+      bool varsChanged = false;
+      for (VList* v = f->vars(); v; v = v->tail()) {
+        int old = v->head();
+        int renamedVar = static_cast<int>(applicator.apply(static_cast<unsigned>(old)).var());
+        varsChanged = varsChanged || renamedVar != old;
+        VList::push(renamedVar, vars);
+      }
+      renamed.push({vars, varsChanged});
+      children.push(f->qarg());
+      return;
+    }
+    default:
+      return;
+    }
+  }
+
+  // a junction's members' results come last member first
+  Formula* post(Formula* f, size_t, Formula** results)
+  {
+    switch (f->connective()) {
+    case LITERAL: {
+      Literal* l = f->literal();
+      Literal* m = static_cast<Literal*>(applyImpl<mapSpecialVariables>(static_cast<Term*>(l), applicator));
+      return m == l ? f : new LiteralFormula(m);
+    }
+    case AND:
+    case OR: {
+      FormulaList* args = rebuiltMembers(f->args(), results, cells);
+      return args == f->args() ? f : new JunctionFormula(f->connective(), args);
+    }
+    case IMP:
+    case IFF:
+    case XOR:
+      return (results[0] == f->left() && results[1] == f->right())
+                 ? f
+                 : new BinaryFormula(f->connective(), results[0], results[1]);
+    case NOT:
+      return results[0] == f->uarg() ? f : new NegatedFormula(results[0]);
+    case FORALL:
+    case EXISTS: {
+      auto [vars, varsChanged] = renamed.pop();
+      if (!varsChanged && results[0] == f->qarg()) {
+        VList::destroy(vars);
+        return f;
+      }
+      return new QuantifiedFormula(f->connective(), vars, nullptr, results[0]);
+    }
+    case BOOL_TERM:
+      return BoolTermFormula::create(applyImpl<mapSpecialVariables>(f->getBooleanTerm(), applicator));
+    default: // TRUE, FALSE; other connectives never reach the template
+      return f;
+    }
+  }
+};
+
 template <bool mapSpecialVariables, class Applicator>
 Formula* SubstHelper::applyImpl(Formula* f, Applicator& applicator)
 {
-  switch (f->connective()) {
-  case LITERAL: {
-    Literal* l = f->literal();
-    Literal* m = static_cast<Literal*>(applyImpl<mapSpecialVariables>(static_cast<Term*>(l), applicator));
-    return m == l ? f : new LiteralFormula(m);
-  }
-  case AND:
-  case OR: {
-    FormulaList* args = applyImpl<mapSpecialVariables>(f->args(), applicator);
-    return args == f->args() ? f : new JunctionFormula(f->connective(), args);
-  }
-  case IMP:
-  case IFF:
-  case XOR: {
-    Formula* left = applyImpl<mapSpecialVariables>(f->left(), applicator);
-    Formula* right = applyImpl<mapSpecialVariables>(f->right(), applicator);
-    return (left == f->left() && right == f->right()) ? f : new BinaryFormula(f->connective(), left, right);
-  }
-  case NOT: {
-    Formula* arg = applyImpl<mapSpecialVariables>(f->uarg(), applicator);
-    return arg == f->uarg() ? f : new NegatedFormula(arg);
-  }
-  case FORALL:
-  case EXISTS: {
-    // the new list comes out reversed: each new number goes in front
-    VList* vars = nullptr;
-    bool varsChanged = false;
-    for (VList* v = f->vars(); v; v = v->tail()) {
-      int old = v->head();
-      int renamed = static_cast<int>(applicator.apply(static_cast<unsigned>(old)).var());
-      varsChanged = varsChanged || renamed != old;
-      VList::push(renamed, vars);
-    }
-    Formula* body = applyImpl<mapSpecialVariables>(f->qarg(), applicator);
-    if (!varsChanged && body == f->qarg()) {
-      VList::destroy(vars);
-      return f;
-    }
-    return new QuantifiedFormula(f->connective(), vars, nullptr, body);
-  }
-  case BOOL_TERM:
-    return BoolTermFormula::create(applyImpl<mapSpecialVariables>(f->getBooleanTerm(), applicator));
-  default: // TRUE, FALSE; other connectives never reach the template
-    return f;
-  }
+  FormulaWalk<mapSpecialVariables, Applicator> walk(applicator);
+  return Lib::SafeRecursion<Formula*, Formula*, FormulaWalk<mapSpecialVariables, Applicator>>(walk).apply(f);
 }
 
 template <bool mapSpecialVariables, class Applicator>

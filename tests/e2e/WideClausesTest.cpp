@@ -4,10 +4,22 @@
 // searched and printed in every mode that clausifies, on the default 8 MB
 // stack: each run gives its answer, and none ends by a signal. A walk that
 // takes a native stack frame for every literal, member or argument
-// overflows near 200 000.
+// overflows near 200 000, and under the sanitizers, whose frames are
+// bigger, near 40 000: there the shapes are a quarter of a million long,
+// so that each test takes a fraction of what the million takes.
+//
+// Then formulas and terms nested as deep, under the option values that
+// reach walks the default leaves out: naming off (Skolemisation's walks),
+// theory flattening, the model builder's check of its model, and the
+// portfolio whose first strategy turns naming off. Each run gives its
+// answer or the report of its memory limit, and none ends by a signal.
+//
+// One test per shape, each running its rows side by side, so that no test
+// takes the whole table's time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,11 +29,12 @@
 #include "Support/NoTimeLimit.hpp"
 #include "Support/ProcessBatch.hpp"
 #include "Support/TemporaryFolder.hpp"
+#include "Support/TestSize.hpp"
 
 namespace {
 
 const std::string wideProgram = ZELMARN_BINARY_DIR "/zelmarn";
-const unsigned width = 1000000;
+const unsigned width = TestSupport::testSize(1000000, 250000);
 
 // a | a | ... | a, n members, each from member(i)
 template <class Member>
@@ -156,38 +169,36 @@ Reading readOutput(const std::string& file, const std::string& line)
   return r;
 }
 
-TEST(WideClauses, EveryModeAnswersOnAClauseOfAMillionLiterals)
+// One run of a shape: its options, the line it must print and its exit status.
+struct Row {
+  std::string mode;
+  std::vector<std::string> options;
+  std::string expected;
+  int status = 0;
+};
+
+// Writes the shape, runs its rows side by side and checks each.
+void runRows(const Shape& shape, const std::vector<Row>& rows)
 {
   // the rows take a minute or more on a loaded machine
   TestSupport::NoTimeLimit noLimit;
   std::string dir = TestSupport::makeScratchFolder("zelmarn-wide-clauses-");
   ASSERT_FALSE(dir.empty());
-  struct Row {
-    std::string shape, mode, expected;
-  };
-  std::vector<Row> rows;
+  std::ofstream(dir + "/" + shape.name) << shape.text();
   std::vector<TestSupport::ProcessJob> jobs;
-  for (const Shape& shape : shapes()) {
-    std::ofstream(dir + "/" + shape.name) << shape.text();
-    for (const Mode& mode : modes) {
-      std::string expected = expectedLine(shape, mode.name);
-      if (expected.empty()) {
-        continue;
-      }
-      TestSupport::ProcessJob job;
-      // limits far past what a row takes (seconds), so that a loaded
-      // machine fails none
-      job.argv = {wideProgram, "-t", "240", "-m", "4000"};
-      if (std::string(shape.name).ends_with(".smt2")) {
-        job.argv.insert(job.argv.end(), {"--input_syntax", "smtlib2"});
-      }
-      job.argv.insert(job.argv.end(), mode.options.begin(), mode.options.end());
-      job.argv.push_back(dir + "/" + shape.name);
-      job.outFile = dir + "/" + std::to_string(jobs.size()) + ".out";
-      job.wallLimit = 480;
-      jobs.push_back(job);
-      rows.push_back({shape.name, mode.name, expected});
+  for (const Row& row : rows) {
+    TestSupport::ProcessJob job;
+    // limits far past what a row takes (seconds), so that a loaded
+    // machine fails none; a row's own options come after them
+    job.argv = {wideProgram, "-t", "240", "-m", "4000"};
+    if (std::string(shape.name).ends_with(".smt2")) {
+      job.argv.insert(job.argv.end(), {"--input_syntax", "smtlib2"});
     }
+    job.argv.insert(job.argv.end(), row.options.begin(), row.options.end());
+    job.argv.push_back(dir + "/" + shape.name);
+    job.outFile = dir + "/" + std::to_string(jobs.size()) + ".out";
+    job.wallLimit = 480;
+    jobs.push_back(job);
   }
   // each run holds a few hundred megabytes, more under the sanitizers
   std::vector<TestSupport::ProcessOutcome> outcomes =
@@ -195,9 +206,9 @@ TEST(WideClauses, EveryModeAnswersOnAClauseOfAMillionLiterals)
   for (size_t i = 0; i < rows.size(); i++) {
     const Row& row = rows[i];
     const TestSupport::ProcessOutcome& o = outcomes[i];
-    SCOPED_TRACE(row.shape + " in " + row.mode + " (" + std::to_string(o.wallSeconds) + " s)");
+    SCOPED_TRACE(std::string(shape.name) + " in " + row.mode + " (" + std::to_string(o.wallSeconds) + " s)");
     EXPECT_TRUE(o.exited) << "signal " << o.signal << (o.wallKilled ? ", past its deadline" : "");
-    EXPECT_EQ(0, o.status);
+    EXPECT_EQ(row.status, o.status);
     Reading r = readOutput(jobs[i].outFile, row.expected);
     EXPECT_TRUE(r.found) << "no line " << row.expected.substr(0, 80);
     EXPECT_FALSE(r.signalled);
@@ -205,5 +216,143 @@ TEST(WideClauses, EveryModeAnswersOnAClauseOfAMillionLiterals)
   }
   std::filesystem::remove_all(dir);
 }
+
+// A test's name for a shape's file name: its letters and digits.
+std::string testName(const std::string& file)
+{
+  std::string name;
+  for (char c : file) {
+    name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  }
+  return name;
+}
+
+class WideClauses : public testing::TestWithParam<size_t> {};
+
+TEST_P(WideClauses, EveryModeAnswersOnAClauseOfAMillionLiterals)
+{
+  Shape shape = shapes()[GetParam()];
+  std::vector<Row> rows;
+  for (const Mode& mode : modes) {
+    std::string expected = expectedLine(shape, mode.name);
+    if (!expected.empty()) {
+      rows.push_back({mode.name, mode.options, expected});
+    }
+  }
+  runRows(shape, rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WideClauses, testing::Range(size_t(0), shapes().size()),
+                         [](const testing::TestParamInfo<size_t>& info) {
+                           return testName(shapes()[info.param].name);
+                         });
+
+// ---- deep shapes under the option values that reach other walks
+
+struct DeepShape {
+  Shape shape;
+  std::vector<Row> rows;
+};
+
+// depth levels of opening, then the innermost text and the closing brackets
+std::string deep(const std::function<std::string(unsigned)>& opening, const std::string& innermost,
+                 unsigned depth = width)
+{
+  std::string s;
+  for (unsigned i = 0; i < depth; i++) {
+    s += opening(i);
+  }
+  return s + innermost + std::string(depth, ')');
+}
+
+std::vector<DeepShape> deepShapes()
+{
+  auto status = [](const char* file, const char* answer) {
+    std::string stem = file;
+    return std::string("% SZS status ") + answer + " for " + stem.substr(0, stem.find('.'));
+  };
+  // naming off leaves the connectives as deep as they came, and the
+  // clausifier's copies of them fill the memory limit; so does the
+  // portfolio's first strategy, after which another one answers
+  const std::string memoryOut = "% Termination reason: Memory limit";
+  const std::vector<std::string> noNaming = {"-nm", "0", "-m", "1000"};
+  auto with = [](std::vector<std::string> options, std::initializer_list<std::string> more) {
+    options.insert(options.end(), more);
+    return options;
+  };
+  const std::vector<std::string> portfolio = {"--mode", "casc_sat", "--cores", "1", "-m", "1000"};
+  auto nand = [](unsigned i) { return "(p(c" + std::to_string(i % 2) + ") ~| "; };
+  return {
+      // (p(c0) ~| (p(c1) ~| ( ... ~| p(c1))))
+      {{"nand.p", "Satisfiable", [=] { return "fof(c,axiom," + deep(nand, "p(c1)") + ").\n"; }},
+       {{"no naming", noNaming, memoryOut, 1},
+        {"clausify, no naming", with(noNaming, {"--mode", "clausify"}), memoryOut, 1},
+        {"tclausify, no naming", with(noNaming, {"--mode", "tclausify"}), memoryOut, 1}}},
+      // the same for the portfolio, 200 000 deep: its first strategy's time
+      // ends before a million levels reach Skolemisation
+      {{"nand-portfolio.p", "Satisfiable",
+        [=] { return "fof(c,axiom," + deep(nand, "p(c1)", std::min(width, 200000u)) + ").\n"; }},
+       {{"casc_sat", portfolio, status("nand-portfolio.p", "Satisfiable")}}},
+      // ((( ... (p0 => p1) => p2) ... ) => p49), kept whole by -updr off
+      {{"implications.p", "Theorem",
+        [] {
+          std::string s = "fof(c,axiom," + std::string(width, '(') + "p0";
+          for (unsigned i = 1; i <= width; i++) {
+            s += " => p" + std::to_string(i % 50) + ")";
+          }
+          return s + ").\nfof(g,conjecture,p1 | ~p1).\n";
+        }},
+       {{"no naming", with(noNaming, {"-updr", "off"}), memoryOut, 1},
+        {"casc_sat", portfolio, status("implications.p", "Theorem")}}},
+      // ![X0]: (p(X0) & ![X1]: (p(X1) & ...)): no naming cuts it, under any value
+      {{"quantified.p", "Theorem",
+        [] {
+          return "fof(a,axiom," +
+                 deep([](unsigned i) { return "![X" + std::to_string(i) + "]: (p(X" + std::to_string(i) + ") & "; },
+                      "q") +
+                 ").\nfof(c,conjecture,p(a)).\n";
+        }},
+       {{"default", {}, status("quantified.p", "Theorem")},
+        {"no naming", noNaming, status("quantified.p", "Theorem")}}},
+      // the same below an existential quantifier, whose choice axiom copies it
+      {{"existential.p", "Theorem",
+        [] {
+          return "fof(a,axiom,?[Z]: (p(Z) & " +
+                 deep([](unsigned i) { return "![X" + std::to_string(i) + "]: (p(X" + std::to_string(i) + ") & "; },
+                      "q") +
+                 ")).\nfof(c,conjecture,p(a)).\n";
+        }},
+       {{"default", {}, status("existential.p", "Theorem")}}},
+      // p(f(f( ... f(a) ...)))
+      {{"term.p", "CounterSatisfiable",
+        [] { return "fof(a,axiom,p(" + deep([](unsigned) { return "f("; }, "a") + ")).\nfof(c,conjecture,p(a)).\n"; }},
+       {{"theory flattening", {"-thf", "on"}, status("term.p", "CounterSatisfiable")},
+        {"clausify, theory flattening", {"-thf", "on", "--mode", "clausify"}, "    ~p(a))."}}},
+      // an even number of $uminus over x
+      {{"negations.p", "Theorem",
+        [] {
+          return "tff(p_t,type,p: $int > $o).\ntff(x_t,type,x: $int).\ntff(a,axiom,p(" +
+                 deep([](unsigned) { return "$uminus("; }, "x") + ")).\ntff(c,conjecture,p(x)).\n";
+        }},
+       {{"theory flattening", {"-thf", "on"}, status("negations.p", "Theorem")}}},
+      // f(f( ... f(a) ...)) = a: the model found is checked against it
+      {{"cycle.p", "Satisfiable",
+        [] { return "fof(a,axiom," + deep([](unsigned) { return "f("; }, "a") + " = a).\n"; }},
+       {{"fmb", {"-sa", "fmb"}, status("cycle.p", "Satisfiable")}}},
+  };
+}
+
+class DeepShapes : public testing::TestWithParam<size_t> {};
+
+TEST_P(DeepShapes, EachOptionValueAnswersOrReportsItsLimit)
+{
+  DeepShape shape = deepShapes()[GetParam()];
+  runRows(shape.shape, shape.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DeepShapes, testing::Range(size_t(0), deepShapes().size()),
+                         [](const testing::TestParamInfo<size_t>& info) {
+                           return testName(deepShapes()[info.param].shape.name);
+                         });
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Kernel/SubstHelper.hpp"
 #include "Kernel/TermIterators.hpp"
 #include "Runtime/Environment.hpp"
+#include "Runtime/SafeRecursion.hpp"
 #include "Shell/Options/Options.hpp"
 #include "Shell/Preprocessing/Rectify.hpp"
 #include "Shell/Options/Statistics.hpp"
@@ -136,80 +137,107 @@ void Skolem::ensureHavingVarSorts()
 
 // ---------------------------------------------------------------- dependency analysis
 
+// Both walks keep their own stacks (a formula may nest deeper than the
+// native stack) and visit the subformulas in the order of a walk that calls
+// itself: a quantifier is entered when it is reached and left once its body
+// is done.
+struct Skolem::PreskolemiseWalk {
+  Skolem& skolem;
+
+  void getChildren(Formula* f, Lib::Stack<Formula*>& children)
+  {
+    switch (f->connective()) {
+    case LITERAL: {
+      VariableIterator vit(f->literal());
+      while (vit.hasNext()) {
+        TermList v = vit.next();
+        VarOccInfo* info = skolem._occurrences.findEntry(v.var()) ? &skolem._occurrences.get(v.var()) : nullptr;
+        if (info && info->belowFlags) {
+          info->belowFlags->setHead(true);
+        }
+      }
+      return;
+    }
+    case AND:
+    case OR:
+      for (FormulaList* c = f->args(); c; c = c->tail()) {
+        children.push(c->head());
+      }
+      return;
+    case FORALL:
+    case EXISTS:
+      skolem.enterQuantifier(f);
+      children.push(f->qarg());
+      return;
+    default:
+      return;
+    }
+  }
+
+  bool post(Formula* f, size_t, bool*)
+  {
+    if (f->connective() == FORALL || f->connective() == EXISTS) {
+      skolem.leaveQuantifier(f);
+    }
+    return true;
+  }
+};
+
 void Skolem::preskolemise(Formula* f)
 {
-  switch (f->connective()) {
-  case LITERAL: {
-    VariableIterator vit(f->literal());
-    while (vit.hasNext()) {
-      TermList v = vit.next();
-      VarOccInfo* info = _occurrences.findEntry(v.var()) ? &_occurrences.get(v.var()) : nullptr;
-      if (info && info->belowFlags) {
-        info->belowFlags->setHead(true);
-      }
-    }
-    return;
-  }
-  case AND:
-  case OR:
-    for (FormulaList* c = f->args(); c; c = c->tail()) {
-      preskolemise(c->head());
-    }
-    return;
-  case FORALL:
-    for (VList* v = f->vars(); v; v = v->tail()) {
-      _occurrences.insert(static_cast<unsigned>(v->head()), VarOccInfo{false, nullptr});
-      _inScope.push(static_cast<unsigned>(v->head()));
-    }
-    preskolemise(f->qarg());
-    for (VList* v = f->vars(); v; v = v->tail()) {
-      _occurrences.remove(static_cast<unsigned>(v->head()));
-      _inScope.pop();
-    }
-    return;
-  case EXISTS: {
+  PreskolemiseWalk walk{*this};
+  Lib::SafeRecursion<Formula*, bool, PreskolemiseWalk>(walk).apply(f);
+}
+
+void Skolem::enterQuantifier(Formula* f)
+{
+  bool existential = f->connective() == EXISTS;
+  if (existential) {
     for (unsigned var : _inScope) {
       VarOccInfo& info = _occurrences.get(var);
       info.belowFlags = new Lib::List<bool>(false, info.belowFlags);
     }
-    for (VList* v = f->vars(); v; v = v->tail()) {
-      unsigned var = static_cast<unsigned>(v->head());
-      _occurrences.insert(var, VarOccInfo{true, nullptr});
-      _inScope.push(var);
+  }
+  for (VList* v = f->vars(); v; v = v->tail()) {
+    unsigned var = static_cast<unsigned>(v->head());
+    _occurrences.insert(var, VarOccInfo{existential, nullptr});
+    _inScope.push(var);
+    if (existential) {
       _blockOfVariable.insert(var, f);
     }
-    preskolemise(f->qarg());
-    for (VList* v = f->vars(); v; v = v->tail()) {
-      _occurrences.remove(static_cast<unsigned>(v->head()));
-      _inScope.pop();
-    }
-    // used only once the walk below has returned
-    Lib::Stack<unsigned>& univ_dep_stack = _universalDeps;
-    Lib::Stack<unsigned>& exists_deps_stack = _existentialDeps;
-    for (unsigned var : _inScope) {
-      VarOccInfo& info = _occurrences.get(var);
-      Lib::List<bool>* cell = info.belowFlags;
-      bool h = cell->head();
-      info.belowFlags = cell->tail();
-      delete cell;
-      if (h && info.belowFlags) {
-        info.belowFlags->setHead(true);
-      }
-      if (h) {
-        (info.isExistential ? exists_deps_stack : univ_dep_stack).push(var);
-      }
-    }
-    ExVarDepInfo deps;
-    deps.universalDeps = VarSet::getFromArray(univ_dep_stack.begin(), univ_dep_stack.size());
-    univ_dep_stack.reset();
-    deps.existentialDeps = VarSet::getFromArray(exists_deps_stack.begin(), exists_deps_stack.size());
-    exists_deps_stack.reset();
-    _blockDependencies.insert(f, deps);
+  }
+}
+
+void Skolem::leaveQuantifier(Formula* f)
+{
+  for (VList* v = f->vars(); v; v = v->tail()) {
+    _occurrences.remove(static_cast<unsigned>(v->head()));
+    _inScope.pop();
+  }
+  if (f->connective() != EXISTS) {
     return;
   }
-  default:
-    return;
+  Lib::Stack<unsigned>& univ_dep_stack = _universalDeps;
+  Lib::Stack<unsigned>& exists_deps_stack = _existentialDeps;
+  for (unsigned var : _inScope) {
+    VarOccInfo& info = _occurrences.get(var);
+    Lib::List<bool>* cell = info.belowFlags;
+    bool h = cell->head();
+    info.belowFlags = cell->tail();
+    delete cell;
+    if (h && info.belowFlags) {
+      info.belowFlags->setHead(true);
+    }
+    if (h) {
+      (info.isExistential ? exists_deps_stack : univ_dep_stack).push(var);
+    }
   }
+  ExVarDepInfo deps;
+  deps.universalDeps = VarSet::getFromArray(univ_dep_stack.begin(), univ_dep_stack.size());
+  univ_dep_stack.reset();
+  deps.existentialDeps = VarSet::getFromArray(exists_deps_stack.begin(), exists_deps_stack.size());
+  exists_deps_stack.reset();
+  _blockDependencies.insert(f, deps);
 }
 
 const Skolem::VarSet* Skolem::argumentSet(Formula* block)
@@ -229,54 +257,66 @@ const Skolem::VarSet* Skolem::argumentSet(Formula* block)
 
 // ---------------------------------------------------------------- replacement
 
+// A junction's members are walked from the last to the first, so the last
+// member's Skolem functions come first; the cells after the last changed
+// member are kept. A block is Skolemised when it is reached, and its body
+// stands for it.
+struct Skolem::SkolemiseWalk {
+  Skolem& skolem;
+  Lib::Stack<FormulaList*> cells; // post's, of the junction at hand
+
+  void getChildren(Formula* f, Lib::Stack<Formula*>& children)
+  {
+    switch (f->connective()) {
+    case AND:
+    case OR:
+      SubstHelper::pushMembersLastFirst(f->args(), children);
+      return;
+    case EXISTS:
+      skolem.skolemiseBlock(f);
+      children.push(f->qarg());
+      return;
+    case FORALL:
+      children.push(f->qarg());
+      return;
+    default:
+      return;
+    }
+  }
+
+  // the members' results come last member first
+  Formula* post(Formula* f, size_t, Formula** results)
+  {
+    switch (f->connective()) {
+    case LITERAL: {
+      Literal* l = f->literal();
+      Literal* m = l->apply(skolem._bindings);
+      return m == l ? f : new LiteralFormula(m);
+    }
+    case AND:
+    case OR: {
+      FormulaList* args = SubstHelper::rebuiltMembers(f->args(), results, cells);
+      return args == f->args() ? f : new JunctionFormula(f->connective(), args);
+    }
+    case FORALL:
+      return results[0] == f->qarg() ? f : new QuantifiedFormula(FORALL, f->vars(), f->sorts(), results[0]);
+    case EXISTS:
+      return results[0];
+    default:
+      return f;
+    }
+  }
+};
+
 Formula* Skolem::skolemise(Formula* f)
 {
-  switch (f->connective()) {
-  case LITERAL: {
-    Literal* l = f->literal();
-    Literal* m = l->apply(_bindings);
-    return m == l ? f : new LiteralFormula(m);
-  }
-  case AND:
-  case OR: {
-    FormulaList* args = skolemise(f->args());
-    return args == f->args() ? f : new JunctionFormula(f->connective(), args);
-  }
-  case FORALL: {
-    Formula* g = skolemise(f->qarg());
-    return g == f->qarg() ? f : new QuantifiedFormula(FORALL, f->vars(), f->sorts(), g);
-  }
-  case EXISTS:
-    return skolemiseBlock(f);
-  default:
-    return f;
-  }
+  SkolemiseWalk walk{*this, Lib::Stack<FormulaList*>()};
+  return Lib::SafeRecursion<Formula*, Formula*, SkolemiseWalk>(walk).apply(f);
 }
 
-// From the last member to the first, so the last member's Skolem functions
-// come first; the cells after the last changed member are kept.
-FormulaList* Skolem::skolemise(FormulaList* fs)
-{
-  Lib::Stack<FormulaList*> cells;
-  for (FormulaList* c = fs; c; c = c->tail()) {
-    cells.push(c);
-  }
-  FormulaList* result = nullptr;
-  bool changed = false;
-  while (cells.isNonEmpty()) {
-    FormulaList* cell = cells.pop();
-    Formula* g = skolemise(cell->head());
-    if (!changed && g == cell->head()) {
-      result = cell;
-      continue;
-    }
-    changed = true;
-    result = new FormulaList(g, result);
-  }
-  return result;
-}
-
-Formula* Skolem::skolemiseBlock(Formula* block)
+// Binds the block's variables to their Skolem terms and makes its choice
+// axiom; the walk goes on into its body, whose literals take the bindings.
+void Skolem::skolemiseBlock(Formula* block)
 {
   Lib::Stack<unsigned>& domainSorts = _blockSorts;
   Lib::Stack<TermList>& fnArgs = _blockArgs;
@@ -330,8 +370,6 @@ Formula* Skolem::skolemiseBlock(Formula* block)
   FormulaUnit* choice =
       new FormulaUnit(axiom, NonspecificInference0(UnitInputType::AXIOM, InferenceRule::CHOICE_AXIOM));
   _choiceAxiomUnits = new Lib::List<Unit*>(choice, _choiceAxiomUnits);
-
-  return skolemise(block->qarg());
 }
 
 } // namespace Shell

@@ -57,6 +57,8 @@ private:
     // scope and not yet left, innermost first: the variable occurred below it
     Lib::List<bool>* belowFlags;
   };
+  struct PreskolemiseWalk;
+  struct SkolemiseWalk;
   struct ExVarDepInfo {
     const VarSet* universalDeps;   // the argument set once the walk has reached it
     const VarSet* existentialDeps;
@@ -66,9 +68,10 @@ private:
 
   Kernel::FormulaUnit* skolemiseImpl(Kernel::FormulaUnit* unit);
   void preskolemise(Kernel::Formula* f);
+  void enterQuantifier(Kernel::Formula* quantifier);
+  void leaveQuantifier(Kernel::Formula* quantifier);
   Kernel::Formula* skolemise(Kernel::Formula* f);
-  Kernel::FormulaList* skolemise(Kernel::FormulaList* fs);
-  Kernel::Formula* skolemiseBlock(Kernel::Formula* block);
+  void skolemiseBlock(Kernel::Formula* block);
   const VarSet* argumentSet(Kernel::Formula* block);
   void ensureHavingVarSorts();
 

@@ -8,6 +8,7 @@
 #include "Kernel/SortHelper.hpp"
 #include "Kernel/Theory.hpp"
 #include "Runtime/Environment.hpp"
+#include "Runtime/SafeRecursion.hpp"
 
 namespace Shell {
 
@@ -176,25 +177,70 @@ Literal* TheoryFlattening::replaceTopTerms(Literal* lit, Lib::Stack<Literal*>& n
   return changed ? Literal::create(lit, args.begin()) : lit;
 }
 
-Term* TheoryFlattening::replaceTopTermsInTerm(Term* term, Lib::Stack<Literal*>& newLits, unsigned int& maxVar,
-                                              bool interpreted, AbstractedMap& abstracted)
-{
-  Lib::Stack<TermList> args;
-  bool changed = false;
-  for (unsigned i = 0; i < term->arity(); i++) {
-    TermList a = (*term)[i];
-    if (a.isTerm() && !(!interpreted && theory->isInterpretedNumber(a.term()))) {
+// An argument of a term being walked: walked in turn when it is of the
+// context's kind, abstracted when not, kept as it is when a variable or a
+// number in an uninterpreted context.
+struct TheoryFlattening::TermArgument {
+  enum Kind { WALK, ABSTRACT, KEEP } kind;
+  TermList term;
+};
+
+// With stacks of its own, since a term may nest deeper than the native
+// stack; an argument is abstracted when the walk reaches it, so that the
+// fresh variables are numbered in the order of a walk that calls itself.
+struct TheoryFlattening::TermWalk {
+  TheoryFlattening& flattening;
+  Lib::Stack<Literal*>& newLits;
+  unsigned int& maxVar;
+  bool interpreted;
+  AbstractedMap& abstracted;
+
+  void getChildren(TermArgument arg, Lib::Stack<TermArgument>& children)
+  {
+    if (arg.kind != TermArgument::WALK) {
+      return;
+    }
+    Term* term = arg.term.term();
+    for (unsigned i = 0; i < term->arity(); i++) {
+      TermList a = (*term)[i];
+      if (!a.isTerm() || (!interpreted && theory->isInterpretedNumber(a.term()))) {
+        children.push({TermArgument::KEEP, a});
+        continue;
+      }
       Term* t = a.term();
       bool ia = symbolInterpreted(t) &&
                 !(theory->isInterpretedPartialFunction(t->functor()) && theory->isZero((*t)[1]));
-      TermList b = ia == interpreted ? TermList(replaceTopTermsInTerm(t, newLits, maxVar, interpreted, abstracted))
-                                     : abstract(t, newLits, maxVar, abstracted);
-      changed |= b != a;
-      a = b;
+      children.push({ia == interpreted ? TermArgument::WALK : TermArgument::ABSTRACT, a});
     }
-    args.push(a);
   }
-  return changed ? Term::create(term, args.begin()) : term;
+
+  TermList post(TermArgument arg, size_t count, TermList* args)
+  {
+    switch (arg.kind) {
+    case TermArgument::KEEP:
+      return arg.term;
+    case TermArgument::ABSTRACT:
+      return flattening.abstract(arg.term.term(), newLits, maxVar, abstracted);
+    case TermArgument::WALK:
+      break;
+    }
+    Term* term = arg.term.term();
+    for (size_t i = 0; i < count; i++) {
+      if (args[i] != (*term)[i]) {
+        return TermList(Term::create(term, args));
+      }
+    }
+    return arg.term;
+  }
+};
+
+Term* TheoryFlattening::replaceTopTermsInTerm(Term* term, Lib::Stack<Literal*>& newLits, unsigned int& maxVar,
+                                              bool interpreted, AbstractedMap& abstracted)
+{
+  TermWalk walk{*this, newLits, maxVar, interpreted, abstracted};
+  return Lib::SafeRecursion<TermArgument, TermList, TermWalk>(walk)
+      .apply({TermArgument::WALK, TermList(term)})
+      .term();
 }
 
 } // namespace Shell

@@ -48,6 +48,9 @@ public:
                                       bool interpreted, AbstractedMap& abstracted);
 
 private:
+  struct TermArgument;
+  struct TermWalk;
+
   // The variable standing for t; a new one, with t != X, unless shared.
   Kernel::TermList abstract(Kernel::Term* t, Lib::Stack<Kernel::Literal*>& newLits, unsigned int& maxVar,
                             AbstractedMap& abstracted);
