@@ -339,6 +339,24 @@ std::vector<DeepShape> deepShapes()
       {{"cycle.p", "Satisfiable",
         [] { return "fof(a,axiom," + deep([](unsigned) { return "f("; }, "a") + " = a).\n"; }},
        {{"fmb", {"-sa", "fmb"}, status("cycle.p", "Satisfiable")}}},
+      // f(f( ... f(a) ...)) = f(f( ... f(b) ...)) and its converse: the path
+      // ordering compares the two sides level by level
+      {{"ordered.p", "Theorem",
+        [] {
+          std::string fa = deep([](unsigned) { return "f("; }, "a");
+          std::string fb = deep([](unsigned) { return "f("; }, "b");
+          return "fof(a,axiom," + fa + " = " + fb + ").\nfof(c,conjecture," + fb + " = " + fa + ").\n";
+        }},
+       {{"casc, path ordering", {"--term_ordering", "lpo", "--mode", "casc", "--cores", "1"},
+         status("ordered.p", "Theorem")}}},
+      // p(f(f( ... f(a) ...))) and ~p(X) | p(f(X)): the model builder's
+      // constraints and its check of the model walk the deep term
+      {{"successors.p", "Satisfiable",
+        [] {
+          return "cnf(a,axiom,p(" + deep([](unsigned) { return "f("; }, "a") +
+                 ")).\ncnf(b,axiom,~p(X) | p(f(X))).\n";
+        }},
+       {{"fmb", {"-sa", "fmb"}, status("successors.p", "Satisfiable")}}},
   };
 }
 
