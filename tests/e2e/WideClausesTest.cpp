@@ -10,8 +10,9 @@
 //
 // Then formulas and terms nested as deep, under the option values that
 // reach walks the default leaves out: naming off (Skolemisation's walks),
-// theory flattening, the model builder's check of its model, and the
-// portfolio whose first strategy turns naming off. Each run gives its
+// theory flattening, the model builder's constraints and its check of its
+// model, the path ordering under casc, and the portfolio whose first
+// strategy turns naming off. Each run gives its
 // answer or the report of its memory limit, and none ends by a signal.
 //
 // One test per shape, each running its rows side by side, so that no test
