@@ -161,6 +161,12 @@ void nestedLetsSmt(std::ostream& o, unsigned n)
     << ")\n(check-sat)\n";
 }
 
+void distinctAtoms(std::ostream& o, unsigned n)
+{
+  o << "fof(a,axiom, " << joined(0, n, " | ", [](unsigned i) { return "p" + std::to_string(i); })
+    << ").\nfof(c,conjecture,q).\n";
+}
+
 bool have(const char* program)
 {
   return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
@@ -236,6 +242,12 @@ int main(int argc, char** argv)
        {{"one let", Row::ZELMARN, flatLetSmt, {"-t", "300", "--input_syntax", "smtlib2"}},
         {"nested", Row::ZELMARN, nestedLetsSmt, {"-t", "300", "--input_syntax", "smtlib2"}},
         {"one let", Row::CVC5, flatLetSmt, {}}}},
+      // with the pure atoms kept, condensation meets the whole clause
+      {"9. a clause of N distinct atoms, -cond on -updr off",
+       25000,
+       {{"-cond on", Row::ZELMARN, distinctAtoms, {"-cond", "on", "-updr", "off"}},
+        {"-cond off", Row::ZELMARN, distinctAtoms, {"-updr", "off"}},
+        {"auto", Row::EPROVER, distinctAtoms, e}}},
   };
 
   std::printf("CPU seconds at N and 4N, one run at a time%s\n",

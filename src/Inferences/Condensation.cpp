@@ -14,6 +14,7 @@
 #include "Kernel/RobSubstitution.hpp"
 #include "Kernel/Term.hpp"
 #include "Runtime/DArray.hpp"
+#include "Runtime/DHMap.hpp"
 #include "Runtime/Environment.hpp"
 #include "Runtime/List.hpp"
 #include "Runtime/TimeCounter.hpp"
@@ -72,9 +73,24 @@ Clause* Condensation::simplify(Clause* c)
     alts[k] = nullptr;
   }
 
+  // Only literals of one predicate and polarity unify: each literal's next
+  // one of its header, so that a wide clause of distinct atoms costs its
+  // length, where trying every pair costs its square. The pairs come in the
+  // order of trying them all, so the first condensation found is the same.
+  static Lib::DArray<unsigned> nextOfHeader(32);
+  nextOfHeader.ensure(n);
+  {
+    Lib::DHMap<unsigned, unsigned> lastOfHeader;
+    for (unsigned k = n; k-- > 0;) {
+      unsigned* last;
+      nextOfHeader[k] = lastOfHeader.getValuePtr((*c)[k]->header(), last, n) ? n : *last;
+      *last = k;
+    }
+  }
+
   Indexing::LiteralMiniIndex index(c);
   for (unsigned b = 0; b + 1 < n; b++) {
-    for (unsigned a = b + 1; a < n; a++) {
+    for (unsigned a = nextOfHeader[b]; a < n; a = nextOfHeader[a]) {
       RobSubstitution subst;
       auto unifiers = subst.unifiers((*c)[b], 0, (*c)[a], 0, false);
       while (unifiers.hasNext()) {

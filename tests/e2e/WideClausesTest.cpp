@@ -10,8 +10,9 @@
 //
 // Then formulas and terms nested as deep, under the option values that
 // reach walks the default leaves out: naming off (Skolemisation's walks),
-// theory flattening, the model builder's check of its model, and the
-// portfolio whose first strategy turns naming off. Each run gives its
+// theory flattening, the model builder's constraints and its check of its
+// model, the path ordering under casc, and the portfolio whose first
+// strategy turns naming off. Each run gives its
 // answer or the report of its memory limit, and none ends by a signal.
 //
 // One test per shape, each running its rows side by side, so that no test
@@ -339,6 +340,24 @@ std::vector<DeepShape> deepShapes()
       {{"cycle.p", "Satisfiable",
         [] { return "fof(a,axiom," + deep([](unsigned) { return "f("; }, "a") + " = a).\n"; }},
        {{"fmb", {"-sa", "fmb"}, status("cycle.p", "Satisfiable")}}},
+      // f(f( ... f(a) ...)) = f(f( ... f(b) ...)) and its converse: the path
+      // ordering compares the two sides level by level
+      {{"ordered.p", "Theorem",
+        [] {
+          std::string fa = deep([](unsigned) { return "f("; }, "a");
+          std::string fb = deep([](unsigned) { return "f("; }, "b");
+          return "fof(a,axiom," + fa + " = " + fb + ").\nfof(c,conjecture," + fb + " = " + fa + ").\n";
+        }},
+       {{"casc, path ordering", {"--term_ordering", "lpo", "--mode", "casc", "--cores", "1"},
+         status("ordered.p", "Theorem")}}},
+      // p(f(f( ... f(a) ...))) and ~p(X) | p(f(X)): the model builder's
+      // constraints and its check of the model walk the deep term
+      {{"successors.p", "Satisfiable",
+        [] {
+          return "cnf(a,axiom,p(" + deep([](unsigned) { return "f("; }, "a") +
+                 ")).\ncnf(b,axiom,~p(X) | p(f(X))).\n";
+        }},
+       {{"fmb", {"-sa", "fmb"}, status("successors.p", "Satisfiable")}}},
   };
 }
 
