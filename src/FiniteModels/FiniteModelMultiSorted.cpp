@@ -1,4 +1,5 @@
 #include "FiniteModels/FiniteModelMultiSorted.hpp"
+#include "FiniteModels/FormulaEvaluation.hpp"
 #include "FiniteModels/TupleOdometer.hpp"
 
 #include "Kernel/Clause.hpp"
@@ -386,147 +387,42 @@ Formula* FiniteModelMultiSorted::partialEvaluate(Formula* f)
   return Lib::SafeRecursion<Formula*, Formula*, PartialEvaluation>(worker).apply(f);
 }
 
-bool FiniteModelMultiSorted::evaluate(Formula* root, unsigned depth)
+bool FiniteModelMultiSorted::literalValue(Formula* f)
 {
-  // One frame per formula being evaluated, since formulas may nest deeper
-  // than the native stack. A frame is entered again each time a child it
-  // pushed has its value, which then sits in `value`.
-  struct Frame {
-    Formula* f;
-    unsigned depth;
-    unsigned stage;    // 0 on first entry
-    FormulaList* rest; // junction: members not yet evaluated
-    Formula* body;     // quantifier: the body over the other variables
-    int var;           // quantifier: the variable being expanded
-    unsigned sort;     // quantifier: its sort
-    unsigned element;  // quantifier: the last element tried
-    bool left;         // equivalence, exclusive or: the left value
-  };
-  Lib::Stack<Frame> frames;
-  frames.push(Frame{root, depth, 0, nullptr, nullptr, 0, 0, 0, false});
-  bool value = false;
-  while (true) {
-    Frame& fr = frames.top();
-    Formula* f = fr.f;
-    Kernel::Connective c = f->connective();
-    Formula* child = nullptr;
-    bool result = false;
-    switch (c) {
-    case Kernel::LITERAL: {
-      Literal* l = f->literal();
-      bool twoVariables = l->isEquality() && l->nthArgument(0)->isVar() && l->nthArgument(1)->isVar();
-      if (l->vars() != 0 || twoVariables) {
-        throw Lib::UserErrorException("Was not expecting free variables in ", f->toString());
-      }
-      result = evaluateGroundLiteral(l);
-      break;
-    }
-    case Kernel::TRUE:
-      result = true;
-      break;
-    case Kernel::FALSE:
-      result = false;
-      break;
-    case Kernel::AND:
-    case Kernel::OR: {
-      // a member of this value decides the junction
-      bool decisive = c == Kernel::OR;
-      if (fr.stage == 0) {
-        fr.stage = 1;
-        fr.rest = f->args();
-      } else if (value == decisive) {
-        result = decisive;
-        break;
-      }
-      if (!fr.rest) {
-        result = !decisive;
-        break;
-      }
-      child = fr.rest->head();
-      fr.rest = fr.rest->tail();
-      break;
-    }
-    case Kernel::IMP:
-      if (fr.stage == 0) {
-        fr.stage = 1;
-        child = f->left();
-      } else if (fr.stage == 1) {
-        if (!value) {
-          result = true;
-          break;
-        }
-        fr.stage = 2;
-        child = f->right();
-      } else {
-        result = value;
-      }
-      break;
-    case Kernel::IFF:
-    case Kernel::XOR:
-      if (fr.stage == 0) {
-        fr.stage = 1;
-        child = f->left();
-      } else if (fr.stage == 1) {
-        fr.left = value;
-        fr.stage = 2;
-        child = f->right();
-      } else {
-        result = (fr.left == value) == (c == Kernel::IFF);
-      }
-      break;
-    case Kernel::NOT:
-      if (fr.stage == 0) {
-        fr.stage = 1;
-        child = f->uarg();
-      } else {
-        result = !value;
-      }
-      break;
-    case Kernel::FORALL:
-    case Kernel::EXISTS: {
-      bool universal = c == Kernel::FORALL;
-      if (fr.stage == 0) {
-        fr.stage = 1;
-        Kernel::VList* vars = f->vars();
-        fr.var = vars->head();
-        fr.body = f->qarg();
-        if (vars->tail()) {
-          fr.body = new Kernel::QuantifiedFormula(c, vars->tail(), nullptr, fr.body);
-        }
-        if (!Kernel::SortHelper::tryGetVariableSort(static_cast<unsigned>(fr.var), f, fr.sort)) {
-          throw Lib::UserErrorException("Failed to get sort of ", Lib::Int::toString(fr.var), " in ",
-                                        f->toString());
-        }
-      } else if (value != universal) {
-        result = !universal;
-        break;
-      }
-      if (fr.element == sizes.get(fr.sort)) {
-        result = universal;
-        break;
-      }
-      fr.element++;
-      Kernel::Substitution binding;
-      binding.bind(fr.var, getDomainConstant(fr.element, fr.sort));
-      child = Kernel::SubstHelper::apply(fr.body, binding);
-      child = Shell::Flattening::flatten(Shell::SimplifyFalseTrue::simplify(child));
-      break;
-    }
-    default:
-      throw Lib::UserErrorException("Cannot evaluate ", f->toString(), ", not supported");
-    }
-    if (child) {
-      unsigned childDepth = fr.depth + 1;
-      frames.push(Frame{child, childDepth, 0, nullptr, nullptr, 0, 0, 0, false});
-      continue;
-    }
-    frames.pop();
-    if (frames.isEmpty()) {
-      return result;
-    }
-    value = result;
+  Literal* l = f->literal();
+  bool twoVariables = l->isEquality() && l->nthArgument(0)->isVar() && l->nthArgument(1)->isVar();
+  if (l->vars() != 0 || twoVariables) {
+    throw Lib::UserErrorException("Was not expecting free variables in ", f->toString());
   }
+  return evaluateGroundLiteral(l);
 }
+
+bool FiniteModelMultiSorted::quantifier(Formula* f, int& var, Formula*& body, unsigned& sort)
+{
+  Kernel::VList* vars = f->vars();
+  if (!vars) {
+    return false;
+  }
+  var = vars->head();
+  body = f->qarg();
+  if (vars->tail()) {
+    body = new Kernel::QuantifiedFormula(f->connective(), vars->tail(), nullptr, body);
+  }
+  if (!Kernel::SortHelper::tryGetVariableSort(static_cast<unsigned>(var), f, sort)) {
+    throw Lib::UserErrorException("Failed to get sort of ", Lib::Int::toString(var), " in ", f->toString());
+  }
+  return true;
+}
+
+Formula* FiniteModelMultiSorted::instance(Formula* body, int var, unsigned sort, unsigned element)
+{
+  Kernel::Substitution binding;
+  binding.bind(var, getDomainConstant(element, sort));
+  Formula* g = Kernel::SubstHelper::apply(body, binding);
+  return Shell::Flattening::flatten(Shell::SimplifyFalseTrue::simplify(g));
+}
+
+bool FiniteModelMultiSorted::evaluate(Formula* root, unsigned depth) { return evaluateFormula(*this, root, depth); }
 
 bool FiniteModelMultiSorted::evaluate(Kernel::Unit* u)
 {
