@@ -1,4 +1,5 @@
 #include "FiniteModels/FiniteModel.hpp"
+#include "FiniteModels/FormulaEvaluation.hpp"
 
 #include "Kernel/Clause.hpp"
 #include "Kernel/FormulaUnit.hpp"
@@ -428,142 +429,28 @@ Formula* FiniteModel::instance(Formula* body, int var, unsigned e)
   return Shell::Flattening::flatten(g);
 }
 
-bool FiniteModel::evaluate(Formula* root, unsigned depth)
+bool FiniteModel::literalValue(Formula* f)
 {
-  // One frame per formula being evaluated. A frame is entered again each
-  // time a child it pushed has its value, which then sits in `value`.
-  struct Frame {
-    Formula* f;
-    unsigned depth;
-    unsigned stage;     // 0 on first entry
-    FormulaList* rest;  // junction: members not yet evaluated
-    Formula* body;      // quantifier: the body over the other variables
-    int var;            // quantifier: the variable being expanded
-    unsigned element;   // quantifier: the last element tried
-    bool left;          // equivalence, exclusive or: the left value
-  };
-  Stack<Frame> frames;
-  frames.push(Frame{root, depth, 0, nullptr, nullptr, 0, 0, false});
-  bool value = false;
-  while (true) {
-    Frame& fr = frames.top();
-    Formula* f = fr.f;
-    Connective c = f->connective();
-    Formula* child = nullptr;
-    bool result = false;
-    switch (c) {
-    case LITERAL: {
-      Literal* l = f->literal();
-      if (!l->ground()) {
-        throw UserErrorException("Was not expecting free variables in ", f->toString());
-      }
-      result = evaluateGroundLiteral(l);
-      break;
-    }
-    case TRUE:
-      result = true;
-      break;
-    case FALSE:
-      result = false;
-      break;
-    case AND:
-    case OR: {
-      // a member of this value decides the junction
-      bool decisive = c == OR;
-      if (fr.stage == 0) {
-        fr.stage = 1;
-        fr.rest = f->args();
-      } else if (value == decisive) {
-        result = decisive;
-        break;
-      }
-      if (!fr.rest) {
-        result = !decisive;
-        break;
-      }
-      child = fr.rest->head();
-      fr.rest = fr.rest->tail();
-      break;
-    }
-    case IMP:
-      if (fr.stage == 0) {
-        fr.stage = 1;
-        child = f->left();
-      } else if (fr.stage == 1) {
-        if (!value) {
-          result = true;
-          break;
-        }
-        fr.stage = 2;
-        child = f->right();
-      } else {
-        result = value;
-      }
-      break;
-    case IFF:
-    case XOR:
-      if (fr.stage == 0) {
-        fr.stage = 1;
-        child = f->left();
-      } else if (fr.stage == 1) {
-        fr.left = value;
-        fr.stage = 2;
-        child = f->right();
-      } else {
-        result = (fr.left == value) == (c == IFF);
-      }
-      break;
-    case NOT:
-      if (fr.stage == 0) {
-        fr.stage = 1;
-        child = f->uarg();
-      } else {
-        result = !value;
-      }
-      break;
-    case FORALL:
-    case EXISTS: {
-      bool decisive = c == EXISTS;
-      if (fr.stage == 0) {
-        fr.stage = 1;
-        VList* vars = f->vars();
-        if (!vars) {
-          fr.stage = 2;
-          child = f->qarg();
-          break;
-        }
-        fr.var = vars->head();
-        fr.body = vars->tail() ? new QuantifiedFormula(c, vars->tail(), nullptr, f->qarg()) : f->qarg();
-      } else if (fr.stage == 2) {
-        result = value;
-        break;
-      } else if (value == decisive) {
-        result = decisive;
-        break;
-      }
-      if (fr.element == domainSize) {
-        result = !decisive;
-        break;
-      }
-      fr.element++;
-      child = instance(fr.body, fr.var, fr.element);
-      break;
-    }
-    default:
-      throw UserErrorException("Cannot evaluate ", f->toString(), ", not supported");
-    }
-    if (child) {
-      unsigned childDepth = fr.depth + 1;
-      frames.push(Frame{child, childDepth, 0, nullptr, nullptr, 0, 0, false});
-      continue;
-    }
-    frames.pop();
-    if (frames.isEmpty()) {
-      return result;
-    }
-    value = result;
+  Literal* l = f->literal();
+  if (!l->ground()) {
+    throw UserErrorException("Was not expecting free variables in ", f->toString());
   }
+  return evaluateGroundLiteral(l);
 }
+
+bool FiniteModel::quantifier(Formula* f, int& var, Formula*& body, unsigned& sort)
+{
+  VList* vars = f->vars();
+  if (!vars) {
+    return false;
+  }
+  var = vars->head();
+  body = vars->tail() ? new QuantifiedFormula(f->connective(), vars->tail(), nullptr, f->qarg()) : f->qarg();
+  sort = Sorts::SRT_DEFAULT;
+  return true;
+}
+
+bool FiniteModel::evaluate(Formula* root, unsigned depth) { return evaluateFormula(*this, root, depth); }
 
 bool FiniteModel::evaluate(Unit* u)
 {

@@ -91,6 +91,14 @@ private:
   // simplified and flattened.
   Kernel::Formula* instance(Kernel::Formula* body, int var, unsigned e);
 
+  // ---- what evaluateFormula asks of the model
+  template <class Model>
+  friend bool evaluateFormula(Model& model, Kernel::Formula* root, unsigned depth);
+  bool literalValue(Kernel::Formula* f);
+  bool quantifier(Kernel::Formula* f, int& var, Kernel::Formula*& body, unsigned& sort);
+  unsigned elements(unsigned) const { return domainSize; }
+  Kernel::Formula* instance(Kernel::Formula* body, int var, unsigned, unsigned e) { return instance(body, var, e); }
+
   unsigned domainSize;
   // first entry of each symbol's block; a symbol made after the model has
   // none and is undefined everywhere

@@ -1,4 +1,5 @@
 #include "FiniteModels/FiniteModelMultiSorted.hpp"
+#include "FiniteModels/FormulaEvaluation.hpp"
 #include "FiniteModels/TupleOdometer.hpp"
 
 #include "Kernel/Clause.hpp"
@@ -16,6 +17,8 @@
 #include "Runtime/Environment.hpp"
 #include "Runtime/Exception.hpp"
 #include "Runtime/Int.hpp"
+#include "Runtime/SafeRecursion.hpp"
+#include "Runtime/Stack.hpp"
 #include "Shell/Preprocessing/Flattening.hpp"
 #include "Shell/Preprocessing/Rectify.hpp"
 #include "Shell/Preprocessing/SimplifyFalseTrue.hpp"
@@ -226,23 +229,59 @@ Term* FiniteModelMultiSorted::getDomainConstant(unsigned element, unsigned sort)
   return t;
 }
 
-unsigned FiniteModelMultiSorted::evaluateGroundTerm(Term* t)
+unsigned FiniteModelMultiSorted::evaluateGroundTerm(Term* root)
 {
-  std::pair<unsigned, unsigned> es;
-  if (constantElements.find(t, es)) {
-    return es.first;
-  }
-  DArray<unsigned> args(t->arity());
-  for (unsigned i = 0; i < t->arity(); i++) {
-    args[i] = evaluateGroundTerm(t->nthArgument(i)->term());
-    if (args[i] == 0) {
-      throw Lib::UserErrorException("Could not evaluate ", t->toString());
+  // an explicit walk, since terms may nest deeper than the native stack: a
+  // frame waits for its arguments' values, which gather on `values` in
+  // argument order; a term is refused at the first argument without a value
+  struct Frame {
+    Term* term;
+    unsigned next; // the argument to evaluate next
+  };
+  Lib::Stack<Frame> frames;
+  Lib::Stack<unsigned> values;
+  Term* entering = root;
+  while (true) {
+    unsigned value;
+    std::pair<unsigned, unsigned> es;
+    if (entering && constantElements.find(entering, es)) {
+      value = es.first;
+    } else {
+      if (entering) {
+        frames.push(Frame{entering, 0});
+      }
+      Frame& top = frames.top();
+      Term* t = top.term;
+      entering = nullptr;
+      if (top.next < t->arity()) {
+        TermList arg = *t->nthArgument(top.next++);
+        if (!arg.isTerm()) {
+          throw Lib::UserErrorException("Could not evaluate ", t->toString());
+        }
+        entering = arg.term();
+        continue;
+      }
+      if (t->functor() >= functionOffsets.size()) {
+        throw Lib::UserErrorException("Could not evaluate ", t->toString());
+      }
+      unsigned arity = t->arity();
+      DArray<unsigned> args(arity);
+      for (unsigned i = 0; i < arity; i++) {
+        args[i] = values[values.size() - arity + i];
+      }
+      value = functionValues[functionIndex(t->functor(), args)];
+      values.truncate(values.size() - arity);
+      frames.pop();
     }
+    entering = nullptr;
+    if (frames.isEmpty()) {
+      return value;
+    }
+    if (value == 0) {
+      throw Lib::UserErrorException("Could not evaluate ", frames.top().term->toString());
+    }
+    values.push(value);
   }
-  if (t->functor() >= functionOffsets.size()) {
-    throw Lib::UserErrorException("Could not evaluate ", t->toString());
-  }
-  return functionValues[functionIndex(t->functor(), args)];
 }
 
 bool FiniteModelMultiSorted::evaluateGroundLiteral(Literal* l)
@@ -266,114 +305,124 @@ bool FiniteModelMultiSorted::evaluateGroundLiteral(Literal* l)
   return (v == 2) == l->polarity();
 }
 
+namespace {
+
+// Bottom-up rebuild for partialEvaluate, with explicit stacks since formulas
+// may nest deeper than the native stack. Junction members are taken in
+// order, the right side of a binary connective before its left.
+struct PartialEvaluation {
+  FiniteModelMultiSorted& model;
+
+  void getChildren(Formula* f, Lib::Stack<Formula*>& children)
+  {
+    switch (f->connective()) {
+    case Kernel::AND:
+    case Kernel::OR:
+      for (FormulaList* fs = f->args(); fs; fs = fs->tail()) {
+        children.push(fs->head());
+      }
+      break;
+    case Kernel::IMP:
+    case Kernel::IFF:
+    case Kernel::XOR:
+      // the right side first, always: evaluation makes terms, numbered as made
+      children.push(f->right());
+      children.push(f->left());
+      break;
+    case Kernel::NOT:
+      children.push(f->uarg());
+      break;
+    case Kernel::FORALL:
+    case Kernel::EXISTS:
+      children.push(f->qarg());
+      break;
+    default:
+      break;
+    }
+  }
+
+  Formula* post(Formula* f, size_t count, Formula** results)
+  {
+    switch (f->connective()) {
+    case Kernel::LITERAL: {
+      Literal* l = f->literal();
+      bool twoVariables = l->isEquality() && l->nthArgument(0)->isVar() && l->nthArgument(1)->isVar();
+      if (l->vars() != 0 || twoVariables) {
+        return f;
+      }
+      return model.evaluateGroundLiteral(l) ? Formula::trueFormula() : Formula::falseFormula();
+    }
+    case Kernel::AND:
+    case Kernel::OR: {
+      // consing in visiting order reverses the members
+      FormulaList* args = nullptr;
+      for (size_t i = 0; i < count; i++) {
+        FormulaList::push(results[i], args);
+      }
+      return new Kernel::JunctionFormula(f->connective(), args);
+    }
+    case Kernel::IMP:
+    case Kernel::IFF:
+    case Kernel::XOR:
+      return new Kernel::BinaryFormula(f->connective(), results[1], results[0]);
+    case Kernel::NOT:
+      return new Kernel::NegatedFormula(results[0]);
+    case Kernel::FORALL:
+    case Kernel::EXISTS:
+      return new Kernel::QuantifiedFormula(f->connective(), f->vars(), nullptr, results[0]);
+    case Kernel::TRUE:
+    case Kernel::FALSE:
+      return f;
+    default:
+      throw Lib::UserErrorException("Cannot evaluate ", f->toString(), ", not supported");
+    }
+  }
+};
+
+} // namespace
+
 Formula* FiniteModelMultiSorted::partialEvaluate(Formula* f)
 {
-  switch (f->connective()) {
-  case Kernel::LITERAL: {
-    Literal* l = f->literal();
-    bool twoVariables = l->isEquality() && l->nthArgument(0)->isVar() && l->nthArgument(1)->isVar();
-    if (l->vars() != 0 || twoVariables) {
-      return f;
-    }
-    return evaluateGroundLiteral(l) ? Formula::trueFormula() : Formula::falseFormula();
-  }
-  case Kernel::AND:
-  case Kernel::OR: {
-    FormulaList* args = nullptr;
-    for (FormulaList* fs = f->args(); fs; fs = fs->tail()) {
-      FormulaList::push(partialEvaluate(fs->head()), args);
-    }
-    return new Kernel::JunctionFormula(f->connective(), args);
-  }
-  case Kernel::IMP:
-  case Kernel::IFF:
-  case Kernel::XOR: {
-    // the right side first, always: evaluation makes terms, numbered as made
-    Kernel::Formula* right = partialEvaluate(f->right());
-    return new Kernel::BinaryFormula(f->connective(), partialEvaluate(f->left()), right);
-  }
-  case Kernel::NOT:
-    return new Kernel::NegatedFormula(partialEvaluate(f->uarg()));
-  case Kernel::FORALL:
-  case Kernel::EXISTS:
-    return new Kernel::QuantifiedFormula(f->connective(), f->vars(), nullptr, partialEvaluate(f->qarg()));
-  case Kernel::TRUE:
-  case Kernel::FALSE:
-    return f;
-  default:
-    throw Lib::UserErrorException("Cannot evaluate ", f->toString(), ", not supported");
-  }
+  PartialEvaluation worker{*this};
+  return Lib::SafeRecursion<Formula*, Formula*, PartialEvaluation>(worker).apply(f);
 }
 
-bool FiniteModelMultiSorted::evaluate(Formula* f, unsigned depth)
+bool FiniteModelMultiSorted::literalValue(Formula* f)
 {
-  switch (f->connective()) {
-  case Kernel::LITERAL: {
-    Literal* l = f->literal();
-    bool twoVariables = l->isEquality() && l->nthArgument(0)->isVar() && l->nthArgument(1)->isVar();
-    if (l->vars() != 0 || twoVariables) {
-      throw Lib::UserErrorException("Was not expecting free variables in ", f->toString());
-    }
-    return evaluateGroundLiteral(l);
+  Literal* l = f->literal();
+  bool twoVariables = l->isEquality() && l->nthArgument(0)->isVar() && l->nthArgument(1)->isVar();
+  if (l->vars() != 0 || twoVariables) {
+    throw Lib::UserErrorException("Was not expecting free variables in ", f->toString());
   }
-  case Kernel::AND:
-    for (FormulaList* fs = f->args(); fs; fs = fs->tail()) {
-      if (!evaluate(fs->head(), depth + 1)) {
-        return false;
-      }
-    }
-    return true;
-  case Kernel::OR:
-    for (FormulaList* fs = f->args(); fs; fs = fs->tail()) {
-      if (evaluate(fs->head(), depth + 1)) {
-        return true;
-      }
-    }
-    return false;
-  case Kernel::IMP:
-    if (!evaluate(f->left(), depth + 1)) {
-      return true;
-    }
-    return evaluate(f->right(), depth + 1);
-  case Kernel::IFF:
-    return evaluate(f->left(), depth + 1) == evaluate(f->right(), depth + 1);
-  case Kernel::XOR:
-    return evaluate(f->left(), depth + 1) != evaluate(f->right(), depth + 1);
-  case Kernel::NOT:
-    return !evaluate(f->uarg(), depth + 1);
-  case Kernel::TRUE:
-    return true;
-  case Kernel::FALSE:
-    return false;
-  case Kernel::FORALL:
-  case Kernel::EXISTS: {
-    bool universal = f->connective() == Kernel::FORALL;
-    Kernel::VList* vars = f->vars();
-    int x = vars->head();
-    Formula* body = f->qarg();
-    if (vars->tail()) {
-      body = new Kernel::QuantifiedFormula(f->connective(), vars->tail(), nullptr, body);
-    }
-    unsigned sort;
-    if (!Kernel::SortHelper::tryGetVariableSort(static_cast<unsigned>(x), f, sort)) {
-      throw Lib::UserErrorException("Failed to get sort of ", Lib::Int::toString(x), " in ", f->toString());
-    }
-    unsigned n = sizes.get(sort);
-    for (unsigned e = 1; e <= n; e++) {
-      Kernel::Substitution binding;
-      binding.bind(x, getDomainConstant(e, sort));
-      Formula* instance = Kernel::SubstHelper::apply(body, binding);
-      instance = Shell::Flattening::flatten(Shell::SimplifyFalseTrue::simplify(instance));
-      if (evaluate(instance, depth + 1) != universal) {
-        return !universal;
-      }
-    }
-    return universal;
-  }
-  default:
-    throw Lib::UserErrorException("Cannot evaluate ", f->toString(), ", not supported");
-  }
+  return evaluateGroundLiteral(l);
 }
+
+bool FiniteModelMultiSorted::quantifier(Formula* f, int& var, Formula*& body, unsigned& sort)
+{
+  Kernel::VList* vars = f->vars();
+  if (!vars) {
+    return false;
+  }
+  var = vars->head();
+  body = f->qarg();
+  if (vars->tail()) {
+    body = new Kernel::QuantifiedFormula(f->connective(), vars->tail(), nullptr, body);
+  }
+  if (!Kernel::SortHelper::tryGetVariableSort(static_cast<unsigned>(var), f, sort)) {
+    throw Lib::UserErrorException("Failed to get sort of ", Lib::Int::toString(var), " in ", f->toString());
+  }
+  return true;
+}
+
+Formula* FiniteModelMultiSorted::instance(Formula* body, int var, unsigned sort, unsigned element)
+{
+  Kernel::Substitution binding;
+  binding.bind(var, getDomainConstant(element, sort));
+  Formula* g = Kernel::SubstHelper::apply(body, binding);
+  return Shell::Flattening::flatten(Shell::SimplifyFalseTrue::simplify(g));
+}
+
+bool FiniteModelMultiSorted::evaluate(Formula* root, unsigned depth) { return evaluateFormula(*this, root, depth); }
 
 bool FiniteModelMultiSorted::evaluate(Kernel::Unit* u)
 {

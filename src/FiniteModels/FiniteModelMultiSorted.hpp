@@ -89,6 +89,15 @@ private:
   // The name, or name_2, name_3, ... when the text has used it already.
   Lib::vstring fresh(const Lib::vstring& name, Lib::DHSet<Lib::vstring>& used) const;
 
+  // ---- what evaluateFormula asks of the model
+  template <class Model>
+  friend bool evaluateFormula(Model& model, Kernel::Formula* root, unsigned depth);
+  bool literalValue(Kernel::Formula* f);
+  bool quantifier(Kernel::Formula* f, int& var, Kernel::Formula*& body, unsigned& sort);
+  unsigned elements(unsigned sort) const { return sizes.get(sort); }
+  // body with var bound to the element's constant, simplified and flattened
+  Kernel::Formula* instance(Kernel::Formula* body, int var, unsigned sort, unsigned element);
+
   // ---- sizes and element names
   Lib::DHMap<unsigned, unsigned> sizes;
   // per sort, entry i: the input constant first entered with value i, or -1

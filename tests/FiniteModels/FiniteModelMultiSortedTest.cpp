@@ -20,6 +20,7 @@
 #include "Runtime/Exception.hpp"
 #include "Support/ParsedUnits.hpp"
 #include "Support/TemporaryFolder.hpp"
+#include "Support/TestSize.hpp"
 
 namespace {
 
@@ -343,6 +344,44 @@ TEST_F(ModelEvaluation, FollowsEveryConnective)
   for (const Case& c : cases) {
     EXPECT_EQ(holds(c.formula), c.value) << c.formula;
   }
+}
+
+// A formula and a term nested far deeper than the native stack would take
+// a frame per level of: ~ ... ~ (p(f( ... f(a) ...)) & ![X]: (p(X) | p(f(X)))),
+// with an even number of f and of ~ at the top, or one ~ more.
+TEST_F(ModelEvaluation, EvaluatesFormulasAndTermsOfAnyDepth)
+{
+  Kernel::FormulaUnit* u = fof("p(f(a)) & ! [X] : (p(X) | p(f(X)))");
+  unsigned depth = TestSupport::testSize(1000000, 250000);
+  unsigned f = sig()->getFunctionNumber("f", 1);
+  Kernel::TermList t(Kernel::Term::createConstant(sig()->getFunctionNumber("a", 0)));
+  for (unsigned i = 0; i < depth; i++) {
+    t = Kernel::TermList(Kernel::Term::create1(f, t));
+  }
+  Kernel::Formula* deepAtom =
+      new Kernel::LiteralFormula(Kernel::Literal::create1(sig()->getPredicateNumber("p", 1), true, t));
+  Kernel::FormulaList* members = nullptr;
+  Kernel::FormulaList::push(u->formula()->args()->tail()->head(), members);
+  Kernel::FormulaList::push(deepAtom, members);
+  Kernel::Formula* g = new Kernel::JunctionFormula(Kernel::AND, members);
+  for (unsigned i = 0; i < depth; i++) {
+    g = new Kernel::NegatedFormula(g);
+  }
+  FiniteModelMultiSorted m(sizes(2));
+  fill(m);
+  EXPECT_TRUE(m.evaluate(g, 0));
+  EXPECT_FALSE(m.evaluate(new Kernel::NegatedFormula(g), 0));
+  // the atom settled, the quantifier left, the negations as they were
+  Kernel::Formula* partial = m.partialEvaluate(g);
+  for (unsigned i = 0; i < depth; i++) {
+    ASSERT_EQ(Kernel::NOT, partial->connective());
+    partial = partial->uarg();
+  }
+  ASSERT_EQ(Kernel::AND, partial->connective());
+  // the members come back in the reverse order
+  EXPECT_EQ(Kernel::FORALL, partial->args()->head()->connective());
+  EXPECT_EQ(Kernel::TRUE, partial->args()->tail()->head()->connective());
+  EXPECT_TRUE(m.evaluate(partial, 0));
 }
 
 TEST_F(ModelEvaluation, FailsWithItsMessages)
