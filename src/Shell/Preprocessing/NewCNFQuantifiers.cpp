@@ -40,6 +40,7 @@ void NewCNF::BindingStore::pushAndRemember(Binding b, BindingList*& lst)
 {
   BindingList::push(b, lst);
   _stored.push(lst);
+  _boundVariables.insert(b.first);
 }
 
 void NewCNF::BindingStore::pushAndRememberWhileApplying(Binding b, BindingList*& lst)
@@ -69,6 +70,7 @@ void NewCNF::BindingStore::pushAndRememberWhileApplying(Binding b, BindingList*&
     if (changed) {
       result = new BindingList(Binding(cell->head().first, now), result);
       _stored.push(result);
+      _boundVariables.insert(cell->head().first);
     } else {
       result = cell;
     }
