@@ -255,8 +255,18 @@ void NewCNF::skolemise(QuantifiedFormula* g, BindingList*& bindings, BindingList
     const VarSet* free = freeVars(g);
     toSubtract.reset();
     toAddOnTop.reset();
+    // only a free variable that some binding names can be bound in the
+    // lists: without one, the walk over every binding in scope, which would
+    // make a chain of quantifiers quadratic, finds nothing and is skipped
+    bool someBound = false;
+    for (unsigned v : *free) {
+      if (_bindingStore.boundVariables().contains(v) || _foolBindingStore.boundVariables().contains(v)) {
+        someBound = true;
+        break;
+      }
+    }
     for (BindingList* lst : {bindings, foolBindings}) {
-      for (BindingList* b = lst; b; b = b->tail()) {
+      for (BindingList* b = someBound ? lst : nullptr; b; b = b->tail()) {
         if (!free->member(b->head().first)) {
           continue;
         }
