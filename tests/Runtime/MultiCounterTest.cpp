@@ -37,7 +37,7 @@ TEST(MultiCounter, LargeNumbersStayOutOfTheArray)
   EXPECT_EQ(0, c.get(4999999));
   EXPECT_EQ(2, c.get(5000000));
   EXPECT_EQ(1, c.get(7));
-  EXPECT_GE(MultiCounter::DENSE_LIMIT, c.capacity());
+  EXPECT_LT(c.capacity(), 100000); // far below the numbers touched
 }
 
 } // namespace
