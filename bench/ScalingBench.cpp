@@ -23,7 +23,11 @@
  *  7. a $let of N definitions whose body uses each, and N $lets nested
  *     whose body uses the outermost N times; both reach the nesting
  *     limit's refusal after reading;
- *  8. the same two in SMT-LIB lets; beside the flat one cvc5.
+ *  8. the same two in SMT-LIB lets; beside the flat one cvc5;
+ *  9. under --newcnf on, ![X0]: (p(X0) & ![X1]: (p(X1) & ...)) with
+ *     conjecture p(b), --mode tclausify; beside it ![X0]: ?[X1]: (p(X0,X1)
+ *     & ![X2]: ?[X3]: ...), N quantifiers, --mode clausify, whose Skolem
+ *     terms each take one argument.
  *
  * With a second binary given (the one before a change), every zelmarn row
  * runs on both, side by side in the same run. Figures, never assertions.
@@ -167,6 +171,23 @@ void distinctAtoms(std::ostream& o, unsigned n)
     << ").\nfof(c,conjecture,q).\n";
 }
 
+void universalChain(std::ostream& o, unsigned n)
+{
+  o << "fof(a,axiom, " << joined(0, n, "", [](unsigned i) {
+    return "![X" + std::to_string(i) + "]: (p(X" + std::to_string(i) + ") & ";
+  }) << "p(a)" << std::string(n, ')') << ").\n";
+  o << "fof(c,conjecture, p(b)).\n";
+}
+
+void alternatingChain(std::ostream& o, unsigned n)
+{
+  o << "fof(a,axiom, " << joined(0, n / 2, "", [](unsigned i) {
+    std::string x = "X" + std::to_string(2 * i), y = "X" + std::to_string(2 * i + 1);
+    return "![" + x + "]: ?[" + y + "]: (p(" + x + "," + y + ") & ";
+  }) << "p(b,b)" << std::string(n / 2, ')') << ").\n";
+  o << "fof(c,conjecture, p(c,c)).\n";
+}
+
 bool have(const char* program)
 {
   return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
@@ -248,6 +269,10 @@ int main(int argc, char** argv)
        {{"-cond on", Row::ZELMARN, distinctAtoms, {"-cond", "on", "-updr", "off"}},
         {"-cond off", Row::ZELMARN, distinctAtoms, {"-updr", "off"}},
         {"auto", Row::EPROVER, distinctAtoms, e}}},
+      {"10. quantifier chains, --newcnf on",
+       10000,
+       {{"tclausify, ! chain", Row::ZELMARN, universalChain, {"--newcnf", "on", "--mode", "tclausify"}},
+        {"clausify, !? chain", Row::ZELMARN, alternatingChain, {"--newcnf", "on", "--mode", "clausify"}}}},
   };
 
   std::printf("CPU seconds at N and 4N, one run at a time%s\n",

@@ -39,15 +39,7 @@ NewCNF::NewCNF(unsigned namingThreshold)
 {
 }
 
-NewCNF::~NewCNF()
-{
-  // the caches are emptied at the end of every unit; a unit that threw may
-  // have left substitutions behind
-  auto it = _substitutionsByBindings.range();
-  while (it.hasNext()) {
-    delete it.next();
-  }
-}
+NewCNF::~NewCNF() {}
 
 // ------------------------------------------------------------------ occurrences
 
@@ -166,11 +158,6 @@ void NewCNF::clausify(FormulaUnit* unit, Stack<Clause*>& output)
   _maxVar = 0;
   _freeVars.reset();
   _newSymbols.reset();
-  auto it = _substitutionsByBindings.range();
-  while (it.hasNext()) {
-    delete it.next();
-  }
-  _substitutionsByBindings.reset();
 }
 
 // The caller never reads the occurrences passed after this call, so cells

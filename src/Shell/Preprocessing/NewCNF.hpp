@@ -37,6 +37,7 @@
 #include "Runtime/Allocator.hpp"
 #include "Runtime/DArray.hpp"
 #include "Runtime/DHMap.hpp"
+#include "Runtime/DHSet.hpp"
 #include "Runtime/Deque.hpp"
 #include "Runtime/Hash.hpp"
 #include "Runtime/List.hpp"
@@ -99,9 +100,12 @@ public:
     // Binds b's variable to its term in every binding of lst (copying the
     // cells from the first changed one up), then puts b in front.
     void pushAndRememberWhileApplying(Binding b, BindingList*& lst);
+    // every variable that a cell of this store binds
+    const Lib::DHSet<unsigned>& boundVariables() const { return _boundVariables; }
 
   private:
     Lib::Stack<BindingList*> _stored; // every cell made, each freed once
+    Lib::DHSet<unsigned> _boundVariables;
     // work areas of pushAndRememberWhileApplying, left empty
     Kernel::Substitution _applied; // b alone
     Lib::Stack<BindingList*> _cells; // lst's cells, deepest on top
@@ -297,8 +301,8 @@ private:
   Lib::DHMap<BindingList*, BindingList*> _foolSkolemsByBindings;
   Lib::DHMap<const VarSet*, BindingList*> _foolSkolemsByFreeVars; // owns the lists
 
-  // one substitution per distinct binding list, owned; emptied per unit
-  Lib::DHMap<BindingList*, Kernel::Substitution*> _substitutionsByBindings;
+  // the bindings toClause has looked up for its clause, reset per clause
+  Kernel::Substitution _clauseBindings;
 
   // ---- work areas, left empty by their users (none of which calls itself)
   Lib::Stack<std::pair<Kernel::Formula*, bool>> _freeVarsToDo; // formula, children pushed already

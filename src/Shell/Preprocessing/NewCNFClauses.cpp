@@ -170,22 +170,43 @@ Clause* NewCNF::toClause(SmartPtr<GenClause> gc)
   Stack<Literal*>& properLiterals = _clauseLiterals;
   properLiterals.reset();
 
-  Substitution* subst;
-  if (!_substitutionsByBindings.find(gc->bindings, subst)) {
-    subst = new Substitution();
-    // bind keeps the first binding of a variable: the newest one wins
-    for (BindingList* b = gc->bindings; b; b = b->tail()) {
-      subst->bind(b->head().first, b->head().second);
+  // A variable's binding is looked up in the clause's list only when the
+  // clause has that variable and some list binds it: a clause under k
+  // Skolemised quantifiers then costs its own variables, not the k bindings
+  // above it. The newest binding of a variable wins.
+  struct Lookup {
+    BindingList* bindings;
+    const DHSet<unsigned>& bound;
+    Substitution& found;
+    TermList apply(unsigned v)
+    {
+      if (!bound.contains(v)) {
+        return TermList(v, false);
+      }
+      TermList result;
+      if (found.findBinding(static_cast<int>(v), result)) {
+        return result;
+      }
+      result = TermList(v, false);
+      for (BindingList* b = bindings; b; b = b->tail()) {
+        if (b->head().first == v) {
+          result = TermList(b->head().second);
+          break;
+        }
+      }
+      found.bind(static_cast<int>(v), result);
+      return result;
     }
-    _substitutionsByBindings.insert(gc->bindings, subst);
-  }
+  };
+  _clauseBindings.reset();
+  Lookup lookup{gc->bindings, _bindingStore.boundVariables(), _clauseBindings};
 
   for (GenLiteral& gl : *gc) {
     if (gl.first->connective() != LITERAL) {
       properLiterals.reset();
       throw Exception("NewCNF: a clause would hold the formula " + gl.first->toString());
     }
-    Literal* l = gl.first->literal()->apply(*subst);
+    Literal* l = SubstHelper::apply(gl.first->literal(), lookup);
     if (!gl.second) {
       l = Literal::complementaryLiteral(l);
     }

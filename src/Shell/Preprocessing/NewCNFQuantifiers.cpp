@@ -40,6 +40,7 @@ void NewCNF::BindingStore::pushAndRemember(Binding b, BindingList*& lst)
 {
   BindingList::push(b, lst);
   _stored.push(lst);
+  _boundVariables.insert(b.first);
 }
 
 void NewCNF::BindingStore::pushAndRememberWhileApplying(Binding b, BindingList*& lst)
@@ -69,6 +70,7 @@ void NewCNF::BindingStore::pushAndRememberWhileApplying(Binding b, BindingList*&
     if (changed) {
       result = new BindingList(Binding(cell->head().first, now), result);
       _stored.push(result);
+      _boundVariables.insert(cell->head().first);
     } else {
       result = cell;
     }
@@ -253,8 +255,18 @@ void NewCNF::skolemise(QuantifiedFormula* g, BindingList*& bindings, BindingList
     const VarSet* free = freeVars(g);
     toSubtract.reset();
     toAddOnTop.reset();
+    // only a free variable that some binding names can be bound in the
+    // lists: without one, the walk over every binding in scope, which would
+    // make a chain of quantifiers quadratic, finds nothing and is skipped
+    bool someBound = false;
+    for (unsigned v : *free) {
+      if (_bindingStore.boundVariables().contains(v) || _foolBindingStore.boundVariables().contains(v)) {
+        someBound = true;
+        break;
+      }
+    }
     for (BindingList* lst : {bindings, foolBindings}) {
-      for (BindingList* b = lst; b; b = b->tail()) {
+      for (BindingList* b = someBound ? lst : nullptr; b; b = b->tail()) {
         if (!free->member(b->head().first)) {
           continue;
         }
